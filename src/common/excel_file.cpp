@@ -66,7 +66,10 @@ constexpr const char* kFormatosPadrao[24] = {
     "@",
 };
 
+// The buffer is emptied into the file once it holds this much; its room
+// is that plus the largest record, so a record never has to wait.
 constexpr size_t kTamanhoBuffer = 256 * 1024;
+constexpr size_t kMaiorRegistro = 4 + 0xFFFF;
 
 int32_t ErroDoSistema(int e) {
   switch (e) {
@@ -194,7 +197,7 @@ void ExcelFile::Abandona() {
     ::unlink(temporario_.c_str());
     temporario_.clear();
   }
-  buffer_.clear();
+  usado_ = 0;
 }
 
 void ExcelFile::Falha(int32_t erro) {
@@ -216,8 +219,8 @@ int32_t ExcelFile::PodeGravar() const {
 
 int32_t ExcelFile::Descarrega() {
   size_t feito = 0;
-  while (feito < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + feito, buffer_.size() - feito);
+  while (feito < usado_) {
+    const ssize_t n = ::write(fd_, buffer_.get() + feito, usado_ - feito);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int32_t erro = ErroDoSistema(errno);
@@ -226,28 +229,85 @@ int32_t ExcelFile::Descarrega() {
     }
     feito += static_cast<size_t>(n);
   }
-  buffer_.clear();
+  usado_ = 0;
+  return 0;
+}
+
+uint8_t* ExcelFile::Reserva(uint16_t numero, size_t tamanho) {
+  uint8_t* p = buffer_.get() + usado_;
+  p[0] = static_cast<uint8_t>(numero & 0xFF);
+  p[1] = static_cast<uint8_t>(numero >> 8);
+  p[2] = static_cast<uint8_t>(tamanho & 0xFF);
+  p[3] = static_cast<uint8_t>(tamanho >> 8);
+  return p + 4;
+}
+
+int32_t ExcelFile::Completa(size_t tamanho) {
+  if (matrizXor_ && tamanho > 0) {
+    OfuscaXor(*matrizXor_, static_cast<size_t>(posicao_ + 4 + tamanho), buffer_.get() + usado_ + 4, tamanho);
+  }
+  usado_ += 4 + tamanho;
+  posicao_ += 4 + tamanho;
+  if (usado_ >= kTamanhoBuffer) return Descarrega();
   return 0;
 }
 
 int32_t ExcelFile::GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t tamanho) {
   if (const int32_t e = PodeGravar()) return e;
   if (tamanho > 0xFFFF) return ErroEstouro;
-  const uint8_t cabecalho[4] = {static_cast<uint8_t>(numero & 0xFF),
-                                static_cast<uint8_t>(numero >> 8),
-                                static_cast<uint8_t>(tamanho & 0xFF),
-                                static_cast<uint8_t>(tamanho >> 8)};
-  const size_t inicioCorpo = buffer_.size() + 4;
-  buffer_.resize(inicioCorpo + tamanho);
-  std::memcpy(buffer_.data() + inicioCorpo - 4, cabecalho, 4);
-  if (tamanho > 0) std::memcpy(buffer_.data() + inicioCorpo, corpo, tamanho);
-  if (matrizXor_ && tamanho > 0) {
-    OfuscaXor(*matrizXor_, static_cast<size_t>(posicao_ + 4 + tamanho), buffer_.data() + inicioCorpo,
-              tamanho);
+  uint8_t* destino = Reserva(numero, tamanho);
+  if (tamanho > 0) std::memcpy(destino, corpo, tamanho);
+  return Completa(tamanho);
+}
+
+void ExcelFile::PoeCabecaCelula(uint8_t* corpo, uint16_t linha, uint16_t coluna, AtributosCelula a) {
+  corpo[0] = static_cast<uint8_t>(linha & 0xFF);
+  corpo[1] = static_cast<uint8_t>(linha >> 8);
+  corpo[2] = static_cast<uint8_t>(coluna & 0xFF);
+  corpo[3] = static_cast<uint8_t>(coluna >> 8);
+  corpo[4] = a.oculta;
+  corpo[5] = a.fonte;
+  corpo[6] = a.alinhamento;
+}
+
+std::optional<ExcelFile::AtributosCelula> ExcelFile::Atributos(int32_t CellFontUsed, int32_t Alignment,
+                                                               int32_t HiddenLocked, int32_t CellFormat) {
+  const int64_t formatoFonte = int64_t{CellFormat} + CellFontUsed;
+  if (!CabeByte(HiddenLocked) || formatoFonte < 0 || formatoFonte > 0xFF || !CabeByte(Alignment)) {
+    return std::nullopt;
   }
-  posicao_ += 4 + tamanho;
-  if (buffer_.size() >= kTamanhoBuffer) return Descarrega();
-  return 0;
+  return AtributosCelula{static_cast<uint8_t>(HiddenLocked), static_cast<uint8_t>(formatoFonte),
+                         static_cast<uint8_t>(Alignment)};
+}
+
+int32_t ExcelFile::GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
+  if (const int32_t e = PodeGravar()) return e;
+  const auto linha = Indice(lrow);
+  const auto coluna = Indice(lcol);
+  if (!linha || !coluna || !std::isfinite(valor)) return ErroEstouro;
+  constexpr size_t tamanho = 7 + 8;
+  uint8_t* corpo = Reserva(kNumero, tamanho);
+  PoeCabecaCelula(corpo, *linha, *coluna, a);
+  uint64_t bits;
+  std::memcpy(&bits, &valor, sizeof bits);
+  for (int k = 0; k < 8; ++k) corpo[7 + k] = static_cast<uint8_t>(bits >> (8 * k));
+  return Completa(tamanho);
+}
+
+int32_t ExcelFile::GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
+  if (const int32_t e = PodeGravar()) return e;
+  const auto linha = Indice(lrow);
+  const auto coluna = Indice(lcol);
+  if (!linha || !coluna) return ErroEstouro;
+  std::string convertido;
+  const std::string_view ansi = EmAnsi(textoUtf8, convertido);
+  if (ansi.size() > 0xFF) return ErroEstouro;
+  const size_t tamanho = 7 + 1 + ansi.size();
+  uint8_t* corpo = Reserva(kTexto, tamanho);
+  PoeCabecaCelula(corpo, *linha, *coluna, a);
+  corpo[7] = static_cast<uint8_t>(ansi.size());
+  std::memcpy(corpo + 8, ansi.data(), ansi.size());
+  return Completa(tamanho);
 }
 
 int32_t ExcelFile::GravaTexto(uint16_t numero, std::string_view textoUtf8) {
@@ -302,7 +362,7 @@ int32_t ExcelFile::CreateFile(const std::string& Filename) {
   }
   destino_ = Filename;
   estado_ = Estado::Aberto;
-  buffer_.reserve(kTamanhoBuffer + 512);
+  if (!buffer_) buffer_ = std::make_unique<uint8_t[]>(kTamanhoBuffer + kMaiorRegistro);
 
   std::vector<uint8_t> bof;
   Poe16(bof, kVersaoBiff);
@@ -343,49 +403,21 @@ int32_t ExcelFile::WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t A
       break;
   }
   if (valor.erro) return valor.erro;
+  const auto atributos = Atributos(CellFontUsed, Alignment, HiddenLocked, CellFormat);
+  if (!atributos) return ErroEstouro;
 
-  const int64_t formatoFonte = int64_t{CellFormat} + CellFontUsed;
-  if (!CabeByte(HiddenLocked) || formatoFonte < 0 || formatoFonte > 0xFF || !CabeByte(Alignment)) {
-    return ErroEstouro;
-  }
-
-  std::string convertido;
-  std::string_view ansi;
-  if (ValueType == CelulaTexto) {
-    ansi = EmAnsi(textoDado ? std::string_view(*textoDado) : std::string_view(valor.texto), convertido);
-    if (ansi.size() > 0xFF) return ErroEstouro;
-  }
-
-  uint8_t corpo[8 + 255];
-  size_t n = 0;
-  auto poe16 = [&](uint16_t x) {
-    corpo[n++] = static_cast<uint8_t>(x & 0xFF);
-    corpo[n++] = static_cast<uint8_t>(x >> 8);
-  };
-  poe16(*linha);
-  poe16(*coluna);
-  corpo[n++] = static_cast<uint8_t>(HiddenLocked);
-  corpo[n++] = static_cast<uint8_t>(formatoFonte);
-  corpo[n++] = static_cast<uint8_t>(Alignment);
-
-  uint16_t numero;
-  if (ValueType == CelulaInteiro && valor.numero >= 0) {
-    numero = kInteiro;
-    poe16(static_cast<uint16_t>(valor.numero));
-  } else if (ValueType == CelulaTexto) {
-    numero = kTexto;
-    corpo[n++] = static_cast<uint8_t>(ansi.size());
-    std::memcpy(corpo + n, ansi.data(), ansi.size());
-    n += ansi.size();
-  } else {
-    // The integer field is unsigned: a negative whole number keeps its
-    // value as a number cell.
-    numero = kNumero;
-    uint64_t bits;
-    std::memcpy(&bits, &valor.numero, sizeof bits);
-    for (int k = 0; k < 8; ++k) corpo[n++] = static_cast<uint8_t>(bits >> (8 * k));
-  }
-  return GravaRegistro(numero, corpo, n);
+  if (ValueType == CelulaTexto)
+    return GravaCelulaTexto(lrow, lcol, *atributos, textoDado ? std::string_view(*textoDado) : valor.texto);
+  // The integer field is unsigned: a negative whole number keeps its value
+  // as a number cell.
+  if (ValueType == CelulaNumero || valor.numero < 0) return GravaCelulaNumero(lrow, lcol, *atributos, valor.numero);
+  constexpr size_t tamanho = 7 + 2;
+  uint8_t* corpo = Reserva(kInteiro, tamanho);
+  PoeCabecaCelula(corpo, *linha, *coluna, *atributos);
+  const auto inteiro = static_cast<uint16_t>(valor.numero);
+  corpo[7] = static_cast<uint8_t>(inteiro & 0xFF);
+  corpo[8] = static_cast<uint8_t>(inteiro >> 8);
+  return Completa(tamanho);
 }
 
 int32_t ExcelFile::SetMargin(int32_t Margin, double MarginValue) {

@@ -20,6 +20,7 @@
 // Texts become Windows-1252 bytes, one per character.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,20 @@ class ExcelFile {
                      int32_t HiddenLocked, int32_t lrow, int32_t lcol, const ValorCelula& value,
                      int32_t CellFormat = 0);
 
+  // The three attribute bytes of a cell (WriteValue's HiddenLocked,
+  // CellFormat + CellFontUsed and Alignment), checked once for the many
+  // cells that share them; none when one does not fit its byte.
+  struct AtributosCelula {
+    uint8_t oculta = 0, fonte = 0, alinhamento = 0;
+  };
+  static std::optional<AtributosCelula> Atributos(int32_t CellFontUsed, int32_t Alignment, int32_t HiddenLocked,
+                                                  int32_t CellFormat = 0);
+  // WriteValue's number and text cells for a caller that already holds the
+  // double or the text: the same records, with no value to convert.
+  // A number that is not finite writes nothing (6).
+  int32_t GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula a, double valor);
+  int32_t GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8);
+
   // Margin is the record number, 38 left to 41 bottom; MarginValue in inches.
   int32_t SetMargin(int32_t Margin, double MarginValue);
   // Columns 1 to 255; WidthValue whole characters, 0 to 127.
@@ -112,6 +127,14 @@ class ExcelFile {
   enum class Estado { Nenhum, Aberto, Falhou, Fechado };
 
   int32_t PodeGravar() const;
+  // A record of `tamanho` body bytes (at most 0xFFFF) at the buffer's end:
+  // Reserva writes its header and gives the body's room, Completa counts it
+  // in the stream (obfuscating it under a password) and empties a full
+  // buffer into the file.
+  uint8_t* Reserva(uint16_t numero, size_t tamanho);
+  int32_t Completa(size_t tamanho);
+  // The cell's first seven bytes (row, column, attributes) at `corpo`.
+  static void PoeCabecaCelula(uint8_t* corpo, uint16_t linha, uint16_t coluna, AtributosCelula a);
   int32_t GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t tamanho);
   int32_t GravaRegistro(uint16_t numero, const std::vector<uint8_t>& corpo) {
     return GravaRegistro(numero, corpo.data(), corpo.size());
@@ -127,7 +150,9 @@ class ExcelFile {
   int fd_ = -1;
   std::string destino_;
   std::string temporario_;
-  std::vector<uint8_t> buffer_;
+  // Sized once: room for a full buffer's worth plus the largest record.
+  std::unique_ptr<uint8_t[]> buffer_;
+  size_t usado_ = 0;
   uint64_t posicao_ = 0;  // bytes of the stream so far, buffered ones included
   std::vector<uint16_t> quebras_;
   std::optional<std::array<uint8_t, 16>> matrizXor_;

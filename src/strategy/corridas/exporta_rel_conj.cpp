@@ -39,6 +39,58 @@ void Limpa(const std::string& t, bool moeda, std::string& r) {
   }
 }
 
+// A number cell's value as LeNumero reads the text Limpa leaves, without
+// building that text: the characters Limpa drops are skipped as it skips
+// them, and the plain shown form, [-]digits in groups of three with "."
+// [,decimals] of at most 15 digits, is read by the very division LeNumero
+// makes of it. Any other form (blanks, an exponent, a "+", an empty cell)
+// takes the whole road through Limpa and LeNumero.
+std::optional<double> LeCelula(const std::string& t, Celula tipo, std::string& limpo) {
+  const bool tira = tipo != Celula::Numero;
+  const bool moeda = tipo == Celula::SemMoeda;
+  const char* p = t.data();
+  const size_t n = t.size();
+  uint64_t mantissa = 0;
+  int digitos = 0, decimais = 0, noGrupo = 0;
+  bool negativo = false, agrupado = false, virgula = false, algum = false, simples = true;
+  for (size_t i = 0; i < n && simples; ++i) {
+    const char c = p[i];
+    if (c >= '0' && c <= '9') {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+      ++digitos;
+      if (virgula) ++decimais;
+      else ++noGrupo;
+      algum = true;
+      continue;
+    }
+    if (tira && (c == '(' || c == ')')) continue;
+    if (moeda && c == ' ') continue;
+    if (moeda && c == 'R' && i + 1 < n && p[i + 1] == '$') {
+      ++i;
+      continue;
+    }
+    if (c == '-' && !algum) {
+      negativo = algum = true;
+    } else if (c == '.' && !virgula && noGrupo >= 1 && noGrupo <= 3 && (!agrupado || noGrupo == 3)) {
+      agrupado = true;
+      noGrupo = 0;
+    } else if (c == ',' && !virgula) {
+      virgula = algum = true;
+    } else {
+      simples = false;
+    }
+  }
+  if (simples && digitos >= 1 && digitos <= 15 && (!agrupado || noGrupo == 3)) {
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v = static_cast<double>(mantissa) / kPotencias[decimais];
+    return negativo ? -v : v;
+  }
+  if (!tira) return LeNumero(t);
+  Limpa(t, moeda, limpo);
+  return LeNumero(limpo);
+}
+
 }  // namespace
 
 ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const TabelaRelConj& t) {
@@ -107,10 +159,9 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
   for (int c = 0; c < 14; ++c)
     guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte2, kEsquerdaBordas, 0, 3, c + 1,
                         std::string(titulos[c])));
-  // One text cell value and one cleaned text serve every cell: their room
-  // is taken once, not per cell.
-  ValorCelula celula{std::string()};
-  std::string& textoCelula = std::get<std::string>(celula);
+  // Every data cell has the same attributes; the cleaned text is reused
+  // from cell to cell.
+  const ExcelFile::AtributosCelula dado = *ExcelFile::Atributos(ExcelFile::Fonte1, kDireitaBordas, 0);
   std::string limpo;
   for (size_t k = 0; k < t.linhas.size(); ++k) {
     const LinhaRelConj& l = *t.linhas[k];
@@ -124,21 +175,16 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
     for (int c = 0; c < 14; ++c) {
       const std::string& shown = l.texto[static_cast<size_t>(c + 1)];
       const Celula tipo = kCelulas[c];
-      const bool texto = tipo == Celula::Texto || c == 12;
-      const std::string* v = &shown;
-      if (tipo == Celula::SemParenteses || tipo == Celula::SemMoeda) {
-        Limpa(shown, tipo == Celula::SemMoeda, limpo);
-        v = &limpo;
+      if (tipo == Celula::Texto) {
+        guarda(x.GravaCelulaTexto(linha, c + 1, dado, shown));
+      } else if (c == 12) {
+        // "Result (%)" is cleaned as the money columns but stays text.
+        Limpa(shown, true, limpo);
+        guarda(x.GravaCelulaTexto(linha, c + 1, dado, limpo));
+      } else if (const std::optional<double> n = LeCelula(shown, tipo, limpo)) {
+        // A number that does not read (an empty cell) is no cell.
+        guarda(x.GravaCelulaNumero(linha, c + 1, dado, *n));
       }
-      if (texto) {
-        textoCelula.assign(*v);
-        guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte1, kDireitaBordas, 0, linha, c + 1, celula));
-        continue;
-      }
-      // A number that does not read (an empty cell) is no cell.
-      const std::optional<double> n = LeNumero(*v);
-      if (!n) continue;
-      guarda(x.WriteValue(ExcelFile::CelulaNumero, ExcelFile::Fonte1, kDireitaBordas, 0, linha, c + 1, *n));
     }
   }
   guarda(x.CloseFile());
