@@ -21,8 +21,6 @@ constexpr uint16_t kFim = 0x000A;
 constexpr uint16_t kContaFormatos = 0x001F;
 constexpr uint16_t kFormato = 0x001E;
 constexpr uint16_t kInteiro = 0x0002;
-constexpr uint16_t kNumero = 0x0003;
-constexpr uint16_t kTexto = 0x0004;
 constexpr uint16_t kLarguraColuna = 0x0024;
 constexpr uint16_t kFonte = 0x0031;
 constexpr uint16_t kCabecalho = 0x0014;
@@ -65,11 +63,6 @@ constexpr const char* kFormatosPadrao[24] = {
     "mm:ss",
     "@",
 };
-
-// The buffer is emptied into the file once it holds this much; its room
-// is that plus the largest record, so a record never has to wait.
-constexpr size_t kTamanhoBuffer = 256 * 1024;
-constexpr size_t kMaiorRegistro = 4 + 0xFFFF;
 
 int32_t ErroDoSistema(int e) {
   switch (e) {
@@ -229,16 +222,15 @@ int32_t ExcelFile::Descarrega() {
     }
     feito += static_cast<size_t>(n);
   }
+  const off_t fim = static_cast<off_t>(posicao_);
+  ::sync_file_range(fd_, fim - static_cast<off_t>(usado_), static_cast<off_t>(usado_), SYNC_FILE_RANGE_WRITE);
   usado_ = 0;
   return 0;
 }
 
 uint8_t* ExcelFile::Reserva(uint16_t numero, size_t tamanho) {
   uint8_t* p = buffer_.get() + usado_;
-  p[0] = static_cast<uint8_t>(numero & 0xFF);
-  p[1] = static_cast<uint8_t>(numero >> 8);
-  p[2] = static_cast<uint8_t>(tamanho & 0xFF);
-  p[3] = static_cast<uint8_t>(tamanho >> 8);
+  PoeCabecaRegistro(p, numero, tamanho);
   return p + 4;
 }
 
@@ -260,16 +252,6 @@ int32_t ExcelFile::GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t t
   return Completa(tamanho);
 }
 
-void ExcelFile::PoeCabecaCelula(uint8_t* corpo, uint16_t linha, uint16_t coluna, AtributosCelula a) {
-  corpo[0] = static_cast<uint8_t>(linha & 0xFF);
-  corpo[1] = static_cast<uint8_t>(linha >> 8);
-  corpo[2] = static_cast<uint8_t>(coluna & 0xFF);
-  corpo[3] = static_cast<uint8_t>(coluna >> 8);
-  corpo[4] = a.oculta;
-  corpo[5] = a.fonte;
-  corpo[6] = a.alinhamento;
-}
-
 std::optional<ExcelFile::AtributosCelula> ExcelFile::Atributos(int32_t CellFontUsed, int32_t Alignment,
                                                                int32_t HiddenLocked, int32_t CellFormat) {
   const int64_t formatoFonte = int64_t{CellFormat} + CellFontUsed;
@@ -280,13 +262,13 @@ std::optional<ExcelFile::AtributosCelula> ExcelFile::Atributos(int32_t CellFontU
                          static_cast<uint8_t>(Alignment)};
 }
 
-int32_t ExcelFile::GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
+int32_t ExcelFile::GravaCelulaNumeroConferida(int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
   if (const int32_t e = PodeGravar()) return e;
   const auto linha = Indice(lrow);
   const auto coluna = Indice(lcol);
   if (!linha || !coluna || !std::isfinite(valor)) return ErroEstouro;
   constexpr size_t tamanho = 7 + 8;
-  uint8_t* corpo = Reserva(kNumero, tamanho);
+  uint8_t* corpo = Reserva(kRegistroNumero, tamanho);
   PoeCabecaCelula(corpo, *linha, *coluna, a);
   uint64_t bits;
   std::memcpy(&bits, &valor, sizeof bits);
@@ -294,7 +276,7 @@ int32_t ExcelFile::GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula
   return Completa(tamanho);
 }
 
-int32_t ExcelFile::GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
+int32_t ExcelFile::GravaCelulaTextoConferida(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
   if (const int32_t e = PodeGravar()) return e;
   const auto linha = Indice(lrow);
   const auto coluna = Indice(lcol);
@@ -303,7 +285,7 @@ int32_t ExcelFile::GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula 
   const std::string_view ansi = EmAnsi(textoUtf8, convertido);
   if (ansi.size() > 0xFF) return ErroEstouro;
   const size_t tamanho = 7 + 1 + ansi.size();
-  uint8_t* corpo = Reserva(kTexto, tamanho);
+  uint8_t* corpo = Reserva(kRegistroTexto, tamanho);
   PoeCabecaCelula(corpo, *linha, *coluna, a);
   corpo[7] = static_cast<uint8_t>(ansi.size());
   std::memcpy(corpo + 8, ansi.data(), ansi.size());

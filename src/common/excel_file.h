@@ -19,7 +19,10 @@
 //
 // Texts become Windows-1252 bytes, one per character.
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,9 +98,31 @@ class ExcelFile {
                                                   int32_t CellFormat = 0);
   // WriteValue's number and text cells for a caller that already holds the
   // double or the text: the same records, with no value to convert.
-  // A number that is not finite writes nothing (6).
-  int32_t GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula a, double valor);
-  int32_t GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8);
+  // A number that is not finite writes nothing (6). The usual cell (an open
+  // file without password, a plain ASCII text) goes straight into the
+  // buffer here; every other takes the checked road of the .cpp.
+  int32_t GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
+    if (!Direto(lrow, lcol) || !std::isfinite(valor)) return GravaCelulaNumeroConferida(lrow, lcol, a, valor);
+    constexpr size_t tamanho = 7 + 8;
+    uint8_t* p = buffer_.get() + usado_;
+    PoeCabecaRegistro(p, kRegistroNumero, tamanho);
+    PoeCabecaCelula(p + 4, static_cast<uint16_t>(lrow - 1), static_cast<uint16_t>(lcol - 1), a);
+    // The file is little-endian, as this machine is.
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(p + 11, &valor, 8);
+    return Avanca(4 + tamanho);
+  }
+  int32_t GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
+    if (!Direto(lrow, lcol) || textoUtf8.size() > 0xFF || !Ascii(textoUtf8))
+      return GravaCelulaTextoConferida(lrow, lcol, a, textoUtf8);
+    const size_t tamanho = 7 + 1 + textoUtf8.size();
+    uint8_t* p = buffer_.get() + usado_;
+    PoeCabecaRegistro(p, kRegistroTexto, tamanho);
+    PoeCabecaCelula(p + 4, static_cast<uint16_t>(lrow - 1), static_cast<uint16_t>(lcol - 1), a);
+    p[11] = static_cast<uint8_t>(textoUtf8.size());
+    std::memcpy(p + 12, textoUtf8.data(), textoUtf8.size());
+    return Avanca(4 + tamanho);
+  }
 
   // Margin is the record number, 38 left to 41 bottom; MarginValue in inches.
   int32_t SetMargin(int32_t Margin, double MarginValue);
@@ -126,6 +151,40 @@ class ExcelFile {
  private:
   enum class Estado { Nenhum, Aberto, Falhou, Fechado };
 
+  static constexpr uint16_t kRegistroNumero = 0x0003;
+  static constexpr uint16_t kRegistroTexto = 0x0004;
+  // The buffer is emptied into the file once it holds this much; its room
+  // is that plus the largest record, so a record never has to wait.
+  static constexpr size_t kTamanhoBuffer = 256 * 1024;
+  static constexpr size_t kMaiorRegistro = 4 + 0xFFFF;
+
+  // An open file without password and a cell inside the sheet's indices:
+  // the record can go straight into the buffer.
+  bool Direto(int32_t lrow, int32_t lcol) const {
+    return estado_ == Estado::Aberto && !matrizXor_ && static_cast<uint32_t>(lrow - 1) < 0x10000u &&
+           static_cast<uint32_t>(lcol - 1) < 0x10000u;
+  }
+  static bool Ascii(std::string_view t) {
+    unsigned char todos = 0;
+    for (const char c : t) todos |= static_cast<unsigned char>(c);
+    return todos < 0x80;
+  }
+  static void PoeCabecaRegistro(uint8_t* p, uint16_t numero, size_t tamanho) {
+    p[0] = static_cast<uint8_t>(numero & 0xFF);
+    p[1] = static_cast<uint8_t>(numero >> 8);
+    p[2] = static_cast<uint8_t>(tamanho & 0xFF);
+    p[3] = static_cast<uint8_t>(tamanho >> 8);
+  }
+  // A record written straight into the buffer, counted in the stream; a
+  // full buffer goes into the file.
+  int32_t Avanca(size_t bytes) {
+    usado_ += bytes;
+    posicao_ += bytes;
+    return usado_ >= kTamanhoBuffer ? Descarrega() : 0;
+  }
+  int32_t GravaCelulaNumeroConferida(int32_t lrow, int32_t lcol, AtributosCelula a, double valor);
+  int32_t GravaCelulaTextoConferida(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8);
+
   int32_t PodeGravar() const;
   // A record of `tamanho` body bytes (at most 0xFFFF) at the buffer's end:
   // Reserva writes its header and gives the body's room, Completa counts it
@@ -134,7 +193,15 @@ class ExcelFile {
   uint8_t* Reserva(uint16_t numero, size_t tamanho);
   int32_t Completa(size_t tamanho);
   // The cell's first seven bytes (row, column, attributes) at `corpo`.
-  static void PoeCabecaCelula(uint8_t* corpo, uint16_t linha, uint16_t coluna, AtributosCelula a);
+  static void PoeCabecaCelula(uint8_t* corpo, uint16_t linha, uint16_t coluna, AtributosCelula a) {
+    corpo[0] = static_cast<uint8_t>(linha & 0xFF);
+    corpo[1] = static_cast<uint8_t>(linha >> 8);
+    corpo[2] = static_cast<uint8_t>(coluna & 0xFF);
+    corpo[3] = static_cast<uint8_t>(coluna >> 8);
+    corpo[4] = a.oculta;
+    corpo[5] = a.fonte;
+    corpo[6] = a.alinhamento;
+  }
   int32_t GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t tamanho);
   int32_t GravaRegistro(uint16_t numero, const std::vector<uint8_t>& corpo) {
     return GravaRegistro(numero, corpo.data(), corpo.size());

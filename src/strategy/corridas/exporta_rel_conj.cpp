@@ -44,8 +44,10 @@ void Limpa(const std::string& t, bool moeda, std::string& r) {
 // them, and the plain shown form, [-]digits in groups of three with "."
 // [,decimals] of at most 15 digits, is read by the very division LeNumero
 // makes of it. Any other form (blanks, an exponent, a "+", an empty cell)
-// takes the whole road through Limpa and LeNumero.
-std::optional<double> LeCelula(const std::string& t, Celula tipo, std::string& limpo) {
+// takes the whole road through Limpa and LeNumero. False when the cell
+// holds no number. (A plain result, not an optional: the value stays in a
+// register on the way to the cell.)
+bool LeCelula(const std::string& t, Celula tipo, std::string& limpo, double& valor) {
   const bool tira = tipo != Celula::Numero;
   const bool moeda = tipo == Celula::SemMoeda;
   const char* p = t.data();
@@ -84,11 +86,14 @@ std::optional<double> LeCelula(const std::string& t, Celula tipo, std::string& l
     static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double v = static_cast<double>(mantissa) / kPotencias[decimais];
-    return negativo ? -v : v;
+    valor = negativo ? -v : v;
+    return true;
   }
-  if (!tira) return LeNumero(t);
-  Limpa(t, moeda, limpo);
-  return LeNumero(limpo);
+  std::optional<double> lido;
+  if (tira) Limpa(t, moeda, limpo);
+  lido = LeNumero(tira ? std::string_view(limpo) : std::string_view(t));
+  if (lido) valor = *lido;
+  return lido.has_value();
 }
 
 }  // namespace
@@ -181,9 +186,9 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
         // "Result (%)" is cleaned as the money columns but stays text.
         Limpa(shown, true, limpo);
         guarda(x.GravaCelulaTexto(linha, c + 1, dado, limpo));
-      } else if (const std::optional<double> n = LeCelula(shown, tipo, limpo)) {
+      } else if (double n; LeCelula(shown, tipo, limpo, n)) {
         // A number that does not read (an empty cell) is no cell.
-        guarda(x.GravaCelulaNumero(linha, c + 1, dado, *n));
+        guarda(x.GravaCelulaNumero(linha, c + 1, dado, n));
       }
     }
   }
