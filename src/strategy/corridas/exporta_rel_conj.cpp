@@ -1,5 +1,6 @@
 #include "strategy/corridas/exporta_rel_conj.h"
 
+#include <bit>
 #include <cstdio>
 
 #include "common/excel_file.h"
@@ -16,17 +17,17 @@ constexpr int kEsquerda = ExcelFile::AlinhaEsquerda;
 constexpr int kEsquerdaBordas = ExcelFile::AlinhaEsquerda | kBordas;  // 121
 constexpr int kDireitaBordas = ExcelFile::AlinhaDireita | kBordas;    // 123
 
-// Sheet columns 1 to 14: how the shown text becomes the cell.
-enum class Celula { Texto, Numero, SemParenteses, SemMoeda };
-constexpr Celula kCelulas[14] = {Celula::Texto,  Celula::Numero,        Celula::Texto,    Celula::Numero,
-                                 Celula::Texto,  Celula::Numero,        Celula::Numero,   Celula::Numero,
-                                 Celula::Numero, Celula::SemParenteses, Celula::SemMoeda, Celula::SemMoeda,
-                                 Celula::SemMoeda, Celula::SemMoeda};
+// How a sheet column's shown text becomes a number cell: as it stands,
+// without its parentheses, or without its parentheses, "R$" and blanks.
+enum class Celula { Numero, SemParenteses, SemMoeda };
 
 // The shown text without its parentheses (and, for the money columns, its
-// "R$" and blanks), in one pass, into `r` (reused from cell to cell).
-void Limpa(const std::string& t, bool moeda, std::string& r) {
-  r.clear();
+// "R$" and blanks), in one pass, into `r` (its room reused from cell to
+// cell).
+std::string_view Limpa(const std::string& t, bool moeda, std::string& r) {
+  r.resize(t.size());
+  char* saida = r.data();
+  size_t n = 0;
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (c == '(' || c == ')') continue;
@@ -35,66 +36,128 @@ void Limpa(const std::string& t, bool moeda, std::string& r) {
       ++i;
       continue;
     }
-    r.push_back(c);
+    saida[n++] = c;
   }
+  return std::string_view(saida, n);
 }
 
+bool Digito(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
 // A number cell's value as LeNumero reads the text Limpa leaves, without
-// building that text: the characters Limpa drops are skipped as it skips
-// them, and the plain shown form, [-]digits in groups of three with "."
-// [,decimals] of at most 15 digits, is read by the very division LeNumero
-// makes of it. Any other form (blanks, an exponent, a "+", an empty cell)
-// takes the whole road through Limpa and LeNumero. False when the cell
-// holds no number. (A plain result, not an optional: the value stays in a
-// register on the way to the cell.)
-bool LeCelula(const std::string& t, Celula tipo, std::string& limpo, double& valor) {
-  const bool tira = tipo != Celula::Numero;
-  const bool moeda = tipo == Celula::SemMoeda;
+// building that text. What Limpa drops at either end is skipped as it
+// skips it; what is left, in the plain shown form [-]digits (in groups of
+// three after "." when grouped)[,decimals] of at most 15 digits, is read by
+// the very division LeNumero makes of it. Any other text (a blank or a
+// parenthesis inside, an exponent, a "+", an empty cell) takes the whole
+// road through Limpa and LeNumero. False when the cell holds no number.
+// (A plain result, not an optional: the value stays in a register on its
+// way to the cell.)
+template <Celula tipo>
+bool LeCelula(const std::string& t, std::string& limpo, double& valor) {
+  constexpr bool tira = tipo != Celula::Numero;
+  constexpr bool moeda = tipo == Celula::SemMoeda;
   const char* p = t.data();
-  const size_t n = t.size();
-  uint64_t mantissa = 0;
-  int digitos = 0, decimais = 0, noGrupo = 0;
-  bool negativo = false, agrupado = false, virgula = false, algum = false, simples = true;
-  for (size_t i = 0; i < n && simples; ++i) {
-    const char c = p[i];
-    if (c >= '0' && c <= '9') {
-      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-      ++digitos;
-      if (virgula) ++decimais;
-      else ++noGrupo;
-      algum = true;
-      continue;
+  size_t i = 0, fim = t.size();
+  if constexpr (tira) {
+    for (;;) {
+      if (i < fim && (p[i] == '(' || p[i] == ')' || (moeda && p[i] == ' '))) {
+        ++i;
+      } else if (moeda && i + 1 < fim && p[i] == 'R' && p[i + 1] == '$') {
+        i += 2;
+      } else {
+        break;
+      }
     }
-    if (tira && (c == '(' || c == ')')) continue;
-    if (moeda && c == ' ') continue;
-    if (moeda && c == 'R' && i + 1 < n && p[i + 1] == '$') {
-      ++i;
-      continue;
-    }
-    if (c == '-' && !algum) {
-      negativo = algum = true;
-    } else if (c == '.' && !virgula && noGrupo >= 1 && noGrupo <= 3 && (!agrupado || noGrupo == 3)) {
-      agrupado = true;
-      noGrupo = 0;
-    } else if (c == ',' && !virgula) {
-      virgula = algum = true;
-    } else {
-      simples = false;
-    }
+    while (fim > i && (p[fim - 1] == ')' || p[fim - 1] == '(' || (moeda && p[fim - 1] == ' '))) --fim;
   }
-  if (simples && digitos >= 1 && digitos <= 15 && (!agrupado || noGrupo == 3)) {
+  bool lido = false;
+  do {
+    const bool negativo = i < fim && p[i] == '-';
+    i += negativo;
+    uint64_t mantissa = 0;
+    const size_t inicio = i;
+    while (i < fim && Digito(p[i])) mantissa = mantissa * 10 + static_cast<uint64_t>(p[i++] - '0');
+    size_t digitos = i - inicio;
+    if (i < fim && p[i] == '.') {
+      // Grouped: 1 to 3 digits, then groups of exactly three.
+      if (digitos == 0 || digitos > 3) break;
+      bool grupos = true;
+      while (i < fim && p[i] == '.') {
+        if (fim - i < 4 || !Digito(p[i + 1]) || !Digito(p[i + 2]) || !Digito(p[i + 3])) {
+          grupos = false;
+          break;
+        }
+        mantissa = mantissa * 1000 + static_cast<uint64_t>(p[i + 1] - '0') * 100 +
+                   static_cast<uint64_t>(p[i + 2] - '0') * 10 + static_cast<uint64_t>(p[i + 3] - '0');
+        i += 4;
+        digitos += 3;
+      }
+      if (!grupos || (i < fim && Digito(p[i]))) break;
+    }
+    size_t decimais = 0;
+    if (i < fim && p[i] == ',') {
+      const size_t virgula = ++i;
+      while (i < fim && Digito(p[i])) mantissa = mantissa * 10 + static_cast<uint64_t>(p[i++] - '0');
+      decimais = i - virgula;
+    }
+    if (i != fim || digitos + decimais == 0 || digitos + decimais > 15) break;
     static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // The sign by its bit, as LeNumero's negation sets it, with no branch.
     const double v = static_cast<double>(mantissa) / kPotencias[decimais];
-    valor = negativo ? -v : v;
-    return true;
-  }
-  std::optional<double> lido;
-  if (tira) Limpa(t, moeda, limpo);
-  lido = LeNumero(tira ? std::string_view(limpo) : std::string_view(t));
-  if (lido) valor = *lido;
-  return lido.has_value();
+    valor = std::bit_cast<double>(std::bit_cast<uint64_t>(v) ^ (static_cast<uint64_t>(negativo) << 63));
+    lido = true;
+  } while (false);
+  if (lido) return true;
+  const std::optional<double> n = LeNumero(tira ? Limpa(t, moeda, limpo) : std::string_view(t));
+  if (n) valor = *n;
+  return n.has_value();
 }
+
+// The cells of one row after another, all in the data rows' font and
+// alignment; a failure of the file is kept, a number that does not read
+// (an empty cell) is no cell.
+struct Linhas {
+  ExcelFile& x;
+  int& erro;
+  const ExcelFile::AtributosCelula dado = *ExcelFile::Atributos(ExcelFile::Fonte1, kDireitaBordas, 0);
+  std::string limpo;
+  int linha = 0;
+  const LinhaRelConj* l = nullptr;
+
+  void Guarda(int e) {
+    if (e != 0 && erro == 0) erro = e;
+  }
+  void Texto(int coluna) { Guarda(x.GravaCelulaTexto(linha, coluna, dado, l->texto[static_cast<size_t>(coluna)])); }
+  // "Result (%)": cleaned as the money columns, but it stays text.
+  void TextoSemMoeda(int coluna) {
+    Guarda(x.GravaCelulaTexto(linha, coluna, dado, Limpa(l->texto[static_cast<size_t>(coluna)], true, limpo)));
+  }
+  template <Celula tipo>
+  void Numero(int coluna) {
+    double v;
+    if (LeCelula<tipo>(l->texto[static_cast<size_t>(coluna)], limpo, v)) Guarda(x.GravaCelulaNumero(linha, coluna, dado, v));
+  }
+  // Sheet column c takes the row's sub-item c.
+  void Escreve(const LinhaRelConj& esta, int numero) {
+    l = &esta;
+    linha = numero;
+    Texto(1);                               // Papel / Parâmetros
+    Numero<Celula::Numero>(2);              // Operações
+    Texto(3);                               // Últ Aberta
+    Numero<Celula::Numero>(4);              // Op Ganh
+    Texto(5);                               // Acertos
+    Numero<Celula::Numero>(6);              // Op Perd
+    Numero<Celula::Numero>(7);              // Max Ganh
+    Numero<Celula::Numero>(8);              // Max Perd
+    Numero<Celula::Numero>(9);              // Maior Ganho
+    Numero<Celula::SemParenteses>(10);      // Maior Perda
+    Numero<Celula::SemMoeda>(11);           // Custos
+    Numero<Celula::SemMoeda>(12);           // Result ($)
+    TextoSemMoeda(13);                      // Result (%)
+    Numero<Celula::SemMoeda>(14);           // Saldo ($)
+  }
+};
 
 }  // namespace
 
@@ -164,33 +227,15 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
   for (int c = 0; c < 14; ++c)
     guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte2, kEsquerdaBordas, 0, 3, c + 1,
                         std::string(titulos[c])));
-  // Every data cell has the same attributes; the cleaned text is reused
-  // from cell to cell.
-  const ExcelFile::AtributosCelula dado = *ExcelFile::Atributos(ExcelFile::Fonte1, kDireitaBordas, 0);
-  std::string limpo;
+  Linhas linhas{x, erro};
   for (size_t k = 0; k < t.linhas.size(); ++k) {
-    const LinhaRelConj& l = *t.linhas[k];
-    const int linha = static_cast<int>(k) + 4;
     // Rows lie apart in memory (a sorted table is in no address order):
     // the texts of a row a few ahead are fetched while this one is written.
     if (k + kAdiante < t.linhas.size()) {
       const char* proxima = reinterpret_cast<const char*>(&t.linhas[k + kAdiante]->texto[1]);
       for (size_t b = 0; b < 14 * sizeof(std::string); b += 64) __builtin_prefetch(proxima + b);
     }
-    for (int c = 0; c < 14; ++c) {
-      const std::string& shown = l.texto[static_cast<size_t>(c + 1)];
-      const Celula tipo = kCelulas[c];
-      if (tipo == Celula::Texto) {
-        guarda(x.GravaCelulaTexto(linha, c + 1, dado, shown));
-      } else if (c == 12) {
-        // "Result (%)" is cleaned as the money columns but stays text.
-        Limpa(shown, true, limpo);
-        guarda(x.GravaCelulaTexto(linha, c + 1, dado, limpo));
-      } else if (double n; LeCelula(shown, tipo, limpo, n)) {
-        // A number that does not read (an empty cell) is no cell.
-        guarda(x.GravaCelulaNumero(linha, c + 1, dado, n));
-      }
-    }
+    linhas.Escreve(*t.linhas[k], static_cast<int>(k) + 4);
   }
   guarda(x.CloseFile());
   r.erro = erro;
