@@ -104,7 +104,9 @@ bool LeCelula(const std::string& t, std::string& limpo, double& valor) {
     static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     // The sign by its bit, as LeNumero's negation sets it, with no branch.
-    const double v = static_cast<double>(mantissa) / kPotencias[decimais];
+    // (A whole number needs no division: x / 1 is x.)
+    const double inteiro = static_cast<double>(mantissa);
+    const double v = decimais == 0 ? inteiro : inteiro / kPotencias[decimais];
     valor = std::bit_cast<double>(std::bit_cast<uint64_t>(v) ^ (static_cast<uint64_t>(negativo) << 63));
     lido = true;
   } while (false);
@@ -230,10 +232,16 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
   Linhas linhas{x, erro};
   for (size_t k = 0; k < t.linhas.size(); ++k) {
     // Rows lie apart in memory (a sorted table is in no address order):
-    // the texts of a row a few ahead are fetched while this one is written.
-    if (k + kAdiante < t.linhas.size()) {
-      const char* proxima = reinterpret_cast<const char*>(&t.linhas[k + kAdiante]->texto[1]);
+    // the texts of the rows ahead are fetched while this one is written.
+    // The long texts (the symbol or the parameters, the last open trade)
+    // lie elsewhere again: theirs are fetched once their row's are in.
+    if (k + 2 * kAdiante < t.linhas.size()) {
+      const char* proxima = reinterpret_cast<const char*>(&t.linhas[k + 2 * kAdiante]->texto[1]);
       for (size_t b = 0; b < 14 * sizeof(std::string); b += 64) __builtin_prefetch(proxima + b);
+    }
+    if (k + kAdiante < t.linhas.size()) {
+      const auto& textos = t.linhas[k + kAdiante]->texto;
+      for (size_t c = 1; c <= 14; ++c) __builtin_prefetch(textos[c].data());
     }
     linhas.Escreve(*t.linhas[k], static_cast<int>(k) + 4);
   }
