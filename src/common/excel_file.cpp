@@ -210,21 +210,75 @@ int32_t ExcelFile::PodeGravar() const {
   }
 }
 
-int32_t ExcelFile::Descarrega() {
+int32_t ExcelFile::EscreveNoArquivo(const uint8_t* dados, size_t n, uint64_t onde) {
   size_t feito = 0;
-  while (feito < usado_) {
-    const ssize_t n = ::write(fd_, buffer_.get() + feito, usado_ - feito);
-    if (n < 0) {
+  while (feito < n) {
+    const ssize_t k = ::write(fd_, dados + feito, n - feito);
+    if (k < 0) {
       if (errno == EINTR) continue;
       const int32_t erro = ErroDoSistema(errno);
       Falha(erro);
       return erro;
     }
-    feito += static_cast<size_t>(n);
+    feito += static_cast<size_t>(k);
   }
-  const off_t fim = static_cast<off_t>(posicao_);
-  ::sync_file_range(fd_, fim - static_cast<off_t>(usado_), static_cast<off_t>(usado_), SYNC_FILE_RANGE_WRITE);
+  // Each piece starts on its way to the disk at once, while the next one
+  // is made; the fsync at the end waits only for what is left. A hint: its
+  // failure leaves that to the fsync.
+  ::sync_file_range(fd_, static_cast<off_t>(onde), static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+  return 0;
+}
+
+int32_t ExcelFile::Descarrega() {
+  if (const int32_t e = EscreveNoArquivo(buffer_.get(), usado_, posicao_ - usado_)) return e;
   usado_ = 0;
+  return 0;
+}
+
+void ExcelFile::BlocoCelulas::Prepara(size_t bytes) {
+  if (bytes <= capacidade_) return;
+  auto novos = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+  if (usado_ > 0) std::memcpy(novos.get(), dados_.get(), usado_);
+  dados_ = std::move(novos);
+  capacidade_ = bytes;
+}
+
+int32_t ExcelFile::BlocoCelulas::GravaCelulaTextoConvertida(int32_t lrow, int32_t lcol, AtributosCelula a,
+                                                           std::string_view textoUtf8) {
+  std::string convertido;
+  const std::string_view ansi = EmAnsi(textoUtf8, convertido);
+  if (ansi.size() > 0xFF) return ErroEstouro;
+  PoeCelulaTexto(Reserva(kCelulaTexto + ansi.size()), lrow, lcol, a, ansi);
+  return 0;
+}
+
+int32_t ExcelFile::AcrescentaBloco(const BlocoCelulas& bloco) {
+  if (const int32_t e = PodeGravar()) return e;
+  const uint8_t* dados = bloco.Dados();
+  const size_t n = bloco.Tamanho();
+  if (matrizXor_) {
+    // Under a password each record is obfuscated where it falls.
+    for (size_t i = 0; i < n;) {
+      const auto numero = static_cast<uint16_t>(dados[i] | (dados[i + 1] << 8));
+      const size_t tamanho = static_cast<size_t>(dados[i + 2] | (dados[i + 3] << 8));
+      if (const int32_t e = GravaRegistro(numero, dados + i + 4, tamanho)) return e;
+      i += 4 + tamanho;
+    }
+    return 0;
+  }
+  if (n < kTamanhoBuffer - usado_) {
+    if (n > 0) std::memcpy(buffer_.get() + usado_, dados, n);
+    usado_ += n;
+    posicao_ += n;
+    return 0;
+  }
+  // A large block goes into the file from where it lies, after the buffer.
+  if (const int32_t e = Descarrega()) return e;
+  for (size_t i = 0; i < n; i += kTamanhoBuffer) {
+    const size_t pedaco = std::min(kTamanhoBuffer, n - i);
+    if (const int32_t e = EscreveNoArquivo(dados + i, pedaco, posicao_)) return e;
+    posicao_ += pedaco;
+  }
   return 0;
 }
 
@@ -267,13 +321,8 @@ int32_t ExcelFile::GravaCelulaNumeroConferida(int32_t lrow, int32_t lcol, Atribu
   const auto linha = Indice(lrow);
   const auto coluna = Indice(lcol);
   if (!linha || !coluna || !std::isfinite(valor)) return ErroEstouro;
-  constexpr size_t tamanho = 7 + 8;
-  uint8_t* corpo = Reserva(kRegistroNumero, tamanho);
-  PoeCabecaCelula(corpo, *linha, *coluna, a);
-  uint64_t bits;
-  std::memcpy(&bits, &valor, sizeof bits);
-  for (int k = 0; k < 8; ++k) corpo[7 + k] = static_cast<uint8_t>(bits >> (8 * k));
-  return Completa(tamanho);
+  PoeCelulaNumero(buffer_.get() + usado_, lrow, lcol, a, valor);
+  return Completa(kCelulaNumero - 4);
 }
 
 int32_t ExcelFile::GravaCelulaTextoConferida(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
@@ -284,12 +333,8 @@ int32_t ExcelFile::GravaCelulaTextoConferida(int32_t lrow, int32_t lcol, Atribut
   std::string convertido;
   const std::string_view ansi = EmAnsi(textoUtf8, convertido);
   if (ansi.size() > 0xFF) return ErroEstouro;
-  const size_t tamanho = 7 + 1 + ansi.size();
-  uint8_t* corpo = Reserva(kRegistroTexto, tamanho);
-  PoeCabecaCelula(corpo, *linha, *coluna, a);
-  corpo[7] = static_cast<uint8_t>(ansi.size());
-  std::memcpy(corpo + 8, ansi.data(), ansi.size());
-  return Completa(tamanho);
+  PoeCelulaTexto(buffer_.get() + usado_, lrow, lcol, a, ansi);
+  return Completa(kCelulaTexto - 4 + ansi.size());
 }
 
 int32_t ExcelFile::GravaTexto(uint16_t numero, std::string_view textoUtf8) {

@@ -60,6 +60,7 @@ class ExcelFile {
 
   // Error numbers.
   static constexpr int32_t ErroArgumento = 5;
+  static constexpr int32_t ErroMemoria = 7;
   static constexpr int32_t ErroEstouro = 6;
   static constexpr int32_t ErroTipo = 13;
   static constexpr int32_t ErroSemArquivo = 52;
@@ -103,26 +104,51 @@ class ExcelFile {
   // buffer here; every other takes the checked road of the .cpp.
   int32_t GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
     if (!Direto(lrow, lcol) || !std::isfinite(valor)) return GravaCelulaNumeroConferida(lrow, lcol, a, valor);
-    constexpr size_t tamanho = 7 + 8;
-    uint8_t* p = buffer_.get() + usado_;
-    PoeCabecaRegistro(p, kRegistroNumero, tamanho);
-    PoeCabecaCelula(p + 4, static_cast<uint16_t>(lrow - 1), static_cast<uint16_t>(lcol - 1), a);
-    // The file is little-endian, as this machine is.
-    static_assert(std::endian::native == std::endian::little);
-    std::memcpy(p + 11, &valor, 8);
-    return Avanca(4 + tamanho);
+    PoeCelulaNumero(buffer_.get() + usado_, lrow, lcol, a, valor);
+    return Avanca(kCelulaNumero);
   }
   int32_t GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
     if (!Direto(lrow, lcol) || textoUtf8.size() > 0xFF || !Ascii(textoUtf8))
       return GravaCelulaTextoConferida(lrow, lcol, a, textoUtf8);
-    const size_t tamanho = 7 + 1 + textoUtf8.size();
-    uint8_t* p = buffer_.get() + usado_;
-    PoeCabecaRegistro(p, kRegistroTexto, tamanho);
-    PoeCabecaCelula(p + 4, static_cast<uint16_t>(lrow - 1), static_cast<uint16_t>(lcol - 1), a);
-    p[11] = static_cast<uint8_t>(textoUtf8.size());
-    std::memcpy(p + 12, textoUtf8.data(), textoUtf8.size());
-    return Avanca(4 + tamanho);
+    PoeCelulaTexto(buffer_.get() + usado_, lrow, lcol, a, textoUtf8);
+    return Avanca(kCelulaTexto + textoUtf8.size());
   }
+
+  // Cell records made apart from any file (on another thread, say) and
+  // added to one later in a piece by AcrescentaBloco, in their order: the
+  // records the two writers above make, refused as they refuse them.
+  class BlocoCelulas {
+   public:
+    int32_t GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
+      if (!NaFolha(lrow, lcol) || !std::isfinite(valor)) return ErroEstouro;
+      PoeCelulaNumero(Reserva(kCelulaNumero), lrow, lcol, a, valor);
+      return 0;
+    }
+    int32_t GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
+      if (!NaFolha(lrow, lcol)) return ErroEstouro;
+      if (textoUtf8.size() > 0xFF || !Ascii(textoUtf8)) return GravaCelulaTextoConvertida(lrow, lcol, a, textoUtf8);
+      PoeCelulaTexto(Reserva(kCelulaTexto + textoUtf8.size()), lrow, lcol, a, textoUtf8);
+      return 0;
+    }
+    // Room taken at once for about this many bytes of records.
+    void Prepara(size_t bytes);
+    const uint8_t* Dados() const { return dados_.get(); }
+    size_t Tamanho() const { return usado_; }
+
+   private:
+    uint8_t* Reserva(size_t n) {
+      if (n > capacidade_ - usado_) Prepara(2 * (usado_ + n));
+      uint8_t* p = dados_.get() + usado_;
+      usado_ += n;
+      return p;
+    }
+    int32_t GravaCelulaTextoConvertida(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8);
+
+    std::unique_ptr<uint8_t[]> dados_;
+    size_t usado_ = 0, capacidade_ = 0;
+  };
+  // The block's records after those written so far.
+  int32_t AcrescentaBloco(const BlocoCelulas& bloco);
 
   // Margin is the record number, 38 left to 41 bottom; MarginValue in inches.
   int32_t SetMargin(int32_t Margin, double MarginValue);
@@ -158,11 +184,33 @@ class ExcelFile {
   static constexpr size_t kTamanhoBuffer = 256 * 1024;
   static constexpr size_t kMaiorRegistro = 4 + 0xFFFF;
 
-  // An open file without password and a cell inside the sheet's indices:
-  // the record can go straight into the buffer.
+  // Bytes of a number cell's record, and of a text cell's before its text.
+  static constexpr size_t kCelulaNumero = 4 + 7 + 8;
+  static constexpr size_t kCelulaTexto = 4 + 7 + 1;
+
+  // A 1-based row and column inside the sheet's 16-bit indices.
+  static bool NaFolha(int32_t lrow, int32_t lcol) {
+    return static_cast<uint32_t>(lrow - 1) < 0x10000u && static_cast<uint32_t>(lcol - 1) < 0x10000u;
+  }
+  // An open file without password and a cell inside the sheet: the record
+  // can go straight into the buffer.
   bool Direto(int32_t lrow, int32_t lcol) const {
-    return estado_ == Estado::Aberto && !matrizXor_ && static_cast<uint32_t>(lrow - 1) < 0x10000u &&
-           static_cast<uint32_t>(lcol - 1) < 0x10000u;
+    return estado_ == Estado::Aberto && !matrizXor_ && NaFolha(lrow, lcol);
+  }
+  // A whole cell record at p: a number, or a text already in its bytes (at
+  // most 255).
+  static void PoeCelulaNumero(uint8_t* p, int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
+    PoeCabecaRegistro(p, kRegistroNumero, kCelulaNumero - 4);
+    PoeCabecaCelula(p + 4, static_cast<uint16_t>(lrow - 1), static_cast<uint16_t>(lcol - 1), a);
+    // The file is little-endian, as this machine is.
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(p + 11, &valor, 8);
+  }
+  static void PoeCelulaTexto(uint8_t* p, int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view bytes) {
+    PoeCabecaRegistro(p, kRegistroTexto, kCelulaTexto - 4 + bytes.size());
+    PoeCabecaCelula(p + 4, static_cast<uint16_t>(lrow - 1), static_cast<uint16_t>(lcol - 1), a);
+    p[11] = static_cast<uint8_t>(bytes.size());
+    std::memcpy(p + 12, bytes.data(), bytes.size());
   }
   static bool Ascii(std::string_view t) {
     unsigned char todos = 0;
@@ -209,6 +257,9 @@ class ExcelFile {
   int32_t GravaTexto(uint16_t numero, std::string_view textoUtf8);
   int32_t GravaInteiro16(uint16_t numero, uint16_t valor);
   int32_t Descarrega();
+  // n bytes into the file after what it holds, at stream offset `onde`,
+  // and their way to the disk started.
+  int32_t EscreveNoArquivo(const uint8_t* dados, size_t n, uint64_t onde);
   void Falha(int32_t erro);
   void Abandona();
 

@@ -1,7 +1,13 @@
 #include "strategy/corridas/exporta_rel_conj.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdio>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #include "common/excel_file.h"
 #include "platform/numeros.h"
@@ -12,6 +18,11 @@ namespace qv {
 namespace {
 
 constexpr size_t kAdiante = 4;  // rows fetched ahead
+// The rows made into cells at a time (about a buffer of records), and the
+// most helper threads that make them.
+constexpr size_t kLinhasPorParte = 1000;
+constexpr size_t kMaisAjudantes = 3;
+constexpr size_t kBytesPorLinha = 300;  // about a row's records
 constexpr int kBordas = 8 | 16 | 32 | 64;
 constexpr int kEsquerda = ExcelFile::AlinhaEsquerda;
 constexpr int kEsquerdaBordas = ExcelFile::AlinhaEsquerda | kBordas;  // 121
@@ -120,7 +131,7 @@ bool LeCelula(const std::string& t, std::string& limpo, double& valor) {
 // alignment; a failure of the file is kept, a number that does not read
 // (an empty cell) is no cell.
 struct Linhas {
-  ExcelFile& x;
+  ExcelFile::BlocoCelulas& x;
   int& erro;
   const ExcelFile::AtributosCelula dado = *ExcelFile::Atributos(ExcelFile::Fonte1, kDireitaBordas, 0);
   std::string limpo;
@@ -160,6 +171,27 @@ struct Linhas {
     Numero<Celula::SemMoeda>(14);           // Saldo ($)
   }
 };
+
+// Rows de to ate (not included) of the table, as sheet rows from de + 4.
+void EscreveLinhas(const std::vector<const LinhaRelConj*>& linhas, size_t de, size_t ate,
+                   ExcelFile::BlocoCelulas& bloco, int& erro) {
+  Linhas escritor{bloco, erro};
+  for (size_t k = de; k < ate; ++k) {
+    // Rows lie apart in memory (a sorted table is in no address order):
+    // the texts of the rows ahead are fetched while this one is written.
+    // The long texts (the symbol or the parameters, the last open trade)
+    // lie elsewhere again: theirs are fetched once their row's are in.
+    if (k + 2 * kAdiante < ate) {
+      const char* proxima = reinterpret_cast<const char*>(&linhas[k + 2 * kAdiante]->texto[1]);
+      for (size_t b = 0; b < 14 * sizeof(std::string); b += 64) __builtin_prefetch(proxima + b);
+    }
+    if (k + kAdiante < ate) {
+      const auto& textos = linhas[k + kAdiante]->texto;
+      for (size_t c = 1; c <= 14; ++c) __builtin_prefetch(textos[c].data());
+    }
+    escritor.Escreve(*linhas[k], static_cast<int>(k) + 4);
+  }
+}
 
 }  // namespace
 
@@ -229,22 +261,54 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
   for (int c = 0; c < 14; ++c)
     guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte2, kEsquerdaBordas, 0, 3, c + 1,
                         std::string(titulos[c])));
-  Linhas linhas{x, erro};
-  for (size_t k = 0; k < t.linhas.size(); ++k) {
-    // Rows lie apart in memory (a sorted table is in no address order):
-    // the texts of the rows ahead are fetched while this one is written.
-    // The long texts (the symbol or the parameters, the last open trade)
-    // lie elsewhere again: theirs are fetched once their row's are in.
-    if (k + 2 * kAdiante < t.linhas.size()) {
-      const char* proxima = reinterpret_cast<const char*>(&t.linhas[k + 2 * kAdiante]->texto[1]);
-      for (size_t b = 0; b < 14 * sizeof(std::string); b += 64) __builtin_prefetch(proxima + b);
+  // The rows are made into cells in parts of about a buffer each, by
+  // helper threads and by this one, and the parts go into the file in their
+  // order as soon as each is made, so the file takes one while the next are
+  // being made. The first failure in that order is the one kept.
+  const size_t total = t.linhas.size();
+  const size_t partes = std::max<size_t>(1, (total + kLinhasPorParte - 1) / kLinhasPorParte);
+  std::vector<ExcelFile::BlocoCelulas> blocos(partes);
+  std::vector<int> erros(partes, 0);
+  const auto feitas = std::make_unique<std::atomic<bool>[]>(partes);
+  std::atomic<size_t> proxima{0};
+  // Takes the next part no one has taken; false when none is left.
+  auto faz = [&] {
+    const size_t parte = proxima.fetch_add(1);
+    if (parte >= partes) return false;
+    const size_t de = parte * kLinhasPorParte, ate = std::min(total, de + kLinhasPorParte);
+    try {
+      blocos[parte].Prepara((ate - de) * kBytesPorLinha);
+      EscreveLinhas(t.linhas, de, ate, blocos[parte], erros[parte]);
+    } catch (const std::bad_alloc&) {
+      erros[parte] = ExcelFile::ErroMemoria;
     }
-    if (k + kAdiante < t.linhas.size()) {
-      const auto& textos = t.linhas[k + kAdiante]->texto;
-      for (size_t c = 1; c <= 14; ++c) __builtin_prefetch(textos[c].data());
+    feitas[parte].store(true);
+    feitas[parte].notify_all();
+    return true;
+  };
+  std::vector<std::thread> ajudantes;
+  const size_t nucleos = std::thread::hardware_concurrency();
+  const size_t quantos = std::min({partes - 1, kMaisAjudantes, nucleos > 1 ? nucleos - 1 : 0});
+  for (size_t a = 0; a < quantos; ++a) {
+    try {
+      ajudantes.emplace_back([&] {
+        while (faz()) {
+        }
+      });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: this one makes the rest
     }
-    linhas.Escreve(*t.linhas[k], static_cast<int>(k) + 4);
   }
+  for (size_t p = 0; p < partes; ++p) {
+    // A part not yet made is helped along by making the next one free.
+    while (!feitas[p].load()) {
+      if (!faz()) feitas[p].wait(false);
+    }
+    guarda(erros[p]);
+    guarda(x.AcrescentaBloco(blocos[p]));
+    blocos[p] = ExcelFile::BlocoCelulas();
+  }
+  for (std::thread& a : ajudantes) a.join();
   guarda(x.CloseFile());
   r.erro = erro;
   if (erro == 0)
