@@ -222,10 +222,15 @@ int32_t ExcelFile::EscreveNoArquivo(const uint8_t* dados, size_t n, uint64_t ond
     }
     feito += static_cast<size_t>(k);
   }
-  // Each piece starts on its way to the disk at once, while the next one
-  // is made; the fsync at the end waits only for what is left. A hint: its
+  // Every megabyte or so starts on its way to the disk at once, while the
+  // next pieces are made; the fsync at the end waits only for what is left.
+  // (Smaller steps cost more in the asking than they save.) A hint: its
   // failure leaves that to the fsync.
-  ::sync_file_range(fd_, static_cast<off_t>(onde), static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+  const uint64_t fim = onde + n;
+  if (fim - aCaminho_ >= kPassoDisco) {
+    ::sync_file_range(fd_, static_cast<off_t>(aCaminho_), static_cast<off_t>(fim - aCaminho_), SYNC_FILE_RANGE_WRITE);
+    aCaminho_ = fim;
+  }
   return 0;
 }
 
@@ -359,6 +364,7 @@ int32_t ExcelFile::CreateFile(const std::string& Filename) {
   estado_ = Estado::Nenhum;
   erro_ = 0;
   posicao_ = 0;
+  aCaminho_ = 0;
   quebras_.clear();
   matrizXor_.reset();
 

@@ -183,6 +183,7 @@ class ExcelFile {
   // is that plus the largest record, so a record never has to wait.
   static constexpr size_t kTamanhoBuffer = 256 * 1024;
   static constexpr size_t kMaiorRegistro = 4 + 0xFFFF;
+  static constexpr uint64_t kPassoDisco = 1024 * 1024;
 
   // Bytes of a number cell's record, and of a text cell's before its text.
   static constexpr size_t kCelulaNumero = 4 + 7 + 8;
@@ -272,6 +273,7 @@ class ExcelFile {
   std::unique_ptr<uint8_t[]> buffer_;
   size_t usado_ = 0;
   uint64_t posicao_ = 0;  // bytes of the stream so far, buffered ones included
+  uint64_t aCaminho_ = 0;  // bytes of the file already sent on to the disk
   std::vector<uint16_t> quebras_;
   std::optional<std::array<uint8_t, 16>> matrizXor_;
 };
