@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -108,6 +109,7 @@ struct Planilha {
     s << f.rdbuf();
     bytes = s.str();
   }
+  ~Planilha() { std::filesystem::remove_all(pasta); }
 };
 
 Planilha& Dados() {

@@ -21,8 +21,6 @@ constexpr uint16_t kFim = 0x000A;
 constexpr uint16_t kContaFormatos = 0x001F;
 constexpr uint16_t kFormato = 0x001E;
 constexpr uint16_t kInteiro = 0x0002;
-constexpr uint16_t kNumero = 0x0003;
-constexpr uint16_t kTexto = 0x0004;
 constexpr uint16_t kLarguraColuna = 0x0024;
 constexpr uint16_t kFonte = 0x0031;
 constexpr uint16_t kCabecalho = 0x0014;
@@ -65,8 +63,6 @@ constexpr const char* kFormatosPadrao[24] = {
     "mm:ss",
     "@",
 };
-
-constexpr size_t kTamanhoBuffer = 256 * 1024;
 
 int32_t ErroDoSistema(int e) {
   switch (e) {
@@ -194,7 +190,7 @@ void ExcelFile::Abandona() {
     ::unlink(temporario_.c_str());
     temporario_.clear();
   }
-  buffer_.clear();
+  usado_ = 0;
 }
 
 void ExcelFile::Falha(int32_t erro) {
@@ -214,40 +210,136 @@ int32_t ExcelFile::PodeGravar() const {
   }
 }
 
-int32_t ExcelFile::Descarrega() {
+int32_t ExcelFile::EscreveNoArquivo(const uint8_t* dados, size_t n, uint64_t onde) {
   size_t feito = 0;
-  while (feito < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + feito, buffer_.size() - feito);
-    if (n < 0) {
+  while (feito < n) {
+    const ssize_t k = ::write(fd_, dados + feito, n - feito);
+    if (k < 0) {
       if (errno == EINTR) continue;
       const int32_t erro = ErroDoSistema(errno);
       Falha(erro);
       return erro;
     }
-    feito += static_cast<size_t>(n);
+    feito += static_cast<size_t>(k);
   }
-  buffer_.clear();
+  // Every megabyte or so starts on its way to the disk at once, while the
+  // next pieces are made; the fsync at the end waits only for what is left.
+  // (Smaller steps cost more in the asking than they save.) A hint: its
+  // failure leaves that to the fsync.
+  const uint64_t fim = onde + n;
+  if (fim - aCaminho_ >= kPassoDisco) {
+    ::sync_file_range(fd_, static_cast<off_t>(aCaminho_), static_cast<off_t>(fim - aCaminho_), SYNC_FILE_RANGE_WRITE);
+    aCaminho_ = fim;
+  }
+  return 0;
+}
+
+int32_t ExcelFile::Descarrega() {
+  if (const int32_t e = EscreveNoArquivo(buffer_.get(), usado_, posicao_ - usado_)) return e;
+  usado_ = 0;
+  return 0;
+}
+
+void ExcelFile::BlocoCelulas::Prepara(size_t bytes) {
+  if (bytes <= capacidade_) return;
+  auto novos = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+  if (usado_ > 0) std::memcpy(novos.get(), dados_.get(), usado_);
+  dados_ = std::move(novos);
+  capacidade_ = bytes;
+}
+
+int32_t ExcelFile::BlocoCelulas::GravaCelulaTextoConvertida(int32_t lrow, int32_t lcol, AtributosCelula a,
+                                                           std::string_view textoUtf8) {
+  std::string convertido;
+  const std::string_view ansi = EmAnsi(textoUtf8, convertido);
+  if (ansi.size() > 0xFF) return ErroEstouro;
+  PoeCelulaTexto(Reserva(kCelulaTexto + ansi.size()), lrow, lcol, a, ansi);
+  return 0;
+}
+
+int32_t ExcelFile::AcrescentaBloco(const BlocoCelulas& bloco) {
+  if (const int32_t e = PodeGravar()) return e;
+  const uint8_t* dados = bloco.Dados();
+  const size_t n = bloco.Tamanho();
+  if (matrizXor_) {
+    // Under a password each record is obfuscated where it falls.
+    for (size_t i = 0; i < n;) {
+      const auto numero = static_cast<uint16_t>(dados[i] | (dados[i + 1] << 8));
+      const size_t tamanho = static_cast<size_t>(dados[i + 2] | (dados[i + 3] << 8));
+      if (const int32_t e = GravaRegistro(numero, dados + i + 4, tamanho)) return e;
+      i += 4 + tamanho;
+    }
+    return 0;
+  }
+  if (n < kTamanhoBuffer - usado_) {
+    if (n > 0) std::memcpy(buffer_.get() + usado_, dados, n);
+    usado_ += n;
+    posicao_ += n;
+    return 0;
+  }
+  // A large block goes into the file from where it lies, after the buffer.
+  if (const int32_t e = Descarrega()) return e;
+  for (size_t i = 0; i < n; i += kTamanhoBuffer) {
+    const size_t pedaco = std::min(kTamanhoBuffer, n - i);
+    if (const int32_t e = EscreveNoArquivo(dados + i, pedaco, posicao_)) return e;
+    posicao_ += pedaco;
+  }
+  return 0;
+}
+
+uint8_t* ExcelFile::Reserva(uint16_t numero, size_t tamanho) {
+  uint8_t* p = buffer_.get() + usado_;
+  PoeCabecaRegistro(p, numero, tamanho);
+  return p + 4;
+}
+
+int32_t ExcelFile::Completa(size_t tamanho) {
+  if (matrizXor_ && tamanho > 0) {
+    OfuscaXor(*matrizXor_, static_cast<size_t>(posicao_ + 4 + tamanho), buffer_.get() + usado_ + 4, tamanho);
+  }
+  usado_ += 4 + tamanho;
+  posicao_ += 4 + tamanho;
+  if (usado_ >= kTamanhoBuffer) return Descarrega();
   return 0;
 }
 
 int32_t ExcelFile::GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t tamanho) {
   if (const int32_t e = PodeGravar()) return e;
   if (tamanho > 0xFFFF) return ErroEstouro;
-  const uint8_t cabecalho[4] = {static_cast<uint8_t>(numero & 0xFF),
-                                static_cast<uint8_t>(numero >> 8),
-                                static_cast<uint8_t>(tamanho & 0xFF),
-                                static_cast<uint8_t>(tamanho >> 8)};
-  const size_t inicioCorpo = buffer_.size() + 4;
-  buffer_.resize(inicioCorpo + tamanho);
-  std::memcpy(buffer_.data() + inicioCorpo - 4, cabecalho, 4);
-  if (tamanho > 0) std::memcpy(buffer_.data() + inicioCorpo, corpo, tamanho);
-  if (matrizXor_ && tamanho > 0) {
-    OfuscaXor(*matrizXor_, static_cast<size_t>(posicao_ + 4 + tamanho), buffer_.data() + inicioCorpo,
-              tamanho);
+  uint8_t* destino = Reserva(numero, tamanho);
+  if (tamanho > 0) std::memcpy(destino, corpo, tamanho);
+  return Completa(tamanho);
+}
+
+std::optional<ExcelFile::AtributosCelula> ExcelFile::Atributos(int32_t CellFontUsed, int32_t Alignment,
+                                                               int32_t HiddenLocked, int32_t CellFormat) {
+  const int64_t formatoFonte = int64_t{CellFormat} + CellFontUsed;
+  if (!CabeByte(HiddenLocked) || formatoFonte < 0 || formatoFonte > 0xFF || !CabeByte(Alignment)) {
+    return std::nullopt;
   }
-  posicao_ += 4 + tamanho;
-  if (buffer_.size() >= kTamanhoBuffer) return Descarrega();
-  return 0;
+  return AtributosCelula{static_cast<uint8_t>(HiddenLocked), static_cast<uint8_t>(formatoFonte),
+                         static_cast<uint8_t>(Alignment)};
+}
+
+int32_t ExcelFile::GravaCelulaNumeroConferida(int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
+  if (const int32_t e = PodeGravar()) return e;
+  const auto linha = Indice(lrow);
+  const auto coluna = Indice(lcol);
+  if (!linha || !coluna || !std::isfinite(valor)) return ErroEstouro;
+  PoeCelulaNumero(buffer_.get() + usado_, lrow, lcol, a, valor);
+  return Completa(kCelulaNumero - 4);
+}
+
+int32_t ExcelFile::GravaCelulaTextoConferida(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
+  if (const int32_t e = PodeGravar()) return e;
+  const auto linha = Indice(lrow);
+  const auto coluna = Indice(lcol);
+  if (!linha || !coluna) return ErroEstouro;
+  std::string convertido;
+  const std::string_view ansi = EmAnsi(textoUtf8, convertido);
+  if (ansi.size() > 0xFF) return ErroEstouro;
+  PoeCelulaTexto(buffer_.get() + usado_, lrow, lcol, a, ansi);
+  return Completa(kCelulaTexto - 4 + ansi.size());
 }
 
 int32_t ExcelFile::GravaTexto(uint16_t numero, std::string_view textoUtf8) {
@@ -272,6 +364,7 @@ int32_t ExcelFile::CreateFile(const std::string& Filename) {
   estado_ = Estado::Nenhum;
   erro_ = 0;
   posicao_ = 0;
+  aCaminho_ = 0;
   quebras_.clear();
   matrizXor_.reset();
 
@@ -302,7 +395,7 @@ int32_t ExcelFile::CreateFile(const std::string& Filename) {
   }
   destino_ = Filename;
   estado_ = Estado::Aberto;
-  buffer_.reserve(kTamanhoBuffer + 512);
+  if (!buffer_) buffer_ = std::make_unique<uint8_t[]>(kTamanhoBuffer + kMaiorRegistro);
 
   std::vector<uint8_t> bof;
   Poe16(bof, kVersaoBiff);
@@ -343,49 +436,21 @@ int32_t ExcelFile::WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t A
       break;
   }
   if (valor.erro) return valor.erro;
+  const auto atributos = Atributos(CellFontUsed, Alignment, HiddenLocked, CellFormat);
+  if (!atributos) return ErroEstouro;
 
-  const int64_t formatoFonte = int64_t{CellFormat} + CellFontUsed;
-  if (!CabeByte(HiddenLocked) || formatoFonte < 0 || formatoFonte > 0xFF || !CabeByte(Alignment)) {
-    return ErroEstouro;
-  }
-
-  std::string convertido;
-  std::string_view ansi;
-  if (ValueType == CelulaTexto) {
-    ansi = EmAnsi(textoDado ? std::string_view(*textoDado) : std::string_view(valor.texto), convertido);
-    if (ansi.size() > 0xFF) return ErroEstouro;
-  }
-
-  uint8_t corpo[8 + 255];
-  size_t n = 0;
-  auto poe16 = [&](uint16_t x) {
-    corpo[n++] = static_cast<uint8_t>(x & 0xFF);
-    corpo[n++] = static_cast<uint8_t>(x >> 8);
-  };
-  poe16(*linha);
-  poe16(*coluna);
-  corpo[n++] = static_cast<uint8_t>(HiddenLocked);
-  corpo[n++] = static_cast<uint8_t>(formatoFonte);
-  corpo[n++] = static_cast<uint8_t>(Alignment);
-
-  uint16_t numero;
-  if (ValueType == CelulaInteiro && valor.numero >= 0) {
-    numero = kInteiro;
-    poe16(static_cast<uint16_t>(valor.numero));
-  } else if (ValueType == CelulaTexto) {
-    numero = kTexto;
-    corpo[n++] = static_cast<uint8_t>(ansi.size());
-    std::memcpy(corpo + n, ansi.data(), ansi.size());
-    n += ansi.size();
-  } else {
-    // The integer field is unsigned: a negative whole number keeps its
-    // value as a number cell.
-    numero = kNumero;
-    uint64_t bits;
-    std::memcpy(&bits, &valor.numero, sizeof bits);
-    for (int k = 0; k < 8; ++k) corpo[n++] = static_cast<uint8_t>(bits >> (8 * k));
-  }
-  return GravaRegistro(numero, corpo, n);
+  if (ValueType == CelulaTexto)
+    return GravaCelulaTexto(lrow, lcol, *atributos, textoDado ? std::string_view(*textoDado) : valor.texto);
+  // The integer field is unsigned: a negative whole number keeps its value
+  // as a number cell.
+  if (ValueType == CelulaNumero || valor.numero < 0) return GravaCelulaNumero(lrow, lcol, *atributos, valor.numero);
+  constexpr size_t tamanho = 7 + 2;
+  uint8_t* corpo = Reserva(kInteiro, tamanho);
+  PoeCabecaCelula(corpo, *linha, *coluna, *atributos);
+  const auto inteiro = static_cast<uint16_t>(valor.numero);
+  corpo[7] = static_cast<uint8_t>(inteiro & 0xFF);
+  corpo[8] = static_cast<uint8_t>(inteiro >> 8);
+  return Completa(tamanho);
 }
 
 int32_t ExcelFile::SetMargin(int32_t Margin, double MarginValue) {

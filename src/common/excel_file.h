@@ -19,7 +19,11 @@
 //
 // Texts become Windows-1252 bytes, one per character.
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +60,7 @@ class ExcelFile {
 
   // Error numbers.
   static constexpr int32_t ErroArgumento = 5;
+  static constexpr int32_t ErroMemoria = 7;
   static constexpr int32_t ErroEstouro = 6;
   static constexpr int32_t ErroTipo = 13;
   static constexpr int32_t ErroSemArquivo = 52;
@@ -84,6 +89,67 @@ class ExcelFile {
                      int32_t HiddenLocked, int32_t lrow, int32_t lcol, const ValorCelula& value,
                      int32_t CellFormat = 0);
 
+  // The three attribute bytes of a cell (WriteValue's HiddenLocked,
+  // CellFormat + CellFontUsed and Alignment), checked once for the many
+  // cells that share them; none when one does not fit its byte.
+  struct AtributosCelula {
+    uint8_t oculta = 0, fonte = 0, alinhamento = 0;
+  };
+  static std::optional<AtributosCelula> Atributos(int32_t CellFontUsed, int32_t Alignment, int32_t HiddenLocked,
+                                                  int32_t CellFormat = 0);
+  // WriteValue's number and text cells for a caller that already holds the
+  // double or the text: the same records, with no value to convert.
+  // A number that is not finite writes nothing (6). The usual cell (an open
+  // file without password, a plain ASCII text) goes straight into the
+  // buffer here; every other takes the checked road of the .cpp.
+  int32_t GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
+    if (!Direto(lrow, lcol) || !std::isfinite(valor)) return GravaCelulaNumeroConferida(lrow, lcol, a, valor);
+    PoeCelulaNumero(buffer_.get() + usado_, lrow, lcol, a, valor);
+    return Avanca(kCelulaNumero);
+  }
+  int32_t GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
+    if (!Direto(lrow, lcol) || textoUtf8.size() > 0xFF || !Ascii(textoUtf8))
+      return GravaCelulaTextoConferida(lrow, lcol, a, textoUtf8);
+    PoeCelulaTexto(buffer_.get() + usado_, lrow, lcol, a, textoUtf8);
+    return Avanca(kCelulaTexto + textoUtf8.size());
+  }
+
+  // Cell records made apart from any file (on another thread, say) and
+  // added to one later in a piece by AcrescentaBloco, in their order: the
+  // records the two writers above make, refused as they refuse them.
+  class BlocoCelulas {
+   public:
+    int32_t GravaCelulaNumero(int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
+      if (!NaFolha(lrow, lcol) || !std::isfinite(valor)) return ErroEstouro;
+      PoeCelulaNumero(Reserva(kCelulaNumero), lrow, lcol, a, valor);
+      return 0;
+    }
+    int32_t GravaCelulaTexto(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8) {
+      if (!NaFolha(lrow, lcol)) return ErroEstouro;
+      if (textoUtf8.size() > 0xFF || !Ascii(textoUtf8)) return GravaCelulaTextoConvertida(lrow, lcol, a, textoUtf8);
+      PoeCelulaTexto(Reserva(kCelulaTexto + textoUtf8.size()), lrow, lcol, a, textoUtf8);
+      return 0;
+    }
+    // Room taken at once for about this many bytes of records.
+    void Prepara(size_t bytes);
+    const uint8_t* Dados() const { return dados_.get(); }
+    size_t Tamanho() const { return usado_; }
+
+   private:
+    uint8_t* Reserva(size_t n) {
+      if (n > capacidade_ - usado_) Prepara(2 * (usado_ + n));
+      uint8_t* p = dados_.get() + usado_;
+      usado_ += n;
+      return p;
+    }
+    int32_t GravaCelulaTextoConvertida(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8);
+
+    std::unique_ptr<uint8_t[]> dados_;
+    size_t usado_ = 0, capacidade_ = 0;
+  };
+  // The block's records after those written so far.
+  int32_t AcrescentaBloco(const BlocoCelulas& bloco);
+
   // Margin is the record number, 38 left to 41 bottom; MarginValue in inches.
   int32_t SetMargin(int32_t Margin, double MarginValue);
   // Columns 1 to 255; WidthValue whole characters, 0 to 127.
@@ -111,7 +177,80 @@ class ExcelFile {
  private:
   enum class Estado { Nenhum, Aberto, Falhou, Fechado };
 
+  static constexpr uint16_t kRegistroNumero = 0x0003;
+  static constexpr uint16_t kRegistroTexto = 0x0004;
+  // The buffer is emptied into the file once it holds this much; its room
+  // is that plus the largest record, so a record never has to wait.
+  static constexpr size_t kTamanhoBuffer = 256 * 1024;
+  static constexpr size_t kMaiorRegistro = 4 + 0xFFFF;
+  static constexpr uint64_t kPassoDisco = 1024 * 1024;
+
+  // Bytes of a number cell's record, and of a text cell's before its text.
+  static constexpr size_t kCelulaNumero = 4 + 7 + 8;
+  static constexpr size_t kCelulaTexto = 4 + 7 + 1;
+
+  // A 1-based row and column inside the sheet's 16-bit indices.
+  static bool NaFolha(int32_t lrow, int32_t lcol) {
+    return static_cast<uint32_t>(lrow - 1) < 0x10000u && static_cast<uint32_t>(lcol - 1) < 0x10000u;
+  }
+  // An open file without password and a cell inside the sheet: the record
+  // can go straight into the buffer.
+  bool Direto(int32_t lrow, int32_t lcol) const {
+    return estado_ == Estado::Aberto && !matrizXor_ && NaFolha(lrow, lcol);
+  }
+  // A whole cell record at p: a number, or a text already in its bytes (at
+  // most 255).
+  static void PoeCelulaNumero(uint8_t* p, int32_t lrow, int32_t lcol, AtributosCelula a, double valor) {
+    PoeCabecaRegistro(p, kRegistroNumero, kCelulaNumero - 4);
+    PoeCabecaCelula(p + 4, static_cast<uint16_t>(lrow - 1), static_cast<uint16_t>(lcol - 1), a);
+    // The file is little-endian, as this machine is.
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(p + 11, &valor, 8);
+  }
+  static void PoeCelulaTexto(uint8_t* p, int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view bytes) {
+    PoeCabecaRegistro(p, kRegistroTexto, kCelulaTexto - 4 + bytes.size());
+    PoeCabecaCelula(p + 4, static_cast<uint16_t>(lrow - 1), static_cast<uint16_t>(lcol - 1), a);
+    p[11] = static_cast<uint8_t>(bytes.size());
+    std::memcpy(p + 12, bytes.data(), bytes.size());
+  }
+  static bool Ascii(std::string_view t) {
+    unsigned char todos = 0;
+    for (const char c : t) todos |= static_cast<unsigned char>(c);
+    return todos < 0x80;
+  }
+  static void PoeCabecaRegistro(uint8_t* p, uint16_t numero, size_t tamanho) {
+    p[0] = static_cast<uint8_t>(numero & 0xFF);
+    p[1] = static_cast<uint8_t>(numero >> 8);
+    p[2] = static_cast<uint8_t>(tamanho & 0xFF);
+    p[3] = static_cast<uint8_t>(tamanho >> 8);
+  }
+  // A record written straight into the buffer, counted in the stream; a
+  // full buffer goes into the file.
+  int32_t Avanca(size_t bytes) {
+    usado_ += bytes;
+    posicao_ += bytes;
+    return usado_ >= kTamanhoBuffer ? Descarrega() : 0;
+  }
+  int32_t GravaCelulaNumeroConferida(int32_t lrow, int32_t lcol, AtributosCelula a, double valor);
+  int32_t GravaCelulaTextoConferida(int32_t lrow, int32_t lcol, AtributosCelula a, std::string_view textoUtf8);
+
   int32_t PodeGravar() const;
+  // A record of `tamanho` body bytes (at most 0xFFFF) at the buffer's end:
+  // Reserva writes its header and gives the body's room, Completa counts it
+  // in the stream (obfuscating it under a password) and empties a full
+  // buffer into the file.
+  uint8_t* Reserva(uint16_t numero, size_t tamanho);
+  int32_t Completa(size_t tamanho);
+  // The cell's first seven bytes (row, column, attributes) at `corpo`.
+  static void PoeCabecaCelula(uint8_t* corpo, uint16_t linha, uint16_t coluna, AtributosCelula a) {
+    corpo[0] = static_cast<uint8_t>(linha & 0xFF);
+    corpo[1] = static_cast<uint8_t>(linha >> 8);
+    corpo[2] = static_cast<uint8_t>(coluna & 0xFF);
+    corpo[3] = static_cast<uint8_t>(coluna >> 8);
+    corpo[4] = a.oculta;
+    corpo[5] = a.fonte;
+    corpo[6] = a.alinhamento;
+  }
   int32_t GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t tamanho);
   int32_t GravaRegistro(uint16_t numero, const std::vector<uint8_t>& corpo) {
     return GravaRegistro(numero, corpo.data(), corpo.size());
@@ -119,6 +258,9 @@ class ExcelFile {
   int32_t GravaTexto(uint16_t numero, std::string_view textoUtf8);
   int32_t GravaInteiro16(uint16_t numero, uint16_t valor);
   int32_t Descarrega();
+  // n bytes into the file after what it holds, at stream offset `onde`,
+  // and their way to the disk started.
+  int32_t EscreveNoArquivo(const uint8_t* dados, size_t n, uint64_t onde);
   void Falha(int32_t erro);
   void Abandona();
 
@@ -127,8 +269,11 @@ class ExcelFile {
   int fd_ = -1;
   std::string destino_;
   std::string temporario_;
-  std::vector<uint8_t> buffer_;
+  // Sized once: room for a full buffer's worth plus the largest record.
+  std::unique_ptr<uint8_t[]> buffer_;
+  size_t usado_ = 0;
   uint64_t posicao_ = 0;  // bytes of the stream so far, buffered ones included
+  uint64_t aCaminho_ = 0;  // bytes of the file already sent on to the disk
   std::vector<uint16_t> quebras_;
   std::optional<std::array<uint8_t, 16>> matrizXor_;
 };

@@ -285,6 +285,105 @@ TEST(ExcelFile, ConverteOValorPeloTipoDaCelula) {
   }
 }
 
+// The typed cell writers, on the file or into blocks added to it later,
+// give WriteValue's records byte for byte, also where a cell leaves the
+// short road (a converted text, a value refused, a password) and across the
+// buffer's trips to the file.
+TEST(ExcelFile, CelulasTipadasSaoOsRegistrosDoWriteValue) {
+  PastaTemporaria pasta;
+  const auto a = ExcelFile::Atributos(ExcelFile::Fonte2, 123, ExcelFile::CelulaTravada);
+  ASSERT_TRUE(a.has_value());
+  EXPECT_FALSE(ExcelFile::Atributos(ExcelFile::Fonte4, 0, 0, 64).has_value());
+  EXPECT_FALSE(ExcelFile::Atributos(0, 256, 0).has_value());
+  EXPECT_FALSE(ExcelFile::Atributos(0, 0, -1).has_value());
+  const std::string longo(256, 'x');
+  const std::string cabe(255, 'y');
+  auto acentos = [](int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += "ã";
+    return r;
+  };
+  for (const bool senha : {false, true}) {
+    SCOPED_TRACE(senha);
+    const std::string tipado = pasta.Arquivo(senha ? "tp.xls" : "t.xls");
+    const std::string blocos = pasta.Arquivo(senha ? "bp.xls" : "b.xls");
+    const std::string geral = pasta.Arquivo(senha ? "gp.xls" : "g.xls");
+    ExcelFile xt, xb, xg;
+    for (ExcelFile* x : {&xt, &xb, &xg}) {
+      ASSERT_EQ(x->CreateFile(x == &xt ? tipado : x == &xb ? blocos : geral), 0);
+      if (senha) {
+        ASSERT_EQ(x->SetFilePassword("Sigilo"), 0);
+      }
+    }
+    // A small block (through the buffer) and a large one (straight to the
+    // file).
+    ExcelFile::BlocoCelulas pequeno, grande;
+    pequeno.Prepara(16);
+    // About 700 kB of cells: the buffer goes to the file a few times.
+    for (int linha = 1; linha <= 12000; ++linha) {
+      const double v = linha * -0.37;
+      const std::string t = linha % 7 == 0 ? "Ação " + std::to_string(linha) : "PETR4 " + std::to_string(linha);
+      ExcelFile::BlocoCelulas& b = linha <= 100 ? pequeno : grande;
+      ASSERT_EQ(xt.GravaCelulaNumero(linha, 1, *a, v), 0);
+      ASSERT_EQ(b.GravaCelulaNumero(linha, 1, *a, v), 0);
+      ASSERT_EQ(xg.WriteValue(ExcelFile::CelulaNumero, ExcelFile::Fonte2, 123, ExcelFile::CelulaTravada, linha, 1, v),
+                0);
+      ASSERT_EQ(xt.GravaCelulaTexto(linha, 2, *a, t), 0);
+      ASSERT_EQ(b.GravaCelulaTexto(linha, 2, *a, t), 0);
+      ASSERT_EQ(xg.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte2, 123, ExcelFile::CelulaTravada, linha, 2, t),
+                0);
+    }
+    ASSERT_EQ(xt.GravaCelulaTexto(1, 3, *a, cabe), 0);
+    ASSERT_EQ(grande.GravaCelulaTexto(1, 3, *a, cabe), 0);
+    ASSERT_EQ(xg.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte2, 123, ExcelFile::CelulaTravada, 1, 3, cabe), 0);
+    // 400 bytes of UTF-8, 200 in the file.
+    ASSERT_EQ(xt.GravaCelulaTexto(2, 3, *a, acentos(200)), 0);
+    ASSERT_EQ(grande.GravaCelulaTexto(2, 3, *a, acentos(200)), 0);
+    ASSERT_EQ(xg.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte2, 123, ExcelFile::CelulaTravada, 2, 3, acentos(200)),
+              0);
+    ASSERT_EQ(xt.GravaCelulaNumero(65536, 256, *a, 0.0), 0);
+    ASSERT_EQ(grande.GravaCelulaNumero(65536, 256, *a, 0.0), 0);
+    ASSERT_EQ(xg.WriteValue(ExcelFile::CelulaNumero, ExcelFile::Fonte2, 123, ExcelFile::CelulaTravada, 65536, 256, 0.0),
+              0);
+    // Refused, and nothing written.
+    EXPECT_EQ(xt.GravaCelulaTexto(1, 4, *a, longo), ExcelFile::ErroEstouro);
+    EXPECT_EQ(xt.GravaCelulaNumero(0, 1, *a, 1.0), ExcelFile::ErroEstouro);
+    EXPECT_EQ(xt.GravaCelulaNumero(1, 65537, *a, 1.0), ExcelFile::ErroEstouro);
+    EXPECT_EQ(xt.GravaCelulaTexto(-3, 1, *a, "x"), ExcelFile::ErroEstouro);
+    EXPECT_EQ(xt.GravaCelulaNumero(1, 1, *a, std::nan("")), ExcelFile::ErroEstouro);
+    EXPECT_EQ(xt.GravaCelulaNumero(1, 1, *a, HUGE_VAL), ExcelFile::ErroEstouro);
+    EXPECT_EQ(grande.GravaCelulaTexto(1, 4, *a, longo), ExcelFile::ErroEstouro);
+    EXPECT_EQ(grande.GravaCelulaTexto(1, 4, *a, acentos(256)), ExcelFile::ErroEstouro);
+    EXPECT_EQ(grande.GravaCelulaNumero(0, 1, *a, 1.0), ExcelFile::ErroEstouro);
+    EXPECT_EQ(grande.GravaCelulaTexto(1, 65537, *a, "x"), ExcelFile::ErroEstouro);
+    EXPECT_EQ(grande.GravaCelulaNumero(1, 1, *a, -HUGE_VAL), ExcelFile::ErroEstouro);
+    ASSERT_EQ(xb.AcrescentaBloco(pequeno), 0);
+    ASSERT_EQ(xb.AcrescentaBloco(grande), 0);
+    for (ExcelFile* x : {&xt, &xb, &xg}) ASSERT_EQ(x->CloseFile(), 0);
+    EXPECT_EQ(LeArquivo(tipado), LeArquivo(geral));
+    EXPECT_EQ(LeArquivo(blocos), LeArquivo(geral));
+    EXPECT_EQ(xb.AcrescentaBloco(pequeno), ExcelFile::ErroSemArquivo);
+    EXPECT_EQ(LeRegistros(tipado).size(), 27u + 24003u + (senha ? 1 : 0));
+    // After the file is closed there is none to write to.
+    EXPECT_EQ(xt.GravaCelulaNumero(1, 1, *a, 1.0), ExcelFile::ErroSemArquivo);
+    EXPECT_EQ(xt.GravaCelulaTexto(1, 1, *a, "x"), ExcelFile::ErroSemArquivo);
+  }
+  // One cell read back by hand: row and column from zero, the attribute
+  // bytes, the double as it lies in memory.
+  const std::string um = pasta.Arquivo("um.xls");
+  ExcelFile xl;
+  ASSERT_EQ(xl.CreateFile(um), 0);
+  ASSERT_EQ(xl.GravaCelulaNumero(300, 2, *a, -1234.56), 0);
+  ASSERT_EQ(xl.GravaCelulaTexto(301, 3, *a, "Não"), 0);
+  ASSERT_EQ(xl.CloseFile(), 0);
+  const auto cel = Celulas(um);
+  ASSERT_EQ(cel.size(), 2u);
+  EXPECT_EQ(cel[0].numero, 3);
+  EXPECT_EQ(cel[0].corpo, (Bytes{0x2B, 0x01, 0x01, 0x00, 64, 64, 123, 0x0A, 0xD7, 0xA3, 0x70, 0x3D, 0x4A, 0x93, 0xC0}));
+  EXPECT_EQ(cel[1].numero, 4);
+  EXPECT_EQ(cel[1].corpo, (Bytes{0x2C, 0x01, 0x02, 0x00, 64, 64, 123, 3, 'N', 0xE3, 'o'}));
+}
+
 TEST(ExcelFile, TextoDe255CaracteresCabe) {
   PastaTemporaria pasta;
   const std::string caminho = pasta.Arquivo("longo.xls");

@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <variant>
 
 #include "platform/caminhos.h"
 #include "platform/dialogos_roteiro.h"
+#include "platform/numeros.h"
 #include "strategy/corridas/frm_rel_conj.h"
 #include "support/pasta_temporaria.h"
 
@@ -220,6 +224,67 @@ TEST(ExportaRelConj, FolhaLidaDeVolta) {
   EXPECT_EQ(Texto(f, 9, 16), "Excluindo Horas: 09-13");
   EXPECT_EQ(Texto(f, 10, 16), "<nada>");
   EXPECT_EQ(f.celulas.count({1, 15}), 0u);
+}
+
+// Every text removed from `t`, one after another.
+std::string Remove(std::string t, std::initializer_list<std::string_view> tirar) {
+  for (std::string_view x : tirar)
+    for (size_t p; (p = t.find(x)) != std::string::npos;) t.erase(p, x.size());
+  return t;
+}
+
+// The number columns' cells hold, bit for bit, what the number reader gives
+// for the shown text with "(" and ")" removed (column 10) or "(", "R$", ")"
+// and " " removed (columns 11, 12 and 14), and no cell where it reads none:
+// shown forms, odd texts and random ones, all written into a table's rows.
+TEST(ExportaRelConj, CelulaNumericaEhOTextoMostradoLido) {
+  std::vector<std::string> textos = {
+      "0", "7", "-3", "0012", "1.234,56", "-1.234,56", "(-80,25)", "(0,00)", "(R$ 1.234,50)", "R$ 12.000,75",
+      "(R$ -500,00) ", "R$ -0,00", "-0,00", "", " ", "-", ",", ",5", "5,", "-,5", "1.2345", "1234.567",
+      "1.234.567", "12.34", ".123", "1..234", "1.234,5.6", "1,2,3", "--1", "+5", " 7", "7 ", "\t7", "1,5E3",
+      "1E", "123456789012345", "1234567890123456", "1.234.567.890.123,45", "12.345.678.901.234,56",
+      "0,000000000000001", "99999999999999999999", "1(2)3", "(1)(2)", "R$R$1", "R$ R$ 1", "R$", "R1", "$1",
+      "1R$", "1,5%", "Não", "((((5))))", "1 234", "R$ 1 . 234", "(R$ 1.234,50"};
+  // Random shown forms and random texts of the characters that matter (not
+  // "R(": removing "(" never joins an "R$" that was not there).
+  std::mt19937 g(45);
+  std::uniform_real_distribution<double> valor(-2e7, 2e7);
+  const char* moldes[] = {"%", "(%)", "R$ %", "(R$ %)", "(R$ %) ", "(-%)"};
+  for (int k = 0; k < 3000; ++k) {
+    std::string molde = moldes[g() % std::size(moldes)];
+    const double v = valor(g) / std::pow(10.0, static_cast<double>(g() % 8));
+    molde.replace(molde.find('%'), 1, FormataNumero(v, static_cast<int>(g() % 4), g() % 2 == 0));
+    textos.push_back(molde);
+    static const char alfabeto[] = "0123456789..,,--+()R$ E";
+    std::string t;
+    for (size_t n = g() % 14; n > 0; --n) t.push_back(alfabeto[g() % (sizeof alfabeto - 1)]);
+    if (t.find("R(") == std::string::npos) textos.push_back(t);
+  }
+
+  struct Coluna {
+    int coluna;  // sheet column, the row's sub-item
+    std::initializer_list<std::string_view> tirar;
+  } colunas[] = {{2, {}}, {7, {}}, {10, {"(", ")"}}, {11, {"(", "R$", ")", " "}}, {14, {"(", "R$", ")", " "}}};
+  std::vector<LinhaRelConj> linhas(textos.size());
+  for (size_t k = 0; k < textos.size(); ++k)
+    for (const Coluna& c : colunas) linhas[k].texto[static_cast<size_t>(c.coluna)] = textos[k];
+  TabelaRelConj t;
+  for (const LinhaRelConj& l : linhas) t.linhas.push_back(&l);
+  teste::PastaTemporaria pasta;
+  const std::string arquivo = pasta.Arquivo("n.xls");
+  ASSERT_EQ(ExportaRelConj(arquivo, t).fim, FimPlanilhaCorrida::Gravada);
+  const Folha f = LeBiff2(LeArquivo(arquivo));
+  for (size_t k = 0; k < textos.size(); ++k) {
+    for (const Coluna& c : colunas) {
+      SCOPED_TRACE("\"" + textos[k] + "\" na coluna " + std::to_string(c.coluna));
+      const std::optional<double> esperado = LeNumero(Remove(textos[k], c.tirar));
+      const std::optional<double> gravado = Numero(f, static_cast<int>(k) + 4, c.coluna);
+      ASSERT_EQ(gravado.has_value(), esperado.has_value());
+      if (esperado) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(*gravado), std::bit_cast<uint64_t>(*esperado));
+      }
+    }
+  }
 }
 
 TEST(ExportaRelConj, TabelaVaziaEDescricaoSemBarra) {
