@@ -468,6 +468,57 @@ void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
   if (temA) GuardaFim(x[pontos - 1], y[pontos - 1], a);
 }
 
+void CanvasQt::Linhas(const LoteLinhas& lote) {
+  const size_t n = lote.Tamanho();
+  if (n == 0) return;
+  if (LarguraTraco() != 1 || EstiloTraco() != EstiloLinha::Solido || !Pintor()) {
+    Canvas::Linhas(lote);
+    return;
+  }
+  if (colunasPontos_.size() < n) {
+    colunasPontos_.resize(n);
+    linhasPontos_.resize(n);
+    pontosPerto_.resize(n);
+  }
+  if (colunasFins_.size() < n) {
+    colunasFins_.resize(n);
+    linhasFins_.resize(n);
+    finsPerto_.resize(n);
+  }
+  PixelsRapidos(lote.x1.data(), lote.y1.data(), n, colunasPontos_.data(), linhasPontos_.data(), pontosPerto_.data());
+  PixelsRapidos(lote.x2.data(), lote.y2.data(), n, colunasFins_.data(), linhasFins_.data(), finsPerto_.data());
+  const Quadro* q = Direto();
+  Cor corPx = lote.cor[0];
+  QRgb px = PixelDe(corPx);
+  // The last line that moves the current point: one with finite ends.
+  size_t ultima = n;
+  for (size_t k = 0; k < n; ++k) {
+    const Cor cor = lote.cor[k];
+    if (!(pontosPerto_[k] && finsPerto_[k])) {
+      // Far off the surface, not finite or too near a half pixel: the way
+      // of Linha, which cuts, refuses or divides as every line does.
+      CanvasEstado::Linha(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], cor);
+      if (std::isfinite(lote.x1[k]) && std::isfinite(lote.y1[k]) && std::isfinite(lote.x2[k]) &&
+          std::isfinite(lote.y2[k]))
+        ultima = k;
+      continue;
+    }
+    ultima = k;
+    if (cor != corPx) {
+      corPx = cor;
+      px = PixelDe(cor);
+    }
+    const QPoint a(colunasPontos_[k], linhasPontos_[k]), b(colunasFins_[k], linhasFins_[k]);
+    if (q && LinhaDireta(*q, a, b, px)) continue;
+    // As DesenhaLinha hands a solid one-pixel line to the painter.
+    DescarregaColuna();
+    if (!linhas_.empty() && cor != corLinhas_) DescarregaLinhas();
+    corLinhas_ = cor;
+    linhas_.emplace_back(a, b);
+  }
+  if (ultima < n) DefinePontoAtual(lote.x2[ultima], lote.y2[ultima]);
+}
+
 bool CanvasQt::ProcuraFim(double x, double y, QPoint& pixel) const {
   for (const FimLinha& f : fins_) {
     if (f.valido && f.x == x && f.y == y && f.geracao == GeracaoEscala()) {

@@ -83,6 +83,8 @@ class CanvasQt : public CanvasEstado {
 
   // Solid one-pixel lines written into the picture without a call each.
   void Polilinha(std::span<const double> x, std::span<const double> y) override;
+  // One-pixel solid lines found their pixels all at once, without a call each.
+  void Linhas(const LoteLinhas& lote) override;
 
   // Ends the open painter, if any.
   void Conclui();
@@ -219,6 +221,9 @@ class CanvasQt : public CanvasEstado {
   // Pixels of a polyline's points (Polilinha), kept from call to call.
   std::vector<int> colunasPontos_, linhasPontos_;
   std::vector<uint8_t> pontosPerto_;
+  // Pixels of the second end points of a batch of lines (Linhas).
+  std::vector<int> colunasFins_, linhasFins_;
+  std::vector<uint8_t> finsPerto_;
   // Pixels a short solid line of a wide pen sets between two pixels, as
   // rows of pixels, once the same line was drawn before (a ladder's
   // chevrons repeat paint after paint): drawn by the painter's own call on

@@ -14,4 +14,11 @@ inline void LinhaNaAreaDePreco(Canvas& P, double x1, double y1, double x2, doubl
   P.Linha(x1, y1, x2, y2, cor);
 }
 
+// The same line added to a batch for Canvas::Linhas.
+inline void LinhaNaAreaDePreco(LoteLinhas& lote, double x1, double y1, double x2, double y2, Cor cor) {
+  constexpr double kLonge = 1e300;
+  if (!RecortaSegmento(x1, y1, x2, y2, -kLonge, 10, kLonge, kLonge)) return;
+  lote.Acrescenta(x1, y1, x2, y2, cor);
+}
+
 }  // namespace qv
