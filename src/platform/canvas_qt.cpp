@@ -893,6 +893,11 @@ void CanvasQt::PreencheFundo() {
 TamanhoTexto CanvasQt::MedeLinha(std::string_view linha) {
   if (MetricaDefinida() || !qGuiApp) return CanvasEstado::MedeLinha(linha);
   FonteFeita& fonte = FonteQt();
+  // A study that prints the same mark at every bar measures it as often:
+  // the last measure is at hand.
+  const size_t indice = static_cast<size_t>(&fonte - fontes_.data());
+  if (ultimaMedidaValida_ && ultimaMedidaFonte_ == indice && ultimaMedidaLinha_ == linha)
+    return {ultimaLargura_, static_cast<double>(fonte.altura)};
   auto achado = fonte.larguras.find(linha);
   if (achado == fonte.larguras.end()) {
     if (fonte.larguras.size() >= kTextosGuardados) fonte.larguras.clear();
@@ -900,6 +905,10 @@ TamanhoTexto CanvasQt::MedeLinha(std::string_view linha) {
     const QString texto = QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()));
     achado = fonte.larguras.emplace(std::string(linha), medidas.horizontalAdvance(texto)).first;
   }
+  ultimaMedidaValida_ = true;
+  ultimaMedidaFonte_ = indice;
+  ultimaMedidaLinha_.assign(linha);
+  ultimaLargura_ = achado->second;
   return {achado->second, static_cast<double>(fonte.altura)};
 }
 

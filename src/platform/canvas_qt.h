@@ -242,6 +242,11 @@ class CanvasQt : public CanvasEstado {
   size_t ultimoTextoFonte_ = 0;
   Cor ultimoTextoCor_ = 0;
   std::string ultimoTextoLinha_;
+  // The line measured last, by font index, with its advance in pixels.
+  bool ultimaMedidaValida_ = false;
+  size_t ultimaMedidaFonte_ = 0;
+  std::string ultimaMedidaLinha_;
+  double ultimaLargura_ = 0;
 };
 
 }  // namespace qv

@@ -632,6 +632,39 @@ TEST(CanvasQt, AlturaDoTextoNegativaComYParaCima) {
   EXPECT_DOUBLE_EQ(c.AlturaTexto("abc"), 7);
 }
 
+// The same text measured again, in turn with another font, has each font's
+// own width: a measure kept from the last call never serves another font.
+TEST(CanvasQt, MesmoTextoEmFontesAlternadasTemALarguraDeCadaUma) {
+  QImage img(400, 300, QImage::Format_RGB32);
+  CanvasQt c(&img);
+  c.DefineEscala(0, 0, 400, 300);
+  const auto larguraSozinha = [](bool negrito, double tamanho) {
+    QImage i(400, 300, QImage::Format_RGB32);
+    CanvasQt s(&i);
+    s.DefineEscala(0, 0, 400, 300);
+    s.DefineNegrito(negrito);
+    s.DefineTamanhoFonte(tamanho);
+    return s.LarguraTexto("Wm*");
+  };
+  const double normal = larguraSozinha(false, 8.25), negrito = larguraSozinha(true, 8.25),
+               grande = larguraSozinha(false, 14);
+  ASSERT_NE(normal, grande);
+  for (int k = 0; k < 3; ++k) {
+    c.DefineNegrito(false);
+    c.DefineTamanhoFonte(8.25);
+    EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), normal);
+    c.DefineNegrito(true);
+    EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), negrito);
+    c.DefineNegrito(false);
+    c.DefineTamanhoFonte(14);
+    EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), grande);
+    // Printing moves the current point by the width of the font in force.
+    c.DefinePontoAtual(10, 10);
+    c.Imprime("Wm*");
+    EXPECT_DOUBLE_EQ(c.PontoAtualX(), 10 + grande);
+  }
+}
+
 TEST(CanvasQt, CoordenadasDistantesNaoMudamAParteVisivel) {
   QImage img(50, 50, QImage::Format_RGB32);
   img.fill(Qt::white);
