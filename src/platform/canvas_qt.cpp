@@ -318,12 +318,26 @@ void CanvasQt::AcrescentaColuna(int x, int topo, int base, QRgb cor) {
       continue;
     }
     // A pending column of another colour under these pixels was drawn
-    // before them: it is written first.
+    // before them. The pixels these cover end in this colour whatever it
+    // left there, so it keeps only the pixels these leave (it is dropped
+    // when they cover it all); when these lie inside it, with pixels of it
+    // left above and below, it is written first.
     if (p.x == x && topo <= p.base && base >= p.topo) {
-      EscreveColuna(p);
-      p = pendentes_[--numPendentes_];
-      if (mesma == numPendentes_) mesma = k;
-      continue;
+      if (topo <= p.topo && base >= p.base) {
+        p = pendentes_[--numPendentes_];
+        if (mesma == numPendentes_) mesma = k;
+        continue;
+      }
+      if (topo <= p.topo) {
+        p.topo = base + 1;
+      } else if (base >= p.base) {
+        p.base = topo - 1;
+      } else {
+        EscreveColuna(p);
+        p = pendentes_[--numPendentes_];
+        if (mesma == numPendentes_) mesma = k;
+        continue;
+      }
     }
     ++k;
   }

@@ -37,8 +37,9 @@
 // Direct column writes wait, a few at a time and one per colour, while the
 // lines go on in the same column: studies drawn bar by bar in turn, many bars
 // to a pixel column, write each column once per line. A waiting column is
-// written before anything that would cover one of its pixels, so every pixel
-// ends with the colour its last drawing gave it.
+// written before anything that would cover one of its pixels (a waiting
+// column of another colour over some of them takes those pixels from it
+// instead), so every pixel ends with the colour its last drawing gave it.
 #include <QColor>
 #include <QFont>
 #include <QPainter>
