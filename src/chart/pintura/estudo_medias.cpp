@@ -119,7 +119,25 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   double* const serieDidi = didi ? e.SeriesDidi[k - 1].data() : nullptr;
   const int Co = v.Co;
   const double W = c.W;
-  for (int i = inicio; i <= fim; ++i) {
+  int i = inicio;
+  if (!serieDidi) {
+    // The bars up to Co draw nothing and, without the Didi series, keep
+    // nothing but the running values, which only their first and last
+    // values set (an exponential average runs from the first bars on).
+    const int ate = std::min(Co, fim);
+    int primeiro = inicio;
+    while (primeiro <= ate && !TemValor(val[primeiro])) ++primeiro;
+    if (primeiro <= ate) {
+      temAnterior = true;
+      anterior = val[primeiro];
+      if (simples) ultimo = anterior;
+      int ultimoValido = ate;
+      while (ultimoValido > primeiro && !TemValor(val[ultimoValido])) --ultimoValido;
+      if (ultimoValido > primeiro) ultimo = anterior = val[ultimoValido];
+    }
+    i = std::max(inicio, ate + 1);
+  }
+  for (; i <= fim; ++i) {
     const double atual = val[i];
     if (!TemValor(atual)) continue;
     if (!temAnterior) {
