@@ -169,9 +169,16 @@ QPainter* CanvasQt::Pintor() {
 
 namespace {
 
+// The three switches as one number, read one byte each: a switch is often
+// set just before a text is drawn, and one wide read of the bytes just
+// written waits for the write to reach the cache.
+unsigned Estilos(const Fonte& f) {
+  return static_cast<unsigned>(f.negrito) | static_cast<unsigned>(f.italico) << 1 |
+         static_cast<unsigned>(f.sublinhado) << 2;
+}
+
 bool MesmaFonte(const Fonte& a, const Fonte& b) {
-  return a.tamanho == b.tamanho && a.negrito == b.negrito && a.italico == b.italico &&
-         a.sublinhado == b.sublinhado && a.nome == b.nome;
+  return a.tamanho == b.tamanho && Estilos(a) == Estilos(b) && a.nome == b.nome;
 }
 
 // Caches of texts are emptied when they reach this many entries: a chart's
