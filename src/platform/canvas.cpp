@@ -67,6 +67,10 @@ void Canvas::Polilinha(std::span<const double> x, std::span<const double> y) {
   for (size_t k = 1; k < pontos; ++k) Linha(x[k - 1], y[k - 1], x[k], y[k]);
 }
 
+void Canvas::Linhas(const LoteLinhas& lote) {
+  for (size_t k = 0; k < lote.Tamanho(); ++k) Linha(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], lote.cor[k]);
+}
+
 int Canvas::ColunaPixel(double x) const { return PixelInteiro(PixelX(x)); }
 int Canvas::LinhaPixel(double y) const { return PixelInteiro(PixelY(y)); }
 

@@ -41,6 +41,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -79,6 +80,29 @@ enum class EstiloPreenchimento {
 // The pixel a continuous pixel coordinate lands on: floor(p + 0.5), kept
 // within +-2^30 (0 for NaN).
 int PixelInteiro(double continuo);
+
+// Lines of several colours gathered to be drawn by one Canvas::Linhas call,
+// as studies drawn bar by bar in turn give them: each line's two end points
+// and colour, kept in the order they were added.
+struct LoteLinhas {
+  std::vector<double> x1, y1, x2, y2;
+  std::vector<Cor> cor;
+
+  void Acrescenta(double ax, double ay, double bx, double by, Cor c) {
+    x1.push_back(ax);
+    y1.push_back(ay);
+    x2.push_back(bx);
+    y2.push_back(by);
+    cor.push_back(c);
+  }
+  size_t Tamanho() const { return cor.size(); }
+  bool Vazio() const { return cor.empty(); }
+  // Empties the batch, keeping its room for the next one.
+  void Limpa() {
+    x1.clear(), y1.clear(), x2.clear(), y2.clear();
+    cor.clear();
+  }
+};
 
 // Units of the EscalaX / EscalaY conversions (ScaleX, ScaleY).
 enum class Unidade { Usuario, Pixel, Twip, Ponto };
@@ -158,6 +182,9 @@ class Canvas {
   // coordinate leaves out both lines that touch it). The two spans have one
   // entry per point; extra entries of the longer one are not read.
   virtual void Polilinha(std::span<const double> x, std::span<const double> y);
+  // The batch's lines in the pen width and style in force: the same as
+  // Linha(x1[k], y1[k], x2[k], y2[k], cor[k]) for every k, in that order.
+  virtual void Linhas(const LoteLinhas& lote);
   // Line (x1,y1)-(x2,y2), cor, B  /  BF when preenchida.
   virtual void Caixa(double x1, double y1, double x2, double y2, Cor cor, bool preenchida) = 0;
   // Line (x,y)-Step(largura, altura), cor, B / BF.

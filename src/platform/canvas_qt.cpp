@@ -169,9 +169,16 @@ QPainter* CanvasQt::Pintor() {
 
 namespace {
 
+// The three switches as one number, read one byte each: a switch is often
+// set just before a text is drawn, and one wide read of the bytes just
+// written waits for the write to reach the cache.
+unsigned Estilos(const Fonte& f) {
+  return static_cast<unsigned>(f.negrito) | static_cast<unsigned>(f.italico) << 1 |
+         static_cast<unsigned>(f.sublinhado) << 2;
+}
+
 bool MesmaFonte(const Fonte& a, const Fonte& b) {
-  return a.tamanho == b.tamanho && a.negrito == b.negrito && a.italico == b.italico &&
-         a.sublinhado == b.sublinhado && a.nome == b.nome;
+  return a.tamanho == b.tamanho && Estilos(a) == Estilos(b) && a.nome == b.nome;
 }
 
 // Caches of texts are emptied when they reach this many entries: a chart's
@@ -318,12 +325,26 @@ void CanvasQt::AcrescentaColuna(int x, int topo, int base, QRgb cor) {
       continue;
     }
     // A pending column of another colour under these pixels was drawn
-    // before them: it is written first.
+    // before them. The pixels these cover end in this colour whatever it
+    // left there, so it keeps only the pixels these leave (it is dropped
+    // when they cover it all); when these lie inside it, with pixels of it
+    // left above and below, it is written first.
     if (p.x == x && topo <= p.base && base >= p.topo) {
-      EscreveColuna(p);
-      p = pendentes_[--numPendentes_];
-      if (mesma == numPendentes_) mesma = k;
-      continue;
+      if (topo <= p.topo && base >= p.base) {
+        p = pendentes_[--numPendentes_];
+        if (mesma == numPendentes_) mesma = k;
+        continue;
+      }
+      if (topo <= p.topo) {
+        p.topo = base + 1;
+      } else if (base >= p.base) {
+        p.base = topo - 1;
+      } else {
+        EscreveColuna(p);
+        p = pendentes_[--numPendentes_];
+        if (mesma == numPendentes_) mesma = k;
+        continue;
+      }
     }
     ++k;
   }
@@ -466,6 +487,57 @@ void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
   }
   // A line that goes on from the last point has its first pixel.
   if (temA) GuardaFim(x[pontos - 1], y[pontos - 1], a);
+}
+
+void CanvasQt::Linhas(const LoteLinhas& lote) {
+  const size_t n = lote.Tamanho();
+  if (n == 0) return;
+  if (LarguraTraco() != 1 || EstiloTraco() != EstiloLinha::Solido || !Pintor()) {
+    Canvas::Linhas(lote);
+    return;
+  }
+  if (colunasPontos_.size() < n) {
+    colunasPontos_.resize(n);
+    linhasPontos_.resize(n);
+    pontosPerto_.resize(n);
+  }
+  if (colunasFins_.size() < n) {
+    colunasFins_.resize(n);
+    linhasFins_.resize(n);
+    finsPerto_.resize(n);
+  }
+  PixelsRapidos(lote.x1.data(), lote.y1.data(), n, colunasPontos_.data(), linhasPontos_.data(), pontosPerto_.data());
+  PixelsRapidos(lote.x2.data(), lote.y2.data(), n, colunasFins_.data(), linhasFins_.data(), finsPerto_.data());
+  const Quadro* q = Direto();
+  Cor corPx = lote.cor[0];
+  QRgb px = PixelDe(corPx);
+  // The last line that moves the current point: one with finite ends.
+  size_t ultima = n;
+  for (size_t k = 0; k < n; ++k) {
+    const Cor cor = lote.cor[k];
+    if (!(pontosPerto_[k] && finsPerto_[k])) {
+      // Far off the surface, not finite or too near a half pixel: the way
+      // of Linha, which cuts, refuses or divides as every line does.
+      CanvasEstado::Linha(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], cor);
+      if (std::isfinite(lote.x1[k]) && std::isfinite(lote.y1[k]) && std::isfinite(lote.x2[k]) &&
+          std::isfinite(lote.y2[k]))
+        ultima = k;
+      continue;
+    }
+    ultima = k;
+    if (cor != corPx) {
+      corPx = cor;
+      px = PixelDe(cor);
+    }
+    const QPoint a(colunasPontos_[k], linhasPontos_[k]), b(colunasFins_[k], linhasFins_[k]);
+    if (q && LinhaDireta(*q, a, b, px)) continue;
+    // As DesenhaLinha hands a solid one-pixel line to the painter.
+    DescarregaColuna();
+    if (!linhas_.empty() && cor != corLinhas_) DescarregaLinhas();
+    corLinhas_ = cor;
+    linhas_.emplace_back(a, b);
+  }
+  if (ultima < n) DefinePontoAtual(lote.x2[ultima], lote.y2[ultima]);
 }
 
 bool CanvasQt::ProcuraFim(double x, double y, QPoint& pixel) const {
@@ -842,6 +914,11 @@ void CanvasQt::PreencheFundo() {
 TamanhoTexto CanvasQt::MedeLinha(std::string_view linha) {
   if (MetricaDefinida() || !qGuiApp) return CanvasEstado::MedeLinha(linha);
   FonteFeita& fonte = FonteQt();
+  // A study that prints the same mark at every bar measures it as often:
+  // the last measure is at hand.
+  const size_t indice = static_cast<size_t>(&fonte - fontes_.data());
+  if (ultimaMedidaValida_ && ultimaMedidaFonte_ == indice && ultimaMedidaLinha_ == linha)
+    return {ultimaLargura_, static_cast<double>(fonte.altura)};
   auto achado = fonte.larguras.find(linha);
   if (achado == fonte.larguras.end()) {
     if (fonte.larguras.size() >= kTextosGuardados) fonte.larguras.clear();
@@ -849,6 +926,10 @@ TamanhoTexto CanvasQt::MedeLinha(std::string_view linha) {
     const QString texto = QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()));
     achado = fonte.larguras.emplace(std::string(linha), medidas.horizontalAdvance(texto)).first;
   }
+  ultimaMedidaValida_ = true;
+  ultimaMedidaFonte_ = indice;
+  ultimaMedidaLinha_.assign(linha);
+  ultimaLargura_ = achado->second;
   return {achado->second, static_cast<double>(fonte.altura)};
 }
 

@@ -37,8 +37,9 @@
 // Direct column writes wait, a few at a time and one per colour, while the
 // lines go on in the same column: studies drawn bar by bar in turn, many bars
 // to a pixel column, write each column once per line. A waiting column is
-// written before anything that would cover one of its pixels, so every pixel
-// ends with the colour its last drawing gave it.
+// written before anything that would cover one of its pixels (a waiting
+// column of another colour over some of them takes those pixels from it
+// instead), so every pixel ends with the colour its last drawing gave it.
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -83,6 +84,8 @@ class CanvasQt : public CanvasEstado {
 
   // Solid one-pixel lines written into the picture without a call each.
   void Polilinha(std::span<const double> x, std::span<const double> y) override;
+  // One-pixel solid lines found their pixels all at once, without a call each.
+  void Linhas(const LoteLinhas& lote) override;
 
   // Ends the open painter, if any.
   void Conclui();
@@ -219,6 +222,9 @@ class CanvasQt : public CanvasEstado {
   // Pixels of a polyline's points (Polilinha), kept from call to call.
   std::vector<int> colunasPontos_, linhasPontos_;
   std::vector<uint8_t> pontosPerto_;
+  // Pixels of the second end points of a batch of lines (Linhas).
+  std::vector<int> colunasFins_, linhasFins_;
+  std::vector<uint8_t> finsPerto_;
   // Pixels a short solid line of a wide pen sets between two pixels, as
   // rows of pixels, once the same line was drawn before (a ladder's
   // chevrons repeat paint after paint): drawn by the painter's own call on
@@ -237,6 +243,11 @@ class CanvasQt : public CanvasEstado {
   size_t ultimoTextoFonte_ = 0;
   Cor ultimoTextoCor_ = 0;
   std::string ultimoTextoLinha_;
+  // The line measured last, by font index, with its advance in pixels.
+  bool ultimaMedidaValida_ = false;
+  size_t ultimaMedidaFonte_ = 0;
+  std::string ultimaMedidaLinha_;
+  double ultimaLargura_ = 0;
 };
 
 }  // namespace qv

@@ -383,6 +383,10 @@ void MarcacaoDaEstrategia::RegistraEntrada(ContextoPintura& c, int painel, doubl
   p.estado.PrecoEntradaPainel[static_cast<size_t>(painel)] = preco;
 }
 
+bool MarcacaoDaEstrategia::TocaPainel(const ContextoPintura& c, int painel) const {
+  return painel >= 0 && painel <= 2 && c.j.menus.mnuFundoVerdeVermelho;
+}
+
 void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais) {
   if (auto& p = sinais.passe) static_cast<PassePintado&>(*p).estado.sinais.clear();
 }

@@ -25,6 +25,9 @@ class MarcacaoDaEstrategia : public MarcacaoSinais {
   void DesenhaSinal(ContextoPintura& c, int codigo, bool venda, Cor cor, int barra, bool ordem,
                     std::string_view legendaFiltro) const override;
   void RegistraEntrada(ContextoPintura& c, int painel, double preco) const override;
+  // Only the band behind a reading is drawn on its pane; the markers go to
+  // the price pane.
+  bool TocaPainel(const ContextoPintura& c, int painel) const override;
 };
 
 // Kind registered at bar k on a pane in this paint; Compra for a bar never

@@ -1,6 +1,7 @@
 #include "studies/osc_rotulos.h"
 
 #include "indicadores/valores_estudo.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "platform/numeros.h"
 #include "studies/niveis_paineis.h"
@@ -63,14 +64,37 @@ void PublicaSerieOsc(ContextoPintura& c, std::span<const double> serie) {
 
 void PassagemSinaisELinhas(QuadroOscilador& q, std::span<const DecisaoOsc> leitura,
                            std::initializer_list<LinhaOsc> linhas) {
-  q.P2().DefineCorPreenchimento(0xFFFFFF);
+  Canvas& P2 = q.P2();
+  P2.DefineCorPreenchimento(0xFFFFFF);
   const int n = std::min(q.N(), static_cast<int>(leitura.size()) - 1);
-  for (int i = 1; i <= n; ++i) {
-    q.Sinal(i, leitura[static_cast<size_t>(i)]);
-    if (i > q.Co() && i <= q.Cf())
-      for (const LinhaOsc& l : linhas) q.Segmento(l.serie, i, l.cor, EstiloLinha::Solido);
+  // While the readings leave the pane's canvas alone, its lines wait in one
+  // batch and are drawn after them, in the same order as bar by bar.
+  const bool esperam = !q.Pintura().j.marcacao->TocaPainel(q.Pintura(), q.Painel());
+  thread_local LoteLinhas lote;
+  lote.Limpa();
+  const auto desenhaLote = [&] {
+    if (lote.Vazio()) return;
+    P2.DefineEstiloTraco(EstiloLinha::Solido);
+    P2.Linhas(lote);
+    lote.Limpa();
+  };
+  try {
+    for (int i = 1; i <= n; ++i) {
+      q.Sinal(i, leitura[static_cast<size_t>(i)]);
+      if (i > q.Co() && i <= q.Cf()) {
+        if (esperam)
+          for (const LinhaOsc& l : linhas) q.Segmento(l.serie, i, l.cor, lote);
+        else
+          for (const LinhaOsc& l : linhas) q.Segmento(l.serie, i, l.cor, EstiloLinha::Solido);
+      }
+    }
+  } catch (...) {
+    // The lines of the bars already read are on the pane, as bar by bar.
+    desenhaLote();
+    throw;
   }
-  q.P2().DefineEstiloTraco(EstiloLinha::Solido);
+  desenhaLote();
+  P2.DefineEstiloTraco(EstiloLinha::Solido);
 }
 
 void RotuloNivel(QuadroOscilador& q, double v, Cor cor) {

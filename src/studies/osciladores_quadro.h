@@ -128,6 +128,8 @@ class QuadroOscilador {
   void Sinal(int i, DecisaoOsc d);
   // The segment of a series from bar i - 1 to bar i, when both have a value.
   void Segmento(std::span<const double> serie, int i, Cor cor, EstiloLinha estilo);
+  // The same segment added to a batch, for Canvas::Linhas in a solid pen.
+  void Segmento(std::span<const double> serie, int i, Cor cor, LoteLinhas& lote) const;
   // Segments of a series over the visible bars Co+1..Cf.
   void Linha(std::span<const double> serie, Cor cor, EstiloLinha estilo);
 

@@ -313,6 +313,31 @@ TEST(PassoMedias, ExponencialAtrasadaSemCorDefinidaEmPreto) {
   EXPECT_EQ(p.j.resultados.UltMME[3], 18);
 }
 
+// With the view at the end of the series the exponential average still runs
+// from its seed on: its first segment starts from the value of the bar
+// before the view, with or without the Didi series kept for every bar.
+TEST(PassoMedias, ExponencialComAVisaoNoFimSegueDaBarraAnterior) {
+  for (bool didi : {false, true}) {
+    SCOPED_TRACE(didi);
+    Pintura p(Fechamentos({10, 12, 14, 16, 18, 20, 22, 24}), 5, 8, 0, 100);
+    p.j.menus.mnuME[3] = true;
+    p.j.menus.mnuDidi[1] = didi;
+    p.estado.PMME[3] = 3;
+    DesenhaMediasMoveis(*p.c);
+    // Seed at bar 4: (12+14+16)/3 = 14; then halfway to each close: the
+    // average at bar i is the close of bar i - 1, 2i + 6, at y = price + 10.
+    const double W = p.c->W;
+    std::vector<std::string> linhas;
+    for (const std::string& c : p.Chamadas())
+      if (c.rfind("Linha(", 0) == 0) linhas.push_back(c);
+    EXPECT_EQ(linhas, (std::vector<std::string>{Linha(0, 26, W, 28), Linha(W, 28, 2 * W, 30), Linha(2 * W, 30, 3 * W, 32)}));
+    EXPECT_EQ(p.j.resultados.UltMME[3], 22);
+    if (didi) {
+      EXPECT_EQ(p.estado.SeriesDidi[2][5], 16);
+    }
+  }
+}
+
 TEST(PassoMedias, EscalaLogaritmicaDaPintura) {
   Pintura p(Fechamentos({10, 20, 40}), 0, 3, 0, 100);
   VisaoGrafico& v = p.j.grafico.visao;

@@ -539,6 +539,81 @@ TEST(CanvasQt, PolilinhaIgualALinhaPorLinha) {
   EXPECT_EQ(gravador.PontoAtualY(), 6);
 }
 
+// Lines of three colours gathered bar by bar in turn (a study's bands) and
+// drawn as one batch must set the pixels of the same lines drawn one call
+// each, and leave the current point where they do: lines that meet and
+// cross in one pixel column, ends off the picture, far away, not finite,
+// long and flat, and pens the batch cannot take directly.
+TEST(CanvasQt, LoteDeLinhasIgualALinhaPorLinha) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> passo(-3, 3);
+  LoteLinhas lote;
+  const Cor cores[] = {kAzul, kVermelho, kVerde};
+  std::array<double, 3> y{118, 120, 122};
+  for (int k = 1; k < 3000; ++k) {
+    for (size_t l = 0; l < y.size(); ++l) {
+      const double proximo = y[l] + passo(rng) + (120 - y[l]) * 0.05;
+      lote.Acrescenta((k - 1) * 0.1, y[l], k * 0.1, proximo, cores[l]);
+      y[l] = proximo;
+    }
+  }
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const std::vector<std::array<double, 4>> especiais = {
+      {nan, 50, 60, 50}, {60, inf, 70, 80}, {1e12, 1e12, 10, 10}, {-30, 400, 40, 40}, {330, -20, 300, 10},
+      {5, 10, 5, 235},   {10, 200, 310, 200}, {0, 0, 319, 239},   {318, 5, 321, 9},   {2, 2, 30, 60}};
+  for (size_t k = 0; k < especiais.size(); ++k) {
+    const auto& e = especiais[k];
+    lote.Acrescenta(e[0], e[1], e[2], e[3], cores[k % 3]);
+  }
+  struct Caneta {
+    int largura;
+    EstiloLinha estilo;
+  };
+  const Caneta canetas[] = {{1, EstiloLinha::Solido}, {1, EstiloLinha::Pontilhado}, {3, EstiloLinha::Solido}};
+  const auto desenha = [&](Canvas& c, bool emLote) {
+    std::vector<std::pair<double, double>> pontosAtuais;
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    c.DefineEscala(0, 0, 320, 240);
+    for (const Caneta& caneta : canetas) {
+      c.DefineLarguraTraco(caneta.largura);
+      c.DefineEstiloTraco(caneta.estilo);
+      if (emLote) {
+        c.Linhas(lote);
+      } else {
+        for (size_t k = 0; k < lote.Tamanho(); ++k) c.Linha(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], lote.cor[k]);
+      }
+      pontosAtuais.emplace_back(c.PontoAtualX(), c.PontoAtualY());
+      c.Caixa(10, 10, 12, 12, kPreto, true);  // another call between the batches keeps its place
+    }
+    return pontosAtuais;
+  };
+  QImage imagem(320, 240, QImage::Format_RGB32);
+  QPixmap pixmap(320, 240);
+  CanvasQt direto(&imagem), pintor(&pixmap);
+  EXPECT_EQ(desenha(direto, true), desenha(pintor, false));
+  direto.Conclui();
+  pintor.Conclui();
+  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  int diferentes = 0;
+  for (int py = 0; py < imagem.height(); ++py)
+    for (int px = 0; px < imagem.width(); ++px)
+      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
+        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
+  EXPECT_EQ(diferentes, 0);
+
+  // The canvas that records calls records the batch's lines one by one.
+  CanvasGravador gravador, umaAUma;
+  LoteLinhas curto;
+  curto.Acrescenta(1, 2, 3, 4, kAzul);
+  curto.Acrescenta(3, 4, nan, 5, kVermelho);
+  gravador.Linhas(curto);
+  umaAUma.Linha(1, 2, 3, 4, kAzul);
+  umaAUma.Linha(3, 4, nan, 5, kVermelho);
+  EXPECT_EQ(gravador.Texto(), umaAUma.Texto());
+  EXPECT_EQ(gravador.PontoAtualX(), 3);
+}
+
 TEST(CanvasQt, AlturaDoTextoNegativaComYParaCima) {
   QImage img(400, 300, QImage::Format_RGB32);
   CanvasQt c(&img);
@@ -555,6 +630,39 @@ TEST(CanvasQt, AlturaDoTextoNegativaComYParaCima) {
   });
   EXPECT_DOUBLE_EQ(c.LarguraTexto("abc"), 30);
   EXPECT_DOUBLE_EQ(c.AlturaTexto("abc"), 7);
+}
+
+// The same text measured again, in turn with another font, has each font's
+// own width: a measure kept from the last call never serves another font.
+TEST(CanvasQt, MesmoTextoEmFontesAlternadasTemALarguraDeCadaUma) {
+  QImage img(400, 300, QImage::Format_RGB32);
+  CanvasQt c(&img);
+  c.DefineEscala(0, 0, 400, 300);
+  const auto larguraSozinha = [](bool negrito, double tamanho) {
+    QImage i(400, 300, QImage::Format_RGB32);
+    CanvasQt s(&i);
+    s.DefineEscala(0, 0, 400, 300);
+    s.DefineNegrito(negrito);
+    s.DefineTamanhoFonte(tamanho);
+    return s.LarguraTexto("Wm*");
+  };
+  const double normal = larguraSozinha(false, 8.25), negrito = larguraSozinha(true, 8.25),
+               grande = larguraSozinha(false, 14);
+  ASSERT_NE(normal, grande);
+  for (int k = 0; k < 3; ++k) {
+    c.DefineNegrito(false);
+    c.DefineTamanhoFonte(8.25);
+    EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), normal);
+    c.DefineNegrito(true);
+    EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), negrito);
+    c.DefineNegrito(false);
+    c.DefineTamanhoFonte(14);
+    EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), grande);
+    // Printing moves the current point by the width of the font in force.
+    c.DefinePontoAtual(10, 10);
+    c.Imprime("Wm*");
+    EXPECT_DOUBLE_EQ(c.PontoAtualX(), 10 + grande);
+  }
 }
 
 TEST(CanvasQt, CoordenadasDistantesNaoMudamAParteVisivel) {

@@ -171,5 +171,21 @@ TEST(FaixaSinais, NoBandLeftOfTheViewAndAPaintWithoutPaneSurfacesRegistersTheSam
   EXPECT_EQ(semTela.t.j.sinais.marcas, w.t.j.sinais.marcas);
 }
 
+// A pane's painter holds its lines back only while the readings cannot draw
+// on its canvas: the band is the one thing they draw there.
+TEST(FaixaSinais, OnlyTheBandSwitchLetsTheReadingsDrawOnTheirPane) {
+  Janela w;
+  w.Pinta();
+  ContextoPintura c(w.t.j, *w.canvas[0]);
+  for (bool faixa : {false, true}) {
+    w.t.j.menus.mnuFundoVerdeVermelho = faixa;
+    for (int painel = 0; painel <= 2; ++painel) {
+      EXPECT_EQ(w.marcacao.TocaPainel(c, painel), faixa) << painel;
+      EXPECT_FALSE(MarcacaoSemEstrategia().TocaPainel(c, painel)) << painel;
+    }
+    EXPECT_FALSE(w.marcacao.TocaPainel(c, 3));
+  }
+}
+
 }  // namespace
 }  // namespace qv::faixa_sinais_teste

@@ -43,17 +43,23 @@ void DesenhaBollinger(ContextoPintura& c) {
     yAnterior[1] = PrecoParaYSemPiso(r.BandaMedia[primeira - 1], escala);
     yAnterior[2] = PrecoParaYSemPiso(r.BandaInf[primeira - 1], escala);
   }
+  // The three lines go bar by bar in turn, as one batch: the canvas finds
+  // their pixels together rather than at a call a segment.
+  thread_local LoteLinhas lote;
+  lote.Limpa();
+  const Cor corMedia = c.zqBlack();
   for (int i = primeira; i <= ultima; ++i) {
     const double x0 = (i - v.Co - 1) * c.W, x1 = (i - v.Co) * c.W;
     const auto linha = [&](int k, const std::vector<double>& banda, Cor cor) {
       const double y = PrecoParaYSemPiso(banda[i], escala);
-      LinhaNaAreaDePreco(P, x0, yAnterior[k], x1, y, cor);
+      LinhaNaAreaDePreco(lote, x0, yAnterior[k], x1, y, cor);
       yAnterior[k] = y;
     };
     linha(0, r.BandaSup, kCorBandas);
-    linha(1, r.BandaMedia, c.zqBlack());
+    linha(1, r.BandaMedia, corMedia);
     linha(2, r.BandaInf, kCorBandas);
   }
+  P.Linhas(lote);
   P.DefineCorCaneta(c.zqBlack());
 }
 

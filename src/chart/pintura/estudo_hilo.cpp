@@ -60,6 +60,10 @@ void DesenhaHiLo(ContextoPintura& c) {
     const Cor corComprado = c.zqBlack() != 0 ? 0xFFFF00 : 0xFF0000;
     const int n = c.n();
     double preco = 0;
+    // The steps go to the canvas as one batch, handed on before a signal's
+    // marker is drawn so that the order of the picture stays.
+    thread_local LoteLinhas lote;
+    lote.Limpa();
     for (int i = InicioHiLo(inicio, p); i <= n; ++i) {
       const EstadoHiLo L0 = e.estadoHiLo[i];
       const bool vendido = L0 == EstadoHiLo::Vendido;
@@ -68,19 +72,26 @@ void DesenhaHiLo(ContextoPintura& c) {
       const bool vira = i < n && e.estadoHiLo[i + 1] != L0;
       const double x = (i - v.Co) * c.W;
       if (!vira && v.Co < i && i < v.Cf && i < n)
-        LinhaNaAreaDePreco(P, x, PrecoParaYSemPiso(media[i], escala), x, PrecoParaYSemPiso(media[i + 1], escala), cor);
+        LinhaNaAreaDePreco(lote, x, PrecoParaYSemPiso(media[i], escala), x, PrecoParaYSemPiso(media[i + 1], escala),
+                           cor);
       if (v.Co < i && i <= v.Cf) {
         const double y = PrecoParaYSemPiso(media[i], escala);
-        LinhaNaAreaDePreco(P, (i - v.Co - 1) * c.W, y, x, y, cor);
+        LinhaNaAreaDePreco(lote, (i - v.Co - 1) * c.W, y, x, y, cor);
       }
       if (sinais) {
         if (TemValor(e.buf3[i])) preco = e.buf3[i];
-        if (e.sinalHiLo[i] == SinalHiLo::Compra)
+        const SinalHiLo s = e.sinalHiLo[i];
+        if (s == SinalHiLo::Compra || s == SinalHiLo::Venda) {
+          P.Linhas(lote);
+          lote.Limpa();
+        }
+        if (s == SinalHiLo::Compra)
           MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.SaidaStop, c.W, preco);
-        else if (e.sinalHiLo[i] == SinalHiLo::Venda)
+        else if (s == SinalHiLo::Venda)
           MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.SaidaStop, c.W, preco);
       }
     }
+    P.Linhas(lote);
   }
   P.DefineCorCaneta(c.zqBlack());
   P.DefineLarguraTraco(1);

@@ -5,15 +5,15 @@
 #include "indicadores/divisao_exata.h"
 #include "indicadores/soma_janela.h"
 #include "chart/pintura/estudos_tendencia.h"
-#include "chart/pintura/traco_estudo.h"
+#include "chart/pintura/linha_area_preco.h"
 #include "indicadores/valores_estudo.h"
 #include "common/paleta_cores.h"
-#include "platform/recorte_segmento.h"
 #include "platform/aplicacao.h"
 
-#include <string>
-
 #include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
 #include <cmath>
 
 namespace qv {
@@ -98,10 +98,47 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   bool temYAnterior = false;
   double yAnterior = 0;
   const int fim = std::min(v.Cf, c.n());
-  TracoEstudo traco(c.P);
-  traco.Reserva(static_cast<size_t>(std::max(fim - std::max(primeira, v.Co) + 2, 0)));
-  for (int i = std::max(primeira, 0); i <= fim; ++i) {
-    const double atual = valor[i];
+  const int inicio = std::max(primeira, 0);
+  // The segments go to the canvas as polylines: a segment that starts where
+  // the last one ended joins its run, any other starts a new one. Everything
+  // the loop reads is held here by value, so nothing it writes makes it
+  // read again (a line of the whole series has 10,000 segments).
+  thread_local std::vector<double> xs, ys;
+  const size_t room = 2 * static_cast<size_t>(std::max(fim - inicio + 1, 0)) + 2;
+  if (xs.size() < room) xs.resize(room), ys.resize(room);
+  double* const px = xs.data();
+  double* const py = ys.data();
+  size_t pontos = 0;
+  double ultimoX = 0, ultimoY = 0;
+  Canvas& P = c.P;
+  const auto entrega = [&] {
+    if (pontos >= 2) P.Polilinha(std::span<const double>(px, pontos), std::span<const double>(py, pontos));
+    pontos = 0;
+  };
+  const double* const val = valor.data();
+  double* const serieDidi = didi ? e.SeriesDidi[k - 1].data() : nullptr;
+  const int Co = v.Co;
+  const double W = c.W;
+  int i = inicio;
+  if (!serieDidi) {
+    // The bars up to Co draw nothing and, without the Didi series, keep
+    // nothing but the running values, which only their first and last
+    // values set (an exponential average runs from the first bars on).
+    const int ate = std::min(Co, fim);
+    int primeiro = inicio;
+    while (primeiro <= ate && !TemValor(val[primeiro])) ++primeiro;
+    if (primeiro <= ate) {
+      temAnterior = true;
+      anterior = val[primeiro];
+      if (simples) ultimo = anterior;
+      int ultimoValido = ate;
+      while (ultimoValido > primeiro && !TemValor(val[ultimoValido])) --ultimoValido;
+      if (ultimoValido > primeiro) ultimo = anterior = val[ultimoValido];
+    }
+    i = std::max(inicio, ate + 1);
+  }
+  for (; i <= fim; ++i) {
+    const double atual = val[i];
     if (!TemValor(atual)) continue;
     if (!temAnterior) {
       temAnterior = true;
@@ -109,13 +146,20 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
       if (!simples) continue;
     }
     ultimo = atual;
-    if (didi && i >= 1) e.SeriesDidi[k - 1][i] = atual;
-    if (i > v.Co) {
+    if (serieDidi && i >= 1) serieDidi[i] = atual;
+    if (i > Co) {
       if (!temYAnterior) yAnterior = PrecoParaYSemPiso(fatorLinha * anterior, escala);
       const double y = PrecoParaYSemPiso(fatorLinha * atual, escala);
       // Cut at the bottom of the price area rather than run along it.
-      double x1 = (i - 1 - d - v.Co) * c.W, y1 = yAnterior, x2 = (i - d - v.Co) * c.W, y2 = y;
-      if (RecortaSegmento(x1, y1, x2, y2, -1e300, 10, 1e300, 1e300)) traco.Linha(x1, y1, x2, y2);
+      double x1 = (i - 1 - d - Co) * W, y1 = yAnterior, x2 = (i - d - Co) * W, y2 = y;
+      if (RecortaNaAreaDePreco(x1, y1, x2, y2)) {
+        if (pontos == 0 || ultimoX != x1 || ultimoY != y1) {
+          entrega();
+          px[pontos] = x1, py[pontos] = y1, ++pontos;
+        }
+        px[pontos] = x2, py[pontos] = y2, ++pontos;
+        ultimoX = x2, ultimoY = y2;
+      }
       yAnterior = y;
       temYAnterior = true;
     } else {
@@ -123,7 +167,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
     }
     anterior = atual;
   }
-  traco.Conclui();
+  entrega();
   c.P.DefineCorCaneta(c.zqBlack());
   c.P.DefineEstiloTraco(EstiloLinha::Solido);
   c.P.DefineLarguraTraco(1);

@@ -8,10 +8,38 @@
 
 namespace qv {
 
-inline void LinhaNaAreaDePreco(Canvas& P, double x1, double y1, double x2, double y2, Cor cor) {
+// The cut itself (RecortaSegmento to y >= 10), in place; false when nothing
+// of the segment is in the area. A segment the cut keeps whole, as nearly
+// every one is, is worked out here with the cut's own sums; only the others
+// go to the full cut, through copies, so the caller's values stay off the
+// memory a call by reference would put them in.
+[[gnu::always_inline]] inline bool RecortaNaAreaDePreco(double& x1, double& y1, double& x2, double& y2) {
   constexpr double kLonge = 1e300;
-  if (!RecortaSegmento(x1, y1, x2, y2, -kLonge, 10, kLonge, kLonge)) return;
+  if (y1 >= 10 && y2 >= 10 && y1 <= kLonge && y2 <= kLonge && x1 >= -kLonge && x1 <= kLonge && x2 >= -kLonge &&
+      x2 <= kLonge) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double t0 = 0, t1 = 1;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = x1 + t0 * dx;
+    y1 = y1 + t0 * dy;
+    return true;
+  }
+  double a = x1, b = y1, c = x2, d = y2;
+  if (!RecortaSegmento(a, b, c, d, -kLonge, 10, kLonge, kLonge)) return false;
+  x1 = a, y1 = b, x2 = c, y2 = d;
+  return true;
+}
+
+inline void LinhaNaAreaDePreco(Canvas& P, double x1, double y1, double x2, double y2, Cor cor) {
+  if (!RecortaNaAreaDePreco(x1, y1, x2, y2)) return;
   P.Linha(x1, y1, x2, y2, cor);
+}
+
+// The same line added to a batch for Canvas::Linhas.
+inline void LinhaNaAreaDePreco(LoteLinhas& lote, double x1, double y1, double x2, double y2, Cor cor) {
+  if (!RecortaNaAreaDePreco(x1, y1, x2, y2)) return;
+  lote.Acrescenta(x1, y1, x2, y2, cor);
 }
 
 }  // namespace qv

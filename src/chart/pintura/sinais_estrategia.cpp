@@ -13,6 +13,7 @@ class SemEstrategia : public MarcacaoSinais {
   void Marca(ContextoPintura&, TipoSinalBarra, int, int, bool&, bool&, int&, double, double&) const override {}
   void DesenhaSinal(ContextoPintura&, int, bool, Cor, int, bool, std::string_view) const override {}
   void RegistraEntrada(ContextoPintura&, int, double) const override {}
+  bool TocaPainel(const ContextoPintura&, int) const override { return false; }
 };
 
 }  // namespace

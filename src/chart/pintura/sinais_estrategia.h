@@ -110,6 +110,13 @@ class MarcacaoSinais {
                             std::string_view legendaFiltro) const = 0;
   // A study's own entry price for its pane's position, read by the stops.
   virtual void RegistraEntrada(ContextoPintura& c, int painel, double preco) const = 0;
+  // Whether a reading on `painel` may draw on, or change the state of, that
+  // pane's own canvas (c.j.P2[painel]) in this paint: while it cannot, the
+  // pane's lines may wait and be drawn after its readings.
+  virtual bool TocaPainel(const ContextoPintura& c, int painel) const {
+    (void)c, (void)painel;
+    return true;
+  }
 };
 
 // The three registration routines, through the paint's MarcacaoSinais.
