@@ -201,7 +201,17 @@ bool CompletaEsquema(Dialogos& caixas, const std::string& caminho, PapelBanco pa
     AvisaDiscoCheio(caixas, destino, banco.ErroSistema());
     return false;
   }
-  bool ok = CriaTabelasConhecidas(banco, papel);
+  // The file is nobody's until it is installed, so its tables go in one
+  // transaction that waits for no disk write: the close writes the file out
+  // and waits for the disk once, before the file is put in place.
+  banco.SemEsperaDoDisco(true);
+  bool ok;
+  {
+    Transacao transacao(banco);
+    ok = CriaTabelasConhecidas(banco, papel);
+    if (transacao.Iniciada()) ok = ok && transacao.Confirma();
+  }
+  ok = banco.SemEsperaDoDisco(false) && ok;
   ok = banco.FechaConsolidado() && ok;
   struct stat st {};
   if (ok && ::stat((caminho + "-wal").c_str(), &st) == 0 && st.st_size > 0) ok = false;

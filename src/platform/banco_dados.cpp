@@ -273,6 +273,8 @@ struct BancoDados::Impl {
   // connection never acts on a later one.
   uint64_t geracao = 0;
   std::unordered_map<std::string, std::shared_ptr<Comando>> cache;
+  // The synchronous level SemEsperaDoDisco put aside (-1: none).
+  int sincronoGuardado = -1;
 
   ~Impl() { Fecha(); }
 
@@ -284,6 +286,7 @@ struct BancoDados::Impl {
       db = nullptr;
     }
     caminho.clear();
+    sincronoGuardado = -1;
     ++geracao;
   }
 
@@ -424,6 +427,10 @@ bool BancoDados::Abre(const std::string& caminho, bool criar) {
     }
     // A connection belongs to one thread at a time (see the header): SQLite's
     // own lock around every call would only cost time.
+    // A file this open makes (or finds empty) holds nothing a crash could
+    // lose: its switch to the log below need not wait for the disk.
+    struct stat antes {};
+    const bool novo = criar && (::stat(caminho.c_str(), &antes) != 0 || antes.st_size == 0);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (criar ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(NomeArquivoSqlite(caminho).c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -438,7 +445,10 @@ bool BancoDados::Abre(const std::string& caminho, bool criar) {
     sqlite3_busy_timeout(db, m.espera);
     // The first read of the header: a file that is not a database fails here.
     // A file system without shared memory stays in its old journal mode.
-    if (!m.ExecutaInterno("PRAGMA journal_mode=WAL", {}) || !m.ExecutaInterno("PRAGMA foreign_keys=ON", {})) {
+    if (novo) SemEsperaDoDisco(true);
+    const bool emLog = m.ExecutaInterno("PRAGMA journal_mode=WAL", {});
+    if (novo) SemEsperaDoDisco(false);
+    if (!emLog || !m.ExecutaInterno("PRAGMA foreign_keys=ON", {})) {
       const std::string erro = m.erro;
       const int erroSistema = ErroSistemaDoSqlite(m.db);
       m.Fecha();
@@ -455,6 +465,32 @@ bool BancoDados::Abre(const std::string& caminho, bool criar) {
 
 void BancoDados::Fecha() {
   if (impl_) impl_->Fecha();
+}
+
+bool BancoDados::SemEsperaDoDisco(bool ligado) {
+  if (!impl_ || !impl_->db) return false;
+  Impl& m = *impl_;
+  try {
+    if (ligado) {
+      if (m.sincronoGuardado >= 0) return true;
+      int nivel = -1;
+      if (!m.Percorre("PRAGMA synchronous", {}, [&](sqlite3_stmt* st) {
+            nivel = sqlite3_column_int(st, 0);
+            return true;
+          }) ||
+          nivel < 0)
+        return false;
+      if (!m.ExecutaInterno("PRAGMA synchronous=OFF", {})) return false;
+      m.sincronoGuardado = nivel;
+      return true;
+    }
+    if (m.sincronoGuardado < 0) return true;
+    const bool ok = m.ExecutaInterno("PRAGMA synchronous=" + std::to_string(m.sincronoGuardado), {});
+    if (ok) m.sincronoGuardado = -1;
+    return ok;
+  } catch (const std::exception& e) {
+    return m.Falha(e.what());
+  }
 }
 
 bool BancoDados::FechaConsolidado() {

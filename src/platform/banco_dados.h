@@ -189,6 +189,11 @@ class BancoDados {
   // one): the connection is closed anyway and the log, if any, stays beside
   // the file; UltimoErro() and ErroSistema() say why.
   bool FechaConsolidado();
+  // While on, commits do not wait for the disk to hold them (SQLite's
+  // synchronous=OFF); off again restores the connection's own level. Only
+  // for a file nobody relies on before FechaConsolidado, whose write-back
+  // then waits for the disk once for everything.
+  bool SemEsperaDoDisco(bool ligado);
   // The operating system's errno of the first failed file operation since
   // the file was opened (0 when none is known), for telling a full disk from
   // other failures.

@@ -102,6 +102,42 @@ TEST(BancoDados, AbreCriaEConsulta) {
   EXPECT_EQ(Conta(db), 2);
 }
 
+// Commits that skip the wait for the disk are for a file about to be
+// written out whole; every other connection keeps its level, also the one
+// that created a new file.
+TEST(BancoDados, SemEsperaDoDiscoVoltaAoNivelDaConexao) {
+  PastaTemporaria pasta;
+  BancoDados existente;
+  ASSERT_TRUE(existente.Abre(pasta.Arquivo("existente.db"), true));
+  existente.Fecha();
+  ASSERT_TRUE(existente.Abre(pasta.Arquivo("existente.db")));
+  const int64_t padrao = existente.ConsultaValor("PRAGMA synchronous").Inteiro();
+  ASSERT_GT(padrao, 0);
+
+  BancoDados db;
+  ASSERT_TRUE(db.Abre(pasta.Arquivo("novo.db"), true)) << db.UltimoErro();
+  auto nivel = [&] { return db.ConsultaValor("PRAGMA synchronous").Inteiro(); };
+  EXPECT_EQ(nivel(), padrao);
+  EXPECT_TRUE(db.SemEsperaDoDisco(true));
+  EXPECT_EQ(nivel(), 0);
+  EXPECT_TRUE(db.SemEsperaDoDisco(true));
+  EXPECT_TRUE(db.SemEsperaDoDisco(false));
+  EXPECT_EQ(nivel(), padrao) << "switched on twice, off once: back to the level before";
+  EXPECT_TRUE(db.SemEsperaDoDisco(false));
+  EXPECT_EQ(nivel(), padrao);
+
+  ASSERT_TRUE(db.Executa("PRAGMA synchronous=1"));
+  ASSERT_TRUE(db.SemEsperaDoDisco(true));
+  ASSERT_TRUE(db.SemEsperaDoDisco(false));
+  EXPECT_EQ(nivel(), 1) << "the connection's own level, not the default";
+  ASSERT_TRUE(db.SemEsperaDoDisco(true));
+  ASSERT_TRUE(db.Abre(pasta.Arquivo("novo.db")));
+  EXPECT_TRUE(db.SemEsperaDoDisco(false));
+  EXPECT_EQ(nivel(), padrao) << "nothing put aside passes to the next file";
+  db.Fecha();
+  EXPECT_FALSE(db.SemEsperaDoDisco(true));
+}
+
 TEST(BancoDados, ConversoesDeValor) {
   EXPECT_EQ(Valor("0042").Inteiro(), 42);
   EXPECT_EQ(Valor(" 12 ").Inteiro(), 12);
