@@ -1,5 +1,7 @@
 #include "platform/processos.h"
 
+#include <sched.h>
+
 #include "platform/textos.h"
 
 #include <algorithm>
@@ -231,6 +233,17 @@ bool TerminaProcesso(pid_t pid) {
   }
   if (pidfd >= 0) ::close(pidfd);
   return resultado;
+}
+
+unsigned NucleosDoProcesso() {
+  cpu_set_t c;
+  CPU_ZERO(&c);
+  if (sched_getaffinity(0, sizeof c, &c) == 0) {
+    const int n = CPU_COUNT(&c);
+    if (n > 0) return static_cast<unsigned>(n);
+  }
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : n;
 }
 
 }  // namespace qv

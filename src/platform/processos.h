@@ -67,4 +67,9 @@ std::string MarcaProcesso(pid_t pid);
 // another user's process.
 bool TerminaProcesso(pid_t pid);
 
+// The cores this process may run on (its affinity mask: taskset, a container's
+// quota of cpus), at least 1. Work split over threads sizes itself by this, not
+// by every core of the machine, or a pinned program crowds the cores it has.
+unsigned NucleosDoProcesso();
+
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "portfolio/menor_risco.h"
 
 #include "platform/numeros.h"
+#include "platform/processos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,7 +235,7 @@ ResultadoBuscaRisco BuscaMenorRisco(const EstatisticasRisco& e, const Parametros
   const Laco laco = LacoDe(p);
   for (int i = 1; i <= laco.limite; i += laco.passo) b.valores.push_back((i - laco.deslocamento) / 100.0);
   const auto total = CandidatosBusca(p);
-  const unsigned nucleos = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned nucleos = NucleosDoProcesso();
   if (p.n < 3 || nucleos == 1 || (total && *total < kCandidatosParalelos)) return Percorre(b, false, 0, cancela);
   // One share per value of the outermost loop, on every core; merged in
   // loop order, the lowest strictly lower risk first met wins, as in one walk.

@@ -11,6 +11,7 @@
 
 #include "common/excel_file.h"
 #include "platform/numeros.h"
+#include "platform/processos.h"
 #include "platform/textos.h"
 
 namespace qv {
@@ -287,7 +288,7 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
     return true;
   };
   std::vector<std::thread> ajudantes;
-  const size_t nucleos = std::thread::hardware_concurrency();
+  const size_t nucleos = NucleosDoProcesso();
   const size_t quantos = std::min({partes - 1, kMaisAjudantes, nucleos > 1 ? nucleos - 1 : 0});
   for (size_t a = 0; a < quantos; ++a) {
     try {
