@@ -496,3 +496,43 @@ TEST(CorridaEstrategia, ThreadsPadraoSaoOsNucleosQueOProgramaPodeUsar) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Job 5 holds until the test lets it go; the others finish at once.
+class TarefaRetida : public TarefaTrabalhos {
+ public:
+  std::promise<void> solta;
+  std::shared_future<void> soltou = solta.get_future().share();
+  void Executa(size_t j) override {
+    if (j == 5) soltou.wait();
+  }
+};
+
+TEST(CorridaEstrategia, DonoDormeAteOLoteAcabarOuOPrazo) {
+  TarefaRetida tarefa;
+  TrabalhosParalelos t;
+  t.Inicia(tarefa, 12, 3);
+  // A batch with the held job: the owner gives up at its time limit.
+  t.EsperaConcluidos(0, 8, std::chrono::milliseconds(20));
+  EXPECT_FALSE(t.Concluido(5));
+  // A batch before it: all done when the wait returns.
+  t.EsperaConcluidos(0, 5, std::chrono::seconds(60));
+  for (size_t k = 0; k < 5; ++k) EXPECT_TRUE(t.Concluido(k)) << k;
+  // Let go while the owner sleeps: the worker that finishes it wakes the
+  // owner long before the limit (a lost wake-up would sleep it out).
+  std::thread solta([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    tarefa.solta.set_value();
+  });
+  const auto antes = std::chrono::steady_clock::now();
+  t.EsperaConcluidos(0, 12, std::chrono::seconds(60));
+  EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(30));
+  solta.join();
+  for (size_t k = 0; k < 12; ++k) EXPECT_TRUE(t.Concluido(k)) << k;
+  t.Espera();
+}
+
+}  // namespace
+}  // namespace qv

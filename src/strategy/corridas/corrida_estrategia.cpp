@@ -310,12 +310,17 @@ bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
 
 void CorridaEstrategia::ExecutaAteOFim() {
   Inicia();
-  // Merged while the jobs run, as the owner's timer merges them; a tick
-  // that finds the next job unfinished waits a little before the next.
+  // Merged while the jobs run, as the owner's timer merges them. Between
+  // ticks the owner sleeps until a batch of the next jobs is done, and at
+  // most a channel interval, the cadence the tool's keys and STOP are read
+  // at. A batch of some tens of jobs per thread: a job may take only tens of
+  // microseconds, and each wake-up costs the worker that gives it a call to
+  // the system.
+  const size_t lote = 32 * static_cast<size_t>(op_.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op_.threads);
   while (Tique(nullptr, 0)) {
     const size_t j = r_.mesclados;
     if (!trabalhos_.Terminou() && j < TotalTrabalhos() && !trabalhos_.Concluido(j))
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      trabalhos_.EsperaConcluidos(j, j + lote, std::chrono::milliseconds(kIntervaloCanal));
   }
 }
 

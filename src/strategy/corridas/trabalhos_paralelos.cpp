@@ -46,9 +46,43 @@ void TrabalhosParalelos::Trabalha() {
     const size_t j = proximo_.fetch_add(1, std::memory_order_relaxed);
     if (j >= total_) break;
     tarefa_->Executa(j);
-    feitos_[j].store(1, std::memory_order_release);
+    // Both sequentially consistent: either the owner sees this job done
+    // before it sleeps, or this thread sees the owner waiting for it.
+    feitos_[j].store(1, std::memory_order_seq_cst);
+    if (aguardado_.load(std::memory_order_seq_cst) == j) Acorda();
   }
-  ativos_.fetch_sub(1, std::memory_order_acq_rel);
+  if (ativos_.fetch_sub(1, std::memory_order_acq_rel) == 1) Acorda();
+}
+
+void TrabalhosParalelos::Acorda() {
+  // Taken so that the owner is either not yet checking or already asleep.
+  { std::lock_guard<std::mutex> trava(aguardaM_); }
+  aguarda_.notify_one();
+}
+
+void TrabalhosParalelos::EsperaConcluidos(size_t de, size_t ate, std::chrono::milliseconds limite) {
+  if (ate > total_) ate = total_;
+  const auto fim = std::chrono::steady_clock::now() + limite;
+  std::unique_lock<std::mutex> trava(aguardaM_);
+  // The last job of the batch first: jobs start in order, so it is most
+  // often the last to finish, and one wake-up does for the whole batch.
+  size_t alvo = ate;
+  for (;;) {
+    if (Terminou()) break;
+    if (alvo == ate || Concluido(alvo)) {
+      alvo = ate;
+      for (size_t k = ate; k > de; --k)
+        if (!Concluido(k - 1)) {
+          alvo = k - 1;
+          break;
+        }
+      if (alvo == ate) break;
+    }
+    aguardado_.store(alvo, std::memory_order_seq_cst);
+    if (feitos_[alvo].load(std::memory_order_seq_cst) != 0 || Terminou()) continue;
+    if (aguarda_.wait_until(trava, fim) == std::cv_status::timeout) break;
+  }
+  aguardado_.store(SIZE_MAX, std::memory_order_relaxed);
 }
 
 void TrabalhosParalelos::Espera() {

@@ -5,8 +5,11 @@
 // equals a serial run's. A stop request lets the jobs in hand finish and
 // starts no other.
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -42,12 +45,18 @@ class TrabalhosParalelos {
   // The lowest job from `desde` on that is started and not finished;
   // Total() when none.
   size_t MenorEmCurso(size_t desde = 0) const;
+  // Sleeps until the jobs [de, ate) are all finished, the threads have
+  // ended, or `limite` has passed. The owner is woken by the worker that
+  // finishes the job it is waiting for, so it does not take a core from the
+  // jobs by looking.
+  void EsperaConcluidos(size_t de, size_t ate, std::chrono::milliseconds limite);
 
   // One thread per core the calling thread may run on (its affinity mask).
   static unsigned ThreadsPadrao();
 
  private:
   void Trabalha();
+  void Acorda();
 
   TarefaTrabalhos* tarefa_ = nullptr;
   size_t total_ = 0;
@@ -55,6 +64,11 @@ class TrabalhosParalelos {
   std::atomic<bool> parar_{false};
   std::atomic<unsigned> ativos_{0};
   std::unique_ptr<std::atomic<uint8_t>[]> feitos_;
+  // The job the owner sleeps on (Total() when none): only the worker that
+  // finishes it takes the lock to wake it.
+  std::atomic<size_t> aguardado_{SIZE_MAX};
+  std::mutex aguardaM_;
+  std::condition_variable aguarda_;
   std::vector<std::thread> threads_;
 };
 
