@@ -1,24 +1,12 @@
 #include "strategy/corridas/trabalhos_paralelos.h"
 
-#include <sched.h>
+#include "platform/processos.h"
 
 #include <algorithm>
 
 namespace qv {
 
-unsigned TrabalhosParalelos::ThreadsPadrao() {
-  // The cores this process may run on: a program pinned to a few cores
-  // (taskset, a container's quota of cpus) would otherwise start a thread
-  // for every core of the machine and crowd the ones it has.
-  cpu_set_t c;
-  CPU_ZERO(&c);
-  if (sched_getaffinity(0, sizeof c, &c) == 0) {
-    const int n = CPU_COUNT(&c);
-    if (n > 0) return static_cast<unsigned>(n);
-  }
-  const unsigned n = std::thread::hardware_concurrency();
-  return n == 0 ? 1 : n;
-}
+unsigned TrabalhosParalelos::ThreadsPadrao() { return NucleosDoProcesso(); }
 
 TrabalhosParalelos::~TrabalhosParalelos() {
   Para();
