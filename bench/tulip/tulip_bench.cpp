@@ -9,8 +9,14 @@
 //   again and again lets the branch predictor learn every reversal of a
 //   study that branches on the prices (the SAR, the DMI), as a chart never
 //   does;
-// - interleaved: for each size the two sides of a pair run one after the
-//   other, so a change of the machine's load or clock falls on both;
+// - interleaved: every iteration of a pair runs both sides on the same
+//   stretch, in turns (ours first, then Tulip's first), so a change of the
+//   machine's load or clock falls on both, and neither side always finds the
+//   stretch left in the cache by the other; each side's time is the median
+//   of its passes, which a burst of load on a shared machine does not move;
+// - the same start: the output arrays of both sides are written before
+//   timing (no first-touch page fault on one side only), and one untimed
+//   pass of each side runs first;
 // - the same instructions: this program is built twice, `bench_tulip` with
 //   Tulip compiled for baseline x86-64 and `bench_tulip_avx2` with Tulip
 //   compiled for AVX2 and FMA, the instructions our kernels pick at run
@@ -45,6 +51,7 @@ extern "C" {
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +131,7 @@ void Roda(benchmark::State& st, const Lado& lado) {
   const Serie& s = SerieDe(n);
   const int trechos = TrechosDe(n);
   const Passo passo = lado(n);
+  passo(TrechoDe(s, n, trechos - 1));
   int k = 0;
   for (auto _ : st) {
     passo(TrechoDe(s, n, k));
@@ -133,12 +141,53 @@ void Roda(benchmark::State& st, const Lado& lado) {
   st.SetItemsProcessed(st.iterations() * n);
 }
 
-// Registers the pair side by side for each size: ours, then Tulip's.
+double Mediana(std::vector<double>& v) {
+  if (v.empty()) return 0;
+  const auto meio = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+  std::nth_element(v.begin(), meio, v.end());
+  return *meio;
+}
+
+// Both sides of a pair on the same stretch at every iteration, in turns;
+// the counters give each side's median nanoseconds per bar and their ratio
+// (ours / Tulip's: above 1, ours is slower).
+void RodaPar(benchmark::State& st, const Lado& nosso, const Lado& tulip) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  const int trechos = TrechosDe(n);
+  const Passo lados[2] = {nosso(n), tulip(n)};
+  for (const auto& p : lados) p(TrechoDe(s, n, trechos - 1));
+  std::vector<double> tempos[2];
+  int k = 0;
+  bool nossoPrimeiro = true;
+  for (auto _ : st) {
+    const Trecho t = TrechoDe(s, n, k);
+    for (int vez = 0; vez < 2; ++vez) {
+      const int lado = nossoPrimeiro ? vez : 1 - vez;
+      const auto antes = std::chrono::steady_clock::now();
+      lados[lado](t);
+      benchmark::ClobberMemory();
+      tempos[lado].push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - antes).count());
+    }
+    nossoPrimeiro = !nossoPrimeiro;
+    k = (k + 1) % trechos;
+  }
+  const double nossoNs = Mediana(tempos[0]) / n, tulipNs = Mediana(tempos[1]) / n;
+  st.counters["nosso_ns_barra"] = nossoNs;
+  st.counters["tulip_ns_barra"] = tulipNs;
+  st.counters["razao"] = tulipNs > 0 ? nossoNs / tulipNs : 0;
+}
+
+// Registers each size of a pair, both sides in one benchmark; a kernel with
+// no Tulip counterpart alone.
 void Par(const std::string& nome, Lado nosso, Lado tulip) {
   for (int n : {1000, 10000, 100000, 1000000}) {
-    benchmark::RegisterBenchmark(("Quorvex_" + nome).c_str(), Roda, nosso)->Arg(n)->Unit(benchmark::kMicrosecond);
     if (tulip)
-      benchmark::RegisterBenchmark(("Tulip_" + nome).c_str(), Roda, tulip)->Arg(n)->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("Par_" + nome).c_str(), RodaPar, nosso, tulip)
+          ->Arg(n)
+          ->Unit(benchmark::kMicrosecond);
+    else
+      benchmark::RegisterBenchmark(("Quorvex_" + nome).c_str(), Roda, nosso)->Arg(n)->Unit(benchmark::kMicrosecond);
   }
 }
 
