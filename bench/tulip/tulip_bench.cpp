@@ -9,8 +9,15 @@
 //   again and again lets the branch predictor learn every reversal of a
 //   study that branches on the prices (the SAR, the DMI), as a chart never
 //   does;
-// - interleaved: for each size the two sides of a pair run one after the
-//   other, so a change of the machine's load or clock falls on both;
+// - interleaved: every iteration of a pair runs both sides on the same
+//   stretch, in turns (ours first, then Tulip's first), so a change of the
+//   machine's load or clock falls on both, and neither side always finds the
+//   stretch left in the cache by the other; each side's time is the median
+//   over pairs of its passes, one in each turn, which a burst of load on a
+//   shared machine does not move;
+// - the same start: the output arrays of both sides are written before
+//   timing (no first-touch page fault on one side only), and one untimed
+//   pass of each side runs first;
 // - the same instructions: this program is built twice, `bench_tulip` with
 //   Tulip compiled for baseline x86-64 and `bench_tulip_avx2` with Tulip
 //   compiled for AVX2 and FMA, the instructions our kernels pick at run
@@ -45,6 +52,7 @@ extern "C" {
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -112,7 +120,18 @@ Trecho TrechoDe(const Serie& s, int n, int k) {
           std::span(s.vol).subspan(de, tam)};
 }
 
-std::vector<double> Saida(int n) { return std::vector<double>(static_cast<size_t>(n) + 1); }
+// The output arrays, shared by both sides of every pair: each side writes
+// into the same pages, already touched (no first-touch fault, and no luck of
+// placement, huge pages or not, that falls on one side only).
+using L = std::vector<std::span<double>>;
+std::shared_ptr<L> Linhas(int n, int quantas) {
+  static std::map<int, std::vector<std::vector<double>>> feitas;
+  auto& arrays = feitas[n];
+  while (static_cast<int>(arrays.size()) < quantas) arrays.emplace_back(static_cast<size_t>(n) + 1, 0.0);
+  auto linhas = std::make_shared<L>();
+  for (int k = 0; k < quantas; ++k) linhas->push_back(arrays[static_cast<size_t>(k)]);
+  return linhas;
+}
 
 // A side of a pair: given the size, it makes its outputs and returns the
 // pass over one stretch.
@@ -124,6 +143,7 @@ void Roda(benchmark::State& st, const Lado& lado) {
   const Serie& s = SerieDe(n);
   const int trechos = TrechosDe(n);
   const Passo passo = lado(n);
+  passo(TrechoDe(s, n, trechos - 1));
   int k = 0;
   for (auto _ : st) {
     passo(TrechoDe(s, n, k));
@@ -133,12 +153,64 @@ void Roda(benchmark::State& st, const Lado& lado) {
   st.SetItemsProcessed(st.iterations() * n);
 }
 
-// Registers the pair side by side for each size: ours, then Tulip's.
+double Mediana(std::vector<double>& v) {
+  if (v.empty()) return 0;
+  const auto meio = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+  std::nth_element(v.begin(), meio, v.end());
+  return *meio;
+}
+
+// Both sides of a pair on the same stretch at every iteration, in turns;
+// the counters give each side's median nanoseconds per bar and their ratio
+// (ours / Tulip's: above 1, ours is slower).
+void RodaPar(benchmark::State& st, const Lado& nosso, const Lado& tulip) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  const int trechos = TrechosDe(n);
+  const Passo lados[2] = {nosso(n), tulip(n)};
+  for (const auto& p : lados) p(TrechoDe(s, n, trechos - 1));
+  std::vector<double> tempos[2];
+  int k = 0;
+  bool nossoPrimeiro = true;
+  for (auto _ : st) {
+    const Trecho t = TrechoDe(s, n, k);
+    for (int vez = 0; vez < 2; ++vez) {
+      const int lado = nossoPrimeiro ? vez : 1 - vez;
+      const auto antes = std::chrono::steady_clock::now();
+      lados[lado](t);
+      benchmark::ClobberMemory();
+      tempos[lado].push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - antes).count());
+    }
+    nossoPrimeiro = !nossoPrimeiro;
+    k = (k + 1) % trechos;
+  }
+  // A side's time is the median over pairs of consecutive passes, one in
+  // each turn: the side that runs second finds part of the stretch still in
+  // the cache, and the median of single passes would pick one of the two
+  // turns for one side and the other for the other.
+  const auto porPar = [](const std::vector<double>& v) {
+    std::vector<double> pares;
+    for (size_t j = 0; j + 1 < v.size(); j += 2) pares.push_back((v[j] + v[j + 1]) / 2);
+    if (pares.empty()) pares = v;
+    return pares;
+  };
+  std::vector<double> doNosso = porPar(tempos[0]), doTulip = porPar(tempos[1]);
+  const double nossoNs = Mediana(doNosso) / n, tulipNs = Mediana(doTulip) / n;
+  st.counters["nosso_ns_barra"] = nossoNs;
+  st.counters["tulip_ns_barra"] = tulipNs;
+  st.counters["razao"] = tulipNs > 0 ? nossoNs / tulipNs : 0;
+}
+
+// Registers each size of a pair, both sides in one benchmark; a kernel with
+// no Tulip counterpart alone.
 void Par(const std::string& nome, Lado nosso, Lado tulip) {
   for (int n : {1000, 10000, 100000, 1000000}) {
-    benchmark::RegisterBenchmark(("Quorvex_" + nome).c_str(), Roda, nosso)->Arg(n)->Unit(benchmark::kMicrosecond);
     if (tulip)
-      benchmark::RegisterBenchmark(("Tulip_" + nome).c_str(), Roda, tulip)->Arg(n)->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("Par_" + nome).c_str(), RodaPar, nosso, tulip)
+          ->Arg(n)
+          ->Unit(benchmark::kMicrosecond);
+    else
+      benchmark::RegisterBenchmark(("Quorvex_" + nome).c_str(), Roda, nosso)->Arg(n)->Unit(benchmark::kMicrosecond);
   }
 }
 
@@ -148,7 +220,7 @@ using KernelTulip = int (*)(int, const double* const*, const double*, double* co
 Lado Tulip(KernelTulip kernel, std::vector<std::span<const double> Trecho::*> entradas, std::vector<double> opcoes,
            int saidas) {
   return [=](int n) -> Passo {
-    auto linhas = std::make_shared<std::vector<std::vector<double>>>(saidas, Saida(n));
+    auto linhas = Linhas(n, saidas);
     auto ponteiros = std::make_shared<std::vector<double*>>();
     for (auto& l : *linhas) ponteiros->push_back(l.data());
     // The pass holds the arrays its pointers point into.
@@ -165,7 +237,7 @@ Lado Tulip(KernelTulip kernel, std::vector<std::span<const double> Trecho::*> en
 template <typename Corpo>
 Lado Nosso(int saidas, Corpo corpo) {
   return [=](int n) -> Passo {
-    auto linhas = std::make_shared<std::vector<std::vector<double>>>(saidas, Saida(n));
+    auto linhas = Linhas(n, saidas);
     return [=](const Trecho& t) {
       corpo(t, *linhas);
       benchmark::DoNotOptimize(linhas->front().data());
@@ -173,7 +245,6 @@ Lado Nosso(int saidas, Corpo corpo) {
   };
 }
 
-using L = std::vector<std::vector<double>>;
 constexpr auto kAbert = &Trecho::abert;
 constexpr auto kMax = &Trecho::max;
 constexpr auto kMin = &Trecho::min;
@@ -204,16 +275,17 @@ constexpr auto kVol = &Trecho::vol;
                           SaidaHiLoNumerica{o[0], o[1], o[2], o[3], o[4]});
             }),
       [](int n) -> Passo {
-        auto alta = std::make_shared<std::vector<double>>(Saida(n)), baixa = std::make_shared<std::vector<double>>(Saida(n));
+        const auto duas = Linhas(n, 2);
+        const std::span<double> alta = (*duas)[0], baixa = (*duas)[1];
         return [=](const Trecho& t) {
           const double opcoes[] = {3};
           const double* maximas[] = {t.t(t.max)};
           const double* minimas[] = {t.t(t.min)};
-          double* sa[] = {alta->data()};
-          double* sb[] = {baixa->data()};
+          double* sa[] = {alta.data()};
+          double* sb[] = {baixa.data()};
           ti_sma(t.n, maximas, opcoes, sa);
           ti_sma(t.n, minimas, opcoes, sb);
-          benchmark::DoNotOptimize(alta->data());
+          benchmark::DoNotOptimize(alta.data());
         };
       });
   Par("MediaVolume21",
@@ -235,7 +307,7 @@ constexpr auto kVol = &Trecho::vol;
   // together against ours, which gives the three lines in one pass.
   Par("DMI14", Nosso(3, [](const Trecho& t, L& o) { CalculaDMI(t.max, t.min, t.fech, 14, o[0], o[1], o[2]); }),
       [](int n) -> Passo {
-        auto linhas = std::make_shared<L>(3, Saida(n));
+        auto linhas = Linhas(n, 3);
         return [=](const Trecho& t) {
           const double* e[] = {t.t(t.max), t.t(t.min), t.t(t.fech)};
           const double opcoes[] = {14};
@@ -261,7 +333,7 @@ constexpr auto kVol = &Trecho::vol;
   Par("SuperContagem10",
       Nosso(4, [](const Trecho& t, L& o) { CalculaSuperContagem(t.abert, t.fech, 10, o[0], o[1], o[2], o[3]); }),
       [](int n) -> Passo {
-        auto linhas = std::make_shared<L>(2, Saida(n));
+        auto linhas = Linhas(n, 2);
         return [=](const Trecho& t) {
           const double* e[] = {t.t(t.fech)};
           const double opcoes[] = {10};
@@ -278,7 +350,7 @@ constexpr auto kVol = &Trecho::vol;
               CalculaSuperAE(t.fech, t.min, 21, 56, 10, o[0], o[1], o[2], o[3], o[4], o[5]);
             }),
       [](int n) -> Passo {
-        auto linhas = std::make_shared<L>(5, Saida(n));
+        auto linhas = Linhas(n, 5);
         return [=](const Trecho& t) {
           const double* e[] = {t.t(t.fech)};
           const double p1[] = {21}, p2[] = {56}, p3[] = {10};
@@ -301,7 +373,7 @@ constexpr auto kVol = &Trecho::vol;
   // the Super MMS: the averages of their closes.
   const auto cadeia = [](std::vector<double> periodos) -> Lado {
     return [=](int n) -> Passo {
-      auto linhas = std::make_shared<L>(3, Saida(n));
+      auto linhas = Linhas(n, 3);
       return [=](const Trecho& t) {
         const double* e[] = {t.t(t.fech)};
         for (double p : periodos) {
@@ -320,15 +392,16 @@ constexpr auto kVol = &Trecho::vol;
   };
   const auto medias = [](std::vector<double> periodos) -> Lado {
     return [=](int n) -> Passo {
-      auto linha = std::make_shared<std::vector<double>>(Saida(n));
+      const auto uma = Linhas(n, 1);
+      const std::span<double> linha = (*uma)[0];
       return [=](const Trecho& t) {
         const double* e[] = {t.t(t.fech)};
         for (double p : periodos) {
           const double op[] = {p};
-          double* s[] = {linha->data()};
+          double* s[] = {linha.data()};
           ti_sma(t.n, e, op, s);
         }
-        benchmark::DoNotOptimize(linha->data());
+        benchmark::DoNotOptimize(linha.data());
       };
     };
   };
@@ -401,7 +474,7 @@ constexpr auto kVol = &Trecho::vol;
         CalculaSuperSinal(t.fech, 21, 56, 10, ModoSuperSinal::Sinal, o[0], o[1], o[2], o[3]);
       }),
       [](int n) -> Passo {
-        auto linhas = std::make_shared<L>(3, Saida(n));
+        auto linhas = Linhas(n, 3);
         return [=](const Trecho& t) {
           const double* e[] = {t.t(t.fech)};
           const double p1[] = {21}, p2[] = {56}, p3[] = {10};

@@ -52,13 +52,12 @@ bool CalculaDMI(std::span<const double> max, std::span<const double> min, std::s
   for (int i = 2; i <= n; ++i) {
     const double sobe = max[i] - max[i - 1];
     const double desce = min[i - 1] - min[i];
-    double dmMais = 0, dmMenos = 0;
-    if (!((sobe < 0 && desce < 0) || sobe == desce)) {
-      if (sobe > desce)
-        dmMais = sobe;
-      else
-        dmMenos = desce;
-    }
+    // Chosen by masks, not branches: on real bars which way the range grew
+    // is a coin toss that a branch would mispredict at every other bar.
+    const bool conta = !((sobe < 0) & (desce < 0)) & !(sobe == desce);
+    const bool paraCima = sobe > desce;
+    const double dmMais = conta & paraCima ? sobe : 0.0;
+    const double dmMenos = conta & !paraCima ? desce : 0.0;
     const double anterior = fech[i - 1];
     const double tr = std::max({std::fabs(max[i] - min[i]), std::fabs(max[i] - anterior), std::fabs(min[i] - anterior)});
     sMais = sMais - sMais * inverso + dmMais;
