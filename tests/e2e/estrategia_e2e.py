@@ -1,9 +1,11 @@
 """Steps the strategy scenarios share: the strategy window's title, a click
-on the box of one of its check boxes or option buttons, and the Parabolic
-SAR put on the chart from the Estudos menu."""
+on the box of one of its check boxes or option buttons, the Parabolic SAR
+put on the chart from the Estudos menu, and a list search of two demo
+symbols up to its report."""
 from quorvex_e2e import escolhe_menu, espera
 
 TITULO = "^Aplicar Estratégia / Robô$"
+RELATORIO = "^Estratégia para um conjunto de ativos$"
 
 
 def marca(s, nome):
@@ -14,6 +16,36 @@ def marca(s, nome):
                f"{nome} habilitado")[0]
     s.aponta(c.x + 8, c.y + c.altura // 2)
     s.xdotool("click", 1)
+
+
+def liga(s, nome):
+    """Ticks the box unless the window opened with it ticked (the chart's
+    first pane study starts ticked on both sides), and waits until it is."""
+    if s.procura(nome=nome, titulo=TITULO, marcado=True):
+        return
+    marca(s, nome)
+    s.espera_controle(nome=nome, titulo=TITULO, marcado=True)
+
+
+def lista_petr4_vale3(s):
+    """Lista de Ativos: PETR4 and VALE3 typed in the symbol list."""
+    s.clica(nome="lblForm3", titulo=TITULO)
+    s.clica(nome="rtbS", titulo=TITULO)
+    s.espera_foco(nome="rtbS")
+    s.tecla("ctrl+a")
+    s.digita("petr4")
+    s.tecla("Return")
+    s.digita("vale3")
+    s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
+
+
+def procura_com_sucesso(s):
+    """Procurar, until the success message, answered."""
+    s.clica(nome="cmdBusca", titulo=TITULO)
+    s.espera_janela("^Sucesso$", 60)
+    s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
+    s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
+    s.espera_sem_janela("^Sucesso$")
 
 
 def liga_sar(s, janela):

@@ -13,23 +13,9 @@ import os
 import shutil
 
 from corridas_e2e import clica_cabecalho, duplo_clique_primeira_linha, linhas_relatorio
+from estrategia_e2e import RELATORIO, TITULO, liga as marca
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, espera, escolhe_menu
-
-TITULO = "^Aplicar Estratégia / Robô$"
-RELATORIO = "^Estratégia para um conjunto de ativos$"
-
-
-def marca(s, nome):
-    """Ticks the box unless the window opened with it ticked (the chart's
-    first pane study starts ticked on both sides)."""
-    if s.procura(nome=nome, titulo=TITULO, marcado=True):
-        return
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
-    s.espera_controle(nome=nome, titulo=TITULO, marcado=True)
 
 
 def cenario(s):

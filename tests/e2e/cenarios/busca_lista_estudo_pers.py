@@ -9,25 +9,14 @@ import os
 import shutil
 
 from corridas_e2e import linhas_relatorio
+from estrategia_e2e import RELATORIO, TITULO, liga as marca, lista_petr4_vale3, procura_com_sucesso
 from paineis_e2e import grava_estudo_pers, texto_painel
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
-TITULO = "^Aplicar Estratégia / Robô$"
-RELATORIO = "^Estratégia para um conjunto de ativos$"
 DEFINICAO = ("@Graf@2@@Var1@5@@Var2@15@@Linha1@:Linha:Linha 1:Tipo:0_14_0:Func:MMS[Fe_A; Var1]"
              ":Cor:Roxo:Estilo:0:Espessura:2@@Linha2@:Linha:Linha 2:Tipo:0_14_0:Func:MMS[Fe_A; Var2]"
              ":Cor:Azul:Estilo:0:Espessura:1@@Compra1@Linha 1_> (Maior)_Linha 2_@"
              "@Venda1@Linha 1_< (Menor)_Linha 2_@")
-
-
-def marca(s, nome):
-    if s.procura(nome=nome, titulo=TITULO, marcado=True):
-        return
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
-    s.espera_controle(nome=nome, titulo=TITULO, marcado=True)
 
 
 def cenario(s):
@@ -56,20 +45,9 @@ def cenario(s):
         marca(s, "chkCEst0")
         marca(s, "chkVEst0")
     with s.passo("Lista de Ativos: dois símbolos da demonstração"):
-        s.clica(nome="lblForm3", titulo=TITULO)
-        s.clica(nome="rtbS", titulo=TITULO)
-        s.espera_foco(nome="rtbS")
-        s.tecla("ctrl+a")
-        s.digita("petr4")
-        s.tecla("Return")
-        s.digita("vale3")
-        s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
+        lista_petr4_vale3(s)
     with s.passo("Procurar: a procura do estudo termina com a mensagem de sucesso"):
-        s.clica(nome="cmdBusca", titulo=TITULO)
-        s.espera_janela("^Sucesso$", 60)
-        s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-        s.espera_sem_janela("^Sucesso$")
+        procura_com_sucesso(s)
     with s.passo("o relatório: uma linha por ativo, com operações, e o total"):
         s.espera_janela(RELATORIO, 15)
         lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="TOTAL")

@@ -8,21 +8,9 @@ and starts nothing."""
 import os
 import shutil
 
+from estrategia_e2e import RELATORIO, TITULO, liga as marca
 from paineis_e2e import aceita_perguntas
-from quorvex_e2e import abre_offline, espera, escolhe_menu
-
-TITULO = "^Aplicar Estratégia / Robô$"
-RELATORIO = "^Estratégia para um conjunto de ativos$"
-
-
-def marca(s, nome):
-    if s.procura(nome=nome, titulo=TITULO, marcado=True):
-        return
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
-    s.espera_controle(nome=nome, titulo=TITULO, marcado=True)
+from quorvex_e2e import abre_offline, escolhe_menu
 
 
 def processos(s, texto):

@@ -8,39 +8,15 @@ import os
 import shutil
 
 from corridas_e2e import linhas_relatorio
-from quorvex_e2e import abre_offline, escolhe_menu, espera
-
-TITULO = "^Aplicar Estratégia / Robô$"
-RELATORIO = "^Estratégia para um conjunto de ativos$"
-
-
-def pergunta(s):
-    return s.procura(classe="QLineEdit", titulo=r"^(?!IBOV \()")
-
-
-def marca(s, nome):
-    if s.procura(nome=nome, titulo=TITULO, marcado=True):
-        return
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
-    s.espera_controle(nome=nome, titulo=TITULO, marcado=True)
+from estrategia_e2e import RELATORIO, TITULO, liga as marca, liga_sar, lista_petr4_vale3, procura_com_sucesso
+from quorvex_e2e import abre_offline, escolhe_menu
 
 
 def cenario(s):
     with s.passo("gráfico do IBOV com o Parabólico SAR"):
         janela = abre_offline(s)
         s.ativa(janela)
-        antes = s.captura_janela(janela, "antes")
-        escolhe_menu(s, janela, 4, "mnuEstudos9")
-
-        def no_grafico():
-            if pergunta(s):
-                s.tecla("Return")
-                return False
-            return s.pixels_diferentes(antes, s.captura_janela(janela, "sar")) > 200
-        espera(no_grafico, 30, "o SAR no gráfico")
+        liga_sar(s, janela)
     with s.passo("a janela de estratégia: o SAR marca a compra e a venda"):
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
@@ -48,20 +24,9 @@ def cenario(s):
         marca(s, "chkCEst3")
         marca(s, "chkVEst3")
     with s.passo("Lista de Ativos: dois símbolos da demonstração"):
-        s.clica(nome="lblForm3", titulo=TITULO)
-        s.clica(nome="rtbS", titulo=TITULO)
-        s.espera_foco(nome="rtbS")
-        s.tecla("ctrl+a")
-        s.digita("petr4")
-        s.tecla("Return")
-        s.digita("vale3")
-        s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
+        lista_petr4_vale3(s)
     with s.passo("Procurar: a procura do SAR termina com a mensagem de sucesso"):
-        s.clica(nome="cmdBusca", titulo=TITULO)
-        s.espera_janela("^Sucesso$", 60)
-        s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-        s.espera_sem_janela("^Sucesso$")
+        procura_com_sucesso(s)
     with s.passo("o relatório: uma linha por ativo, com operações, e o total"):
         s.espera_janela(RELATORIO, 15)
         lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="TOTAL")

@@ -9,18 +9,11 @@ is refused and the test mail says why."""
 import os
 import shutil
 
+from estrategia_e2e import TITULO, marca
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 from smtp_e2e import servidor_smtp
 
-TITULO = "^Aplicar Estratégia / Robô$"
 SERVIDOR = "^Servidor de E-mail$"
-
-
-def marca(s, nome):
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
 
 
 def fecha(s, titulo):

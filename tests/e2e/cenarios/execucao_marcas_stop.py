@@ -7,22 +7,15 @@ executed price and, for an exit the stop closed, the stop's caption."""
 import os
 import shutil
 
+from estrategia_e2e import TITULO, marca
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
-TITULO = "^Aplicar Estratégia / Robô$"
 VERDE = "#00C000"     # an entry's arrow
 VERMELHO = "#FF0000"  # an exit's arrow
 
 
 def pergunta(s):
     return s.procura(classe="QLineEdit", titulo=r"^(?!IBOV \()")
-
-
-def marca(s, nome):
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
 
 
 def digita_em(s, nome, texto):

@@ -9,20 +9,11 @@ opens it again with the stop and the weekday filter as they were applied."""
 import shutil
 import os
 
+from estrategia_e2e import TITULO, marca
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
-TITULO = "^Aplicar Estratégia / Robô$"
 FUCSIA = "#FF00FF"
-
-
-def marca(s, nome):
-    """A click on the box of a check box or option button (a click beside
-    its caption, where the control is wider than its text, takes nothing)."""
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
 
 
 def digita_em(s, nome, texto):

@@ -12,17 +12,10 @@ import re
 import shutil
 import subprocess
 
+from estrategia_e2e import TITULO, marca
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
-TITULO = "^Aplicar Estratégia / Robô$"
 CONFIG = "^Robô Config - Estratégia Automática$"
-
-
-def marca(s, nome):
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
 
 
 def ok(s, titulo, texto=None):
