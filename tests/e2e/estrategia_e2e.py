@@ -27,16 +27,16 @@ def liga(s, nome):
     s.espera_controle(nome=nome, titulo=TITULO, marcado=True)
 
 
-def lista_petr4_vale3(s):
-    """Lista de Ativos: PETR4 and VALE3 typed in the symbol list."""
+def escreve_lista(s, *simbolos):
+    """Lista de Ativos: the list emptied and the symbols typed, one a line."""
     s.clica(nome="lblForm3", titulo=TITULO)
     s.clica(nome="rtbS", titulo=TITULO)
     s.espera_foco(nome="rtbS")
     s.tecla("ctrl+a")
-    s.digita("petr4")
-    s.tecla("Return")
-    s.digita("vale3")
-    s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
+    for i, simbolo in enumerate(simbolos):
+        if i:
+            s.tecla("Return")
+        s.digita(simbolo)
 
 
 def procura_com_sucesso(s):

@@ -13,7 +13,7 @@ import os
 import shutil
 
 from corridas_e2e import clica_cabecalho, duplo_clique_primeira_linha, linhas_relatorio
-from estrategia_e2e import RELATORIO, TITULO, liga as marca
+from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, espera, escolhe_menu
 
@@ -34,15 +34,7 @@ def cenario(s):
         marca(s, "chkCEst0")
         marca(s, "chkVEst0")
     with s.passo("Lista de Ativos: três símbolos da demonstração"):
-        s.clica(nome="lblForm3", titulo=TITULO)
-        s.clica(nome="rtbS", titulo=TITULO)
-        s.espera_foco(nome="rtbS")
-        s.tecla("ctrl+a")
-        s.digita("petr4")
-        s.tecla("Return")
-        s.digita("vale3")
-        s.tecla("Return")
-        s.digita("itub4")
+        escreve_lista(s, "petr4", "vale3", "itub4")
         s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
     with s.passo("Procurar: a procura termina com a mensagem de sucesso"):
         s.clica(nome="cmdBusca", titulo=TITULO)

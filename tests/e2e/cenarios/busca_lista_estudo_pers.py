@@ -9,7 +9,7 @@ import os
 import shutil
 
 from corridas_e2e import linhas_relatorio
-from estrategia_e2e import RELATORIO, TITULO, liga as marca, lista_petr4_vale3, procura_com_sucesso
+from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca, procura_com_sucesso
 from paineis_e2e import grava_estudo_pers, texto_painel
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
@@ -45,7 +45,8 @@ def cenario(s):
         marca(s, "chkCEst0")
         marca(s, "chkVEst0")
     with s.passo("Lista de Ativos: dois símbolos da demonstração"):
-        lista_petr4_vale3(s)
+        escreve_lista(s, "petr4", "vale3")
+        s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
     with s.passo("Procurar: a procura do estudo termina com a mensagem de sucesso"):
         procura_com_sucesso(s)
     with s.passo("o relatório: uma linha por ativo, com operações, e o total"):

@@ -8,7 +8,7 @@ and starts nothing."""
 import os
 import shutil
 
-from estrategia_e2e import RELATORIO, TITULO, liga as marca
+from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, escolhe_menu
 
@@ -33,13 +33,7 @@ def cenario(s):
         s.espera_janela(TITULO, 15)
         marca(s, "chkCEst0")
         marca(s, "chkVEst0")
-        s.clica(nome="lblForm3", titulo=TITULO)
-        s.clica(nome="rtbS", titulo=TITULO)
-        s.espera_foco(nome="rtbS")
-        s.tecla("ctrl+a")
-        s.digita("petr4")
-        s.tecla("Return")
-        s.digita("vale3")
+        escreve_lista(s, "petr4", "vale3")
     with s.passo("Relat. && Robô: a grade ligada, com um número de processos errado"):
         s.clica(nome="lblForm4", titulo=TITULO)
         marca(s, "chkGrade")

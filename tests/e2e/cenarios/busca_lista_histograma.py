@@ -8,7 +8,7 @@ import os
 import shutil
 
 from corridas_e2e import linhas_relatorio
-from estrategia_e2e import RELATORIO, TITULO, liga as marca, lista_petr4_vale3, procura_com_sucesso
+from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca, procura_com_sucesso
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, escolhe_menu
 
@@ -28,7 +28,8 @@ def cenario(s):
         marca(s, "chkAtenue")
         s.espera_controle(nome="txtAtenue", titulo=TITULO, texto="^0$")
     with s.passo("Lista de Ativos: dois símbolos da demonstração"):
-        lista_petr4_vale3(s)
+        escreve_lista(s, "petr4", "vale3")
+        s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
     with s.passo("Procurar: a procura do histograma termina com a mensagem de sucesso"):
         procura_com_sucesso(s)
     with s.passo("o relatório: as linhas dos ativos com sinais, com operações, e o total"):

@@ -8,7 +8,7 @@ import os
 import shutil
 
 from corridas_e2e import linhas_relatorio
-from estrategia_e2e import RELATORIO, TITULO, liga as marca, liga_sar, lista_petr4_vale3, procura_com_sucesso
+from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca, liga_sar, procura_com_sucesso
 from quorvex_e2e import abre_offline, escolhe_menu
 
 
@@ -24,7 +24,8 @@ def cenario(s):
         marca(s, "chkCEst3")
         marca(s, "chkVEst3")
     with s.passo("Lista de Ativos: dois símbolos da demonstração"):
-        lista_petr4_vale3(s)
+        escreve_lista(s, "petr4", "vale3")
+        s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
     with s.passo("Procurar: a procura do SAR termina com a mensagem de sucesso"):
         procura_com_sucesso(s)
     with s.passo("o relatório: uma linha por ativo, com operações, e o total"):

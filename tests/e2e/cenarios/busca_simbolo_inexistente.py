@@ -3,10 +3,9 @@ hold: after twelve tries to open it "Ocorreu um erro no processamento.",
 tarimba55 told to close while the message waits, then "Operação
 abortada."; no report, the window closed and the chart back on IBOV with its
 controls on."""
+from estrategia_e2e import TITULO, escreve_lista
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, espera, escolhe_menu
-
-TITULO = "^Aplicar Estratégia / Robô$"
 
 
 def cenario(s):
@@ -17,13 +16,7 @@ def cenario(s):
         aceita_perguntas(s, "MACD", 0)
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
-        s.clica(nome="lblForm3", titulo=TITULO)
-        s.clica(nome="rtbS", titulo=TITULO)
-        s.espera_foco(nome="rtbS")
-        s.tecla("ctrl+a")
-        s.digita("petr4")
-        s.tecla("Return")
-        s.digita("xxxx9")
+        escreve_lista(s, "petr4", "xxxx9")
     with s.passo("Procurar: o erro, o tarimba55 fechado, Operação abortada"):
         s.clica(nome="cmdBusca", titulo=TITULO)
         s.espera_janela("^Erro$", 60)

@@ -5,9 +5,8 @@ offered at once in the chart's list menu (Arquivo > Índice do Ticker de
 Cotações) as "Pessoal - Teste"."""
 import os
 
+from estrategia_e2e import TITULO, escreve_lista
 from quorvex_e2e import abre_menu, abre_offline, escolhe_menu, espera
-
-TITULO = "^Aplicar Estratégia / Robô$"
 
 
 def cenario(s):
@@ -19,13 +18,7 @@ def cenario(s):
         s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
         s.espera_janela(TITULO, 15)
     with s.passo("Lista de Ativos: dois símbolos digitados"):
-        s.clica(nome="lblForm3", titulo=TITULO)
-        s.clica(nome="rtbS", titulo=TITULO)
-        s.espera_foco(nome="rtbS")
-        s.tecla("ctrl+a")
-        s.digita("petr4 ")
-        s.tecla("Return")
-        s.digita("vale3")
+        escreve_lista(s, "petr4 ", "vale3")
     with s.passo("Salvar Lista como Teste"):
         s.clica(nome="cmdSR", titulo=TITULO)
         nome = s.espera_controle(nome="fileNameEdit", tempo=20)
