@@ -3,7 +3,7 @@
 with "Cursor" on, against a bare Qt window repainting a crosshair.
 
     python3 bench/cruz/cruz.py --build build [--movimentos 600] [--rodadas 5]
-                               [--nucleo 12] [--inteira]
+                               [--nucleo 12] [--inteira] [--perf arquivo]
 
 Under its own Xvfb display, as a user: the launcher, OFF - LINE, the IBOV
 chart of the demo data, the "Cursor" box checked. Beside it
@@ -152,9 +152,10 @@ def caminho(largura, altura, n):
     return pontos
 
 
-def mede(s, pid, xvfb, janela, origem, pontos, nucleo):
+def mede(s, pid, xvfb, janela, origem, pontos, nucleo, perfil=None):
     """The moves over the window, each once handled: (ms per move of the
-    process, ms per move of the X server, missed moves)."""
+    process, ms per move of the X server, missed moves). With `perfil`, a
+    perf record of the process over the moves goes to that file."""
     s.ativa(janela)
     ox, oy = origem
     s.aponta(ox + pontos[0][0] - 5, oy + pontos[0][1])
@@ -163,11 +164,19 @@ def mede(s, pid, xvfb, janela, origem, pontos, nucleo):
     atual, perdidos = inicio.exato, 0
     ambiente = s.ambiente_x()
     prende_filho = (lambda: os.sched_setaffinity(0, {nucleo})) if nucleo is not None else None
+    perf = None
+    if perfil:
+        perf = subprocess.Popen(["perf", "record", "-q", "-g", "--call-graph", "dwarf,16384", "-F", "2000",
+                                 "-p", str(pid), "-o", perfil], stdout=s.log, stderr=s.log)
+        espera(lambda: os.path.exists(perfil) and os.path.getsize(perfil) > 0, 20, "o perf começar")
     for x, y in pontos:
         subprocess.run(["xdotool", "mousemove", "--sync", str(ox + x), str(oy + y)], env=ambiente,
                        preexec_fn=prende_filho, check=True, timeout=30)
         atual, tratado = espera_tratado(pid, atual)
         perdidos += not tratado
+    if perf:
+        perf.send_signal(2)
+        perf.wait(60)
     n = len(pontos)
     return inicio.ate_agora() / n / 1e6, inicio_x.ate_agora() / n / 1e6, perdidos
 
@@ -242,8 +251,9 @@ def cenario(s):
         linha = {}
         for lado in ordem:
             pid, jan, origem = lados[lado]
+            perfil = os.environ.get("QUORVEX_CRUZ_PERF") if lado == "programa" and r == rodadas else None
             with sem_mapa(s):
-                linha[lado] = mede(s, pid, xvfb, jan, origem, pontos, nucleo)
+                linha[lado] = mede(s, pid, xvfb, jan, origem, pontos, nucleo, perfil)
             if lado == "programa":
                 confere_leitura(s, janela, p)
         # The first round warms both sides (caches, fonts, first paints).
@@ -283,10 +293,12 @@ if __name__ == "__main__":
     a.add_argument("--rodadas", type=int, default=5)
     a.add_argument("--nucleo", type=int)
     a.add_argument("--inteira", action="store_true")
+    a.add_argument("--perf", help="a perf record of the program over the last round's moves, to this file")
     args = a.parse_args()
     ambiente = dict(os.environ, QUORVEX_CRUZ_MOVIMENTOS=str(args.movimentos), QUORVEX_CRUZ_RODADAS=str(args.rodadas),
                     QUORVEX_CRUZ_NUCLEO="" if args.nucleo is None else str(args.nucleo),
-                    QUORVEX_CRUZ_INTEIRA="1" if args.inteira else "")
+                    QUORVEX_CRUZ_INTEIRA="1" if args.inteira else "",
+                    QUORVEX_CRUZ_PERF=os.path.abspath(args.perf) if args.perf else "")
     sys.exit(subprocess.call([sys.executable, os.path.join(FONTE, "tests", "e2e", "executa.py"), "--build",
                               os.path.abspath(args.build), "--fonte", FONTE, os.path.abspath(__file__)],
                              env=ambiente))

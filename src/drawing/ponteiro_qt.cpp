@@ -6,6 +6,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "platform/dialogos.h"
+#include "drawing/caixa_texto_guardada.h"
 #include "drawing/frm_txto.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -230,7 +231,7 @@ PonteiroQt::~PonteiroQt() = default;
 void PonteiroQt::MarcarRetas() { j_.Servicos().desenhos.MarcarRetas(j_.Pintura().grafico.valores.janela); }
 
 QLabel* PonteiroQt::Caixa(const char* nome) {
-  auto* l = new QLabel(painel_);
+  auto* l = new CaixaTextoGuardada(painel_);
   l->setObjectName(nome);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->setAutoFillBackground(true);
@@ -295,14 +296,19 @@ bool PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada,
     return false;
   }
   l->setText(Q(c.texto).replace("\r\n", "\n"));
+  // Font and colours are set only when they change: setting them again
+  // resolves them anew against the parent's at every move.
   QFont fonte = l->font();
   fonte.setBold(c.negrito);
   fonte.setPointSizeF(c.pontos > 0 ? c.pontos : painel_->font().pointSizeF());
-  l->setFont(fonte);
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::Window, Rgb(c.fundo));
-  pal.setColor(QPalette::WindowText, Rgb(c.cor));
-  l->setPalette(pal);
+  if (fonte != l->font()) l->setFont(fonte);
+  const QColor fundo = Rgb(c.fundo), frente = Rgb(c.cor);
+  if (l->palette().color(QPalette::Window) != fundo || l->palette().color(QPalette::WindowText) != frente) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, fundo);
+    pal.setColor(QPalette::WindowText, frente);
+    l->setPalette(pal);
+  }
   l->adjustSize();
   double px2, py2;
   if (larguraMinima && c.largura > 0 && j_.PixelDoPonto(c.x + c.largura, c.y, px2, py2) && px2 - px > l->width())

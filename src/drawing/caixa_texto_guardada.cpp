@@ -1,0 +1,65 @@
+#include "drawing/caixa_texto_guardada.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace qv {
+
+CaixaTextoGuardada::CaixaTextoGuardada(QWidget* pai) : QLabel(pai) {}
+
+CaixaTextoGuardada::Chave CaixaTextoGuardada::ChaveAtual() const {
+  return {text(),      size(),   font(),      palette().brush(backgroundRole()), palette().brush(foregroundRole()),
+          isEnabled(), devicePixelRatioF(), margin(), alignment()};
+}
+
+// Plain text in a frameless box, as the crosshair's boxes are: what a label
+// paints for it is its background and the text laid out by the style in
+// its margins. Anything else is left to the label itself.
+bool CaixaTextoGuardada::Guardavel() const {
+  if (!autoFillBackground() || !palette().brush(backgroundRole()).isOpaque()) return false;
+  if (frameWidth() != 0 || indent() > 0 || wordWrap() || textFormat() == Qt::RichText) return false;
+  if (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())) return false;
+  // A mnemonic would hide its '&' and underline the next letter.
+  if (text().contains(QLatin1Char('&')) || !pixmap().isNull() || !picture().isNull() || movie()) return false;
+  return true;
+}
+
+void CaixaTextoGuardada::Desenha(const Chave& chave) {
+  const QSize pixels = chave.tamanho * chave.escala;
+  if (imagem_.size() != pixels) imagem_ = QImage(pixels, QImage::Format_RGB32);
+  imagem_.setDevicePixelRatio(chave.escala);
+  QPainter g(&imagem_);
+  // The painter a paint of the widget would get: its font as the widget
+  // resolves it, the text's colour as its pen.
+  g.setFont(QFont(font(), this));
+  g.setPen(QPen(palette().brush(foregroundRole()), 1));
+  g.setLayoutDirection(layoutDirection());
+  g.fillRect(QRect(QPoint(), chave.tamanho), palette().brush(backgroundRole()));
+  QRect cr = contentsRect().adjusted(chave.margem, chave.margem, -chave.margem, -chave.margem);
+  const Qt::LayoutDirection sentido = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const int alinhamento = static_cast<int>(QStyle::visualAlignment(sentido, chave.alinhamento));
+  const int flags = alinhamento | (sentido == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+  style()->drawItemText(&g, cr, flags, palette(), chave.habilitada, chave.texto, foregroundRole());
+  chave_ = chave;
+  ++desenhos_;
+}
+
+void CaixaTextoGuardada::paintEvent(QPaintEvent* e) {
+  if (!Guardavel()) {
+    imagem_ = QImage();
+    QLabel::paintEvent(e);
+    return;
+  }
+  const Chave chave = ChaveAtual();
+  if (!(chave == chave_) || imagem_.isNull()) Desenha(chave);
+  QPainter g(this);
+  g.setCompositionMode(QPainter::CompositionMode_Source);
+  const qreal k = chave.escala;
+  for (const QRect& r : e->region()) {
+    g.setClipRect(r);
+    g.drawImage(QRectF(r), imagem_, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,49 @@
+#pragma once
+// A box of text laid over the chart (the crosshair's price, date and bar
+// read-out) that keeps its own rendering. The crosshair's lines cross these
+// boxes at every pointer move, and each box under a line is repainted
+// there: a label would lay its whole text out and draw every glyph again
+// for the few columns the line covers. This box draws itself once, as a
+// label does, into a kept picture, and a repaint copies the part asked
+// for; a change of its text, size, font, colours or state draws it anew.
+// It is a QLabel in all else (its class name is QLabel's).
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+
+namespace qv {
+
+class CaixaTextoGuardada : public QLabel {
+ public:
+  explicit CaixaTextoGuardada(QWidget* pai);
+  // How many times it drew itself into the kept picture.
+  int Desenhos() const { return desenhos_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  // What the kept picture was drawn with.
+  struct Chave {
+    QString texto;
+    QSize tamanho;
+    QFont fonte;
+    QBrush fundo, frente;
+    bool habilitada = false;
+    qreal escala = 0;
+    int margem = 0;
+    Qt::Alignment alinhamento;
+    bool operator==(const Chave&) const = default;
+  };
+  Chave ChaveAtual() const;
+  bool Guardavel() const;
+  // Paints the box into the kept picture as the label paints itself.
+  void Desenha(const Chave& chave);
+
+  QImage imagem_;
+  Chave chave_;
+  int desenhos_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,112 @@
+// The kept box shows on the screen exactly what a label with the same text,
+// font, colours and size shows, after a change of any of them and after a
+// repaint of a thin strip of it (which copies the kept picture and draws
+// nothing again).
+#include "drawing/caixa_texto_guardada.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <array>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+struct CasoCaixa {
+  const char* texto;
+  bool negrito;
+  double pontos;
+  QRgb fundo, frente;
+  int margem;
+  int largura_extra;  // wider than its text, as the variation box may be
+};
+
+void ArrumaCaixa(QLabel& l, const CasoCaixa& c, int y) {
+  l.setAutoFillBackground(true);
+  l.setMargin(c.margem);
+  l.setText(QString::fromUtf8(c.texto));
+  QFont f = l.font();
+  f.setBold(c.negrito);
+  f.setPointSizeF(c.pontos);
+  l.setFont(f);
+  QPalette p = l.palette();
+  p.setColor(QPalette::Window, QColor(c.fundo));
+  p.setColor(QPalette::WindowText, QColor(c.frente));
+  l.setPalette(p);
+  l.adjustSize();
+  l.resize(l.width() + c.largura_extra, l.height());
+  l.move(3, y);
+  l.show();
+}
+
+QImage TelaDaJanela(QWidget& w) {
+  QApplication::processEvents();
+  return QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void ComparaCaixas(QWidget& janela, const QLabel& a, const QLabel& b, const char* quando) {
+  const QImage tela = TelaDaJanela(janela);
+  ASSERT_EQ(a.size(), b.size()) << quando;
+  EXPECT_EQ(tela.copy(a.geometry()), tela.copy(b.geometry())) << quando << ": " << a.text().toStdString();
+}
+
+TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
+  const CasoCaixa casos[] = {
+      {"IBOV (D) - 24/12/26 (-1,5%) - Ult: 88.811,34 - Abert: 90.157,71 - Max: 90.463,11", false, 9, 0x000000,
+       0xFFFFFF, 1, 0},
+      {"95.356,34", true, 8, 0xCCFFFF, 0x000080, 1, 0},
+      {"09/09/26", false, 8.5, 0x80FFFF, 0x000000, 1, 0},
+      {"+1,4 %", true, 14, 0x000000, 0x00FF00, 0, 30},
+      {"Linha 1\nLinha dois, mais longa", false, 10, 0xFFFFE1, 0x202020, 1, 0},
+      {"Ação çé ã", false, 11, 0xFFFFFF, 0xFF0000, 1, 0},
+  };
+  for (const CasoCaixa& c : casos) {
+    QWidget janela;
+    janela.setAttribute(Qt::WA_OpaquePaintEvent);
+    janela.resize(900, 140);
+    QLabel a(&janela);
+    CaixaTextoGuardada b(&janela);
+    ArrumaCaixa(a, c, 3);
+    ArrumaCaixa(b, c, 70);
+    janela.show();
+    QElapsedTimer t;
+    t.start();
+    while (!(janela.windowHandle() && janela.windowHandle()->isExposed()) && t.elapsed() < 5000)
+      QApplication::processEvents();
+    ComparaCaixas(janela, a, b, "shown");
+
+    const int desenhos = b.Desenhos();
+    EXPECT_GE(desenhos, 1);
+    // A crosshair line crossing both boxes.
+    a.update(QRect(5, 0, 3, a.height()));
+    b.update(QRect(5, 0, 3, b.height()));
+    ComparaCaixas(janela, a, b, "a strip repainted");
+    EXPECT_EQ(b.Desenhos(), desenhos) << "a strip's repaint drew the box anew";
+
+    for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+      l->setText(l->text() + QStringLiteral(" 7"));
+      l->adjustSize();
+    }
+    ComparaCaixas(janela, a, b, "text changed");
+    for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+      QPalette p = l->palette();
+      p.setColor(QPalette::WindowText, QColor(0x12, 0x34, 0x56));
+      l->setPalette(p);
+      QFont f = l->font();
+      f.setBold(!f.bold());
+      l->setFont(f);
+      l->adjustSize();
+    }
+    ComparaCaixas(janela, a, b, "colour and font changed");
+    EXPECT_EQ(b.Desenhos(), desenhos + 2);
+  }
+}
+
+}  // namespace
+}  // namespace qv
