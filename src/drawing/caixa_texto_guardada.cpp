@@ -13,16 +13,18 @@ CaixaTextoGuardada::Chave CaixaTextoGuardada::ChaveAtual() const {
           isEnabled(), devicePixelRatioF(), margin(), alignment()};
 }
 
-// Plain text in a frameless box, as the crosshair's boxes are: what a label
-// paints for it is its background and the text laid out by the style in
-// its margins. Anything else is left to the label itself.
-bool CaixaTextoGuardada::Guardavel() const {
-  if (!autoFillBackground() || !palette().brush(backgroundRole()).isOpaque()) return false;
-  if (frameWidth() != 0 || indent() > 0 || wordWrap() || textFormat() == Qt::RichText) return false;
-  if (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())) return false;
-  // A mnemonic would hide its '&' and underline the next letter.
-  if (text().contains(QLatin1Char('&')) || !pixmap().isNull() || !picture().isNull() || movie()) return false;
-  return true;
+bool CaixaTextoGuardada::Simples() const {
+  if (frameWidth() != 0 || indent() > 0 || wordWrap() || textFormat() == Qt::RichText || !pixmap().isNull() ||
+      !picture().isNull() || movie())
+    return false;
+  const QString t = text();
+  if (!textoVistoValido_ || t != textoVisto_) {
+    textoVisto_ = t;
+    textoVistoValido_ = true;
+    // A mnemonic would hide its '&' and underline the next letter.
+    textoSimples_ = !t.contains(QLatin1Char('&')) && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
+  }
+  return textoSimples_;
 }
 
 void CaixaTextoGuardada::Desenha(const Chave& chave) {
@@ -37,7 +39,7 @@ void CaixaTextoGuardada::Desenha(const Chave& chave) {
   g.setLayoutDirection(layoutDirection());
   g.fillRect(QRect(QPoint(), chave.tamanho), palette().brush(backgroundRole()));
   QRect cr = contentsRect().adjusted(chave.margem, chave.margem, -chave.margem, -chave.margem);
-  const Qt::LayoutDirection sentido = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const Qt::LayoutDirection sentido = chave.texto.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   const int alinhamento = static_cast<int>(QStyle::visualAlignment(sentido, chave.alinhamento));
   const int flags = alinhamento | (sentido == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
   style()->drawItemText(&g, cr, flags, palette(), chave.habilitada, chave.texto, foregroundRole());
@@ -46,7 +48,9 @@ void CaixaTextoGuardada::Desenha(const Chave& chave) {
 }
 
 void CaixaTextoGuardada::paintEvent(QPaintEvent* e) {
-  if (!Guardavel()) {
+  // Only an opaque box can be kept: a see-through one shows what lies
+  // under it, which changes without it.
+  if (!Simples() || !autoFillBackground() || !palette().brush(backgroundRole()).isOpaque()) {
     imagem_ = QImage();
     QLabel::paintEvent(e);
     return;

@@ -6,7 +6,8 @@
 // for the few columns the line covers. This box draws itself once, as a
 // label does, into a kept picture, and a repaint copies the part asked
 // for; a change of its text, size, font, colours or state draws it anew.
-// It is a QLabel in all else (its class name is QLabel's).
+// It is a QLabel in all else (its class name is QLabel's); a box with rich
+// text, a mnemonic, a frame, word wrap or a picture paints as a label.
 #include <QBrush>
 #include <QFont>
 #include <QImage>
@@ -37,13 +38,19 @@ class CaixaTextoGuardada : public QLabel {
     bool operator==(const Chave&) const = default;
   };
   Chave ChaveAtual() const;
-  bool Guardavel() const;
+  // Plain text, no frame, indent, word wrap, mnemonic or picture: what the
+  // label paints is its background and the text the style lays out in its
+  // margins (decided again only when the text changes).
+  bool Simples() const;
   // Paints the box into the kept picture as the label paints itself.
   void Desenha(const Chave& chave);
 
   QImage imagem_;
   Chave chave_;
   int desenhos_ = 0;
+  mutable QString textoVisto_;
+  mutable bool textoSimples_ = false;
+  mutable bool textoVistoValido_ = false;
 };
 
 }  // namespace qv

@@ -79,6 +79,7 @@ TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
     t.start();
     while (!(janela.windowHandle() && janela.windowHandle()->isExposed()) && t.elapsed() < 5000)
       QApplication::processEvents();
+    EXPECT_EQ(b.sizeHint(), a.sizeHint()) << c.texto;
     ComparaCaixas(janela, a, b, "shown");
 
     const int desenhos = b.Desenhos();
