@@ -12,6 +12,7 @@
 #include "strategy/signals/mascaras_estrategia.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -48,6 +49,27 @@ unsigned ThreadsDoArgumento(int64_t arg) {
   if (arg >= 0) return static_cast<unsigned>(arg);
   return TrabalhosParalelos::ThreadsPadrao();
 }
+
+// CPU time so far, in milliseconds, of the calling thread (RUSAGE_THREAD)
+// or of the whole process (RUSAGE_SELF).
+double CpuMs(int quem) {
+  rusage u{};
+  getrusage(quem, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// What a run costs beside its wall time, per run: the owner's thread (the
+// one that merges, the user-interface thread in the program) and every
+// thread of the process together; cpu_ms over threads x the wall time is
+// how much of their cores the workers kept busy.
+struct CustoCpu {
+  double dono0 = CpuMs(RUSAGE_THREAD), todos0 = CpuMs(RUSAGE_SELF);
+  void Conta(benchmark::State& state) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["dono_ms"] = (CpuMs(RUSAGE_THREAD) - dono0) / n;
+    state.counters["cpu_ms"] = (CpuMs(RUSAGE_SELF) - todos0) / n;
+  }
+};
 
 std::vector<ConjuntoParametros> Grade(int curtas, int longas) {
   std::vector<ConjuntoParametros> g;
@@ -90,12 +112,14 @@ void Corrida(benchmark::State& state, int simbolos, int barras, int curtas, int 
   OpcoesCorrida op;
   op.threads = ThreadsDoArgumento(state.range(0));
   size_t linhas = 0;
+  const CustoCpu custo;
   for (auto _ : state) {
     CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
     c.ExecutaAteOFim();
     linhas = c.Resultado().relatorio.linhas.size();
     benchmark::DoNotOptimize(linhas);
   }
+  custo.Conta(state);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(simbolos) * curtas * longas);
   state.counters["threads"] = op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads;
   state.counters["linhas"] = static_cast<double>(linhas);
@@ -115,11 +139,13 @@ void CorridaPreco(benchmark::State& state, const FonteLeituras& fonte, Conjunto&
     }
   OpcoesCorrida op;
   op.threads = ThreadsDoArgumento(state.range(0));
+  const CustoCpu custo;
   for (auto _ : state) {
     CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
     c.ExecutaAteOFim();
     benchmark::DoNotOptimize(c.Resultado().relatorio.linhas.size());
   }
+  custo.Conta(state);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grade.size()));
   state.counters["threads"] = op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads;
 }

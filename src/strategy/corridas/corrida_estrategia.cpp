@@ -57,10 +57,10 @@ void CopiaCompacta(ResultadoBacktest& r, ResultadoBacktest& c, bool semLegendas)
 // that the owner's thread only appends.
 struct CorridaEstrategia::Feito {
   ResultadoBacktest res;
-  bool pronto = false;           // linha and nomeCache made (an optimisation)
+  bool pronto = false;           // linha and chaves made (an optimisation)
   bool compacto = false;         // res holds only what the run keeps
   LinhaRelatorioConjunto linha;  // the job's report line, when it had signals
-  std::string nomeCache;
+  CacheParametros::Chaves chaves;  // what the sums file it by
 };
 
 std::unique_ptr<CorridaEstrategia::Feito> CorridaEstrategia::TomaCaixa() {
@@ -123,7 +123,7 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
     if (c_.tipo_ == TipoCorrida::Otimizacao) {
       if (!r.semSinais) {
         f->linha = LinhaDoResultado(r);
-        f->nomeCache = CacheParametros::NomeCache(r.TextoParametros, c_.op_.prefixo);
+        f->chaves = CacheParametros::ChavesDe(r, CacheParametros::NomeCache(r.TextoParametros, c_.op_.prefixo));
       }
       f->pronto = true;
     }
@@ -206,7 +206,7 @@ void CorridaEstrategia::Inicia() {
   // at once, so the merge on the owner's thread never moves what it holds.
   r_.resultados.reserve(TotalTrabalhos());
   r_.relatorio.linhas.reserve(TotalTrabalhos());
-  if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos());
+  if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos(), conjuntos_.size());
   porTrabalho_.clear();
   porTrabalho_.resize(TotalTrabalhos());
   preparados_.clear();
@@ -263,7 +263,7 @@ void CorridaEstrategia::Mescla() {
     if (tipo_ == TipoCorrida::BuscaLista)
       EntregaBuscaLista(res, r_.relatorio, r_.tabela, simbolos_[s].simbolo, op_.resumo);
     else if (feito->pronto)
-      EntregaOtimizacaoPronta(res, std::move(feito->linha), feito->nomeCache, r_.cache, r_.relatorio);
+      EntregaOtimizacaoPronta(res, std::move(feito->linha), std::move(feito->chaves), r_.cache, r_.relatorio);
     else
       EntregaOtimizacao(res, r_.cache, op_.prefixo, r_.relatorio);
     // What the report reads of a job is kept; its trades went to the table
@@ -298,7 +298,11 @@ bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
   // threads had ended is merged.
   const bool terminou = trabalhos_.Terminou();
   Mescla();
-  const bool fim = terminou && (r_.mesclados == TotalTrabalhos() || trabalhos_.Parado() || r_.simboloFalho >= 0);
+  // Every job merged ends the run at once: its threads have only their exit
+  // left, which Espera waits for; waiting a tick (or looking again and
+  // again) for them to be gone would keep a core from them.
+  const bool fim = r_.mesclados == TotalTrabalhos() ||
+                   (terminou && (trabalhos_.Parado() || r_.simboloFalho >= 0));
   if (canal) canal->Publica(PassoAtual(), tique, fim);
   if (fim) {
     trabalhos_.Espera();
