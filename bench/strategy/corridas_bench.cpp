@@ -69,7 +69,25 @@ struct CustoCpu {
     state.counters["dono_ms"] = (CpuMs(RUSAGE_THREAD) - dono0) / n;
     state.counters["cpu_ms"] = (CpuMs(RUSAGE_SELF) - todos0) / n;
   }
+  // Leaves out what the owner spent on something the run does not do.
+  void Desconta(double dono, double todos) {
+    dono0 += dono;
+    todos0 += todos;
+  }
 };
+
+// The run's own copy of the symbols, made outside the timing: the program
+// hands its loaded symbols over to the run (moved, not copied), so a copy
+// per run is not the run's cost.
+std::vector<SimboloCorrida> CopiaForaDoTempo(benchmark::State& state, const std::vector<SimboloCorrida>& lista,
+                                             CustoCpu& custo) {
+  state.PauseTiming();
+  const double dono = CpuMs(RUSAGE_THREAD), todos = CpuMs(RUSAGE_SELF);
+  std::vector<SimboloCorrida> copia = lista;
+  custo.Desconta(CpuMs(RUSAGE_THREAD) - dono, CpuMs(RUSAGE_SELF) - todos);
+  state.ResumeTiming();
+  return copia;
+}
 
 std::vector<ConjuntoParametros> Grade(int curtas, int longas) {
   std::vector<ConjuntoParametros> g;
@@ -112,9 +130,9 @@ void Corrida(benchmark::State& state, int simbolos, int barras, int curtas, int 
   OpcoesCorrida op;
   op.threads = ThreadsDoArgumento(state.range(0));
   size_t linhas = 0;
-  const CustoCpu custo;
+  CustoCpu custo;
   for (auto _ : state) {
-    CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
+    CorridaEstrategia c(TipoCorrida::Otimizacao, e, CopiaForaDoTempo(state, lista, custo), grade, op);
     c.ExecutaAteOFim();
     linhas = c.Resultado().relatorio.linhas.size();
     benchmark::DoNotOptimize(linhas);
@@ -139,9 +157,9 @@ void CorridaPreco(benchmark::State& state, const FonteLeituras& fonte, Conjunto&
     }
   OpcoesCorrida op;
   op.threads = ThreadsDoArgumento(state.range(0));
-  const CustoCpu custo;
+  CustoCpu custo;
   for (auto _ : state) {
-    CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
+    CorridaEstrategia c(TipoCorrida::Otimizacao, e, CopiaForaDoTempo(state, lista, custo), grade, op);
     c.ExecutaAteOFim();
     benchmark::DoNotOptimize(c.Resultado().relatorio.linhas.size());
   }

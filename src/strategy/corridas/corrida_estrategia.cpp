@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 #include <thread>
+#include <tuple>
 #include "strategy/lista_mlp.h"
 
 #include "common/conversoes.h"
@@ -48,6 +50,22 @@ void CopiaCompacta(ResultadoBacktest& r, ResultadoBacktest& c, bool semLegendas)
   r.operacoes = std::move(operacoes);
   r.resultados = std::move(resultados);
   r.horasEntrada = std::move(horas);
+}
+
+// Below this many jobs a run's holdings are freed where they are let go.
+constexpr size_t kJobsParaDescartarAoLado = 256;
+
+// Frees `coisas` on a thread of its own: a run's results and shared series
+// are tens of thousands of blocks, most of them made by the workers, and
+// the thread that lets them go (the user's, at the run's end) need not walk
+// them. Without a thread to spare they are freed here.
+template <class... T>
+void DescartaAoLado(T&&... coisas) {
+  auto pacote = std::make_unique<std::tuple<std::decay_t<T>...>>(std::move(coisas)...);
+  try {
+    std::thread([p = std::move(pacote)] {}).detach();
+  } catch (const std::system_error&) {
+  }
 }
 
 }  // namespace
@@ -187,6 +205,9 @@ double MarcadorDaCorrida(TipoCorrida tipo) {
 CorridaEstrategia::~CorridaEstrategia() {
   trabalhos_.Para();
   trabalhos_.Espera();
+  if (TotalTrabalhos() >= kJobsParaDescartarAoLado)
+    DescartaAoLado(std::move(r_), std::move(simbolos_), std::move(porTrabalho_), std::move(caixas_),
+                   std::move(preparados_), std::move(descartados_), std::move(prontos_));
 }
 
 const SimboloPreparado& CorridaEstrategia::Preparado(size_t s) {
@@ -306,7 +327,11 @@ bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
   if (canal) canal->Publica(PassoAtual(), tique, fim);
   if (fim) {
     trabalhos_.Espera();
+    // The last symbols' shared series, and the boxes no job fills again.
+    if (TotalTrabalhos() >= kJobsParaDescartarAoLado)
+      DescartaAoLado(std::move(descartados_), std::move(caixas_));
     DescartaPreparados();
+    caixas_.clear();
     acabou_ = true;
   }
   return !fim;
