@@ -12,9 +12,12 @@
 #include "strategy/signals/mascaras_estrategia.h"
 
 #include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <cmath>
 #include <span>
@@ -218,35 +221,38 @@ double LacoNu(std::span<const double> f, int n, const ConjuntoParametros& c, std
 
 // On `threads` threads (the argument as above; 0 is every core) the sets
 // are taken by an atomic index, each thread with arrays of its own, threads
-// started per iteration as a run starts them: how far the machine itself
-// lets this rule scale over its cores, beside the run's own speed-up.
+// started per run as a run starts them: how far the machine itself lets
+// this rule scale over its cores, beside the run's own speed-up.
+void LacoNuEmThreads(const std::vector<SimboloCorrida>& lista, const std::vector<ConjuntoParametros>& grade,
+                     int barras, unsigned threads) {
+  const size_t total = lista.size() * grade.size();
+  std::atomic<size_t> proximo{0};
+  std::vector<double> totais(threads);
+  const auto trabalha = [&](unsigned t) {
+    std::vector<double> m1(static_cast<size_t>(barras) + 1), m2(static_cast<size_t>(barras) + 1);
+    double soma = 0;
+    for (size_t j; (j = proximo.fetch_add(1, std::memory_order_relaxed)) < total;) {
+      const SimboloCorrida& s = lista[j / grade.size()];
+      soma += LacoNu(s.serie.Fechs(), s.serie.n(), grade[j % grade.size()], m1, m2);
+    }
+    totais[t] = soma;
+  };
+  if (threads == 1) {
+    trabalha(0);
+  } else {
+    std::vector<std::thread> v;
+    for (unsigned t = 0; t < threads; ++t) v.emplace_back(trabalha, t);
+    for (std::thread& t : v) t.join();
+  }
+  benchmark::DoNotOptimize(totais.data());
+}
+
 void Floor(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
   const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
   const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
   unsigned threads = ThreadsDoArgumento(state.range(0));
   if (threads == 0) threads = TrabalhosParalelos::ThreadsPadrao();
-  const size_t total = lista.size() * grade.size();
-  for (auto _ : state) {
-    std::atomic<size_t> proximo{0};
-    std::vector<double> totais(threads);
-    const auto trabalha = [&](unsigned t) {
-      std::vector<double> m1(static_cast<size_t>(barras) + 1), m2(static_cast<size_t>(barras) + 1);
-      double soma = 0;
-      for (size_t j; (j = proximo.fetch_add(1, std::memory_order_relaxed)) < total;) {
-        const SimboloCorrida& s = lista[j / grade.size()];
-        soma += LacoNu(s.serie.Fechs(), s.serie.n(), grade[j % grade.size()], m1, m2);
-      }
-      totais[t] = soma;
-    };
-    if (threads == 1) {
-      trabalha(0);
-    } else {
-      std::vector<std::thread> v;
-      for (unsigned t = 0; t < threads; ++t) v.emplace_back(trabalha, t);
-      for (std::thread& t : v) t.join();
-    }
-    benchmark::DoNotOptimize(totais.data());
-  }
+  for (auto _ : state) LacoNuEmThreads(lista, grade, barras, threads);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(simbolos) * curtas * longas);
   state.counters["threads"] = threads;
 }
@@ -254,6 +260,101 @@ void BM_LacoNuMil10000(benchmark::State& s) { Floor(s, 1, 10000, 40, 25); }
 void BM_LacoNu50Simbolos(benchmark::State& s) { Floor(s, 50, 2000, 10, 10); }
 BENCHMARK(BM_LacoNuMil10000)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LacoNu50Simbolos)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The speed-up itself, measured side by side so that both sides see the
+// same machine: each iteration makes one run on one thread, kept with the
+// owner on the first core this process may use (threads take their
+// creator's cores), and one on every core it may use, in turns which goes
+// first; aceleracao is the ratio of the medians.
+class NucleoUnico {
+ public:
+  NucleoUnico() {
+    pthread_getaffinity_np(pthread_self(), sizeof(antes_), &antes_);
+    cpu_set_t um;
+    CPU_ZERO(&um);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &antes_)) {
+        CPU_SET(c, &um);
+        break;
+      }
+    pthread_setaffinity_np(pthread_self(), sizeof(um), &um);
+  }
+  ~NucleoUnico() { pthread_setaffinity_np(pthread_self(), sizeof(antes_), &antes_); }
+
+ private:
+  cpu_set_t antes_;
+};
+
+// `corre(threads)` makes one run and gives its time in milliseconds.
+template <class Corre>
+void LadoALado(benchmark::State& state, int64_t itens, Corre&& corre) {
+  const unsigned todas = TrabalhosParalelos::ThreadsPadrao();
+  std::vector<double> um, todos;
+  const auto lado = [&](bool sozinho) {
+    if (sozinho) {
+      const NucleoUnico n;
+      um.push_back(corre(1u));
+    } else {
+      todos.push_back(corre(todas));
+    }
+  };
+  for (auto _ : state) {
+    const bool primeiro = um.size() % 2 == 0;
+    lado(primeiro);
+    lado(!primeiro);
+  }
+  const auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.SetItemsProcessed(state.iterations() * itens * 2);
+  state.counters["t1_ms"] = mediana(um);
+  state.counters["tn_ms"] = mediana(todos);
+  state.counters["aceleracao"] = mediana(um) / mediana(todos);
+  state.counters["threads"] = todas;
+}
+
+double MsDesde(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void CorridaLadoALado(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
+  const CruzamentoMedias fonte;
+  const EstrategiaCorrida e = Estrategia(fonte);
+  const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
+  const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
+  LadoALado(state, static_cast<int64_t>(simbolos) * curtas * longas, [&](unsigned threads) {
+    std::vector<SimboloCorrida> copia = lista;
+    OpcoesCorrida op;
+    op.threads = threads;
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+      CorridaEstrategia c(TipoCorrida::Otimizacao, e, std::move(copia), grade, op);
+      c.ExecutaAteOFim();
+      benchmark::DoNotOptimize(c.Resultado().relatorio.linhas.size());
+    }
+    return MsDesde(t0);
+  });
+}
+
+void BM_AceleracaoMil10000(benchmark::State& s) { CorridaLadoALado(s, 1, 10000, 40, 25); }
+void BM_Aceleracao50Simbolos(benchmark::State& s) { CorridaLadoALado(s, 50, 2000, 10, 10); }
+BENCHMARK(BM_AceleracaoMil10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Aceleracao50Simbolos)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void FloorLadoALado(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
+  const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
+  const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
+  LadoALado(state, static_cast<int64_t>(simbolos) * curtas * longas, [&](unsigned threads) {
+    const auto t0 = std::chrono::steady_clock::now();
+    LacoNuEmThreads(lista, grade, barras, threads);
+    return MsDesde(t0);
+  });
+}
+void BM_AceleracaoLacoNuMil10000(benchmark::State& s) { FloorLadoALado(s, 1, 10000, 40, 25); }
+void BM_AceleracaoLacoNu50Simbolos(benchmark::State& s) { FloorLadoALado(s, 50, 2000, 10, 10); }
+BENCHMARK(BM_AceleracaoLacoNuMil10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AceleracaoLacoNu50Simbolos)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace qv
