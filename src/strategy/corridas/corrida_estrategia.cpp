@@ -81,22 +81,29 @@ struct CorridaEstrategia::Feito {
   CacheParametros::Chaves chaves;  // what the sums file it by
 };
 
-std::unique_ptr<CorridaEstrategia::Feito> CorridaEstrategia::TomaCaixa() {
-  {
+// How many boxes a worker takes back at a time: one lock for several jobs.
+constexpr size_t kCaixasPorVez = 16;
+
+std::unique_ptr<CorridaEstrategia::Feito> CorridaEstrategia::TomaCaixa(std::vector<std::unique_ptr<Feito>>& reserva) {
+  if (reserva.empty()) {
     std::lock_guard<std::mutex> trava(caixasM_);
-    if (!caixas_.empty()) {
-      std::unique_ptr<Feito> f = std::move(caixas_.back());
+    const size_t n = std::min(kCaixasPorVez, caixas_.size());
+    for (size_t k = 0; k < n; ++k) {
+      reserva.push_back(std::move(caixas_.back()));
       caixas_.pop_back();
-      return f;
     }
   }
-  return std::make_unique<Feito>();
+  if (reserva.empty()) return std::make_unique<Feito>();
+  std::unique_ptr<Feito> f = std::move(reserva.back());
+  reserva.pop_back();
+  return f;
 }
 
-void CorridaEstrategia::DevolveCaixa(std::unique_ptr<Feito> f) {
-  f->pronto = f->compacto = false;
+void CorridaEstrategia::DevolveCaixas() {
+  if (devolvidas_.empty()) return;
   std::lock_guard<std::mutex> trava(caixasM_);
-  caixas_.push_back(std::move(f));
+  for (std::unique_ptr<Feito>& f : devolvidas_) caixas_.push_back(std::move(f));
+  devolvidas_.clear();
 }
 
 void CorridaEstrategia::DescartaPreparados() {
@@ -117,14 +124,16 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
     const size_t s = j / c_.conjuntos_.size(), k = j % c_.conjuntos_.size();
     if (!c_.simbolos_[s].aberto) return;
     std::unique_ptr<Feito> f;
-    // The worker's one back-test, written over by each of its jobs.
+    // The worker's one back-test, written over by each of its jobs, and
+    // the boxes it holds for its next jobs (both end with its thread).
     thread_local ResultadoBacktest rascunho;
+    thread_local std::vector<std::unique_ptr<Feito>> reserva;
     if (!c_.prontos_.empty()) {
       if (j >= c_.prontos_.size() || !c_.prontos_[j]) return;
-      f = c_.TomaCaixa();
+      f = c_.TomaCaixa(reserva);
       rascunho = std::move(*c_.prontos_[j]);
     } else {
-      f = c_.TomaCaixa();
+      f = c_.TomaCaixa(reserva);
       AvaliaTrabalhoEm(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_), rascunho);
       // The threads of a symbol's first sets prepare the next symbols, one
       // each, while the others run this one's sets: a symbol of few sets
@@ -295,7 +304,8 @@ void CorridaEstrategia::Mescla() {
       res.TextoParametros = {};
     }
     r_.resultados.push_back(std::move(res));
-    DevolveCaixa(std::move(feito));
+    feito->pronto = feito->compacto = false;
+    devolvidas_.push_back(std::move(feito));
     ++r_.mesclados;
     // The last set of a symbol merged: no job reads its shared state again.
     // A worker frees it (every job that reads it, and every job that
@@ -306,6 +316,7 @@ void CorridaEstrategia::Mescla() {
       haDescartados_.store(true, std::memory_order_relaxed);
     }
   }
+  DevolveCaixas();
 }
 
 bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
