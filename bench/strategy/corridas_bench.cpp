@@ -65,12 +65,21 @@ double CpuMs(int quem) {
 // one that merges, the user-interface thread in the program) and every
 // thread of the process together; cpu_ms over threads x the wall time is
 // how much of their cores the workers kept busy.
+// Times the threads of the process gave up their core to wait (a lock, a
+// sleep, a thread to end), which a loaded machine does not add to.
+double Esperas() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_nvcsw);
+}
+
 struct CustoCpu {
-  double dono0 = CpuMs(RUSAGE_THREAD), todos0 = CpuMs(RUSAGE_SELF);
+  double dono0 = CpuMs(RUSAGE_THREAD), todos0 = CpuMs(RUSAGE_SELF), esperas0 = Esperas();
   void Conta(benchmark::State& state) const {
     const double n = static_cast<double>(state.iterations());
     state.counters["dono_ms"] = (CpuMs(RUSAGE_THREAD) - dono0) / n;
     state.counters["cpu_ms"] = (CpuMs(RUSAGE_SELF) - todos0) / n;
+    state.counters["esperas"] = (Esperas() - esperas0) / n;
   }
   // Leaves out what the owner spent on something the run does not do.
   void Desconta(double dono, double todos) {

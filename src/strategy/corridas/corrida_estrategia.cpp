@@ -231,12 +231,6 @@ const SimboloPreparado& CorridaEstrategia::Preparado(size_t s) {
 void CorridaEstrategia::Inicia() {
   if (iniciada_) return;
   iniciada_ = true;
-  r_ = ResultadoCorrida{};
-  // Every merged job adds a result and at most one line: room for them all
-  // at once, so the merge on the owner's thread never moves what it holds.
-  r_.resultados.reserve(TotalTrabalhos());
-  r_.relatorio.linhas.reserve(TotalTrabalhos());
-  if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos(), conjuntos_.size());
   porTrabalho_.clear();
   porTrabalho_.resize(TotalTrabalhos());
   preparados_.clear();
@@ -244,6 +238,13 @@ void CorridaEstrategia::Inicia() {
   preparo_ = std::make_unique<std::once_flag[]>(simbolos_.size() == 0 ? 1 : simbolos_.size());
   tarefa_ = std::make_unique<Tarefa>(*this);
   trabalhos_.Inicia(*tarefa_, TotalTrabalhos(), op_.threads);
+  // What only the merge writes is made while the first jobs run. Every
+  // merged job adds a result and at most one line: room for them all at
+  // once, so the merge never moves what it holds.
+  r_ = ResultadoCorrida{};
+  r_.resultados.reserve(TotalTrabalhos());
+  r_.relatorio.linhas.reserve(TotalTrabalhos());
+  if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos(), conjuntos_.size());
 }
 
 void CorridaEstrategia::UsaResultadosProntos(std::vector<std::optional<ResultadoBacktest>> prontos) {
