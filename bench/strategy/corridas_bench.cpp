@@ -12,8 +12,12 @@
 #include "strategy/signals/mascaras_estrategia.h"
 
 #include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <cmath>
 #include <span>
@@ -47,6 +51,54 @@ SerieBarras SerieBench(int n, double fase) {
 unsigned ThreadsDoArgumento(int64_t arg) {
   if (arg >= 0) return static_cast<unsigned>(arg);
   return TrabalhosParalelos::ThreadsPadrao();
+}
+
+// CPU time so far, in milliseconds, of the calling thread (RUSAGE_THREAD)
+// or of the whole process (RUSAGE_SELF).
+double CpuMs(int quem) {
+  rusage u{};
+  getrusage(quem, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// What a run costs beside its wall time, per run: the owner's thread (the
+// one that merges, the user-interface thread in the program) and every
+// thread of the process together; cpu_ms over threads x the wall time is
+// how much of their cores the workers kept busy.
+// Times the threads of the process gave up their core to wait (a lock, a
+// sleep, a thread to end), which a loaded machine does not add to.
+double Esperas() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_nvcsw);
+}
+
+struct CustoCpu {
+  double dono0 = CpuMs(RUSAGE_THREAD), todos0 = CpuMs(RUSAGE_SELF), esperas0 = Esperas();
+  void Conta(benchmark::State& state) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["dono_ms"] = (CpuMs(RUSAGE_THREAD) - dono0) / n;
+    state.counters["cpu_ms"] = (CpuMs(RUSAGE_SELF) - todos0) / n;
+    state.counters["esperas"] = (Esperas() - esperas0) / n;
+  }
+  // Leaves out what the owner spent on something the run does not do.
+  void Desconta(double dono, double todos) {
+    dono0 += dono;
+    todos0 += todos;
+  }
+};
+
+// The run's own copy of the symbols, made outside the timing: the program
+// hands its loaded symbols over to the run (moved, not copied), so a copy
+// per run is not the run's cost.
+std::vector<SimboloCorrida> CopiaForaDoTempo(benchmark::State& state, const std::vector<SimboloCorrida>& lista,
+                                             CustoCpu& custo) {
+  state.PauseTiming();
+  const double dono = CpuMs(RUSAGE_THREAD), todos = CpuMs(RUSAGE_SELF);
+  std::vector<SimboloCorrida> copia = lista;
+  custo.Desconta(CpuMs(RUSAGE_THREAD) - dono, CpuMs(RUSAGE_SELF) - todos);
+  state.ResumeTiming();
+  return copia;
 }
 
 std::vector<ConjuntoParametros> Grade(int curtas, int longas) {
@@ -90,12 +142,14 @@ void Corrida(benchmark::State& state, int simbolos, int barras, int curtas, int 
   OpcoesCorrida op;
   op.threads = ThreadsDoArgumento(state.range(0));
   size_t linhas = 0;
+  CustoCpu custo;
   for (auto _ : state) {
-    CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
+    CorridaEstrategia c(TipoCorrida::Otimizacao, e, CopiaForaDoTempo(state, lista, custo), grade, op);
     c.ExecutaAteOFim();
     linhas = c.Resultado().relatorio.linhas.size();
     benchmark::DoNotOptimize(linhas);
   }
+  custo.Conta(state);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(simbolos) * curtas * longas);
   state.counters["threads"] = op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads;
   state.counters["linhas"] = static_cast<double>(linhas);
@@ -115,11 +169,13 @@ void CorridaPreco(benchmark::State& state, const FonteLeituras& fonte, Conjunto&
     }
   OpcoesCorrida op;
   op.threads = ThreadsDoArgumento(state.range(0));
+  CustoCpu custo;
   for (auto _ : state) {
-    CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
+    CorridaEstrategia c(TipoCorrida::Otimizacao, e, CopiaForaDoTempo(state, lista, custo), grade, op);
     c.ExecutaAteOFim();
     benchmark::DoNotOptimize(c.Resultado().relatorio.linhas.size());
   }
+  custo.Conta(state);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grade.size()));
   state.counters["threads"] = op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads;
 }
@@ -174,35 +230,38 @@ double LacoNu(std::span<const double> f, int n, const ConjuntoParametros& c, std
 
 // On `threads` threads (the argument as above; 0 is every core) the sets
 // are taken by an atomic index, each thread with arrays of its own, threads
-// started per iteration as a run starts them: how far the machine itself
-// lets this rule scale over its cores, beside the run's own speed-up.
+// started per run as a run starts them: how far the machine itself lets
+// this rule scale over its cores, beside the run's own speed-up.
+void LacoNuEmThreads(const std::vector<SimboloCorrida>& lista, const std::vector<ConjuntoParametros>& grade,
+                     int barras, unsigned threads) {
+  const size_t total = lista.size() * grade.size();
+  std::atomic<size_t> proximo{0};
+  std::vector<double> totais(threads);
+  const auto trabalha = [&](unsigned t) {
+    std::vector<double> m1(static_cast<size_t>(barras) + 1), m2(static_cast<size_t>(barras) + 1);
+    double soma = 0;
+    for (size_t j; (j = proximo.fetch_add(1, std::memory_order_relaxed)) < total;) {
+      const SimboloCorrida& s = lista[j / grade.size()];
+      soma += LacoNu(s.serie.Fechs(), s.serie.n(), grade[j % grade.size()], m1, m2);
+    }
+    totais[t] = soma;
+  };
+  if (threads == 1) {
+    trabalha(0);
+  } else {
+    std::vector<std::thread> v;
+    for (unsigned t = 0; t < threads; ++t) v.emplace_back(trabalha, t);
+    for (std::thread& t : v) t.join();
+  }
+  benchmark::DoNotOptimize(totais.data());
+}
+
 void Floor(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
   const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
   const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
   unsigned threads = ThreadsDoArgumento(state.range(0));
   if (threads == 0) threads = TrabalhosParalelos::ThreadsPadrao();
-  const size_t total = lista.size() * grade.size();
-  for (auto _ : state) {
-    std::atomic<size_t> proximo{0};
-    std::vector<double> totais(threads);
-    const auto trabalha = [&](unsigned t) {
-      std::vector<double> m1(static_cast<size_t>(barras) + 1), m2(static_cast<size_t>(barras) + 1);
-      double soma = 0;
-      for (size_t j; (j = proximo.fetch_add(1, std::memory_order_relaxed)) < total;) {
-        const SimboloCorrida& s = lista[j / grade.size()];
-        soma += LacoNu(s.serie.Fechs(), s.serie.n(), grade[j % grade.size()], m1, m2);
-      }
-      totais[t] = soma;
-    };
-    if (threads == 1) {
-      trabalha(0);
-    } else {
-      std::vector<std::thread> v;
-      for (unsigned t = 0; t < threads; ++t) v.emplace_back(trabalha, t);
-      for (std::thread& t : v) t.join();
-    }
-    benchmark::DoNotOptimize(totais.data());
-  }
+  for (auto _ : state) LacoNuEmThreads(lista, grade, barras, threads);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(simbolos) * curtas * longas);
   state.counters["threads"] = threads;
 }
@@ -210,6 +269,101 @@ void BM_LacoNuMil10000(benchmark::State& s) { Floor(s, 1, 10000, 40, 25); }
 void BM_LacoNu50Simbolos(benchmark::State& s) { Floor(s, 50, 2000, 10, 10); }
 BENCHMARK(BM_LacoNuMil10000)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LacoNu50Simbolos)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The speed-up itself, measured side by side so that both sides see the
+// same machine: each iteration makes one run on one thread, kept with the
+// owner on the first core this process may use (threads take their
+// creator's cores), and one on every core it may use, in turns which goes
+// first; aceleracao is the ratio of the medians.
+class NucleoUnico {
+ public:
+  NucleoUnico() {
+    pthread_getaffinity_np(pthread_self(), sizeof(antes_), &antes_);
+    cpu_set_t um;
+    CPU_ZERO(&um);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &antes_)) {
+        CPU_SET(c, &um);
+        break;
+      }
+    pthread_setaffinity_np(pthread_self(), sizeof(um), &um);
+  }
+  ~NucleoUnico() { pthread_setaffinity_np(pthread_self(), sizeof(antes_), &antes_); }
+
+ private:
+  cpu_set_t antes_;
+};
+
+// `corre(threads)` makes one run and gives its time in milliseconds.
+template <class Corre>
+void LadoALado(benchmark::State& state, int64_t itens, Corre&& corre) {
+  const unsigned todas = TrabalhosParalelos::ThreadsPadrao();
+  std::vector<double> um, todos;
+  const auto lado = [&](bool sozinho) {
+    if (sozinho) {
+      const NucleoUnico n;
+      um.push_back(corre(1u));
+    } else {
+      todos.push_back(corre(todas));
+    }
+  };
+  for (auto _ : state) {
+    const bool primeiro = um.size() % 2 == 0;
+    lado(primeiro);
+    lado(!primeiro);
+  }
+  const auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.SetItemsProcessed(state.iterations() * itens * 2);
+  state.counters["t1_ms"] = mediana(um);
+  state.counters["tn_ms"] = mediana(todos);
+  state.counters["aceleracao"] = mediana(um) / mediana(todos);
+  state.counters["threads"] = todas;
+}
+
+double MsDesde(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void CorridaLadoALado(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
+  const CruzamentoMedias fonte;
+  const EstrategiaCorrida e = Estrategia(fonte);
+  const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
+  const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
+  LadoALado(state, static_cast<int64_t>(simbolos) * curtas * longas, [&](unsigned threads) {
+    std::vector<SimboloCorrida> copia = lista;
+    OpcoesCorrida op;
+    op.threads = threads;
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+      CorridaEstrategia c(TipoCorrida::Otimizacao, e, std::move(copia), grade, op);
+      c.ExecutaAteOFim();
+      benchmark::DoNotOptimize(c.Resultado().relatorio.linhas.size());
+    }
+    return MsDesde(t0);
+  });
+}
+
+void BM_AceleracaoMil10000(benchmark::State& s) { CorridaLadoALado(s, 1, 10000, 40, 25); }
+void BM_Aceleracao50Simbolos(benchmark::State& s) { CorridaLadoALado(s, 50, 2000, 10, 10); }
+BENCHMARK(BM_AceleracaoMil10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Aceleracao50Simbolos)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void FloorLadoALado(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
+  const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
+  const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
+  LadoALado(state, static_cast<int64_t>(simbolos) * curtas * longas, [&](unsigned threads) {
+    const auto t0 = std::chrono::steady_clock::now();
+    LacoNuEmThreads(lista, grade, barras, threads);
+    return MsDesde(t0);
+  });
+}
+void BM_AceleracaoLacoNuMil10000(benchmark::State& s) { FloorLadoALado(s, 1, 10000, 40, 25); }
+void BM_AceleracaoLacoNu50Simbolos(benchmark::State& s) { FloorLadoALado(s, 50, 2000, 10, 10); }
+BENCHMARK(BM_AceleracaoLacoNuMil10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AceleracaoLacoNu50Simbolos)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace qv

@@ -46,6 +46,37 @@ TEST(CacheParametros, SomasPorConjuntoDeParametros) {
   EXPECT_TRUE(cache.Todas().empty());
 }
 
+TEST(IndiceTextos, CadaTextoUmaVezNaOrdemEmQueVeio) {
+  // Growth from empty (no room asked for), and texts whose hashes collide
+  // on purpose: only the texts tell them apart.
+  for (const bool colidem : {false, true}) {
+    IndiceTextos<int> idx;
+    const auto texto = [&](int k) {
+      TextoComHash t("PAP" + std::to_string(k) + ".D - 1(" + std::to_string(k % 7) + ") ");
+      if (colidem) t.hash = static_cast<size_t>(k % 3);
+      return t;
+    };
+    for (int k = 0; k < 300; ++k) {
+      const auto [i, novo] = idx.Insere(texto(k));
+      ASSERT_TRUE(novo);
+      ASSERT_EQ(i, static_cast<size_t>(k));
+      idx.ValorEm(i) = 10 * k;
+    }
+    for (int k = 299; k >= 0; --k) {
+      const TextoComHash t = texto(k);
+      ASSERT_EQ(idx.Insere(TextoComHash(t)), std::make_pair(static_cast<size_t>(k), false));
+      ASSERT_EQ(idx.Procura(t.texto, t.hash), static_cast<size_t>(k));
+      ASSERT_EQ(idx.Itens()[static_cast<size_t>(k)].first, t.texto);
+      ASSERT_EQ(idx.ValorEm(static_cast<size_t>(k)), 10 * k);
+    }
+    ASSERT_EQ(idx.size(), 300u);
+    TextoComHash fora = texto(300);
+    EXPECT_EQ(idx.Procura(fora.texto, fora.hash), IndiceTextos<int>::kNenhum);
+    idx.Esvazia();
+    EXPECT_EQ(idx.Procura(texto(0).texto, texto(0).hash), IndiceTextos<int>::kNenhum);
+  }
+}
+
 TEST(EntregasDasCorridas, LinhasSomasETabela) {
   // The same symbol, period and parameter set twice in a run: two lines,
   // one entry in the sums.

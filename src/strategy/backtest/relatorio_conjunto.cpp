@@ -1,5 +1,7 @@
 #include "strategy/backtest/relatorio_conjunto.h"
 
+#include <functional>
+
 #include "platform/numeros.h"
 #include "strategy/backtest/tabela_oper_mlp.h"
 
@@ -39,14 +41,15 @@ void EntregaBuscaLista(const ResultadoBacktest& r, RelatorioConjunto& relatorio,
 void EntregaOtimizacao(const ResultadoBacktest& r, CacheParametros& cache,
                        const std::string& prefixo, RelatorioConjunto& relatorio) {
   if (r.semSinais) return;
-  EntregaOtimizacaoPronta(r, LinhaDoResultado(r), CacheParametros::NomeCache(r.TextoParametros, prefixo), cache,
+  EntregaOtimizacaoPronta(r, LinhaDoResultado(r),
+                          CacheParametros::ChavesDe(r, CacheParametros::NomeCache(r.TextoParametros, prefixo)), cache,
                           relatorio);
 }
 
-void EntregaOtimizacaoPronta(const ResultadoBacktest& r, LinhaRelatorioConjunto&& linha, const std::string& nomeCache,
-                             CacheParametros& cache, RelatorioConjunto& relatorio) {
+void EntregaOtimizacaoPronta(const ResultadoBacktest& r, LinhaRelatorioConjunto&& linha,
+                             CacheParametros::Chaves&& chaves, CacheParametros& cache, RelatorioConjunto& relatorio) {
   if (r.semSinais) return;
-  cache.RegistraComNome(r, nomeCache);
+  cache.RegistraComChaves(r, std::move(chaves));
   relatorio.AddLine(std::move(linha));
 }
 
@@ -55,13 +58,19 @@ std::string SomasParametros::Texto() const {
          TextoNumero(capital);
 }
 
-bool CacheParametros::Registra(const ResultadoBacktest& r, const std::string& prefixo) {
-  return RegistraComNome(r, NomeCache(r.TextoParametros, prefixo));
+TextoComHash::TextoComHash(std::string t) : texto(std::move(t)), hash(std::hash<std::string_view>{}(texto)) {}
+
+CacheParametros::Chaves CacheParametros::ChavesDe(const ResultadoBacktest& r, std::string nomeCache) {
+  return {TextoComHash(r.Papel), TextoComHash(std::move(nomeCache))};
 }
 
-bool CacheParametros::RegistraComNome(const ResultadoBacktest& r, const std::string& nomeCache) {
-  if (!relatados_.insert(r.Papel).second) return false;
-  SomasParametros& s = somas_[nomeCache];
+bool CacheParametros::Registra(const ResultadoBacktest& r, const std::string& prefixo) {
+  return RegistraComChaves(r, ChavesDe(r, NomeCache(r.TextoParametros, prefixo)));
+}
+
+bool CacheParametros::RegistraComChaves(const ResultadoBacktest& r, Chaves&& chaves) {
+  if (!relatados_.Insere(std::move(chaves.papel)).second) return false;
+  SomasParametros& s = somas_.ValorEm(somas_.Insere(std::move(chaves.nome)).first);
   s.testes += 1;
   s.entradas += r.NumEntradas;
   s.resultado += r.Aplic - r.AplicInicial;
@@ -70,13 +79,13 @@ bool CacheParametros::RegistraComNome(const ResultadoBacktest& r, const std::str
 }
 
 const SomasParametros* CacheParametros::Somas(const std::string& nomeCache) const {
-  auto it = somas_.find(nomeCache);
-  return it == somas_.end() ? nullptr : &it->second;
+  const size_t i = somas_.Procura(nomeCache, std::hash<std::string_view>{}(nomeCache));
+  return i == IndiceTextos<SomasParametros>::kNenhum ? nullptr : &somas_.ValorEm(i);
 }
 
 void CacheParametros::Esvazia() {
-  relatados_.clear();
-  somas_.clear();
+  relatados_.Esvazia();
+  somas_.Esvazia();
 }
 
 }  // namespace qv

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 #include <thread>
+#include <tuple>
 #include "strategy/lista_mlp.h"
 
 #include "common/conversoes.h"
@@ -50,6 +52,22 @@ void CopiaCompacta(ResultadoBacktest& r, ResultadoBacktest& c, bool semLegendas)
   r.horasEntrada = std::move(horas);
 }
 
+// Below this many jobs a run's holdings are freed where they are let go.
+constexpr size_t kJobsParaDescartarAoLado = 256;
+
+// Frees `coisas` on a thread of its own: a run's results and shared series
+// are tens of thousands of blocks, most of them made by the workers, and
+// the thread that lets them go (the user's, at the run's end) need not walk
+// them. Without a thread to spare they are freed here.
+template <class... T>
+void DescartaAoLado(T&&... coisas) {
+  auto pacote = std::make_unique<std::tuple<std::decay_t<T>...>>(std::move(coisas)...);
+  try {
+    std::thread([p = std::move(pacote)] {}).detach();
+  } catch (const std::system_error&) {
+  }
+}
+
 }  // namespace
 
 // A job's back-test as its worker hands it to the merge, with what the
@@ -57,28 +75,35 @@ void CopiaCompacta(ResultadoBacktest& r, ResultadoBacktest& c, bool semLegendas)
 // that the owner's thread only appends.
 struct CorridaEstrategia::Feito {
   ResultadoBacktest res;
-  bool pronto = false;           // linha and nomeCache made (an optimisation)
+  bool pronto = false;           // linha and chaves made (an optimisation)
   bool compacto = false;         // res holds only what the run keeps
   LinhaRelatorioConjunto linha;  // the job's report line, when it had signals
-  std::string nomeCache;
+  CacheParametros::Chaves chaves;  // what the sums file it by
 };
 
-std::unique_ptr<CorridaEstrategia::Feito> CorridaEstrategia::TomaCaixa() {
-  {
+// How many boxes a worker takes back at a time: one lock for several jobs.
+constexpr size_t kCaixasPorVez = 16;
+
+std::unique_ptr<CorridaEstrategia::Feito> CorridaEstrategia::TomaCaixa(std::vector<std::unique_ptr<Feito>>& reserva) {
+  if (reserva.empty()) {
     std::lock_guard<std::mutex> trava(caixasM_);
-    if (!caixas_.empty()) {
-      std::unique_ptr<Feito> f = std::move(caixas_.back());
+    const size_t n = std::min(kCaixasPorVez, caixas_.size());
+    for (size_t k = 0; k < n; ++k) {
+      reserva.push_back(std::move(caixas_.back()));
       caixas_.pop_back();
-      return f;
     }
   }
-  return std::make_unique<Feito>();
+  if (reserva.empty()) return std::make_unique<Feito>();
+  std::unique_ptr<Feito> f = std::move(reserva.back());
+  reserva.pop_back();
+  return f;
 }
 
-void CorridaEstrategia::DevolveCaixa(std::unique_ptr<Feito> f) {
-  f->pronto = f->compacto = false;
+void CorridaEstrategia::DevolveCaixas() {
+  if (devolvidas_.empty()) return;
   std::lock_guard<std::mutex> trava(caixasM_);
-  caixas_.push_back(std::move(f));
+  for (std::unique_ptr<Feito>& f : devolvidas_) caixas_.push_back(std::move(f));
+  devolvidas_.clear();
 }
 
 void CorridaEstrategia::DescartaPreparados() {
@@ -99,14 +124,16 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
     const size_t s = j / c_.conjuntos_.size(), k = j % c_.conjuntos_.size();
     if (!c_.simbolos_[s].aberto) return;
     std::unique_ptr<Feito> f;
-    // The worker's one back-test, written over by each of its jobs.
+    // The worker's one back-test, written over by each of its jobs, and
+    // the boxes it holds for its next jobs (both end with its thread).
     thread_local ResultadoBacktest rascunho;
+    thread_local std::vector<std::unique_ptr<Feito>> reserva;
     if (!c_.prontos_.empty()) {
       if (j >= c_.prontos_.size() || !c_.prontos_[j]) return;
-      f = c_.TomaCaixa();
+      f = c_.TomaCaixa(reserva);
       rascunho = std::move(*c_.prontos_[j]);
     } else {
-      f = c_.TomaCaixa();
+      f = c_.TomaCaixa(reserva);
       AvaliaTrabalhoEm(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_), rascunho);
       // The threads of a symbol's first sets prepare the next symbols, one
       // each, while the others run this one's sets: a symbol of few sets
@@ -123,7 +150,7 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
     if (c_.tipo_ == TipoCorrida::Otimizacao) {
       if (!r.semSinais) {
         f->linha = LinhaDoResultado(r);
-        f->nomeCache = CacheParametros::NomeCache(r.TextoParametros, c_.op_.prefixo);
+        f->chaves = CacheParametros::ChavesDe(r, CacheParametros::NomeCache(r.TextoParametros, c_.op_.prefixo));
       }
       f->pronto = true;
     }
@@ -187,6 +214,9 @@ double MarcadorDaCorrida(TipoCorrida tipo) {
 CorridaEstrategia::~CorridaEstrategia() {
   trabalhos_.Para();
   trabalhos_.Espera();
+  if (TotalTrabalhos() >= kJobsParaDescartarAoLado)
+    DescartaAoLado(std::move(r_), std::move(simbolos_), std::move(porTrabalho_), std::move(caixas_),
+                   std::move(preparados_), std::move(descartados_), std::move(prontos_));
 }
 
 const SimboloPreparado& CorridaEstrategia::Preparado(size_t s) {
@@ -201,12 +231,6 @@ const SimboloPreparado& CorridaEstrategia::Preparado(size_t s) {
 void CorridaEstrategia::Inicia() {
   if (iniciada_) return;
   iniciada_ = true;
-  r_ = ResultadoCorrida{};
-  // Every merged job adds a result and at most one line: room for them all
-  // at once, so the merge on the owner's thread never moves what it holds.
-  r_.resultados.reserve(TotalTrabalhos());
-  r_.relatorio.linhas.reserve(TotalTrabalhos());
-  if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos());
   porTrabalho_.clear();
   porTrabalho_.resize(TotalTrabalhos());
   preparados_.clear();
@@ -214,6 +238,13 @@ void CorridaEstrategia::Inicia() {
   preparo_ = std::make_unique<std::once_flag[]>(simbolos_.size() == 0 ? 1 : simbolos_.size());
   tarefa_ = std::make_unique<Tarefa>(*this);
   trabalhos_.Inicia(*tarefa_, TotalTrabalhos(), op_.threads);
+  // What only the merge writes is made while the first jobs run. Every
+  // merged job adds a result and at most one line: room for them all at
+  // once, so the merge never moves what it holds.
+  r_ = ResultadoCorrida{};
+  r_.resultados.reserve(TotalTrabalhos());
+  r_.relatorio.linhas.reserve(TotalTrabalhos());
+  if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos(), conjuntos_.size());
 }
 
 void CorridaEstrategia::UsaResultadosProntos(std::vector<std::optional<ResultadoBacktest>> prontos) {
@@ -263,7 +294,7 @@ void CorridaEstrategia::Mescla() {
     if (tipo_ == TipoCorrida::BuscaLista)
       EntregaBuscaLista(res, r_.relatorio, r_.tabela, simbolos_[s].simbolo, op_.resumo);
     else if (feito->pronto)
-      EntregaOtimizacaoPronta(res, std::move(feito->linha), feito->nomeCache, r_.cache, r_.relatorio);
+      EntregaOtimizacaoPronta(res, std::move(feito->linha), std::move(feito->chaves), r_.cache, r_.relatorio);
     else
       EntregaOtimizacao(res, r_.cache, op_.prefixo, r_.relatorio);
     // What the report reads of a job is kept; its trades went to the table
@@ -274,7 +305,8 @@ void CorridaEstrategia::Mescla() {
       res.TextoParametros = {};
     }
     r_.resultados.push_back(std::move(res));
-    DevolveCaixa(std::move(feito));
+    feito->pronto = feito->compacto = false;
+    devolvidas_.push_back(std::move(feito));
     ++r_.mesclados;
     // The last set of a symbol merged: no job reads its shared state again.
     // A worker frees it (every job that reads it, and every job that
@@ -285,6 +317,7 @@ void CorridaEstrategia::Mescla() {
       haDescartados_.store(true, std::memory_order_relaxed);
     }
   }
+  DevolveCaixas();
 }
 
 bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
@@ -298,11 +331,19 @@ bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
   // threads had ended is merged.
   const bool terminou = trabalhos_.Terminou();
   Mescla();
-  const bool fim = terminou && (r_.mesclados == TotalTrabalhos() || trabalhos_.Parado() || r_.simboloFalho >= 0);
+  // Every job merged ends the run at once: its threads have only their exit
+  // left, which Espera waits for; waiting a tick (or looking again and
+  // again) for them to be gone would keep a core from them.
+  const bool fim = r_.mesclados == TotalTrabalhos() ||
+                   (terminou && (trabalhos_.Parado() || r_.simboloFalho >= 0));
   if (canal) canal->Publica(PassoAtual(), tique, fim);
   if (fim) {
     trabalhos_.Espera();
+    // The last symbols' shared series, and the boxes no job fills again.
+    if (TotalTrabalhos() >= kJobsParaDescartarAoLado)
+      DescartaAoLado(std::move(descartados_), std::move(caixas_));
     DescartaPreparados();
+    caixas_.clear();
     acabou_ = true;
   }
   return !fim;

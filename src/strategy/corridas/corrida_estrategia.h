@@ -101,9 +101,11 @@ class CorridaEstrategia {
  private:
   class Tarefa;
   struct Feito;
-  // A job's box: one handed back by the merge, else a new one.
-  std::unique_ptr<Feito> TomaCaixa();
-  void DevolveCaixa(std::unique_ptr<Feito> f);
+  // A job's box: one of the worker's own `reserva`, refilled with some the
+  // merge handed back, else a new one.
+  std::unique_ptr<Feito> TomaCaixa(std::vector<std::unique_ptr<Feito>>& reserva);
+  // The boxes of this merge back to the workers, under one lock.
+  void DevolveCaixas();
   void DescartaPreparados();
   // A list search in the trade-list mode writes the simulator's list.
   bool GravaListaMLP() const {
@@ -112,27 +114,33 @@ class CorridaEstrategia {
   void Mescla();
   const SimboloPreparado& Preparado(size_t simbolo);
 
+  // What the jobs read, set before they start (the vectors' elements aside).
   TipoCorrida tipo_;
   EstrategiaCorrida e_;
   std::vector<SimboloCorrida> simbolos_;
   std::vector<ConjuntoParametros> conjuntos_;
   OpcoesCorrida op_;
-  ResultadoCorrida r_;
+  std::vector<std::optional<ResultadoBacktest>> prontos_;
   // Each job's back-test until it is merged; the merged jobs' boxes are
   // handed back to the workers, so that a run in its steady state
   // allocates none.
   std::vector<std::unique_ptr<Feito>> porTrabalho_;
-  std::mutex caixasM_;
-  std::vector<std::unique_ptr<Feito>> caixas_;
-  // The symbols whose jobs are all merged, for a worker to free.
-  std::vector<std::unique_ptr<SimboloPreparado>> descartados_;
-  std::atomic<bool> haDescartados_{false};
-  std::vector<std::optional<ResultadoBacktest>> prontos_;
   std::vector<std::unique_ptr<SimboloPreparado>> preparados_;
   std::unique_ptr<std::once_flag[]> preparo_;
   std::unique_ptr<Tarefa> tarefa_;
-  TrabalhosParalelos trabalhos_;
+  std::atomic<bool> haDescartados_{false};
+  // What the merge writes as it goes, on cache lines of its own: the jobs'
+  // reads of the above do not miss for it.
+  alignas(64) ResultadoCorrida r_;
+  // The boxes this merge emptied, handed back together at its end.
+  std::vector<std::unique_ptr<Feito>> devolvidas_;
   bool iniciada_ = false, acabou_ = false, semMescla_ = false;
+  // The boxes handed back, which a worker takes some at a time, and the
+  // symbols whose jobs are all merged, for a worker to free.
+  alignas(64) std::mutex caixasM_;
+  std::vector<std::unique_ptr<Feito>> caixas_;
+  std::vector<std::unique_ptr<SimboloPreparado>> descartados_;
+  alignas(64) TrabalhosParalelos trabalhos_;
 };
 
 // What a run of kind `tipo` makes of the strategy and the grid: a list
