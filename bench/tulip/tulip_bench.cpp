@@ -18,10 +18,15 @@
 // - the same start: the output arrays of both sides are written before
 //   timing (no first-touch page fault on one side only), and one untimed
 //   pass of each side runs first;
-// - the same instructions: this program is built twice, `bench_tulip` with
-//   Tulip compiled for baseline x86-64 and `bench_tulip_avx2` with Tulip
+// - the same instructions: this program is built three times, `bench_tulip`
+//   with Tulip compiled for baseline x86-64, `bench_tulip_avx2` with Tulip
 //   compiled for AVX2 and FMA, the instructions our kernels pick at run
-//   time where the processor has them.
+//   time where the processor has them, and `bench_tulip_avx2_sem_fusao`
+//   with Tulip compiled for AVX2 and FMA and -ffp-contract=off, as our
+//   band, average, volume and HiLo kernels are: there the compiler fuses
+//   none of Tulip's products into its sums (the AVX2 copy does, in the
+//   exponential average's step, which saves a rounding and its latency and
+//   gives other bits).
 //
 // Our kernels take series indexed by bar number (entry 0 the bar before the
 // stretch); Tulip's start at entry 0, so it reads the same bars from entry 1.
@@ -499,10 +504,10 @@ constexpr auto kVol = &Trecho::vol;
 
 int main(int argc, char** argv) {
 #ifdef QUORVEX_TULIP_AVX2
-  // Tulip was built here for AVX2 and FMA: on a processor without them this
-  // copy cannot run, and bench_tulip still can.
+  // Tulip was built here for AVX2 and FMA: on a processor without them these
+  // copies cannot run, and bench_tulip still can.
   if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) {
-    std::puts("bench_tulip_avx2: this processor has no AVX2/FMA; run bench_tulip");
+    std::printf("%s: this processor has no AVX2/FMA; run bench_tulip\n", argv[0]);
     return 0;
   }
 #endif

@@ -3,6 +3,8 @@
 #include "indicadores/residuo_arredondamento.h"
 #include "indicadores/soma_janela.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +39,26 @@ bool SaidasProntas(size_t tamanho, bool parametrosValidos, std::initializer_list
   return true;
 }
 
+// The bar's +DM and -DM from the rise of its high and the fall of its low:
+// the larger of the two counts, unless both are negative or they are equal.
+// Chosen by the processor's comparison masks, not by branches: on real bars
+// which way the range grew is a coin toss that a branch would mispredict at
+// every other bar, and the compiler turns a choice between two values made
+// of several comparisons back into branches. Each comparison is false on a
+// NaN, as in C++, and the value not chosen is +0.
+struct Movimentos {
+  double mais, menos;
+};
+inline Movimentos MovimentosDirecionais(double sobe, double desce) {
+  const __m128d s = _mm_set_sd(sobe), d = _mm_set_sd(desce), zero = _mm_setzero_pd();
+  const __m128d ambosCaem = _mm_and_pd(_mm_cmplt_sd(s, zero), _mm_cmplt_sd(d, zero));
+  const __m128d semConta = _mm_or_pd(ambosCaem, _mm_cmpeq_sd(s, d));
+  const __m128d paraCima = _mm_cmpgt_sd(s, d);
+  const __m128d mais = _mm_andnot_pd(semConta, paraCima);
+  const __m128d menos = _mm_andnot_pd(_mm_or_pd(semConta, paraCima), _mm_cmpeq_sd(zero, zero));
+  return {_mm_cvtsd_f64(_mm_and_pd(mais, s)), _mm_cvtsd_f64(_mm_and_pd(menos, d))};
+}
+
 }  // namespace
 
 // --- DMI ---------------------------------------------------------------
@@ -52,12 +74,7 @@ bool CalculaDMI(std::span<const double> max, std::span<const double> min, std::s
   for (int i = 2; i <= n; ++i) {
     const double sobe = max[i] - max[i - 1];
     const double desce = min[i - 1] - min[i];
-    // Chosen by masks, not branches: on real bars which way the range grew
-    // is a coin toss that a branch would mispredict at every other bar.
-    const bool conta = !((sobe < 0) & (desce < 0)) & !(sobe == desce);
-    const bool paraCima = sobe > desce;
-    const double dmMais = conta & paraCima ? sobe : 0.0;
-    const double dmMenos = conta & !paraCima ? desce : 0.0;
+    const auto [dmMais, dmMenos] = MovimentosDirecionais(sobe, desce);
     const double anterior = fech[i - 1];
     const double tr = std::max({std::fabs(max[i] - min[i]), std::fabs(max[i] - anterior), std::fabs(min[i] - anterior)});
     sMais = sMais - sMais * inverso + dmMais;
