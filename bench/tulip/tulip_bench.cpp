@@ -323,10 +323,30 @@ constexpr auto kVol = &Trecho::vol;
           benchmark::DoNotOptimize(adx[0]);
         };
       });
+  // No study of ours shows the ADX alone, so ours has no one-line path:
+  // here its three lines are set beside Tulip's one (DMI14 above is the
+  // like-for-like pair).
   Par("ADX14", Nosso(3, [](const Trecho& t, L& o) { CalculaDMI(t.max, t.min, t.fech, 14, o[0], o[1], o[2]); }),
       Tulip(ti_adx, {kMax, kMin, kFech}, {14}, 1));
   Par("Trix14", Nosso(2, [](const Trecho& t, L& o) { CalculaTrix(t.fech, 14, o[0], o[1]); }),
       Tulip(ti_trix, {kFech}, {14}, 1));
+  // Ours gives the Trix and its signal, the average of the last nine Trix;
+  // Tulip's trix gives the first alone, so the like-for-like floor adds its
+  // simple average of nine over that line.
+  Par("Trix14ComSinal9", Nosso(2, [](const Trecho& t, L& o) { CalculaTrix(t.fech, 14, o[0], o[1]); }),
+      [](int n) -> Passo {
+        auto linhas = Linhas(n, 2);
+        return [=](const Trecho& t) {
+          const double* e[] = {t.t(t.fech)};
+          const double periodo[] = {14}, nove[] = {kBarrasSinalTrix};
+          double* trix[] = {(*linhas)[0].data()};
+          double* sinal[] = {(*linhas)[1].data()};
+          ti_trix(t.n, e, periodo, trix);
+          const double* deTrix[] = {trix[0]};
+          ti_sma(t.n - ti_trix_start(periodo), deTrix, nove, sinal);
+          benchmark::DoNotOptimize(sinal[0]);
+        };
+      });
   Par("MACD12_26_9", Nosso(3, [](const Trecho& t, L& o) { CalculaMACD(t.fech, 12, 26, 9, o[0], o[1], o[2]); }),
       Tulip(ti_macd, {kFech}, {12, 26, 9}, 3));
   Par("OscDidi3_8_20", Nosso(3, [](const Trecho& t, L& o) { CalculaOscDidi(t.fech, 3, 8, 20, o[0], o[1], o[2]); }),

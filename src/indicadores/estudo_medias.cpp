@@ -168,14 +168,17 @@ bool MediaExponencial(std::span<const double> fech, int periodo, int ultima, std
   // runs with nothing but its step in the chain from bar to bar and only
   // notes whether a step gave 0; a series where one did is walked again
   // below, step by step.
-  bool zero = false;
+  // The note is the smallest magnitude seen, an operation of the
+  // floating-point unit like the step itself: a comparison per bar would
+  // hand a flag to the integer unit at every bar.
+  double menor = 1;
   double a = anterior;
   for (int i = semente + 1; i <= fim; ++i) {
     a = a + (fech[i] - a) * alfa;
-    zero |= a == 0;
+    menor = std::min(menor, std::fabs(a));
     saida[i] = a;
   }
-  if (!zero) [[likely]]
+  if (menor != 0) [[likely]]
     return true;
   for (int i = semente + 1; i <= fim; ++i) {
     const double v = anterior + (fech[i] - anterior) * alfa;

@@ -4,6 +4,7 @@
 #include "indicadores/valores_estudo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -38,15 +39,18 @@ void LacoMediaSemeada(Valor valor, int periodo, int de, int fim, std::span<doubl
     // the last value. On volumes that never happens, so the walk first runs
     // without that test in its chain of steps and only notes whether a step
     // gave 0; a series where one did is walked again below, step by step.
-    bool zero = false;
+    // The note is the smallest magnitude seen (a NaN never lowers it): an
+    // operation of the floating-point unit like the step itself, where a
+    // comparison per bar would hand a flag to the integer unit.
+    double menor = 1;
     double anterior = r;
     for (int i = de + 1; i <= fim; ++i) {
       const double v = (1 - alfa) * anterior + alfa * valor(static_cast<size_t>(i));
-      zero |= v == 0;
+      menor = std::min(menor, std::fabs(v));
       em(i) = v;
       anterior = v;
     }
-    if (!zero) [[likely]]
+    if (menor != 0) [[likely]]
       return;
   }
   for (int i = de + 1; i <= fim; ++i) {
