@@ -133,11 +133,14 @@ bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> tr
   const double a = 2.0 / (static_cast<double>(periodo) + 1), b = 1 - a;
   // Each stage takes the previous bar's value of the stage before it.
   double e1 = 0, e2 = 0, e3 = 0;
-  // The Trix of the signal's window (0 for a bar without one), as a ring,
-  // and their sum, counted again now and then so that its rounding never
-  // builds up over a long history.
-  double janela[kBarrasSinalTrix] = {};
-  int posicao = 0;
+  // The signal's window is the Trix of the last nine bars (0 for a bar
+  // before bar 2): the sum takes each bar's Trix as it comes and gives back
+  // the one of nine bars before, read again from the line itself (a ring of
+  // its own cost a store and a load more per bar, and a wrap of its index).
+  // It is counted again now and then so that its rounding never builds up
+  // over a long history, adding the window in the order of a ring of nine
+  // slots filled from bar 2 on (slot (bar - 2) mod 9), the order the
+  // signal has always been summed in.
   double soma = 0;
   // A product in place of a second division per bar (the divider is the
   // kernel's slowest unit); it differs from the quotient in the last bit at
@@ -150,13 +153,15 @@ bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> tr
     e1 = a * fech[j - 1] + b * e1;
     // No change can be measured from an average still at 0 (bars 1 to 4).
     const double t = e3Antes != 0 ? (e3 - e3Antes) / e3Antes * 100 : 0.0;
+    const int saiDaJanela = j - kBarrasSinalTrix;
+    const double sai = saiDaJanela >= 2 ? trix[saiDaJanela] : 0.0;
     trix[j] = t;
-    soma += t - janela[posicao];
-    janela[posicao] = t;
-    if (++posicao == kBarrasSinalTrix) posicao = 0;
+    soma += t - sai;
     if ((j & 511) == 0) {
       soma = 0;
-      for (double v : janela) soma += v;
+      const int primeira = j - kBarrasSinalTrix + 1;  // bar 504 or later
+      for (int slot = 0; slot < kBarrasSinalTrix; ++slot)
+        soma += trix[primeira + (slot - (primeira - 2) % kBarrasSinalTrix + kBarrasSinalTrix) % kBarrasSinalTrix];
     }
     sinal[j] = soma * umNono;
   }
