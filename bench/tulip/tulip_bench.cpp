@@ -18,10 +18,15 @@
 // - the same start: the output arrays of both sides are written before
 //   timing (no first-touch page fault on one side only), and one untimed
 //   pass of each side runs first;
-// - the same instructions: this program is built twice, `bench_tulip` with
-//   Tulip compiled for baseline x86-64 and `bench_tulip_avx2` with Tulip
+// - the same instructions: this program is built three times, `bench_tulip`
+//   with Tulip compiled for baseline x86-64, `bench_tulip_avx2` with Tulip
 //   compiled for AVX2 and FMA, the instructions our kernels pick at run
-//   time where the processor has them.
+//   time where the processor has them, and `bench_tulip_avx2_sem_fusao`
+//   with Tulip compiled for AVX2 and FMA and -ffp-contract=off, as our
+//   band, average, volume and HiLo kernels are: there the compiler fuses
+//   none of Tulip's products into its sums (the AVX2 copy does, in the
+//   exponential average's step, which saves a rounding and its latency and
+//   gives other bits).
 //
 // Our kernels take series indexed by bar number (entry 0 the bar before the
 // stretch); Tulip's start at entry 0, so it reads the same bars from entry 1.
@@ -318,10 +323,30 @@ constexpr auto kVol = &Trecho::vol;
           benchmark::DoNotOptimize(adx[0]);
         };
       });
+  // No study of ours shows the ADX alone, so ours has no one-line path:
+  // here its three lines are set beside Tulip's one (DMI14 above is the
+  // like-for-like pair).
   Par("ADX14", Nosso(3, [](const Trecho& t, L& o) { CalculaDMI(t.max, t.min, t.fech, 14, o[0], o[1], o[2]); }),
       Tulip(ti_adx, {kMax, kMin, kFech}, {14}, 1));
   Par("Trix14", Nosso(2, [](const Trecho& t, L& o) { CalculaTrix(t.fech, 14, o[0], o[1]); }),
       Tulip(ti_trix, {kFech}, {14}, 1));
+  // Ours gives the Trix and its signal, the average of the last nine Trix;
+  // Tulip's trix gives the first alone, so the like-for-like floor adds its
+  // simple average of nine over that line.
+  Par("Trix14ComSinal9", Nosso(2, [](const Trecho& t, L& o) { CalculaTrix(t.fech, 14, o[0], o[1]); }),
+      [](int n) -> Passo {
+        auto linhas = Linhas(n, 2);
+        return [=](const Trecho& t) {
+          const double* e[] = {t.t(t.fech)};
+          const double periodo[] = {14}, nove[] = {kBarrasSinalTrix};
+          double* trix[] = {(*linhas)[0].data()};
+          double* sinal[] = {(*linhas)[1].data()};
+          ti_trix(t.n, e, periodo, trix);
+          const double* deTrix[] = {trix[0]};
+          ti_sma(t.n - ti_trix_start(periodo), deTrix, nove, sinal);
+          benchmark::DoNotOptimize(sinal[0]);
+        };
+      });
   Par("MACD12_26_9", Nosso(3, [](const Trecho& t, L& o) { CalculaMACD(t.fech, 12, 26, 9, o[0], o[1], o[2]); }),
       Tulip(ti_macd, {kFech}, {12, 26, 9}, 3));
   Par("OscDidi3_8_20", Nosso(3, [](const Trecho& t, L& o) { CalculaOscDidi(t.fech, 3, 8, 20, o[0], o[1], o[2]); }),
@@ -499,10 +524,10 @@ constexpr auto kVol = &Trecho::vol;
 
 int main(int argc, char** argv) {
 #ifdef QUORVEX_TULIP_AVX2
-  // Tulip was built here for AVX2 and FMA: on a processor without them this
-  // copy cannot run, and bench_tulip still can.
+  // Tulip was built here for AVX2 and FMA: on a processor without them these
+  // copies cannot run, and bench_tulip still can.
   if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) {
-    std::puts("bench_tulip_avx2: this processor has no AVX2/FMA; run bench_tulip");
+    std::printf("%s: this processor has no AVX2/FMA; run bench_tulip\n", argv[0]);
     return 0;
   }
 #endif

@@ -4,13 +4,55 @@
 #include "indicadores/soma_janela.h"
 #include "indicadores/valores_estudo.h"
 
-#include <string>
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace qv {
 
 namespace {
+
+// The averages of a block of bars whose window sums (less the window's base
+// x period, `basePeriodo`) are in v[0..quantas-1], in place: (basePeriodo +
+// v) / p x fator. True when one of them is 0 (a bar without value; the
+// caller marks it).
+struct MediasComuns : DivisaoComum {
+  static bool MediasDasSomas(double* v, int quantas, double basePeriodo, double p, double inverso, double fator) {
+    bool zero = false;
+    for (int j = 0; j < quantas; ++j) {
+      v[j] = Divide(basePeriodo + v[j], p, inverso) * fator;
+      zero |= v[j] == 0;
+    }
+    return zero;
+  }
+};
+
+// Four bars at a time: each lane does what DivisaoFma does for one bar,
+// so every value has the bits of the plain copy.
+struct MediasFma : DivisaoFma {
+  [[gnu::target("fma")]] static bool MediasDasSomas(double* v, int quantas, double basePeriodo, double p,
+                                                     double inverso, double fator) {
+    const __m256d base = _mm256_set1_pd(basePeriodo), periodo = _mm256_set1_pd(p), inv = _mm256_set1_pd(inverso),
+                  f = _mm256_set1_pd(fator), nada = _mm256_setzero_pd();
+    __m256d zeros = nada;
+    int j = 0;
+    for (; j + 4 <= quantas; j += 4) {
+      const __m256d a = _mm256_add_pd(base, _mm256_loadu_pd(v + j));
+      const __m256d q = _mm256_mul_pd(a, inv);
+      const __m256d m = _mm256_mul_pd(_mm256_fmadd_pd(_mm256_fnmadd_pd(q, periodo, a), inv, q), f);
+      zeros = _mm256_or_pd(zeros, _mm256_cmp_pd(m, nada, _CMP_EQ_OQ));
+      _mm256_storeu_pd(v + j, m);
+    }
+    bool zero = _mm256_movemask_pd(zeros) != 0;
+    for (; j < quantas; ++j) {
+      v[j] = Divide(basePeriodo + v[j], p, inverso) * fator;
+      zero |= v[j] == 0;
+    }
+    return zero;
+  }
+};
 
 // The bars inicio..fim of a simple average whose first value is not 0.
 template <typename Divisao>
@@ -36,16 +78,30 @@ void LacoMediaSimples(std::span<const double> fech, int periodo, int inicio, int
       janela.Desliza(fe(i), fech[1]);
       saida[i] = valor();
     }
+    // The bulk of the bars in two passes over the block, which stays in the
+    // first-level cache: the sliding sums first, one addition a bar in the
+    // chain from bar to bar, then the averages made from them, no bar
+    // waiting for another. Done bar by bar, the division and the test for
+    // 0 filled the processor's floating-point units, and the loop ran at
+    // half speed whenever the core's other thread used them too.
+    const int deBloco = i;
+    double* const s = saida.data();
+    const double* const f = fech.data();
+    double soma = janela.soma;
     for (; i <= bloco; ++i) {
-      janela.Desliza(fech[i], fech[i - periodo]);
-      saida[i] = valor();
+      soma += f[i] - f[i - periodo];
+      s[i] = soma;
     }
+    janela.soma = soma;
+    if (Divisao::MediasDasSomas(s + deBloco, i - deBloco, janela.basePeriodo, p, inverso, fator)) [[unlikely]]
+      for (int j = deBloco; j < i; ++j)
+        if (s[j] == 0) s[j] = kSemValor;
   }
 }
 
 [[gnu::target("fma"), gnu::flatten]] void LacoMediaSimplesFma(std::span<const double> fech, int periodo, int inicio,
                                                              int fim, double fator, std::span<double> saida) {
-  LacoMediaSimples<DivisaoFma>(fech, periodo, inicio, fim, fator, saida);
+  LacoMediaSimples<MediasFma>(fech, periodo, inicio, fim, fator, saida);
 }
 
 }  // namespace
@@ -80,7 +136,7 @@ bool MediaSimples(std::span<const double> fech, int periodo, int inicio, int ult
   if (ProcessadorTemFma())
     LacoMediaSimplesFma(fech, periodo, inicio, fim, fator, saida);
   else
-    LacoMediaSimples<DivisaoComum>(fech, periodo, inicio, fim, fator, saida);
+    LacoMediaSimples<MediasComuns>(fech, periodo, inicio, fim, fator, saida);
   return true;
 }
 
@@ -107,6 +163,23 @@ bool MediaExponencial(std::span<const double> fech, int periodo, int ultima, std
   }
   saida[semente] = anterior;
   const double alfa = 2.0 / (periodo + 1);
+  // A step that gives 0 leaves its bar without value and the next one goes
+  // on from the last value. On prices that never happens, so the walk first
+  // runs with nothing but its step in the chain from bar to bar and only
+  // notes whether a step gave 0; a series where one did is walked again
+  // below, step by step.
+  // The note is the smallest magnitude seen, an operation of the
+  // floating-point unit like the step itself: a comparison per bar would
+  // hand a flag to the integer unit at every bar.
+  double menor = 1;
+  double a = anterior;
+  for (int i = semente + 1; i <= fim; ++i) {
+    a = a + (fech[i] - a) * alfa;
+    menor = std::min(menor, std::fabs(a));
+    saida[i] = a;
+  }
+  if (menor != 0) [[likely]]
+    return true;
   for (int i = semente + 1; i <= fim; ++i) {
     const double v = anterior + (fech[i] - anterior) * alfa;
     if (v == 0) [[unlikely]] {

@@ -25,5 +25,10 @@ bool MediaMovelSemeada(std::span<const double> x, int periodo, int de, int ate, 
 // min(ate, n) - primeiraSaida + 1 entries.
 bool MediaMovelSemeada(std::span<const double> x, int periodo, int de, int ate, std::span<double> saida,
                        int primeiraSaida);
+// The same average over the values fator x[j] / divisor, each quotient
+// correctly rounded (the volume band's heights), made as the walk reads
+// them: no series of them is kept. False also for a divisor not above 0.
+bool MediaMovelSemeadaDividida(std::span<const double> x, double fator, double divisor, int periodo, int de, int ate,
+                               std::span<double> saida, int primeiraSaida);
 
 }  // namespace qv

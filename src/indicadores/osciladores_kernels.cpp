@@ -3,6 +3,8 @@
 #include "indicadores/residuo_arredondamento.h"
 #include "indicadores/soma_janela.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +39,26 @@ bool SaidasProntas(size_t tamanho, bool parametrosValidos, std::initializer_list
   return true;
 }
 
+// The bar's +DM and -DM from the rise of its high and the fall of its low:
+// the larger of the two counts, unless both are negative or they are equal.
+// Chosen by the processor's comparison masks, not by branches: on real bars
+// which way the range grew is a coin toss that a branch would mispredict at
+// every other bar, and the compiler turns a choice between two values made
+// of several comparisons back into branches. Each comparison is false on a
+// NaN, as in C++, and the value not chosen is +0.
+struct Movimentos {
+  double mais, menos;
+};
+inline Movimentos MovimentosDirecionais(double sobe, double desce) {
+  const __m128d s = _mm_set_sd(sobe), d = _mm_set_sd(desce), zero = _mm_setzero_pd();
+  const __m128d ambosCaem = _mm_and_pd(_mm_cmplt_sd(s, zero), _mm_cmplt_sd(d, zero));
+  const __m128d semConta = _mm_or_pd(ambosCaem, _mm_cmpeq_sd(s, d));
+  const __m128d paraCima = _mm_cmpgt_sd(s, d);
+  const __m128d mais = _mm_andnot_pd(semConta, paraCima);
+  const __m128d menos = _mm_andnot_pd(_mm_or_pd(semConta, paraCima), _mm_cmpeq_sd(zero, zero));
+  return {_mm_cvtsd_f64(_mm_and_pd(mais, s)), _mm_cvtsd_f64(_mm_and_pd(menos, d))};
+}
+
 }  // namespace
 
 // --- DMI ---------------------------------------------------------------
@@ -52,12 +74,7 @@ bool CalculaDMI(std::span<const double> max, std::span<const double> min, std::s
   for (int i = 2; i <= n; ++i) {
     const double sobe = max[i] - max[i - 1];
     const double desce = min[i - 1] - min[i];
-    // Chosen by masks, not branches: on real bars which way the range grew
-    // is a coin toss that a branch would mispredict at every other bar.
-    const bool conta = !((sobe < 0) & (desce < 0)) & !(sobe == desce);
-    const bool paraCima = sobe > desce;
-    const double dmMais = conta & paraCima ? sobe : 0.0;
-    const double dmMenos = conta & !paraCima ? desce : 0.0;
+    const auto [dmMais, dmMenos] = MovimentosDirecionais(sobe, desce);
     const double anterior = fech[i - 1];
     const double tr = std::max({std::fabs(max[i] - min[i]), std::fabs(max[i] - anterior), std::fabs(min[i] - anterior)});
     sMais = sMais - sMais * inverso + dmMais;
@@ -116,11 +133,14 @@ bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> tr
   const double a = 2.0 / (static_cast<double>(periodo) + 1), b = 1 - a;
   // Each stage takes the previous bar's value of the stage before it.
   double e1 = 0, e2 = 0, e3 = 0;
-  // The Trix of the signal's window (0 for a bar without one), as a ring,
-  // and their sum, counted again now and then so that its rounding never
-  // builds up over a long history.
-  double janela[kBarrasSinalTrix] = {};
-  int posicao = 0;
+  // The signal's window is the Trix of the last nine bars (0 for a bar
+  // before bar 2): the sum takes each bar's Trix as it comes and gives back
+  // the one of nine bars before, read again from the line itself (a ring of
+  // its own cost a store and a load more per bar, and a wrap of its index).
+  // It is counted again now and then so that its rounding never builds up
+  // over a long history, adding the window in the order of a ring of nine
+  // slots filled from bar 2 on (slot (bar - 2) mod 9), the order the
+  // signal has always been summed in.
   double soma = 0;
   // A product in place of a second division per bar (the divider is the
   // kernel's slowest unit); it differs from the quotient in the last bit at
@@ -133,13 +153,15 @@ bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> tr
     e1 = a * fech[j - 1] + b * e1;
     // No change can be measured from an average still at 0 (bars 1 to 4).
     const double t = e3Antes != 0 ? (e3 - e3Antes) / e3Antes * 100 : 0.0;
+    const int saiDaJanela = j - kBarrasSinalTrix;
+    const double sai = saiDaJanela >= 2 ? trix[saiDaJanela] : 0.0;
     trix[j] = t;
-    soma += t - janela[posicao];
-    janela[posicao] = t;
-    if (++posicao == kBarrasSinalTrix) posicao = 0;
+    soma += t - sai;
     if ((j & 511) == 0) {
       soma = 0;
-      for (double v : janela) soma += v;
+      const int primeira = j - kBarrasSinalTrix + 1;  // bar 504 or later
+      for (int slot = 0; slot < kBarrasSinalTrix; ++slot)
+        soma += trix[primeira + (slot - (primeira - 2) % kBarrasSinalTrix + kBarrasSinalTrix) % kBarrasSinalTrix];
     }
     sinal[j] = soma * umNono;
   }

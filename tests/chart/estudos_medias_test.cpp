@@ -90,7 +90,7 @@ TEST(EstudoMedias, SimplesSegueAReferencia) {
       {&fixa, 5, 1, 30, 1},      {&fixa, 5, 0, 30, 1},       {&fixa, 21, 10, 25, 1.1},
       {&fixa, 3, 12, 40, 0.9},   {&fixa, 1, 0, 30, 1},       {&aleatoria, 21, 1, 10000, 1},
       {&aleatoria, 200, 4000, 9999, 1}, {&aleatoria, 9, 0, 10000, 0.9}, {&comZeros, 1, 1, 60, 1},
-      {&comZeros, 3, 15, 60, 1},
+      {&comZeros, 3, 15, 60, 1}, {&comZeros, 5, 1, 60, 1},  // five zeros: one average of 0 mid-series
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "n=" << c.s->n() << " P=" << c.periodo << " s=" << c.inicio);

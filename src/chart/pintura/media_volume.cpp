@@ -1,6 +1,5 @@
 #include "chart/pintura/media_volume.h"
 #include "indicadores/valores_estudo.h"
-#include "indicadores/divisao_exata.h"
 #include "indicadores/media_volume.h"
 
 #include "platform/numeros.h"
@@ -8,13 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace qv {
 
 namespace {
-
-
 
 // Averages print in whole units with halves to the even unit.
 std::string FormataInteiro(double x) { return FormataNumero(std::nearbyint(x), 0, true); }
@@ -22,22 +18,6 @@ std::string FormataInteiro(double x) { return FormataNumero(std::nearbyint(x), 0
 }  // namespace
 
 int InicioMediaVolume(int periodo, int co) { return InicioMediaMovelSemeada(periodo, co); }
-
-namespace {
-
-// The heights of the volume band, s = 10 x volume / MaxVol, of bars de..ate.
-template <typename Divisao>
-void LacoAlturas(std::span<const double> x, int de, int ate, double maxVol, std::span<double> alturas) {
-  const double inverso = 1.0 / maxVol;
-  for (int j = de; j <= ate; ++j) alturas[j] = Divisao::Divide(10 * x[j], maxVol, inverso);
-}
-
-[[gnu::target("fma"), gnu::flatten]] void LacoAlturasFma(std::span<const double> x, int de, int ate, double maxVol,
-                                                        std::span<double> alturas) {
-  LacoAlturas<DivisaoFma>(x, de, ate, maxVol, alturas);
-}
-
-}  // namespace
 
 int MediaMovelVolume(std::span<const double> x, int periodo, int co, int cf, double maxVol,
                      std::span<double> saida) {
@@ -53,18 +33,8 @@ int MediaMovelVolume(std::span<const double> x, int periodo, int co, int cf, dou
   const int fim = std::min(cf, n);
   std::fill(saida.begin() + (fim - co + 1), saida.begin() + total, kSemValor);
   // The average runs over the heights: each bar's volume scaled to the band
-  // first, as the line is drawn.
-  // Work series kept between paints (the paint runs on one thread per
-  // window; a strategy run's threads each keep their own): only the bars the
-  // average reads and writes are ever touched.
-  thread_local std::vector<double> alturas;
-  if (alturas.size() < x.size()) alturas.resize(x.size());
-  const int primeira = std::max(co - periodo + 1, 1);
-  if (ProcessadorTemFma())
-    LacoAlturasFma(x, primeira, fim, maxVol, alturas);
-  else
-    LacoAlturas<DivisaoComum>(x, primeira, fim, maxVol, alturas);
-  MediaMovelSemeada(std::span<const double>(alturas).first(x.size()), periodo, co, fim, saida, co);
+  // (s = 10 x volume / MaxVol), as the line is drawn.
+  MediaMovelSemeadaDividida(x, 10, maxVol, periodo, co, fim, saida, co);
   return total;
 }
 
