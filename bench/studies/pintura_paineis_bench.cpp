@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,6 +96,15 @@ void BM_PinturaComPaineis(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   if (w.j.controles.tagP2[2].empty()) state.SkipWithError("panes not painted");
+  // With QUORVEX_BENCH_IMAGENS set to a folder, the last frame's pictures
+  // are saved there, so two builds can be checked to paint the same pixels.
+  if (const char* pasta = std::getenv("QUORVEX_BENCH_IMAGENS")) {
+    const std::string base = std::string(pasta) + "/paineis_" + std::to_string(state.range(0)) + "_" +
+                             std::to_string(state.range(1)) + "_";
+    img.save(QString::fromStdString(base + "preco.png"));
+    for (size_t k = 0; k < w.imagem.size(); ++k)
+      w.imagem[k].save(QString::fromStdString(base + "painel" + std::to_string(k) + ".png"));
+  }
 }
 BENCHMARK(BM_PinturaComPaineis)
     ->ArgNames({"barras", "alturaPreco", "alturaPainel"})
