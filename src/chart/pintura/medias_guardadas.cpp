@@ -1,8 +1,9 @@
 #include "chart/pintura/medias_guardadas.h"
 
+#include "chart/pintura/series_guardadas.h"
+
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace qv {
 namespace {
@@ -19,8 +20,7 @@ bool MesmaChave(const MediasGuardadas::Chave& a, const MediasGuardadas::Chave& b
 }  // namespace
 
 void MediasGuardadas::Confere(std::span<const double> fech) {
-  if (fech.size() == fech_.size() && (fech.empty() || std::memcmp(fech.data(), fech_.data(), fech.size_bytes()) == 0))
-    return;
+  if (MesmosBits(fech, fech_)) return;
   fech_.assign(fech.begin(), fech.end());
   medias_.clear();
 }
