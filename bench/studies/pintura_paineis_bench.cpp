@@ -106,6 +106,33 @@ void BM_PinturaComPaineis(benchmark::State& state) {
       w.imagem[k].save(QString::fromStdString(base + "painel" + std::to_string(k) + ".png"));
   }
 }
+// The same paint while the live quote moves the newest close at every
+// frame: nothing kept from the last paint can be reused.
+void BM_PinturaComPaineisCotacaoNova(benchmark::State& state) {
+  bench::GaranteAplicacao();
+  const int largura = 1600;
+  JanelaComPaineis w(static_cast<int>(state.range(0)), largura, static_cast<int>(state.range(2)));
+  const VisaoGrafico visao = w.j.grafico.visao;
+  QImage img(largura, static_cast<int>(state.range(1)), QImage::Format_RGB32);
+  CanvasQt c(&img);
+  double& ultimo = w.j.grafico.serie.AlteraFechs()[static_cast<size_t>(w.j.grafico.serie.n())];
+  const double fech = ultimo;
+  bool sobe = false;
+  for (auto _ : state) {
+    ultimo = (sobe = !sobe) ? fech + 0.01 : fech;
+    w.j.grafico.visao = visao;
+    if (!DisplayGrap(w.j, c).pintou) state.SkipWithError("not painted");
+    c.Conclui();
+    for (auto& p : w.canvas) p->Conclui();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PinturaComPaineisCotacaoNova)
+    ->ArgNames({"barras", "alturaPreco", "alturaPainel"})
+    ->Args({1000, 540, 120})
+    ->Args({10000, 540, 120})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_PinturaComPaineis)
     ->ArgNames({"barras", "alturaPreco", "alturaPainel"})
     ->Args({1000, 540, 120})
