@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,7 +96,43 @@ void BM_PinturaComPaineis(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   if (w.j.controles.tagP2[2].empty()) state.SkipWithError("panes not painted");
+  // With QUORVEX_BENCH_IMAGENS set to a folder, the last frame's pictures
+  // are saved there, so two builds can be checked to paint the same pixels.
+  if (const char* pasta = std::getenv("QUORVEX_BENCH_IMAGENS")) {
+    const std::string base = std::string(pasta) + "/paineis_" + std::to_string(state.range(0)) + "_" +
+                             std::to_string(state.range(1)) + "_";
+    img.save(QString::fromStdString(base + "preco.png"));
+    for (size_t k = 0; k < w.imagem.size(); ++k)
+      w.imagem[k].save(QString::fromStdString(base + "painel" + std::to_string(k) + ".png"));
+  }
 }
+// The same paint while the live quote moves the newest close at every
+// frame: nothing kept from the last paint can be reused.
+void BM_PinturaComPaineisCotacaoNova(benchmark::State& state) {
+  bench::GaranteAplicacao();
+  const int largura = 1600;
+  JanelaComPaineis w(static_cast<int>(state.range(0)), largura, static_cast<int>(state.range(2)));
+  const VisaoGrafico visao = w.j.grafico.visao;
+  QImage img(largura, static_cast<int>(state.range(1)), QImage::Format_RGB32);
+  CanvasQt c(&img);
+  double& ultimo = w.j.grafico.serie.AlteraFechs()[static_cast<size_t>(w.j.grafico.serie.n())];
+  const double fech = ultimo;
+  bool sobe = false;
+  for (auto _ : state) {
+    ultimo = (sobe = !sobe) ? fech + 0.01 : fech;
+    w.j.grafico.visao = visao;
+    if (!DisplayGrap(w.j, c).pintou) state.SkipWithError("not painted");
+    c.Conclui();
+    for (auto& p : w.canvas) p->Conclui();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PinturaComPaineisCotacaoNova)
+    ->ArgNames({"barras", "alturaPreco", "alturaPainel"})
+    ->Args({1000, 540, 120})
+    ->Args({10000, 540, 120})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_PinturaComPaineis)
     ->ArgNames({"barras", "alturaPreco", "alturaPainel"})
     ->Args({1000, 540, 120})

@@ -29,17 +29,27 @@ int PintaEstocastico(ContextoPintura& c, double W, int modo, int k) {
   q.Inicia(nome + " - SV: " + std::to_string(p.sv) + "% - SC: " + std::to_string(p.sc) + "%", kTag[modo]);
 
   const size_t tamanho = c.serie.Fechs().size();
-  std::vector<double> rapido(tamanho, kSemValor), lentoK(tamanho, kSemValor), lentoD(tamanho, kSemValor);
-  CalculaEstocastico(c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs(), p.periodo, {rapido, lentoK, lentoD});
+  SeriesGuardadas& g = q.Guardadas();
+  if (!g.Valem({c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs()},
+               {static_cast<double>(OsciladorGuardado::Estocastico), static_cast<double>(p.periodo),
+                static_cast<double>(modo), static_cast<double>(p.sv), static_cast<double>(p.sc)})) {
+    CalculaEstocastico(c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs(), p.periodo,
+                       {g.Serie(0, tamanho, kSemValor), g.Serie(1, tamanho, kSemValor), g.Serie(2, tamanho, kSemValor)});
+    const std::vector<double>& principal = g.Serie(modo == 1 ? 1 : 0);
+    g.Leitura().assign(tamanho, DecisaoOsc::Zera);
+    if (modo == 1)
+      SinaisCruzamentoNiveis(principal, p.sv, p.sc, g.Leitura());
+    else
+      SinaisEstocasticoRapido(principal, p.sv, p.sc, g.Leitura());
+    g.Prontas();
+  }
+  const std::vector<double>& rapido = g.Serie(0);
+  const std::vector<double>& lentoK = g.Serie(1);
+  const std::vector<double>& lentoD = g.Serie(2);
   const std::vector<double>& principal = modo == 1 ? lentoK : rapido;
+  const std::vector<DecisaoOsc>& leitura = g.Leitura();
   PublicaSerieOsc(c, principal);
   q.DefineFaixa(100, 0);
-
-  std::vector<DecisaoOsc> leitura(tamanho, DecisaoOsc::Zera);
-  if (modo == 1)
-    SinaisCruzamentoNiveis(principal, p.sv, p.sc, leitura);
-  else
-    SinaisEstocasticoRapido(principal, p.sv, p.sc, leitura);
   const Cor corPrincipal = q.CorPrincipal();
   const Cor corLentoK = q.Escuro() ? kCorAmarelo : kCorVermelhoEscuro;
   switch (modo) {

@@ -28,15 +28,20 @@ void PintaIFR(ContextoPintura& c, double W, int k) {
   q.Inicia("IFR (" + std::to_string(p.periodo) + ") - SV: " + sv + "% - SC: " + sc + "%", "IFR");
 
   const std::span<const double> fech = c.serie.Fechs();
-  std::vector<double> r(fech.size(), kSemValor);
-  CalculaIFR(fech, p.periodo, r);
+  SeriesGuardadas& g = q.Guardadas();
+  if (!g.Valem({fech}, {static_cast<double>(OsciladorGuardado::IFR), static_cast<double>(p.periodo),
+                        static_cast<double>(p.sv), static_cast<double>(p.sc)})) {
+    CalculaIFR(fech, p.periodo, g.Serie(0, fech.size(), kSemValor));
+    g.Leitura().assign(fech.size(), DecisaoOsc::Zera);
+    SinaisCruzamentoNiveis(g.Serie(0), p.sv, p.sc, g.Leitura());
+    g.Prontas();
+  }
+  const std::vector<double>& r = g.Serie(0);
   PublicaSerieOsc(c, r);
   // Its values are pane heights as they are.
   q.DefineFaixa(100, 0);
 
-  std::vector<DecisaoOsc> leitura(fech.size(), DecisaoOsc::Zera);
-  SinaisCruzamentoNiveis(r, p.sv, p.sc, leitura);
-  PassagemSinaisELinhas(q, leitura, {{r, q.CorPrincipal()}});
+  PassagemSinaisELinhas(q, g.Leitura(), {{r, q.CorPrincipal()}});
 
   q.LinhaHorizontal(p.sv, kCorVerdeNivel, EstiloLinha::Solido);
   q.LinhaHorizontal(p.sc, kCorVermelho, EstiloLinha::Solido);

@@ -78,8 +78,15 @@ void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int k
 
   const SerieBarras& s = c.serie;
   const size_t tamanho = s.Fechs().size();
-  std::vector<double> M(tamanho), S(tamanho), H(tamanho);
-  CalculaMACD(s.Fechs(), p1, p2, p3, M, S, H);
+  SeriesGuardadas& g = q.Guardadas();
+  if (!g.Valem({s.Fechs()}, {static_cast<double>(OsciladorGuardado::MACD), static_cast<double>(p1),
+                             static_cast<double>(p2), static_cast<double>(p3)})) {
+    CalculaMACD(s.Fechs(), p1, p2, p3, g.Serie(0, tamanho, 0), g.Serie(1, tamanho, 0), g.Serie(2, tamanho, 0));
+    g.Prontas();
+  }
+  const std::vector<double>& M = g.Serie(0);
+  const std::vector<double>& S = g.Serie(1);
+  const std::vector<double>& H = g.Serie(2);
 
   const int n = q.N();
   const int de = std::max(q.Co(), 1), ate = std::min(q.Cf(), n);

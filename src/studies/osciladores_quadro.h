@@ -113,6 +113,8 @@ class QuadroOscilador {
   // Step 4: publishes the pane's range and factor.
   void DefineFaixa(double max, double min);
   const EscalaPainelOsc& Escala() const { return *escala_; }
+  // The series the pane's study kept from its last paint.
+  SeriesGuardadas& Guardadas() { return escala_->series; }
   double X(int barra) const { return (barra - Co()) * W_; }
   double Y(double v) const { return escala_->Y(v); }
   int Co() const { return c_.visao.Co; }

@@ -338,6 +338,53 @@ TEST(PassoMedias, ExponencialComAVisaoNoFimSegueDaBarraAnterior) {
   }
 }
 
+// A repaint after the closes, the periods or the view changed draws what a
+// first paint of the changed chart draws, for every kind of average and band.
+TEST(PassoMedias, RepinturaSegueOQueMudouDesdeAAnterior) {
+  struct Caso {
+    const char* nome;
+    void (*muda)(Pintura&);
+  };
+  const Caso casos[] = {
+      {"nada", [](Pintura&) {}},
+      {"ultimo fechamento", [](Pintura& p) { p.j.grafico.serie.AlteraFechs()[12] = 31; }},
+      {"fechamento do meio", [](Pintura& p) { p.j.grafico.serie.AlteraFechs()[5] = 2; }},
+      {"barra nova",
+       [](Pintura& p) {
+         Barra b = p.j.grafico.serie.Le(12);
+         b.data.dia += 1;
+         b.fech = 40;
+         ASSERT_TRUE(p.j.grafico.serie.Acrescenta(b));
+         p.j.grafico.visao.Cf = 13;
+       }},
+      {"periodos", [](Pintura& p) { p.estado.PMM[2] = 3, p.estado.PMME[2] = 4; }},
+      {"envelope", [](Pintura& p) { p.estado.Envelopes = 5; }},
+      {"visao", [](Pintura& p) { p.j.grafico.visao.Co = 4; }},
+  };
+  const auto monta = [] {
+    auto p = std::make_unique<Pintura>(Fechamentos({10, 12, 11, 15, 18, 16, 20, 22, 21, 25, 24, 27}), 2, 12, 0, 100);
+    for (int k : {1, 2}) p->j.menus.mnuMA[k] = p->j.menus.mnuME[k] = true;
+    p->j.menus.mnuEnvMM = {true, true};
+    p->estado.PMM[1] = p->estado.PMME[1] = 2;
+    p->estado.PMM[2] = p->estado.PMME[2] = 3;
+    return p;
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    auto repintada = monta();
+    DesenhaMediasMoveis(*repintada->c);
+    repintada->P.ApagaChamadas();
+    caso.muda(*repintada);
+    DesenhaMediasMoveis(*repintada->c);
+    auto nova = monta();
+    caso.muda(*nova);
+    DesenhaMediasMoveis(*nova->c);
+    EXPECT_EQ(repintada->Chamadas(), nova->Chamadas());
+    EXPECT_EQ(repintada->j.resultados.UltMMS, nova->j.resultados.UltMMS);
+    EXPECT_EQ(repintada->j.resultados.UltMME, nova->j.resultados.UltMME);
+  }
+}
+
 TEST(PassoMedias, EscalaLogaritmicaDaPintura) {
   Pintura p(Fechamentos({10, 20, 40}), 0, 3, 0, 100);
   VisaoGrafico& v = p.j.grafico.visao;

@@ -38,6 +38,7 @@ struct Janela {
   Registro estudos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
+  std::string estudo;  // the study of pane 0, when a test changes its variables
 
   explicit Janela(int barras = 120, int co = 60) {
     sinais.extensoes = &estudos;
@@ -256,6 +257,44 @@ TEST(OsciladoresPintura, FaixaDaEstrategiaSoNoPainelQueParticipa) {
 }
 
 // --- pictures ------------------------------------------------------------
+
+// A repaint after a bar or the study changed paints and registers what a
+// first paint of the changed chart does, for the panes that keep their
+// series from paint to paint.
+TEST(OsciladoresPintura, RepinturaSegueABarraOuOEstudoQueMudou) {
+  struct Mudanca {
+    const char* nome;
+    void (*muda)(Janela&);
+  };
+  const Mudanca mudancas[] = {
+      {"fechamento", [](Janela& w) { w.t.j.grafico.serie.AlteraFechs()[100] *= 1.07; }},
+      {"maxima", [](Janela& w) { w.t.j.grafico.serie.AlteraMaximos()[110] += 9; }},
+      {"minima", [](Janela& w) { w.t.j.grafico.serie.AlteraMinimos()[90] -= 9; }},
+      {"periodo", [](Janela& w) { w.Estudo(0, w.estudo, {5, 11, 4, 0}); }},
+  };
+  for (const char* estudo : {"Índice de Força Relativa - IFR", "MACD", "Estocástico Lento"}) {
+    for (const Mudanca& m : mudancas) {
+      SCOPED_TRACE(std::string(estudo) + " / " + m.nome);
+      const auto monta = [&](Janela& w) {
+        w.estudo = estudo;
+        w.Estudo(0, estudo, {9, 26, 9, 0});
+        w.Estrategia();
+      };
+      Janela repintada, nova;
+      monta(repintada);
+      repintada.PintaNaTela();
+      m.muda(repintada);
+      repintada.PintaNaTela();
+      monta(nova);
+      m.muda(nova);
+      nova.PintaNaTela();
+      EXPECT_TRUE(repintada.imagem[0] == nova.imagem[0]);
+      EXPECT_EQ(repintada.t.j.sinais.marcas, nova.t.j.sinais.marcas);
+      EXPECT_EQ(repintada.t.j.estrategia.ListaSinais, nova.t.j.estrategia.ListaSinais);
+      EXPECT_EQ(repintada.t.j.resultados.VetorOscilador, nova.t.j.resultados.VetorOscilador);
+    }
+  }
+}
 
 struct Cena {
   const char* arquivo;

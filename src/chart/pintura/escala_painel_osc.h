@@ -9,6 +9,7 @@
 // Each pane keeps its own factor: painting a pane never touches the price
 // pane's Fator (VisaoGrafico::Fator), so a drawing on the price pane keeps
 // its place whatever the panes below show.
+#include "chart/pintura/series_guardadas.h"
 #include "indicadores/residuo_arredondamento.h"
 
 #include <array>
@@ -28,6 +29,8 @@ struct EscalaPainelOsc {
   // study's link title and the text of its newest values. Every paint
   // clears them; the legend pass sends them while the link is on.
   std::string celulaTitulo, celulaValor;
+  // The series the pane's study computed at the last paint, for the next.
+  SeriesGuardadas series;
 
   // Pane y of a value, and the value of a pane y.
   double Y(double v) const { return (v - MinP2) * Fator; }

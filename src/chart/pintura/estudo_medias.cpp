@@ -72,16 +72,22 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   CanetaMedia(c, (simples ? "Média Móvel Simples " : "Média Móvel Exponencial ") + std::to_string(k));
 
   const double fator = envelope ? FatorEnvelope(e.Envelopes, passo) : 1.0;
-  std::vector<double>& valor = e.buf1;
-  valor.resize(static_cast<size_t>(c.n()) + 1);
-  int primeira;
-  if (simples) {
-    primeira = c.j.Strat && c.j.parametros.MCompVendDidi ? 1 : v.Co;
-    MediaSimples(c.serie.Fechs(), e.PMM[k], primeira, v.Cf, fator, valor);
-  } else {
-    primeira = InicioMediaExponencial(e.PMME[k]);
-    MediaExponencial(c.serie.Fechs(), e.PMME[k], v.Cf, valor);
+  const int primeira = simples ? (c.j.Strat && c.j.parametros.MCompVendDidi ? 1 : v.Co)
+                               : InicioMediaExponencial(e.PMME[k]);
+  // The exponential kind is computed with no factor: its band is drawn from
+  // the middle average.
+  const MediasGuardadas::Chave chave{simples, simples ? e.PMM[k] : e.PMME[k], simples ? primeira : 0, v.Cf,
+                                     simples ? fator : 1.0};
+  const std::vector<double>* guardada = e.medias.Procura(chave);
+  if (!guardada) {
+    std::vector<double>& valor = e.medias.Guarda(chave, static_cast<size_t>(c.n()) + 1);
+    if (simples)
+      MediaSimples(c.serie.Fechs(), e.PMM[k], primeira, v.Cf, fator, valor);
+    else
+      MediaExponencial(c.serie.Fechs(), e.PMME[k], v.Cf, valor);
+    guardada = &valor;
   }
+  const std::vector<double>& valor = *guardada;
   // The simple band is computed on the band; the exponential one is drawn
   // from the middle average, which the next bar goes on from.
   const double fatorLinha = simples ? 1.0 : fator;
@@ -178,6 +184,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
 void DesenhaMediasMoveis(ContextoPintura& c) {
   EstadoEstudosTendencia& e = EstudosTendencia(c);
   MenusPintura& m = c.j.menus;
+  e.medias.Confere(c.serie.Fechs());
   if (m.mnuDidi[0] || m.mnuDidi[1])
     for (auto& serie : e.SeriesDidi) serie.assign(static_cast<size_t>(c.n()) + 1, kSemValor);
   for (bool simples : {true, false}) {

@@ -8,6 +8,7 @@
 #include "indicadores/estudo_didi.h"
 #include "indicadores/estudo_hilo.h"
 #include "indicadores/estudo_sar.h"
+#include "chart/pintura/medias_guardadas.h"
 #include "platform/canvas.h"
 
 #include <array>
@@ -38,6 +39,9 @@ struct EstadoEstudosTendencia {
   // Averages 1, 2 and 3 per bar while a Didi variant is on, filled by the
   // averages step of this paint; NaN where an average has no value.
   std::array<std::vector<double>, 3> SeriesDidi;
+
+  // The averages of the last paint, reused while the closes stay the same.
+  MediasGuardadas medias;
 
   // Work buffers of the kernels, kept to spare an allocation per paint.
   std::vector<double> buf1, buf2, buf3, buf4;

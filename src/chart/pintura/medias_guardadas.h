@@ -1,0 +1,40 @@
+#pragma once
+// The price pane's averages of the last paint, kept while the closes they
+// come from stay the same. The averages run over the whole series, and most
+// repaints (a scroll, a resize, another study ticked) change no close; a new
+// bar or an edited one (the live quote rewrites the newest) changes them,
+// and every average is computed again.
+#include <span>
+#include <vector>
+
+namespace qv {
+
+class MediasGuardadas {
+ public:
+  // What an average was computed with: its kind, period, first and last bar
+  // and the factor of the simple kind (1 for the exponential one).
+  struct Chave {
+    bool simples = true;
+    int periodo = 0, inicio = 0, ultima = 0;
+    double fator = 1;
+  };
+
+  // Forgets every kept average unless `fech` holds the closes they were
+  // computed from, bit for bit.
+  void Confere(std::span<const double> fech);
+  // The kept average of this key, or null.
+  const std::vector<double>* Procura(const Chave& chave) const;
+  // Room for the average of this key, `tamanho` values, to be filled by the
+  // caller before the next Procura.
+  std::vector<double>& Guarda(const Chave& chave, size_t tamanho);
+
+ private:
+  struct Media {
+    Chave chave;
+    std::vector<double> valores;
+  };
+  std::vector<double> fech_;
+  std::vector<Media> medias_;
+};
+
+}  // namespace qv
