@@ -151,6 +151,34 @@ TEST_F(Lancador, CargaAbreOBancoERecusaOFechamento) {
   EXPECT_TRUE(l->isVisible());
 }
 
+// Started by the program, the launcher shows before the databases open:
+// they open once it has been painted, or at a command that comes first.
+TEST_F(Lancador, NaPartidaOBancoAbreDepoisDaPinturaOuNoPrimeiroComando) {
+  for (const bool peloComando : {false, true}) {
+    SCOPED_TRACE(peloComando ? "comando antes da pintura" : "pintura");
+    FechaDB();
+    QPointer<frmCadastro> l = new frmCadastro(Servicos(), nullptr, true);
+    ASSERT_FALSE(l->Descarregado());
+    EXPECT_FALSE(ConexaoDB().Aberto());
+    EXPECT_EQ(l->lblTexto->text(), "Escolha abaixo a sua opção de acesso:");
+    if (peloComando) {
+      l->lblGraf_Click(-1);  // no item: nothing but the load's own step
+      EXPECT_TRUE(ConexaoDB().Aberto());
+    } else {
+      l->show();
+      for (int i = 0; i < 200 && !ConexaoDB().Aberto(); ++i) {
+        RodaEventos();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      EXPECT_TRUE(ConexaoDB().Aberto());
+    }
+    EXPECT_EQ(ConexaoDB().Caminho(), CaminhoPrograma("borvel.mdb"));
+    l->LiberaFechamento = true;
+    l->close();
+    RodaEventos();
+  }
+}
+
 TEST_F(Lancador, ComAJanela1JaCriadaDescarregaSemAbrirOBanco) {
   JanGrafCarregada()[1] = true;
   QPointer<frmCadastro> l = Carrega();
