@@ -192,7 +192,9 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
     Descarrega();
     return;
   }
-  if (bancoAposPintura)
+  // A database that needs telling the user about is dealt with before the
+  // launcher shows, as always.
+  if (bancoAposPintura && BancoPrincipalEmOrdem())
     bancoPendente_ = true;
   else
     AbreBanco();

@@ -27,9 +27,10 @@ class frmCadastro : public QWidget {
   Q_OBJECT
 
  public:
-  // bancoAposPintura: the databases open just after the window is first
-  // painted (or at the first command that needs them), so a start shows the
-  // launcher without waiting for them; otherwise the load opens them.
+  // bancoAposPintura: when the main database is in order (BancoPrincipalEmOrdem)
+  // the databases open just after the window is first painted (or at the
+  // first command that needs them), so a start shows the launcher without
+  // waiting for them; otherwise the load opens them.
   explicit frmCadastro(const ServicosLancador& servicos, QWidget* pai = nullptr, bool bancoAposPintura = false);
   ~frmCadastro() override;
 

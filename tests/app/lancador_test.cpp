@@ -152,16 +152,20 @@ TEST_F(Lancador, CargaAbreOBancoERecusaOFechamento) {
 }
 
 // Started by the program, the launcher shows before the databases open:
-// they open once it has been painted, or at a command that comes first.
+// they open once it has been painted, or at a command that comes first. A
+// main database that is not in order is dealt with by the load, as always.
 TEST_F(Lancador, NaPartidaOBancoAbreDepoisDaPinturaOuNoPrimeiroComando) {
-  for (const bool peloComando : {false, true}) {
-    SCOPED_TRACE(peloComando ? "comando antes da pintura" : "pintura");
+  enum class Caso { Pintura, Comando, BancoVazio };
+  for (const Caso caso : {Caso::Pintura, Caso::Comando, Caso::BancoVazio}) {
+    SCOPED_TRACE(static_cast<int>(caso));
+    ASSERT_TRUE(ConDB(banco_, ""));
     FechaDB();
+    if (caso == Caso::BancoVazio) GravaArquivo(CaminhoPrograma("borvel.mdb"), "");
     QPointer<frmCadastro> l = new frmCadastro(Servicos(), nullptr, true);
     ASSERT_FALSE(l->Descarregado());
-    EXPECT_FALSE(ConexaoDB().Aberto());
+    EXPECT_EQ(ConexaoDB().Aberto(), caso == Caso::BancoVazio);
     EXPECT_EQ(l->lblTexto->text(), "Escolha abaixo a sua opção de acesso:");
-    if (peloComando) {
+    if (caso == Caso::Comando) {
       l->lblGraf_Click(-1);  // no item: nothing but the load's own step
       EXPECT_TRUE(ConexaoDB().Aberto());
     } else {
