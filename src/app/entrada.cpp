@@ -25,6 +25,8 @@
 #include "platform/relogio.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <cstdint>
 #include <filesystem>
 #include <unistd.h>
@@ -363,8 +365,16 @@ std::string CorPadraoMedia(std::string_view tipo, int linha) {
   return {};
 }
 
-bool AmbienteEntradaDoProcesso::InstanciaAnterior() { return OutraInstanciaRodando(); }
-int AmbienteEntradaDoProcesso::LeMaiorInstancia() { return qv::LeMaiorInstancia(); }
+// The start asks for the highest window and then whether this program runs
+// already: both answers come from one look at the process list.
+bool AmbienteEntradaDoProcesso::InstanciaAnterior() {
+  std::optional<std::vector<InfoProcesso>> lidos = std::exchange(processos_, std::nullopt);
+  return lidos ? OutraInstanciaRodando(*lidos) : OutraInstanciaRodando();
+}
+int AmbienteEntradaDoProcesso::LeMaiorInstancia() {
+  processos_ = ListaProcessos();
+  return qv::LeMaiorInstancia(*processos_);
+}
 pid_t AmbienteEntradaDoProcesso::AbreInstancia(const std::string& argumento, int n) {
   return qv::AbreInstancia(argumento, n);
 }

@@ -11,6 +11,9 @@
 // reported. Databases are deleted only when no connection of ours holds
 // them (ApagaBanco), so another process's open file is never pulled from
 // under it.
+#include "platform/processos.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -73,6 +76,8 @@ class AmbienteEntradaDoProcesso : public AmbienteEntrada {
  private:
   const Relogio& relogio_;
   const Registro& registro_;
+  // The process list LeMaiorInstancia read, for the InstanciaAnterior after it.
+  std::optional<std::vector<InfoProcesso>> processos_;
 };
 
 enum class DestinoEntrada {

@@ -109,7 +109,8 @@ std::string LegendaMenuLateral(int i) {
   }
 }
 
-frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai) : QWidget(pai), servicos_(servicos) {
+frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool bancoAposPintura)
+    : QWidget(pai), servicos_(servicos) {
   setObjectName("frmCadastro");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(kAplicacao));
@@ -191,8 +192,12 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai) : QWidg
     Descarrega();
     return;
   }
-  ConDB(servicos_.banco, "");
-  AtualizaEstruturaBanco(ConexaoDB());
+  // A database that needs telling the user about is dealt with before the
+  // launcher shows, as always.
+  if (bancoAposPintura && BancoPrincipalEmOrdem())
+    bancoPendente_ = true;
+  else
+    AbreBanco();
   lblTexto->setText("Escolha abaixo a sua opção de acesso:");
   cmdSair->setText("&SAIR");
   QFont negrito = cmdSair->font();
@@ -204,6 +209,24 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai) : QWidg
   cmdZQBroker->setVisible(true);
   cmdSair->move(cmdSair->x() - Px(120), cmdSair->y());
   cmdTestar->move(Px(3720), cmdTestar->y());
+}
+
+void frmCadastro::AbreBanco() {
+  bancoPendente_ = false;
+  ConDB(servicos_.banco, "");
+  AtualizaEstruturaBanco(ConexaoDB());
+}
+
+void frmCadastro::AbreBancoPendente() {
+  if (bancoPendente_) AbreBanco();
+}
+
+bool frmCadastro::event(QEvent* evento) {
+  const bool r = QWidget::event(evento);
+  // After the paint's flush, once the event loop is back.
+  if (evento->type() == QEvent::Paint && bancoPendente_)
+    QTimer::singleShot(0, this, [this] { AbreBancoPendente(); });
+  return r;
 }
 
 frmCadastro::~frmCadastro() {
@@ -288,6 +311,7 @@ void frmCadastro::cmdZQBroker_Click() {
 }
 
 void frmCadastro::OnlineClick(bool mlp) {
+  AbreBancoPendente();
   Sessao& s = SessaoAtual();
   TimerB->stop();
   for (QLabel* img : imgAni) img->setVisible(false);
@@ -346,6 +370,7 @@ void frmCadastro::PreparaAmbiente() {
 }
 
 void frmCadastro::cmdTestar_Click() {
+  AbreBancoPendente();
   Sessao& s = SessaoAtual();
   lblTexto->setText("Abrindo off-line...");
   s.NomeUsuario.clear();
@@ -388,6 +413,7 @@ void frmCadastro::AbreCotacoes() {
 }
 
 void frmCadastro::lblGraf_Click(int i) {
+  AbreBancoPendente();
   switch (i) {
     case 0:
       cmdOnline_Click();
@@ -426,7 +452,7 @@ frmCadastro* CadastroAtual() { return Atual().data(); }
 
 void MostraCadastro(const ServicosLancador& servicos) {
   frmCadastro* lancador = CadastroAtual();
-  if (!lancador) lancador = new frmCadastro(servicos);
+  if (!lancador) lancador = new frmCadastro(servicos, nullptr, true);
   if (lancador->Descarregado()) return;
   lancador->show();
   lancador->raise();

@@ -27,7 +27,11 @@ class frmCadastro : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmCadastro(const ServicosLancador& servicos, QWidget* pai = nullptr);
+  // bancoAposPintura: when the main database is in order (BancoPrincipalEmOrdem)
+  // the databases open just after the window is first painted (or at the
+  // first command that needs them), so a start shows the launcher without
+  // waiting for them; otherwise the load opens them.
+  explicit frmCadastro(const ServicosLancador& servicos, QWidget* pai = nullptr, bool bancoAposPintura = false);
   ~frmCadastro() override;
 
   // True when the load found chart window 1 of this process already made
@@ -68,12 +72,15 @@ class frmCadastro : public QWidget {
   QLineEdit* txtZip = nullptr;
 
  protected:
+  bool event(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   void changeEvent(QEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void PreparaConexao();
+  void AbreBanco();
+  void AbreBancoPendente();
   void PreparaAmbiente();
   void Descarrega();
   void AbreCotacoes();
@@ -81,6 +88,7 @@ class frmCadastro : public QWidget {
 
   ServicosLancador servicos_;
   bool descarregado_ = false;
+  bool bancoPendente_ = false;
   // The connectivity self-test that FazTeste starts; it writes its whole
   // report into txtTeste at each change.
   std::unique_ptr<SaidaTesteConectividade> saidaTeste_;

@@ -91,8 +91,9 @@ bool GravaReserva(const Relogio& relogio, int n) {
 
 }  // namespace
 
-int LeMaiorInstancia() {
-  const std::vector<InfoProcesso> processos = ListaProcessos();
+int LeMaiorInstancia() { return LeMaiorInstancia(ListaProcessos()); }
+
+int LeMaiorInstancia(const std::vector<InfoProcesso>& processos) {
   int resultado = 1;
   for (int n = 2; n <= kMaiorJanela; ++n) {
     const std::string nome = NomeProcessoJanela(n) + ".exe";

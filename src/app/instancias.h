@@ -11,6 +11,8 @@
 // is gone never counts, whatever its age. A window number is claimed under a
 // lock before its process starts, so two windows that start at the same
 // moment never get the same number.
+#include "platform/processos.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@ class Relogio;
 // (one look at the process list, names matched as ProcessoCasaNome does);
 // 1 when none runs.
 int LeMaiorInstancia();
+int LeMaiorInstancia(const std::vector<InfoProcesso>& processos);
 
 // The program file that window processes run: the running executable unless
 // DefineProgramaJanelas named another (tests; empty restores the default).

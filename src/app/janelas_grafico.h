@@ -17,7 +17,8 @@ class JanelasDoPrograma {
  public:
   static constexpr const char* kNomeServico = "janelas do programa";
   virtual ~JanelasDoPrograma() = default;
-  // Loads the hidden menu container frmMenus once per process.
+  // Asks for the hidden menu container frmMenus, once per process: it is
+  // built after the first window is painted, or at its first use if sooner.
   virtual void CarregaMenus() = 0;
   // Creates chart window 1 (JanGraf(1)) when its slot is empty; its load
   // runs, and the window stays hidden until its own start shows it.

@@ -36,9 +36,10 @@ std::string SiteServicoEspelho() {
 
 std::string SiteServicoPrimario() { return SiteServicoPadrao(); }
 
-bool OutraInstanciaRodando() {
+bool OutraInstanciaRodando() { return OutraInstanciaRodando(ListaProcessos()); }
+
+bool OutraInstanciaRodando(const std::vector<InfoProcesso>& processos) {
   const pid_t eu = ::getpid();
-  const std::vector<InfoProcesso> processos = ListaProcessos();
   std::string nome;
   for (const InfoProcesso& p : processos)
     if (p.pid == eu) nome = p.nome;

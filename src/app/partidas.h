@@ -4,8 +4,11 @@
 // the starts, and the services that other parts of the program provide
 // (the auxiliary programs, the connectivity self-test, the end of the
 // program), which they plug in here and tests replace.
+#include "platform/processos.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -28,7 +31,9 @@ void LeSessaoFeeder(std::string_view texto);
 std::string SiteServicoEspelho();
 std::string SiteServicoPrimario();
 
-// True when another process runs under this process's own name.
+// True when another process runs under this process's own name, in
+// `processos` (a look at the process list) or in the list read now.
+bool OutraInstanciaRodando(const std::vector<InfoProcesso>& processos);
 bool OutraInstanciaRodando();
 
 // What the launcher asks of the program around it. Each method's own body

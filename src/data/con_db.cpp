@@ -541,6 +541,13 @@ FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa) {
   return FimSubstituicaoBanco::NaoEhBanco;
 }
 
+bool BancoPrincipalEmOrdem() {
+  const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
+  const std::string dados = fs::path(CaminhoBanco(PapelBanco::BancoModelo)).parent_path().string();
+  return Existe(principal) && !FormatoInvalido(principal) && ::access(principal.c_str(), R_OK | W_OK) == 0 &&
+         ::access(fs::path(principal).parent_path().c_str(), W_OK) == 0 && ::access(dados.c_str(), W_OK) == 0;
+}
+
 bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo) {
   const Relogio& relogio = programa.RelogioDoPrograma();
   bool primeiraTentativa = true;

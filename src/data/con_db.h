@@ -89,6 +89,11 @@ FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa);
 // first try opened the file. A symbol that cannot be a file name opens
 // nothing and gives false at once.
 bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo);
+// True when ConDB of the main database would find it in place with nothing
+// to tell the user: the file is there, has a database's header and can be
+// read and written in a folder that takes writes. Cheap: no file is opened
+// as a database.
+bool BancoPrincipalEmOrdem();
 // Failed tries of the current ConDB sequence (0 after a successful open).
 int TentativasConDB();
 // True when ConexaoDB was open and is now closed.

@@ -5,12 +5,19 @@
 #include "menus/estilo_menus.h"
 #include "menus/liga_menus.h"
 #include "menus/menu_colunas.h"
+#include "common/sessao.h"
 #include "platform/texto_qt.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace qv {
 
@@ -24,6 +31,37 @@ frmMenus*& Container() {
   static frmMenus* menus = nullptr;
   return menus;
 }
+
+// What the container's build reads of the session, as it was when the start
+// asked for the container: a build after the first paint makes the same menus.
+struct SessaoDaMontagem {
+  int numJanela = 1;
+  std::string analises;
+};
+
+std::optional<SessaoDaMontagem>& MontagemPedida() {
+  static std::optional<SessaoDaMontagem> pedida;
+  return pedida;
+}
+
+// Builds the container once the first window of the process has been
+// painted and the event loop is back; nothing on screen waits for it.
+class MontaAposPintura : public QObject {
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Paint && objeto->isWidgetType() && !armado_) {
+      armado_ = true;
+      QTimer::singleShot(0, this, [this] {
+        if (MontagemPedida()) Menus();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool armado_ = false;
+};
 
 }  // namespace
 
@@ -154,15 +192,29 @@ int frmMenus::CriaItem(std::string_view nome, std::string_view legenda) {
 frmMenus& Menus() {
   frmMenus*& menus = Container();
   if (!menus) {
+    Sessao& s = SessaoAtual();
+    const std::optional<SessaoDaMontagem> pedida = std::exchange(MontagemPedida(), std::nullopt);
+    const SessaoDaMontagem agora{s.NumJanela, s.Log_Analises};
+    if (pedida) {
+      s.NumJanela = pedida->numJanela;
+      s.Log_Analises = pedida->analises;
+    }
     menus = new frmMenus;  // lives as long as the process
     PreparaMenus();
+    s.NumJanela = agora.numJanela;
+    s.Log_Analises = agora.analises;
   }
   return *menus;
 }
 
 frmMenus* MenusSeExiste() { return Container(); }
 
-void JanelasDoProgramaQt::CarregaMenus() { Menus(); }
+void JanelasDoProgramaQt::CarregaMenus() {
+  if (Container() || MontagemPedida()) return;
+  const Sessao& s = SessaoAtual();
+  MontagemPedida() = SessaoDaMontagem{s.NumJanela, s.Log_Analises};
+  if (qApp) qApp->installEventFilter(new MontaAposPintura);
+}
 
 void JanelasDoProgramaQt::CriaJanela1() { CriaJanGraf(1, servicos_); }
 

@@ -1,16 +1,13 @@
 #include "platform/cliente_ftp.h"
 
-#include <curl/curl.h>
+#include "platform/curl_dinamico.h"
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace qv {
 
 namespace {
-
-std::once_flag iniciaCurl;
 
 constexpr size_t kBloco = 1024;
 
@@ -50,7 +47,7 @@ std::string MotivoCurl(CURLcode c) {
     case CURLE_WEIRD_SERVER_REPLY: return "resposta inválida do servidor de arquivos";
     default: break;
   }
-  return std::string("falha na transferência: ") + curl_easy_strerror(c);
+  return std::string("falha na transferência: ") + Curl().easy_strerror(c);
 }
 
 // scheme, host[:port] without the scheme; empty host when it cannot be used.
@@ -84,25 +81,25 @@ struct SessaoFtp::Estado {
   Servidor servidor;
 
   void Prepara(const std::string& url) {
-    curl_easy_reset(c);
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_USE_SSL, servidor.tls ? static_cast<long>(CURLUSESSL_ALL) : static_cast<long>(CURLUSESSL_NONE));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caminhoCA.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, caminhoCA.c_str());
-    curl_easy_setopt(c, CURLOPT_USERNAME, config.usuario.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, config.senha.c_str());
+    Curl().easy_reset(c);
+    Curl().easy_setopt(c, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    Curl().easy_setopt(c, CURLOPT_USE_SSL, servidor.tls ? static_cast<long>(CURLUSESSL_ALL) : static_cast<long>(CURLUSESSL_NONE));
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caminhoCA.empty()) Curl().easy_setopt(c, CURLOPT_CAINFO, caminhoCA.c_str());
+    Curl().easy_setopt(c, CURLOPT_USERNAME, config.usuario.c_str());
+    Curl().easy_setopt(c, CURLOPT_PASSWORD, config.senha.c_str());
     // Active mode: the server dials the address of our control connection.
-    curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
-    curl_easy_setopt(c, CURLOPT_FTP_USE_EPRT, 1L);
+    Curl().easy_setopt(c, CURLOPT_FTPPORT, "-");
+    Curl().easy_setopt(c, CURLOPT_FTP_USE_EPRT, 1L);
     const long tempo = std::max(tempoMs, 1);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, tempo);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(tempo, 10000L));
-    curl_easy_setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, tempo);
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, (tempo + 999) / 1000);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Descarta);
+    Curl().easy_setopt(c, CURLOPT_TIMEOUT_MS, tempo);
+    Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(tempo, 10000L));
+    Curl().easy_setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, tempo);
+    Curl().easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, (tempo + 999) / 1000);
+    Curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, Descarta);
   }
 
   std::string Base() const { return "ftp://" + servidor.host + (servidor.host.find(':') == std::string::npos ? ":21" : ""); }
@@ -120,13 +117,12 @@ SessaoFtp::~SessaoFtp() { Fecha(); }
 ResultadoFtp SessaoFtp::Conecta() {
   Fecha();
   if (e_->servidor.host.empty()) return {false, "servidor de arquivos não configurado"};
-  std::call_once(iniciaCurl, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  e_->c = curl_easy_init();
-  if (!e_->c) return {false, "falha ao preparar a conexão"};
+  e_->c = Curl().easy_init();
+  if (!e_->c) return {false, Curl().carregada ? "falha ao preparar a conexão" : FalhaCurl()};
   // The login alone: nothing is listed or transferred.
   e_->Prepara(e_->Base() + "/");
-  curl_easy_setopt(e_->c, CURLOPT_NOBODY, 1L);
-  const CURLcode r = curl_easy_perform(e_->c);
+  Curl().easy_setopt(e_->c, CURLOPT_NOBODY, 1L);
+  const CURLcode r = Curl().easy_perform(e_->c);
   if (r == CURLE_OK) return {true, {}};
   Fecha();
   return {false, MotivoCurl(r)};
@@ -144,28 +140,28 @@ ResultadoFtp SessaoFtp::Envia(const std::string& caminhoRemoto, const std::strin
     const size_t fim = std::min(caminhoRemoto.find('/', p), caminhoRemoto.size());
     const std::string segmento = caminhoRemoto.substr(p, fim - p);
     if (segmento.empty() || segmento == "." || segmento == "..") return {false, "caminho de arquivo inválido"};
-    char* escapado = curl_easy_escape(e_->c, segmento.data(), static_cast<int>(segmento.size()));
+    char* escapado = Curl().easy_escape(e_->c, segmento.data(), static_cast<int>(segmento.size()));
     if (!escapado) return {false, "caminho de arquivo inválido"};
     url += "/";
     url += escapado;
-    curl_free(escapado);
+    Curl().free(escapado);
     p = fim + 1;
   }
   LeituraArquivo leitura{&bytes, 0};
   e_->Prepara(url);
-  curl_easy_setopt(e_->c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(e_->c, CURLOPT_TRANSFERTEXT, 0L);
-  curl_easy_setopt(e_->c, CURLOPT_READFUNCTION, Le);
-  curl_easy_setopt(e_->c, CURLOPT_READDATA, &leitura);
-  curl_easy_setopt(e_->c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
-  const CURLcode r = curl_easy_perform(e_->c);
+  Curl().easy_setopt(e_->c, CURLOPT_UPLOAD, 1L);
+  Curl().easy_setopt(e_->c, CURLOPT_TRANSFERTEXT, 0L);
+  Curl().easy_setopt(e_->c, CURLOPT_READFUNCTION, Le);
+  Curl().easy_setopt(e_->c, CURLOPT_READDATA, &leitura);
+  Curl().easy_setopt(e_->c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+  const CURLcode r = Curl().easy_perform(e_->c);
   if (r == CURLE_OK && leitura.pos == bytes.size()) return {true, {}};
   return {false, MotivoCurl(r == CURLE_OK ? CURLE_PARTIAL_FILE : r)};
 }
 
 void SessaoFtp::Fecha() {
   if (!e_->c) return;
-  curl_easy_cleanup(e_->c);
+  Curl().easy_cleanup(e_->c);
   e_->c = nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include "platform/temporarios.h"
 #include "platform/textos.h"
 
-#include <curl/curl.h>
+#include "platform/curl_dinamico.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +15,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 
 namespace qv {
 namespace {
@@ -23,10 +22,6 @@ namespace {
 constexpr long kMaxRedirecionamentos = 5;
 constexpr int kIntervaloProgressoMs = 100;
 
-void IniciaCurl() {
-  static std::once_flag uma;
-  std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // A whole non-negative decimal number, or -1.
 int64_t Numero(std::string_view s) {
@@ -87,7 +82,7 @@ struct Transferencia {
 
   int Status() const {
     long s = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &s);
+    Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &s);
     return static_cast<int>(s);
   }
 };
@@ -238,7 +233,7 @@ bool ChamaProgresso(Transferencia& t) {
   } else {
     recebidos = static_cast<int64_t>(t.resposta->corpo.size());
     curl_off_t cl = -1;
-    curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &cl);
+    Curl().easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &cl);
     total = cl;
   }
   try {
@@ -249,10 +244,10 @@ bool ChamaProgresso(Transferencia& t) {
 }
 
 struct LiberaLista {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+  void operator()(curl_slist* l) const { Curl().slist_free_all(l); }
 };
 struct LiberaCurl {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+  void operator()(CURL* c) const { Curl().easy_cleanup(c); }
 };
 
 // Removes from an error text anything of the URLs that logs must not show.
@@ -293,9 +288,8 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
         !TextoSeguroParaCabecalho(nome) || !TextoSeguroParaCabecalho(valor))
       return comErro("cabeçalho inválido");
 
-  IniciaCurl();
-  std::unique_ptr<CURL, LiberaCurl> curl(curl_easy_init());
-  if (!curl) return comErro("libcurl não iniciou");
+  std::unique_ptr<CURL, LiberaCurl> curl(Curl().easy_init());
+  if (!curl) return comErro(Curl().carregada ? "libcurl não iniciou" : FalhaCurl());
   CURL* e = curl.get();
 
   Transferencia t;
@@ -309,36 +303,36 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
   for (const auto& [nome, valor] : opcoes.cabecalhos) {
     // "Nome;" is libcurl's way of sending a header with an empty value.
     const std::string linha = valor.empty() ? nome + ";" : nome + ": " + valor;
-    curl_slist* nova = curl_slist_append(lista.get(), linha.c_str());
+    curl_slist* nova = Curl().slist_append(lista.get(), linha.c_str());
     if (!nova) return comErro("sem memória");
     lista.release();
     lista.reset(nova);
   }
 
   char bufferErro[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirecionamentos);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opcoes.msConexao > 0 ? opcoes.msConexao : 0));
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(opcoes.msTotal > 0 ? opcoes.msTotal : 0));
+  Curl().easy_setopt(e, CURLOPT_URL, url.c_str());
+  Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirecionamentos);
+  Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opcoes.msConexao > 0 ? opcoes.msConexao : 0));
+  Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(opcoes.msTotal > 0 ? opcoes.msTotal : 0));
   // Callers read the status line ("HTTP/1.1 206 ..."): keep HTTP/1.x.
-  curl_easy_setopt(e, CURLOPT_HTTP_VERSION,
+  Curl().easy_setopt(e, CURLOPT_HTTP_VERSION,
                    opcoes.http10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
-  curl_easy_setopt(e, CURLOPT_USERAGENT, opcoes.agente.c_str());
-  if (lista) curl_easy_setopt(e, CURLOPT_HTTPHEADER, lista.get());
+  Curl().easy_setopt(e, CURLOPT_USERAGENT, opcoes.agente.c_str());
+  if (lista) Curl().easy_setopt(e, CURLOPT_HTTPHEADER, lista.get());
   if (opcoes.proxy && !opcoes.proxy->host.empty()) {
-    curl_easy_setopt(e, CURLOPT_PROXY, opcoes.proxy->host.c_str());
-    curl_easy_setopt(e, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-    if (opcoes.proxy->porta > 0) curl_easy_setopt(e, CURLOPT_PROXYPORT, static_cast<long>(opcoes.proxy->porta));
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "");
-    curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    Curl().easy_setopt(e, CURLOPT_PROXY, opcoes.proxy->host.c_str());
+    Curl().easy_setopt(e, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    if (opcoes.proxy->porta > 0) Curl().easy_setopt(e, CURLOPT_PROXYPORT, static_cast<long>(opcoes.proxy->porta));
+    Curl().easy_setopt(e, CURLOPT_NOPROXY, "");
+    Curl().easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   } else {
-    curl_easy_setopt(e, CURLOPT_PROXY, "");  // also ignores http_proxy and friends
+    Curl().easy_setopt(e, CURLOPT_PROXY, "");  // also ignores http_proxy and friends
   }
   std::string faixa;
   if (!caminho.empty()) {
@@ -347,18 +341,18 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
     faixa = std::to_string(opcoes.inicioIntervalo) + "-";
     if (opcoes.fimIntervalo >= opcoes.inicioIntervalo) faixa += std::to_string(opcoes.fimIntervalo);
   }
-  if (!faixa.empty()) curl_easy_setopt(e, CURLOPT_RANGE, faixa.c_str());
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &RecebeCabecalho);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &RecebeCorpo);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, bufferErro);
+  if (!faixa.empty()) Curl().easy_setopt(e, CURLOPT_RANGE, faixa.c_str());
+  Curl().easy_setopt(e, CURLOPT_HEADERFUNCTION, &RecebeCabecalho);
+  Curl().easy_setopt(e, CURLOPT_HEADERDATA, &t);
+  Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &RecebeCorpo);
+  Curl().easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, bufferErro);
 
   // The multi interface lets the progress callback run on a fixed beat even
   // while nothing arrives.
-  CURLM* multi = curl_multi_init();
+  CURLM* multi = Curl().multi_init();
   if (!multi) return comErro("libcurl não iniciou");
-  curl_multi_add_handle(multi, e);
+  Curl().multi_add_handle(multi, e);
   CURLcode resultado = CURLE_OK;
   bool terminou = false;
   std::string falhaMulti;
@@ -366,9 +360,9 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
   if (!ChamaProgresso(t)) r.cancelado = true;
   while (!r.cancelado) {
     int ativos = 0;
-    CURLMcode mc = curl_multi_perform(multi, &ativos);
+    CURLMcode mc = Curl().multi_perform(multi, &ativos);
     int restantes = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &restantes))
+    while (CURLMsg* msg = Curl().multi_info_read(multi, &restantes))
       if (msg->msg == CURLMSG_DONE) {
         resultado = msg->data.result;
         terminou = true;
@@ -376,21 +370,21 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
     if (terminou) break;
     if (mc == CURLM_OK && ativos == 0) mc = CURLM_INTERNAL_ERROR;  // ended without a result
     if (mc != CURLM_OK) {
-      falhaMulti = curl_multi_strerror(mc);
+      falhaMulti = Curl().multi_strerror(mc);
       break;
     }
     if (!ChamaProgresso(t)) {
       r.cancelado = true;
       break;
     }
-    mc = curl_multi_poll(multi, nullptr, 0, kIntervaloProgressoMs, nullptr);
+    mc = Curl().multi_poll(multi, nullptr, 0, kIntervaloProgressoMs, nullptr);
     if (mc != CURLM_OK) {
-      falhaMulti = curl_multi_strerror(mc);
+      falhaMulti = Curl().multi_strerror(mc);
       break;
     }
   }
-  curl_multi_remove_handle(multi, e);
-  curl_multi_cleanup(multi);
+  Curl().multi_remove_handle(multi, e);
+  Curl().multi_cleanup(multi);
   if (t.canceladoNoFluxo) r.cancelado = true;
 
   r.status = t.Status();
@@ -412,13 +406,13 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
   if (r.ok) return r;
 
   const char* efetiva = nullptr;
-  curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &efetiva);
+  Curl().easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &efetiva);
   std::string texto;
   if (!t.falha.empty()) texto = t.falha;
   else if (r.cancelado) texto = "cancelado";
   else if (!falhaMulti.empty()) texto = falhaMulti;
   else if (resultado != CURLE_OK)
-    texto = std::string(curl_easy_strerror(resultado)) + (bufferErro[0] ? std::string(" (") + bufferErro + ")" : "");
+    texto = std::string(Curl().easy_strerror(resultado)) + (bufferErro[0] ? std::string(" (") + bufferErro + ")" : "");
   else texto = "HTTP " + std::to_string(r.status);
   if (r.status != 0 && texto.rfind("HTTP ", 0) != 0) texto += " [HTTP " + std::to_string(r.status) + "]";
   r.erro = urlLog + ": " + TiraSegredos(texto, {url, efetiva ? std::string_view(efetiva) : std::string_view()});

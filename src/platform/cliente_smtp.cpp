@@ -1,16 +1,13 @@
 #include "platform/cliente_smtp.h"
 
-#include <curl/curl.h>
+#include "platform/curl_dinamico.h"
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace qv {
 
 namespace {
-
-std::once_flag iniciaCurl;
 
 // No line end may reach a header: a subject or an address with one would
 // add headers of its own.
@@ -74,7 +71,7 @@ std::string MotivoCurl(CURLcode c, long resposta) {
     case CURLE_WEIRD_SERVER_REPLY: return "resposta inválida do servidor de e-mail";
     default: break;
   }
-  std::string m = std::string("falha no envio: ") + curl_easy_strerror(c);
+  std::string m = std::string("falha no envio: ") + Curl().easy_strerror(c);
   if (resposta > 0) m += " (resposta " + std::to_string(resposta) + ")";
   return m;
 }
@@ -96,9 +93,8 @@ ResultadoSmtp EnviaEmailSmtp(const ConfigSmtp& cfg, const MensagemEmail& m, int 
   if (!EnderecoEmailValido(cfg.remetente)) return {false, "remetente inválido"};
   if (!EnderecoEmailValido(m.destinatario)) return {false, "destinatário inválido"};
   if (cfg.servidor.find_first_of("/@ \r\n") != std::string::npos) return {false, "servidor de e-mail inválido"};
-  std::call_once(iniciaCurl, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURL* c = curl_easy_init();
-  if (!c) return {false, "falha ao preparar o envio"};
+  CURL* c = Curl().easy_init();
+  if (!c) return {false, Curl().carregada ? "falha ao preparar o envio" : FalhaCurl()};
 
   const std::string url = std::string(cfg.porta == 465 ? "smtps://" : "smtp://") + cfg.servidor + ":" +
                           std::to_string(cfg.porta);
@@ -108,33 +104,33 @@ ResultadoSmtp EnviaEmailSmtp(const ConfigSmtp& cfg, const MensagemEmail& m, int 
                   "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\n"
                   "Content-Transfer-Encoding: 8bit\r\n\r\n" +
                   CorpoCRLF(m.corpo);
-  curl_slist* rcpt = curl_slist_append(nullptr, para.c_str());
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  curl_slist* rcpt = Curl().slist_append(nullptr, para.c_str());
+  Curl().easy_setopt(c, CURLOPT_URL, url.c_str());
+  Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   // The password only ever goes over TLS; without a login TLS is taken
   // when the server offers it.
   const bool login = !cfg.usuario.empty();
-  curl_easy_setopt(c, CURLOPT_USE_SSL, login ? static_cast<long>(CURLUSESSL_ALL) : static_cast<long>(CURLUSESSL_TRY));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!caminhoCA.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, caminhoCA.c_str());
+  Curl().easy_setopt(c, CURLOPT_USE_SSL, login ? static_cast<long>(CURLUSESSL_ALL) : static_cast<long>(CURLUSESSL_TRY));
+  Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!caminhoCA.empty()) Curl().easy_setopt(c, CURLOPT_CAINFO, caminhoCA.c_str());
   if (login) {
-    curl_easy_setopt(c, CURLOPT_USERNAME, cfg.usuario.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, cfg.senha.c_str());
+    Curl().easy_setopt(c, CURLOPT_USERNAME, cfg.usuario.c_str());
+    Curl().easy_setopt(c, CURLOPT_PASSWORD, cfg.senha.c_str());
   }
-  curl_easy_setopt(c, CURLOPT_MAIL_FROM, de.c_str());
-  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, Le);
-  curl_easy_setopt(c, CURLOPT_READDATA, &leitura);
-  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(tempoMs, 1)));
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(std::min(tempoMs, 10000), 1)));
-  const CURLcode r = curl_easy_perform(c);
+  Curl().easy_setopt(c, CURLOPT_MAIL_FROM, de.c_str());
+  Curl().easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
+  Curl().easy_setopt(c, CURLOPT_READFUNCTION, Le);
+  Curl().easy_setopt(c, CURLOPT_READDATA, &leitura);
+  Curl().easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  Curl().easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(tempoMs, 1)));
+  Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(std::min(tempoMs, 10000), 1)));
+  const CURLcode r = Curl().easy_perform(c);
   long resposta = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta);
-  curl_slist_free_all(rcpt);
-  curl_easy_cleanup(c);
+  Curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta);
+  Curl().slist_free_all(rcpt);
+  Curl().easy_cleanup(c);
   if (r == CURLE_OK) return {true, {}};
   return {false, MotivoCurl(r, resposta)};
 }

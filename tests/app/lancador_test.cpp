@@ -151,6 +151,38 @@ TEST_F(Lancador, CargaAbreOBancoERecusaOFechamento) {
   EXPECT_TRUE(l->isVisible());
 }
 
+// Started by the program, the launcher shows before the databases open:
+// they open once it has been painted, or at a command that comes first. A
+// main database that is not in order is dealt with by the load, as always.
+TEST_F(Lancador, NaPartidaOBancoAbreDepoisDaPinturaOuNoPrimeiroComando) {
+  enum class Caso { Pintura, Comando, BancoVazio };
+  for (const Caso caso : {Caso::Pintura, Caso::Comando, Caso::BancoVazio}) {
+    SCOPED_TRACE(static_cast<int>(caso));
+    ASSERT_TRUE(ConDB(banco_, ""));
+    FechaDB();
+    if (caso == Caso::BancoVazio) GravaArquivo(CaminhoPrograma("borvel.mdb"), "");
+    QPointer<frmCadastro> l = new frmCadastro(Servicos(), nullptr, true);
+    ASSERT_FALSE(l->Descarregado());
+    EXPECT_EQ(ConexaoDB().Aberto(), caso == Caso::BancoVazio);
+    EXPECT_EQ(l->lblTexto->text(), "Escolha abaixo a sua opção de acesso:");
+    if (caso == Caso::Comando) {
+      l->lblGraf_Click(-1);  // no item: nothing but the load's own step
+      EXPECT_TRUE(ConexaoDB().Aberto());
+    } else {
+      l->show();
+      for (int i = 0; i < 200 && !ConexaoDB().Aberto(); ++i) {
+        RodaEventos();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      EXPECT_TRUE(ConexaoDB().Aberto());
+    }
+    EXPECT_EQ(ConexaoDB().Caminho(), CaminhoPrograma("borvel.mdb"));
+    l->LiberaFechamento = true;
+    l->close();
+    RodaEventos();
+  }
+}
+
 TEST_F(Lancador, ComAJanela1JaCriadaDescarregaSemAbrirOBanco) {
   JanGrafCarregada()[1] = true;
   QPointer<frmCadastro> l = Carrega();

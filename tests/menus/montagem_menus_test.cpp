@@ -1,0 +1,57 @@
+// The start asks for the hidden menu container; it is built once the first
+// window has been painted, with what the session held when it was asked for.
+#include "common/chaves_config.h"
+#include "common/sessao.h"
+#include "drawing/marcas_desenho.h"
+#include "menus/frm_menus.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/registro.h"
+#include "support/pasta_temporaria.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace qv {
+namespace {
+
+TEST(MontagemMenus, PedidaNaPartidaMontaDepoisDaPrimeiraPinturaComASessaoDoPedido) {
+  if (MenusSeExiste()) GTEST_SKIP() << "the container of this process was built by an earlier test";
+  teste::PastaTemporaria pasta;
+  // Window 1 draws its lines extended to the right; window 5 does not.
+  GravaConfig(kAplicacao, kSecaoPref, std::string(kPrefixoProlongDir) + "1-1", "True");
+  GravaConfig(kAplicacao, kSecaoPref, std::string(kPrefixoProlongDir) + "5-1", "False");
+  Sessao& s = SessaoAtual();
+  s.NumJanela = 1;
+  s.Log_Analises.clear();
+
+  Registro registro;
+  JanelasDoProgramaQt janelas(registro);
+  janelas.CarregaMenus();
+  EXPECT_EQ(MenusSeExiste(), nullptr) << "nothing is built before a window is painted";
+  // What the start sets after asking: the menus are those of the moment asked.
+  s.NumJanela = 5;
+  s.Log_Analises = "PETR4;";
+
+  QWidget janela;
+  janela.resize(200, 100);
+  janela.show();
+  for (int i = 0; i < 400 && !MenusSeExiste(); ++i) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_NE(MenusSeExiste(), nullptr);
+  EXPECT_TRUE(MarcasDoProcesso().mnuProlongDir);
+  EXPECT_EQ(s.NumJanela, 5) << "the session is left as the start set it";
+  EXPECT_EQ(s.Log_Analises, "PETR4;");
+  s.NumJanela = 1;
+  s.Log_Analises.clear();
+}
+
+}  // namespace
+}  // namespace qv
