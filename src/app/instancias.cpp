@@ -136,10 +136,11 @@ void ProgressoAbertura(const Relogio& relogio, const std::string& chave, const s
   if (passo.find('.') != std::string::npos) {
     GravaConfig(kAplicacao, kSecaoTelaAbreStep, chave + "-0" + passo + "%", decorrido);
   } else {
-    GravaConfig(kAplicacao, kSecaoTelaAbrePerc, chave, passo);
+    // The percentage and its time are one step: one write.
     const std::string preenchido = "00" + passo;
-    GravaConfig(kAplicacao, kSecaoTelaAbreStep, chave + "-" + preenchido.substr(preenchido.size() - 3) + "%",
-                decorrido);
+    GravaConfigLote(kAplicacao, {{std::string(kSecaoTelaAbrePerc), chave, passo, {}},
+                                 {std::string(kSecaoTelaAbreStep),
+                                  chave + "-" + preenchido.substr(preenchido.size() - 3) + "%", decorrido, {}}});
   }
   Marca() = agora;
 }
