@@ -630,17 +630,16 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
   // Corners outside the surface are pulled in to just beyond its edge: the
   // visible part stays the same and the numbers stay small.
   const int m = 64 + largura;
-  auto limitaX = [&](double x) {
-    int c;
-    if (!ColunaRapida(x, c)) c = Pixel(PixelXRapido(x));
-    return std::clamp(c, -m, LarguraPixels() + m);
-  };
-  auto limitaY = [&](double y) {
-    int l;
-    if (!LinhaRapida(y, l)) l = Pixel(PixelYRapido(y));
-    return std::clamp(l, -m, AlturaPixels() + m);
-  };
-  const int c1 = limitaX(x1), c2 = limitaX(x2), l1 = limitaY(y1), l2 = limitaY(y2);
+  // The four corners rounded at once; one the product cannot settle is
+  // divided.
+  int canto[4];
+  const unsigned certos = CantosRapidos(x1, x2, y1, y2, canto);
+  if (!(certos & 1u)) canto[0] = Pixel(PixelXRapido(x1));
+  if (!(certos & 2u)) canto[1] = Pixel(PixelXRapido(x2));
+  if (!(certos & 4u)) canto[2] = Pixel(PixelYRapido(y1));
+  if (!(certos & 8u)) canto[3] = Pixel(PixelYRapido(y2));
+  const int c1 = std::clamp(canto[0], -m, LarguraPixels() + m), c2 = std::clamp(canto[1], -m, LarguraPixels() + m);
+  const int l1 = std::clamp(canto[2], -m, AlturaPixels() + m), l2 = std::clamp(canto[3], -m, AlturaPixels() + m);
   const int esq = std::min(c1, c2), dir = std::max(c1, c2);
   const int topo = std::min(l1, l2), base = std::max(l1, l2);
   const QRect area(QPoint(esq, topo), QPoint(dir, base));  // both corners included
