@@ -567,16 +567,16 @@ void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor)
   QPoint a, b;
   // A line that starts where a recent one ended (a study's next segment)
   // has its first pixel already.
+  // Both ends are rounded at once (c1, c2, l1, l2).
   bool perto = false;
-  int c1, l1, c2, l2;
-  if (ProcuraFim(x1, y1, a) ? (c1 = a.x(), l1 = a.y(), true) : ColunaRapida(x1, c1) && LinhaRapida(y1, l1)) {
-    if (ColunaRapida(x2, c2) && LinhaRapida(y2, l2)) {
-      // Near the surface: nothing to cut.
-      a = QPoint(c1, l1);
-      b = QPoint(c2, l2);
-      perto = true;
-      GuardaFim(x2, y2, b);
-    }
+  int canto[4];
+  const unsigned certos = CantosRapidos(x1, x2, y1, y2, canto);
+  if ((certos & 0b1010u) == 0b1010u &&
+      ((certos & 0b0101u) == 0b0101u ? (a = QPoint(canto[0], canto[2]), true) : ProcuraFim(x1, y1, a))) {
+    // Near the surface: nothing to cut.
+    b = QPoint(canto[1], canto[3]);
+    perto = true;
+    GuardaFim(x2, y2, b);
   }
   if (!perto) {
     double px1 = PixelXRapido(x1), py1 = PixelYRapido(y1), px2 = PixelXRapido(x2), py2 = PixelYRapido(y2);
