@@ -106,7 +106,28 @@ struct EscalaRapida {
   return k;
 }
 
+[[gnu::target("avx2")]] unsigned CantosRapidosAvx2(const EscalaRapida& e, double x1, double x2, double y1, double y2,
+                                                   int pixel[4]) {
+  const __m256d valor = _mm256_setr_pd(x1, x2, y1, y2);
+  const __m256d origem = _mm256_setr_pd(e.esquerda, e.esquerda, e.topo, e.topo);
+  const __m256d px = _mm256_setr_pd(e.larguraPx, e.larguraPx, e.alturaPx, e.alturaPx);
+  const __m256d inverso = _mm256_setr_pd(e.inversoLargura, e.inversoLargura, e.inversoAltura, e.inversoAltura);
+  __m128i p;
+  const __m256d ok = PixelPorInverso4(_mm256_mul_pd(_mm256_sub_pd(valor, origem), px), inverso, p);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), p);
+  return static_cast<unsigned>(_mm256_movemask_pd(ok));
+}
+
 }  // namespace
+
+unsigned CanvasEstado::CantosRapidos(double x1, double x2, double y1, double y2, int pixel[4]) const {
+  if (TemAvx2()) {
+    const EscalaRapida e{efEsquerda_, efLarguraPx_, efInversoLargura_, efTopo_, efAlturaPx_, efInversoAltura_};
+    return CantosRapidosAvx2(e, x1, x2, y1, y2, pixel);
+  }
+  return (ColunaRapida(x1, pixel[0]) ? 1u : 0u) | (ColunaRapida(x2, pixel[1]) ? 2u : 0u) |
+         (LinhaRapida(y1, pixel[2]) ? 4u : 0u) | (LinhaRapida(y2, pixel[3]) ? 8u : 0u);
+}
 
 void CanvasEstado::PixelsRapidos(const double* x, const double* y, size_t n, int* coluna, int* linha,
                                  uint8_t* perto) const {

@@ -119,6 +119,10 @@ class CanvasEstado : public Canvas {
   // the processor can (the same operations, so the same pixels): perto[k]
   // is 0 where either of the two would give false.
   void PixelsRapidos(const double* x, const double* y, size_t n, int* coluna, int* linha, uint8_t* perto) const;
+  // ColunaRapida of x1 and x2 and LinhaRapida of y1 and y2 at once (a box's
+  // corners): pixel gets c1, c2, l1, l2; bit k of the result is set where
+  // the k-th of them would have given true.
+  unsigned CantosRapidos(double x1, double x2, double y1, double y2, int pixel[4]) const;
   // Changes whenever the scale or the surface size does.
   unsigned GeracaoEscala() const { return geracaoEscala_; }
 

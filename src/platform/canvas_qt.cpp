@@ -567,16 +567,16 @@ void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor)
   QPoint a, b;
   // A line that starts where a recent one ended (a study's next segment)
   // has its first pixel already.
+  // Both ends are rounded at once (c1, c2, l1, l2).
   bool perto = false;
-  int c1, l1, c2, l2;
-  if (ProcuraFim(x1, y1, a) ? (c1 = a.x(), l1 = a.y(), true) : ColunaRapida(x1, c1) && LinhaRapida(y1, l1)) {
-    if (ColunaRapida(x2, c2) && LinhaRapida(y2, l2)) {
-      // Near the surface: nothing to cut.
-      a = QPoint(c1, l1);
-      b = QPoint(c2, l2);
-      perto = true;
-      GuardaFim(x2, y2, b);
-    }
+  int canto[4];
+  const unsigned certos = CantosRapidos(x1, x2, y1, y2, canto);
+  if ((certos & 0b1010u) == 0b1010u &&
+      ((certos & 0b0101u) == 0b0101u ? (a = QPoint(canto[0], canto[2]), true) : ProcuraFim(x1, y1, a))) {
+    // Near the surface: nothing to cut.
+    b = QPoint(canto[1], canto[3]);
+    perto = true;
+    GuardaFim(x2, y2, b);
   }
   if (!perto) {
     double px1 = PixelXRapido(x1), py1 = PixelYRapido(y1), px2 = PixelXRapido(x2), py2 = PixelYRapido(y2);
@@ -630,17 +630,16 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
   // Corners outside the surface are pulled in to just beyond its edge: the
   // visible part stays the same and the numbers stay small.
   const int m = 64 + largura;
-  auto limitaX = [&](double x) {
-    int c;
-    if (!ColunaRapida(x, c)) c = Pixel(PixelXRapido(x));
-    return std::clamp(c, -m, LarguraPixels() + m);
-  };
-  auto limitaY = [&](double y) {
-    int l;
-    if (!LinhaRapida(y, l)) l = Pixel(PixelYRapido(y));
-    return std::clamp(l, -m, AlturaPixels() + m);
-  };
-  const int c1 = limitaX(x1), c2 = limitaX(x2), l1 = limitaY(y1), l2 = limitaY(y2);
+  // The four corners rounded at once; one the product cannot settle is
+  // divided.
+  int canto[4];
+  const unsigned certos = CantosRapidos(x1, x2, y1, y2, canto);
+  if (!(certos & 1u)) canto[0] = Pixel(PixelXRapido(x1));
+  if (!(certos & 2u)) canto[1] = Pixel(PixelXRapido(x2));
+  if (!(certos & 4u)) canto[2] = Pixel(PixelYRapido(y1));
+  if (!(certos & 8u)) canto[3] = Pixel(PixelYRapido(y2));
+  const int c1 = std::clamp(canto[0], -m, LarguraPixels() + m), c2 = std::clamp(canto[1], -m, LarguraPixels() + m);
+  const int l1 = std::clamp(canto[2], -m, AlturaPixels() + m), l2 = std::clamp(canto[3], -m, AlturaPixels() + m);
   const int esq = std::min(c1, c2), dir = std::max(c1, c2);
   const int topo = std::min(l1, l2), base = std::max(l1, l2);
   const QRect area(QPoint(esq, topo), QPoint(dir, base));  // both corners included
