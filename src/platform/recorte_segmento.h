@@ -9,6 +9,18 @@ namespace qv {
 bool RecortaSegmentoFora(double& x1, double& y1, double& x2, double& y2, double minX, double minY, double maxX,
                          double maxY);
 
+// The ends the full cut gives a segment it keeps whole: its parameters are 0
+// and 1, and the ends come from the same sums as for any other cut, to the
+// last bit (x1 + 1 * (x2 - x1) is not always x2).
+[[gnu::always_inline]] inline void SegmentoInteiroDoRecorte(double& x1, double& y1, double& x2, double& y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double t0 = 0, t1 = 1;
+  x2 = x1 + t1 * dx;
+  y2 = y1 + t1 * dy;
+  x1 = x1 + t0 * dx;
+  y1 = y1 + t0 * dy;
+}
+
 // Clips the segment to [minX, maxX] x [minY, maxY] in place (Liang-Barsky);
 // false, leaving the ends as they were, when nothing of it is inside.
 //
@@ -24,12 +36,7 @@ inline bool RecortaSegmento(double& x1, double& y1, double& x2, double& y2, doub
                       y2 >= minY && y2 <= maxY && minX >= -kMaior && maxX <= kMaior && minY >= -kMaior &&
                       maxY <= kMaior;
   if (!dentro) return RecortaSegmentoFora(x1, y1, x2, y2, minX, minY, maxX, maxY);
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double t0 = 0, t1 = 1;
-  x2 = x1 + t1 * dx;
-  y2 = y1 + t1 * dy;
-  x1 = x1 + t0 * dx;
-  y1 = y1 + t0 * dy;
+  SegmentoInteiroDoRecorte(x1, y1, x2, y2);
   return true;
 }
 

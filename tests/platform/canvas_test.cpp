@@ -144,6 +144,18 @@ std::string CaminhoNovo(const std::string& nome) {
   return std::string(QUORVEX_BINARY_DIR) + "/tests/platform/novo_" + nome;
 }
 
+// The picture written straight into an image must be the one QPainter drew
+// on the pixmap; the first few pixels that differ are named.
+void EsperaMesmosPixels(const QImage& imagem, const QPixmap& pixmap) {
+  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  int diferentes = 0;
+  for (int py = 0; py < imagem.height(); ++py)
+    for (int px = 0; px < imagem.width(); ++px)
+      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
+        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
+  EXPECT_EQ(diferentes, 0);
+}
+
 QImage RenderizaCena() {
   QImage img(400, 300, QImage::Format_RGB32);
   img.fill(Qt::magenta);
@@ -282,13 +294,7 @@ TEST(CanvasQt, PixelsEscritosDiretoIguaisAosDoQPainter) {
     desenha(direto);
     desenha(pintor);
   }
-  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-  int diferentes = 0;
-  for (int py = 0; py < imagem.height(); ++py)
-    for (int px = 0; px < imagem.width(); ++px)
-      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
-        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
-  EXPECT_EQ(diferentes, 0);
+  EsperaMesmosPixels(imagem, pixmap);
 }
 
 // Outlined boxes that the right or the bottom edge cuts (a row framed to
@@ -316,13 +322,7 @@ TEST(CanvasQt, CaixasCortadasADireitaEEmbaixoIguaisAsDoQPainter) {
     desenha(direto);
     desenha(pintor);
   }
-  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-  int diferentes = 0;
-  for (int py = 0; py < imagem.height(); ++py)
-    for (int px = 0; px < imagem.width(); ++px)
-      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
-        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
-  EXPECT_EQ(diferentes, 0);
+  EsperaMesmosPixels(imagem, pixmap);
 }
 
 // Short lines of a wide pen drawn again are laid down from the pixels kept
@@ -353,13 +353,7 @@ TEST(CanvasQt, LinhasLargasDiretasIguaisAsDoQPainter) {
     desenha(direto);
     desenha(pintor);
   }
-  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-  int diferentes = 0;
-  for (int py = 0; py < imagem.height(); ++py)
-    for (int px = 0; px < imagem.width(); ++px)
-      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
-        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
-  EXPECT_EQ(diferentes, 0);
+  EsperaMesmosPixels(imagem, pixmap);
 }
 
 // A chart zoomed out puts many bars in a pixel column: polylines of
@@ -403,13 +397,7 @@ TEST(CanvasQt, MuitasBarrasPorColunaIguaisAoQPainter) {
     desenha(direto);
     desenha(pintor);
   }
-  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-  int diferentes = 0;
-  for (int py = 0; py < imagem.height(); ++py)
-    for (int px = 0; px < imagem.width(); ++px)
-      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
-        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
-  EXPECT_EQ(diferentes, 0);
+  EsperaMesmosPixels(imagem, pixmap);
 }
 
 // Oscillator panes draw their lines bar by bar in turn, the lines crossing
@@ -459,13 +447,7 @@ TEST(CanvasQt, LinhasIntercaladasETracejadasIguaisAoQPainter) {
     desenha(direto);
     desenha(pintor);
   }
-  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-  int diferentes = 0;
-  for (int py = 0; py < imagem.height(); ++py)
-    for (int px = 0; px < imagem.width(); ++px)
-      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
-        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
-  EXPECT_EQ(diferentes, 0);
+  EsperaMesmosPixels(imagem, pixmap);
 }
 
 // A study's line drawn as one polyline must set the pixels of its lines
@@ -523,13 +505,7 @@ TEST(CanvasQt, PolilinhaIgualALinhaPorLinha) {
   EXPECT_EQ(desenha(direto, true), desenha(pintor, false));
   direto.Conclui();
   pintor.Conclui();
-  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-  int diferentes = 0;
-  for (int py = 0; py < imagem.height(); ++py)
-    for (int px = 0; px < imagem.width(); ++px)
-      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
-        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
-  EXPECT_EQ(diferentes, 0);
+  EsperaMesmosPixels(imagem, pixmap);
 
   // The canvas that records calls records the lines one by one; a polyline
   // ending on a point that is not finite leaves the point after the last line.
@@ -594,13 +570,7 @@ TEST(CanvasQt, LoteDeLinhasIgualALinhaPorLinha) {
   EXPECT_EQ(desenha(direto, true), desenha(pintor, false));
   direto.Conclui();
   pintor.Conclui();
-  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-  int diferentes = 0;
-  for (int py = 0; py < imagem.height(); ++py)
-    for (int px = 0; px < imagem.width(); ++px)
-      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
-        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
-  EXPECT_EQ(diferentes, 0);
+  EsperaMesmosPixels(imagem, pixmap);
 
   // The canvas that records calls records the batch's lines one by one.
   CanvasGravador gravador, umaAUma;

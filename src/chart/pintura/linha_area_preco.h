@@ -17,12 +17,7 @@ namespace qv {
   constexpr double kLonge = 1e300;
   if (y1 >= 10 && y2 >= 10 && y1 <= kLonge && y2 <= kLonge && x1 >= -kLonge && x1 <= kLonge && x2 >= -kLonge &&
       x2 <= kLonge) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double t0 = 0, t1 = 1;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = x1 + t0 * dx;
-    y1 = y1 + t0 * dy;
+    SegmentoInteiroDoRecorte(x1, y1, x2, y2);
     return true;
   }
   double a = x1, b = y1, c = x2, d = y2;
