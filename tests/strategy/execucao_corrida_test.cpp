@@ -55,6 +55,11 @@ class CruzamentoRetido : public CruzamentoMedias {
     Espera();
     CruzamentoMedias::LeiturasPartilhadas(s, p, l, partilhadas);
   }
+  bool LeiturasSemPreco(const SerieBarras& s, const std::array<int16_t, 4>& p, std::vector<uint8_t>& l,
+                        SeriesPartilhadas& partilhadas) const override {
+    Espera();
+    return CruzamentoMedias::LeiturasSemPreco(s, p, l, partilhadas);
+  }
 
  private:
   void Espera() const {
