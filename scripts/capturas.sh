@@ -75,8 +75,18 @@ clica() {
 }
 
 lancador="$(janela '^Quorvex$')"
-xdotool windowactivate --sync "$lancador" key --clearmodifiers alt+f
-grafico="$(janela '^IBOV \(D\)')"
+# OFF - LINE (Alt+F), again until the chart opens: the launcher takes no
+# command during its first-start pause.
+grafico=""
+for _ in $(seq 30); do
+  xdotool windowactivate --sync "$lancador" key --clearmodifiers alt+f 2>/dev/null || true
+  for _ in $(seq 5); do
+    grafico="$(xdotool search --onlyvisible --name '^IBOV \(D\)' 2>/dev/null | tail -1 || true)"
+    [ -n "$grafico" ] && break 2
+    sleep 0.2
+  done
+done
+[ -n "$grafico" ] || { echo "capturas.sh: nenhuma janela \"^IBOV \\(D\\)\"" >&2; exit 1; }
 captura "$grafico" "$saida/grafico_inicio.png"
 
 # "Ativo": the box at the left of the first header row.
