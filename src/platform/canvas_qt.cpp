@@ -276,6 +276,24 @@ const std::vector<CanvasQt::Coluna>& CanvasQt::TracadoLinha(int dx, int dy, Esti
   return colunas;
 }
 
+const CanvasQt::PassoColuna* CanvasQt::PassoUmaColuna(int dy) {
+  if (dy < -kAlcanceTracado || dy > kAlcanceTracado) return nullptr;
+  // 0: not looked at yet; 1: two runs, one in each column, kept in passos;
+  // 2: drawn some other way (then the caller takes TracadoLinha's runs).
+  thread_local std::array<PassoColuna, 2 * kAlcanceTracado + 1> passos{};
+  thread_local std::array<uint8_t, 2 * kAlcanceTracado + 1> estado{};
+  const auto k = static_cast<size_t>(dy + kAlcanceTracado);
+  if (estado[k] == 0) {
+    const std::vector<Coluna>& c = TracadoLinha(1, dy);
+    estado[k] = 2;
+    if (c.size() == 2 && c[0].x == 0 && c[1].x == 1) {
+      passos[k] = {c[0].topo, c[0].base, c[1].topo, c[1].base};
+      estado[k] = 1;
+    }
+  }
+  return estado[k] == 1 ? &passos[k] : nullptr;
+}
+
 const std::vector<QRect>* CanvasQt::TracadoLargo(QPoint a, QPoint b, int largura) {
   const auto chave = std::make_tuple(a.x(), a.y(), b.x(), b.y(), largura);
   if (auto achado = tracadosLargos_.find(chave); achado != tracadosLargos_.end()) return &achado->second;
@@ -411,8 +429,7 @@ bool CanvasQt::LinhaDireta(const Quadro& q, QPoint a, QPoint b, QRgb px, EstiloL
   // Both ends inside the picture (off its edge by more than a pixel):
   // nothing of the line is cut away.
   if (std::abs(b.x() - a.x()) <= kAlcanceTracado && std::abs(b.y() - a.y()) <= kAlcanceTracado &&
-      a.x() >= 2 && a.y() >= 2 && b.x() >= 2 && b.y() >= 2 && a.x() < q.largura - 2 &&
-      b.x() < q.largura - 2 && a.y() < q.altura - 2 && b.y() < q.altura - 2) {
+      LongeDaBorda(q, a, b)) {
     if (!linhas_.empty()) DescarregaLinhas();
     for (const Coluna& d : TracadoLinha(b.x() - a.x(), b.y() - a.y(), estilo))
       AcrescentaColuna(a.x() + d.x, a.y() + d.topo, a.y() + d.base, px);
@@ -455,21 +472,30 @@ void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
     AcrescentaColuna(colX, colTopo, colBase, px);
     colBase = colTopo - 1;
   };
+  const auto juntaColuna = [&](int x, int topo, int base) {
+    if (colBase >= colTopo && colX == x && topo <= colBase + 1 && base + 1 >= colTopo) {
+      colTopo = std::min(colTopo, topo);
+      colBase = std::max(colBase, base);
+    } else {
+      entregaColuna();
+      colX = x;
+      colTopo = topo;
+      colBase = base;
+    }
+  };
   QPoint a, b;
   bool temA = perto(0, a);
   for (size_t k = 1; k < pontos; ++k) {
     const bool temB = perto(k, b);
+    const PassoColuna* passo = nullptr;
     if (temA && temB && a.x() == b.x()) {
-      const int topo = std::min(a.y(), b.y()), base = std::max(a.y(), b.y());
-      if (colBase >= colTopo && colX == a.x() && topo <= colBase + 1 && base + 1 >= colTopo) {
-        colTopo = std::min(colTopo, topo);
-        colBase = std::max(colBase, base);
-      } else {
-        entregaColuna();
-        colX = a.x();
-        colTopo = topo;
-        colBase = base;
-      }
+      juntaColuna(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()));
+    } else if (temA && temB && b.x() == a.x() + 1 && LongeDaBorda(*q, a, b) &&
+               (passo = PassoUmaColuna(b.y() - a.y()))) {
+      // Into the next column: the first run ends this column's pixels, the
+      // second starts the next one's.
+      juntaColuna(a.x(), a.y() + passo->topo0, a.y() + passo->base0);
+      juntaColuna(b.x(), a.y() + passo->topo1, a.y() + passo->base1);
     } else {
       entregaColuna();
       if (!(temA && temB && LinhaDireta(*q, a, b, px))) CanvasEstado::Linha(x[k - 1], y[k - 1], x[k], y[k], cor);
@@ -530,7 +556,24 @@ void CanvasQt::Linhas(const LoteLinhas& lote) {
       px = PixelDe(cor);
     }
     const QPoint a(colunasPontos_[k], linhasPontos_[k]), b(colunasFins_[k], linhasFins_[k]);
-    if (q && LinhaDireta(*q, a, b, px)) continue;
+    if (q) {
+      // The two shapes of nearly every line at many bars to a column, as
+      // LinhaDireta draws them, without its tests.
+      if (a.x() == b.x()) {
+        if (!linhas_.empty()) DescarregaLinhas();
+        AcrescentaColuna(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), px);
+        continue;
+      }
+      if (b.x() == a.x() + 1 && LongeDaBorda(*q, a, b)) {
+        if (const PassoColuna* passo = PassoUmaColuna(b.y() - a.y())) {
+          if (!linhas_.empty()) DescarregaLinhas();
+          AcrescentaColuna(a.x(), a.y() + passo->topo0, a.y() + passo->base0, px);
+          AcrescentaColuna(b.x(), a.y() + passo->topo1, a.y() + passo->base1, px);
+          continue;
+        }
+      }
+      if (LinhaDireta(*q, a, b, px)) continue;
+    }
     // As DesenhaLinha hands a solid one-pixel line to the painter.
     DescarregaColuna();
     if (!linhas_.empty() && cor != corLinhas_) DescarregaLinhas();

@@ -144,6 +144,15 @@ class CanvasQt : public CanvasEstado {
   };
   // estilo: Solido or one of the four dash patterns.
   static const std::vector<Coluna>& TracadoLinha(int dx, int dy, EstiloLinha estilo = EstiloLinha::Solido);
+  // A solid line one column across, from its first end point by (1, dy),
+  // as TracadoLinha draws it: rows topo0..base0 of the first column and
+  // topo1..base1 of the next. At many bars to a pixel column nearly every
+  // line that leaves a column is one of these, so they are looked up flat.
+  // Null when |dy| is beyond the shapes kept.
+  struct PassoColuna {
+    int topo0, base0, topo1, base1;
+  };
+  static const PassoColuna* PassoUmaColuna(int dy);
   // The pixels of the open picture, when they can be written directly.
   struct Quadro {
     uchar* bits = nullptr;
@@ -152,6 +161,12 @@ class CanvasQt : public CanvasEstado {
     // Pixels esq..dir x topo..base (both included), cut to the picture.
     void Preenche(int esq, int topo, int dir, int base, QRgb cor) const;
   };
+  // A line from a to b inside the picture as LinhaDireta would take it
+  // (both ends off the edge by more than a pixel).
+  static bool LongeDaBorda(const Quadro& q, QPoint a, QPoint b) {
+    return a.x() >= 2 && a.y() >= 2 && b.x() >= 2 && b.y() >= 2 && a.x() < q.largura - 2 && b.x() < q.largura - 2 &&
+           a.y() < q.altura - 2 && b.y() < q.altura - 2;
+  }
 
   QPainter* Pintor();
   // The open picture's pixels, or null when only the painter may draw.
