@@ -143,7 +143,8 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
     }
     i = std::max(inicio, ate + 1);
   }
-  for (; i <= fim; ++i) {
+  // The bars up to Co, with the Didi series, only keep values.
+  for (; i <= fim && i <= Co; ++i) {
     const double atual = val[i];
     if (!TemValor(atual)) continue;
     if (!temAnterior) {
@@ -153,13 +154,41 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
     }
     ultimo = atual;
     if (serieDidi && i >= 1) serieDidi[i] = atual;
-    if (i > Co) {
+    temYAnterior = false;
+    anterior = atual;
+  }
+  // Every bar in view has its y worked out first, in a loop of its own that
+  // does nothing else; the segments then read them.
+  thread_local std::vector<double> yVisto;
+  if (i <= fim) {
+    if (yVisto.size() < static_cast<size_t>(fim) + 1) yVisto.resize(static_cast<size_t>(fim) + 1);
+    double* const yv = yVisto.data();
+    for (int b = i; b <= fim; ++b) yv[b] = PrecoParaYSemPiso(fatorLinha * val[b], escala);
+  }
+  const double* const yv = yVisto.data();
+  // The last value, kept here and handed on once: a write through the
+  // reference at every bar would be a store the loop waits on.
+  bool temUltimo = false;
+  double ultimoValor = 0;
+  for (; i <= fim; ++i) {
+    const double atual = val[i];
+    if (!TemValor(atual)) continue;
+    if (!temAnterior) {
+      temAnterior = true;
+      anterior = atual;
+      if (!simples) continue;
+    }
+    temUltimo = true;
+    ultimoValor = atual;
+    if (serieDidi && i >= 1) serieDidi[i] = atual;
+    {  // i > Co
       if (!temYAnterior) yAnterior = PrecoParaYSemPiso(fatorLinha * anterior, escala);
-      const double y = PrecoParaYSemPiso(fatorLinha * atual, escala);
+      const double y = yv[i];
       // Cut at the bottom of the price area rather than run along it.
       double x1 = (i - 1 - d - Co) * W, y1 = yAnterior, x2 = (i - d - Co) * W, y2 = y;
       if (RecortaNaAreaDePreco(x1, y1, x2, y2)) {
         if (pontos == 0 || ultimoX != x1 || ultimoY != y1) {
+          ultimo = ultimoValor;  // in place before anything is drawn
           entrega();
           px[pontos] = x1, py[pontos] = y1, ++pontos;
         }
@@ -168,11 +197,10 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
       }
       yAnterior = y;
       temYAnterior = true;
-    } else {
-      temYAnterior = false;
     }
     anterior = atual;
   }
+  if (temUltimo) ultimo = ultimoValor;
   entrega();
   c.P.DefineCorCaneta(c.zqBlack());
   c.P.DefineEstiloTraco(EstiloLinha::Solido);
