@@ -93,13 +93,28 @@ void DesenhaMediaVolume(ContextoPintura& c) {
   if (v.Cf >= v.Co && v.Co >= 0) {
     std::vector<double> pontos(static_cast<size_t>(v.Cf - v.Co) + 1);
     if (MediaMovelVolume(x, *periodo, v.Co, v.Cf, v.MaxVol, pontos) > 0) {
+      // Segments that follow on from each other go to the canvas as one
+      // polyline; a gap starts the next one.
+      thread_local std::vector<double> xs, ys;
+      xs.clear(), ys.clear();
+      const auto entrega = [&] {
+        if (xs.size() >= 2) P.Polilinha(xs, ys);
+        xs.clear(), ys.clear();
+      };
       double r = pontos[0];
+      size_t seguinte = 0;  // the point the open polyline ends at
       for (size_t k = 1; k < pontos.size(); ++k) {
         if (std::isnan(pontos[k]) || std::isnan(r)) continue;
-        P.Linha((k - 1) * c.W, r, k * c.W, pontos[k]);
+        if (xs.empty() || seguinte != k - 1) {
+          entrega();
+          xs.push_back((k - 1) * c.W), ys.push_back(r);
+        }
+        xs.push_back(k * c.W), ys.push_back(pontos[k]);
+        seguinte = k;
         y = pontos[k];
         r = pontos[k];
       }
+      entrega();
     }
   }
 
