@@ -191,8 +191,15 @@ constexpr size_t kTextosGuardados = 4096;
 CanvasQt::FonteFeita& CanvasQt::FonteQt() {
   const Fonte& f = FonteAtual();
   if (fonteUsada_ < fontes_.size() && MesmaFonte(fontes_[fonteUsada_].atributos, f)) return fontes_[fonteUsada_];
+  // A study that marks its bars in bold between plain texts goes back and
+  // forth between two fonts.
+  if (fonteAnterior_ < fontes_.size() && MesmaFonte(fontes_[fonteAnterior_].atributos, f)) {
+    std::swap(fonteUsada_, fonteAnterior_);
+    return fontes_[fonteUsada_];
+  }
   for (size_t k = 0; k < fontes_.size(); ++k) {
     if (MesmaFonte(fontes_[k].atributos, f)) {
+      fonteAnterior_ = fonteUsada_;
       fonteUsada_ = k;
       return fontes_[k];
     }
@@ -211,6 +218,7 @@ CanvasQt::FonteFeita& CanvasQt::FonteQt() {
   nova.ascendente = medidas.ascent();
   nova.altura = medidas.height();
   fontes_.push_back(std::move(nova));
+  fonteAnterior_ = fonteUsada_;
   fonteUsada_ = fontes_.size() - 1;
   return fontes_.back();
 }

@@ -202,6 +202,7 @@ class CanvasQt : public CanvasEstado {
   std::vector<FonteFeita> fontes_;
   Quadro quadro_;
   size_t fonteUsada_ = 0;
+  size_t fonteAnterior_ = 0;  // the one in use before fonteUsada_
   // The pen set on the painter; valid only while canetaValida_.
   bool canetaValida_ = false;
   Cor canetaCor_ = 0;
