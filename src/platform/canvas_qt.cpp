@@ -338,8 +338,13 @@ const std::vector<QRect>* CanvasQt::TracadoLargo(QPoint a, QPoint b, int largura
   return &linhas;
 }
 
-void CanvasQt::EscreveColuna(const ColunaPendente& p) const {
-  if (quadro_.bits) quadro_.Preenche(p.x, p.topo, p.x, p.base, p.cor);
+inline void CanvasQt::EscreveColuna(const ColunaPendente& p) const {
+  // Quadro::Preenche for one column, without its tests for wider boxes.
+  const Quadro& q = quadro_;
+  if (!q.bits || p.x < 0 || p.x >= q.largura) return;
+  const int topo = std::max(p.topo, 0), base = std::min(p.base, q.altura - 1);
+  uchar* px = q.bits + topo * q.bytesLinha + p.x * static_cast<qsizetype>(sizeof(QRgb));
+  for (int y = topo; y <= base; ++y, px += q.bytesLinha) *reinterpret_cast<QRgb*>(px) = p.cor;
 }
 
 void CanvasQt::AcrescentaColuna(int x, int topo, int base, QRgb cor) {

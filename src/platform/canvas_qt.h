@@ -234,7 +234,7 @@ class CanvasQt : public CanvasEstado {
   static constexpr size_t kColunasPendentes = 6;
   std::array<ColunaPendente, kColunasPendentes> pendentes_{};
   size_t numPendentes_ = 0;
-  void EscreveColuna(const ColunaPendente& p) const;
+  inline void EscreveColuna(const ColunaPendente& p) const;
   // Pixels of a polyline's points (Polilinha), kept from call to call.
   std::vector<int> colunasPontos_, linhasPontos_;
   std::vector<uint8_t> pontosPerto_;
