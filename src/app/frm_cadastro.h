@@ -66,6 +66,7 @@ class frmCadastro : public QWidget {
   std::array<QLabel*, 17> imgAni{};
   QTimer* TimerB = nullptr;
   std::string TagTimerB;
+  // The self-test's report box: null until the self-test first writes.
   QPlainTextEdit* txtTeste = nullptr;
   // The self-test's one-second timer (owned by teste_).
   QTimer* Timer1 = nullptr;
