@@ -183,8 +183,6 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
   });
   teste_ = std::make_unique<TimerTesteConectividade>(*saidaTeste_, servicos_.busca);
   Timer1 = &teste_->Timer1();
-  txtZip = new QLineEdit(this);
-  txtZip->setVisible(false);
 
   connect(cmdOnline, &QPushButton::clicked, this, [this] { cmdOnline_Click(); });
   connect(cmdZQBroker, &QPushButton::clicked, this, [this] { cmdZQBroker_Click(); });
@@ -405,6 +403,14 @@ void frmCadastro::EncerraPrograma() {
 }
 
 void frmCadastro::FazTeste() { teste_->FazTeste(); }
+
+QLineEdit& frmCadastro::CaixaZip() {
+  if (!txtZip) {
+    txtZip = new QLineEdit(this);
+    txtZip->setVisible(false);
+  }
+  return *txtZip;
+}
 
 void frmCadastro::AbreCotacoes() {
   const std::string programa = CaminhoPrograma("zqbook.exe");
