@@ -206,10 +206,14 @@ bool EhProgramaProprio(std::string_view nome) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool NomeCasaProcesso(std::string_view nomeProcesso, std::string_view procurado) {
+std::string NomeDeBusca(std::string_view nomeProcesso) {
   std::string nome = MaiusculasAscii(nomeProcesso);
   if (EhProgramaProprio(nomeProcesso)) nome += ".EXE";
-  return nome.find(MaiusculasAscii(procurado)) != std::string::npos;
+  return nome;
+}
+
+bool NomeCasaProcesso(std::string_view nomeProcesso, std::string_view procurado) {
+  return NomeDeBusca(nomeProcesso).find(MaiusculasAscii(procurado)) != std::string::npos;
 }
 
 bool ProcessoCasaNome(const InfoProcesso& processo, std::string_view procurado) {
