@@ -71,6 +71,9 @@ function(quorvex_library name)
   quorvex_raiz_inclusao(${name} raiz)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # A folder named modulo_<name> holds a module the folder builds apart
+  # (loaded on first use), never part of the library.
+  list(FILTER sources EXCLUDE REGEX "/modulo_[^/]*/")
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(NOT sources)
     # A folder whose code is not written yet: a header-only target keeps
@@ -82,6 +85,7 @@ function(quorvex_library name)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/modulo_[^/]*/")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${raiz})
   set_target_properties(${name} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)

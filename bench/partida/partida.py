@@ -2,7 +2,7 @@
 """Start-up benchmark: the real borvel under Xvfb, started on a ready
 program folder as a user starts it, against a bare Qt window.
 
-    python3 bench/partida/partida.py --build build [--vezes 5]
+    python3 bench/partida/partida.py --build build [--vezes 5] [--antigo DIR]
 
 Each round times, through the program's paint marker (QUORVEX_MARCA_PINTURA)
 on stderr:
@@ -10,7 +10,10 @@ on stderr:
   - the release of the click on OFF - LINE to the chart window painted;
 and the floor, bench/partida/janela_nua, from exec to its window painted.
 A first round is not counted: it holds the version's first-start pause and
-fills the caches a returning user has warm. The launcher's animation runs
+fills the caches a returning user has warm. With --antigo, the borvel of
+that folder (a copy of an earlier build's bin folder) starts too, in turns
+with this build's, on the same program folder, so a change is measured side
+by side. The launcher's animation runs
 as always and is no part of either span. Prints each round and the medians.
 """
 import os
@@ -88,24 +91,46 @@ def rodada_nua(s):
     raise FalhaCenario(f"janela_nua não marcou a pintura: {r.stderr.strip()}")
 
 
+def rodada_em(s, pasta_bin):
+    """One start of the borvel in `pasta_bin`."""
+    propria = s.bin
+    s.bin = pasta_bin
+    try:
+        return rodada(s)
+    finally:
+        s.bin = propria
+
+
 def cenario(s):
     vezes = int(os.environ.get("QUORVEX_PARTIDA_VEZES", "5"))
+    antigo = os.environ.get("QUORVEX_PARTIDA_ANTIGO")
     s.ambiente_extra["QUORVEX_MARCA_PINTURA"] = "1"
     s.prepara_pasta()
     rodada(s)
+    if antigo:
+        rodada_em(s, antigo)
     rodada_nua(s)
-    lancadores, graficos, nuas = [], [], []
+    lados = [("", s.bin)] + ([("antigo ", antigo)] if antigo else [])
+    medidas = {nome: ([], []) for nome, _ in lados}
+    nuas = []
     for i in range(vezes):
         nua = rodada_nua(s)
-        lancador, grafico = rodada(s)
         nuas.append(nua)
-        lancadores.append(lancador)
-        graficos.append(grafico)
-        print(f"rodada {i + 1}: lançador {lancador:.1f} ms, OFF - LINE até o gráfico {grafico:.1f} ms, "
-              f"janela nua {nua:.1f} ms", flush=True)
-    ml, mg, mn = statistics.median(lancadores), statistics.median(graficos), statistics.median(nuas)
-    print(f"medianas: lançador {ml:.1f} ms + gráfico {mg:.1f} ms = {ml + mg:.1f} ms; janela nua {mn:.1f} ms; "
-          f"razão {(ml + mg) / mn:.2f}; carga {os.getloadavg()[0]:.2f}", flush=True)
+        texto = []
+        # The sides take turns going first, so neither always follows the
+        # bare window.
+        for nome, pasta in (lados if i % 2 == 0 else lados[::-1]):
+            lancador, grafico = rodada_em(s, pasta)
+            medidas[nome][0].append(lancador)
+            medidas[nome][1].append(grafico)
+            texto.append(f"{nome}lançador {lancador:.1f} ms, {nome}OFF - LINE até o gráfico {grafico:.1f} ms")
+        print(f"rodada {i + 1}: {'; '.join(texto)}; janela nua {nua:.1f} ms", flush=True)
+    mn = statistics.median(nuas)
+    for nome, _ in lados:
+        ml, mg = statistics.median(medidas[nome][0]), statistics.median(medidas[nome][1])
+        print(f"medianas {nome or 'deste build '}: lançador {ml:.1f} ms (razão {ml / mn:.2f}) + gráfico {mg:.1f} ms "
+              f"= {ml + mg:.1f} ms; janela nua {mn:.1f} ms; razão {(ml + mg) / mn:.2f}; "
+              f"carga {os.getloadavg()[0]:.2f}", flush=True)
 
 
 if __name__ == "__main__":
@@ -113,8 +138,11 @@ if __name__ == "__main__":
     a = argparse.ArgumentParser()
     a.add_argument("--build", default=os.path.join(FONTE, "build"))
     a.add_argument("--vezes", type=int, default=5)
+    a.add_argument("--antigo", help="a bin folder of an earlier build, started in turns with this one")
     args = a.parse_args()
     ambiente = dict(os.environ, QUORVEX_PARTIDA_VEZES=str(args.vezes))
+    if args.antigo:
+        ambiente["QUORVEX_PARTIDA_ANTIGO"] = os.path.abspath(args.antigo)
     sys.exit(subprocess.call([sys.executable, os.path.join(FONTE, "tests", "e2e", "executa.py"), "--build",
                               os.path.abspath(args.build), "--fonte", FONTE, os.path.abspath(__file__)],
                              env=ambiente))

@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace qv {
@@ -80,18 +81,22 @@ QPixmap PinturaMenu(int i) {
 
 constexpr int kLargura = 640, kAltura = 300, kColunaMenu = 500;
 
-// The self-test's report in the launcher's box.
+// The self-test's report in the launcher's box. The box is made when the
+// test first writes to it: a text box is the launcher's dearest widget to
+// build and stays hidden until a self-test runs, so the launcher shows
+// without it. It is still the last widget made, so it lies over the others
+// as it always did.
 class SaidaTesteNaCaixa : public SaidaTesteConectividade {
  public:
-  explicit SaidaTesteNaCaixa(QPlainTextEdit& caixa) : caixa_(caixa) {}
+  explicit SaidaTesteNaCaixa(std::function<QPlainTextEdit&()> caixa) : caixa_(std::move(caixa)) {}
   void Texto(const std::string& texto) override {
     // The report's lines end in CR LF; the box wants plain line breaks.
-    caixa_.setPlainText(QString::fromStdString(texto).replace("\r\n", "\n"));
+    caixa_().setPlainText(QString::fromStdString(texto).replace("\r\n", "\n"));
   }
-  void Mostra() override { caixa_.setVisible(true); }
+  void Mostra() override { caixa_().setVisible(true); }
 
  private:
-  QPlainTextEdit& caixa_;
+  std::function<QPlainTextEdit&()> caixa_;
 };
 
 }  // namespace
@@ -167,15 +172,17 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
   TimerB = new QTimer(this);
   TimerB->setInterval(80);
   connect(TimerB, &QTimer::timeout, this, [this] { TimerB_Timer(); });
-  txtTeste = new QPlainTextEdit(this);
-  txtTeste->setGeometry(Px(240), 120, kColunaMenu - Px(240) - 10, 50);
-  txtTeste->setReadOnly(true);
-  txtTeste->setVisible(false);
-  saidaTeste_ = std::make_unique<SaidaTesteNaCaixa>(*txtTeste);
+  saidaTeste_ = std::make_unique<SaidaTesteNaCaixa>([this]() -> QPlainTextEdit& {
+    if (!txtTeste) {
+      txtTeste = new QPlainTextEdit(this);
+      txtTeste->setGeometry(Px(240), 120, kColunaMenu - Px(240) - 10, 50);
+      txtTeste->setReadOnly(true);
+      txtTeste->setVisible(false);
+    }
+    return *txtTeste;
+  });
   teste_ = std::make_unique<TimerTesteConectividade>(*saidaTeste_, servicos_.busca);
   Timer1 = &teste_->Timer1();
-  txtZip = new QLineEdit(this);
-  txtZip->setVisible(false);
 
   connect(cmdOnline, &QPushButton::clicked, this, [this] { cmdOnline_Click(); });
   connect(cmdZQBroker, &QPushButton::clicked, this, [this] { cmdZQBroker_Click(); });
@@ -396,6 +403,14 @@ void frmCadastro::EncerraPrograma() {
 }
 
 void frmCadastro::FazTeste() { teste_->FazTeste(); }
+
+QLineEdit& frmCadastro::CaixaZip() {
+  if (!txtZip) {
+    txtZip = new QLineEdit(this);
+    txtZip->setVisible(false);
+  }
+  return *txtZip;
+}
 
 void frmCadastro::AbreCotacoes() {
   const std::string programa = CaminhoPrograma("zqbook.exe");

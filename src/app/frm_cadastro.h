@@ -66,10 +66,15 @@ class frmCadastro : public QWidget {
   std::array<QLabel*, 17> imgAni{};
   QTimer* TimerB = nullptr;
   std::string TagTimerB;
+  // The self-test's report box: null until the self-test first writes.
   QPlainTextEdit* txtTeste = nullptr;
   // The self-test's one-second timer (owned by teste_).
   QTimer* Timer1 = nullptr;
+  // The hidden box handed to the unzip routine for its messages, which
+  // nothing reads: made at the first CaixaZip, so the launcher shows
+  // without building a text box; null until then.
   QLineEdit* txtZip = nullptr;
+  QLineEdit& CaixaZip();
 
  protected:
   bool event(QEvent* evento) override;

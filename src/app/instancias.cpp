@@ -8,6 +8,7 @@
 #include "platform/execucao.h"
 #include "platform/processos.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -94,14 +95,19 @@ bool GravaReserva(const Relogio& relogio, int n) {
 int LeMaiorInstancia() { return LeMaiorInstancia(ListaProcessos()); }
 
 int LeMaiorInstancia(const std::vector<InfoProcesso>& processos) {
+  // ProcessoCasaNome for every window number, each process's two names
+  // folded once rather than once per number.
+  std::vector<std::string> nomes;
+  for (const InfoProcesso& p : processos) {
+    nomes.push_back(NomeDeBusca(p.nome));
+    if (!p.nomeArgv0.empty()) nomes.push_back(NomeDeBusca(p.nomeArgv0));
+  }
   int resultado = 1;
   for (int n = 2; n <= kMaiorJanela; ++n) {
-    const std::string nome = NomeProcessoJanela(n) + ".exe";
-    for (const InfoProcesso& p : processos)
-      if (ProcessoCasaNome(p, nome)) {
-        resultado = n;
-        break;
-      }
+    const std::string procurado = MaiusculasAscii(NomeProcessoJanela(n) + ".exe");
+    if (std::any_of(nomes.begin(), nomes.end(),
+                    [&](const std::string& nome) { return nome.find(procurado) != std::string::npos; }))
+      resultado = n;
   }
   return resultado;
 }

@@ -4,6 +4,7 @@
 #include "platform/codec_ansi.h"
 #include "platform/temporarios.h"
 #include "platform/regioes_zip.h"
+#include "platform/zip_dinamico.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +16,6 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
-#include <zip.h>
 
 namespace qv {
 namespace {
@@ -74,9 +74,9 @@ std::string TextoErroZip(int codigo) {
   if (codigo == ZIP_ER_NOZIP) return "não é um arquivo zip";
   if (codigo == ZIP_ER_INCONS) return "arquivo zip danificado";
   zip_error_t erro;
-  zip_error_init_with_code(&erro, codigo);
-  std::string texto = zip_error_strerror(&erro);
-  zip_error_fini(&erro);
+  Zip().error_init_with_code(&erro, codigo);
+  std::string texto = Zip().error_strerror(&erro);
+  Zip().error_fini(&erro);
   return texto;
 }
 
@@ -105,8 +105,8 @@ class Extracao {
     if (st.size > limites_.maximoPorMembro) return "tamanho acima do limite por membro";
     if (st.size > limites_.maximoTotal - std::min(total_, limites_.maximoTotal))
       return "tamanho total acima do limite";
-    zip_file_t* zf = zip_fopen_index(za_, indice, 0);
-    if (!zf) return std::string("não foi possível ler: ") + zip_strerror(za_);
+    zip_file_t* zf = Zip().fopen_index(za_, indice, 0);
+    if (!zf) return std::string("não foi possível ler: ") + Zip().strerror(za_);
 
     // Named in the program's temporary form, so a run killed halfway leaves
     // nothing that the next start does not sweep.
@@ -114,7 +114,7 @@ class Extracao {
     const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0) TravaTemporario(fd);
     if (fd < 0) {
-      zip_fclose(zf);
+      Zip().fclose(zf);
       return std::string("falha ao gravar: ") + std::strerror(errno);
     }
     std::string motivo;
@@ -123,10 +123,10 @@ class Extracao {
     for (;;) {
       // One byte more than the rest declared, to see a member that goes on.
       const uint64_t pede = std::min<uint64_t>(sizeof bloco, st.size - gravados + 1);
-      const zip_int64_t lidos = zip_fread(zf, bloco, pede);
+      const zip_int64_t lidos = Zip().fread(zf, bloco, pede);
       if (lidos == 0) break;
       if (lidos < 0) {
-        motivo = std::string("conteúdo danificado: ") + zip_file_strerror(zf);
+        motivo = std::string("conteúdo danificado: ") + Zip().file_strerror(zf);
         break;
       }
       if (static_cast<uint64_t>(lidos) > st.size - gravados) {
@@ -140,7 +140,7 @@ class Extracao {
       gravados += static_cast<uint64_t>(lidos);
       total_ += static_cast<uint64_t>(lidos);
     }
-    zip_fclose(zf);
+    Zip().fclose(zf);
     // The check sum covers the bytes but not the size the headers claim.
     if (motivo.empty() && gravados != st.size) motivo = "conteúdo danificado: tamanho diferente do declarado";
     if (motivo.empty()) {
@@ -238,18 +238,22 @@ ResultadoZip DescompactaZip(const std::string& arquivoZip, const std::string& ma
                             const std::string& pastaDestino, const LimitesZip& limites) {
   ResultadoZip r;
   try {
+    if (!Zip().carregada) {
+      r.erro = FalhaZip();
+      return r;
+    }
     int codigo = 0;
-    zip_t* za = zip_open(arquivoZip.c_str(), ZIP_RDONLY, &codigo);
+    zip_t* za = Zip().open(arquivoZip.c_str(), ZIP_RDONLY, &codigo);
     if (!za) {
       r.erro = TextoErroZip(codigo);
       return r;
     }
     struct Fecha {
       zip_t* za;
-      ~Fecha() { zip_discard(za); }
+      ~Fecha() { Zip().discard(za); }
     } fecha{za};
 
-    const zip_int64_t quantos = zip_get_num_entries(za, 0);
+    const zip_int64_t quantos = Zip().get_num_entries(za, 0);
     if (quantos < 0 || static_cast<uint64_t>(quantos) > limites.maximoMembros) {
       r.erro = "arquivo zip com membros demais";
       return r;
@@ -270,7 +274,7 @@ ResultadoZip DescompactaZip(const std::string& arquivoZip, const std::string& ma
 
     for (zip_int64_t i = 0; i < quantos; ++i) {
       const auto indice = static_cast<zip_uint64_t>(i);
-      const char* bruto = zip_get_name(za, indice, ZIP_FL_ENC_GUESS);
+      const char* bruto = Zip().get_name(za, indice, ZIP_FL_ENC_GUESS);
       const std::string nome = bruto ? bruto : "";
       const std::string base = NomeSemPasta(nome);
       if (!nome.empty() && base.empty()) continue;  // a folder entry
@@ -278,7 +282,7 @@ ResultadoZip DescompactaZip(const std::string& arquivoZip, const std::string& ma
 
       zip_uint8_t sistema = 0;
       zip_uint32_t atributos = 0;
-      const bool temAtributos = zip_file_get_external_attributes(za, indice, 0, &sistema, &atributos) == 0;
+      const bool temAtributos = Zip().file_get_external_attributes(za, indice, 0, &sistema, &atributos) == 0;
       // Unix-made archives keep the file mode in the high 16 bits.
       const mode_t modo = temAtributos ? static_cast<mode_t>(atributos >> 16) : 0;
       if (modo != 0 && S_ISDIR(modo)) continue;
@@ -293,9 +297,9 @@ ResultadoZip DescompactaZip(const std::string& arquivoZip, const std::string& ma
           motivo = "destino fora da pasta";
       }
       zip_stat_t st;
-      zip_stat_init(&st);
-      if (motivo.empty() && zip_stat_index(za, indice, 0, &st) != 0)
-        motivo = std::string("não foi possível ler: ") + zip_strerror(za);
+      Zip().stat_init(&st);
+      if (motivo.empty() && Zip().stat_index(za, indice, 0, &st) != 0)
+        motivo = std::string("não foi possível ler: ") + Zip().strerror(za);
       if (motivo.empty()) motivo = extracao.Extrai(indice, nome, base, st);
       if (!motivo.empty()) r.recusados.push_back({nome, motivo});
     }

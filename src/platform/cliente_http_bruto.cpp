@@ -2,10 +2,9 @@
 
 #include "platform/codec_ansi.h"
 #include "platform/resposta_bruta.h"
+#include "platform/socket_bruto.h"
 
 #include <QPointer>
-#include <QSslSocket>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <optional>
@@ -19,7 +18,7 @@ struct ClienteHttpBruto::Impl {
   Ouvinte& ouvinte;
   Limites limites;
   QPointer<QObject> troca;
-  QTcpSocket* socket = nullptr;
+  SocketBruto* socket = nullptr;
   QTimer* conexao = nullptr;
   QTimer* silencio = nullptr;
   std::string pedido;
@@ -33,8 +32,8 @@ struct ClienteHttpBruto::Impl {
     QObject* velha = troca;
     troca = nullptr;
     if (socket) {
-      socket->disconnect();
-      socket->abort();
+      socket->Silencia();
+      socket->Aborta();
     }
     velha->deleteLater();
     socket = nullptr;
@@ -63,51 +62,43 @@ struct ClienteHttpBruto::Impl {
       QTimer::singleShot(0, troca, [this] { Falha("endereço sem servidor"); });
       return;
     }
-    QSslSocket* ssl = destino->tls ? new QSslSocket(troca) : nullptr;
-    socket = ssl ? ssl : new QTcpSocket(troca);
+    SocketBruto::Avisos avisos;
+    avisos.pronto = [this] {
+      conectado = true;
+      conexao->stop();
+      silencio->start(limites.msSilencio);
+      socket->Escreve(pedido);
+    };
+    avisos.chegou = [this] {
+      recebido += socket->LeTudo();
+      if (recebido.size() > limites.maxBytes) return Falha("resposta grande demais");
+      silencio->start(limites.msSilencio);
+    };
+    avisos.fechou = [this] {
+      if (!conectado) return Falha("conexão não estabelecida");
+      recebido += socket->LeTudo();
+      if (recebido.size() > limites.maxBytes) return Falha("resposta grande demais");
+      Fim();
+    };
+    avisos.erro = [this](bool servidorFechou, const std::string& motivo) {
+      // The server's close after a request is the exchange's normal end.
+      if (servidorFechou && conectado) return;
+      Falha(motivo);
+    };
+    std::string falha;
+    socket = CriaSocketBruto(troca, destino->tls, std::move(avisos), falha);
+    if (!socket) {
+      QTimer::singleShot(0, troca, [this, falha] { Falha(falha); });
+      return;
+    }
     conexao = new QTimer(troca);
     conexao->setSingleShot(true);
     silencio = new QTimer(troca);
     silencio->setSingleShot(true);
     QObject::connect(conexao, &QTimer::timeout, troca, [this] { Falha("tempo de conexão esgotado"); });
     QObject::connect(silencio, &QTimer::timeout, troca, [this] { Falha("servidor em silêncio"); });
-    const auto envia = [this] {
-      conectado = true;
-      conexao->stop();
-      silencio->start(limites.msSilencio);
-      socket->write(pedido.data(), static_cast<qint64>(pedido.size()));
-    };
-    if (ssl) {
-      QObject::connect(ssl, &QSslSocket::encrypted, troca, envia);
-      // Certificate errors are never ignored: the handshake fails and the
-      // error road runs.
-    } else {
-      QObject::connect(socket, &QTcpSocket::connected, troca, envia);
-    }
-    QObject::connect(socket, &QTcpSocket::readyRead, troca, [this] {
-      const QByteArray pedaco = socket->readAll();
-      recebido.append(pedaco.constData(), static_cast<size_t>(pedaco.size()));
-      if (recebido.size() > limites.maxBytes) return Falha("resposta grande demais");
-      silencio->start(limites.msSilencio);
-    });
-    QObject::connect(socket, &QTcpSocket::disconnected, troca, [this] {
-      if (!conectado) return Falha("conexão não estabelecida");
-      const QByteArray resto = socket->readAll();
-      recebido.append(resto.constData(), static_cast<size_t>(resto.size()));
-      if (recebido.size() > limites.maxBytes) return Falha("resposta grande demais");
-      Fim();
-    });
-    QObject::connect(socket, &QAbstractSocket::errorOccurred, troca, [this](QAbstractSocket::SocketError e) {
-      // The server's close after a request is the exchange's normal end.
-      if (e == QAbstractSocket::RemoteHostClosedError && conectado) return;
-      Falha(socket->errorString().toStdString());
-    });
     conexao->start(limites.msConexao);
-    const QString host = QString::fromStdString(destino->host);
-    if (ssl)
-      ssl->connectToHostEncrypted(host, static_cast<quint16>(destino->porta));
-    else
-      socket->connectToHost(host, static_cast<quint16>(destino->porta));
+    socket->Conecta(destino->host, destino->porta);
   }
 };
 
@@ -116,7 +107,7 @@ ClienteHttpBruto::ClienteHttpBruto(Ouvinte& ouvinte, Limites limites)
     : impl_(std::make_unique<Impl>(ouvinte, limites)) {}
 ClienteHttpBruto::~ClienteHttpBruto() {
   if (impl_->troca) {
-    if (impl_->socket) impl_->socket->disconnect();
+    if (impl_->socket) impl_->socket->Silencia();
     delete impl_->troca.data();
   }
 }

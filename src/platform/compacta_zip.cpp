@@ -1,9 +1,10 @@
 #include "platform/compacta_zip.h"
 
+#include "platform/zip_dinamico.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <zip.h>
 
 namespace qv {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ErroZip(zip_t* zip) {
-  const char* texto = zip_strerror(zip);
+  const char* texto = Zip().strerror(zip);
   return texto ? texto : "erro do zip";
 }
 
@@ -56,38 +57,42 @@ ResultadoCompacta AdicionaPastaAoZip(const std::string& arquivoZip, const std::s
   }
   std::sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.nome < b.nome; });
 
+  if (!Zip().carregada) {
+    r.erro = FalhaZip();
+    return r;
+  }
   int codigo = 0;
-  zip_t* zip = zip_open(arquivoZip.c_str(), ZIP_CREATE | ZIP_CHECKCONS, &codigo);
+  zip_t* zip = Zip().open(arquivoZip.c_str(), ZIP_CREATE | ZIP_CHECKCONS, &codigo);
   if (!zip) {
     zip_error_t erro;
-    zip_error_init_with_code(&erro, codigo);
-    r.erro = zip_error_strerror(&erro);
-    zip_error_fini(&erro);
+    Zip().error_init_with_code(&erro, codigo);
+    r.erro = Zip().error_strerror(&erro);
+    Zip().error_fini(&erro);
     return r;
   }
   for (const Item& item : itens) {
     if (item.pastaItem) {
-      if (zip_name_locate(zip, item.nome.c_str(), 0) < 0 &&
-          zip_dir_add(zip, item.nome.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
+      if (Zip().name_locate(zip, item.nome.c_str(), 0) < 0 &&
+          Zip().dir_add(zip, item.nome.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
         r.erro = ErroZip(zip);
-        zip_discard(zip);
+        Zip().discard(zip);
         return r;
       }
     } else {
-      zip_source_t* fonte = zip_source_file(zip, item.caminho.c_str(), 0, -1);
-      if (!fonte || zip_file_add(zip, item.nome.c_str(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+      zip_source_t* fonte = Zip().source_file(zip, item.caminho.c_str(), 0, -1);
+      if (!fonte || Zip().file_add(zip, item.nome.c_str(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
         r.erro = ErroZip(zip);
-        if (fonte) zip_source_free(fonte);
-        zip_discard(zip);
+        if (fonte) Zip().source_free(fonte);
+        Zip().discard(zip);
         return r;
       }
     }
     r.adicionados.push_back(item.nome);
   }
   // libzip writes a temporary file beside the archive and renames it.
-  if (zip_close(zip) < 0) {
+  if (Zip().close(zip) < 0) {
     r.erro = ErroZip(zip);
-    zip_discard(zip);
+    Zip().discard(zip);
     r.adicionados.clear();
     return r;
   }

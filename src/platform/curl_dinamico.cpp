@@ -1,6 +1,6 @@
 #include "platform/curl_dinamico.h"
 
-#include <dlfcn.h>
+#include "platform/biblioteca_dinamica.h"
 
 #include <cstdarg>
 #include <mutex>
@@ -63,17 +63,6 @@ FuncoesCurl Ausente() {
   return f;
 }
 
-template <typename F>
-bool Resolve(void* lib, const char* nome, F& destino, std::string& faltando) {
-  void* s = dlsym(lib, nome);
-  if (!s) {
-    if (faltando.empty()) faltando = nome;
-    return false;
-  }
-  destino = reinterpret_cast<F>(s);
-  return true;
-}
-
 struct CurlDoProcesso {
   FuncoesCurl funcoes;
   std::string falha;
@@ -92,39 +81,32 @@ CurlDoProcesso& DoProcesso() {
 }  // namespace
 
 FuncoesCurl CarregaCurl(const char* biblioteca, std::string& falha) {
-  falha.clear();
-  // Kept loaded for the life of the process, as a linked library would be.
-  void* lib = dlopen(biblioteca, RTLD_NOW | RTLD_LOCAL);
-  if (!lib) {
-    const char* motivo = dlerror();
-    falha = std::string("biblioteca ") + biblioteca + " não pôde ser carregada" +
-            (motivo ? std::string(" (") + motivo + ")" : std::string());
-    return Ausente();
-  }
+  void* lib = AbreBibliotecaDinamica(biblioteca, falha);
+  if (!lib) return Ausente();
   FuncoesCurl f;
   std::string faltando;
-  bool ok = Resolve(lib, "curl_global_init", f.global_init, faltando);
-  ok &= Resolve(lib, "curl_easy_init", f.easy_init, faltando);
-  ok &= Resolve(lib, "curl_easy_setopt", f.easy_setopt, faltando);
-  ok &= Resolve(lib, "curl_easy_perform", f.easy_perform, faltando);
-  ok &= Resolve(lib, "curl_easy_getinfo", f.easy_getinfo, faltando);
-  ok &= Resolve(lib, "curl_easy_cleanup", f.easy_cleanup, faltando);
-  ok &= Resolve(lib, "curl_easy_reset", f.easy_reset, faltando);
-  ok &= Resolve(lib, "curl_easy_escape", f.easy_escape, faltando);
-  ok &= Resolve(lib, "curl_easy_strerror", f.easy_strerror, faltando);
-  ok &= Resolve(lib, "curl_free", f.free, faltando);
-  ok &= Resolve(lib, "curl_slist_append", f.slist_append, faltando);
-  ok &= Resolve(lib, "curl_slist_free_all", f.slist_free_all, faltando);
-  ok &= Resolve(lib, "curl_multi_init", f.multi_init, faltando);
-  ok &= Resolve(lib, "curl_multi_add_handle", f.multi_add_handle, faltando);
-  ok &= Resolve(lib, "curl_multi_remove_handle", f.multi_remove_handle, faltando);
-  ok &= Resolve(lib, "curl_multi_perform", f.multi_perform, faltando);
-  ok &= Resolve(lib, "curl_multi_info_read", f.multi_info_read, faltando);
-  ok &= Resolve(lib, "curl_multi_poll", f.multi_poll, faltando);
-  ok &= Resolve(lib, "curl_multi_strerror", f.multi_strerror, faltando);
-  ok &= Resolve(lib, "curl_multi_cleanup", f.multi_cleanup, faltando);
+  bool ok = ResolveFuncao(lib, "curl_global_init", f.global_init, faltando);
+  ok &= ResolveFuncao(lib, "curl_easy_init", f.easy_init, faltando);
+  ok &= ResolveFuncao(lib, "curl_easy_setopt", f.easy_setopt, faltando);
+  ok &= ResolveFuncao(lib, "curl_easy_perform", f.easy_perform, faltando);
+  ok &= ResolveFuncao(lib, "curl_easy_getinfo", f.easy_getinfo, faltando);
+  ok &= ResolveFuncao(lib, "curl_easy_cleanup", f.easy_cleanup, faltando);
+  ok &= ResolveFuncao(lib, "curl_easy_reset", f.easy_reset, faltando);
+  ok &= ResolveFuncao(lib, "curl_easy_escape", f.easy_escape, faltando);
+  ok &= ResolveFuncao(lib, "curl_easy_strerror", f.easy_strerror, faltando);
+  ok &= ResolveFuncao(lib, "curl_free", f.free, faltando);
+  ok &= ResolveFuncao(lib, "curl_slist_append", f.slist_append, faltando);
+  ok &= ResolveFuncao(lib, "curl_slist_free_all", f.slist_free_all, faltando);
+  ok &= ResolveFuncao(lib, "curl_multi_init", f.multi_init, faltando);
+  ok &= ResolveFuncao(lib, "curl_multi_add_handle", f.multi_add_handle, faltando);
+  ok &= ResolveFuncao(lib, "curl_multi_remove_handle", f.multi_remove_handle, faltando);
+  ok &= ResolveFuncao(lib, "curl_multi_perform", f.multi_perform, faltando);
+  ok &= ResolveFuncao(lib, "curl_multi_info_read", f.multi_info_read, faltando);
+  ok &= ResolveFuncao(lib, "curl_multi_poll", f.multi_poll, faltando);
+  ok &= ResolveFuncao(lib, "curl_multi_strerror", f.multi_strerror, faltando);
+  ok &= ResolveFuncao(lib, "curl_multi_cleanup", f.multi_cleanup, faltando);
   if (!ok) {
-    falha = std::string("biblioteca ") + biblioteca + " antiga demais (falta " + faltando + ")";
+    falha = BibliotecaAntiga(biblioteca, faltando);
     return Ausente();
   }
   f.carregada = true;

@@ -103,6 +103,29 @@ std::string NomeArgv0(const std::string& pasta) {
   return Base(std::string_view(cmdline.c_str()));  // up to the first NUL
 }
 
+// The kernel threads: every one is started by kthreadd (pid 2), whose
+// children the kernel lists in one file. Knowing them up front spares the
+// walk over /proc their stat reads, most of its time where the user may see
+// them (root). Empty when the list cannot be read: each pid is then told
+// apart by its stat, as before. A kernel thread that ends and leaves its pid
+// to a user process during the walk would need the pids to wrap around in
+// that instant.
+std::vector<long> ThreadsDoKernel() {
+  std::vector<long> pids;
+  const std::string filhos = LeProc("/proc/2/task/2/children", size_t{1} << 20);
+  const char* p = filhos.c_str();
+  for (;;) {
+    char* fim = nullptr;
+    const long pid = std::strtol(p, &fim, 10);
+    if (fim == p) break;
+    if (pid > 0) pids.push_back(pid);
+    p = fim;
+  }
+  if (!pids.empty()) pids.push_back(2);
+  std::sort(pids.begin(), pids.end());
+  return pids;
+}
+
 int PidfdAbre(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
 
 bool Sinaliza(int pidfd, pid_t pid, int sinal) {
@@ -139,10 +162,12 @@ std::vector<InfoProcesso> ListaProcessos() {
   DIR* dir = ::opendir("/proc");
   if (!dir) return lista;
   const uid_t eu = ::getuid();
+  const std::vector<long> kernel = ThreadsDoKernel();
   while (dirent* d = ::readdir(dir)) {
     char* fim = nullptr;
     long pid = std::strtol(d->d_name, &fim, 10);
     if (fim == d->d_name || *fim != '\0' || pid <= 0) continue;
+    if (std::binary_search(kernel.begin(), kernel.end(), pid)) continue;
     struct stat st {};
     if (::fstatat(::dirfd(dir), d->d_name, &st, 0) != 0 || st.st_uid != eu) continue;
     const std::string pasta = "/proc/" + std::string(d->d_name);
@@ -181,10 +206,14 @@ bool EhProgramaProprio(std::string_view nome) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool NomeCasaProcesso(std::string_view nomeProcesso, std::string_view procurado) {
+std::string NomeDeBusca(std::string_view nomeProcesso) {
   std::string nome = MaiusculasAscii(nomeProcesso);
   if (EhProgramaProprio(nomeProcesso)) nome += ".EXE";
-  return nome.find(MaiusculasAscii(procurado)) != std::string::npos;
+  return nome;
+}
+
+bool NomeCasaProcesso(std::string_view nomeProcesso, std::string_view procurado) {
+  return NomeDeBusca(nomeProcesso).find(MaiusculasAscii(procurado)) != std::string::npos;
 }
 
 bool ProcessoCasaNome(const InfoProcesso& processo, std::string_view procurado) {

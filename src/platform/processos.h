@@ -42,6 +42,10 @@ std::vector<InfoProcesso> ListaProcessos();
 // Outside programs keep ".exe" in their file names and are compared as they
 // are. An empty search matches every name.
 bool NomeCasaProcesso(std::string_view nomeProcesso, std::string_view procurado);
+// The process name as NomeCasaProcesso compares it (upper-cased, our own
+// programs with ".EXE"): a search over many names folds each once, then
+// looks for the upper-cased text in it.
+std::string NomeDeBusca(std::string_view nomeProcesso);
 
 // The search applied to a process: its name or its argv[0] basename matches,
 // so a program started with a renamed argv[0] is found under either.

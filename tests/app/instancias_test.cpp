@@ -72,6 +72,43 @@ std::string NomeDoProcesso(pid_t pid) {
   return {};
 }
 
+// The highest window whose program name any process's name or argv[0]
+// matches, straight from the matching rule.
+int MaiorPelaRegra(const std::vector<InfoProcesso>& processos) {
+  int maior = 1;
+  for (int n = 2; n <= 99; ++n)
+    for (const InfoProcesso& p : processos)
+      if (ProcessoCasaNome(p, "borvel_" + std::to_string(n) + ".exe")) maior = n;
+  return maior;
+}
+
+TEST(Instancias, LeMaiorInstanciaSegueARegraDeNomes) {
+  auto processo = [](std::string nome, std::string argv0 = {}) {
+    InfoProcesso p;
+    p.nome = std::move(nome);
+    p.nomeArgv0 = std::move(argv0);
+    return p;
+  };
+  const std::vector<std::vector<InfoProcesso>> casos = {
+      {},
+      {processo("bash"), processo("borvel")},
+      {processo("borvel_7"), processo("borvel_12")},
+      {processo("borvel_950")},                    // not window 95
+      {processo("xborvel_94.exe")},                // holds the whole name
+      {processo("BORVEL_33.EXE")},                 // an outside program: compared as it is
+      {processo("python3", "borvel_41")},          // argv[0] alone
+      {processo("", "borvel_5"), processo("borvel_3", "")},
+      {processo("borvel_99"), processo("borvel_100")},
+  };
+  for (const auto& lista : casos) {
+    std::string nomes;
+    for (const InfoProcesso& p : lista) nomes += p.nome + "/" + p.nomeArgv0 + " ";
+    EXPECT_EQ(LeMaiorInstancia(lista), MaiorPelaRegra(lista)) << nomes;
+  }
+  EXPECT_EQ(LeMaiorInstancia(casos[2]), 12);
+  EXPECT_EQ(LeMaiorInstancia(casos[6]), 41);
+}
+
 // Numbers in the 90s keep clear of windows other tests may start meanwhile.
 TEST(Instancias, LeMaiorInstanciaPelosNomesDosProcessos) {
   PastaTemporaria pasta;

@@ -353,10 +353,14 @@ TEST_F(Lancador, AutoTesteMostraORelatorioInteiroEParaNaPartidaOnline) {
   SessaoAtual().ModoInternet[0] = 1;
   QPointer<frmCadastro> l = Carrega();
   l->Timer1->setInterval(1);
-  EXPECT_FALSE(l->txtTeste->isVisibleTo(l));
+  EXPECT_TRUE(!l->txtTeste || !l->txtTeste->isVisibleTo(l));
   l->FazTeste();
+  ASSERT_TRUE(l->txtTeste);
   EXPECT_TRUE(l->txtTeste->isVisibleTo(l));
   EXPECT_EQ(l->txtTeste->toPlainText(), "Testando Porta 80:\n");
+  // The box lies over the animation strip it covers.
+  QWidget* sobre = l->childAt(l->imgAni[8]->geometry().center());
+  EXPECT_TRUE(sobre == l->txtTeste || l->txtTeste->isAncestorOf(sobre));
   ASSERT_TRUE(EsperaAte([&] { return !l->Timer1->isActive(); }));
   // The box holds the report as a whole, once, not line after line appended.
   std::string esperado;

@@ -3,6 +3,7 @@
 // (refused, silent, too large, no host) ending once through the
 // listener; a new start drops the old exchange.
 #include "platform/cliente_http_bruto.h"
+#include "platform/socket_bruto.h"
 
 #include "servidor_web/servidor_web_teste.h"
 #include "support/espera_eventos.h"
@@ -76,6 +77,8 @@ TEST(ClienteHttpBruto, CadaFalhaTerminaUmaVezPeloOuvinte) {
            Caso{servidor.Base() + "/calado", {10000, 300, size_t{1} << 20}},
            Caso{servidor.Base() + "/grande", {10000, 30000, 1000}},
            Caso{"http:///sem-host", {}},
+           // A plain server where TLS was asked: the handshake fails.
+           Caso{"https://127.0.0.1:" + std::to_string(servidor.Porta()) + "/grande", {}},
        }) {
     Ouvido ouvido;
     ClienteHttpBruto cliente(ouvido, c.limites);
@@ -108,6 +111,14 @@ TEST(ClienteHttpBruto, NovoInicioDescartaATrocaAnterior) {
   ASSERT_EQ(ouvido.fechou.size(), 1u);
   EXPECT_TRUE(ouvido.fechou[0].ends_with("segunda"));
   EXPECT_TRUE(ouvido.falhou.empty());
+}
+
+TEST(ClienteHttpBruto, ModuloDaRedeAusenteOuAlheioDizPorQue) {
+  std::string falha;
+  EXPECT_EQ(CarregaModuloRede("/nao/existe/libquorvex_rede.so", falha), nullptr);
+  EXPECT_NE(falha.find("/nao/existe/libquorvex_rede.so"), std::string::npos) << falha;
+  EXPECT_EQ(CarregaModuloRede("libsqlite3.so.0", falha), nullptr);
+  EXPECT_NE(falha.find(kCriadorSocketBruto), std::string::npos) << falha;
 }
 
 }  // namespace

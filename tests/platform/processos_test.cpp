@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -154,6 +156,45 @@ TEST(Processos, ListaOrdenadaSemZumbisNemThreadsDoKernel) {
   EXPECT_FALSE(ProcessoExiste(zumbi));
   EXPECT_FALSE(TerminaProcesso(zumbi));
   EXPECT_EQ(EsperaFilho(zumbi), 0);
+}
+
+// The user's live processes other than kernel threads, each told apart by
+// its own stat, as a walk over /proc without any shortcut sees them.
+std::set<pid_t> ProcessosPeloStat() {
+  std::set<pid_t> pids;
+  for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+    const std::string nome = e.path().filename().string();
+    if (nome.empty() || !std::all_of(nome.begin(), nome.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    struct stat st {};
+    if (::stat(e.path().c_str(), &st) != 0 || st.st_uid != ::getuid()) continue;
+    const std::string stat = teste::LeArquivo(e.path().string() + "/stat");
+    const size_t fim = stat.rfind(')');
+    if (fim == std::string::npos || fim + 2 >= stat.size()) continue;
+    if (stat[fim + 2] == 'Z' || stat[fim + 2] == 'X') continue;
+    std::istringstream campos(stat.substr(fim + 2));
+    std::string campo;
+    unsigned long flags = 0;
+    for (int i = 0; i < 7 && campos >> campo; ++i)
+      if (i == 6) flags = std::stoul(campo);
+    if (flags & 0x00200000) continue;  // a kernel thread
+    pids.insert(static_cast<pid_t>(std::stol(nome)));
+  }
+  return pids;
+}
+
+TEST(Processos, ListaIgualAUmaLeituraDoStatDeCadaProcesso) {
+  const std::set<pid_t> antes = ProcessosPeloStat();
+  std::set<pid_t> lista;
+  for (const InfoProcesso& p : ListaProcessos()) lista.insert(p.pid);
+  const std::set<pid_t> depois = ProcessosPeloStat();
+  // Processes that lived through all three walks are listed; whatever is
+  // listed lived in one of the other two.
+  for (pid_t pid : antes) {
+    if (!depois.count(pid)) continue;
+    EXPECT_TRUE(lista.count(pid)) << pid;
+  }
+  for (pid_t pid : lista) EXPECT_TRUE(antes.count(pid) || depois.count(pid)) << pid;
 }
 
 TEST(Processos, RegraDeNomes) {
