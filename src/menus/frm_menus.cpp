@@ -3,15 +3,19 @@
 #include "chart/janela/frm_graphic1.h"
 #include "menus/despacho_menus.h"
 #include "menus/estilo_menus.h"
+#include "menus/figuras_botoes.h"
 #include "menus/liga_menus.h"
 #include "menus/menu_colunas.h"
 #include "common/sessao.h"
+#include "platform/memoria_aquecida.h"
+#include "platform/script/maquina_script.h"
 #include "platform/texto_qt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QStyle>
 #include <QTimer>
 
 #include <iterator>
@@ -229,5 +233,38 @@ void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) {
 }
 
 void JanelasDoProgramaQt::OcultaAgenteMenu() { DefineVisivel("mnuManuOutros", 2, false); }
+
+bool JanelasDoProgramaQt::AqueceJanela1() {
+  const int passo = passoAquecimento_++;
+  if (passo == 0) {
+    // The toolbar's extension button reads its picture through the image
+    // readers: the first read loads the image-format plugins.
+    if (qApp) {
+      qApp->style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+      qApp->style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton);
+    }
+    return true;
+  }
+  if (passo == 1) {
+    // The window's layout script finds its thread's stack end on its
+    // first run.
+    PreparaPilhaScript();
+    return true;
+  }
+  if (passo == 2) {
+    // The price pane's and the other panes' pictures, and the window's
+    // own back buffer where it is in the process's memory.
+    AqueceMemoriaGrande(std::size_t{16} << 20);
+    return true;
+  }
+  // The toolbar's pictures, one a step, at the size the bar shows them: each
+  // is drawn once per process and kept by its icon, whoever asks first (the
+  // drawing also loads the fonts their captions use).
+  if (passo - 2 <= kFigurasBotoes) {
+    FiguraBotao(passo - 2).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao));
+    return true;
+  }
+  return false;
+}
 
 }  // namespace qv

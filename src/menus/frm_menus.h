@@ -81,9 +81,11 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   void MostraJanela1(const std::string& tag) override;
   void MarcaFerramentasJanela1(const std::string& tag) override;
   void OcultaAgenteMenu() override;
+  bool AqueceJanela1() override;
 
  private:
   const Registro& servicos_;
+  int passoAquecimento_ = 0;
 };
 
 }  // namespace qv
