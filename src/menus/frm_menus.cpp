@@ -220,9 +220,13 @@ void JanelasDoProgramaQt::CarregaMenus() {
   if (qApp) qApp->installEventFilter(new MontaAposPintura);
 }
 
-void JanelasDoProgramaQt::CriaJanela1() { CriaJanGraf(1, servicos_); }
+void JanelasDoProgramaQt::CriaJanela1() {
+  SoltaMemoriaAquecida();
+  CriaJanGraf(1, servicos_);
+}
 
 void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
+  SoltaMemoriaAquecida();
   frmGraphic1* j = CriaJanGraf(1, servicos_);
   j->show();
   j->Tag = tag;
@@ -234,7 +238,16 @@ void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) {
 
 void JanelasDoProgramaQt::OcultaAgenteMenu() { DefineVisivel("mnuManuOutros", 2, false); }
 
+// A warm-up cut short by the window's start hands what it touched so far
+// back to the heap, for the window's own pictures.
+void JanelasDoProgramaQt::SoltaMemoriaAquecida() {
+  if (!memoria_) return;
+  memoria_.reset();
+  memoriaFeita_ = true;
+}
+
 bool JanelasDoProgramaQt::AqueceJanela1() {
+  if (passoAquecimento_ == kFimAquecimento) return false;
   const int passo = passoAquecimento_++;
   if (passo == 0) {
     // The toolbar's extension button reads its picture through the image
@@ -251,19 +264,25 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     PreparaPilhaScript();
     return true;
   }
-  if (passo == 2) {
-    // The price pane's and the other panes' pictures, and the window's
-    // own back buffer where it is in the process's memory.
-    AqueceMemoriaGrande(std::size_t{16} << 20);
+  // Room for the price pane's and the other panes' pictures, touched 1 MB
+  // a step: it saves the most, so it comes before the toolbar's pictures.
+  if (!memoriaFeita_) {
+    if (!memoria_) memoria_ = std::make_unique<MemoriaAquecida>(std::size_t{16} << 20);
+    if (!memoria_->Passo(std::size_t{1} << 20)) {
+      memoria_.reset();
+      memoriaFeita_ = true;
+    }
+    passoAquecimento_ = 2;
     return true;
   }
   // The toolbar's pictures, one a step, at the size the bar shows them: each
   // is drawn once per process and kept by its icon, whoever asks first (the
   // drawing also loads the fonts their captions use).
-  if (passo - 2 <= kFigurasBotoes) {
-    FiguraBotao(passo - 2).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao));
+  if (passo - 1 <= kFigurasBotoes) {
+    FiguraBotao(passo - 1).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao));
     return true;
   }
+  passoAquecimento_ = kFimAquecimento;
   return false;
 }
 
