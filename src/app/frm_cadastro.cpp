@@ -243,6 +243,7 @@ void frmCadastro::AqueceJanela1() {
 
 frmCadastro::~frmCadastro() {
   if (Atual() == this) Atual() = nullptr;
+  if (aquecimentoIniciado_) servicos_.janelas.EncerraAquecimento();
 }
 
 void frmCadastro::Descarrega() {

@@ -34,6 +34,8 @@ class JanelasDoPrograma {
   // while the launcher waits for the user; false once nothing is left. The
   // window is the same whether this ran, ran in part or never ran.
   virtual bool AqueceJanela1() { return false; }
+  // The launcher is gone: what a warm-up cut short holds is let go.
+  virtual void EncerraAquecimento() {}
 };
 
 }  // namespace qv

@@ -14,7 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QStyle>
 #include <QTimer>
 
@@ -238,6 +241,19 @@ void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) {
 
 void JanelasDoProgramaQt::OcultaAgenteMenu() { DefineVisivel("mnuManuOutros", 2, false); }
 
+namespace {
+
+// The letters, digits and signs the chart window's captions and boxes show,
+// with the accented letters of Portuguese.
+QString LetrasDosControles() {
+  QString letras;
+  for (char16_t c = 0x21; c < 0x7f; ++c) letras += QChar(c);
+  letras += QString::fromUtf8("áàâãéêíóôõúüçÁÀÂÃÉÊÍÓÔÕÚÜÇºª°£¢§");
+  return letras;
+}
+
+}  // namespace
+
 // A warm-up cut short by the window's start hands what it touched so far
 // back to the heap, for the window's own pictures.
 void JanelasDoProgramaQt::SoltaMemoriaAquecida() {
@@ -245,6 +261,8 @@ void JanelasDoProgramaQt::SoltaMemoriaAquecida() {
   memoria_.reset();
   memoriaFeita_ = true;
 }
+
+void JanelasDoProgramaQt::EncerraAquecimento() { SoltaMemoriaAquecida(); }
 
 bool JanelasDoProgramaQt::AqueceJanela1() {
   if (passoAquecimento_ == kFimAquecimento) return false;
@@ -264,6 +282,19 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     PreparaPilhaScript();
     return true;
   }
+  if (passo == 2) {
+    // The letters of the window's controls, drawn once off the screen: the
+    // fonts keep each letter they drew for every later paint.
+    QImage folha(1600, 40, QImage::Format_RGB32);
+    QPainter g(&folha);
+    QFont fonte = QApplication::font();
+    for (const bool negrito : {false, true}) {
+      fonte.setBold(negrito);
+      g.setFont(fonte);
+      g.drawText(QPointF(0, negrito ? 36 : 16), LetrasDosControles());
+    }
+    return true;
+  }
   // Room for the price pane's and the other panes' pictures, touched 1 MB
   // a step: it saves the most, so it comes before the toolbar's pictures.
   if (!memoriaFeita_) {
@@ -272,14 +303,14 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
       memoria_.reset();
       memoriaFeita_ = true;
     }
-    passoAquecimento_ = 2;
+    passoAquecimento_ = 3;
     return true;
   }
   // The toolbar's pictures, one a step, at the size the bar shows them: each
   // is drawn once per process and kept by its icon, whoever asks first (the
   // drawing also loads the fonts their captions use).
-  if (passo - 1 <= kFigurasBotoes) {
-    FiguraBotao(passo - 1).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao));
+  if (passo - 2 <= kFigurasBotoes) {
+    FiguraBotao(passo - 2).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao));
     return true;
   }
   passoAquecimento_ = kFimAquecimento;

@@ -84,6 +84,7 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   void MarcaFerramentasJanela1(const std::string& tag) override;
   void OcultaAgenteMenu() override;
   bool AqueceJanela1() override;
+  void EncerraAquecimento() override;
 
  private:
   void SoltaMemoriaAquecida();

@@ -187,7 +187,8 @@ TEST_F(Lancador, NaPartidaOBancoAbreDepoisDaPinturaOuNoPrimeiroComando) {
 
 // While the launcher waits for the user, the chart window's warm-up runs one
 // step per turn of the event loop once the launcher is painted, until it
-// says nothing is left; a chart window that opened ends it.
+// says nothing is left; a chart window that opened ends it, and the
+// launcher's end lets go of what it holds.
 TEST_F(Lancador, AquecimentoDaJanela1CorreAposAPinturaEParaComAJanela) {
   for (const bool abreJanela : {false, true}) {
     SCOPED_TRACE(abreJanela);
@@ -214,9 +215,12 @@ TEST_F(Lancador, AquecimentoDaJanela1CorreAposAPinturaEParaComAJanela) {
       EXPECT_EQ(notadas.aquecimentos, 40) << "no step after the last";
     }
     EXPECT_TRUE(notadas.pedidos.empty());
+    notadas.encerramentosAquecimento = 0;
     l->LiberaFechamento = true;
     l->close();
     RodaEventos();
+    EXPECT_TRUE(l.isNull());
+    EXPECT_EQ(notadas.encerramentosAquecimento, 1) << "what a step holds goes with the launcher";
   }
   JanGrafCarregada()[1] = false;
 }
