@@ -233,11 +233,24 @@ bool frmCadastro::event(QEvent* evento) {
   // After the paint's flush, once the event loop is back.
   if (evento->type() == QEvent::Paint && bancoPendente_)
     QTimer::singleShot(0, this, [this] { AbreBancoPendente(); });
+  if (evento->type() == QEvent::Paint && !aquecimentoIniciado_) {
+    aquecimentoIniciado_ = true;
+    QTimer::singleShot(0, this, [this] { AqueceJanela1(); });
+  }
   return r;
+}
+
+// While the user looks at the launcher, what the chart window's first paint
+// needs is prepared a short step at a time, so that a click waits at most
+// one step; the steps end with the launcher.
+void frmCadastro::AqueceJanela1() {
+  if (descarregado_ || JanGrafCarregada()[1]) return;
+  if (servicos_.janelas.AqueceJanela1()) QTimer::singleShot(0, this, [this] { AqueceJanela1(); });
 }
 
 frmCadastro::~frmCadastro() {
   if (Atual() == this) Atual() = nullptr;
+  if (aquecimentoIniciado_) servicos_.janelas.EncerraAquecimento();
 }
 
 void frmCadastro::Descarrega() {

@@ -86,6 +86,7 @@ class frmCadastro : public QWidget {
   void PreparaConexao();
   void AbreBanco();
   void AbreBancoPendente();
+  void AqueceJanela1();
   void PreparaAmbiente();
   void Descarrega();
   void AbreCotacoes();
@@ -94,6 +95,7 @@ class frmCadastro : public QWidget {
   ServicosLancador servicos_;
   bool descarregado_ = false;
   bool bancoPendente_ = false;
+  bool aquecimentoIniciado_ = false;
   // The connectivity self-test that FazTeste starts; it writes its whole
   // report into txtTeste at each change.
   std::unique_ptr<SaidaTesteConectividade> saidaTeste_;

@@ -29,6 +29,13 @@ class JanelasDoPrograma {
   virtual void MarcaFerramentasJanela1(const std::string& tag) = 0;
   // Hides the agent switch of the settings menu (mnuManuOutros(2)).
   virtual void OcultaAgenteMenu() = 0;
+  // One short step of the work chart window 1's first paint will need and
+  // that nobody can see being done (nothing shown, written or sent), done
+  // while the launcher waits for the user; false once nothing is left. The
+  // window is the same whether this ran, ran in part or never ran.
+  virtual bool AqueceJanela1() { return false; }
+  // The launcher is gone: what a warm-up cut short holds is let go.
+  virtual void EncerraAquecimento() {}
 };
 
 }  // namespace qv

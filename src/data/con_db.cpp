@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <utility>
 #include <unistd.h>
 
 namespace qv {
@@ -106,6 +107,19 @@ Conexao& ConCart2Global() {
 int& Tentativas() {
   static int n = 0;
   return n;
+}
+
+// borsup.mdb kept through a step (SuporteDoPasso): how many steps are open,
+// whether the connection waits for its next ConSup, and which file it opened.
+struct SuporteGuardado {
+  int passos = 0;
+  bool solto = false;
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+};
+SuporteGuardado& SupGuardado() {
+  static SuporteGuardado g;
+  return g;
 }
 
 // ---------------------------------------------------------------------------
@@ -421,7 +435,9 @@ bool GuardaBancoPrincipal(Dialogos& caixas, const Relogio& relogio, const std::s
 
 void FechaConexoes() {
   FechaDB();
-  FechaSup();
+  // Also a connection kept through a step: the process ends here.
+  SupGuardado().solto = false;
+  ConSupGlobal().Fecha();
   FechaCart();
   FechaCart2();
   FechaConfig();
@@ -632,17 +648,48 @@ bool ConSup(ProgramaDoBanco& programa) {
   ObtemSuporte(programa.Caixas());
   Conexao& c = ConSupGlobal();
   const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
+  SuporteGuardado& g = SupGuardado();
+  if (std::exchange(g.solto, false)) {
+    struct stat st {};
+    if (c.banco.Aberto() && !c.banco.EmTransacao() && c.banco.Caminho() == caminho &&
+        ::stat(caminho.c_str(), &st) == 0 && st.st_dev == g.dispositivo && st.st_ino == g.inode) {
+      ExecutaEsquemaSuporte(c.banco);
+      return true;
+    }
+  }
   std::string erro;
   bool formato = false;
   if (!AbreComTrava(c, caminho, erro, formato)) {
     if (formato && MoveBancoDeLado(programa.RelogioDoPrograma(), caminho)) ObtemSuporte(programa.Caixas());
     return false;
   }
+  struct stat st {};
+  const bool identificado = ::stat(caminho.c_str(), &st) == 0;
+  g.dispositivo = identificado ? st.st_dev : 0;
+  g.inode = identificado ? st.st_ino : 0;
   ExecutaEsquemaSuporte(c.banco);
   return true;
 }
 
-void FechaSup() { ConSupGlobal().Fecha(); }
+void FechaSup() {
+  SuporteGuardado& g = SupGuardado();
+  Conexao& c = ConSupGlobal();
+  if (g.passos > 0 && c.banco.Aberto() && !c.banco.EmTransacao() && g.inode != 0) {
+    g.solto = true;
+    return;
+  }
+  g.solto = false;
+  c.Fecha();
+}
+
+SuporteDoPasso::SuporteDoPasso() { ++SupGuardado().passos; }
+
+SuporteDoPasso::~SuporteDoPasso() {
+  SuporteGuardado& g = SupGuardado();
+  if (--g.passos > 0 || !g.solto) return;
+  g.solto = false;
+  ConSupGlobal().Fecha();
+}
 
 bool ConCart(ProgramaDoBanco& programa) {
   Dialogos& caixas = programa.Caixas();

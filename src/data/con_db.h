@@ -106,6 +106,20 @@ bool FechaDB();
 bool ConSup(ProgramaDoBanco& programa);
 void FechaSup();
 
+// One step that uses borsup.mdb many times (a chart window's start): while
+// one of these lives, FechaSup leaves the connection open, and the next
+// ConSup takes it again when the file is still the one it opened (same
+// file, no transaction left open), running the schema statements as a new
+// open would. When the last one ends, a connection left that way closes;
+// one in use then stays for its FechaSup.
+class SuporteDoPasso {
+ public:
+  SuporteDoPasso();
+  ~SuporteDoPasso();
+  SuporteDoPasso(const SuporteDoPasso&) = delete;
+  SuporteDoPasso& operator=(const SuporteDoPasso&) = delete;
+};
+
 // borcart.mdb: when the open fails and the file is missing it is obtained
 // (downloaded, else created empty) and the call gives false; an existing
 // file is never moved or replaced here, since it holds the user's portfolio.

@@ -3,15 +3,22 @@
 #include "chart/janela/frm_graphic1.h"
 #include "menus/despacho_menus.h"
 #include "menus/estilo_menus.h"
+#include "menus/figuras_botoes.h"
 #include "menus/liga_menus.h"
 #include "menus/menu_colunas.h"
 #include "common/sessao.h"
+#include "platform/memoria_aquecida.h"
+#include "platform/script/maquina_script.h"
 #include "platform/texto_qt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QStyle>
 #include <QTimer>
 
 #include <iterator>
@@ -216,9 +223,13 @@ void JanelasDoProgramaQt::CarregaMenus() {
   if (qApp) qApp->installEventFilter(new MontaAposPintura);
 }
 
-void JanelasDoProgramaQt::CriaJanela1() { CriaJanGraf(1, servicos_); }
+void JanelasDoProgramaQt::CriaJanela1() {
+  SoltaMemoriaAquecida();
+  CriaJanGraf(1, servicos_);
+}
 
 void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
+  SoltaMemoriaAquecida();
   frmGraphic1* j = CriaJanGraf(1, servicos_);
   j->show();
   j->Tag = tag;
@@ -229,5 +240,81 @@ void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) {
 }
 
 void JanelasDoProgramaQt::OcultaAgenteMenu() { DefineVisivel("mnuManuOutros", 2, false); }
+
+namespace {
+
+// The letters, digits and signs the chart window's captions and boxes show,
+// with the accented letters of Portuguese.
+QString LetrasDosControles() {
+  QString letras;
+  for (char16_t c = 0x21; c < 0x7f; ++c) letras += QChar(c);
+  letras += QString::fromUtf8("áàâãéêíóôõúüçÁÀÂÃÉÊÍÓÔÕÚÜÇºª°£¢§");
+  return letras;
+}
+
+}  // namespace
+
+// A warm-up cut short by the window's start hands what it touched so far
+// back to the heap, for the window's own pictures.
+void JanelasDoProgramaQt::SoltaMemoriaAquecida() {
+  if (!memoria_) return;
+  memoria_.reset();
+  memoriaFeita_ = true;
+}
+
+void JanelasDoProgramaQt::EncerraAquecimento() { SoltaMemoriaAquecida(); }
+
+bool JanelasDoProgramaQt::AqueceJanela1() {
+  if (passoAquecimento_ == kFimAquecimento) return false;
+  const int passo = passoAquecimento_++;
+  if (passo == 0) {
+    // The toolbar's extension button reads its picture through the image
+    // readers: the first read loads the image-format plugins.
+    if (qApp) {
+      qApp->style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+      qApp->style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton);
+    }
+    return true;
+  }
+  if (passo == 1) {
+    // The window's layout script finds its thread's stack end on its
+    // first run.
+    PreparaPilhaScript();
+    return true;
+  }
+  if (passo == 2) {
+    // The letters of the window's controls, drawn once off the screen: the
+    // fonts keep each letter they drew for every later paint.
+    QImage folha(1600, 40, QImage::Format_RGB32);
+    QPainter g(&folha);
+    QFont fonte = QApplication::font();
+    for (const bool negrito : {false, true}) {
+      fonte.setBold(negrito);
+      g.setFont(fonte);
+      g.drawText(QPointF(0, negrito ? 36 : 16), LetrasDosControles());
+    }
+    return true;
+  }
+  // Room for the price pane's and the other panes' pictures, touched 1 MB
+  // a step: it saves the most, so it comes before the toolbar's pictures.
+  if (!memoriaFeita_) {
+    if (!memoria_) memoria_ = std::make_unique<MemoriaAquecida>(std::size_t{16} << 20);
+    if (!memoria_->Passo(std::size_t{1} << 20)) {
+      memoria_.reset();
+      memoriaFeita_ = true;
+    }
+    passoAquecimento_ = 3;
+    return true;
+  }
+  // The toolbar's pictures, one a step, at the size the bar shows them: each
+  // is drawn once per process and kept by its icon, whoever asks first (the
+  // drawing also loads the fonts their captions use).
+  if (passo - 2 <= kFigurasBotoes) {
+    FiguraBotao(passo - 2).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao));
+    return true;
+  }
+  passoAquecimento_ = kFimAquecimento;
+  return false;
+}
 
 }  // namespace qv

@@ -7,10 +7,12 @@
 #include <QWidget>
 
 #include "app/janelas_grafico.h"
+#include "platform/memoria_aquecida.h"
 #include "platform/registro.h"
 #include "menus/arvore_menus.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,9 +83,17 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   void MostraJanela1(const std::string& tag) override;
   void MarcaFerramentasJanela1(const std::string& tag) override;
   void OcultaAgenteMenu() override;
+  bool AqueceJanela1() override;
+  void EncerraAquecimento() override;
 
  private:
+  void SoltaMemoriaAquecida();
+
   const Registro& servicos_;
+  static constexpr int kFimAquecimento = -1;
+  int passoAquecimento_ = 0;
+  std::unique_ptr<MemoriaAquecida> memoria_;
+  bool memoriaFeita_ = false;
 };
 
 }  // namespace qv

@@ -19,7 +19,13 @@ struct JanelasNotadas : JanelasDoPrograma {
   void MostraJanela1(const std::string& tag) override { pedidos.push_back("mostra " + tag); }
   void MarcaFerramentasJanela1(const std::string& tag) override { pedidos.push_back("ferramentas " + tag); }
   void OcultaAgenteMenu() override { pedidos.push_back("agente"); }
+  // Counted apart from the requests: the launcher asks for them on its own.
+  bool AqueceJanela1() override { return ++aquecimentos < passosAquecimento; }
+  void EncerraAquecimento() override { ++encerramentosAquecimento; }
   std::vector<std::string> pedidos;
+  int aquecimentos = 0;
+  int passosAquecimento = 0;
+  int encerramentosAquecimento = 0;
 };
 
 struct ComunidadeNotada : GuardaEstudosComunidade {

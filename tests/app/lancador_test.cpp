@@ -17,6 +17,7 @@
 #include "data/con_db.h"
 #include "demo/gerador_demo.h"
 #include "menus/despacho_menus.h"
+#include "menus/figuras_botoes.h"
 #include "menus/frm_menus.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -42,6 +43,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <thread>
 #include "support/banco_minimo.h"
 #include "support/busca_minima.h"
@@ -181,6 +183,46 @@ TEST_F(Lancador, NaPartidaOBancoAbreDepoisDaPinturaOuNoPrimeiroComando) {
     l->close();
     RodaEventos();
   }
+}
+
+// While the launcher waits for the user, the chart window's warm-up runs one
+// step per turn of the event loop once the launcher is painted, until it
+// says nothing is left; a chart window that opened ends it, and the
+// launcher's end lets go of what it holds.
+TEST_F(Lancador, AquecimentoDaJanela1CorreAposAPinturaEParaComAJanela) {
+  for (const bool abreJanela : {false, true}) {
+    SCOPED_TRACE(abreJanela);
+    notadas.aquecimentos = 0;
+    notadas.passosAquecimento = 40;
+    JanGrafCarregada()[1] = false;
+    QPointer<frmCadastro> l = Carrega();
+    EXPECT_EQ(notadas.aquecimentos, 0) << "nothing before the first paint";
+    l->show();
+    for (int i = 0; i < 200 && notadas.aquecimentos == 0; ++i) {
+      RodaEventos();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_GT(notadas.aquecimentos, 0);
+    if (abreJanela) {
+      JanGrafCarregada()[1] = true;
+      const int ate = notadas.aquecimentos;
+      for (int i = 0; i < 20; ++i) RodaEventos();
+      EXPECT_LE(notadas.aquecimentos, ate + 1) << "at most the step already asked for";
+    } else {
+      for (int i = 0; i < 200 && notadas.aquecimentos < 40; ++i) RodaEventos();
+      EXPECT_EQ(notadas.aquecimentos, 40);
+      for (int i = 0; i < 20; ++i) RodaEventos();
+      EXPECT_EQ(notadas.aquecimentos, 40) << "no step after the last";
+    }
+    EXPECT_TRUE(notadas.pedidos.empty());
+    notadas.encerramentosAquecimento = 0;
+    l->LiberaFechamento = true;
+    l->close();
+    RodaEventos();
+    EXPECT_TRUE(l.isNull());
+    EXPECT_EQ(notadas.encerramentosAquecimento, 1) << "what a step holds goes with the launcher";
+  }
+  JanGrafCarregada()[1] = false;
 }
 
 TEST_F(Lancador, ComAJanela1JaCriadaDescarregaSemAbrirOBanco) {
@@ -470,6 +512,42 @@ TEST_F(PartidaOffline, OfflineAbreAJanela1ComOIbov) {
   EXPECT_FALSE(Visivel("mnuManuOutros", 2));
   EXPECT_EQ(SessaoAtual().ModoTeste, "Teste");
   EXPECT_TRUE(ConexaoDB().Aberto()) << "the launcher's connection stays for the session";
+}
+
+// The chart window's warm-up done to its end leaves no window, file or
+// setting behind; the toolbar pictures it keeps are the ones drawn afresh;
+// and the off-line start after it opens the same chart window.
+TEST_F(PartidaOffline, AquecimentoNaoDeixaRastroEAJanela1AbreIgual) {
+  namespace fs = std::filesystem;
+  auto retrato = [] {
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> r;
+    for (const std::string& raiz : {CaminhoPrograma(""), fs::path(ArquivoConfig()).parent_path().string()})
+      for (const auto& e : fs::recursive_directory_iterator(raiz))
+        if (e.is_regular_file()) r[e.path().string()] = {e.file_size(), e.last_write_time()};
+    return r;
+  };
+  const auto antes = retrato();
+  const QWidgetList janelas = QApplication::topLevelWidgets();
+  int passos = 0;
+  while (qt.AqueceJanela1()) ASSERT_LT(++passos, 1000);
+  RodaEventos();
+  EXPECT_EQ(QApplication::topLevelWidgets(), janelas);
+  EXPECT_EQ(retrato(), antes);
+  for (int i = 1; i <= kFigurasBotoes; ++i)
+    EXPECT_EQ(FiguraBotao(i).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao)).toImage(),
+              ImagemFiguraBotao(i, kLadoFiguraBotao))
+        << i;
+  EXPECT_FALSE(qt.AqueceJanela1()) << "done once per process";
+
+  QPointer<frmCadastro> l = Carrega();
+  l->show();
+  l->cmdTestar_Click();
+  RodaEventos();
+  frmGraphic1* j = JanGrafSeExiste(1);
+  ASSERT_NE(j, nullptr);
+  EXPECT_TRUE(j->isVisible());
+  EXPECT_EQ(j->TagTicker, "IBOV");
+  EXPECT_EQ(j->Serie().n(), 753);
 }
 
 TEST_F(PartidaOffline, ImagensDoLancadorEDaJanela1) {

@@ -394,6 +394,64 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
   EXPECT_EQ(MovidosDeLado(Home("borvel.mdb")), std::vector<std::string>{antigo});
 }
 
+// Through one step the support database opens once: a FechaSup leaves it
+// for the next ConSup, a file put in its place meanwhile is opened anew,
+// and at the step's end it closes with nothing left beside it; a connection
+// still in use then stays for its own FechaSup. Outside a step, as always.
+TEST_F(ConDBTeste, UmPassoAbreOSuporteUmaVezEFechaAoFim) {
+  ASSERT_TRUE(ConSup(*this));
+  FechaSup();
+  ASSERT_FALSE(ConexaoSup().Aberto());
+  const auto sugestoes = [] { return ConexaoSup().ConsultaValor("SELECT COUNT(*) FROM tblSugest").Inteiro(); };
+  {
+    SuporteDoPasso passo;
+    ASSERT_TRUE(ConSup(*this));
+    EXPECT_TRUE(ConexaoSup().Executa("INSERT INTO tblSugest (Papel, Acessos) VALUES ('PETR4', 1)"));
+    FechaSup();
+    EXPECT_TRUE(ConexaoSup().Aberto());
+    {
+      SuporteDoPasso dentro;
+      ASSERT_TRUE(ConSup(*this));
+      EXPECT_EQ(sugestoes(), 1);
+      FechaSup();
+    }
+    EXPECT_TRUE(ConexaoSup().Aberto()) << "the outer step still goes on";
+
+    // Another file put in its place (its log written back first, as a
+    // replacement of ours does).
+    ConexaoSup().Executa("PRAGMA wal_checkpoint(TRUNCATE)");
+    const std::string novo = Home("novo-borsup.mdb");
+    {
+      BancoDados b;
+      ASSERT_TRUE(b.Abre(novo, true));
+      EXPECT_TRUE(b.Executa("CREATE TABLE tblSugest (Papel TEXT, Descr TEXT, Tempo TEXT, Graf INTEGER, "
+                            "Acessos INTEGER, Data TEXT)"));
+      EXPECT_TRUE(b.Executa("INSERT INTO tblSugest (Papel, Acessos) VALUES ('ITSA4', 1)"));
+    }
+    fs::rename(novo, Home("borsup.mdb"));
+    ASSERT_TRUE(ConSup(*this));
+    EXPECT_EQ(ConexaoSup().ConsultaValor("SELECT group_concat(Papel) FROM tblSugest").Texto(), "ITSA4")
+        << "the file now in place";
+    EXPECT_TRUE(ConexaoSup().Executa("INSERT INTO tblSugest (Papel, Acessos) VALUES ('VALE3', 1)"));
+    FechaSup();
+  }
+  EXPECT_FALSE(ConexaoSup().Aberto());
+  EXPECT_FALSE(fs::exists(Home("borsup.mdb-wal")));
+  {
+    BancoDados b;
+    ASSERT_TRUE(b.Abre(Home("borsup.mdb"), false));
+    EXPECT_EQ(b.ConsultaValor("SELECT group_concat(Papel) FROM tblSugest").Texto(), "ITSA4,VALE3");
+  }
+
+  {
+    SuporteDoPasso passo;
+    ASSERT_TRUE(ConSup(*this));
+  }
+  EXPECT_TRUE(ConexaoSup().Aberto()) << "in use when the step ended";
+  FechaSup();
+  EXPECT_FALSE(ConexaoSup().Aberto());
+}
+
 TEST_F(ConDBTeste, SuporteECarteira) {
   EXPECT_TRUE(ConSup(*this));
   EXPECT_EQ(ConexaoSup().ConsultaValor("SELECT COUNT(*) FROM tblSugest").Inteiro(), 0);

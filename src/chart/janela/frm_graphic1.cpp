@@ -1128,6 +1128,9 @@ frmGraphic1* CriaJanGraf(int i, const Registro& servicos) {
   if (i < 1 || i > 10) return nullptr;
   if (!Tabela()[i]) {
     JanGrafCarregada()[i] = true;
+    // The start reads and writes the support database at many of its steps:
+    // one connection serves them all.
+    SuporteDoPasso suporte;
     Tabela()[i] = new frmGraphic1(i, servicos);
   }
   return Tabela()[i].data();

@@ -102,6 +102,8 @@ void TabelaGlobaisScript::Limpa() {
 
 // ---- machine ----
 
+void PreparaPilhaScript() { static_cast<void>(FundoDaPilha()); }
+
 MaquinaScript::MaquinaScript(ContextoScript::Estado& e) : estado(e), anterior_(e.maquina) {
   baseStack = static_cast<char*>(__builtin_frame_address(0));
   // Whichever comes first: the call's own allowance or the end of this

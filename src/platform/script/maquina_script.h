@@ -181,4 +181,9 @@ class MaquinaScript {
 int ExecutaEmbutidaScript(MaquinaScript& m, int16_t id, ValorScript* args, int n,
                           ValorScript& saida);
 
+// Asks the system for the calling thread's stack ahead of its first script
+// (on the main thread the answer reads the process's memory map); kept for
+// the thread, as the first script would keep it.
+void PreparaPilhaScript();
+
 }  // namespace qv
