@@ -23,6 +23,7 @@
 #include "strategy/corridas/avaliacao_corrida.h"
 #include "strategy/corridas/canal_corrida.h"
 #include "strategy/corridas/trabalhos_paralelos.h"
+#include "strategy/corridas/uma_vez.h"
 
 namespace qv {
 
@@ -126,7 +127,7 @@ class CorridaEstrategia {
   // allocates none.
   std::vector<std::unique_ptr<Feito>> porTrabalho_;
   std::vector<std::unique_ptr<SimboloPreparado>> preparados_;
-  std::unique_ptr<std::once_flag[]> preparo_;
+  std::unique_ptr<UmaVez[]> preparo_;
   std::unique_ptr<Tarefa> tarefa_;
   std::atomic<bool> haDescartados_{false};
   // What the merge writes as it goes, on cache lines of its own: the jobs'

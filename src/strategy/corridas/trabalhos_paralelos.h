@@ -4,6 +4,11 @@
 // which ones have finished and merges them in job order, so what it builds
 // equals a serial run's. A stop request lets the jobs in hand finish and
 // starts no other.
+//
+// The threads are kept by the process between runs, asleep: a run wakes as
+// many as it asks for instead of starting them one after another, and each
+// keeps what its jobs reserved for the next run. A woken thread takes the
+// cores of the thread that started the run, as a new thread would.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -54,8 +59,12 @@ class TrabalhosParalelos {
   // One thread per core the calling thread may run on (its affinity mask).
   static unsigned ThreadsPadrao();
 
+  // A thread the process keeps for the runs (what it is, where it lives).
+  struct Trabalhador;
+
  private:
-  void Trabalha();
+  static void Vive(Trabalhador& t);
+  void Trabalha(Trabalhador& t);
   void Acorda();
 
   TarefaTrabalhos* tarefa_ = nullptr;
@@ -69,7 +78,10 @@ class TrabalhosParalelos {
   std::atomic<size_t> aguardado_{SIZE_MAX};
   std::mutex aguardaM_;
   std::condition_variable aguarda_;
-  std::vector<std::thread> threads_;
+  // Threads handed this run that have not yet left it (Espera waits for
+  // none to be left: the last thing a thread does with the run).
+  unsigned naCorrida_ = 0;
+  unsigned saidos_ = 0;
 };
 
 }  // namespace qv
