@@ -371,10 +371,13 @@ void CorridaEstrategia::ExecutaAteOFim() {
   // most a channel interval, the cadence the tool's keys and STOP are read
   // at. A batch of some tens of jobs per thread: a job may take only tens of
   // microseconds, and each wake-up costs the worker that gives it a call to
-  // the system.
-  const size_t lote = 32 * static_cast<size_t>(op_.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op_.threads);
+  // the system. Near the end the batches shrink to a quarter of what is
+  // left: what is still unmerged when the last job ends is merged while
+  // every other core is idle.
+  const size_t threads = op_.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op_.threads;
   while (Tique(nullptr, 0)) {
     const size_t j = r_.mesclados;
+    const size_t lote = std::clamp((TotalTrabalhos() - j) / 4, threads, 32 * threads);
     if (!trabalhos_.Terminou() && j < TotalTrabalhos() && !trabalhos_.Concluido(j))
       trabalhos_.EsperaConcluidos(j, j + lote, std::chrono::milliseconds(kIntervaloCanal));
   }
