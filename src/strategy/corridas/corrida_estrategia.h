@@ -11,6 +11,7 @@
 // hand finish and starts no other.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -70,6 +71,9 @@ class CorridaEstrategia {
   // builds is what it would have built here. Before Inicia.
   void UsaResultadosProntos(std::vector<std::optional<ResultadoBacktest>> prontos);
 
+  // `f` is called on a worker thread once every job has ended (before
+  // Inicia): the owner may tick then instead of at its next timer tick.
+  void AoTerminarTrabalhos(std::function<void()> f) { trabalhos_.AoTerminar(std::move(f)); }
   void Inicia();
   // One tick of the owner's timer. `canal` may be null (no tool). False once
   // the run is over: every job merged, or stopped and its threads ended;

@@ -139,7 +139,7 @@ void TrabalhosParalelos::Trabalha(Trabalhador& t) {
   // every thread gone it may free the run.
   std::lock_guard<std::mutex> trava(aguardaM_);
   ++saidos_;
-  ativos_.fetch_sub(1, std::memory_order_acq_rel);
+  if (ativos_.fetch_sub(1, std::memory_order_acq_rel) == 1 && aoTerminar_) aoTerminar_();
   aguarda_.notify_all();
 }
 

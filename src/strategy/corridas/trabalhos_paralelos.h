@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -35,6 +36,9 @@ class TrabalhosParalelos {
   TrabalhosParalelos(const TrabalhosParalelos&) = delete;
   TrabalhosParalelos& operator=(const TrabalhosParalelos&) = delete;
 
+  // Called on the worker that ends last, as it ends (before Inicia; it must
+  // not wait for the run).
+  void AoTerminar(std::function<void()> f) { aoTerminar_ = std::move(f); }
   // Starts `total` jobs on `threads` threads (0 = ThreadsPadrao; never more
   // threads than jobs). The task must outlive the run.
   void Inicia(TarefaTrabalhos& tarefa, size_t total, unsigned threads = 0);
@@ -68,6 +72,7 @@ class TrabalhosParalelos {
   void Acorda();
 
   TarefaTrabalhos* tarefa_ = nullptr;
+  std::function<void()> aoTerminar_;
   size_t total_ = 0;
   std::atomic<size_t> proximo_{0};
   std::atomic<bool> parar_{false};
