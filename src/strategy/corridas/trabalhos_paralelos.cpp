@@ -19,6 +19,7 @@ struct TrabalhosParalelos::Trabalhador {
   cpu_set_t nucleos{};      // the cores the run's starter may use
   cpu_set_t meusNucleos{};  // the cores this thread may use now
   bool nucleosConhecidos = false;
+  size_t posicao = 0;       // its place in the run's list
 };
 
 namespace {
@@ -68,6 +69,7 @@ void TrabalhosParalelos::Inicia(TarefaTrabalhos& tarefa, size_t total, unsigned 
     tomados.assign(r.livres.end() - static_cast<std::ptrdiff_t>(k), r.livres.end());
     r.livres.resize(r.livres.size() - k);
   }
+  daCorrida_.clear();
   for (unsigned k = 0; k < n; ++k) {
     Trabalhador* t = nullptr;
     if (k < tomados.size()) {
@@ -92,10 +94,12 @@ void TrabalhosParalelos::Inicia(TarefaTrabalhos& tarefa, size_t total, unsigned 
     t->corrida = this;
     t->nucleos = nucleos;
     t->nucleosConhecidos = comNucleos;
+    t->posicao = daCorrida_.size();
+    daCorrida_.push_back(t);
     ++naCorrida_;
-    t->vez.release();
     linha_tempo::Anota(linha_tempo::Marca::ThreadCriada, k);
   }
+  if (!daCorrida_.empty()) daCorrida_.front()->vez.release();
 }
 
 void TrabalhosParalelos::Vive(Trabalhador& t) {
@@ -105,6 +109,9 @@ void TrabalhosParalelos::Vive(Trabalhador& t) {
       if (pthread_setaffinity_np(pthread_self(), sizeof t.nucleos, &t.nucleos) == 0) t.meusNucleos = t.nucleos;
     }
     TrabalhosParalelos* c = t.corrida;
+    // The list is the run's until every thread of it has left.
+    for (size_t f = 2 * t.posicao + 1; f <= 2 * t.posicao + 2 && f < c->daCorrida_.size(); ++f)
+      c->daCorrida_[f]->vez.release();
     c->Trabalha(t);
   }
 }

@@ -8,7 +8,10 @@
 // The threads are kept by the process between runs, asleep: a run wakes as
 // many as it asks for instead of starting them one after another, and each
 // keeps what its jobs reserved for the next run. A woken thread takes the
-// cores of the thread that started the run, as a new thread would.
+// cores of the thread that started the run, as a new thread would. The
+// owner wakes the first; each woken thread wakes two more before it takes
+// a job, so that the wake-ups spread from core to core instead of all
+// coming from one.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -87,6 +90,8 @@ class TrabalhosParalelos {
   // none to be left: the last thing a thread does with the run).
   unsigned naCorrida_ = 0;
   unsigned saidos_ = 0;
+  // The threads of this run, in the order they wake one another.
+  std::vector<Trabalhador*> daCorrida_;
 };
 
 }  // namespace qv
