@@ -9,6 +9,7 @@
 // HiLo Activator, whose readings are made afresh for every set.
 #include "strategy/corridas/corrida_estrategia.h"
 #include "strategy/corridas/leituras_preco.h"
+#include "strategy/corridas/linha_tempo_corrida.h"
 #include "strategy/signals/mascaras_estrategia.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,9 @@
 #include <chrono>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <span>
 #include <thread>
 #include <vector>
@@ -134,6 +138,35 @@ std::vector<SimboloCorrida> Simbolos(int quantos, int barras) {
   return v;
 }
 
+// With QUORVEX_LINHA_TEMPO set to a path prefix, a run after the timed ones
+// keeps the timeline of every thread: `<prefix><benchmark>.txt` gets the
+// summary, `.csv` every mark (thread, ns from the run's set-up, mark, job).
+template <class Corre>
+void GravaLinhaTempo(const std::string& nome, Corre&& corre) {
+  const char* prefixo = std::getenv("QUORVEX_LINHA_TEMPO");
+  if (!prefixo || !*prefixo) return;
+  for (int k = 0; k < 3; ++k) corre();
+  linha_tempo::Liga(true);
+  corre();
+  const std::vector<linha_tempo::LinhaThread> linhas = linha_tempo::Recolhe();
+  linha_tempo::Liga(false);
+  const std::string base = std::string(prefixo) + nome;
+  if (FILE* f = std::fopen((base + ".txt").c_str(), "w")) {
+    std::fputs(linha_tempo::Resumo(linhas).c_str(), f);
+    std::fclose(f);
+  }
+  int64_t t0 = INT64_MAX;
+  for (const auto& l : linhas)
+    for (const auto& e : l.eventos) t0 = std::min(t0, e.ns);
+  if (FILE* f = std::fopen((base + ".csv").c_str(), "w")) {
+    for (const auto& l : linhas)
+      for (const auto& e : l.eventos)
+        std::fprintf(f, "%d,%lld,%d,%u\n", l.thread, static_cast<long long>(e.ns - t0), static_cast<int>(e.marca),
+                     e.dado);
+    std::fclose(f);
+  }
+}
+
 void Corrida(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
   const CruzamentoMedias fonte;
   const EstrategiaCorrida e = Estrategia(fonte);
@@ -153,6 +186,12 @@ void Corrida(benchmark::State& state, int simbolos, int barras, int curtas, int 
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(simbolos) * curtas * longas);
   state.counters["threads"] = op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads;
   state.counters["linhas"] = static_cast<double>(linhas);
+  GravaLinhaTempo(std::to_string(simbolos) + "x" + std::to_string(curtas * longas) + "_" +
+                      std::to_string(op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads),
+                  [&] {
+    CorridaEstrategia c(TipoCorrida::Otimizacao, e, std::vector<SimboloCorrida>(lista), grade, op);
+    c.ExecutaAteOFim();
+  });
 }
 
 // 100 sets of the price pane's slot, `conjunto(a, b)` for a, b in 0..9.

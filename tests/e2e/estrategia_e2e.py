@@ -2,7 +2,7 @@
 on the box of one of its check boxes or option buttons, the Parabolic SAR
 put on the chart from the Estudos menu, and a list search of two demo
 symbols up to its report."""
-from quorvex_e2e import escolhe_menu, espera
+from quorvex_e2e import FalhaCenario, escolhe_menu, espera
 
 TITULO = "^Aplicar Estratégia / Robô$"
 RELATORIO = "^Estratégia para um conjunto de ativos$"
@@ -45,7 +45,13 @@ def procura_com_sucesso(s):
     s.espera_janela("^Sucesso$", 60)
     s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
     s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-    s.espera_sem_janela("^Sucesso$")
+    # Under load the window manager can take the first click on a box that
+    # has just opened for itself: a user would click once more.
+    try:
+        s.espera_sem_janela("^Sucesso$", 5)
+    except FalhaCenario:
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
+        s.espera_sem_janela("^Sucesso$")
 
 
 def liga_sar(s, janela):

@@ -1,6 +1,7 @@
 #include "strategy/corridas/avaliacao_corrida.h"
 
 #include "strategy/execucao/passe_combinado.h"
+#include "strategy/corridas/linha_tempo_corrida.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorr
 }
 
 const SeriePasse& SimboloPreparado::Serie() const {
-  std::call_once(passeFeito_, [&] { passe_ = PreparaSeriePasse(s_.serie, s_.sessao); });
+  passeFeito_.Faz([&] { passe_ = PreparaSeriePasse(s_.serie, s_.sessao); });
   return passe_;
 }
 
@@ -36,12 +37,14 @@ void SimboloPreparado::Prepara() const {
   const size_t pecas = aPreparar_.size() + 1;
   if (proximoPreparo_.load(std::memory_order_relaxed) >= pecas) return;
   for (size_t i; (i = proximoPreparo_.fetch_add(1, std::memory_order_relaxed)) < pecas;) {
+    linha_tempo::Anota(linha_tempo::Marca::PreparaInicio, static_cast<uint32_t>(i));
     if (i == 0) {
       Serie();
-      continue;
+    } else {
+      const auto& [slot, p] = aPreparar_[i - 1];
+      e_.estudos[slot].fonte->PreparaPartilhadas(s_.serie, p, series_);
     }
-    const auto& [slot, p] = aPreparar_[i - 1];
-    e_.estudos[slot].fonte->PreparaPartilhadas(s_.serie, p, series_);
+    linha_tempo::Anota(linha_tempo::Marca::PreparaFim, static_cast<uint32_t>(i));
   }
 }
 
@@ -65,7 +68,7 @@ const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const s
     return &local;
   }
   Guardada& g = *it->second;
-  std::call_once(g.feito, [&] { fonte.LeiturasPartilhadas(s_.serie, p, g.l, series_); });
+  g.feito.Faz([&] { fonte.LeiturasPartilhadas(s_.serie, p, g.l, series_); });
   return &g.l;
 }
 

@@ -17,6 +17,7 @@
 #include "strategy/backtest/backtest.h"
 #include "strategy/corridas/grade_parametros.h"
 #include "strategy/corridas/leituras_estudo.h"
+#include "strategy/corridas/uma_vez.h"
 #include "strategy/signals/passe_sinais.h"
 
 namespace qv {
@@ -95,12 +96,12 @@ class SimboloPreparado {
 
  private:
   struct Guardada {
-    std::once_flag feito;
+    UmaVez feito;
     std::vector<LeituraBarra> l;
   };
   const SimboloCorrida& s_;
   const EstrategiaCorrida& e_;
-  mutable std::once_flag passeFeito_;
+  mutable UmaVez passeFeito_;
   mutable SeriePasse passe_;
   // Per slot: the shared parameter sets (their keys made here, their
   // readings filled on first use).

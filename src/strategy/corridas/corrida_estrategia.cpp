@@ -1,11 +1,15 @@
 #include "strategy/corridas/corrida_estrategia.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <thread>
 #include <tuple>
 #include "strategy/lista_mlp.h"
+#include "strategy/corridas/linha_tempo_corrida.h"
 
 #include "common/conversoes.h"
 #include "strategy/backtest/legenda_estrategia.h"
@@ -58,12 +62,19 @@ constexpr size_t kJobsParaDescartarAoLado = 256;
 // Frees `coisas` on a thread of its own: a run's results and shared series
 // are tens of thousands of blocks, most of them made by the workers, and
 // the thread that lets them go (the user's, at the run's end) need not walk
-// them. Without a thread to spare they are freed here.
+// them. Without a thread to spare they are freed here. The thread runs only
+// on a core nobody else wants: a run started meanwhile keeps every core.
 template <class... T>
 void DescartaAoLado(T&&... coisas) {
   auto pacote = std::make_unique<std::tuple<std::decay_t<T>...>>(std::move(coisas)...);
   try {
-    std::thread([p = std::move(pacote)] {}).detach();
+    std::thread([p = std::move(pacote)]() mutable {
+      const sched_param prioridade{};
+      pthread_setschedparam(pthread_self(), SCHED_IDLE, &prioridade);
+      linha_tempo::Anota(linha_tempo::Marca::DescartaInicio);
+      p.reset();
+      linha_tempo::Anota(linha_tempo::Marca::DescartaFim);
+    }).detach();
   } catch (const std::system_error&) {
   }
 }
@@ -220,7 +231,7 @@ CorridaEstrategia::~CorridaEstrategia() {
 }
 
 const SimboloPreparado& CorridaEstrategia::Preparado(size_t s) {
-  std::call_once(preparo_[s], [&] {
+  preparo_[s].Faz([&] {
     preparados_[s] = std::make_unique<SimboloPreparado>(simbolos_[s], e_, conjuntos_);
   });
   const SimboloPreparado& p = *preparados_[s];
@@ -231,11 +242,12 @@ const SimboloPreparado& CorridaEstrategia::Preparado(size_t s) {
 void CorridaEstrategia::Inicia() {
   if (iniciada_) return;
   iniciada_ = true;
+  linha_tempo::Anota(linha_tempo::Marca::IniciaInicio);
   porTrabalho_.clear();
   porTrabalho_.resize(TotalTrabalhos());
   preparados_.clear();
   preparados_.resize(simbolos_.size());
-  preparo_ = std::make_unique<std::once_flag[]>(simbolos_.size() == 0 ? 1 : simbolos_.size());
+  preparo_ = std::make_unique<UmaVez[]>(simbolos_.size() == 0 ? 1 : simbolos_.size());
   tarefa_ = std::make_unique<Tarefa>(*this);
   trabalhos_.Inicia(*tarefa_, TotalTrabalhos(), op_.threads);
   // What only the merge writes is made while the first jobs run. Every
@@ -245,6 +257,7 @@ void CorridaEstrategia::Inicia() {
   r_.resultados.reserve(TotalTrabalhos());
   r_.relatorio.linhas.reserve(TotalTrabalhos());
   if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos(), conjuntos_.size());
+  linha_tempo::Anota(linha_tempo::Marca::IniciaFim);
 }
 
 void CorridaEstrategia::UsaResultadosProntos(std::vector<std::optional<ResultadoBacktest>> prontos) {
@@ -265,6 +278,7 @@ void CorridaEstrategia::Para() { trabalhos_.Para(); }
 
 void CorridaEstrategia::Mescla() {
   if (semMescla_) return;
+  linha_tempo::Anota(linha_tempo::Marca::MesclaInicio, static_cast<uint32_t>(r_.mesclados));
   const size_t total = TotalTrabalhos();
   const size_t porSimbolo = conjuntos_.size();
   // A tick merges for a bounded time: on many threads the jobs can finish
@@ -318,6 +332,7 @@ void CorridaEstrategia::Mescla() {
     }
   }
   DevolveCaixas();
+  linha_tempo::Anota(linha_tempo::Marca::MesclaFim, static_cast<uint32_t>(r_.mesclados));
 }
 
 bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
@@ -356,10 +371,13 @@ void CorridaEstrategia::ExecutaAteOFim() {
   // most a channel interval, the cadence the tool's keys and STOP are read
   // at. A batch of some tens of jobs per thread: a job may take only tens of
   // microseconds, and each wake-up costs the worker that gives it a call to
-  // the system.
-  const size_t lote = 32 * static_cast<size_t>(op_.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op_.threads);
+  // the system. Near the end the batches shrink to a quarter of what is
+  // left: what is still unmerged when the last job ends is merged while
+  // every other core is idle.
+  const size_t threads = op_.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op_.threads;
   while (Tique(nullptr, 0)) {
     const size_t j = r_.mesclados;
+    const size_t lote = std::clamp((TotalTrabalhos() - j) / 4, threads, 32 * threads);
     if (!trabalhos_.Terminou() && j < TotalTrabalhos() && !trabalhos_.Concluido(j))
       trabalhos_.EsperaConcluidos(j, j + lote, std::chrono::milliseconds(kIntervaloCanal));
   }

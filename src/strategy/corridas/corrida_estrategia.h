@@ -11,6 +11,7 @@
 // hand finish and starts no other.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "strategy/corridas/avaliacao_corrida.h"
 #include "strategy/corridas/canal_corrida.h"
 #include "strategy/corridas/trabalhos_paralelos.h"
+#include "strategy/corridas/uma_vez.h"
 
 namespace qv {
 
@@ -69,6 +71,9 @@ class CorridaEstrategia {
   // builds is what it would have built here. Before Inicia.
   void UsaResultadosProntos(std::vector<std::optional<ResultadoBacktest>> prontos);
 
+  // `f` is called on a worker thread once every job has ended (before
+  // Inicia): the owner may tick then instead of at its next timer tick.
+  void AoTerminarTrabalhos(std::function<void()> f) { trabalhos_.AoTerminar(std::move(f)); }
   void Inicia();
   // One tick of the owner's timer. `canal` may be null (no tool). False once
   // the run is over: every job merged, or stopped and its threads ended;
@@ -126,7 +131,7 @@ class CorridaEstrategia {
   // allocates none.
   std::vector<std::unique_ptr<Feito>> porTrabalho_;
   std::vector<std::unique_ptr<SimboloPreparado>> preparados_;
-  std::unique_ptr<std::once_flag[]> preparo_;
+  std::unique_ptr<UmaVez[]> preparo_;
   std::unique_ptr<Tarefa> tarefa_;
   std::atomic<bool> haDescartados_{false};
   // What the merge writes as it goes, on cache lines of its own: the jobs'

@@ -23,6 +23,9 @@ ExecucaoCorrida::ExecucaoCorrida(std::unique_ptr<CorridaEstrategia> corrida, con
 ExecucaoCorrida::~ExecucaoCorrida() {
   timer_.stop();
   corrida_->Para();
+  // Its threads end while this object is whole: the last one posts a tick
+  // to it.
+  corrida_.reset();
   lancamento_.Para();
   if (grade_) {
     std::remove(grade_->descricao.c_str());
@@ -73,6 +76,9 @@ void ExecucaoCorrida::Inicia() {
       return FalhaGrade("Não foi possível iniciar o mpirun (" + grade_->mpirun + ").");
     return;
   }
+  // The jobs' end ticks at once: a run shorter than a tick, or the end of a
+  // long one, is not left waiting for the timer.
+  corrida_->AoTerminarTrabalhos([this] { QMetaObject::invokeMethod(this, [this] { Tique(); }, Qt::QueuedConnection); });
   corrida_->Inicia();
   timer_.start();
   // The first keys go out at once, not a tick later.

@@ -56,16 +56,23 @@ void CruzamentoMedias::Leituras(const SerieBarras& serie, const std::array<int16
 }
 
 bool CruzamentoMedias::Medias(const SerieBarras& serie, int p1, int p2, SeriesPartilhadas& partilhadas,
-                              const std::vector<double>*& m1, const std::vector<double>*& m2) const {
+                              bool soPrepara, const std::vector<double>*& m1,
+                              const std::vector<double>*& m2) const {
   const int n = serie.n();
   if (p1 < 1 || p2 < 1 || n < 1) return false;
   // An average that cannot be made is left empty: no reading from it.
-  const auto media = [&](int p) -> const std::vector<double>& {
-    return partilhadas.Serie(this, p, [&](std::vector<double>& m) {
+  const auto faz = [&](int p) {
+    return [&serie, n, p](std::vector<double>& m) {
       m.resize(static_cast<size_t>(n) + 1);
       if (!MediaSimples(serie.Fechs(), p, 1, n, 1, m)) m.clear();
-    });
+    };
   };
+  if (soPrepara) {
+    partilhadas.Prepara(this, p1, faz(p1));
+    partilhadas.Prepara(this, p2, faz(p2));
+    return false;
+  }
+  const auto media = [&](int p) -> const std::vector<double>& { return partilhadas.Serie(this, p, faz(p)); };
   m1 = &media(p1);
   m2 = &media(p2);
   return !m1->empty() && !m2->empty();
@@ -75,7 +82,7 @@ void CruzamentoMedias::PreparaPartilhadas(const SerieBarras& serie, const std::a
                                           SeriesPartilhadas& partilhadas) const {
   const std::vector<double>* m1 = nullptr;
   const std::vector<double>* m2 = nullptr;
-  Medias(serie, parametros[0], parametros[1], partilhadas, m1, m2);
+  Medias(serie, parametros[0], parametros[1], partilhadas, true, m1, m2);
 }
 
 void CruzamentoMedias::LeiturasPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
@@ -84,7 +91,7 @@ void CruzamentoMedias::LeiturasPartilhadas(const SerieBarras& serie, const std::
   const int p1 = parametros[0], p2 = parametros[1];
   const std::vector<double>* m1 = nullptr;
   const std::vector<double>* m2 = nullptr;
-  if (!Medias(serie, p1, p2, partilhadas, m1, m2)) {
+  if (!Medias(serie, p1, p2, partilhadas, false, m1, m2)) {
     saida.assign(static_cast<size_t>(std::max(n, 0)) + 1, LeituraBarra{});
     return;
   }
@@ -97,7 +104,7 @@ bool CruzamentoMedias::LeiturasSemPreco(const SerieBarras& serie, const std::arr
   const int p1 = parametros[0], p2 = parametros[1];
   const std::vector<double>* m1 = nullptr;
   const std::vector<double>* m2 = nullptr;
-  if (!Medias(serie, p1, p2, partilhadas, m1, m2)) {
+  if (!Medias(serie, p1, p2, partilhadas, false, m1, m2)) {
     saida.assign(static_cast<size_t>(std::max(n, 0)) + 1, kSemLeitura);
     return true;
   }

@@ -14,6 +14,7 @@
 
 #include "chart/carga/serie_barras.h"
 #include "chart/pintura/sinais_estrategia.h"
+#include "strategy/corridas/uma_vez.h"
 
 namespace qv {
 
@@ -45,27 +46,36 @@ class SeriesPartilhadas {
   // shared lock, so the jobs of many threads do not queue for it.
   template <class Faz>
   const std::vector<double>& Serie(const void* fonte, int chave, Faz&& faz) {
-    Entrada* e = nullptr;
-    {
-      std::shared_lock<std::shared_mutex> leitura(m_);
-      auto it = series_.find({fonte, chave});
-      if (it != series_.end()) e = it->second.get();
-    }
-    if (!e) {
-      std::lock_guard<std::shared_mutex> trava(m_);
-      std::unique_ptr<Entrada>& u = series_[{fonte, chave}];
-      if (!u) u = std::make_unique<Entrada>();
-      e = u.get();
-    }
-    std::call_once(e->feito, [&] { faz(e->serie); });
-    return e->serie;
+    Entrada& e = DaChave(fonte, chave);
+    e.feito.Faz([&] { faz(e.serie); });
+    return e.serie;
+  }
+  // The same made ahead of the jobs: made here when nobody is making it,
+  // left to the thread that is; never waits.
+  template <class Faz>
+  void Prepara(const void* fonte, int chave, Faz&& faz) {
+    Entrada& e = DaChave(fonte, chave);
+    e.feito.FazSeLivre([&] { faz(e.serie); });
   }
 
  private:
   struct Entrada {
-    std::once_flag feito;
+    UmaVez feito;
     std::vector<double> serie;
   };
+  Entrada& DaChave(const void* fonte, int chave) {
+    {
+      TravaPartilhadaGirando(m_);
+      std::shared_lock<std::shared_mutex> leitura(m_, std::adopt_lock);
+      auto it = series_.find({fonte, chave});
+      if (it != series_.end()) return *it->second;
+    }
+    TravaGirando(m_);
+    std::lock_guard<std::shared_mutex> trava(m_, std::adopt_lock);
+    std::unique_ptr<Entrada>& u = series_[{fonte, chave}];
+    if (!u) u = std::make_unique<Entrada>();
+    return *u;
+  }
   std::shared_mutex m_;
   std::map<std::pair<const void*, int>, std::unique_ptr<Entrada>> series_;
 };
@@ -157,7 +167,9 @@ class CruzamentoMedias : public FonteLeituras {
 
  private:
   // The two shared averages of the set; false when either cannot be made.
-  bool Medias(const SerieBarras& serie, int p1, int p2, SeriesPartilhadas& partilhadas,
+  // soPrepara: the averages nobody is making are made, none is waited for
+  // (and then m1, m2 are left null).
+  bool Medias(const SerieBarras& serie, int p1, int p2, SeriesPartilhadas& partilhadas, bool soPrepara,
               const std::vector<double>*& m1, const std::vector<double>*& m2) const;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "strategy/corridas/trabalhos_paralelos.h"
+#include "strategy/corridas/uma_vez.h"
 
 namespace qv {
 
@@ -23,7 +24,7 @@ class TarefaGrade : public TarefaTrabalhos {
   TarefaGrade(const EstrategiaCorrida& e, const DescricaoGrade& d, const std::vector<ConjuntoParametros>& conjuntos,
               FaixaTrabalhos f)
       : e_(e), d_(d), conjuntos_(conjuntos), f_(f), saida_(f.ate - f.de), preparados_(d.simbolos.size()),
-        preparo_(std::make_unique<std::once_flag[]>(d.simbolos.size() + 1)) {}
+        preparo_(std::make_unique<UmaVez[]>(d.simbolos.size() + 1)) {}
 
   void Executa(size_t k) override {
     const size_t j = f_.de + k;
@@ -32,7 +33,7 @@ class TarefaGrade : public TarefaTrabalhos {
       saida_[k] = TextoTrabalhoGrade(nullptr);
       return;
     }
-    std::call_once(preparo_[s], [&] {
+    preparo_[s].Faz([&] {
       preparados_[s] = std::make_unique<SimboloPreparado>(d_.simbolos[s], e_, conjuntos_);
     });
     preparados_[s]->Prepara();
@@ -54,7 +55,7 @@ class TarefaGrade : public TarefaTrabalhos {
   FaixaTrabalhos f_;
   std::vector<std::string> saida_;
   std::vector<std::unique_ptr<SimboloPreparado>> preparados_;
-  std::unique_ptr<std::once_flag[]> preparo_;
+  std::unique_ptr<UmaVez[]> preparo_;
 };
 
 }  // namespace

@@ -4,10 +4,19 @@
 // which ones have finished and merges them in job order, so what it builds
 // equals a serial run's. A stop request lets the jobs in hand finish and
 // starts no other.
+//
+// The threads are kept by the process between runs, asleep: a run wakes as
+// many as it asks for instead of starting them one after another, and each
+// keeps what its jobs reserved for the next run. A woken thread takes the
+// cores of the thread that started the run, as a new thread would. The
+// owner wakes the first; each woken thread wakes two more before it takes
+// a job, so that the wake-ups spread from core to core instead of all
+// coming from one.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -30,6 +39,9 @@ class TrabalhosParalelos {
   TrabalhosParalelos(const TrabalhosParalelos&) = delete;
   TrabalhosParalelos& operator=(const TrabalhosParalelos&) = delete;
 
+  // Called on the worker that ends last, as it ends (before Inicia; it must
+  // not wait for the run).
+  void AoTerminar(std::function<void()> f) { aoTerminar_ = std::move(f); }
   // Starts `total` jobs on `threads` threads (0 = ThreadsPadrao; never more
   // threads than jobs). The task must outlive the run.
   void Inicia(TarefaTrabalhos& tarefa, size_t total, unsigned threads = 0);
@@ -54,11 +66,16 @@ class TrabalhosParalelos {
   // One thread per core the calling thread may run on (its affinity mask).
   static unsigned ThreadsPadrao();
 
+  // A thread the process keeps for the runs (what it is, where it lives).
+  struct Trabalhador;
+
  private:
-  void Trabalha();
+  static void Vive(Trabalhador& t);
+  void Trabalha(Trabalhador& t);
   void Acorda();
 
   TarefaTrabalhos* tarefa_ = nullptr;
+  std::function<void()> aoTerminar_;
   size_t total_ = 0;
   std::atomic<size_t> proximo_{0};
   std::atomic<bool> parar_{false};
@@ -69,7 +86,12 @@ class TrabalhosParalelos {
   std::atomic<size_t> aguardado_{SIZE_MAX};
   std::mutex aguardaM_;
   std::condition_variable aguarda_;
-  std::vector<std::thread> threads_;
+  // Threads handed this run that have not yet left it (Espera waits for
+  // none to be left: the last thing a thread does with the run).
+  unsigned naCorrida_ = 0;
+  unsigned saidos_ = 0;
+  // The threads of this run, in the order they wake one another.
+  std::vector<Trabalhador*> daCorrida_;
 };
 
 }  // namespace qv
