@@ -147,7 +147,13 @@ void ConverteLog(ContextoPintura& c, int i) {
   }
 }
 
-void DesenhaBarra(ContextoPintura& c, int i) {
+// The rise and fall fills of the candles, from their palette names: the names
+// stay the same through one bar loop, so they are read once per paint.
+struct CoresBarras {
+  Cor alta = 0, baixa = 0;
+};
+
+void DesenhaBarra(ContextoPintura& c, int i, const CoresBarras& cores) {
   Canvas& P = c.P;
   const VisaoGrafico& v = c.visao;
   const int slot = i - v.Co - c.d;
@@ -161,7 +167,7 @@ void DesenhaBarra(ContextoPintura& c, int i) {
   const double yMin = c.Y(c.xMI[i]), yAb = c.Y(ab), yFe = c.Y(fe), yMax = c.Y(c.xMa[i]);
 
   const ControlesPintura& k = c.j.controles;
-  const Cor preench = CorRGB(sobe ? k.cboAlta : k.cboBaixa).value_or(0);
+  const Cor preench = sobe ? cores.alta : cores.baixa;
   P.DefineCorPreenchimento(preench);
   if (c.j.menus.mnuCorSombra) P.DefineCorCaneta(preench);
   const Cor zq = c.zqBlack();
@@ -226,11 +232,12 @@ void LacoBarras(ContextoPintura& c) {
   VisaoGrafico& v = c.visao;
   const int primeira = v.Co + c.d;
   const bool pivot = c.j.menus.mnuEstudos[8];
+  const CoresBarras cores{CorRGB(c.j.controles.cboAlta).value_or(0), CorRGB(c.j.controles.cboBaixa).value_or(0)};
   for (int i = primeira; i <= v.Cf; ++i) {
     if (pivot && i == primeira) Protegido([&] { CarregaPivot(c); });
     if (i > c.n()) break;
     if (c.escalaLog) ConverteLog(c, i);
-    Protegido([&] { DesenhaBarra(c, i); });
+    Protegido([&] { DesenhaBarra(c, i, cores); });
     c.P.DefineCorCaneta(c.zqBlack());
     if (pivot) Protegido([&] { DesenhaNiveisPivot(c, i); });
     Protegido([&] { DesenhaMarcasCarteira(c, i); });
