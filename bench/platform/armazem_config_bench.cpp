@@ -78,6 +78,27 @@ void BM_GravaConfigInalterado(benchmark::State& state) {
 }
 BENCHMARK(BM_GravaConfigInalterado);
 
+// A fresh start clearing the last run's sections, most of them already
+// gone: one deletion at a time against one transaction for all.
+std::vector<qv::NomeConfig> SecoesDaPartida() {
+  std::vector<qv::NomeConfig> nomes;
+  for (int i = 0; i < 17; ++i) nomes.push_back({"Quorvex", "Secao" + std::to_string(i), {}});
+  return nomes;
+}
+void BM_ApagaConfig17UmaAUma(benchmark::State& state) {
+  PreparaArmazem();
+  const auto nomes = SecoesDaPartida();
+  for (auto _ : state)
+    for (const auto& n : nomes) benchmark::DoNotOptimize(qv::ApagaConfig(n.aplicacao, n.secao));
+}
+BENCHMARK(BM_ApagaConfig17UmaAUma);
+void BM_ApagaConfigLote17(benchmark::State& state) {
+  PreparaArmazem();
+  const auto nomes = SecoesDaPartida();
+  for (auto _ : state) benchmark::DoNotOptimize(qv::ApagaConfigLote(nomes));
+}
+BENCHMARK(BM_ApagaConfigLote17);
+
 void BM_ListaConfig50(benchmark::State& state) {
   PreparaArmazem();
   for (auto _ : state) benchmark::DoNotOptimize(qv::ListaConfig("Quorvex", "Lista"));

@@ -108,15 +108,20 @@ int NumeroSegundaPartida(const Relogio& relogio) {
 // Window 1 of a fresh start clears the traces of the last run.
 void LimpaUltimaExecucao() {
   if (Existe(CaminhoPrograma("zqinternet.exe"))) ExecutaShell(CaminhoPrograma("zqinternet.exe"), "Open", "0", 1);
+  // One transaction for the lot: each deletion of its own would be a
+  // write of the store apiece before the launcher shows.
+  std::vector<NomeConfig> restos;
   for (std::string_view app : {"ZivovoVeduv", "TarimbaID", "TarimbaMLP", "TriSaidaBaixa", "TriSaidaAlta"})
-    ApagaConfig(app);
-  ApagaConfig(kAplicacao, "ClassicoOK");
-  ApagaConfig("VX.TemOrdem");
-  ApagaSecoes({"MontaJN", kSecaoTelaAbre, kSecaoTelaAbreStep, kSecaoGrafAbert, kSecaoGrafAbertPapel, kSecaoFeeder,
-               kSecaoSalvaTempLayout, "execEstPers"});
+    restos.push_back({std::string(app), {}, {}});
+  restos.push_back({std::string(kAplicacao), "ClassicoOK", {}});
+  restos.push_back({"VX.TemOrdem", {}, {}});
   // The heartbeat marks go with the heartbeats they name, and hand-overs
   // nobody took with the run that left them.
-  ApagaSecoes({kSecaoGrafAbertPid, kSecaoEntrega});
+  for (std::string_view secao : {std::string_view("MontaJN"), kSecaoTelaAbre, kSecaoTelaAbreStep, kSecaoGrafAbert,
+                                 kSecaoGrafAbertPapel, kSecaoFeeder, kSecaoSalvaTempLayout,
+                                 std::string_view("execEstPers"), kSecaoGrafAbertPid, kSecaoEntrega})
+    restos.push_back({std::string(kAplicacao), std::string(secao), {}});
+  ApagaConfigLote(restos);
   // Claims of the last run go too, but not this process's own claim on
   // window 1: until its heartbeat is written that claim is what keeps a start
   // at the same moment off number 1.
@@ -126,8 +131,9 @@ void LimpaUltimaExecucao() {
   ApagaDados([](const std::string& n) { return n.find('_') != std::string::npos; });
   ApagaDados([](const std::string& n) { return TerminaCom(n, ".xxx"); });
   ApagaDados([](const std::string& n) { return TerminaCom(n, ".slv"); });
-  ApagaSecoes({"execEstPers-Param", "execEstPers-Results"});
-  ApagaConfig("PivotSave");
+  ApagaConfigLote({{std::string(kAplicacao), "execEstPers-Param", {}},
+                   {std::string(kAplicacao), "execEstPers-Results", {}},
+                   {"PivotSave", {}, {}}});
 }
 
 constexpr std::array<std::array<const char*, 2>, 10> kCoresMedias = {{

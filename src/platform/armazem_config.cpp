@@ -468,20 +468,54 @@ bool ArmazemConfig::GravaConfigLote(std::string_view aplicacao, const std::vecto
   return true;
 }
 
-bool ArmazemConfig::ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
-  if (aplicacao.empty() || (secao.empty() && !chave.empty())) return false;
+namespace {
+
+bool NomeApagavel(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
+  return !aplicacao.empty() && !(secao.empty() && !chave.empty());
+}
+
+}  // namespace
+
+// One deletion with the connection open and mutex_ held.
+int ArmazemConfig::ApagaUm(std::string_view aplicacao, std::string_view secao, std::string_view chave,
+                           bool repete) {
   const Nomes n(aplicacao, secao, chave);
-  std::lock_guard trava(mutex_);
-  if (!Abre()) return false;
   sqlite3_stmt* st = !chave.empty()  ? conexao_->apagaChave
                      : !secao.empty() ? conexao_->apagaSecao
                                       : conexao_->apagaAplicacao;
   Liga(st, 1, n.aplicacao);
   if (!secao.empty()) Liga(st, 2, n.secao);
   if (!chave.empty()) Liga(st, 3, n.chave);
-  const int rc = Repete([&] { return Passa(st, [](sqlite3_stmt*) {}); });
+  const auto passo = [&] { return Passa(st, [](sqlite3_stmt*) {}); };
+  const int rc = repete ? Repete(passo) : passo();
   sqlite3_clear_bindings(st);
-  return rc == SQLITE_DONE;
+  return rc;
+}
+
+bool ArmazemConfig::ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
+  if (!NomeApagavel(aplicacao, secao, chave)) return false;
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return false;
+  return ApagaUm(aplicacao, secao, chave, true) == SQLITE_DONE;
+}
+
+bool ArmazemConfig::ApagaConfigLote(const std::vector<NomeConfig>& nomes) {
+  for (const NomeConfig& n : nomes)
+    if (!NomeApagavel(n.aplicacao, n.secao, n.chave)) return false;
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return false;
+  // The write lock first, so no statement inside finds the store busy.
+  if (Repete([&] { return conexao_->Exec("BEGIN IMMEDIATE"); }) != SQLITE_OK) return false;
+  for (const NomeConfig& n : nomes)
+    if (ApagaUm(n.aplicacao, n.secao, n.chave, false) != SQLITE_DONE) {
+      conexao_->Exec("ROLLBACK");
+      return false;
+    }
+  if (Repete([&] { return conexao_->Exec("COMMIT"); }) != SQLITE_OK) {
+    if (!sqlite3_get_autocommit(conexao_->db)) conexao_->Exec("ROLLBACK");
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::pair<std::string, std::string>> ArmazemConfig::ListaConfig(std::string_view aplicacao,
@@ -631,6 +665,10 @@ bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>&
 
 bool ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
   return ComArmazem([&](ArmazemConfig& a) { return a.ApagaConfig(aplicacao, secao, chave); });
+}
+
+bool ApagaConfigLote(const std::vector<NomeConfig>& nomes) {
+  return ComArmazem([&](ArmazemConfig& a) { return a.ApagaConfigLote(nomes); });
 }
 
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,

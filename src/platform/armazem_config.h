@@ -44,6 +44,12 @@ struct ValorConfig {
   std::string aplicacao;
 };
 
+// One deletion of a batch: a key, a whole section (no key) or a whole
+// application (neither), as ApagaConfig takes them.
+struct NomeConfig {
+  std::string aplicacao, secao, chave;
+};
+
 class ArmazemConfig {
  public:
   // Opens (creating if needed) the store at that path on first use.
@@ -78,6 +84,9 @@ class ArmazemConfig {
   // section deletes nothing and gives false: an empty section there is a
   // caller's slip, not a request to wipe the application.
   bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
+  // Every deletion of `nomes` in one transaction, in order: all done, or
+  // none. A name ApagaConfig refuses anywhere deletes nothing and gives false.
+  bool ApagaConfigLote(const std::vector<NomeConfig>& nomes);
 
   // The (key, value) pairs of a section in stored order.
   std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
@@ -94,6 +103,7 @@ class ArmazemConfig {
  private:
   struct Conexao;
   bool Abre();  // with mutex_ held
+  int ApagaUm(std::string_view aplicacao, std::string_view secao, std::string_view chave, bool repete);
 
   std::string caminho_;
   std::mutex mutex_;
@@ -109,6 +119,7 @@ bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string
                  std::string_view valor);
 bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores);
 bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
+bool ApagaConfigLote(const std::vector<NomeConfig>& nomes);
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                              std::string_view secao);
 std::vector<std::string> ChavesConfig(std::string_view aplicacao, std::string_view secao);

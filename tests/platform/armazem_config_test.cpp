@@ -111,6 +111,38 @@ TEST(ArmazemConfig, LoteGravaTudoOuNada) {
   EXPECT_EQ(LeConfig("Quorvex", "A", "k"), "3");
 }
 
+TEST(ArmazemConfig, LoteApagaTudoOuNada) {
+  PastaTemporaria pasta;
+  GravaConfig("Quorvex", "GrafAbert", "1", "100");
+  GravaConfig("Quorvex", "GrafAbert", "2", "200");
+  GravaConfig("Quorvex", "Pref", "Versao", "7");
+  GravaConfig("Quorvex", "Pref", "Tema", "claro");
+  GravaConfig("TarimbaID", "Run", "k", "v");
+  GravaConfig("Outro", "S", "k", "fica");
+
+  // A name ApagaConfig refuses spoils the batch: nothing of it is deleted.
+  const std::vector<NomeConfig> ruins[] = {
+      {{"Quorvex", "GrafAbert", {}}, {"", "S", {}}},
+      {{"TarimbaID", {}, {}}, {"Quorvex", {}, "Tema"}},
+  };
+  for (const auto& lote : ruins) EXPECT_FALSE(ApagaConfigLote(lote));
+  EXPECT_EQ(ListaConfig("Quorvex", "GrafAbert").size(), 2u);
+  EXPECT_EQ(LeConfig("TarimbaID", "Run", "k"), "v");
+
+  // A key, a section and an application, names folded as everywhere, and
+  // what is absent deleted too.
+  EXPECT_TRUE(ApagaConfigLote({{"quorvex", "pref", "TEMA"},
+                               {"Quorvex", "grafabert", {}},
+                               {"TARIMBAID", {}, {}},
+                               {"Ausente", "Nada", {}}}));
+  ArmazemConfig outro(pasta.ArquivoConfig());
+  EXPECT_TRUE(outro.ListaConfig("Quorvex", "GrafAbert").empty());
+  EXPECT_EQ(outro.ListaConfig("Quorvex", "Pref"), (Pares{{"Versao", "7"}}));
+  EXPECT_EQ(outro.LeConfig("TarimbaID", "Run", "k", "x"), "x");
+  EXPECT_EQ(outro.LeConfig("Outro", "S", "k"), "fica");
+  EXPECT_TRUE(ApagaConfigLote({}));
+}
+
 TEST(ArmazemConfig, NomesSemDistincaoDeCaixa) {
   PastaTemporaria pasta;
   struct Caso {
