@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-long FaltasDePagina() {
+[[maybe_unused]] long FaltasDePagina() {
   rusage uso{};
   getrusage(RUSAGE_THREAD, &uso);
   return uso.ru_minflt;
