@@ -73,7 +73,7 @@ class CorridaEstrategia {
 
   // `f` is called on a worker thread once every job has ended (before
   // Inicia): the owner may tick then instead of at its next timer tick.
-  void AoTerminarTrabalhos(std::function<void()> f) { trabalhos_.AoTerminar(std::move(f)); }
+  void AoTerminarTrabalhos(OuvinteFimTrabalhos& ouvinte) { trabalhos_.AoTerminar(ouvinte); }
   void Inicia();
   // One tick of the owner's timer. `canal` may be null (no tool). False once
   // the run is over: every job merged, or stopped and its threads ended;

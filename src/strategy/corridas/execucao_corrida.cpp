@@ -78,7 +78,7 @@ void ExecucaoCorrida::Inicia() {
   }
   // The jobs' end ticks at once: a run shorter than a tick, or the end of a
   // long one, is not left waiting for the timer.
-  corrida_->AoTerminarTrabalhos([this] { QMetaObject::invokeMethod(this, [this] { Tique(); }, Qt::QueuedConnection); });
+  corrida_->AoTerminarTrabalhos(*this);
   corrida_->Inicia();
   timer_.start();
   // The first keys go out at once, not a tick later.
@@ -118,6 +118,10 @@ bool ExecucaoCorrida::TiqueGrade() {
   corrida_->UsaResultadosProntos(std::move(*l.resultados));
   corrida_->Inicia();
   return false;
+}
+
+void ExecucaoCorrida::TrabalhosTerminaram() {
+  QMetaObject::invokeMethod(this, [this] { Tique(); }, Qt::QueuedConnection);
 }
 
 void ExecucaoCorrida::Tique() {

@@ -20,7 +20,7 @@
 
 namespace qv {
 
-class ExecucaoCorrida : public QObject {
+class ExecucaoCorrida : public QObject, private OuvinteFimTrabalhos {
   Q_OBJECT
 
  public:
@@ -64,6 +64,9 @@ class ExecucaoCorrida : public QObject {
   void terminou();
 
  private:
+  // The last worker's end asks for a tick on this object's thread at once,
+  // instead of at the next timer tick.
+  void TrabalhosTerminaram() override;
   void Tique();
   // While mpirun runs: false once it ended and the merge took over.
   bool TiqueGrade();

@@ -146,7 +146,7 @@ void TrabalhosParalelos::Trabalha(Trabalhador& t) {
   // every thread gone it may free the run.
   std::lock_guard<std::mutex> trava(aguardaM_);
   ++saidos_;
-  if (ativos_.fetch_sub(1, std::memory_order_acq_rel) == 1 && aoTerminar_) aoTerminar_();
+  if (ativos_.fetch_sub(1, std::memory_order_acq_rel) == 1 && ouvinte_) ouvinte_->TrabalhosTerminaram();
   aguarda_.notify_all();
 }
 

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -32,6 +31,13 @@ class TarefaTrabalhos {
   virtual void Executa(size_t trabalho) = 0;
 };
 
+// Told on the worker that ends last, as it ends; it must not wait for the run.
+class OuvinteFimTrabalhos {
+ public:
+  virtual ~OuvinteFimTrabalhos() = default;
+  virtual void TrabalhosTerminaram() = 0;
+};
+
 class TrabalhosParalelos {
  public:
   TrabalhosParalelos() = default;
@@ -39,9 +45,8 @@ class TrabalhosParalelos {
   TrabalhosParalelos(const TrabalhosParalelos&) = delete;
   TrabalhosParalelos& operator=(const TrabalhosParalelos&) = delete;
 
-  // Called on the worker that ends last, as it ends (before Inicia; it must
-  // not wait for the run).
-  void AoTerminar(std::function<void()> f) { aoTerminar_ = std::move(f); }
+  // Set before Inicia; the listener must outlive the run.
+  void AoTerminar(OuvinteFimTrabalhos& ouvinte) { ouvinte_ = &ouvinte; }
   // Starts `total` jobs on `threads` threads (0 = ThreadsPadrao; never more
   // threads than jobs). The task must outlive the run.
   void Inicia(TarefaTrabalhos& tarefa, size_t total, unsigned threads = 0);
@@ -75,7 +80,7 @@ class TrabalhosParalelos {
   void Acorda();
 
   TarefaTrabalhos* tarefa_ = nullptr;
-  std::function<void()> aoTerminar_;
+  OuvinteFimTrabalhos* ouvinte_ = nullptr;
   size_t total_ = 0;
   std::atomic<size_t> proximo_{0};
   std::atomic<bool> parar_{false};
