@@ -435,37 +435,47 @@ bool ArmazemConfig::GravaConfig(std::string_view aplicacao, std::string_view sec
   return rc == SQLITE_DONE;
 }
 
-bool ArmazemConfig::GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores) {
-  if (aplicacao.empty()) return false;
-  for (const ValorConfig& v : valores)
-    if (v.secao.empty() || v.chave.empty()) return false;
-  std::lock_guard trava(mutex_);
-  if (!Abre()) return false;
+// Runs `passos` (false: one failed) as one transaction, with the connection
+// open and mutex_ held: all of it is stored, or none.
+template <class Passos>
+bool ArmazemConfig::EmTransacao(Passos passos) {
   // The write lock first, so no statement inside finds the store busy.
   if (Repete([&] { return conexao_->Exec("BEGIN IMMEDIATE"); }) != SQLITE_OK) return false;
-  sqlite3_stmt* st = conexao_->grava;
-  for (const ValorConfig& v : valores) {
-    const std::string_view app = v.aplicacao.empty() ? aplicacao : std::string_view(v.aplicacao);
-    const Nomes n(app, v.secao, v.chave);
-    Liga(st, 1, app);
-    Liga(st, 2, v.secao);
-    Liga(st, 3, v.chave);
-    Liga(st, 4, v.valor);
-    Liga(st, 5, n.aplicacao);
-    Liga(st, 6, n.secao);
-    Liga(st, 7, n.chave);
-    const int rc = Passa(st, [](sqlite3_stmt*) {});
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) {
-      conexao_->Exec("ROLLBACK");
-      return false;
-    }
+  if (!passos()) {
+    conexao_->Exec("ROLLBACK");
+    return false;
   }
   if (Repete([&] { return conexao_->Exec("COMMIT"); }) != SQLITE_OK) {
     if (!sqlite3_get_autocommit(conexao_->db)) conexao_->Exec("ROLLBACK");
     return false;
   }
   return true;
+}
+
+bool ArmazemConfig::GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores) {
+  if (aplicacao.empty()) return false;
+  for (const ValorConfig& v : valores)
+    if (v.secao.empty() || v.chave.empty()) return false;
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return false;
+  return EmTransacao([&] {
+    sqlite3_stmt* st = conexao_->grava;
+    for (const ValorConfig& v : valores) {
+      const std::string_view app = v.aplicacao.empty() ? aplicacao : std::string_view(v.aplicacao);
+      const Nomes n(app, v.secao, v.chave);
+      Liga(st, 1, app);
+      Liga(st, 2, v.secao);
+      Liga(st, 3, v.chave);
+      Liga(st, 4, v.valor);
+      Liga(st, 5, n.aplicacao);
+      Liga(st, 6, n.secao);
+      Liga(st, 7, n.chave);
+      const int rc = Passa(st, [](sqlite3_stmt*) {});
+      sqlite3_clear_bindings(st);
+      if (rc != SQLITE_DONE) return false;
+    }
+    return true;
+  });
 }
 
 namespace {
@@ -504,18 +514,11 @@ bool ArmazemConfig::ApagaConfigLote(const std::vector<NomeConfig>& nomes) {
     if (!NomeApagavel(n.aplicacao, n.secao, n.chave)) return false;
   std::lock_guard trava(mutex_);
   if (!Abre()) return false;
-  // The write lock first, so no statement inside finds the store busy.
-  if (Repete([&] { return conexao_->Exec("BEGIN IMMEDIATE"); }) != SQLITE_OK) return false;
-  for (const NomeConfig& n : nomes)
-    if (ApagaUm(n.aplicacao, n.secao, n.chave, false) != SQLITE_DONE) {
-      conexao_->Exec("ROLLBACK");
-      return false;
-    }
-  if (Repete([&] { return conexao_->Exec("COMMIT"); }) != SQLITE_OK) {
-    if (!sqlite3_get_autocommit(conexao_->db)) conexao_->Exec("ROLLBACK");
-    return false;
-  }
-  return true;
+  return EmTransacao([&] {
+    for (const NomeConfig& n : nomes)
+      if (ApagaUm(n.aplicacao, n.secao, n.chave, false) != SQLITE_DONE) return false;
+    return true;
+  });
 }
 
 std::vector<std::pair<std::string, std::string>> ArmazemConfig::ListaConfig(std::string_view aplicacao,

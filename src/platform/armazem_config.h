@@ -104,6 +104,8 @@ class ArmazemConfig {
   struct Conexao;
   bool Abre();  // with mutex_ held
   int ApagaUm(std::string_view aplicacao, std::string_view secao, std::string_view chave, bool repete);
+  template <class Passos>
+  bool EmTransacao(Passos passos);
 
   std::string caminho_;
   std::mutex mutex_;
