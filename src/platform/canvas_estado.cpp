@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <immintrin.h>
 
@@ -57,6 +58,10 @@ void CanvasEstado::AtualizaEfetiva() {
   efAlturaPx_ = AlturaPixels();
   efInversoLargura_ = 1.0 / efLargura_;
   efInversoAltura_ = 1.0 / efAltura_;
+  const double cantos[12] = {efEsquerda_,       efEsquerda_,       efTopo_,          efTopo_,
+                             efLarguraPx_,      efLarguraPx_,      efAlturaPx_,      efAlturaPx_,
+                             efInversoLargura_, efInversoLargura_, efInversoAltura_, efInversoAltura_};
+  std::copy(std::begin(cantos), std::end(cantos), std::begin(cantosEscala_));
   ++geracaoEscala_;
 }
 
@@ -106,12 +111,13 @@ struct EscalaRapida {
   return k;
 }
 
-[[gnu::target("avx2")]] unsigned CantosRapidosAvx2(const EscalaRapida& e, double x1, double x2, double y1, double y2,
+// escala: origin, pixels and inverse, four values each (x, x, y, y).
+[[gnu::target("avx2")]] unsigned CantosRapidosAvx2(const double* escala, double x1, double x2, double y1, double y2,
                                                    int pixel[4]) {
   const __m256d valor = _mm256_setr_pd(x1, x2, y1, y2);
-  const __m256d origem = _mm256_setr_pd(e.esquerda, e.esquerda, e.topo, e.topo);
-  const __m256d px = _mm256_setr_pd(e.larguraPx, e.larguraPx, e.alturaPx, e.alturaPx);
-  const __m256d inverso = _mm256_setr_pd(e.inversoLargura, e.inversoLargura, e.inversoAltura, e.inversoAltura);
+  const __m256d origem = _mm256_load_pd(escala);
+  const __m256d px = _mm256_load_pd(escala + 4);
+  const __m256d inverso = _mm256_load_pd(escala + 8);
   __m128i p;
   const __m256d ok = PixelPorInverso4(_mm256_mul_pd(_mm256_sub_pd(valor, origem), px), inverso, p);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), p);
@@ -121,10 +127,7 @@ struct EscalaRapida {
 }  // namespace
 
 unsigned CanvasEstado::CantosRapidos(double x1, double x2, double y1, double y2, int pixel[4]) const {
-  if (TemAvx2()) {
-    const EscalaRapida e{efEsquerda_, efLarguraPx_, efInversoLargura_, efTopo_, efAlturaPx_, efInversoAltura_};
-    return CantosRapidosAvx2(e, x1, x2, y1, y2, pixel);
-  }
+  if (TemAvx2()) return CantosRapidosAvx2(cantosEscala_, x1, x2, y1, y2, pixel);
   return (ColunaRapida(x1, pixel[0]) ? 1u : 0u) | (ColunaRapida(x2, pixel[1]) ? 2u : 0u) |
          (LinhaRapida(y1, pixel[2]) ? 4u : 0u) | (LinhaRapida(y2, pixel[3]) ? 8u : 0u);
 }

@@ -156,6 +156,10 @@ class CanvasEstado : public Canvas {
   double esquerda_ = 0, topo_ = 0, largura_ = 1, altura_ = 1;
   double efEsquerda_ = 0, efTopo_ = 0, efLargura_ = 1, efAltura_ = 1, efLarguraPx_ = 0, efAlturaPx_ = 0;
   double efInversoLargura_ = 1, efInversoAltura_ = 1;
+  // The same scale laid out as CantosRapidos reads it (origin, pixels and
+  // inverse, each x, x, y, y), written when the scale changes: built at
+  // every call, its wide loads would wait for the narrow stores before them.
+  alignas(32) double cantosEscala_[12] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
   unsigned geracaoEscala_ = 0;
 
   // The picture box's own defaults: button text on button face, transparent
