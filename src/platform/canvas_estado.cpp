@@ -1,6 +1,10 @@
 #include "platform/canvas_estado.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <iterator>
 
@@ -93,6 +97,15 @@ struct EscalaRapida {
   double esquerda, larguraPx, inversoLargura, topo, alturaPx, inversoAltura;
 };
 
+// The four bytes 0 or 1 of a four-bit mask, bit j in byte j (in memory order).
+constexpr std::array<uint32_t, 16> kBytesDaMascara = [] {
+  std::array<uint32_t, 16> t{};
+  for (uint32_t m = 0; m < 16; ++m)
+    for (uint32_t j = 0; j < 4; ++j) t[m] |= ((m >> j) & 1u) << (8 * j);
+  return t;
+}();
+static_assert(std::endian::native == std::endian::little);
+
 [[gnu::target("avx2")]] size_t PixelsRapidosAvx2(const EscalaRapida& e, const double* x, const double* y, size_t n,
                                                   int* coluna, int* linha, uint8_t* perto) {
   const __m256d esq = _mm256_set1_pd(e.esquerda), larg = _mm256_set1_pd(e.larguraPx);
@@ -106,7 +119,7 @@ struct EscalaRapida {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(coluna + k), c);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(linha + k), l);
     const int ok = _mm256_movemask_pd(_mm256_and_pd(okC, okL));
-    for (int j = 0; j < 4; ++j) perto[k + j] = static_cast<uint8_t>((ok >> j) & 1);
+    std::memcpy(perto + k, &kBytesDaMascara[ok], 4);
   }
   return k;
 }
