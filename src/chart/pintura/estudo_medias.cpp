@@ -170,7 +170,18 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   // reference at every bar would be a store the loop waits on.
   bool temUltimo = false;
   double ultimoValor = 0;
-  for (; i <= fim; ++i) {
+  // A kept segment joins the polyline or starts a new one.
+  const auto acrescenta = [&](double x1, double y1, double x2, double y2) {
+    if (pontos == 0 || ultimoX != x1 || ultimoY != y1) {
+      ultimo = ultimoValor;  // in place before anything is drawn
+      entrega();
+      px[pontos] = x1, py[pontos] = y1, ++pontos;
+    }
+    px[pontos] = x2, py[pontos] = y2, ++pontos;
+    ultimoX = x2, ultimoY = y2;
+  };
+  // Up to the first segment: the first value and its y.
+  for (; i <= fim && !(temAnterior && temYAnterior); ++i) {
     const double atual = val[i];
     if (!TemValor(atual)) continue;
     if (!temAnterior) {
@@ -186,19 +197,39 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
       const double y = yv[i];
       // Cut at the bottom of the price area rather than run along it.
       double x1 = (i - 1 - d - Co) * W, y1 = yAnterior, x2 = (i - d - Co) * W, y2 = y;
-      if (RecortaNaAreaDePreco(x1, y1, x2, y2)) {
-        if (pontos == 0 || ultimoX != x1 || ultimoY != y1) {
-          ultimo = ultimoValor;  // in place before anything is drawn
-          entrega();
-          px[pontos] = x1, py[pontos] = y1, ++pontos;
-        }
-        px[pontos] = x2, py[pontos] = y2, ++pontos;
-        ultimoX = x2, ultimoY = y2;
-      }
+      if (RecortaNaAreaDePreco(x1, y1, x2, y2)) acrescenta(x1, y1, x2, y2);
       yAnterior = y;
       temYAnterior = true;
     }
     anterior = atual;
+  }
+  // The other segments, each from the last y. The bars' x grow (or fall)
+  // with the bar, so when the first and last x lie inside the cut's bounds
+  // every x does, and only the two y can take a segment out of the area:
+  // the same test as the cut's, with the x half settled once.
+  constexpr double kLonge = 1e300;
+  const double xPrimeiro = (i - 1 - d - Co) * W, xUltimo = (fim - d - Co) * W;
+  const bool xDentro = i <= fim && xPrimeiro >= -kLonge && xPrimeiro <= kLonge && xUltimo >= -kLonge &&
+                       xUltimo <= kLonge;
+  const auto yDentro = [](double y) { return y >= 10 && y <= kLonge; };
+  bool y1Dentro = yDentro(yAnterior);
+  for (; i <= fim; ++i) {
+    const double atual = val[i];
+    if (!TemValor(atual)) continue;
+    temUltimo = true;
+    ultimoValor = atual;
+    if (serieDidi && i >= 1) serieDidi[i] = atual;
+    const double y = yv[i];
+    const bool y2Dentro = yDentro(y);
+    double x1 = (i - 1 - d - Co) * W, y1 = yAnterior, x2 = (i - d - Co) * W, y2 = y;
+    if (xDentro && y1Dentro && y2Dentro) {
+      SegmentoInteiroDoRecorte(x1, y1, x2, y2);
+      acrescenta(x1, y1, x2, y2);
+    } else if (RecortaNaAreaDePreco(x1, y1, x2, y2)) {
+      acrescenta(x1, y1, x2, y2);
+    }
+    yAnterior = y;
+    y1Dentro = y2Dentro;
   }
   if (temUltimo) ultimo = ultimoValor;
   entrega();
