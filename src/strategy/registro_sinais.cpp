@@ -35,10 +35,72 @@ void GravaTipo(ContextoPintura& c, int painel, int barra, uint8_t tipo) {
   v[static_cast<size_t>(barra)] = static_cast<int8_t>(m);
 }
 
+bool MesmaSessao(const SessaoPregao& a, const SessaoPregao& b) {
+  return a.intervalo == b.intervalo && a.hDayTrade == b.hDayTrade && a.simbolo == b.simbolo && a.titulo == b.titulo &&
+         a.horarioVerao == b.horarioVerao;
+}
+
+// The date tables of a series for the pass, with what they were made from:
+// building them formats every bar's date, which a repaint of the same bars
+// need not do again.
+class DatasDoPasse : public EstadoMarcacao {
+ public:
+  DatasDoPasse(const SerieBarras& s, SessaoPregao sessao)
+      : sessao_(std::move(sessao)), serie(std::make_shared<const SeriePasse>(PreparaSeriePasse(s, sessao_))) {
+    const int n = s.n();
+    dia_.assign(s.Dias().begin(), s.Dias().end());
+    hora_.resize(static_cast<size_t>(n) + 1);
+    forma_.resize(static_cast<size_t>(n) + 1);
+    for (int k = 0; k <= n; ++k) {
+      hora_[static_cast<size_t>(k)] = s.Hora(k);
+      forma_[static_cast<size_t>(k)] = static_cast<uint8_t>(s.Forma(k));
+    }
+  }
+  // The master robot's stamp (yyyymmddhhmm) of bar k, 1..n, from the dates
+  // kept here: worked out at its first record and kept with the tables, as
+  // the same bars are recorded again at every repaint.
+  std::string_view Carimbo(int k) const {
+    if (carimbos_.size() != dia_.size()) carimbos_.assign(dia_.size(), std::string());
+    std::string& c = carimbos_[static_cast<size_t>(k)];
+    if (c.empty()) {
+      const auto i = static_cast<size_t>(k);
+      c = DataHoraParaAMDHM(TextoDataBarra({dia_[i], hora_[i], static_cast<FormaData>(forma_[i])}));
+    }
+    return c;
+  }
+  int Barras() const { return serie->n; }
+
+  // The tables hold for this series as it is now.
+  bool Valem(const SerieBarras& s, const SessaoPregao& sessao) const {
+    const int n = s.n();
+    if (serie->serie != &s || serie->n != n || !MesmaSessao(sessao, sessao_)) return false;
+    if (!std::equal(dia_.begin(), dia_.end(), s.Dias().begin(), s.Dias().end())) return false;
+    for (int k = 0; k <= n; ++k)
+      if (hora_[static_cast<size_t>(k)] != s.Hora(k) || forma_[static_cast<size_t>(k)] != static_cast<uint8_t>(s.Forma(k)))
+        return false;
+    return true;
+  }
+
+ private:
+  SessaoPregao sessao_;
+  std::vector<int32_t> dia_, hora_;
+  std::vector<uint8_t> forma_;
+  mutable std::vector<std::string> carimbos_;  // empty: not worked out yet
+
+ public:
+  const std::shared_ptr<const SeriePasse> serie;
+};
+
+// The master robot's record with its stamp already worked out.
+std::string RegistroComCarimbo(std::string_view tipo, std::string_view titulo, std::string_view estudo,
+                               bool AlarmeNewBar, bool AlarmeNewBarEntr, bool barraNova, double preco,
+                               std::string_view carimbo);
+
 // What follows the pass's signals outside it in a painted chart.
 class ServicoDaPintura : public ServicoPasseSinais {
  public:
   ContextoPintura* c = nullptr;  // the paint of the current reading
+  const DatasDoPasse* datas = nullptr;  // the pass's date tables, when kept
 
   void GravaSinalMaster(int painel, bool /*comprado*/, bool /*vendido*/, double preco, int barra,
                         TipoSinalBarra tipo) override {
@@ -52,14 +114,18 @@ class ServicoDaPintura : public ServicoPasseSinais {
     const std::string janela = std::to_string(c->j.grafico.valores.janela);
     const std::string estudo = c->j.config.Le(kAplicacao, "P2(" + std::to_string(painel) + ")", janela + "-1");
     const double p = preco != 0 && std::isfinite(preco) ? preco : c->serie.Fech(barra);
-    const std::string registro =
-        RegistroSinalMaster(letra, c->j.grafico.valores.titulo, estudo, c->j.estrategia.AlarmeNewBar,
-                            c->j.estrategia.AlarmeNewBarEntr, barra == c->n(), p, c->serie.Data(barra));
+    const bool barraNova = barra == c->n();
+    std::string registro =
+        datas && barra >= 1 && barra <= datas->Barras()
+            ? RegistroComCarimbo(letra, c->j.grafico.valores.titulo, estudo, c->j.estrategia.AlarmeNewBar,
+                                 c->j.estrategia.AlarmeNewBarEntr, barraNova, p, datas->Carimbo(barra))
+            : RegistroSinalMaster(letra, c->j.grafico.valores.titulo, estudo, c->j.estrategia.AlarmeNewBar,
+                                  c->j.estrategia.AlarmeNewBarEntr, barraNova, p, c->serie.Data(barra));
     // One write per key after the paint, of what the paint's records leave.
     const int jan = c->j.grafico.valores.janela;
     const std::string chave = std::to_string(jan) + "-" + std::to_string(painel);
-    const bool nova = pendentes_->find(chave) == pendentes_->end();
-    (*pendentes_)[chave].push_back(registro);
+    const auto [pendente, nova] = pendentes_->try_emplace(chave);
+    pendente->second.push_back(std::move(registro));
     if (!nova) return;
     c->acoes.Enfileira("config", "registro do robô mestre",
                        [pendentes = pendentes_, chave, config = c->j.config, secao = HojeAMD(c->relogio),
@@ -94,54 +160,19 @@ class ServicoDaPintura : public ServicoPasseSinais {
       std::make_shared<std::map<std::string, std::vector<std::string>>>();
 };
 
-bool MesmaSessao(const SessaoPregao& a, const SessaoPregao& b) {
-  return a.intervalo == b.intervalo && a.hDayTrade == b.hDayTrade && a.simbolo == b.simbolo && a.titulo == b.titulo &&
-         a.horarioVerao == b.horarioVerao;
-}
-
-// The date tables of a series for the pass, with what they were made from:
-// building them formats every bar's date, which a repaint of the same bars
-// need not do again.
-class DatasDoPasse : public EstadoMarcacao {
- public:
-  DatasDoPasse(const SerieBarras& s, SessaoPregao sessao)
-      : sessao_(std::move(sessao)), serie(std::make_shared<const SeriePasse>(PreparaSeriePasse(s, sessao_))) {
-    const int n = s.n();
-    dia_.assign(s.Dias().begin(), s.Dias().end());
-    hora_.resize(static_cast<size_t>(n) + 1);
-    forma_.resize(static_cast<size_t>(n) + 1);
-    for (int k = 0; k <= n; ++k) {
-      hora_[static_cast<size_t>(k)] = s.Hora(k);
-      forma_[static_cast<size_t>(k)] = static_cast<uint8_t>(s.Forma(k));
-    }
-  }
-  // The tables hold for this series as it is now.
-  bool Valem(const SerieBarras& s, const SessaoPregao& sessao) const {
-    const int n = s.n();
-    if (serie->serie != &s || serie->n != n || !MesmaSessao(sessao, sessao_)) return false;
-    if (!std::equal(dia_.begin(), dia_.end(), s.Dias().begin(), s.Dias().end())) return false;
-    for (int k = 0; k <= n; ++k)
-      if (hora_[static_cast<size_t>(k)] != s.Hora(k) || forma_[static_cast<size_t>(k)] != static_cast<uint8_t>(s.Forma(k)))
-        return false;
-    return true;
-  }
-
- private:
-  SessaoPregao sessao_;
-  std::vector<int32_t> dia_, hora_;
-  std::vector<uint8_t> forma_;
-
- public:
-  const std::shared_ptr<const SeriePasse> serie;
-};
-
 // The pass of one paint.
 class PassePintado : public EstadoMarcacao {
  public:
   explicit PassePintado(ContextoPintura& c)
-      : tabelas(TabelasDoPasse(c.j.sinais.datasDoPasse, c.serie, SessaoDaJanela(c))), cfg(ConfiguracaoDaJanela(c)) {}
+      : tabelas(TabelasDoPasse(c.j.sinais.datasDoPasse, c.serie, SessaoDaJanela(c))),
+        datas(std::dynamic_pointer_cast<const DatasDoPasse>(c.j.sinais.datasDoPasse)),
+        cfg(ConfiguracaoDaJanela(c)) {
+    // Only tables made for these very dates stamp its records.
+    if (datas && datas->serie == tabelas) servico.datas = datas.get();
+  }
 
   std::shared_ptr<const SeriePasse> tabelas;
+  std::shared_ptr<const DatasDoPasse> datas;
   const SeriePasse& serie = *tabelas;
   ConfiguracaoPasse cfg;
   EstadoPasseSinais estado;
@@ -313,6 +344,15 @@ const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais) 
 std::string RegistroSinalMaster(std::string_view tipo, std::string_view titulo, std::string_view estudo,
                                 bool AlarmeNewBar, bool AlarmeNewBarEntr, bool barraNova, double preco,
                                 std::string_view data) {
+  return RegistroComCarimbo(tipo, titulo, estudo, AlarmeNewBar, AlarmeNewBarEntr, barraNova, preco,
+                            DataHoraParaAMDHM(data));
+}
+
+namespace {
+
+std::string RegistroComCarimbo(std::string_view tipo, std::string_view titulo, std::string_view estudo,
+                               bool AlarmeNewBar, bool AlarmeNewBarEntr, bool barraNova, double preco,
+                               std::string_view carimbo) {
   // Boolean texts as the regional settings (Brazilian) show them.
   const auto logico = [](bool b) { return b ? "Verdadeiro" : "Falso"; };
   std::string grafico(titulo.substr(0, std::min(titulo.find(')'), titulo.size())));
@@ -332,9 +372,11 @@ std::string RegistroSinalMaster(std::string_view tipo, std::string_view titulo, 
   r += ';';
   r += std::isfinite(centavos) ? TextoNumero(centavos) : "0";
   r += ';';
-  r += DataHoraParaAMDHM(data);
+  r += carimbo;
   return r;
 }
+
+}  // namespace
 
 RegistrosMaster AplicaRegistrosMaster(RegistrosMaster r, const std::vector<std::string>& novos) {
   for (const std::string& novo : novos) {
