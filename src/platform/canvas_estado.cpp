@@ -271,10 +271,12 @@ void CanvasEstado::DefineFonte(const Fonte& fonte) {
   const double tamanho = fonte_.tamanho;
   fonte_ = fonte;
   if (!(std::isfinite(fonte.tamanho) && fonte.tamanho > 0)) fonte_.tamanho = tamanho;
+  ++geracaoFonte_, ++geracaoNomeFonte_;
 }
 
 void CanvasEstado::DefineTamanhoFonte(double pontos) {
   if (std::isfinite(pontos) && pontos > 0) fonte_.tamanho = pontos;
+  ++geracaoFonte_;
 }
 
 void CanvasEstado::DefinePontoAtualX(double x) {

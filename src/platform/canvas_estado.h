@@ -73,11 +73,23 @@ class CanvasEstado : public Canvas {
   void DefineEstiloPreench(EstiloPreenchimento estilo) override;
   EstiloPreenchimento EstiloPreench() const override { return estiloPreench_; }
   void DefineFonte(const Fonte& fonte) override;
-  void DefineNomeFonte(std::string_view nome) override { fonte_.nome = nome; }
+  void DefineNomeFonte(std::string_view nome) override {
+    fonte_.nome = nome;
+    ++geracaoFonte_, ++geracaoNomeFonte_;
+  }
   void DefineTamanhoFonte(double pontos) override;
-  void DefineNegrito(bool negrito) override { fonte_.negrito = negrito; }
-  void DefineItalico(bool italico) override { fonte_.italico = italico; }
-  void DefineSublinhado(bool sublinhado) override { fonte_.sublinhado = sublinhado; }
+  void DefineNegrito(bool negrito) override {
+    fonte_.negrito = negrito;
+    ++geracaoFonte_;
+  }
+  void DefineItalico(bool italico) override {
+    fonte_.italico = italico;
+    ++geracaoFonte_;
+  }
+  void DefineSublinhado(bool sublinhado) override {
+    fonte_.sublinhado = sublinhado;
+    ++geracaoFonte_;
+  }
   const Fonte& FonteAtual() const override { return fonte_; }
   void DefinePontoAtualX(double x) override;
   void DefinePontoAtualY(double y) override;
@@ -125,6 +137,10 @@ class CanvasEstado : public Canvas {
   unsigned CantosRapidos(double x1, double x2, double y1, double y2, int pixel[4]) const;
   // Changes whenever the scale or the surface size does.
   unsigned GeracaoEscala() const { return geracaoEscala_; }
+  // Change at every setting of the font (of any attribute) and of its name:
+  // a cache of fonts can tell the font it found is still the one in force.
+  uint64_t GeracaoFonte() const { return geracaoFonte_; }
+  uint64_t GeracaoNomeFonte() const { return geracaoNomeFonte_; }
 
  private:
   void MovePara(double x, double y) {
@@ -171,6 +187,7 @@ class CanvasEstado : public Canvas {
   Cor corPreenchimento_ = 0;
   EstiloPreenchimento estiloPreench_ = EstiloPreenchimento::Transparente;
   Fonte fonte_;
+  uint64_t geracaoFonte_ = 0, geracaoNomeFonte_ = 0;
   double atualX_ = 0, atualY_ = 0;
   MetricaTexto metrica_;
 };

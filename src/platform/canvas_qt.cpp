@@ -177,9 +177,6 @@ unsigned Estilos(const Fonte& f) {
          static_cast<unsigned>(f.sublinhado) << 2;
 }
 
-bool MesmaFonte(const Fonte& a, const Fonte& b) {
-  return a.tamanho == b.tamanho && Estilos(a) == Estilos(b) && a.nome == b.nome;
-}
 
 // Caches of texts are emptied when they reach this many entries: a chart's
 // labels repeat from paint to paint, a stream of new numbers must not grow
@@ -189,19 +186,35 @@ constexpr size_t kTextosGuardados = 4096;
 }  // namespace
 
 CanvasQt::FonteFeita& CanvasQt::FonteQt() {
+  // Nothing of the font was set since it was last found: the same one.
+  if (fonteUsada_ < fontes_.size() && fonteConferida_ == GeracaoFonte()) return fontes_[fonteUsada_];
   const Fonte& f = FonteAtual();
-  if (fonteUsada_ < fontes_.size() && MesmaFonte(fontes_[fonteUsada_].atributos, f)) return fontes_[fonteUsada_];
+  const uint64_t nome = GeracaoNomeFonte();
+  // The name is compared only when it was set since it last matched.
+  const auto mesma = [&](FonteFeita& feita) {
+    if (!(feita.atributos.tamanho == f.tamanho && Estilos(feita.atributos) == Estilos(f))) return false;
+    if (feita.nomeConferido != nome) {
+      if (feita.atributos.nome != f.nome) return false;
+      feita.nomeConferido = nome;
+    }
+    return true;
+  };
+  const auto achada = [&]() -> FonteFeita& {
+    fonteConferida_ = GeracaoFonte();
+    return fontes_[fonteUsada_];
+  };
+  if (fonteUsada_ < fontes_.size() && mesma(fontes_[fonteUsada_])) return achada();
   // A study that marks its bars in bold between plain texts goes back and
   // forth between two fonts.
-  if (fonteAnterior_ < fontes_.size() && MesmaFonte(fontes_[fonteAnterior_].atributos, f)) {
+  if (fonteAnterior_ < fontes_.size() && mesma(fontes_[fonteAnterior_])) {
     std::swap(fonteUsada_, fonteAnterior_);
-    return fontes_[fonteUsada_];
+    return achada();
   }
   for (size_t k = 0; k < fontes_.size(); ++k) {
-    if (MesmaFonte(fontes_[k].atributos, f)) {
+    if (mesma(fontes_[k])) {
       fonteAnterior_ = fonteUsada_;
       fonteUsada_ = k;
-      return fontes_[k];
+      return achada();
     }
   }
   QFont q(QString::fromStdString(FamiliaFonte(f.nome)));
@@ -217,10 +230,11 @@ CanvasQt::FonteFeita& CanvasQt::FonteQt() {
   const QFontMetrics medidas(q);
   nova.ascendente = medidas.ascent();
   nova.altura = medidas.height();
+  nova.nomeConferido = nome;
   fontes_.push_back(std::move(nova));
   fonteAnterior_ = fonteUsada_;
   fonteUsada_ = fontes_.size() - 1;
-  return fontes_.back();
+  return achada();
 }
 
 void CanvasQt::AplicaCaneta(Cor cor, int largura, EstiloLinha estilo) {

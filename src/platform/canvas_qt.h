@@ -124,6 +124,9 @@ class CanvasQt : public CanvasEstado {
     int ascendente = 0;
     int altura = 0;
     std::unordered_map<std::string, double, HashTexto, std::equal_to<>> larguras;  // advance of a line, in pixels
+    // The name generation (GeracaoNomeFonte) at which the canvas's font
+    // name was last found equal to this one's.
+    uint64_t nomeConferido = UINT64_MAX;
   };
   // The picture of a drawn text and where its top-left pixel lies from the
   // point the text is drawn at (its top-left corner); with the runs of
@@ -203,6 +206,7 @@ class CanvasQt : public CanvasEstado {
   Quadro quadro_;
   size_t fonteUsada_ = 0;
   size_t fonteAnterior_ = 0;  // the one in use before fonteUsada_
+  uint64_t fonteConferida_ = UINT64_MAX;  // GeracaoFonte when fonteUsada_ was last found
   // The pen set on the painter; valid only while canetaValida_.
   bool canetaValida_ = false;
   Cor canetaCor_ = 0;

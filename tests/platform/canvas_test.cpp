@@ -608,24 +608,33 @@ TEST(CanvasQt, MesmoTextoEmFontesAlternadasTemALarguraDeCadaUma) {
   QImage img(400, 300, QImage::Format_RGB32);
   CanvasQt c(&img);
   c.DefineEscala(0, 0, 400, 300);
-  const auto larguraSozinha = [](bool negrito, double tamanho) {
+  const auto larguraSozinha = [](bool negrito, double tamanho, const char* nome = "MS Sans Serif") {
     QImage i(400, 300, QImage::Format_RGB32);
     CanvasQt s(&i);
     s.DefineEscala(0, 0, 400, 300);
+    s.DefineNomeFonte(nome);
     s.DefineNegrito(negrito);
     s.DefineTamanhoFonte(tamanho);
     return s.LarguraTexto("Wm*");
   };
   const double normal = larguraSozinha(false, 8.25), negrito = larguraSozinha(true, 8.25),
-               grande = larguraSozinha(false, 14);
+               grande = larguraSozinha(false, 14), fixa = larguraSozinha(false, 8.25, "Courier New"),
+               fixaNegrito = larguraSozinha(true, 8.25, "Courier New");
   ASSERT_NE(normal, grande);
+  ASSERT_NE(normal, fixa);
   for (int k = 0; k < 3; ++k) {
     c.DefineNegrito(false);
     c.DefineTamanhoFonte(8.25);
     EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), normal);
     c.DefineNegrito(true);
     EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), negrito);
+    // Only the name changes, in turn with the bold switch.
+    c.DefineNomeFonte("Courier New");
+    EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), fixaNegrito);
     c.DefineNegrito(false);
+    EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), fixa);
+    c.DefineFonte(Fonte{});
+    EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), normal);
     c.DefineTamanhoFonte(14);
     EXPECT_DOUBLE_EQ(c.LarguraTexto("Wm*"), grande);
     // Printing moves the current point by the width of the font in force.
