@@ -404,11 +404,13 @@ void MarcacaoDaEstrategia::Marca(ContextoPintura& c, TipoSinalBarra tipo, int ba
   faixa = 0;
   p.passe.Marca(tipo, barra, painel, comprado, vendido, stop, preco);
   saidaStop = stop ? 1 : 0;
-  if (tipo != TipoSinalBarra::Zera && faixa == barra)
+  if (tipo != TipoSinalBarra::Zera && faixa == barra && c.j.menus.mnuFundoVerdeVermelho)
     DesenhaFaixa(c, tipo == TipoSinalBarra::Venda, painel, barra, larguraBarra);
   if (barra >= 1 && barra <= p.serie.n)
     GravaTipo(c, painel, barra, p.estado.TipoSinal[static_cast<size_t>(painel)][static_cast<size_t>(barra)]);
   if (p.estado.marcadores.size() != marcadoresAntes) DiasDaLegenda(c, p, barra);
+  // Most bars list no marker.
+  if (p.marcadoresDesenhados == p.estado.marcadores.size()) return;
   const RegistroSinais& r = RegistroOuVazio(c);
   for (; p.marcadoresDesenhados < p.estado.marcadores.size(); ++p.marcadoresDesenhados)
     DesenhaMarcador(c, r, p.estado.marcadores[p.marcadoresDesenhados]);
