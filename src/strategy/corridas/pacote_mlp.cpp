@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 std::string Dois(int n) {
-  char b[8];
+  char b[12];  // room for any int, sign included
   std::snprintf(b, sizeof b, "%02d", n);
   return b;
 }

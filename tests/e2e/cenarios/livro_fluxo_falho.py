@@ -57,6 +57,20 @@ def cenario(s):
         primeira = assinatura()
         espera(lambda: assinatura() not in (None, primeira), 30, "o livro que se move")
 
+    def antes_de_um_pedido_novo():
+        """The time of the last look before a new book request showed up."""
+        visto = len(pedidos_livro())
+        ultima_olhada = [time.monotonic()]
+
+        def chegou():
+            agora = time.monotonic()
+            if len(pedidos_livro()) > visto:
+                return True
+            ultima_olhada[0] = agora
+            return False
+        espera(chegou, 30, "um novo pedido do livro", intervalo=0.02)
+        return ultima_olhada[0]
+
     def livro_na_tela(nome):
         tela = s.captura(nome)
         # Title yellow, buy side green, sell side red on black.
@@ -68,18 +82,20 @@ def cenario(s):
                              ("semlivro", 'a resposta "0##0$" (ativo sem livro)'),
                              ("antiga", "outro livro com uma sequência já passada")):
         with s.passo(descricao + ": o painel fica com o último livro bom"):
+            # The guard's 5 s run from the last good book the panel took,
+            # which answered a request received after this moment.
+            guarda_desde = antes_de_um_pedido_novo()
             poe_modo(falha)
             # A request received from here on is answered the failing way;
             # the answer of the one before has been painted by then (the
             # panel asks again only after dropping the previous request).
             desde = len(pedidos_livro())
             espera(lambda: len(pedidos_livro()) > desde, 30, "um pedido do livro no modo " + falha)
-            inicio = time.monotonic()
             antes = assinatura()
             marca = len(pedidos_livro())
             espera(lambda: len(pedidos_livro()) >= marca + 2, 30, "mais pedidos do livro no modo " + falha)
             depois = assinatura()
-            if falha != "antiga" or time.monotonic() - inicio < VALIDADE_GUARDA - 1:
+            if falha != "antiga" or time.monotonic() - guarda_desde < VALIDADE_GUARDA - 0.5:
                 assert depois == antes, (falha, antes, depois)
             tela, ok = livro_na_tela("livro_" + falha)
             assert ok, "the last good book is no longer shown: " + tela
