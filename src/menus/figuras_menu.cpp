@@ -3,6 +3,7 @@
 #include "menus/tabela_ferramentas.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace qv {
@@ -87,18 +88,37 @@ int FiguraDaBarra(int posicao) {
   return 0;
 }
 
-std::vector<FiguraDoItem> FigurasDosItens(const std::function<std::vector<int>(std::string_view)>& indices,
-                                          const std::function<std::string(std::string_view, int)>& legenda) {
+std::vector<FiguraDoItem> FigurasDosItens(const std::function<std::vector<int>(std::string_view)>& lidos,
+                                          const std::function<std::string(std::string_view, int)>& lida) {
+  // The table walks the same lists and captions for every picture: each is
+  // read once a call.
+  std::map<std::string, std::vector<int>, std::less<>> indicesLidos;
+  auto indices = [&](std::string_view nome) -> const std::vector<int>& {
+    auto i = indicesLidos.find(nome);
+    if (i == indicesLidos.end()) i = indicesLidos.emplace(std::string(nome), lidos(nome)).first;
+    return i->second;
+  };
+  std::map<std::string, std::map<int, std::string>, std::less<>> legendasLidas;
+  auto legenda = [&](std::string_view nome, int indice) -> const std::string& {
+    auto lista = legendasLidas.find(nome);
+    if (lista == legendasLidas.end()) lista = legendasLidas.emplace(std::string(nome), std::map<int, std::string>{}).first;
+    auto l = lista->second.find(indice);
+    if (l == lista->second.end()) l = lista->second.emplace(indice, lida(nome, indice)).first;
+    return l->second;
+  };
   std::vector<FiguraDoItem> r;
   const auto& chaves = ChavesFiguras();
   int ok = 0;
   for (size_t i = 0; i < chaves.size(); ++i)
     if (chaves[i] == "ok") ok = static_cast<int>(i) + 1;
-  // The expanded entries of a group, in the table's order.
-  auto entradas = [&](const Grupo& g) {
-    std::vector<RefItem> e;
+  // The expanded entries of a group, in the table's order, made once a call.
+  std::map<const Grupo*, std::vector<RefItem>> entradasFeitas;
+  auto entradas = [&](const Grupo& g) -> const std::vector<RefItem>& {
+    auto feita = entradasFeitas.find(&g);
+    if (feita != entradasFeitas.end()) return feita->second;
+    std::vector<RefItem>& e = entradasFeitas[&g];
     for (const RefItem& l : g.listas) {
-      const std::vector<int> ix = indices(l.nome);
+      const std::vector<int>& ix = indices(l.nome);
       if (l.indice != -1) {
         for (int k : ix)
           if (k == l.indice) e.push_back(l);

@@ -223,14 +223,18 @@ void JanelasDoProgramaQt::CarregaMenus() {
   if (qApp) qApp->installEventFilter(new MontaAposPintura);
 }
 
+JanelasDoProgramaQt::JanelasDoProgramaQt(const Registro& servicos) : servicos_(servicos) {}
+
+JanelasDoProgramaQt::~JanelasDoProgramaQt() = default;
+
 void JanelasDoProgramaQt::CriaJanela1() {
   SoltaMemoriaAquecida();
-  CriaJanGraf(1, servicos_);
+  CriaJanGraf(1, servicos_, std::move(controlesJanela1_));
 }
 
 void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
   SoltaMemoriaAquecida();
-  frmGraphic1* j = CriaJanGraf(1, servicos_);
+  frmGraphic1* j = CriaJanGraf(1, servicos_, std::move(controlesJanela1_));
   j->show();
   j->Tag = tag;
 }
@@ -262,7 +266,13 @@ void JanelasDoProgramaQt::SoltaMemoriaAquecida() {
   memoriaFeita_ = true;
 }
 
-void JanelasDoProgramaQt::EncerraAquecimento() { SoltaMemoriaAquecida(); }
+// The launcher is gone without starting chart window 1: the controls made
+// for it go too (they never had a name, a slot or a native window).
+void JanelasDoProgramaQt::EncerraAquecimento() {
+  SoltaMemoriaAquecida();
+  controlesJanela1_.reset();
+  controlesFeitos_ = true;
+}
 
 bool JanelasDoProgramaQt::AqueceJanela1() {
   if (passoAquecimento_ == kFimAquecimento) return false;
@@ -295,8 +305,19 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     }
     return true;
   }
+  // Chart window 1's controls, a group of them a step: made the way its
+  // start makes them, they are what its start spends the most on.
+  if (!controlesFeitos_) {
+    if (!controlesJanela1_)
+      controlesJanela1_ = std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, 1, servicos_);
+    else if (!controlesJanela1_->PreparaControles())
+      controlesFeitos_ = true;
+    passoAquecimento_ = 3;
+    return true;
+  }
   // Room for the price pane's and the other panes' pictures, touched 1 MB
-  // a step: it saves the most, so it comes before the toolbar's pictures.
+  // a step: it saves the most of the rest, so it comes before the toolbar's
+  // pictures.
   if (!memoriaFeita_) {
     if (!memoria_) memoria_ = std::make_unique<MemoriaAquecida>(std::size_t{16} << 20);
     if (!memoria_->Passo(std::size_t{1} << 20)) {

@@ -23,6 +23,8 @@ class QMenu;
 
 namespace qv {
 
+class frmGraphic1;
+
 // The help lists that open the second column of their menu.
 inline constexpr const char* kListasDeAjuda[] = {"mnuAjudaEst", "mnuAjudaOsc", "mnuAjudaSS", "mnuAjudaRT"};
 
@@ -77,7 +79,8 @@ frmMenus* MenusSeExiste();
 // container itself and chart window 1, built with the program's services.
 class JanelasDoProgramaQt : public JanelasDoPrograma {
  public:
-  explicit JanelasDoProgramaQt(const Registro& servicos) : servicos_(servicos) {}
+  explicit JanelasDoProgramaQt(const Registro& servicos);
+  ~JanelasDoProgramaQt() override;
   void CarregaMenus() override;
   void CriaJanela1() override;
   void MostraJanela1(const std::string& tag) override;
@@ -94,6 +97,9 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   int passoAquecimento_ = 0;
   std::unique_ptr<MemoriaAquecida> memoria_;
   bool memoriaFeita_ = false;
+  // Chart window 1's controls made ahead, until its start adopts them.
+  std::unique_ptr<frmGraphic1> controlesJanela1_;
+  bool controlesFeitos_ = false;
 };
 
 }  // namespace qv

@@ -493,6 +493,22 @@ void ComparaComImagem(QImage imagem, const std::string& nome) {
   EXPECT_LE(diferentes, imagem.width() * imagem.height() / 200) << nome;
 }
 
+// Chart window 1 as the off-line start left it, settled, at the stored
+// picture's size.
+void ComparaJanela1ComImagem() {
+  frmGraphic1* j = JanGrafSeExiste(1);
+  ASSERT_NE(j, nullptr);
+  // A shown window is brought inside its screen again a moment later; the
+  // picture's size is set once that is over, however slow the machine.
+  QElapsedTimer assentada;
+  assentada.start();
+  while (assentada.elapsed() < 1200) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  j->resize(900, 560);
+  j->Timer1_Timer();  // the deferred zoom's tick: the newest bars on their scale
+  RodaEventos();
+  ComparaComImagem(j->grab().toImage(), "janela1.png");
+}
+
 TEST_F(PartidaOffline, OfflineAbreAJanela1ComOIbov) {
   QPointer<frmCadastro> l = Carrega();
   l->show();
@@ -514,9 +530,9 @@ TEST_F(PartidaOffline, OfflineAbreAJanela1ComOIbov) {
   EXPECT_TRUE(ConexaoDB().Aberto()) << "the launcher's connection stays for the session";
 }
 
-// The chart window's warm-up done to its end leaves no window, file or
-// setting behind; the toolbar pictures it keeps are the ones drawn afresh;
-// and the off-line start after it opens the same chart window.
+// The chart window's warm-up done to its end leaves no window in sight, no
+// file or setting behind; the toolbar pictures it keeps are the ones drawn
+// afresh; and the off-line start after it opens the same chart window.
 TEST_F(PartidaOffline, AquecimentoNaoDeixaRastroEAJanela1AbreIgual) {
   namespace fs = std::filesystem;
   auto retrato = [] {
@@ -531,7 +547,14 @@ TEST_F(PartidaOffline, AquecimentoNaoDeixaRastroEAJanela1AbreIgual) {
   int passos = 0;
   while (qt.AqueceJanela1()) ASSERT_LT(++passos, 1000);
   RodaEventos();
-  EXPECT_EQ(QApplication::topLevelWidgets(), janelas);
+  // Chart window 1's controls, made ahead, are the only new windows: hidden,
+  // unnamed and without a native window, until the start adopts them.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!janelas.contains(w)) {
+      EXPECT_FALSE(w->isVisible());
+      EXPECT_TRUE(w->objectName().isEmpty()) << w->objectName().toStdString();
+      EXPECT_FALSE(w->testAttribute(Qt::WA_WState_Created));
+    }
   EXPECT_EQ(retrato(), antes);
   for (int i = 1; i <= kFigurasBotoes; ++i)
     EXPECT_EQ(FiguraBotao(i).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao)).toImage(),
@@ -548,6 +571,7 @@ TEST_F(PartidaOffline, AquecimentoNaoDeixaRastroEAJanela1AbreIgual) {
   EXPECT_TRUE(j->isVisible());
   EXPECT_EQ(j->TagTicker, "IBOV");
   EXPECT_EQ(j->Serie().n(), 753);
+  ComparaJanela1ComImagem();
 }
 
 TEST_F(PartidaOffline, ImagensDoLancadorEDaJanela1) {
@@ -556,17 +580,7 @@ TEST_F(PartidaOffline, ImagensDoLancadorEDaJanela1) {
   ComparaComImagem(l->grab().toImage(), "lancador.png");
   l->cmdTestar_Click();
   RodaEventos();
-  frmGraphic1* j = JanGrafSeExiste(1);
-  ASSERT_NE(j, nullptr);
-  // A shown window is brought inside its screen again a moment later; the
-  // picture's size is set once that is over, however slow the machine.
-  QElapsedTimer assentada;
-  assentada.start();
-  while (assentada.elapsed() < 1200) QApplication::processEvents(QEventLoop::AllEvents, 50);
-  j->resize(900, 560);
-  j->Timer1_Timer();  // the deferred zoom's tick: the newest bars on their scale
-  RodaEventos();
-  ComparaComImagem(j->grab().toImage(), "janela1.png");
+  ComparaJanela1ComImagem();
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -47,6 +51,40 @@ TEST(FigurasBarraMenu, ItemsOfTheBarsCommandsShareItsPicture) {
   // its own drawing.
   EXPECT_EQ(FiguraDaBarra(kFiguraCategoria), 0);
   for (int p : {0, -1, static_cast<int>(ChavesFiguras().size()) + 1}) EXPECT_EQ(FiguraDaBarra(p), 0) << p;
+}
+
+// A small menu tree: each item ends with the last picture placed on it.
+TEST(FigurasBarraMenu, CadaItemRecebeAFiguraDaSuaLegenda) {
+  const std::map<std::string, std::vector<std::string>> menus = {
+      {"mnuArquivo", {"&Abrir Layout", "&Salvar Layout", "Sem figura"}},
+      {"mnuSS", {"Categoria: Tendência", "Sinal pronto"}},
+      {"mnuAjuda", {"Comandos &Gerais", "Vídeo de entrada"}},
+      {"mnuAjudaEst", {"Ajuda - Médias", "Outra"}},
+      {"mnuEstPers", {"Categoria: Minhas", "Meu estudo"}},
+  };
+  auto indices = [&](std::string_view nome) {
+    std::vector<int> r;
+    const auto m = menus.find(std::string(nome));
+    if (m != menus.end())
+      for (size_t i = 0; i < m->second.size(); ++i) r.push_back(static_cast<int>(i));
+    return r;
+  };
+  auto legenda = [&](std::string_view nome, int indice) { return menus.at(std::string(nome)).at(size_t(indice)); };
+  std::map<std::pair<std::string, int>, int> finais;
+  for (const FiguraDoItem& f : FigurasDosItens(indices, legenda)) finais[{f.item.nome, f.item.indice}] = f.figura;
+  const std::map<std::pair<std::string, int>, int> esperadas = {
+      {{"mnuArquivo", 0}, Posicao("0__&Abrir Layout")},
+      {{"mnuArquivo", 1}, Posicao("0__&Salvar Layout")},
+      {{"mnuSS", 0}, kFiguraCategoria},
+      {{"mnuSS", 1}, Posicao("ok")},
+      // Every help item gets the help picture; a caption of its own or a
+      // video comes later and wins.
+      {{"mnuAjuda", 0}, Posicao("8__Comandos &Gerais")},
+      {{"mnuAjuda", 1}, Posicao("___Vídeo")},
+      {{"mnuAjudaEst", 0}, Posicao("___Ajuda - ")},
+      {{"mnuEstPers", 0}, kFiguraCategoria},
+  };
+  EXPECT_EQ(finais, esperadas);
 }
 
 }  // namespace

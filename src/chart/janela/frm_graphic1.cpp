@@ -232,19 +232,55 @@ RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
 }
 
 frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai)
+    : frmGraphic1(SoControles{}, slot, servicos, pai) {
+  while (PreparaControles()) {
+  }
+  Inicia();
+}
+
+frmGraphic1::frmGraphic1(SoControles, int slot, const Registro& servicos, QWidget* pai)
     : QWidget(pai),
       pintura_(servicos.Servico<Relogio>()),
       formulas_(servicos.Servico<Relogio>()),
       TagTicker(estado_.tagTicker),
       slot_(slot),
       servicos_(ServicosJanelaGrafico::Do(servicos)),
-      atualizacao_(std::make_unique<EstadoAtualizacao>()) {
+      atualizacao_(std::make_unique<EstadoAtualizacao>()) {}
+
+// The controls in the order the window has always made them (which is also
+// the order the focus moves through them), a group a call: each group is a
+// few milliseconds, so that a click waits at most one.
+bool frmGraphic1::PreparaControles() {
+  switch (controlesFeitos_) {
+    case 0:
+      CriaTitulo();
+      CriaLinhaDoAtivo();
+      break;
+    case 1:
+      CriaLinhasDaBarra();
+      break;
+    case 2:
+      CriaAreaEStatus();
+      break;
+    case 3:
+      CriaBarraTitulo();
+      break;
+    default:
+      return false;
+  }
+  ++controlesFeitos_;
+  return true;
+}
+
+// The window's start, over its controls: nothing before this reads the
+// session or shows itself to the rest of the program.
+void frmGraphic1::Inicia() {
+  iniciada_ = true;
   setObjectName("frmGraphic1");
   formulas_.UsaDialogos(servicos_.dialogos);
   setAttribute(Qt::WA_DeleteOnClose);
   estado_.valores.janela = SessaoAtual().NumJanela;
-  CriaCabecalho();
-  CriaBarraTitulo();
+  AplicaSessaoAosControles();
   CriaFitaNoticias();
   LigaServicos();
   CriaAtalhos();
@@ -280,11 +316,12 @@ frmGraphic1::~frmGraphic1() {
   // The child widgets outlive this object's own members: a focus leaving
   // the ticker box or any text box while they are torn down must not run a
   // handler of this window.
-  txtTicker->blockSignals(true);
+  if (txtTicker) txtTicker->blockSignals(true);
   for (QLineEdit* caixa : findChildren<QLineEdit*>()) caixa->disconnect(this);
   for (QComboBox* combo : findChildren<QComboBox*>()) combo->removeEventFilter(this);
   for (QLineEdit* caixa : findChildren<QLineEdit*>()) caixa->removeEventFilter(this);
-  if (slot_ >= 1 && slot_ <= 10) {
+  // Controls built ahead and never started held no slot.
+  if (iniciada_ && slot_ >= 1 && slot_ <= 10) {
     if (Tabela()[slot_] == this) Tabela()[slot_] = nullptr;
     JanGrafCarregada()[slot_] = false;
     JanGrafAberta()[slot_] = false;
@@ -293,9 +330,8 @@ frmGraphic1::~frmGraphic1() {
 
 // The window's controls from top to bottom: the title, the header rows, the
 // button bar, the chart area and the status line; then the timers and the
-// controls' signals. Built in this order, which is also the order the focus
-// moves through them.
-void frmGraphic1::CriaCabecalho() {
+// controls' signals.
+void frmGraphic1::CriaTitulo() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -304,13 +340,19 @@ void frmGraphic1::CriaCabecalho() {
   lblTit->setObjectName("lblTit");
   lblTit->setContentsMargins(6, 2, 6, 2);
   layout->addWidget(lblTit);
+}
 
-  CriaLinhaDoAtivo();
+void frmGraphic1::CriaLinhasDaBarra() {
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
   QToolBar* tbrGraf = CriaLinhaDoGrafico();
   layout->addWidget(tbrFerr);
   CriaBarraDeBotoes();
   layout->addWidget(tbrBotoes);
   layout->addWidget(tbrGraf);
+}
+
+void frmGraphic1::CriaAreaEStatus() {
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
   CriaAreaDosPaineis(*layout);
   CriaListasFlutuantes();
 
@@ -503,11 +545,11 @@ void frmGraphic1::CriaAreaDosPaineis(QVBoxLayout& layout) {
 }
 
 // The study search's result list and the ticker box's suggestions, floating
-// over the window while they are shown.
+// over the window while they are shown. They become windows of their own at
+// the window's start: until then no list of the process's windows holds them.
 void frmGraphic1::CriaListasFlutuantes() {
   lstEstudos = new QListWidget(this);
   lstEstudos->setObjectName("lstEstudos");
-  lstEstudos->setWindowFlags(Qt::ToolTip);
   lstEstudos->hide();
   CriaSugestoes();
 }
@@ -1124,14 +1166,25 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
 
 frmGraphic1* JanGraf(int i) { return JanGrafSeExiste(i); }
 
-frmGraphic1* CriaJanGraf(int i, const Registro& servicos) {
+frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada) {
   if (i < 1 || i > 10) return nullptr;
   if (!Tabela()[i]) {
     JanGrafCarregada()[i] = true;
     // The start reads and writes the support database at many of its steps:
     // one connection serves them all.
     SuporteDoPasso suporte;
-    Tabela()[i] = new frmGraphic1(i, servicos);
+    frmGraphic1* j = nullptr;
+    if (preparada && preparada->slot_ == i && !preparada->iniciada_) {
+      while (preparada->PreparaControles()) {
+      }
+      preparada->Inicia();
+      j = preparada.release();
+    } else {
+      j = new frmGraphic1(i, servicos);
+    }
+    // The table holds the window once its start is over, as the lists of
+    // the second stage expect.
+    Tabela()[i] = j;
   }
   return Tabela()[i].data();
 }

@@ -82,6 +82,15 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // of the folders above it and the dialogs its boxes (and its formulas')
   // show in.
   frmGraphic1(int slot, const Registro& servicos, QWidget* pai = nullptr);
+  // The window's controls alone, made ahead of its start while the user has
+  // not yet chosen (CriaJanGraf adopts them): hidden, unnamed, with no
+  // native window, reading nothing of the session, holding no slot and
+  // starting no timer. PreparaControles makes the next group of them; false
+  // once all are made. A window so made and never started goes without
+  // effect.
+  struct SoControles {};
+  frmGraphic1(SoControles, int slot, const Registro& servicos, QWidget* pai = nullptr);
+  bool PreparaControles();
   ~frmGraphic1() override;
 
   int Slot() const { return slot_; }
@@ -317,7 +326,14 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void PosicionaBotaoAuto(const ContextoPintura& c);
   void PintaBotaoAuto(Cor corFundo);
   void ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload);
-  void CriaCabecalho();
+  friend frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada);
+  // The rest of the constructor over the controls: the session's values,
+  // the services, the load and the second stage, in that order.
+  void Inicia();
+  void AplicaSessaoAosControles();
+  void CriaTitulo();
+  void CriaLinhasDaBarra();
+  void CriaAreaEStatus();
   void CriaLinhaDoAtivo();
   QToolBar* CriaLinhaDoGrafico();
   void CriaBarraDeBotoes();
@@ -366,6 +382,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
 
  private:
   int slot_;
+  int controlesFeitos_ = 0;  // groups of controls PreparaControles made
+  bool iniciada_ = false;    // Inicia ran: the window holds its slot
   ServicosJanelaGrafico servicos_;
   bool segundaEtapaFeita_ = false;
   bool cabecalhoTravado_ = false;  // a strategy run holds the header's controls
@@ -461,8 +479,10 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
 // slot outside the table.
 frmGraphic1* JanGraf(int i);
 // Creates the window of slot i, loaded but hidden, with the program's
-// services when the slot is empty; the slot's window.
-frmGraphic1* CriaJanGraf(int i, const Registro& servicos);
+// services when the slot is empty; the slot's window. `preparada`, controls
+// made ahead for that window (frmGraphic1::SoControles), is adopted and
+// finished, or dropped when the slot is taken.
+frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada = nullptr);
 // The window of slot i when it exists, without creating it.
 frmGraphic1* JanGrafSeExiste(int i);
 // The open window of this process that carries window number `janela`

@@ -181,10 +181,6 @@ void frmGraphic1::CriaBarraTitulo() {
       txtTicker_LostFocus();
     });
   });
-  // The grid-line box shows the window's stored choice.
-  pintura_.menus.mnuRemoverLG = GradeRemovida(estado_.valores.janela);
-  chkLG->setChecked(!pintura_.menus.mnuRemoverLG);
-
   lblInt->setObjectName("lblInt");
   lblInt->setCursor(Qt::PointingHandCursor);
   new FiltroEvento(lblInt, QEvent::MouseButtonRelease, [this] { lblInt_Click(); });
@@ -226,6 +222,20 @@ void frmGraphic1::CriaBarraTitulo() {
   connect(TimerTi, &QTimer::timeout, this, &frmGraphic1::TimerTi_Timer);
   // Its work is the ticker tape's and the news bar's: it runs from the
   // moment the tape is switched on, not before.
+}
+
+// What the controls show of the session and the stored settings, once the
+// window starts.
+void frmGraphic1::AplicaSessaoAosControles() {
+  static_cast<LampadaConexaoQt*>(shpON)->Atualiza();
+  // The grid-line box shows the window's stored choice.
+  pintura_.menus.mnuRemoverLG = GradeRemovida(estado_.valores.janela);
+  chkLG->setChecked(!pintura_.menus.mnuRemoverLG);
+  // The floating lists are windows of their own from here on.
+  for (QListWidget* lista : {lstEstudos, txtSugest}) {
+    lista->setWindowFlags(Qt::ToolTip);
+    lista->hide();
+  }
 }
 
 void frmGraphic1::MostraJanela() {

@@ -19,8 +19,8 @@ namespace qv {
 void frmGraphic1::CriaSugestoes() {
   txtSugest = new QListWidget(this);
   txtSugest->setObjectName("txtSugest");
-  // A floating list that never takes the focus from the ticker box.
-  txtSugest->setWindowFlags(Qt::ToolTip);
+  // A floating list (from the window's start) that never takes the focus
+  // from the ticker box.
   txtSugest->setFocusPolicy(Qt::NoFocus);
   txtSugest->hide();
   connect(txtSugest, &QListWidget::itemClicked, this, [this] { txtSugest_Click(); });

@@ -16,7 +16,6 @@ LampadaConexaoQt::LampadaConexaoQt(QWidget* janela, QWidget* pai, int lado) : QW
   setObjectName("shpON0");
   setFixedSize(lado, lado);
   janela_->installEventFilter(this);
-  Atualiza();
 }
 
 bool LampadaConexaoQt::Verde() const {

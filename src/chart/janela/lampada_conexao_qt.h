@@ -11,17 +11,20 @@ namespace qv {
 class LampadaConexaoQt : public QWidget {
  public:
   // `janela`: the window whose property the lamp shows; `pai`: where it sits.
+  // It shows nothing of the session until Atualiza: a lamp may be made
+  // before the session is known.
   LampadaConexaoQt(QWidget* janela, QWidget* pai, int lado);
 
   // True when the lamp shows the connection as working.
   bool Verde() const;
+  // Shows the property's state, or before any the session's, again.
+  void Atualiza();
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void Atualiza();
   QWidget* janela_;
 };
 
