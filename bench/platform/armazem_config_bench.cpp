@@ -99,6 +99,31 @@ void BM_ApagaConfigLote17(benchmark::State& state) {
 }
 BENCHMARK(BM_ApagaConfigLote17);
 
+// A start's first use of the store: the previous process closed it (the log
+// written back and removed), this one opens it and reads, or opens it and
+// writes (which also makes the log again).
+void BM_AbreELe(benchmark::State& state) {
+  PreparaArmazem();
+  for (auto _ : state) {
+    state.PauseTiming();
+    qv::FechaConfig();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(qv::LeConfig("Quorvex", "Bench", "Chave7"));
+  }
+}
+BENCHMARK(BM_AbreELe)->Unit(benchmark::kMicrosecond);
+void BM_AbreEGrava(benchmark::State& state) {
+  PreparaArmazem();
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    qv::FechaConfig();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(qv::GravaConfig("Quorvex", "Bench", "Partida", std::to_string(++i)));
+  }
+}
+BENCHMARK(BM_AbreEGrava)->Unit(benchmark::kMicrosecond);
+
 void BM_ListaConfig50(benchmark::State& state) {
   PreparaArmazem();
   for (auto _ : state) benchmark::DoNotOptimize(qv::ListaConfig("Quorvex", "Lista"));

@@ -4,11 +4,13 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/entrada.h"
 #include "main/raiz_borvel.h"
+#include "platform/armazem_config.h"
 #include "platform/aplicacao.h"
 #include "platform/mapa_controles_qt.h"
 #include "platform/marca_pintura_qt.h"
@@ -17,6 +19,8 @@
 int main(int argc, char** argv) {
   // Window placement needs X11; tests choose offscreen themselves.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+  // The settings store gets ready while Qt starts.
+  std::optional<qv::PreparoConfig> preparo(std::in_place);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(qv::kAplicacao));
   qv::InstalaTraducaoQt();
@@ -25,6 +29,8 @@ int main(int argc, char** argv) {
   // The launcher and the chart windows close themselves; the process ends
   // when their own exits say so.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Done before anything can start another process.
+  preparo.reset();
   std::unique_ptr<qv::RaizBorvel> raiz;
   try {
     raiz = qv::MontaRaizBorvel();

@@ -58,15 +58,23 @@ class MontaAposPintura : public QObject {
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (evento->type() == QEvent::Paint && objeto->isWidgetType() && !armado_) {
       armado_ = true;
-      QTimer::singleShot(0, this, [this] {
-        if (MontagemPedida()) Menus();
-        deleteLater();
-      });
+      QTimer::singleShot(0, this, [this] { MontaNaVoltaSeguinte(); });
     }
     return false;
   }
 
  private:
+  // This filter sees the paint before the filters installed ahead of it, so
+  // its first zero-time timer comes before theirs: the build, some 8 ms,
+  // waits one more turn of the loop, after everything the paint itself
+  // queued.
+  void MontaNaVoltaSeguinte() {
+    QTimer::singleShot(0, this, [this] {
+      if (MontagemPedida()) Menus();
+      deleteLater();
+    });
+  }
+
   bool armado_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <pthread.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -605,6 +606,34 @@ std::string ArmazemConfig::CopiaAoLado(std::string_view motivo) {
   return destino;
 }
 
+bool ArmazemConfig::PreparaDiario() {
+  std::lock_guard trava(mutex_);
+  // A first start makes the file where the start makes it.
+  struct stat st {};
+  if (::stat(caminho_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (!Abre()) return false;
+  sqlite3* db = conexao_->db;
+  // Another process writing: its commit already keeps the log, nothing to
+  // wait for.
+  sqlite3_busy_timeout(db, 0);
+  bool feito = false;
+  if (conexao_->Exec("BEGIN IMMEDIATE") == SQLITE_OK) {
+    // The header's own version number written back as it is: the
+    // transaction has one page to commit, and no value changes.
+    sqlite3_stmt* st = nullptr;
+    int versao = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      versao = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    const std::string grava = "PRAGMA user_version=" + std::to_string(versao);
+    feito = versao >= 0 && conexao_->Exec(grava.c_str()) == SQLITE_OK && conexao_->Exec("COMMIT") == SQLITE_OK;
+    if (!sqlite3_get_autocommit(db)) conexao_->Exec("ROLLBACK");
+  }
+  sqlite3_busy_timeout(db, kEsperaOcupadoMs);
+  return feito;
+}
+
 // ---- The process's own store -------------------------------------------------
 
 namespace {
@@ -630,24 +659,30 @@ ArmazemDoProcesso& Processo() {
   return processo;
 }
 
-template <class Operacao>
-auto ComArmazem(Operacao&& operacao) {
-  ArmazemDoProcesso& p = Processo();
-  std::lock_guard trava(p.mutex);
+// With p.mutex held: the store for `ambiente`, the value of QUORVEX_SETTINGS
+// (null when unset); `caminho` gives its path.
+template <class Caminho>
+ArmazemConfig& ArmazemPara(ArmazemDoProcesso& p, const char* ambiente, Caminho&& caminho) {
   if (bifurcou.exchange(false, std::memory_order_relaxed)) (void)p.armazem.release();  // left open on purpose
   // Only a change of the variable costs a path lookup (which also creates the folder).
-  const char* ambiente = std::getenv("QUORVEX_SETTINGS");
   const bool tem = ambiente && *ambiente;
   if (!p.armazem || tem != p.temAmbiente || (tem && p.ambiente != ambiente)) {
     p.temAmbiente = tem;
     p.ambiente = tem ? ambiente : "";
-    std::string caminho = ArquivoConfig();
-    if (!p.armazem || p.armazem->Caminho() != caminho) {
+    std::string novo = caminho();
+    if (!p.armazem || p.armazem->Caminho() != novo) {
       p.armazem.reset();
-      p.armazem = std::make_unique<ArmazemConfig>(std::move(caminho));
+      p.armazem = std::make_unique<ArmazemConfig>(std::move(novo));
     }
   }
-  return operacao(*p.armazem);
+  return *p.armazem;
+}
+
+template <class Operacao>
+auto ComArmazem(Operacao&& operacao) {
+  ArmazemDoProcesso& p = Processo();
+  std::lock_guard trava(p.mutex);
+  return operacao(ArmazemPara(p, std::getenv("QUORVEX_SETTINGS"), [] { return ArquivoConfig(); }));
 }
 
 }  // namespace
@@ -685,6 +720,25 @@ std::vector<std::string> ChavesConfig(std::string_view aplicacao, std::string_vi
 
 std::string CopiaConfigAoLado(std::string_view motivo) {
   return ComArmazem([&](ArmazemConfig& a) { return a.CopiaAoLado(motivo); });
+}
+
+PreparoConfig::PreparoConfig() {
+  // The path and the variable are read here, on the maker's thread: the
+  // environment is not read from another thread while the maker may change
+  // it. SQLite reads its own variables when it first starts.
+  const char* ambiente = std::getenv("QUORVEX_SETTINGS");
+  std::optional<std::string> valor;
+  if (ambiente) valor = ambiente;
+  sqlite3_initialize();
+  fio_ = std::thread([caminho = ArquivoConfig(), valor = std::move(valor)] {
+    ArmazemDoProcesso& p = Processo();
+    std::lock_guard trava(p.mutex);
+    ArmazemPara(p, valor ? valor->c_str() : nullptr, [&] { return caminho; }).PreparaDiario();
+  });
+}
+
+PreparoConfig::~PreparoConfig() {
+  if (fio_.joinable()) fio_.join();
 }
 
 void FechaConfig() {

@@ -31,6 +31,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,13 @@ class ArmazemConfig {
   // copy's path, or "" when no copy could be written.
   std::string CopiaAoLado(std::string_view motivo);
 
+  // Opens the store when its file exists and commits one transaction that
+  // changes no value, so that the log, which the last process's close
+  // removed, is made again and flushed to the disk here rather than at the
+  // next write. Gives up at once when another process holds the write lock;
+  // false when nothing was committed.
+  bool PreparaDiario();
+
  private:
   struct Conexao;
   bool Abre();  // with mutex_ held
@@ -129,6 +137,23 @@ std::string CopiaConfigAoLado(std::string_view motivo);
 // Closes the process's store (see ArmazemConfig::Fecha); a later call of the
 // functions above opens it again.
 void FechaConfig();
+
+// The process's store at ArquivoConfig() opened and its log prepared
+// (PreparaDiario) on a thread of its own while the maker goes on: the disk's
+// flushes of a start's first write then overlap the maker's own work. The
+// functions above wait for the preparation when called before it ends. The
+// destructor waits for the thread; destroy the object before the process
+// forks.
+class PreparoConfig {
+ public:
+  PreparoConfig();
+  ~PreparoConfig();
+  PreparoConfig(const PreparoConfig&) = delete;
+  PreparoConfig& operator=(const PreparoConfig&) = delete;
+
+ private:
+  std::thread fio_;
+};
 
 // Makes a read-merge-write that spans several calls of the functions above
 // (read some keys, merge, write them back) run whole before another one

@@ -10,6 +10,8 @@
 #include "support/pasta_temporaria.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,50 @@ TEST(MontagemMenus, PedidaNaPartidaMontaDepoisDaPrimeiraPinturaComASessaoDoPedid
   EXPECT_EQ(s.Log_Analises, "PETR4;");
   s.NumJanela = 1;
   s.Log_Analises.clear();
+}
+
+// What was installed before the start asked for the container and follows
+// the first paint with a zero-time timer (the paint marker) runs before the
+// build, not after it.
+class SegueAPintura : public QObject {
+ public:
+  bool viuSemMenus = false, correu = false;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Paint && objeto->isWidgetType() && !armado_) {
+      armado_ = true;
+      QTimer::singleShot(0, this, [this] {
+        correu = true;
+        viuSemMenus = MenusSeExiste() == nullptr;
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool armado_ = false;
+};
+
+TEST(MontagemMenus, OQueSegueAPrimeiraPinturaVemAntesDaMontagem) {
+  if (MenusSeExiste()) GTEST_SKIP() << "the container of this process was built by an earlier test";
+  teste::PastaTemporaria pasta;
+  SegueAPintura segue;
+  qApp->installEventFilter(&segue);
+  Registro registro;
+  JanelasDoProgramaQt janelas(registro);
+  janelas.CarregaMenus();
+  QWidget janela;
+  janela.resize(200, 100);
+  janela.show();
+  for (int i = 0; i < 400 && !MenusSeExiste(); ++i) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  qApp->removeEventFilter(&segue);
+  ASSERT_NE(MenusSeExiste(), nullptr);
+  ASSERT_TRUE(segue.correu);
+  EXPECT_TRUE(segue.viuSemMenus);
 }
 
 }  // namespace

@@ -364,6 +364,40 @@ TEST(ArmazemConfig, FecharDeixaTudoNoProprioArquivo) {
   EXPECT_EQ(LeConfig("Quorvex", "Sec", "k7"), "v");
 }
 
+// A start's preparation makes the log the last close removed, so that the
+// first write does not wait for it; it creates no store, changes no value
+// and does not wait for another process's write lock.
+TEST(ArmazemConfig, PreparoFazODiarioSemMudarValores) {
+  PastaTemporaria pasta;
+  const std::string arquivo = pasta.ArquivoConfig();
+  { PreparoConfig preparo; }
+  EXPECT_FALSE(std::filesystem::exists(arquivo)) << "a first start makes the store where it always did";
+
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(GravaConfig("Quorvex", "Sec", "k" + std::to_string(i), "v" + std::to_string(i)));
+  FechaConfig();
+  ASSERT_FALSE(std::filesystem::exists(arquivo + "-wal"));
+  { PreparoConfig preparo; }
+  EXPECT_TRUE(std::filesystem::exists(arquivo + "-wal"));
+  EXPECT_EQ(Modo(arquivo + "-wal"), 0600u);
+  FechaConfig();
+  const Pares lidos = ArmazemConfig(arquivo).ListaConfig("Quorvex", "Sec");
+  ASSERT_EQ(lidos.size(), 20u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(lidos[i], std::pair("k" + std::to_string(i), "v" + std::to_string(i)));
+
+  // Another process in the middle of a write: the preparation is skipped.
+  EXPECT_EQ(LeConfig("Quorvex", "Sec", "k7"), "v7");
+  sqlite3* outro = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(arquivo.c_str(), &outro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto inicio = std::chrono::steady_clock::now();
+  { PreparoConfig preparo; }
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3)) << "a busy store waits 5 s";
+  sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(outro);
+  EXPECT_TRUE(GravaConfig("Quorvex", "Sec", "k7", "novo"));
+  EXPECT_EQ(LeConfig("Quorvex", "Sec", "k7"), "novo");
+}
+
 // Waits for the parent's start signal so that all children find the bad file
 // at the same moment, then writes its own key.
 QV_PROCESSO_FILHO(abre_lixo) {
