@@ -235,14 +235,20 @@ JanelasDoProgramaQt::JanelasDoProgramaQt(const Registro& servicos) : servicos_(s
 
 JanelasDoProgramaQt::~JanelasDoProgramaQt() = default;
 
+// What the warm-up made of the window's controls goes to its start, once.
+std::unique_ptr<frmGraphic1> JanelasDoProgramaQt::ControlesFeitos() {
+  controlesFeitos_ = true;
+  return std::move(controlesJanela1_);
+}
+
 void JanelasDoProgramaQt::CriaJanela1() {
   SoltaMemoriaAquecida();
-  CriaJanGraf(1, servicos_, std::move(controlesJanela1_));
+  CriaJanGraf(1, servicos_, ControlesFeitos());
 }
 
 void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
   SoltaMemoriaAquecida();
-  frmGraphic1* j = CriaJanGraf(1, servicos_, std::move(controlesJanela1_));
+  frmGraphic1* j = CriaJanGraf(1, servicos_, ControlesFeitos());
   j->show();
   j->Tag = tag;
 }
@@ -278,8 +284,7 @@ void JanelasDoProgramaQt::SoltaMemoriaAquecida() {
 // for it go too (they never had a name, a slot or a native window).
 void JanelasDoProgramaQt::EncerraAquecimento() {
   SoltaMemoriaAquecida();
-  controlesJanela1_.reset();
-  controlesFeitos_ = true;
+  ControlesFeitos().reset();
 }
 
 bool JanelasDoProgramaQt::AqueceJanela1() {

@@ -91,6 +91,7 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
 
  private:
   void SoltaMemoriaAquecida();
+  std::unique_ptr<frmGraphic1> ControlesFeitos();
 
   const Registro& servicos_;
   static constexpr int kFimAquecimento = -1;
