@@ -22,6 +22,18 @@
 namespace qv {
 namespace {
 
+// The start's first window shown and painted; the event loop runs until the
+// container asked for is built (or 2 s have passed).
+void MostraJanelaEEsperaMenus() {
+  QWidget janela;
+  janela.resize(200, 100);
+  janela.show();
+  for (int i = 0; i < 400 && !MenusSeExiste(); ++i) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 TEST(MontagemMenus, PedidaNaPartidaMontaDepoisDaPrimeiraPinturaComASessaoDoPedido) {
   if (MenusSeExiste()) GTEST_SKIP() << "the container of this process was built by an earlier test";
   teste::PastaTemporaria pasta;
@@ -40,13 +52,7 @@ TEST(MontagemMenus, PedidaNaPartidaMontaDepoisDaPrimeiraPinturaComASessaoDoPedid
   s.NumJanela = 5;
   s.Log_Analises = "PETR4;";
 
-  QWidget janela;
-  janela.resize(200, 100);
-  janela.show();
-  for (int i = 0; i < 400 && !MenusSeExiste(); ++i) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  MostraJanelaEEsperaMenus();
   ASSERT_NE(MenusSeExiste(), nullptr);
   EXPECT_TRUE(MarcasDoProcesso().mnuProlongDir);
   EXPECT_EQ(s.NumJanela, 5) << "the session is left as the start set it";
@@ -86,13 +92,7 @@ TEST(MontagemMenus, OQueSegueAPrimeiraPinturaVemAntesDaMontagem) {
   Registro registro;
   JanelasDoProgramaQt janelas(registro);
   janelas.CarregaMenus();
-  QWidget janela;
-  janela.resize(200, 100);
-  janela.show();
-  for (int i = 0; i < 400 && !MenusSeExiste(); ++i) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  MostraJanelaEEsperaMenus();
   qApp->removeEventFilter(&segue);
   ASSERT_NE(MenusSeExiste(), nullptr);
   ASSERT_TRUE(segue.correu);
