@@ -11,7 +11,7 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 bin="${QUORVEX_BUILD:-$raiz/build}/bin"
 saida="$(mkdir -p "${1:-$raiz/docs/capturas}" && cd "${1:-$raiz/docs/capturas}" && pwd)"
-for p in Xvfb openbox xdotool import; do
+for p in Xvfb openbox xdotool xwininfo import; do
   command -v "$p" >/dev/null || { echo "capturas.sh: falta $p" >&2; exit 1; }
 done
 
@@ -55,16 +55,26 @@ janela() {
   return 1
 }
 
-# Waits until the window's picture stops changing, then saves it.
+# The window's place on the screen, as "WxH+X+Y" (xwininfo's absolute
+# corner: xdotool counts the window manager's title bar twice).
+lugar() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {printf "%dx%d+%d+%d\n", w, h, x, y}'
+}
+
+# Waits until the window's picture stops changing, then saves it. The
+# picture is taken from the screen, as the user sees it: a capture of the
+# window alone leaves black where a floating window (the "iB" window) lies
+# over it.
 captura() {
   local id="$1" arquivo="$2" antes="" agora
   for _ in $(seq 20); do
     sleep 0.5
-    agora="$(import -window "$id" ppm:- 2>/dev/null | md5sum)"
+    agora="$(import -window root -crop "$(lugar "$id")" +repage ppm:- 2>/dev/null | md5sum)"
     [ "$agora" = "$antes" ] && break
     antes="$agora"
   done
-  import -window "$id" "$arquivo"
+  import -window root -crop "$(lugar "$id")" +repage "$arquivo"
   echo "$arquivo"
 }
 
