@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -730,11 +731,15 @@ PreparoConfig::PreparoConfig() {
   std::optional<std::string> valor;
   if (ambiente) valor = ambiente;
   sqlite3_initialize();
-  fio_ = std::thread([caminho = ArquivoConfig(), valor = std::move(valor)] {
-    ArmazemDoProcesso& p = Processo();
-    std::lock_guard trava(p.mutex);
-    ArmazemPara(p, valor ? valor->c_str() : nullptr, [&] { return caminho; }).PreparaDiario();
-  });
+  try {
+    fio_ = std::thread([caminho = ArquivoConfig(), valor = std::move(valor)] {
+      ArmazemDoProcesso& p = Processo();
+      std::lock_guard trava(p.mutex);
+      ArmazemPara(p, valor ? valor->c_str() : nullptr, [&] { return caminho; }).PreparaDiario();
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the store opens at its first use, as without this.
+  }
 }
 
 PreparoConfig::~PreparoConfig() {
