@@ -39,19 +39,25 @@ def escreve_lista(s, *simbolos):
         s.digita(simbolo)
 
 
+def responde_ok(s, titulo):
+    """OK on the message box of that title, until it closes. Under load the
+    window manager can take the first click on a box that has just opened,
+    or that another window's closing has just made active, for itself: a
+    user would click once more."""
+    s.clica(texto="^OK$", classe="QPushButton", titulo=titulo)
+    try:
+        s.espera_sem_janela(titulo, 5)
+    except FalhaCenario:
+        s.clica(texto="^OK$", classe="QPushButton", titulo=titulo)
+        s.espera_sem_janela(titulo)
+
+
 def procura_com_sucesso(s):
     """Procurar, until the success message, answered."""
     s.clica(nome="cmdBusca", titulo=TITULO)
     s.espera_janela("^Sucesso$", 60)
     s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
-    s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-    # Under load the window manager can take the first click on a box that
-    # has just opened for itself: a user would click once more.
-    try:
-        s.espera_sem_janela("^Sucesso$", 5)
-    except FalhaCenario:
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-        s.espera_sem_janela("^Sucesso$")
+    responde_ok(s, "^Sucesso$")
 
 
 def liga_sar(s, janela):
