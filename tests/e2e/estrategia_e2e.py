@@ -2,7 +2,7 @@
 on the box of one of its check boxes or option buttons, the Parabolic SAR
 put on the chart from the Estudos menu, and a list search of two demo
 symbols up to its report."""
-from quorvex_e2e import FalhaCenario, escolhe_menu, espera
+from quorvex_e2e import escolhe_menu, espera
 
 TITULO = "^Aplicar Estratégia / Robô$"
 RELATORIO = "^Estratégia para um conjunto de ativos$"
@@ -39,25 +39,12 @@ def escreve_lista(s, *simbolos):
         s.digita(simbolo)
 
 
-def responde_ok(s, titulo):
-    """OK on the message box of that title, until it closes. Under load the
-    window manager can take the first click on a box that has just opened,
-    or that another window's closing has just made active, for itself: a
-    user would click once more."""
-    s.clica(texto="^OK$", classe="QPushButton", titulo=titulo)
-    try:
-        s.espera_sem_janela(titulo, 5)
-    except FalhaCenario:
-        s.clica(texto="^OK$", classe="QPushButton", titulo=titulo)
-        s.espera_sem_janela(titulo)
-
-
 def procura_com_sucesso(s):
     """Procurar, until the success message, answered."""
     s.clica(nome="cmdBusca", titulo=TITULO)
     s.espera_janela("^Sucesso$", 60)
     s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
-    responde_ok(s, "^Sucesso$")
+    s.responde_caixa("^OK$", "^Sucesso$")
 
 
 def liga_sar(s, janela):

@@ -20,8 +20,7 @@ def salva_layout(s, janela, arquivo):
     no_dialogo(s, "Salvar Layout", arquivo[:-4] if arquivo.endswith(".zbl") else arquivo)
     s.espera_janela("^Sucesso$", 15)
     s.espera_controle(titulo="^Sucesso$", texto="Layout salvo com sucesso em:")
-    s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-    s.espera_sem_janela("^Sucesso$")
+    s.responde_caixa("^OK$", "^Sucesso$")
 
 
 def abre_layout(s, janela, arquivo):

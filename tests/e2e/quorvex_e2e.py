@@ -720,6 +720,47 @@ class Sessao:
         self.xdotool("click", *extra, botao)
         return controle
 
+    def visivel(self, janela):
+        """The window still exists and is viewable."""
+        return "IsViewable" in self._x(["xwininfo", "-id", str(janela)])
+
+    def _janela_propria(self, controle, lista):
+        """The id of the innermost window holding the control: a box made
+        over a window is listed in the map under that window too."""
+        lugar = (controle.nome, controle.classe, controle.x, controle.y, controle.largura, controle.altura)
+        areas = {c.janela: c.largura * c.altura for c in lista if c.topo and c.pid == controle.pid}
+        mesmo = [c.janela for c in lista if c.pid == controle.pid and
+                 (c.nome, c.classe, c.x, c.y, c.largura, c.altura) == lugar and c.janela in areas]
+        return int(min(mesmo, key=areas.get, default=controle.janela))
+
+    def responde_caixa(self, botao="^OK$", titulo=None, tempo=15):
+        """Answers a message box with its button, by a click, until that box
+        is gone. Under load the window manager can take the first click on a
+        box that has just opened, or that another window's closing has just
+        made active, for itself: while the box stays open with the button
+        there, a user clicks once more."""
+        criterios = {"texto": botao, "classe": "QPushButton"}
+        if titulo is not None:
+            criterios["titulo"] = titulo
+
+        def botoes():
+            lista = self.controles()
+            return [(c, self._janela_propria(c, lista)) for c in self.procura(no_lugar=True, **criterios)
+                    if c.habilitado]
+        alvo, caixa = espera(botoes, 15, f"controle {criterios} habilitado")[0]
+        self.clica(alvo)
+        fim = time.monotonic() + tempo * FATOR_TEMPO
+        while True:
+            try:
+                espera(lambda: not self.visivel(caixa), 5, f"fechar a caixa {self.titulo(caixa)!r}")
+                return
+            except FalhaCenario:
+                if time.monotonic() > fim:
+                    raise
+            de_novo = [c for c, j in botoes() if j == caixa and c.pid == alvo.pid]
+            if de_novo:
+                self.clica(de_novo[0])
+
     def aponta(self, x, y):
         """Moves the pointer there and waits until it is there (xdotool's
         own wait never ends when the pointer already is)."""
@@ -934,7 +975,7 @@ def fecha_programa(s, janela):
         s.ativa(janela)
         s.fecha_pelo_x(janela)
         s.espera_janela("^Pergunta$", 15)
-    s.clica(texto="^Sim$", classe="QPushButton")
+    s.responde_caixa("^Sim$")
     espera(lambda: not s.processos_do_programa(), 20,
            f"o programa terminar (restam {s.nomes_dos_processos()})")
 

@@ -64,7 +64,7 @@ def ok(s, titulo, texto=None, botao="^OK$"):
     s.espera_janela(f"^{titulo}$", 20)
     if texto:
         s.espera_controle(titulo=f"^{titulo}$", texto=texto)
-    s.clica(texto=botao, classe="QPushButton", titulo=f"^{titulo}$")
+    s.responde_caixa(botao, f"^{titulo}$")
 
 
 def sim(s, titulo, texto=None):
@@ -84,7 +84,7 @@ def grafico_online(s, base):
     janela = abre_offline(s)
     escolhe_menu(s, janela, 0, "mnuArquivo0")
     s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
-    s.clica(texto="^Sim$", classe="QPushButton")
+    s.responde_caixa("^Sim$")
     s.espera_janela(LOGIN, 30)
     digita_login(s, CPF, "abc123", LOGIN)
     espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,

@@ -63,7 +63,7 @@ def cenario(s):
         s.tecla("shift+F1")
         s.espera_janela("^Pergunta$", 15)
         s.espera_controle(texto="Esta ação habilitará o Agente automático", titulo="^Pergunta$")
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         espera(lambda: agentes(s), 20, "o agente iniciar")
         assert s.config("Pref", "Agente") == "OK"
 
@@ -140,6 +140,6 @@ def cenario(s):
         s.tecla("shift+F1")
         s.espera_janela("^Pergunta$", 15)
         s.espera_controle(texto="Deseja realmente desabilitar o Agente automático", titulo="^Pergunta$")
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         espera(lambda: not agentes(s), 20, "o agente terminar")
         assert s.config("Pref", "Agente") == "SemAgt"

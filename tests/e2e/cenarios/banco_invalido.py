@@ -31,8 +31,7 @@ def ate_o_grafico(s):
         else:
             s.espera_controle(texto="não é um banco de dados válido", titulo=TITULO)
             s.captura("mensagem")
-            s.clica(texto="^OK$", classe="QPushButton", titulo=TITULO)
-            s.espera_sem_janela(TITULO)
+            s.responde_caixa("^OK$", TITULO)
             mensagens += 1
 
 

@@ -7,7 +7,7 @@ import base64
 import os
 
 from paineis_e2e import grava_estudo_pers
-from quorvex_e2e import FalhaCenario, abre_menu, abre_offline, espera, fecha_programa, responde
+from quorvex_e2e import abre_menu, abre_offline, espera, fecha_programa, responde
 
 TITULO = "^Estudos Personalizados: ZQ-Script$"
 DEFINICAO = ("@Graf@2@@Var1@14@@Linha1@:Linha:Linha 1:Tipo:0_14_0:Func:MMS[Fe_A; Var1]"
@@ -16,7 +16,7 @@ DEFINICAO = ("@Graf@2@@Var1@14@@Linha1@:Linha:Linha 1:Tipo:0_14_0:Func:MMS[Fe_A;
 
 def ok(s, texto):
     s.espera_controle(texto=texto)
-    s.clica(texto="^OK$", classe="QPushButton")
+    s.responde_caixa("^OK$")
     espera(lambda: not s.procura(texto=texto), 10, "a mensagem fechar")
 
 
@@ -64,13 +64,7 @@ def cenario(s):
         s.ativa(editor)
         s.clica(nome="cmdExcluir", titulo=TITULO)
         s.espera_controle(texto="^Excluindo: \"Copia 2\"")
-        s.clica(texto="^Sim$", classe="QPushButton")
-        # Under load the window manager can take the first click on a box
-        # that has just opened for itself: a user would click once more.
-        try:
-            espera(lambda: not s.procura(texto="^Excluindo: \"Copia 2\""), 5, "a pergunta fechar")
-        except FalhaCenario:
-            s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         ok(s, "^Estudo \"Copia 2\" excluído com sucesso\\.$")
         assert not os.path.exists(os.path.join(pasta, "Copia 2.esp"))
     with s.passo("Importar traz o arquivo de fora"):

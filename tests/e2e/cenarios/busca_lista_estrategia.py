@@ -43,8 +43,7 @@ def cenario(s):
         # The report loaded with the search and hid the chart behind it.
         assert not s.janelas(r" - Quorvex"), s.titulos()
         s.captura("sucesso")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-        s.espera_sem_janela("^Sucesso$")
+        s.responde_caixa("^OK$", "^Sucesso$")
     with s.passo("o relatório: uma linha por ativo e o total"):
         s.espera_janela(RELATORIO, 15)
         lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="TOTAL")

@@ -42,16 +42,14 @@ def cenario(s):
         s.clica(nome="lblForm3", titulo=TITULO)
         s.clica(nome="cmdBusca", titulo=TITULO)
         s.espera_controle(titulo="^Advertência$", texto="^Número de processos inválido")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
-        s.espera_sem_janela("^Advertência$")
+        s.responde_caixa("^OK$", "^Advertência$")
     with s.passo("dois processos: a procura pela grade termina com a mensagem de sucesso"):
         s.clica(nome="lblForm4", titulo=TITULO)
         processos(s, "2")
         s.clica(nome="lblForm3", titulo=TITULO)
         s.clica(nome="cmdBusca", titulo=TITULO)
         s.espera_janela("^Sucesso$", 90)
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-        s.espera_sem_janela("^Sucesso$")
+        s.responde_caixa("^OK$", "^Sucesso$")
     with s.passo("o relatório: uma linha por ativo e o total"):
         s.espera_janela(RELATORIO, 15)
         lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="TOTAL")

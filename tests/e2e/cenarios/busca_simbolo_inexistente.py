@@ -3,7 +3,7 @@ hold: after twelve tries to open it "Ocorreu um erro no processamento.",
 tarimba55 told to close while the message waits, then "Operação
 abortada."; no report, the window closed and the chart back on IBOV with its
 controls on."""
-from estrategia_e2e import TITULO, escreve_lista, responde_ok
+from estrategia_e2e import TITULO, escreve_lista
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, espera, escolhe_menu
 
@@ -22,10 +22,10 @@ def cenario(s):
         s.espera_janela("^Erro$", 60)
         s.espera_controle(titulo="^Erro$", texto="^Ocorreu um erro no processamento.$")
         s.espera_sem_janela("Tarimbação de Estudos", 15)
-        responde_ok(s, "^Erro$")
+        s.responde_caixa("^OK$", "^Erro$")
         s.espera_janela("^Advertência$", 15)
         s.espera_controle(titulo="^Advertência$", texto="^Operação abortada.$")
-        responde_ok(s, "^Advertência$")
+        s.responde_caixa("^OK$", "^Advertência$")
     with s.passo("nenhum relatório; o gráfico de volta ao IBOV"):
         s.espera_sem_janela(TITULO)
         assert not s.janelas("^Estratégia para um conjunto de ativos$"), "relatório de uma procura abortada"

@@ -110,8 +110,7 @@ def cenario(s):
         s.espera_janela("^Advertência$", 60)
         s.espera_controle(titulo="^Advertência$", texto="^Operação abortada.$")
         abortada = s.captura("abortada")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
-        s.espera_sem_janela("^Advertência$")
+        s.responde_caixa("^OK$", "^Advertência$")
         espera_fim(s, None)
         espera(lambda: habilitado(s, "txtTicker") and habilitado(s, "txtDias"), 15, "os controles do gráfico")
         s.espera_controle(nome="txtTicker", titulo=r"^PETR4 \(1\)", texto="^PETR4$")
@@ -128,7 +127,7 @@ def cenario(s):
         s.espera_janela("^Sucesso ", 60)
         s.espera_controle(titulo="^Sucesso ", texto=r"^Procura concluída\.\s+Tempo de execução: \d+ s$")
         assert not s.janelas(r"^PETR4 \(1\) - "), "o gráfico volta só ao fim da calibração"
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso ")
+        s.responde_caixa("^OK$", "^Sucesso ")
         s.espera_janela(RELATORIO, 15)
         s.espera_janela(r"^PETR4 \(1\) - ", 15)
         lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="PETR4")
@@ -154,8 +153,7 @@ def cenario(s):
         s.espera_janela("^Informação$", 15)
         s.espera_controle(titulo="^Informação$", texto=r"^A calibração selecionada foi:\s+" + re.escape(linhas[0][0].strip()))
         escolhido = s.captura("relatorio_calibracao_escolhido")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Informação$")
-        s.espera_sem_janela("^Informação$")
+        s.responde_caixa("^OK$", "^Informação$")
     with s.passo("Procurar e Calibrar (ZUZ): a mesma grade sobre PETR4 e VALE3, com o total de cada conjunto"):
         s.ativa(janela)
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
@@ -169,7 +167,7 @@ def cenario(s):
         s.digita("vale3.d")
         s.clica(nome="Command1", titulo=TITULO)
         s.espera_janela("^Histórico Máximo Desligado$", 15)
-        s.clica(texto="^Não$", classe="QPushButton", titulo="^Histórico Máximo Desligado$")
+        s.responde_caixa("^Não$", "^Histórico Máximo Desligado$")
         s.espera_janela(FRENTE, 15)
         s.espera_controle(nome="txtAte1_0", titulo=FRENTE, texto="^14$")
         s.clica(nome="cmdStratZUZ", titulo=FRENTE)
@@ -178,7 +176,7 @@ def cenario(s):
         # The earlier report went with the new run, and the chart stands
         # hidden until the message is answered.
         assert not s.janelas(RELATORIO) and not s.janelas(r"^PETR4 \(1\) - "), s.titulos()
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso - ")
+        s.responde_caixa("^OK$", "^Sucesso - ")
         s.espera_janela(RELATORIO, 15)
         lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="VALE3")
         primeiras = [l.split(";")[0] for l in lista.texto.split(" | ")]

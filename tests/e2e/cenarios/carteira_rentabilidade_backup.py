@@ -44,14 +44,12 @@ def fechadas(s):
 
 def ok_da_mensagem(s, titulo, texto):
     s.espera_controle(texto=texto, titulo=f"^{titulo}$", tempo=20)
-    s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{titulo}$")
-    s.espera_sem_janela(f"^{titulo}$")
+    s.responde_caixa("^OK$", f"^{titulo}$")
 
 
 def sim_da_pergunta(s, titulo, texto):
     s.espera_controle(texto=texto, titulo=f"^{titulo}$", tempo=20)
-    s.clica(texto="^Sim$", classe="QPushButton", titulo=f"^{titulo}$")
-    s.espera_sem_janela(f"^{titulo}$")
+    s.responde_caixa("^Sim$", f"^{titulo}$")
 
 
 def no_dialogo(s, titulo, caminho):

@@ -16,7 +16,7 @@ def confirma(s, texto, nome):
     """The message shows; a screenshot; OK closes it."""
     caixa = s.espera_controle(texto=texto, classe="QLabel", na_tela=True)
     s.captura(nome)
-    s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{re.escape(caixa.titulo)}$")
+    s.responde_caixa("^OK$", f"^{re.escape(caixa.titulo)}$")
     espera(lambda: not s.procura(texto=texto, classe="QLabel", na_tela=True), 10, "a mensagem fechar")
 
 

@@ -28,7 +28,7 @@ def cenario(s):
         s.espera_janela("^Programa Off-line$", 15)
         s.espera_controle(texto=OFFLINE)
         s.captura("offline")
-        s.clica(texto="^OK$", classe="QPushButton")
+        s.responde_caixa("^OK$")
         s.espera_sem_janela("^Programa Off-line$", 10)
     with s.passo("fechar"):
         s.fecha_pelo_x(editor)

@@ -25,7 +25,7 @@ def cenario(s):
         s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
         s.espera_controle(texto="fechará esta janela", titulo=r"^Conectar \(ON-LINE\)$")
         s.captura("pergunta")
-        s.clica(texto="^Não$", classe="QPushButton")
+        s.responde_caixa("^Não$")
         s.espera_sem_janela(r"^Conectar \(ON-LINE\)$")
         assert janela in s.janelas(r"^IBOV \(D\) - "), s.titulos()
         assert item_conexao(s, janela) == "Conectar (ON-LINE)"
@@ -35,7 +35,7 @@ def cenario(s):
         s.espera_foco(nome="P")
         s.tecla("alt+BackSpace")
         s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         login = s.espera_janela("Login", 30)
         s.espera_sem_janela(r"^IBOV \(D\) - ")
         assert not s.janelas("^Pergunta$"), "a janela fechou sem perguntar"

@@ -52,7 +52,7 @@ def cenario(s):
     with s.passo("Conectar e entrar: o gráfico on-line mostra a cotação do dia"):
         escolhe_menu(s, janela, 0, "mnuArquivo0")
         s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         s.espera_janela(LOGIN, 30)
         digita_login(s, CPF, "abc123", LOGIN)
         ids = espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,

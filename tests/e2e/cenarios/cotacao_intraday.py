@@ -30,7 +30,7 @@ def cenario(s):
     with s.passo("Conectar e entrar"):
         escolhe_menu(s, janela, 0, "mnuArquivo0")
         s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         s.espera_janela(LOGIN, 30)
         digita_login(s, CPF, "abc123", LOGIN)
         espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,

@@ -72,7 +72,7 @@ def cenario(s):
         s.tecla("u")
         s.espera_janela("^Pergunta$", 15)
         assert len(registros(s, "Objetos-Retas")) == 3, "apagou antes da resposta"
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         espera(lambda: s.config("Objetos-Retas", "IBOV-") is None, 10, "as linhas apagadas do armazém")
         assert s.config("Objetos-Ult", "IBOV-") is None
         s.captura_janela(janela, "sem-desenhos")

@@ -37,9 +37,9 @@ def cenario(s):
         escolhe_menu(s, janela, 2, "mnuDiraradu")
         s.espera_janela("^Pergunta Importante$", 20)
         s.espera_controle(texto="O roteador de ordens ficou VERMELHO?", titulo="^Pergunta Importante$")
-        s.clica(texto="^Sim$", classe="QPushButton", titulo="^Pergunta Importante$")
+        s.responde_caixa("^Sim$", "^Pergunta Importante$")
         s.espera_janela("^IMPORTANTE$", 15)
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^IMPORTANTE$")
+        s.responde_caixa("^OK$", "^IMPORTANTE$")
         painel = s.espera_janela(r"^\[1\] Diraradu$", 15)
         assert s.config("90", "Nome", aplicacao="ZQOP-Robot") == "Zove_Compra1"
         assert s.config("91", "Sentido", aplicacao="ZQOP-Robot") == "V"

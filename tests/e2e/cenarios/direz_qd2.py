@@ -31,7 +31,7 @@ def cenario(s):
         s.espera_janela("^Direz Avara com Filtro QD2$", 15)
         s.espera_controle(texto="Deseja utilizar a configuração personalizada", titulo="^Direz Avara com Filtro QD2$")
         s.captura("direz_qd2_pergunta")
-        s.clica(texto="^Sim$", classe="QPushButton", titulo="^Direz Avara com Filtro QD2$")
+        s.responde_caixa("^Sim$", "^Direz Avara com Filtro QD2$")
         espera(lambda: (s.config("P2(3)", "1-1") or "").startswith(DIREZ + "{[12_30_30_6_"), 15,
                "a Direz Avara gravada com a configuração pronta")
         assert not s.procura(titulo="^Variável 1 - "), "um parâmetro perguntado"

@@ -36,7 +36,7 @@ def cenario(s):
         s.espera_controle(texto="^Escolha o nome deste estudo:$")
         s.tecla("Escape")
         s.espera_controle(texto="^O estudo não foi salvo\\.$")
-        s.clica(texto="^OK$", classe="QPushButton")
+        s.responde_caixa("^OK$")
         espera(lambda: not s.procura(texto="^O estudo não foi salvo\\.$"), 10, "o aviso fechar")
     with s.passo("fechado e aberto de novo, o editor começa limpo"):
         s.fecha_pelo_x(editor)

@@ -18,8 +18,7 @@ SERVIDOR = "^Servidor de E-mail$"
 
 def fecha(s, titulo):
     s.espera_janela(f"^{titulo}$", 30)
-    s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{titulo}$")
-    s.espera_sem_janela(f"^{titulo}$")
+    s.responde_caixa("^OK$", f"^{titulo}$")
 
 
 def digita(s, nome, texto, titulo):

@@ -49,12 +49,11 @@ def envia(s, resposta, texto):
     `resposta` and saying `texto`, closed with OK; its screenshot."""
     s.clica(nome="cmdEnviar", titulo=JANELA)
     s.espera_janela("^Pergunta$", 15)
-    s.clica(texto="^Sim$", classe="QPushButton", titulo="^Pergunta$")
+    s.responde_caixa("^Sim$", "^Pergunta$")
     caixa = s.espera_janela(f"^{resposta}$", 40)
     s.espera_controle(texto=texto, titulo=f"^{resposta}$")
     captura = s.captura_janela(caixa, "analise_" + resposta.lower())
-    s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{resposta}$")
-    s.espera_sem_janela(f"^{resposta}$")
+    s.responde_caixa("^OK$", f"^{resposta}$")
     return captura
 
 
@@ -102,8 +101,7 @@ def corpo(s, servidores):
         # "Não" sends nothing and keeps the window and its text.
         s.clica(nome="cmdEnviar", titulo=JANELA)
         s.espera_janela("^Pergunta$", 15)
-        s.clica(texto="^Não$", classe="QPushButton", titulo="^Pergunta$")
-        s.espera_sem_janela("^Pergunta$")
+        s.responde_caixa("^Não$", "^Pergunta$")
         s.espera_mapa_apos(s.instante_mapa())
         assert s.janelas(JANELA), s.titulos()
         s.espera_controle(nome="txtAnalise", texto="alvo em 130.000", titulo=JANELA)

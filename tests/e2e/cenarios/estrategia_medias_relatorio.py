@@ -87,8 +87,7 @@ def cenario(s):
     with s.passo("estudo pessoal: o disparo escolhido à mão, imediato"):
         s.espera_janela("^Advertência$", 15)
         s.espera_controle(titulo="^Advertência$", texto="^Estudo Pessoal, escolha o Flag de Disparo correto")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
-        s.espera_sem_janela("^Advertência$")
+        s.responde_caixa("^OK$", "^Advertência$")
         marca(s, "optDisparo0")
         s.espera_controle(nome="optDisparo0", titulo=TITULO, marcado=True)
         s.captura("estudos")

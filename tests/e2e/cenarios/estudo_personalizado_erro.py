@@ -43,7 +43,7 @@ def cenario(s):
         s.clica(nome="cmdOK", titulo=TITULO)
         s.espera_controle(texto=r"^Erro na linha 1 do código: '\)' esperado$", titulo="^Erro$")
         s.captura("erro_sintaxe")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Erro$")
+        s.responde_caixa("^OK$", "^Erro$")
         espera(lambda: not s.procura(titulo="^Erro$"), 10, "a mensagem fechar")
         # The frame stays open on the code, nothing stored.
         s.espera_controle(nome="cmdOK", titulo=TITULO, na_tela=True)

@@ -70,7 +70,7 @@ def cenario(s):
     with s.passo("fechar e abrir de novo: os dois estudos voltam"):
         s.fecha_pelo_x(janela)
         s.espera_janela("^Pergunta$", 15)
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         espera(lambda: not s.processos_do_programa(), 30, f"nenhum processo (restam {s.nomes_dos_processos()})")
         janela = abre_offline(s)
         assert texto_painel(s, 0) == "Trix{[20_0_0_0_0_0_]}", texto_painel(s, 0)

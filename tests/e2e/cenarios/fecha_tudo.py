@@ -16,13 +16,13 @@ def cenario(s):
         s.fecha_pelo_x(janela)
         s.espera_janela("^Pergunta$", 15)
         s.espera_controle(texto="Deseja sair do Quorvex agora")
-        s.clica(texto="^Não$", classe="QPushButton")
+        s.responde_caixa("^Não$")
         s.espera_sem_janela("^Pergunta$")
         assert s.janelas(r"^IBOV \(D\) - "), s.titulos()
     with s.passo('o X e "Sim" encerram o programa'):
         s.fecha_pelo_x(janela)
         s.espera_janela("^Pergunta$", 15)
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         s.espera_sem_janela(r"\(D\) - ", 20)
         espera(lambda: not s.processos_do_programa(), 20,
                f"nenhum processo (restam {s.nomes_dos_processos()})")

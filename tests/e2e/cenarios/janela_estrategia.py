@@ -27,8 +27,7 @@ def digita_em(s, nome, texto):
 def fecha_aviso(s, titulo, texto):
     s.espera_janela(f"^{titulo}$", 15)
     s.espera_controle(titulo=f"^{titulo}$", texto=texto)
-    s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{titulo}$")
-    s.espera_sem_janela(f"^{titulo}$")
+    s.responde_caixa("^OK$", f"^{titulo}$")
 
 
 def cenario(s):

@@ -35,7 +35,7 @@ def cenario(s):
         s.ativa(janela)
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela("^Advertência$", 15)
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
+        s.responde_caixa("^OK$", "^Advertência$")
         s.espera_janela(TITULO, 15)
         espera(lambda: visiveis(s, "lnS", "lnS2", "cmdFecha") and nenhum(s, "cmdAbre"), 15,
                "a janela expandida: linhas e o botão de recolher")

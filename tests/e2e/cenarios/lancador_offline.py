@@ -20,7 +20,7 @@ def cenario(s):
         s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
         s.fecha_pelo_x(s.espera_janela(r"^IBOV \(D\) - ", 5))
         s.espera_janela("^Pergunta$", 15)
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         espera(lambda: not s.processos_do_programa(), 20, "o programa terminar")
     with s.passo("o comando de execução abre o lançador e OFF - LINE abre o gráfico do IBOV"):
         janela = abre_offline(s)

@@ -38,8 +38,7 @@ def linha_horizontal(s, p):
 
 def ok_da_mensagem(s, titulo):
     s.espera_janela(f"^{titulo}$", 15)
-    s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{titulo}$")
-    s.espera_sem_janela(f"^{titulo}$")
+    s.responde_caixa("^OK$", f"^{titulo}$")
 
 
 def cenario(s):

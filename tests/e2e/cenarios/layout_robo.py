@@ -25,8 +25,7 @@ def ok(s, titulo, texto=None):
     s.espera_janela(f"^{titulo}$", 20)
     if texto:
         s.espera_controle(titulo=f"^{titulo}$", texto=texto)
-    s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{titulo}$")
-    s.espera_sem_janela(f"^{titulo}$")
+    s.responde_caixa("^OK$", f"^{titulo}$")
 
 
 def digita(s, nome, texto):

@@ -15,7 +15,7 @@ def cenario(s):
         s.ativa(janela)
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela("^Advertência$", 15)
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
+        s.responde_caixa("^OK$", "^Advertência$")
         s.espera_janela(TITULO, 15)
     with s.passo("Lista de Ativos: dois símbolos digitados"):
         escreve_lista(s, "petr4 ", "vale3")
@@ -29,8 +29,7 @@ def cenario(s):
         s.tecla("Return")
         s.espera_janela("^Sucesso$", 15)
         s.espera_controle(titulo="^Sucesso$", texto="^Lista salva com sucesso.$")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-        s.espera_sem_janela("^Sucesso$")
+        s.responde_caixa("^OK$", "^Sucesso$")
         arquivo = os.path.join(s.home, "Teste.stdat")
         espera(lambda: os.path.exists(arquivo), 10, "Teste.stdat na pasta do programa")
         with open(arquivo, "rb") as f:
@@ -49,7 +48,7 @@ def cenario(s):
     with s.passo("o botão da barra abre a janela para um conjunto de ativos: a lista escolhida volta"):
         s.clica(nome="btn_strat")
         s.espera_janela("^Advertência$", 15)
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
+        s.responde_caixa("^OK$", "^Advertência$")
         s.espera_janela(TITULO, 15)
         s.clica(nome="lblForm3", titulo=TITULO)
         s.espera_controle(nome="cboPadrao", titulo=TITULO, texto="^Pessoal - Teste$")

@@ -42,8 +42,7 @@ def cenario(s):
         s.espera_controle(texto="Não foi possível encontrar esta função", titulo=ERRO)
         assert any("/cotacoes/zqbookb.zip" in p for p in s.pedidos_servico()[antes:]), s.pedidos_servico()[antes:]
         s.captura("livro_programa_ausente")
-        s.clica(texto="^OK$", classe="QPushButton", titulo=ERRO)
-        s.espera_sem_janela(ERRO)
+        s.responde_caixa("^OK$", ERRO)
         assert not os.path.exists(programa)
     with s.passo("o site publica o programa: o mesmo item o instala e o inicia com \"0\""):
         with zipfile.ZipFile(arquivo + ".novo", "w") as z:

@@ -21,7 +21,7 @@ def cenario(s):
     with s.passo('Arquivo > Conectar, "Sim": o gráfico fecha e o login pede o CPF'):
         escolhe_menu(s, janela, 0, "mnuArquivo0")
         s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         s.espera_janela(LOGIN, 30)
         s.espera_sem_janela(r"^IBOV \(D\) - ")
         s.espera_controle(texto="CPF:", titulo=LOGIN)

@@ -70,7 +70,7 @@ def cenario(s):
         s.espera_controle(texto="^Ocorreu um erro ao abrir este estudo\\.$", titulo="^Erro$")
         s.captura("estudo-ilegivel")
         fechada = time.time()
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Erro$")
+        s.responde_caixa("^OK$", "^Erro$")
         s.espera_sem_janela("^Erro$", 10)
         espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
         # Told once: the chart repaints where the box stood, and the map

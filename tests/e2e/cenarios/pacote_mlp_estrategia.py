@@ -63,8 +63,7 @@ def cenario(s):
         escolhe_menu(s, janela, 0, "mnuArquivo3")
         no_dialogo(s, "Salvar Layout", layout[:-4])
         s.espera_janela("^Sucesso$", 15)
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-        s.espera_sem_janela("^Sucesso$")
+        s.responde_caixa("^OK$", "^Sucesso$")
         with open(layout, "rb") as f:
             texto_layout = f.read().decode("latin-1")
         pasta = os.path.join(s.home, "Arquivos")
@@ -79,8 +78,7 @@ def cenario(s):
         s.espera_janela("^Erro - Operação Abortada$", 15)
         s.espera_controle(titulo="^Erro - Operação Abortada$", texto="^Arquivo Inválido.$")
         invalido = s.captura("pacote_invalido")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Erro - Operação Abortada$")
-        s.espera_sem_janela("^Erro - Operação Abortada$")
+        s.responde_caixa("^OK$", "^Erro - Operação Abortada$")
         assert not os.path.exists(os.path.join(pasta, "MLP_1.zbl")), "o layout do pacote recusado foi gravado"
         s.espera_janela(r"^IBOV \(D\) - ", 5)
     with s.passo("o pacote inteiro: PETR4 procurado a partir do dia seguinte, as operações no simulador"):

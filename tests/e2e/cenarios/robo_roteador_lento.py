@@ -28,8 +28,7 @@ def cenario(s):
         s.espera_janela(NAO_CONFIRMADA, 20)
         s.espera_controle(titulo=NAO_CONFIRMADA, texto="NÃO SERÁ ENVIADA de novo")
         s.captura("robo_roteador_lento")
-        s.clica(texto="^OK$", classe="QPushButton", titulo=NAO_CONFIRMADA)
-        s.espera_sem_janela(NAO_CONFIRMADA)
+        s.responde_caixa("^OK$", NAO_CONFIRMADA)
         # The late acknowledgement comes; still one order.
         espera(lambda: s.config(rzq.ordens()[0].split("Auto: ")[1].split("Nome:")[0], "Status",
                                 aplicacao="GetExecStatus") == "4", 20, "a execução tardia")

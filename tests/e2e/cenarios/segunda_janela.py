@@ -25,7 +25,7 @@ def cenario(s):
     with s.passo("fechar a janela 1 pelo X fecha as duas e não deixa processo"):
         s.fecha_pelo_x(primeira)
         s.espera_janela("^Pergunta$", 15)
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         espera(lambda: not s.janelas(GRAFICO), 30, f"nenhuma janela de gráfico (há {s.titulos()})")
         espera(lambda: not s.processos_do_programa(), 30,
                f"nenhum processo (restam {s.nomes_dos_processos()})")

@@ -60,8 +60,7 @@ def cenario(s):
         # The book answers again from here on.
         with open(livro, "w") as f:
             f.write("@B@0##0$")
-        s.clica(texto="^OK$", classe="QPushButton", titulo=AVISO)
-        s.espera_sem_janela(AVISO)
+        s.responde_caixa("^OK$", AVISO)
         s.espera_janela(LOGIN, 20)
         docs(s, s.captura("sessao_novo_login"), "sessao_novo_login.png")
     with s.passo("entrar de novo: o gráfico segue ON - LINE e o livro é pedido com a sessão nova"):

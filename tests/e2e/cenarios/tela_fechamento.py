@@ -10,7 +10,7 @@ def cenario(s):
     with s.passo('o X e "Sim": a tela de fechamento aparece'):
         s.fecha_pelo_x(janela)
         s.espera_janela("^Pergunta$", 15)
-        s.clica(texto="^Sim$", classe="QPushButton")
+        s.responde_caixa("^Sim$")
         s.espera_controle(nome="lF", texto="^Fechando", tempo=10)
         s.espera_controle(nome="pB")
         s.captura("tela-fechamento")
