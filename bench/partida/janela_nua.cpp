@@ -1,12 +1,17 @@
 // The floor of the start-up benchmark: a bare Qt Widgets window with a line
-// of text, started, painted once and closed. It writes the same stderr line
+// of text, started, painted once and closed. It writes the same stderr lines
 // as the program's paint marker, so partida.py times both the same way.
+// With --duas it is the floor of a start through a launcher: the first
+// window waits for a click, which closes it and shows a second window of
+// the chart window's first size.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -17,7 +22,17 @@ long long AgoraMonotonico() {
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
+void Marca(const char* marca, const QWidget* janela) {
+  std::fprintf(stderr, "%s %lld %s\n", marca, AgoraMonotonico(), janela->windowTitle().toUtf8().constData());
+  std::fflush(stderr);
+}
+
 class Janela : public QWidget {
+ public:
+  // segunda: the window the click on this one shows; none ends the program
+  // once this one is painted.
+  explicit Janela(Janela* segunda = nullptr) : segunda_(segunda) {}
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
@@ -25,14 +40,21 @@ class Janela : public QWidget {
     p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Janela nua"));
     if (pintou_) return;
     pintou_ = true;
-    QTimer::singleShot(0, this, [] {
-      std::fprintf(stderr, "quorvex-pintou %lld nua\n", AgoraMonotonico());
-      std::fflush(stderr);
-      QApplication::quit();
+    QTimer::singleShot(0, this, [this] {
+      Marca("quorvex-pintou", this);
+      if (!segunda_) QApplication::quit();
     });
   }
 
+  void mouseReleaseEvent(QMouseEvent*) override {
+    if (!segunda_) return;
+    Marca("quorvex-soltou", this);
+    hide();
+    segunda_->show();
+  }
+
  private:
+  Janela* segunda_;
   bool pintou_ = false;
 };
 
@@ -40,7 +62,11 @@ class Janela : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  Janela janela;
+  const bool duas = argc > 1 && std::strcmp(argv[1], "--duas") == 0;
+  Janela segunda;
+  segunda.setWindowTitle(QStringLiteral("nua 2"));
+  segunda.resize(1000, 600);
+  Janela janela(duas ? &segunda : nullptr);
   janela.setWindowTitle(QStringLiteral("nua"));
   janela.resize(640, 400);
   janela.show();

@@ -8,7 +8,10 @@ Each round times, through the program's paint marker (QUORVEX_MARCA_PINTURA)
 on stderr:
   - exec to the launcher first painted;
   - the release of the click on OFF - LINE to the chart window painted;
-and the floor, bench/partida/janela_nua, from exec to its window painted.
+and the floor, bench/partida/janela_nua, from exec to its window painted;
+beside it the same bare program with two windows (--duas), timed as the
+launcher and the chart are: exec to the first painted, and the release of a
+click on it to the second painted.
 A first round is not counted: it holds the version's first-start pause and
 fills the caches a returning user has warm. With --antigo, the borvel of
 that folder (a copy of an earlier build's bin folder) starts too, in turns
@@ -91,6 +94,35 @@ def rodada_nua(s):
     raise FalhaCenario(f"janela_nua não marcou a pintura: {r.stderr.strip()}")
 
 
+def rodada_nua_duas(s):
+    """The floor of a start through a launcher: janela_nua --duas, exec to
+    its first window painted, and the release of a click on it to its second
+    window painted, in ms."""
+    programa = os.path.join(s.build, "bench", "partida", "janela_nua")
+    saida = os.path.join(s.tmp, "janela_nua_duas.err")
+    with open(saida, "wb") as erro:
+        t0 = time.monotonic_ns()
+        p = subprocess.Popen([programa, "--duas"], env=s.ambiente(), stdout=subprocess.DEVNULL, stderr=erro)
+    try:
+        def marca(tipo, titulo):
+            for t, ns, nome in marcas(saida, 0):
+                if t == tipo and nome == titulo:
+                    return ns
+            return None
+        primeira = espera(lambda: marca("quorvex-pintou", "nua"), 30, "janela_nua pintada", intervalo=0.02)
+        janela = s.espera_janela("^nua$", 30)
+        x, y, w, h = s.geometria(janela)
+        s.aponta(x + w // 2, y + h // 2)
+        s.xdotool("click", 1)
+        solto = espera(lambda: marca("quorvex-soltou", "nua"), 30, "o clique na janela_nua", intervalo=0.02)
+        segunda = espera(lambda: marca("quorvex-pintou", "nua 2"), 30, "a segunda janela pintada", intervalo=0.02)
+        p.wait(timeout=30)
+    finally:
+        if p.poll() is None:
+            p.kill()
+    return (primeira - t0) / 1e6, (segunda - solto) / 1e6
+
+
 def rodada_em(s, pasta_bin):
     """One start of the borvel in `pasta_bin`."""
     propria = s.bin
@@ -113,9 +145,13 @@ def cenario(s):
     lados = [("", s.bin)] + ([("antigo ", antigo)] if antigo else [])
     medidas = {nome: ([], []) for nome, _ in lados}
     nuas = []
+    duas = ([], [])
     for i in range(vezes):
         nua = rodada_nua(s)
         nuas.append(nua)
+        primeira, segunda = rodada_nua_duas(s)
+        duas[0].append(primeira)
+        duas[1].append(segunda)
         texto = []
         # The sides take turns going first, so neither always follows the
         # bare window.
@@ -124,8 +160,12 @@ def cenario(s):
             medidas[nome][0].append(lancador)
             medidas[nome][1].append(grafico)
             texto.append(f"{nome}lançador {lancador:.1f} ms, {nome}OFF - LINE até o gráfico {grafico:.1f} ms")
-        print(f"rodada {i + 1}: {'; '.join(texto)}; janela nua {nua:.1f} ms", flush=True)
+        print(f"rodada {i + 1}: {'; '.join(texto)}; janela nua {nua:.1f} ms; duas janelas nuas {primeira:.1f} + "
+              f"{segunda:.1f} ms", flush=True)
     mn = statistics.median(nuas)
+    m1, m2 = statistics.median(duas[0]), statistics.median(duas[1])
+    print(f"medianas das duas janelas nuas: primeira {m1:.1f} ms + clique até a segunda {m2:.1f} ms = {m1 + m2:.1f} ms; "
+          f"razão {(m1 + m2) / mn:.2f} da janela nua", flush=True)
     for nome, _ in lados:
         ml, mg = statistics.median(medidas[nome][0]), statistics.median(medidas[nome][1])
         print(f"medianas {nome or 'deste build '}: lançador {ml:.1f} ms (razão {ml / mn:.2f}) + gráfico {mg:.1f} ms "
