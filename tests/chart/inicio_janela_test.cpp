@@ -133,16 +133,21 @@ TEST_F(Inicio, SimuladorAbertoAdiaASegundaEtapa) {
 }
 
 // On line with new quotes, the start-up's 15 s timer shows chart window 1;
-// while a run keeps the chart hidden behind its report it waits.
+// while a run keeps the chart hidden behind its report, or behind its last
+// message once its studies are put back, it waits.
 TEST_F(Inicio, Timer3EsperaACorrida) {
   e.timer3 = true;
   SessaoAtual().NewCot = true;
   SessaoAtual().ModoTeste.clear();
   SessaoAtual().UsaProc = true;
+  SessaoAtual().GraficoRetidoPelaCorrida = true;
+  Timer3_Timer(e, janela.Servicos());
+  EXPECT_TRUE(e.timer3);
+  SessaoAtual().UsaProc = false;
   Timer3_Timer(e, janela.Servicos());
   EXPECT_TRUE(e.timer3);
   EXPECT_EQ(janela.Conta("mostra"), 0);
-  SessaoAtual().UsaProc = false;
+  SessaoAtual().GraficoRetidoPelaCorrida = false;
   Timer3_Timer(e, janela.Servicos());
   EXPECT_FALSE(e.timer3);
   EXPECT_EQ(janela.Conta("mostra"), 1);

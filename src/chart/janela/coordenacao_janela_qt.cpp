@@ -235,6 +235,9 @@ void CoordenacaoJanela::SegundaEtapa() {
 
 void CoordenacaoJanela::Timer3() {
   if (inicio_.timer3) Timer3_Timer(inicio_, servicosInicio_);
+  // A tick that had to wait (a run or the simulator) comes again, as the
+  // timer keeps ticking until it has done its work.
+  if (inicio_.timer3) QTimer::singleShot(15000, this, [this] { Timer3(); });
 }
 
 void CoordenacaoJanela::Tique() { TimerApoio_Timer(apoio_, servicosApoio_); }

@@ -163,8 +163,8 @@ void Timer4_Timer(EstadoInicio& e, const ServicosInicio& g) {
 
 void Timer3_Timer(EstadoInicio& e, const ServicosInicio& g) {
   // Nor while a list search or an optimisation keeps the chart hidden
-  // behind its report: it waits for the run's end.
-  if (g.simuladorAberto() || SessaoAtual().UsaProc) return;
+  // behind its report or its last message: it waits for the run's end.
+  if (g.simuladorAberto() || SessaoAtual().UsaProc || SessaoAtual().GraficoRetidoPelaCorrida) return;
   e.timer3 = false;
   Sessao& s = SessaoAtual();
   if (!Offline()) {

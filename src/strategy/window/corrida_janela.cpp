@@ -220,6 +220,7 @@ void CorridaJanela::Guarda() {
   g.TravaCabecalho(true);
   // The reports load with the run, hidden, and hide the chart with them.
   graficoEscondido_ = true;
+  SessaoAtual().GraficoRetidoPelaCorrida = true;
   g.hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   emit mudou(true);
@@ -228,6 +229,7 @@ void CorridaJanela::Guarda() {
 void CorridaJanela::MostraGrafico() {
   if (!graficoEscondido_) return;
   graficoEscondido_ = false;
+  SessaoAtual().GraficoRetidoPelaCorrida = false;
   if (grafico_ && !graficoFechando_) grafico_->show();
 }
 
@@ -562,7 +564,7 @@ void CorridaJanela::Terminou() {
     bool fechando;
     ~VoltaGrafico() {
       if (fechando)
-        c->graficoEscondido_ = false;
+        c->graficoEscondido_ = SessaoAtual().GraficoRetidoPelaCorrida = false;
       else
         c->MostraGrafico();
     }
