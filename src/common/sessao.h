@@ -71,7 +71,7 @@ struct Sessao {
   std::string Satad_Arq, Cotad_Arq, SQL_Arq;  // "£"-lists of the data synchronisation
   std::string RankTag, RankTag2;
   bool UsaProc = false;                     // the strategy search uses the processed studies
-  bool GraficoRetidoPelaCorrida = false;    // a strategy run keeps chart window 1 hidden until its last message is answered
+  bool GraficoRetidoPelaCorrida = false;    // a strategy run keeps this process's chart hidden until its last message is answered
 
   // Corporate-event store and description migration.
   bool UmOito = false;                      // the one-time description migration rewrote rows
