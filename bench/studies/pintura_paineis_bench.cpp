@@ -6,14 +6,12 @@
 // panes; the 900 + 3 x 180 case keeps the price pane of the paint without
 // panes (bench/chart/pintura_bench.cpp) and adds the panes to it. The goals:
 // the whole series in 12 ms (three quarters of a 60 Hz frame), 1,000 bars in
-// 4 ms. Every pane draws through the canvas the chart window uses, which lays
-// its pixels down on a thread of its own: the times are wall-clock times from
-// the paint's start until every picture is drawn.
+// 4 ms.
 #include "support/janela_pintura_bench.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "platform/aplicacao.h"
-#include "platform/canvas_diferido.h"
+#include "platform/canvas_qt.h"
 #include "platform/registro.h"
 #include "studies/estudos_do_painel.h"
 #include "studies/texto_estudo_painel.h"
@@ -38,7 +36,7 @@ struct JanelaComPaineis {
   Registro estudos;
   std::map<std::string, std::string, std::less<>> config;
   std::array<QImage, 3> imagem;
-  std::array<std::unique_ptr<CanvasDiferido>, 3> canvas;  // as the chart window paints its panes
+  std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
   JanelaComPaineis(int visiveis, int largura, int alturaPainel) {
     bench::MontaJanelaPintura(j, busca, visiveis, true);
@@ -61,7 +59,7 @@ struct JanelaComPaineis {
           EscreveEstudoPainel(e);
       j.controles.p2Mostrado[static_cast<size_t>(k)] = true;
       imagem[static_cast<size_t>(k)] = QImage(largura, alturaPainel, QImage::Format_RGB32);
-      canvas[static_cast<size_t>(k)] = std::make_unique<CanvasDiferido>(&imagem[static_cast<size_t>(k)]);
+      canvas[static_cast<size_t>(k)] = std::make_unique<CanvasQt>(&imagem[static_cast<size_t>(k)]);
       j.P2[static_cast<size_t>(k)] = canvas[static_cast<size_t>(k)].get();
     }
     j.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
@@ -89,7 +87,7 @@ void BM_PinturaComPaineis(benchmark::State& state) {
   JanelaComPaineis w(static_cast<int>(state.range(0)), largura, static_cast<int>(state.range(2)));
   const VisaoGrafico visao = w.j.grafico.visao;
   QImage img(largura, static_cast<int>(state.range(1)), QImage::Format_RGB32);
-  CanvasDiferido c(&img);
+  CanvasQt c(&img);
   for (auto _ : state) {
     w.j.grafico.visao = visao;  // the rescale's values, as each repaint gets them
     if (!DisplayGrap(w.j, c).pintou) state.SkipWithError("not painted");
@@ -116,7 +114,7 @@ void BM_PinturaComPaineisCotacaoNova(benchmark::State& state) {
   JanelaComPaineis w(static_cast<int>(state.range(0)), largura, static_cast<int>(state.range(2)));
   const VisaoGrafico visao = w.j.grafico.visao;
   QImage img(largura, static_cast<int>(state.range(1)), QImage::Format_RGB32);
-  CanvasDiferido c(&img);
+  CanvasQt c(&img);
   double& ultimo = w.j.grafico.serie.AlteraFechs()[static_cast<size_t>(w.j.grafico.serie.n())];
   const double fech = ultimo;
   bool sobe = false;
@@ -133,7 +131,6 @@ BENCHMARK(BM_PinturaComPaineisCotacaoNova)
     ->ArgNames({"barras", "alturaPreco", "alturaPainel"})
     ->Args({1000, 540, 120})
     ->Args({10000, 540, 120})
-    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PinturaComPaineis)
@@ -142,7 +139,6 @@ BENCHMARK(BM_PinturaComPaineis)
     ->Args({10000, 540, 120})
     ->Args({1000, 900, 180})
     ->Args({10000, 900, 180})
-    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

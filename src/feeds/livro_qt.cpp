@@ -19,7 +19,6 @@
 #include "feeds/pintor_livro.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
-#include "platform/canvas_diferido.h"
 #include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
 #include "strategy/roteador_robo.h"
@@ -315,7 +314,7 @@ void LivroQt::picBOOK_MouseMove(double x, double y) {
 
 void LivroQt::PoeSetaPressao(int estado) {
   QWidget* P = j_.PainelPreco();
-  const CanvasDiferido* tela = j_.CanvasPreco();
+  const CanvasQt* tela = j_.CanvasPreco();
   const double preco = LeNumero(VXCot(j_.Serie(), "Fe", false)).value_or(0);
   if (!P || !tela || estado <= 0 || preco <= 0) {
     if (iSeta_) iSeta_->hide();
@@ -332,7 +331,7 @@ void LivroQt::PoeSetaPressao(int estado) {
   const auto& j = j_.Pintura();
   const EscalaPreco escala = EscalaDaVisao(j.grafico.visao, j.controles.chkLog2, j.grafico.valores.chkLogTag);
   const double y = tela->PixelY(PrecoParaY(preco, escala));
-  const double texto = std::abs(const_cast<CanvasDiferido*>(tela)->AlturaTexto("1")) * P->height() /
+  const double texto = std::abs(const_cast<CanvasQt*>(tela)->AlturaTexto("1")) * P->height() /
                        std::max(1.0, std::abs(tela->EscalaAltura()));
   const int topo = static_cast<int>(std::lround(y - iSeta_->height() / 2.0 + (estado == 1 ? -1.2 : 1.2) * texto));
   iSeta_->move(static_cast<int>(std::lround(tela->PixelX(100.5))), topo);

@@ -9,7 +9,7 @@
 #include "support/imagem_guardada.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "pintura_teste.h"
-#include "platform/canvas_diferido.h"
+#include "platform/canvas_qt.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -33,18 +33,16 @@ inline std::filesystem::path CaminhoGoldenNovo(const std::string& nome) {
   return std::filesystem::path(QUORVEX_BINARY_DIR) / "tests/chart/golden_novo" / (nome + ".png");
 }
 
-// Painted through the canvas the chart window paints with, whose pixels are
-// those of CanvasQt: the stored pictures hold for both.
 struct Quadro {
   QImage imagem;
-  std::unique_ptr<CanvasDiferido> canvas;  // kept for its scale: pixel of a user point
+  std::unique_ptr<CanvasQt> canvas;  // kept for its scale: pixel of a user point
 };
 
 inline Quadro Pinta(JanelaTeste& t, int largura = kLarguraImagem, int altura = kAlturaImagem) {
   Quadro q;
   q.imagem = QImage(largura, altura, QImage::Format_RGB32);
   q.imagem.fill(Qt::magenta);
-  q.canvas = std::make_unique<CanvasDiferido>(&q.imagem);
+  q.canvas = std::make_unique<CanvasQt>(&q.imagem);
   EXPECT_TRUE(DisplayGrap(t.j, *q.canvas).pintou);
   q.canvas->Conclui();
   return q;

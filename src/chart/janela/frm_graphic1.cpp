@@ -39,7 +39,6 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
-#include "platform/canvas_diferido.h"
 #include "platform/canvas_qt.h"
 #include <QMouseEvent>
 #include "platform/dialogos.h"
@@ -919,7 +918,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
     imagemP_.fill(Qt::white);
     if (canvasP_) canvasP_->DefineDispositivo(&imagemP_);
   }
-  if (!canvasP_) canvasP_ = std::make_unique<CanvasDiferido>(&imagemP_);
+  if (!canvasP_) canvasP_ = std::make_unique<CanvasQt>(&imagemP_);
   ++pinturasP_;
   PreparaPaineisAuxiliares();
   // The paint's custom studies tell again what they cannot compute.
@@ -958,7 +957,7 @@ void frmGraphic1::PreparaPaineisAuxiliares() {
       imagemP2_[k].fill(Qt::white);
       if (canvasP2_[k]) canvasP2_[k]->DefineDispositivo(&imagemP2_[k]);
     }
-    if (!canvasP2_[k]) canvasP2_[k] = std::make_unique<CanvasDiferido>(&imagemP2_[k]);
+    if (!canvasP2_[k]) canvasP2_[k] = std::make_unique<CanvasQt>(&imagemP2_[k]);
     pintura_.P2[k] = canvasP2_[k].get();
   }
 }

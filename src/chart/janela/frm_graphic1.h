@@ -55,7 +55,7 @@ class QTimer;
 class QVBoxLayout;
 
 namespace qv {
-class CanvasDiferido;
+class CanvasQt;
 }
 class QToolBar;
 class QToolButton;
@@ -293,7 +293,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // The price pane's picture as the last paint drew it (what the pane shows).
   const QImage& ImagemP() const { return imagemP_; }
   // The price pane's surface as its last paint left it (its scale), or null.
-  const CanvasDiferido* CanvasPreco() const { return canvasP_.get(); }
+  const CanvasQt* CanvasPreco() const { return canvasP_.get(); }
   // The chart area that holds the price pane and the auxiliary panes (the
   // picture export lays it out at the picture's size).
   QWidget* AreaPaineis() const { return areaPaineis_; }
@@ -400,11 +400,11 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QImage imagemP_;
   int pinturasP_ = 0;
   QTimer* timerPlanilhas_ = nullptr;  // the spreadsheet link's flush, while the link is in use
-  std::unique_ptr<CanvasDiferido> canvasP_;
+  std::unique_ptr<CanvasQt> canvasP_;
   // The auxiliary panes' pictures, drawn whole by their oscillators at
   // every paint while the pane is shown.
   std::array<QImage, 3> imagemP2_;
-  std::array<std::unique_ptr<CanvasDiferido>, 3> canvasP2_;
+  std::array<std::unique_ptr<CanvasQt>, 3> canvasP2_;
   void PreparaPaineisAuxiliares();
   QTimer* TimerDe(TimerGrafico t) const;
   // The buttons inside the title strip and the chart area that the picture
