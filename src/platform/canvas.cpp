@@ -67,6 +67,14 @@ void Canvas::Polilinha(std::span<const double> x, std::span<const double> y) {
   for (size_t k = 1; k < pontos; ++k) Linha(x[k - 1], y[k - 1], x[k], y[k]);
 }
 
+void Canvas::ImprimeEmPontos(std::span<const double> x, std::span<const double> y, std::string_view textoUtf8) {
+  const size_t pontos = std::min(x.size(), y.size());
+  for (size_t k = 0; k < pontos; ++k) {
+    DefinePontoAtual(x[k], y[k]);
+    Imprime(textoUtf8);
+  }
+}
+
 void Canvas::Linhas(const LoteLinhas& lote) {
   for (size_t k = 0; k < lote.Tamanho(); ++k) Linha(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], lote.cor[k]);
 }

@@ -203,6 +203,11 @@ class Canvas {
   // line (Print followed by ";"). A "\n" (or "\r\n") starts a new line at the
   // same x; the current point then ends after the last line.
   virtual void Imprime(std::string_view textoUtf8) = 0;
+  // The same text printed at many points, as a study marks bar after bar:
+  // the same as DefinePontoAtual(x[k], y[k]) and Imprime(textoUtf8) for k
+  // = 0 to the last point, in that order. The two spans have one entry per
+  // point; extra entries of the longer one are not read.
+  virtual void ImprimeEmPontos(std::span<const double> x, std::span<const double> y, std::string_view textoUtf8);
   // Text sizes in user units (see the notes at the top). Several lines: the
   // widest line, and the height of all lines.
   virtual double LarguraTexto(std::string_view textoUtf8) = 0;

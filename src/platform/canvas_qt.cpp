@@ -951,22 +951,67 @@ void CanvasQt::DesenhaTexto(double x, double y, std::string_view linha) {
   const TextoPronto& t = TextoDesenhado(linha, fonte, CorCaneta());
   const QPoint origem = QPoint(Pixel(px), Pixel(py)) + t.desvio;
   if (const Quadro* q = Direto(); q && t.opaco) {
-    LiberaArea(origem.x(), origem.y(), origem.x() + t.imagem.width() - 1, origem.y() + t.imagem.height() - 1);
-    const QRect onde = t.imagem.rect().translated(origem);
-    if (onde.left() >= 0 && onde.top() >= 0 && onde.right() < q->largura && onde.bottom() < q->altura) {
-      // Whole inside the picture: the runs need no cut.
-      for (const QRect& r : t.trechos) {
-        auto* linha = reinterpret_cast<QRgb*>(q->bits + (origem.y() + r.top()) * q->bytesLinha) + origem.x();
-        std::fill_n(linha + r.left(), r.width(), t.cor);
-      }
-      return;
-    }
-    for (const QRect& r : t.trechos)
-      q->Preenche(origem.x() + r.left(), origem.y() + r.top(), origem.x() + r.right(), origem.y() + r.top(), t.cor);
+    EscreveTrechos(*q, t, origem);
     return;
   }
   DescarregaLinhas();
   p->drawImage(origem, t.imagem);
+}
+
+void CanvasQt::EscreveTrechos(const Quadro& q, const TextoPronto& t, QPoint origem) {
+  LiberaArea(origem.x(), origem.y(), origem.x() + t.imagem.width() - 1, origem.y() + t.imagem.height() - 1);
+  const QRect onde = t.imagem.rect().translated(origem);
+  if (onde.left() >= 0 && onde.top() >= 0 && onde.right() < q.largura && onde.bottom() < q.altura) {
+    // Whole inside the picture: the runs need no cut.
+    for (const QRect& r : t.trechos) {
+      auto* linha = reinterpret_cast<QRgb*>(q.bits + (origem.y() + r.top()) * q.bytesLinha) + origem.x();
+      std::fill_n(linha + r.left(), r.width(), t.cor);
+    }
+    return;
+  }
+  for (const QRect& r : t.trechos)
+    q.Preenche(origem.x() + r.left(), origem.y() + r.top(), origem.x() + r.right(), origem.y() + r.top(), t.cor);
+}
+
+void CanvasQt::ImprimeEmPontos(std::span<const double> x, std::span<const double> y, std::string_view textoUtf8) {
+  const size_t pontos = std::min(x.size(), y.size());
+  if (pontos == 0) return;
+  const bool umaLinha = !textoUtf8.empty() && textoUtf8.find('\n') == std::string_view::npos &&
+                        textoUtf8.back() != '\r';
+  QPainter* p = umaLinha && qGuiApp ? Pintor() : nullptr;
+  const Quadro* q = p ? Direto() : nullptr;
+  if (!q) {
+    Canvas::ImprimeEmPontos(x, y, textoUtf8);
+    return;
+  }
+  // Measured first: measuring may add a font, which moves the others.
+  const double avanco = EscalaX(MedeLinha(textoUtf8).largura, Unidade::Pixel, Unidade::Usuario);
+  FonteFeita& fonte = FonteQt();
+  const TextoPronto& t = TextoDesenhado(textoUtf8, fonte, CorCaneta());
+  if (!t.opaco) {
+    Canvas::ImprimeEmPontos(x, y, textoUtf8);
+    return;
+  }
+  // The current point as the calls one by one would move it: a coordinate
+  // that is not finite leaves it where the text before left it.
+  double cx = PontoAtualX(), cy = PontoAtualY();
+  QPoint ultima;
+  bool escreveu = false;
+  for (size_t k = 0; k < pontos; ++k) {
+    if (std::isfinite(x[k])) cx = x[k];
+    if (std::isfinite(y[k])) cy = y[k];
+    const double px = PixelXRapido(cx), py = PixelYRapido(cy);
+    if (!Longe(px) && !Longe(py)) {
+      const QPoint origem = QPoint(Pixel(px), Pixel(py)) + t.desvio;
+      // The same runs on the same pixels, with nothing drawn between them,
+      // leave the picture as it is.
+      if (!escreveu || origem != ultima) EscreveTrechos(*q, t, origem);
+      ultima = origem;
+      escreveu = true;
+    }
+    cx += avanco;
+  }
+  DefinePontoAtual(cx, cy);
 }
 
 void CanvasQt::PreencheFundo() {

@@ -86,6 +86,9 @@ class CanvasQt : public CanvasEstado {
   void Polilinha(std::span<const double> x, std::span<const double> y) override;
   // One-pixel solid lines found their pixels all at once, without a call each.
   void Linhas(const LoteLinhas& lote) override;
+  // One line of text whose pixels are runs of one colour: found once and
+  // written at every point, once where two points land on the same pixel.
+  void ImprimeEmPontos(std::span<const double> x, std::span<const double> y, std::string_view textoUtf8) override;
 
   // Ends the open painter, if any.
   void Conclui();
@@ -196,6 +199,9 @@ class CanvasQt : public CanvasEstado {
   // with them.
   void LiberaArea(int esq, int topo, int dir, int base);
   const TextoPronto& TextoDesenhado(std::string_view linha, FonteFeita& fonte, Cor cor);
+  // The runs of an opaque text with its top-left pixel at origem, written
+  // into the picture (cut at its edges).
+  void EscreveTrechos(const Quadro& q, const TextoPronto& t, QPoint origem);
   const TextoPronto& ProcuraTexto(std::string_view linha, FonteFeita& fonte, Cor cor);
 
   QPaintDevice* dispositivo_ = nullptr;

@@ -125,7 +125,8 @@ TEST(PassoParabolico, AsteriscoMagentaNoNivelDeCadaBarraEmVista) {
     EXPECT_EQ(p.j.resultados.SarStop, stop);
 
     const double meia = p.P.AlturaTexto("*") / 2;
-    std::vector<std::string> esperado = {Caneta(0xFF00FF)};
+    // The dots go to the canvas as one run of bold marks in magenta.
+    std::vector<std::string> esperado = {Caneta(0xFF00FF), Caneta(0xFF00FF), "DefineNegrito(1)"};
     int fora = 0;
     for (int i = 11; i <= 14; ++i) {
       const double y = 10 + (marca[i] - minimo) * 100 / (120 - minimo);
@@ -133,13 +134,12 @@ TEST(PassoParabolico, AsteriscoMagentaNoNivelDeCadaBarraEmVista) {
         ++fora;
         continue;
       }
-      esperado.push_back(Caneta(0xFF00FF));
       esperado.push_back("DefinePontoAtualX(" + N((i - 11 - 0.5) * p.c->W) + ")");
       esperado.push_back("DefinePontoAtualY(" + N(y - meia) + ")");
-      esperado.insert(esperado.end(), {"DefineNegrito(1)", "Imprime(\"*\")", "DefineNegrito(0)"});
+      esperado.push_back("Imprime(\"*\")");
     }
     EXPECT_EQ(fora, minimo > 0 ? 2 : 0);
-    esperado.push_back(Caneta(0));
+    esperado.insert(esperado.end(), {"DefineNegrito(0)", Caneta(0)});
     EXPECT_EQ(p.Chamadas(), esperado) << minimo;
     EXPECT_TRUE(p.NadaRegistrado());  // the strategy does not trade the SAR
   }

@@ -520,6 +520,67 @@ TEST(CanvasQt, PolilinhaIgualALinhaPorLinha) {
 // each, and leave the current point where they do: lines that meet and
 // cross in one pixel column, ends off the picture, far away, not finite,
 // long and flat, and pens the batch cannot take directly.
+// A mark printed at every bar in one call must set the pixels and leave the
+// current point of the marks printed one by one: many to a pixel, cut by the
+// edges, far off, not finite (the point before stays), several lines, and on
+// a surface only the painter reaches.
+TEST(CanvasQt, TextoEmPontosIgualAUmPorUm) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> passo(-2, 2);
+  std::vector<double> x, y;
+  for (int k = 0; k < 3000; ++k) {
+    x.push_back(-8 + k * 0.11);
+    y.push_back(k == 0 ? 120 : std::clamp(y.back() + passo(rng), -15.0, 255.0));
+  }
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const std::vector<std::pair<double, double>> especiais = {{nan, 50}, {60, inf}, {1e12, 1e12}, {-30, 400},
+                                                            {330, -20}, {318, 236}, {-3, -4}, {nan, nan}};
+  for (size_t k = 0; k < especiais.size(); ++k) {
+    x[100 + k * 41] = especiais[k].first;
+    y[100 + k * 41] = especiais[k].second;
+  }
+  struct Marca {
+    const char* texto;
+    Cor cor;
+    bool negrito;
+  };
+  const Marca marcas[] = {{"*", kAzul, true}, {"ab", kVermelho, false}, {"a\nb", kVerde, false}};
+  const auto desenha = [&](Canvas& c, bool juntos) {
+    std::vector<std::pair<double, double>> pontosAtuais;
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    c.DefineEscala(0, 0, 320, 240);
+    c.DefinePontoAtual(7, 9);
+    for (size_t m = 0; m < std::size(marcas); ++m) {
+      c.DefineCorCaneta(marcas[m].cor);
+      c.DefineNegrito(marcas[m].negrito);
+      const std::span<const double> px(x.data() + m * 30, x.size() - m * 30), py(y.data() + m * 30, y.size() - m * 30);
+      if (juntos) {
+        c.ImprimeEmPontos(px, py, marcas[m].texto);
+      } else {
+        for (size_t k = 0; k < px.size(); ++k) {
+          c.DefinePontoAtual(px[k], py[k]);
+          c.Imprime(marcas[m].texto);
+        }
+      }
+      pontosAtuais.emplace_back(c.PontoAtualX(), c.PontoAtualY());
+      c.Linha(0, 100, 320, 110, kPreto);  // another call between the marks keeps its place
+    }
+    return pontosAtuais;
+  };
+  QImage juntos(320, 240, QImage::Format_RGB32), umPorUm(320, 240, QImage::Format_RGB32);
+  QPixmap pixmap(320, 240);
+  CanvasQt a(&juntos), b(&umPorUm), c(&pixmap);
+  const auto pontos = desenha(b, false);
+  EXPECT_EQ(desenha(a, true), pontos);
+  EXPECT_EQ(desenha(c, true), pontos);
+  a.Conclui();
+  b.Conclui();
+  c.Conclui();
+  EsperaMesmosPixels(juntos, QPixmap::fromImage(umPorUm));
+  EsperaMesmosPixels(umPorUm, pixmap);
+}
+
 TEST(CanvasQt, LoteDeLinhasIgualALinhaPorLinha) {
   std::mt19937 rng(5);
   std::uniform_real_distribution<double> passo(-3, 3);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 
@@ -46,6 +47,10 @@ void DesenhaParabolico(ContextoPintura& c) {
     const double meiaAltura = P.AlturaTexto("*") / 2;
     double reversao = 0;
     const int fim = std::min(c.visao.Cf, c.n());
+    // Without the strategy's marks between them, the dots go to the canvas
+    // all at once.
+    thread_local std::vector<double> xs, ys;
+    xs.clear(), ys.clear();
     for (int i = InicioSar(); i <= fim; ++i) {
       if (TemValor(e.buf2[i])) reversao = e.buf2[i];
       if (par.MCompVendParab) {
@@ -58,12 +63,23 @@ void DesenhaParabolico(ContextoPintura& c) {
       // the bottom edge of the price area.
       const double y = PrecoParaYSemPiso(e.buf1[i], escala);
       if (i >= Co && y >= 10) {
+        const double x = (i - Co - 0.5) * c.W, yTexto = y - meiaAltura;
+        if (!par.MCompVendParab) {
+          xs.push_back(x), ys.push_back(yTexto);
+          continue;
+        }
         P.DefineCorCaneta(kMagenta);
-        P.DefinePontoAtual((i - Co - 0.5) * c.W, y - meiaAltura);
+        P.DefinePontoAtual(x, yTexto);
         P.DefineNegrito(true);
         P.Imprime("*");
         P.DefineNegrito(false);
       }
+    }
+    if (!xs.empty()) {
+      P.DefineCorCaneta(kMagenta);
+      P.DefineNegrito(true);
+      P.ImprimeEmPontos(xs, ys, "*");
+      P.DefineNegrito(false);
     }
   }
   P.DefineCorCaneta(c.zqBlack());
