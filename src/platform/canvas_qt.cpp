@@ -510,9 +510,29 @@ void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
       colBase = base;
     }
   };
+  const int* const colunas = colunasPontos_.data();
+  const int* const linhas = linhasPontos_.data();
+  const uint8_t* const pertos = pontosPerto_.data();
   QPoint a, b;
   bool temA = perto(0, a);
   for (size_t k = 1; k < pontos; ++k) {
+    if (temA) {
+      // A run of points in a's column: its lines, each touching the one
+      // before, set the rows from the least of the points to the greatest.
+      const int x = a.x();
+      int topo = a.y(), base = a.y();
+      size_t j = k;
+      for (; j < pontos && pertos[j] && colunas[j] == x; ++j) {
+        topo = std::min(topo, linhas[j]);
+        base = std::max(base, linhas[j]);
+      }
+      if (j > k) {
+        juntaColuna(x, topo, base);
+        a = QPoint(x, linhas[j - 1]);
+        k = j - 1;  // the line from the run's last point is next
+        continue;
+      }
+    }
     const bool temB = perto(k, b);
     const PassoColuna* passo = nullptr;
     if (temA && temB && a.x() == b.x()) {
