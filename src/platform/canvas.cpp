@@ -76,7 +76,11 @@ void Canvas::ImprimeEmPontos(std::span<const double> x, std::span<const double> 
 }
 
 void Canvas::Linhas(const LoteLinhas& lote) {
-  for (size_t k = 0; k < lote.Tamanho(); ++k) Linha(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], lote.cor[k]);
+  const bool estilos = lote.ComEstilos();
+  for (size_t k = 0; k < lote.Tamanho(); ++k) {
+    if (estilos) DefineEstiloTraco(lote.estilo[k]);
+    Linha(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], lote.cor[k]);
+  }
 }
 
 int Canvas::ColunaPixel(double x) const { return PixelInteiro(PixelX(x)); }

@@ -83,10 +83,13 @@ int PixelInteiro(double continuo);
 
 // Lines of several colours gathered to be drawn by one Canvas::Linhas call,
 // as studies drawn bar by bar in turn give them: each line's two end points
-// and colour, kept in the order they were added.
+// and colour, kept in the order they were added. A batch whose lines are
+// added with a pen style each (all of them, or none) draws each line in its
+// own style.
 struct LoteLinhas {
   std::vector<double> x1, y1, x2, y2;
   std::vector<Cor> cor;
+  std::vector<EstiloLinha> estilo;  // empty: the pen style in force
 
   void Acrescenta(double ax, double ay, double bx, double by, Cor c) {
     x1.push_back(ax);
@@ -95,12 +98,18 @@ struct LoteLinhas {
     y2.push_back(by);
     cor.push_back(c);
   }
+  void Acrescenta(double ax, double ay, double bx, double by, Cor c, EstiloLinha e) {
+    Acrescenta(ax, ay, bx, by, c);
+    estilo.push_back(e);
+  }
   size_t Tamanho() const { return cor.size(); }
   bool Vazio() const { return cor.empty(); }
+  bool ComEstilos() const { return !estilo.empty(); }
   // Empties the batch, keeping its room for the next one.
   void Limpa() {
     x1.clear(), y1.clear(), x2.clear(), y2.clear();
     cor.clear();
+    estilo.clear();
   }
 };
 
@@ -183,7 +192,9 @@ class Canvas {
   // entry per point; extra entries of the longer one are not read.
   virtual void Polilinha(std::span<const double> x, std::span<const double> y);
   // The batch's lines in the pen width and style in force: the same as
-  // Linha(x1[k], y1[k], x2[k], y2[k], cor[k]) for every k, in that order.
+  // Linha(x1[k], y1[k], x2[k], y2[k], cor[k]) for every k, in that order;
+  // a batch with styles, the same as DefineEstiloTraco(estilo[k]) before
+  // each.
   virtual void Linhas(const LoteLinhas& lote);
   // Line (x1,y1)-(x2,y2), cor, B  /  BF when preenchida.
   virtual void Caixa(double x1, double y1, double x2, double y2, Cor cor, bool preenchida) = 0;

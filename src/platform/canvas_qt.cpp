@@ -565,7 +565,8 @@ void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
 void CanvasQt::Linhas(const LoteLinhas& lote) {
   const size_t n = lote.Tamanho();
   if (n == 0) return;
-  if (LarguraTraco() != 1 || EstiloTraco() != EstiloLinha::Solido || !Pintor()) {
+  const bool estilos = lote.ComEstilos() && lote.estilo.size() == n;
+  if (LarguraTraco() != 1 || (!estilos && EstiloTraco() != EstiloLinha::Solido) || !Pintor()) {
     Canvas::Linhas(lote);
     return;
   }
@@ -588,7 +589,9 @@ void CanvasQt::Linhas(const LoteLinhas& lote) {
   size_t ultima = n;
   for (size_t k = 0; k < n; ++k) {
     const Cor cor = lote.cor[k];
-    if (!(pontosPerto_[k] && finsPerto_[k])) {
+    const EstiloLinha estilo = estilos ? lote.estilo[k] : EstiloLinha::Solido;
+    if (estilos) DefineEstiloTraco(estilo);
+    if (!(pontosPerto_[k] && finsPerto_[k]) || (estilo != EstiloLinha::Solido && !q)) {
       // Far off the surface, not finite or too near a half pixel: the way
       // of Linha, which cuts, refuses or divides as every line does.
       CanvasEstado::Linha(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], cor);
@@ -603,6 +606,13 @@ void CanvasQt::Linhas(const LoteLinhas& lote) {
       px = PixelDe(cor);
     }
     const QPoint a(colunasPontos_[k], linhasPontos_[k]), b(colunasFins_[k], linhasFins_[k]);
+    if (estilo != EstiloLinha::Solido) {
+      // As DesenhaLinha draws a one-pixel line of a pattern.
+      if (estilo >= EstiloLinha::Tracejado && estilo <= EstiloLinha::TracoPontoPonto && LinhaDireta(*q, a, b, px, estilo))
+        continue;
+      CanvasEstado::Linha(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], cor);
+      continue;
+    }
     if (q) {
       // The two shapes of nearly every line at many bars to a column, as
       // LinhaDireta draws them, without its tests.

@@ -115,31 +115,54 @@ void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int k
   // Segments wholly outside the pane (left margin to right margin) are not
   // drawn; the others are drawn for every bar, visible or not.
   const double esquerda = -1, direita = 100 + c.j.xMax;
-  for (int i = 1; i <= n; ++i) {
-    if (linhas) {
-      const DecisaoOsc d = histograma ? DecisaoOsc::Zera : DecideMACD(q.Y(M[i]), q.Y(S[i]));
-      q.Sinal(i, d);
-      if (q.X(i) >= esquerda && q.X(i - 1) <= direita) {
-        q.Segmento(S, i, kCorVermelho, EstiloLinha::Pontilhado);
-        q.Segmento(M, i, q.CorPrincipal(), EstiloLinha::Solido);
+  // Without the histogram's boxes between them, and while the readings
+  // leave the pane alone, the two lines wait in one batch, each segment in
+  // its own pen, and are drawn after the bars in the same order.
+  const bool esperam = linhas && !histograma && !c.j.marcacao->TocaPainel(c, k);
+  thread_local LoteLinhas lote;
+  lote.Limpa();
+  const auto desenhaLote = [&] {
+    if (lote.Vazio()) return;
+    P2.Linhas(lote);
+    lote.Limpa();
+  };
+  try {
+    for (int i = 1; i <= n; ++i) {
+      if (linhas) {
+        const DecisaoOsc d = histograma ? DecisaoOsc::Zera : DecideMACD(q.Y(M[i]), q.Y(S[i]));
+        q.Sinal(i, d);
+        if (q.X(i) >= esquerda && q.X(i - 1) <= direita) {
+          if (esperam) {
+            q.Segmento(S, i, kCorVermelho, EstiloLinha::Pontilhado, lote);
+            q.Segmento(M, i, q.CorPrincipal(), EstiloLinha::Solido, lote);
+          } else {
+            q.Segmento(S, i, kCorVermelho, EstiloLinha::Pontilhado);
+            q.Segmento(M, i, q.CorPrincipal(), EstiloLinha::Solido);
+          }
+        }
+      }
+      if (estrategia) {
+        const bool aberta = c.j.estrategia.CV == 0 ? q.comprado : q.vendido;
+        if (DentroDasDatas(c, i, aberta)) {
+          // No entry from an intraday bar at 17 h or later.
+          const bool podeEntrar = !s.TemHora(i) || s.Hora(i) / 10000 < 17;
+          divergencia.Passo(i, series, podeEntrar, acoes);
+        }
+      }
+      if (histograma && i >= q.Co() && i <= q.Cf() && TemValor(H[i])) {
+        P2.DefineEstiloPreench(EstiloPreenchimento::Solido);
+        P2.DefineEstiloTraco(EstiloLinha::Solido);
+        P2.DefineCorPreenchimento(0x000000);
+        const double x = q.X(i - 1) + 0.2 * W;
+        P2.Caixa(x, q.Y(0), x + 0.6 * W, q.Y(0) + H[i] * q.Escala().Fator, q.Tinta(), false);
       }
     }
-    if (estrategia) {
-      const bool aberta = c.j.estrategia.CV == 0 ? q.comprado : q.vendido;
-      if (DentroDasDatas(c, i, aberta)) {
-        // No entry from an intraday bar at 17 h or later.
-        const bool podeEntrar = !s.TemHora(i) || s.Hora(i) / 10000 < 17;
-        divergencia.Passo(i, series, podeEntrar, acoes);
-      }
-    }
-    if (histograma && i >= q.Co() && i <= q.Cf() && TemValor(H[i])) {
-      P2.DefineEstiloPreench(EstiloPreenchimento::Solido);
-      P2.DefineEstiloTraco(EstiloLinha::Solido);
-      P2.DefineCorPreenchimento(0x000000);
-      const double x = q.X(i - 1) + 0.2 * W;
-      P2.Caixa(x, q.Y(0), x + 0.6 * W, q.Y(0) + H[i] * q.Escala().Fator, q.Tinta(), false);
-    }
+  } catch (...) {
+    // The lines of the bars already read are on the pane, as bar by bar.
+    desenhaLote();
+    throw;
   }
+  desenhaLote();
   P2.DefineEstiloTraco(EstiloLinha::Solido);
   P2.DefineEstiloPreench(EstiloPreenchimento::Transparente);
 

@@ -119,6 +119,14 @@ void QuadroOscilador::Segmento(std::span<const double> serie, int i, Cor cor, Lo
   lote.Acrescenta(X(i - 1), Y(a), X(i), Y(b), cor);
 }
 
+void QuadroOscilador::Segmento(std::span<const double> serie, int i, Cor cor, EstiloLinha estilo,
+                               LoteLinhas& lote) const {
+  if (i < 2 || static_cast<size_t>(i) >= serie.size()) return;
+  const double a = serie[static_cast<size_t>(i) - 1], b = serie[static_cast<size_t>(i)];
+  if (std::isnan(a) || std::isnan(b)) return;
+  lote.Acrescenta(X(i - 1), Y(a), X(i), Y(b), cor, estilo);
+}
+
 void QuadroOscilador::Linha(std::span<const double> serie, Cor cor, EstiloLinha estilo) {
   for (int i = Co() + 1; i <= Cf(); ++i) Segmento(serie, i, cor, estilo);
   P2_->DefineEstiloTraco(EstiloLinha::Solido);

@@ -132,6 +132,8 @@ class QuadroOscilador {
   void Segmento(std::span<const double> serie, int i, Cor cor, EstiloLinha estilo);
   // The same segment added to a batch, for Canvas::Linhas in a solid pen.
   void Segmento(std::span<const double> serie, int i, Cor cor, LoteLinhas& lote) const;
+  // ... and to a batch whose lines each keep their own pen style.
+  void Segmento(std::span<const double> serie, int i, Cor cor, EstiloLinha estilo, LoteLinhas& lote) const;
   // Segments of a series over the visible bars Co+1..Cf.
   void Linha(std::span<const double> serie, Cor cor, EstiloLinha estilo);
 

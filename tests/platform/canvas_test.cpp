@@ -633,6 +633,52 @@ TEST(CanvasQt, LoteDeLinhasIgualALinhaPorLinha) {
   pintor.Conclui();
   EsperaMesmosPixels(imagem, pixmap);
 
+  // A batch with a pen style for each line, as a dotted line drawn bar by
+  // bar in turn with a solid one: every style, in the widths that draw
+  // patterns and one that does not.
+  // The dotted line's segments span a few pixels each, as at few bars to
+  // the pane, so that its pattern shows.
+  LoteLinhas comEstilos;
+  const EstiloLinha raros[] = {EstiloLinha::Tracejado, EstiloLinha::TracoPonto, EstiloLinha::TracoPontoPonto,
+                               EstiloLinha::Invisivel, EstiloLinha::InternoSolido, EstiloLinha::Pontilhado};
+  std::uniform_real_distribution<double> salto(-9, 9);
+  std::array<double, 3> yl{60, 120, 180};
+  for (int k = 1; k < 140; ++k) {
+    for (size_t l = 0; l < yl.size(); ++l) {
+      const double proximo = std::clamp(yl[l] + salto(rng), 2.0, 238.0);
+      const EstiloLinha e = l == 0 ? EstiloLinha::Pontilhado
+                            : l == 1 ? EstiloLinha::Solido
+                                     : raros[static_cast<size_t>(k) % std::size(raros)];
+      comEstilos.Acrescenta((k - 1) * 2.3, yl[l], k * 2.3, proximo, cores[l], e);
+      yl[l] = proximo;
+    }
+  }
+  for (size_t k = 0; k < lote.Tamanho(); ++k)
+    comEstilos.Acrescenta(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], lote.cor[k],
+                          k % 2 ? EstiloLinha::Pontilhado : EstiloLinha::Solido);
+  const auto desenhaEstilos = [&](Canvas& c, int largura, bool emLote) {
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    c.DefineEscala(0, 0, 320, 240);
+    c.DefineLarguraTraco(largura);
+    c.DefineEstiloTraco(EstiloLinha::Solido);
+    if (emLote) {
+      c.Linhas(comEstilos);
+    } else {
+      for (size_t k = 0; k < comEstilos.Tamanho(); ++k) {
+        c.DefineEstiloTraco(comEstilos.estilo[k]);
+        c.Linha(comEstilos.x1[k], comEstilos.y1[k], comEstilos.x2[k], comEstilos.y2[k], comEstilos.cor[k]);
+      }
+    }
+    return std::tuple(c.PontoAtualX(), c.PontoAtualY(), c.EstiloTraco());
+  };
+  for (int largura : {1, 2}) {
+    EXPECT_EQ(desenhaEstilos(direto, largura, true), desenhaEstilos(pintor, largura, false)) << largura;
+    direto.Conclui();
+    pintor.Conclui();
+    EsperaMesmosPixels(imagem, pixmap);
+  }
+
   // The canvas that records calls records the batch's lines one by one.
   CanvasGravador gravador, umaAUma;
   LoteLinhas curto;
