@@ -107,6 +107,7 @@ void CanvasQt::DefineDispositivo(QPaintDevice* dispositivo) {
 void CanvasQt::Conclui() {
   DescarregaLinhas();
   if (pintor_.isActive()) pintor_.end();
+  pintorAberto_ = false;
   canetaValida_ = false;
   quadro_ = {};
 }
@@ -137,7 +138,7 @@ void CanvasQt::Quadro::Preenche(int esq, int topo, int dir, int base, QRgb cor) 
   for (int y = topo + 1; y <= base; ++y) std::memcpy(bits + y * bytesLinha + esq * sizeof(QRgb), primeira, bytes);
 }
 
-QPainter* CanvasQt::Pintor() {
+QPainter* CanvasQt::AbrePintor() {
   if (pintor_.isActive()) return &pintor_;
   if (!dispositivo_ || LarguraPixels() <= 0 || AlturaPixels() <= 0) return nullptr;
   // A picture shared with a copy is made the painter's own before it
@@ -149,6 +150,7 @@ QPainter* CanvasQt::Pintor() {
   if (direto) imagem->bits();
   // Fails when another painter holds the device; then the call draws nothing.
   if (!pintor_.begin(dispositivo_)) return nullptr;
+  pintorAberto_ = true;
   quadro_ = {};
   if (direto && imagem->isDetached()) {
     // The raster painter draws at once into the same memory, without a

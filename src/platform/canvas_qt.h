@@ -174,7 +174,8 @@ class CanvasQt : public CanvasEstado {
            a.y() < q.altura - 2 && b.y() < q.altura - 2;
   }
 
-  QPainter* Pintor();
+  QPainter* Pintor() { return pintorAberto_ ? &pintor_ : AbrePintor(); }
+  QPainter* AbrePintor();
   // The open picture's pixels, or null when only the painter may draw.
   const Quadro* Direto() const { return quadro_.bits ? &quadro_ : nullptr; }
   FonteFeita& FonteQt();
@@ -206,6 +207,7 @@ class CanvasQt : public CanvasEstado {
 
   QPaintDevice* dispositivo_ = nullptr;
   QPainter pintor_;
+  bool pintorAberto_ = false;  // pintor_ began on the device and is not ended
   std::function<void()> aoComecar_;
   // Built on first use (QFont needs the application); few fonts per chart.
   std::vector<FonteFeita> fontes_;
