@@ -75,6 +75,13 @@ void Canvas::ImprimeEmPontos(std::span<const double> x, std::span<const double> 
   }
 }
 
+void Canvas::Caixas(const LoteCaixas& lote) {
+  for (size_t k = 0; k < lote.Tamanho(); ++k) {
+    if (CorPreenchimento() != lote.preenchimento[k]) DefineCorPreenchimento(lote.preenchimento[k]);
+    Caixa(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], lote.cor[k], lote.preenchida[k] != 0);
+  }
+}
+
 void Canvas::Linhas(const LoteLinhas& lote) {
   const bool estilos = lote.ComEstilos();
   for (size_t k = 0; k < lote.Tamanho(); ++k) {

@@ -37,6 +37,7 @@
 //    negative when y grows upwards, LarguraTexto negative when x grows
 //    leftwards.
 #include "platform/unidades.h"
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -87,30 +88,69 @@ int PixelInteiro(double continuo);
 // added with a pen style each (all of them, or none) draws each line in its
 // own style.
 struct LoteLinhas {
+  // Entries 0 .. Tamanho() - 1 hold the batch; the vectors keep their room
+  // from batch to batch, so adding a line writes it in place.
   std::vector<double> x1, y1, x2, y2;
   std::vector<Cor> cor;
-  std::vector<EstiloLinha> estilo;  // empty: the pen style in force
+  std::vector<EstiloLinha> estilo;  // read only when ComEstilos()
 
   void Acrescenta(double ax, double ay, double bx, double by, Cor c) {
-    x1.push_back(ax);
-    y1.push_back(ay);
-    x2.push_back(bx);
-    y2.push_back(by);
-    cor.push_back(c);
+    if (n_ == cor.size()) Cresce();
+    x1[n_] = ax, y1[n_] = ay, x2[n_] = bx, y2[n_] = by, cor[n_] = c;
+    ++n_;
   }
   void Acrescenta(double ax, double ay, double bx, double by, Cor c, EstiloLinha e) {
+    if (n_ == cor.size()) Cresce();
+    estilo[n_] = e;
+    comEstilos_ = true;
     Acrescenta(ax, ay, bx, by, c);
-    estilo.push_back(e);
   }
-  size_t Tamanho() const { return cor.size(); }
-  bool Vazio() const { return cor.empty(); }
-  bool ComEstilos() const { return !estilo.empty(); }
+  size_t Tamanho() const { return n_; }
+  bool Vazio() const { return n_ == 0; }
+  bool ComEstilos() const { return comEstilos_; }
   // Empties the batch, keeping its room for the next one.
   void Limpa() {
-    x1.clear(), y1.clear(), x2.clear(), y2.clear();
-    cor.clear();
-    estilo.clear();
+    n_ = 0;
+    comEstilos_ = false;
   }
+
+ private:
+  void Cresce() {
+    const size_t novo = std::max<size_t>(64, 2 * cor.size());
+    x1.resize(novo), y1.resize(novo), x2.resize(novo), y2.resize(novo);
+    cor.resize(novo), estilo.resize(novo);
+  }
+  size_t n_ = 0;
+  bool comEstilos_ = false;
+};
+
+// Boxes gathered to be drawn by one Canvas::Caixas call, as a chart's bars
+// give them bar after bar: each box's corners, outline colour, the fill
+// colour in force for it and whether it is filled (",BF"), in the order they
+// were added.
+struct LoteCaixas {
+  // As in LoteLinhas, entries 0 .. Tamanho() - 1 hold the batch.
+  std::vector<double> x1, y1, x2, y2;
+  std::vector<Cor> cor, preenchimento;
+  std::vector<uint8_t> preenchida;
+
+  void Acrescenta(double ax, double ay, double bx, double by, Cor c, Cor fundo, bool cheia) {
+    if (n_ == cor.size()) Cresce();
+    x1[n_] = ax, y1[n_] = ay, x2[n_] = bx, y2[n_] = by;
+    cor[n_] = c, preenchimento[n_] = fundo, preenchida[n_] = cheia ? 1 : 0;
+    ++n_;
+  }
+  size_t Tamanho() const { return n_; }
+  bool Vazio() const { return n_ == 0; }
+  void Limpa() { n_ = 0; }
+
+ private:
+  void Cresce() {
+    const size_t novo = std::max<size_t>(64, 2 * cor.size());
+    x1.resize(novo), y1.resize(novo), x2.resize(novo), y2.resize(novo);
+    cor.resize(novo), preenchimento.resize(novo), preenchida.resize(novo);
+  }
+  size_t n_ = 0;
 };
 
 // Units of the EscalaX / EscalaY conversions (ScaleX, ScaleY).
@@ -198,6 +238,11 @@ class Canvas {
   virtual void Linhas(const LoteLinhas& lote);
   // Line (x1,y1)-(x2,y2), cor, B  /  BF when preenchida.
   virtual void Caixa(double x1, double y1, double x2, double y2, Cor cor, bool preenchida) = 0;
+  // The batch's boxes in the pen width and styles in force: the same as
+  // DefineCorPreenchimento(preenchimento[k]), where it is not the fill
+  // colour in force, and Caixa(x1[k], y1[k], x2[k], y2[k], cor[k],
+  // preenchida[k]) for every k, in that order.
+  virtual void Caixas(const LoteCaixas& lote);
   // Line (x,y)-Step(largura, altura), cor, B / BF.
   void CaixaTamanho(double x, double y, double largura, double altura, Cor cor, bool preenchida) {
     Caixa(x, y, x + largura, y + altura, cor, preenchida);

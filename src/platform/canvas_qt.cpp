@@ -567,7 +567,7 @@ void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
 void CanvasQt::Linhas(const LoteLinhas& lote) {
   const size_t n = lote.Tamanho();
   if (n == 0) return;
-  const bool estilos = lote.ComEstilos() && lote.estilo.size() == n;
+  const bool estilos = lote.ComEstilos();
   if (LarguraTraco() != 1 || (!estilos && EstiloTraco() != EstiloLinha::Solido) || !Pintor()) {
     Canvas::Linhas(lote);
     return;
@@ -640,6 +640,54 @@ void CanvasQt::Linhas(const LoteLinhas& lote) {
     linhas_.emplace_back(a, b);
   }
   if (ultima < n) DefinePontoAtual(lote.x2[ultima], lote.y2[ultima]);
+}
+
+void CanvasQt::Caixas(const LoteCaixas& lote) {
+  const size_t n = lote.Tamanho();
+  if (n == 0) return;
+  const Quadro* q = LarguraTraco() == 1 && Pintor() ? Direto() : nullptr;
+  if (!q) {
+    Canvas::Caixas(lote);
+    return;
+  }
+  if (colunasPontos_.size() < n) {
+    colunasPontos_.resize(n);
+    linhasPontos_.resize(n);
+    pontosPerto_.resize(n);
+  }
+  if (colunasFins_.size() < n) {
+    colunasFins_.resize(n);
+    linhasFins_.resize(n);
+    finsPerto_.resize(n);
+  }
+  PixelsRapidos(lote.x1.data(), lote.y1.data(), n, colunasPontos_.data(), linhasPontos_.data(), pontosPerto_.data());
+  PixelsRapidos(lote.x2.data(), lote.y2.data(), n, colunasFins_.data(), linhasFins_.data(), finsPerto_.data());
+  // As DesenhaCaixa takes a box one pixel wide: a column in its own colour
+  // when filled, or outlined by a solid pen that covers its plain fill.
+  const EstiloPreenchimento fundo = EstiloPreench();
+  const bool contornoCobre = EstiloTraco() == EstiloLinha::Solido &&
+                             (fundo == EstiloPreenchimento::Solido || fundo == EstiloPreenchimento::Transparente);
+  const int m = 64 + 1;
+  for (size_t k = 0; k < n; ++k) {
+    if (CorPreenchimento() != lote.preenchimento[k]) DefineCorPreenchimento(lote.preenchimento[k]);
+    const bool cheia = lote.preenchida[k] != 0;
+    if (pontosPerto_[k] && finsPerto_[k]) {
+      const int c1 = std::clamp(colunasPontos_[k], -m, LarguraPixels() + m);
+      const int c2 = std::clamp(colunasFins_[k], -m, LarguraPixels() + m);
+      if (c1 == c2) {
+        const int l1 = std::clamp(linhasPontos_[k], -m, AlturaPixels() + m);
+        const int l2 = std::clamp(linhasFins_[k], -m, AlturaPixels() + m);
+        const int topo = std::min(l1, l2), base = std::max(l1, l2);
+        if (cheia || (contornoCobre && c1 >= 0 && topo >= 0 && c1 < q->largura && base < q->altura)) {
+          if (!linhas_.empty()) DescarregaLinhas();
+          AcrescentaColuna(c1, topo, base, PixelDe(lote.cor[k]));
+          DefinePontoAtual(lote.x2[k], lote.y2[k]);
+          continue;
+        }
+      }
+    }
+    CanvasEstado::Caixa(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], lote.cor[k], cheia);
+  }
 }
 
 bool CanvasQt::ProcuraFim(double x, double y, QPoint& pixel) const {

@@ -86,6 +86,8 @@ class CanvasQt : public CanvasEstado {
   void Polilinha(std::span<const double> x, std::span<const double> y) override;
   // One-pixel solid lines found their pixels all at once, without a call each.
   void Linhas(const LoteLinhas& lote) override;
+  // Boxes one pixel wide found their pixels all at once, without a call each.
+  void Caixas(const LoteCaixas& lote) override;
   // One line of text whose pixels are runs of one colour: found once and
   // written at every point, once where two points land on the same pixel.
   void ImprimeEmPontos(std::span<const double> x, std::span<const double> y, std::string_view textoUtf8) override;

@@ -581,6 +581,69 @@ TEST(CanvasQt, TextoEmPontosIgualAUmPorUm) {
   EsperaMesmosPixels(umPorUm, pixmap);
 }
 
+// A chart's bar boxes drawn as one batch must set the pixels, the current
+// point and the fill colour of the boxes drawn one call each: many to a
+// pixel column in two colours, wider ones, filled ones, corners off the
+// picture, far off and not finite, under each fill style and pen.
+TEST(CanvasQt, LoteDeCaixasIgualACaixaPorCaixa) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> passo(-3, 3), altura(0, 9);
+  LoteCaixas lote;
+  double y = 120;
+  for (int k = 0; k < 2500; ++k) {
+    y = std::clamp(y + passo(rng), -20.0, 260.0);
+    const double x = k * 0.13, h = altura(rng);
+    const bool sobe = k % 3 != 0;
+    lote.Acrescenta(x, y - h, x + 0.001, y + h, sobe ? kAzul : kVermelho, sobe ? kVerde : kCinza, k % 17 == 0);
+    if (k % 5 == 0) lote.Acrescenta(x - 2, y - 1, x + 3, y + 2, kPreto, kVerde, k % 10 == 0);
+  }
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const std::vector<std::array<double, 4>> especiais = {{nan, 50, 60, 50}, {60, inf, 60, 80}, {1e12, 1e12, 1e12, 10},
+                                                        {5, -30, 5, 400},  {319, 10, 319, 300}, {-4, 5, -4, 9},
+                                                        {100, 100, 100, 100}};
+  for (size_t k = 0; k < especiais.size(); ++k) {
+    const auto& e = especiais[k];
+    lote.Acrescenta(e[0], e[1], e[2], e[3], kAzul, kVerde, k % 2 == 0);
+  }
+  struct Estado {
+    EstiloPreenchimento fundo;
+    EstiloLinha estilo;
+    int largura;
+  };
+  const Estado estados[] = {{EstiloPreenchimento::Solido, EstiloLinha::Solido, 1},
+                            {EstiloPreenchimento::Transparente, EstiloLinha::Solido, 1},
+                            {EstiloPreenchimento::Cruz, EstiloLinha::Solido, 1},
+                            {EstiloPreenchimento::Solido, EstiloLinha::Pontilhado, 1},
+                            {EstiloPreenchimento::Solido, EstiloLinha::Solido, 2}};
+  const auto desenha = [&](Canvas& c, const Estado& e, bool emLote) {
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    c.DefineEscala(0, 0, 320, 240);
+    c.DefineEstiloPreench(e.fundo);
+    c.DefineEstiloTraco(e.estilo);
+    c.DefineLarguraTraco(e.largura);
+    c.DefineCorPreenchimento(kPreto);
+    if (emLote) {
+      c.Caixas(lote);
+    } else {
+      for (size_t k = 0; k < lote.Tamanho(); ++k) {
+        c.DefineCorPreenchimento(lote.preenchimento[k]);
+        c.Caixa(lote.x1[k], lote.y1[k], lote.x2[k], lote.y2[k], lote.cor[k], lote.preenchida[k] != 0);
+      }
+    }
+    return std::tuple(c.PontoAtualX(), c.PontoAtualY(), c.CorPreenchimento());
+  };
+  QImage imagem(320, 240, QImage::Format_RGB32);
+  QPixmap pixmap(320, 240);
+  CanvasQt direto(&imagem), pintor(&pixmap);
+  for (const Estado& e : estados) {
+    EXPECT_EQ(desenha(direto, e, true), desenha(pintor, e, false)) << static_cast<int>(e.fundo);
+    direto.Conclui();
+    pintor.Conclui();
+    EsperaMesmosPixels(imagem, pixmap);
+  }
+}
+
 TEST(CanvasQt, LoteDeLinhasIgualALinhaPorLinha) {
   std::mt19937 rng(5);
   std::uniform_real_distribution<double> passo(-3, 3);

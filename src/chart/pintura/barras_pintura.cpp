@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -153,7 +154,8 @@ struct CoresBarras {
   Cor alta = 0, baixa = 0;
 };
 
-void DesenhaBarra(ContextoPintura& c, int i, const CoresBarras& cores) {
+// lote, when given, takes the bar's boxes in place of the canvas.
+void DesenhaBarra(ContextoPintura& c, int i, const CoresBarras& cores, LoteCaixas* lote) {
   Canvas& P = c.P;
   const VisaoGrafico& v = c.visao;
   const int slot = i - v.Co - c.d;
@@ -175,18 +177,24 @@ void DesenhaBarra(ContextoPintura& c, int i, const CoresBarras& cores) {
   if (zq == 0xFFFFFF && P.CorCaneta() == 0) P.DefineCorCaneta(0xFFFFFF);
   const Cor caneta = P.CorCaneta();
   const bool viva = BarraVivaNova(c, i);
+  const auto caixa = [&](double x1, double y1, double x2, double y2) {
+    if (lote)
+      lote->Acrescenta(x1, y1, x2, y2, caneta, preench, false);
+    else
+      P.Caixa(x1, y1, x2, y2, caneta, false);
+  };
 
   switch (k.optGraf) {
     case TipoGrafico::Barra:
-      P.Caixa(corpo, yAb, centro, yAb, caneta, false);
-      P.Caixa(centro, yMin, centro + kFio, yMax, caneta, false);
-      if (!viva) P.Caixa(centro + kFio, yFe, centro + kFio + c.B / 2, yFe, caneta, false);
+      caixa(corpo, yAb, centro, yAb);
+      caixa(centro, yMin, centro + kFio, yMax);
+      if (!viva) caixa(centro + kFio, yFe, centro + kFio + c.B / 2, yFe);
       break;
     case TipoGrafico::Candle:
       if (viva) break;
-      P.Caixa(centro, yMin, centro + kFio, sobe ? yAb : yFe, caneta, false);
-      P.Caixa(corpo + kFio, yAb, corpo + kFio + c.B, yFe, caneta, false);
-      P.Caixa(centro + kFio, sobe ? yFe : yAb, centro + 2 * kFio, yMax, caneta, false);
+      caixa(centro, yMin, centro + kFio, sobe ? yAb : yFe);
+      caixa(corpo + kFio, yAb, corpo + kFio + c.B, yFe);
+      caixa(centro + kFio, sobe ? yFe : yAb, centro + 2 * kFio, yMax);
       break;
     case TipoGrafico::Linha: {
       const double anterior = i == 1 ? fe : c.xFe[i - 1];
@@ -233,13 +241,40 @@ void LacoBarras(ContextoPintura& c) {
   const int primeira = v.Co + c.d;
   const bool pivot = c.j.menus.mnuEstudos[8];
   const CoresBarras cores{CorRGB(c.j.controles.cboAlta).value_or(0), CorRGB(c.j.controles.cboBaixa).value_or(0)};
+  // The bars' boxes wait in one batch until something else is drawn: a
+  // bar's pivot levels or portfolio marks, the last price or the end of the
+  // loop.
+  const TipoGrafico tipo = c.j.controles.optGraf;
+  thread_local LoteCaixas lote;
+  lote.Limpa();
+  LoteCaixas* const espera = tipo == TipoGrafico::Barra || tipo == TipoGrafico::Candle ? &lote : nullptr;
+  // Whether the batch's last box came after the bar's own settings of the
+  // current point and the fill colour, which were made at once: when not,
+  // those are put back after the boxes.
+  bool caixaPorUltimo = false;
+  const auto desenhaLote = [&] {
+    if (lote.Vazio()) return;
+    Canvas& P = c.P;
+    const double x = P.PontoAtualX(), y = P.PontoAtualY();
+    const Cor fundo = P.CorPreenchimento();
+    P.Caixas(lote);
+    lote.Limpa();
+    if (!caixaPorUltimo) {
+      P.DefinePontoAtual(x, y);
+      if (P.CorPreenchimento() != fundo) P.DefineCorPreenchimento(fundo);
+    }
+  };
+  const std::function<void()> antesDoPivo = desenhaLote;
   for (int i = primeira; i <= v.Cf; ++i) {
     if (pivot && i == primeira) Protegido([&] { CarregaPivot(c); });
     if (i > c.n()) break;
     if (c.escalaLog) ConverteLog(c, i);
-    Protegido([&] { DesenhaBarra(c, i, cores); });
+    const size_t antes = lote.Tamanho();
+    Protegido([&] { DesenhaBarra(c, i, cores, espera); });
+    caixaPorUltimo = lote.Tamanho() > antes;
     c.P.DefineCorCaneta(c.zqBlack());
-    if (pivot) Protegido([&] { DesenhaNiveisPivot(c, i); });
+    if (pivot) Protegido([&] { DesenhaNiveisPivot(c, i, antesDoPivo); });
+    if ((i >= 1 && (c.serie.MarcaCompra(i) || c.serie.MarcaVenda(i))) || i == v.Cf) Protegido(desenhaLote);
     Protegido([&] { DesenhaMarcasCarteira(c, i); });
     if (i == v.Cf) {
       if (MarcadorVivo(c))
@@ -248,6 +283,7 @@ void LacoBarras(ContextoPintura& c) {
         Protegido([&] { CaixaUltimoPreco(c); });
     }
   }
+  Protegido(desenhaLote);
 }
 
 // The registered steps of one moment of the road, by their order.

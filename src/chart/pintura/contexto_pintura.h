@@ -327,7 +327,9 @@ struct ContextoPintura {
 //   VerificaAlarme / LimpaVetor are called by the legends and the oscillators, not by the frame.
 // ---------------------------------------------------------------------------
 void CarregaPivot(ContextoPintura& c);
-void DesenhaNiveisPivot(ContextoPintura& c, int i);
+// antesDeDesenhar, when given, is called just before the levels touch the
+// canvas (its pen or its pixels).
+void DesenhaNiveisPivot(ContextoPintura& c, int i, const std::function<void()>& antesDeDesenhar = {});
 void DesenhaMarcasCarteira(ContextoPintura& c, int i);
 void DesenhaHistogramaVolume(ContextoPintura& c);
 void DesenhaParabolico(ContextoPintura& c);

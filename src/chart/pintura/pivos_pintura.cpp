@@ -58,7 +58,8 @@ void ConverteNiveis(NiveisPivo& v, double (*f)(double, int32_t), int32_t tag) {
     *x = f(*x, tag);
 }
 
-void LinhasPivo(ContextoPintura& c, NiveisPivo& v, const EstadoEstudosVolume& e, int i) {
+void LinhasPivo(ContextoPintura& c, NiveisPivo& v, const EstadoEstudosVolume& e, int i,
+                const std::function<void()>& antesDeDesenhar) {
   Canvas& P = c.P;
   const bool log = c.escalaLog;
   const int32_t tag = static_cast<int32_t>(c.chkLogTag);
@@ -68,6 +69,7 @@ void LinhasPivo(ContextoPintura& c, NiveisPivo& v, const EstadoEstudosVolume& e,
   // or month: the newest one.
   if (intraday || e.fonte.fim < c.serie.Dia(i)) {
     if (!intraday && log) ConverteNiveis(v, LogEscala, tag);
+    if (antesDeDesenhar) antesDeDesenhar();
     P.DefineEstiloTraco(EstiloLinha::Pontilhado);
     const double x0 = (i - c.visao.Co - c.d) * c.W;
     const auto segmento = [&](double nivel) {
@@ -114,7 +116,7 @@ void CarregaPivot(ContextoPintura& c) {
   e->gravaNiveis = !equipe.empty() && c.sessao.Log_Codigo == equipe.front();
 }
 
-void DesenhaNiveisPivot(ContextoPintura& c, int i) {
+void DesenhaNiveisPivot(ContextoPintura& c, int i, const std::function<void()>& antesDeDesenhar) {
   auto& publicos = c.j.resultados.niveisPivot;
   publicos.fill(0);
   EstadoEstudosVolume* e = c.j.estudosVolume;
@@ -128,7 +130,7 @@ void DesenhaNiveisPivot(ContextoPintura& c, int i) {
                         return config.Grava("DeZoz", secao, chave, valor);
                       });
   }
-  LinhasPivo(c, *niveis, *e, i);
+  LinhasPivo(c, *niveis, *e, i, antesDeDesenhar);
   publicos = NiveisParaResultado(*niveis);
 }
 
