@@ -564,14 +564,7 @@ void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
   if (temA) GuardaFim(x[pontos - 1], y[pontos - 1], a);
 }
 
-void CanvasQt::Linhas(const LoteLinhas& lote) {
-  const size_t n = lote.Tamanho();
-  if (n == 0) return;
-  const bool estilos = lote.ComEstilos();
-  if (LarguraTraco() != 1 || (!estilos && EstiloTraco() != EstiloLinha::Solido) || !Pintor()) {
-    Canvas::Linhas(lote);
-    return;
-  }
+void CanvasQt::PixelsDasPontas(const double* x1, const double* y1, const double* x2, const double* y2, size_t n) {
   if (colunasPontos_.size() < n) {
     colunasPontos_.resize(n);
     linhasPontos_.resize(n);
@@ -582,8 +575,19 @@ void CanvasQt::Linhas(const LoteLinhas& lote) {
     linhasFins_.resize(n);
     finsPerto_.resize(n);
   }
-  PixelsRapidos(lote.x1.data(), lote.y1.data(), n, colunasPontos_.data(), linhasPontos_.data(), pontosPerto_.data());
-  PixelsRapidos(lote.x2.data(), lote.y2.data(), n, colunasFins_.data(), linhasFins_.data(), finsPerto_.data());
+  PixelsRapidos(x1, y1, n, colunasPontos_.data(), linhasPontos_.data(), pontosPerto_.data());
+  PixelsRapidos(x2, y2, n, colunasFins_.data(), linhasFins_.data(), finsPerto_.data());
+}
+
+void CanvasQt::Linhas(const LoteLinhas& lote) {
+  const size_t n = lote.Tamanho();
+  if (n == 0) return;
+  const bool estilos = lote.ComEstilos();
+  if (LarguraTraco() != 1 || (!estilos && EstiloTraco() != EstiloLinha::Solido) || !Pintor()) {
+    Canvas::Linhas(lote);
+    return;
+  }
+  PixelsDasPontas(lote.x1.data(), lote.y1.data(), lote.x2.data(), lote.y2.data(), n);
   const Quadro* q = Direto();
   Cor corPx = lote.cor[0];
   QRgb px = PixelDe(corPx);
@@ -650,18 +654,7 @@ void CanvasQt::Caixas(const LoteCaixas& lote) {
     Canvas::Caixas(lote);
     return;
   }
-  if (colunasPontos_.size() < n) {
-    colunasPontos_.resize(n);
-    linhasPontos_.resize(n);
-    pontosPerto_.resize(n);
-  }
-  if (colunasFins_.size() < n) {
-    colunasFins_.resize(n);
-    linhasFins_.resize(n);
-    finsPerto_.resize(n);
-  }
-  PixelsRapidos(lote.x1.data(), lote.y1.data(), n, colunasPontos_.data(), linhasPontos_.data(), pontosPerto_.data());
-  PixelsRapidos(lote.x2.data(), lote.y2.data(), n, colunasFins_.data(), linhasFins_.data(), finsPerto_.data());
+  PixelsDasPontas(lote.x1.data(), lote.y1.data(), lote.x2.data(), lote.y2.data(), n);
   // As DesenhaCaixa takes a box one pixel wide: a column in its own colour
   // when filled, or outlined by a solid pen that covers its plain fill.
   const EstiloPreenchimento fundo = EstiloPreench();

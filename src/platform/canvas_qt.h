@@ -252,9 +252,12 @@ class CanvasQt : public CanvasEstado {
   // Pixels of a polyline's points (Polilinha), kept from call to call.
   std::vector<int> colunasPontos_, linhasPontos_;
   std::vector<uint8_t> pontosPerto_;
-  // Pixels of the second end points of a batch of lines (Linhas).
+  // Pixels of the second end points of a batch of lines or boxes.
   std::vector<int> colunasFins_, linhasFins_;
   std::vector<uint8_t> finsPerto_;
+  // The pixels of a batch's n first and second end points, into the two
+  // sets above.
+  void PixelsDasPontas(const double* x1, const double* y1, const double* x2, const double* y2, size_t n);
   // Pixels a short solid line of a wide pen sets between two pixels, as
   // rows of pixels, once the same line was drawn before (a ladder's
   // chevrons repeat paint after paint): drawn by the painter's own call on
