@@ -646,6 +646,12 @@ void CanvasQt::Linhas(const LoteLinhas& lote) {
   if (ultima < n) DefinePontoAtual(lote.x2[ultima], lote.y2[ultima]);
 }
 
+bool CanvasQt::ContornoCobreFundo() const {
+  const EstiloPreenchimento fundo = EstiloPreench();
+  return EstiloTraco() == EstiloLinha::Solido &&
+         (fundo == EstiloPreenchimento::Solido || fundo == EstiloPreenchimento::Transparente);
+}
+
 void CanvasQt::Caixas(const LoteCaixas& lote) {
   const size_t n = lote.Tamanho();
   if (n == 0) return;
@@ -657,9 +663,7 @@ void CanvasQt::Caixas(const LoteCaixas& lote) {
   PixelsDasPontas(lote.x1.data(), lote.y1.data(), lote.x2.data(), lote.y2.data(), n);
   // As DesenhaCaixa takes a box one pixel wide: a column in its own colour
   // when filled, or outlined by a solid pen that covers its plain fill.
-  const EstiloPreenchimento fundo = EstiloPreench();
-  const bool contornoCobre = EstiloTraco() == EstiloLinha::Solido &&
-                             (fundo == EstiloPreenchimento::Solido || fundo == EstiloPreenchimento::Transparente);
+  const bool contornoCobre = ContornoCobreFundo();
   const int m = 64 + 1;
   for (size_t k = 0; k < n; ++k) {
     if (CorPreenchimento() != lote.preenchimento[k]) DefineCorPreenchimento(lote.preenchimento[k]);
@@ -794,10 +798,7 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
   if (q && esq == dir && largura == 1) {
     // A box one pixel wide ends as a column in its own colour: filled, or
     // outlined by a solid pen that covers its plain fill.
-    const EstiloPreenchimento fundo = EstiloPreench();
-    if (preenchida || (estilo == EstiloLinha::Solido &&
-                       (fundo == EstiloPreenchimento::Solido || fundo == EstiloPreenchimento::Transparente) &&
-                       esq >= 0 && topo >= 0 && dir < q->largura && base < q->altura)) {
+    if (preenchida || (ContornoCobreFundo() && esq >= 0 && topo >= 0 && dir < q->largura && base < q->altura)) {
       AcrescentaColuna(esq, topo, base, PixelDe(cor));
       return;
     }

@@ -195,6 +195,9 @@ class CanvasQt : public CanvasEstado {
   // picture (solid: or straight); false, with nothing drawn, when the
   // painter must draw it.
   bool LinhaDireta(const Quadro& q, QPoint a, QPoint b, QRgb px, EstiloLinha estilo = EstiloLinha::Solido);
+  // A one-pixel-wide box outlined in the pen in force ends as a column of
+  // the pen's colour: a solid pen over a plain fill or none.
+  bool ContornoCobreFundo() const;
   // Writes every pending column.
   void DescarregaColuna();
   // Before a direct write of pixels esq..dir x topo..base: writes the lines
