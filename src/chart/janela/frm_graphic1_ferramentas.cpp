@@ -26,14 +26,18 @@ void frmGraphic1::CarregaFerr() {
   tbrBotoes->clear();
   bool noticiaDesligada = false;
   for (const BotaoBarra& b : botoes) {
-    QAction* a = b.separador ? tbrBotoes->addSeparator() : tbrBotoes->addAction(b.figura, QString());
-    if (!b.separador) {
+    // A button's action is complete before the bar takes it: the bar makes
+    // its button once, instead of updating it at every property set.
+    auto* a = new QAction(tbrBotoes);
+    if (b.separador) {
+      a->setSeparator(true);
+    } else {
+      a->setIcon(b.figura);
       a->setObjectName(QString::fromStdString("btn_" + b.chave));
       a->setData(QString::fromStdString(b.chave));
       a->setToolTip(QString::fromStdString(b.dica));
       a->setText(QString::fromStdString(b.dica));
       a->setCheckable(b.deEstado);
-      if (QWidget* w = tbrBotoes->widgetForAction(a)) w->setObjectName(a->objectName());
       const std::string chave = b.chave;
       // A pressed button shows its command's state, not the click: one whose
       // command changed nothing ("Gráfico Comparativo") springs back.
@@ -49,6 +53,9 @@ void frmGraphic1::CarregaFerr() {
     }
     // A hidden button keeps its place: the ones after it keep their positions.
     a->setVisible(b.ativo);
+    tbrBotoes->addAction(a);
+    if (!b.separador)
+      if (QWidget* w = tbrBotoes->widgetForAction(a)) w->setObjectName(a->objectName());
   }
   tbrBotoes->show();
   MarcarRetas();
