@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -238,6 +239,8 @@ JanelasDoProgramaQt::~JanelasDoProgramaQt() = default;
 // What the warm-up made of the window's controls goes to its start, once.
 std::unique_ptr<frmGraphic1> JanelasDoProgramaQt::ControlesFeitos() {
   controlesFeitos_ = true;
+  superficie_.reset();
+  superficieFeita_ = true;
   return std::move(controlesJanela1_);
 }
 
@@ -281,7 +284,8 @@ void JanelasDoProgramaQt::SoltaMemoriaAquecida() {
 }
 
 // The launcher is gone without starting chart window 1: the controls made
-// for it go too (they never had a name, a slot or a native window).
+// for it go too (they never had a name, a slot or a native window of their
+// own).
 void JanelasDoProgramaQt::EncerraAquecimento() {
   SoltaMemoriaAquecida();
   ControlesFeitos().reset();
@@ -325,6 +329,22 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
       controlesJanela1_ = std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, 1, servicos_);
     else if (!controlesJanela1_->PreparaControles())
       controlesFeitos_ = true;
+    passoAquecimento_ = 3;
+    return true;
+  }
+  // The window's own picture in the window system, at the screen's size
+  // (the window is laid out inside it): its first paint once shown then
+  // finds its pages there. It saves the most of what is left.
+  if (!superficieFeita_ && controlesJanela1_) {
+    if (!superficie_) {
+      QWidget& janela = *controlesJanela1_;
+      const QScreen* tela = janela.screen();
+      superficie_ = std::make_unique<SuperficieAquecida>(janela, tela ? tela->availableGeometry().size() : QSize());
+    }
+    if (!superficie_->Passo(std::size_t{1} << 20)) {
+      superficie_.reset();
+      superficieFeita_ = true;
+    }
     passoAquecimento_ = 3;
     return true;
   }

@@ -8,6 +8,7 @@
 
 #include "app/janelas_grafico.h"
 #include "platform/memoria_aquecida.h"
+#include "platform/superficie_aquecida_qt.h"
 #include "platform/registro.h"
 #include "menus/arvore_menus.h"
 
@@ -98,6 +99,8 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   int passoAquecimento_ = 0;
   std::unique_ptr<MemoriaAquecida> memoria_;
   bool memoriaFeita_ = false;
+  std::unique_ptr<SuperficieAquecida> superficie_;
+  bool superficieFeita_ = false;
   // Chart window 1's controls made ahead, until its start adopts them.
   std::unique_ptr<frmGraphic1> controlesJanela1_;
   bool controlesFeitos_ = false;

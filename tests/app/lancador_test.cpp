@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -35,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -548,13 +550,22 @@ TEST_F(PartidaOffline, AquecimentoNaoDeixaRastroEAJanela1AbreIgual) {
   while (qt.AqueceJanela1()) ASSERT_LT(++passos, 1000);
   RodaEventos();
   // Chart window 1's controls, made ahead, are the only new windows: hidden,
-  // unnamed and without a native window, until the start adopts them.
+  // unnamed and without a native window, until the start adopts them. The
+  // window itself keeps its picture in the window system, at the screen's
+  // size; its menus have none.
+  int graficos = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (!janelas.contains(w)) {
       EXPECT_FALSE(w->isVisible());
       EXPECT_TRUE(w->objectName().isEmpty()) << w->objectName().toStdString();
-      EXPECT_FALSE(w->testAttribute(Qt::WA_WState_Created));
+      EXPECT_FALSE(w->testAttribute(Qt::WA_WState_Created)) << w->metaObject()->className();
+      if (qobject_cast<frmGraphic1*>(w)) {
+        ++graficos;
+        ASSERT_NE(w->backingStore(), nullptr);
+        EXPECT_EQ(w->backingStore()->size(), w->screen()->availableGeometry().size());
+      }
     }
+  EXPECT_EQ(graficos, 1);
   EXPECT_EQ(retrato(), antes);
   for (int i = 1; i <= kFigurasBotoes; ++i)
     EXPECT_EQ(FiguraBotao(i).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao)).toImage(),
