@@ -19,7 +19,7 @@ fi
 PACOTES=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev libgl-dev qt6-translations-l10n
-  libsqlite3-dev sqlite3 libcurl4-openssl-dev libzip-dev
+  libsqlite3-dev sqlite3 libcurl4-openssl-dev libzip-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip xvfb xdg-utils alsa-utils
   fonts-dejavu-core

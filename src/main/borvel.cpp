@@ -14,14 +14,18 @@
 #include "platform/aplicacao.h"
 #include "platform/mapa_controles_qt.h"
 #include "platform/marca_pintura_qt.h"
+#include "platform/preparo_fontes.h"
 #include "platform/traducao_qt.h"
 
 int main(int argc, char** argv) {
   // Window placement needs X11; tests choose offscreen themselves.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  // The settings store gets ready while Qt starts.
+  // The settings store and the font configuration get ready while Qt
+  // starts.
   std::optional<qv::PreparoConfig> preparo(std::in_place);
+  std::optional<qv::PreparoFontes> fontes(std::in_place);
   QApplication app(argc, argv);
+  fontes.reset();
   QApplication::setApplicationName(QString::fromUtf8(qv::kAplicacao));
   qv::InstalaTraducaoQt();
   qv::LigaMapaControles();
