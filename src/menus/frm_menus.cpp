@@ -341,7 +341,16 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
       const QScreen* tela = janela.screen();
       superficie_ = std::make_unique<SuperficieAquecida>(janela, tela ? tela->availableGeometry().size() : QSize());
     }
-    if (!superficie_->Passo(std::size_t{1} << 20)) {
+    const bool mais = superficie_->Passo(std::size_t{1} << 20);
+    if (!ponteiroFeito_ && controlesJanela1_->testAttribute(Qt::WA_WState_Created)) {
+      // The load's wait pointer, over the window's native window while it
+      // has one: the window system's pointer is made from the theme's files
+      // on its first use, then kept for every window of the process.
+      ponteiroFeito_ = true;
+      controlesJanela1_->setCursor(Qt::WaitCursor);
+      controlesJanela1_->unsetCursor();
+    }
+    if (!mais) {
       superficie_.reset();
       superficieFeita_ = true;
     }

@@ -552,7 +552,8 @@ TEST_F(PartidaOffline, AquecimentoNaoDeixaRastroEAJanela1AbreIgual) {
   // Chart window 1's controls, made ahead, are the only new windows: hidden,
   // unnamed and without a native window, until the start adopts them. The
   // window itself keeps its picture in the window system, at the screen's
-  // size; its menus have none.
+  // size; its menus have none. The wait pointer it made over its native
+  // window is not left on it.
   int graficos = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (!janelas.contains(w)) {
@@ -563,6 +564,7 @@ TEST_F(PartidaOffline, AquecimentoNaoDeixaRastroEAJanela1AbreIgual) {
         ++graficos;
         ASSERT_NE(w->backingStore(), nullptr);
         EXPECT_EQ(w->backingStore()->size(), w->screen()->availableGeometry().size());
+        EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
       }
     }
   EXPECT_EQ(graficos, 1);
