@@ -336,17 +336,18 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
   // (the window is laid out inside it): its first paint once shown then
   // finds its pages there. It saves the most of what is left.
   if (!superficieFeita_ && controlesJanela1_) {
-    if (!superficie_) {
+    const bool primeiroPasso = !superficie_;
+    if (primeiroPasso) {
       QWidget& janela = *controlesJanela1_;
       const QScreen* tela = janela.screen();
       superficie_ = std::make_unique<SuperficieAquecida>(janela, tela ? tela->availableGeometry().size() : QSize());
     }
     const bool mais = superficie_->Passo(std::size_t{1} << 20);
-    if (!ponteiroFeito_ && controlesJanela1_->testAttribute(Qt::WA_WState_Created)) {
-      // The load's wait pointer, over the window's native window while it
-      // has one: the window system's pointer is made from the theme's files
-      // on its first use, then kept for every window of the process.
-      ponteiroFeito_ = true;
+    if (primeiroPasso && controlesJanela1_->testAttribute(Qt::WA_WState_Created)) {
+      // The load's wait pointer, over the window's native window that the
+      // first step made: the window system's pointer is made from the
+      // theme's files on its first use, then kept for every window of the
+      // process.
       controlesJanela1_->setCursor(Qt::WaitCursor);
       controlesJanela1_->unsetCursor();
     }

@@ -101,7 +101,6 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   bool memoriaFeita_ = false;
   std::unique_ptr<SuperficieAquecida> superficie_;
   bool superficieFeita_ = false;
-  bool ponteiroFeito_ = false;
   // Chart window 1's controls made ahead, until its start adopts them.
   std::unique_ptr<frmGraphic1> controlesJanela1_;
   bool controlesFeitos_ = false;
