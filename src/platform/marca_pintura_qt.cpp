@@ -38,7 +38,8 @@ class VigiaPintura : public QObject {
       pintadas_.remove(w);
     } else if (evento->type() == QEvent::Paint) {
       QWidget* janela = w->window();
-      if (!pintadas_.contains(janela)) {
+      // A hidden window's paint goes to a picture, not to the screen.
+      if (janela->isVisible() && !pintadas_.contains(janela)) {
         pintadas_.insert(janela);
         // The paint event arrives before any widget of the window draws;
         // a zero timer fires once the whole window is drawn and flushed.
