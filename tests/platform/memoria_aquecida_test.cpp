@@ -1,5 +1,7 @@
 #include "platform/memoria_aquecida.h"
 
+#include "support/processo_filho.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,15 +11,41 @@
 namespace qv {
 namespace {
 
-[[maybe_unused]] long FaltasDePagina() {
+long FaltasDePagina() {
   rusage uso{};
   getrusage(RUSAGE_THREAD, &uso);
   return uso.ru_minflt;
 }
 
+// What the start does in a process of its own: the warm-up, then a picture.
+// Returns 0, or what went wrong: 1 a wrong number of steps, 2 a step past
+// the end, 3 the picture's pages still given one by one.
+QV_PROCESSO_FILHO(aquece_e_pinta) {
+  { MemoriaAquecida cortada(std::size_t{8} << 20); if (!cortada.Passo(std::size_t{1} << 20)) return 1; }
+  {
+    MemoriaAquecida memoria(std::size_t{16} << 20);
+    int passos = 0;
+    while (memoria.Passo(std::size_t{1} << 20))
+      if (++passos >= 16) break;
+    if (passos != 14) return 1;  // 15 MB touched 1 MB a step
+    if (memoria.Passo(std::size_t{1} << 20)) return 2;
+  }
+  constexpr std::size_t kImagem = std::size_t{1000} * 600 * 4;
+  const long antes = FaltasDePagina();
+  auto* imagem = static_cast<char*>(std::malloc(kImagem));
+  if (!imagem) return 3;
+  static void* (*volatile preenche)(void*, int, std::size_t) = std::memset;
+  preenche(imagem, 0xff, kImagem);
+  const long faltas = FaltasDePagina() - antes;
+  std::free(imagem);
+  return faltas < static_cast<long>(kImagem / 4096 / 10) ? 0 : 3;
+}
+
 // A picture made after the warm-up is filled without the system giving it
 // its pages one by one; every step touched at most the part asked for, and
-// one cut short gives its part back.
+// one cut short gives its part back. Measured in a fresh process, as the
+// program's start is: the heap a test run has left behind keeps memory in
+// its own way.
 TEST(MemoriaAquecida, UmaImagemDepoisDelaNaoFaltaPagina) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "the sanitizer's allocator keeps memory its own way";
@@ -27,23 +55,8 @@ TEST(MemoriaAquecida, UmaImagemDepoisDelaNaoFaltaPagina) {
   GTEST_SKIP() << "the sanitizer's allocator keeps memory its own way";
 #endif
 #endif
-  { MemoriaAquecida cortada(std::size_t{8} << 20); ASSERT_TRUE(cortada.Passo(std::size_t{1} << 20)); }
-  {
-    MemoriaAquecida memoria(std::size_t{16} << 20);
-    int passos = 0;
-    while (memoria.Passo(std::size_t{1} << 20)) ASSERT_LT(++passos, 16);
-    EXPECT_EQ(passos, 14) << "15 MB touched 1 MB a step";
-    EXPECT_FALSE(memoria.Passo(std::size_t{1} << 20));
-  }
-  constexpr std::size_t kImagem = std::size_t{1000} * 600 * 4;
-  const long antes = FaltasDePagina();
-  auto* imagem = static_cast<char*>(std::malloc(kImagem));
-  ASSERT_NE(imagem, nullptr);
-  static void* (*volatile preenche)(void*, int, std::size_t) = std::memset;
-  preenche(imagem, 0xff, kImagem);
-  const long faltas = FaltasDePagina() - antes;
-  std::free(imagem);
-  EXPECT_LT(faltas, static_cast<long>(kImagem / 4096 / 10)) << "pages the system had to give";
+  EXPECT_EQ(teste::EsperaFilho(teste::IniciaFilho("aquece_e_pinta")), 0)
+      << "1: steps, 2: a step past the end, 3: pages the system had to give";
 #endif
 }
 
