@@ -332,6 +332,17 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     passoAquecimento_ = 3;
     return true;
   }
+  // The controls drawn once into a picture off the screen, as the window's
+  // first paint draws them: the style keeps the pictures of its frames and
+  // arrows, the fonts the letters of the captions, and the controls their
+  // measures, for the paint on the screen.
+  if (!controlesDesenhados_ && controlesJanela1_) {
+    controlesDesenhados_ = true;
+    QImage folha(controlesJanela1_->size(), QImage::Format_RGB32);
+    controlesJanela1_->render(&folha);
+    passoAquecimento_ = 3;
+    return true;
+  }
   // The window's own picture in the window system, at the screen's size
   // (the window is laid out inside it): its first paint once shown then
   // finds its pages there. It saves the most of what is left.

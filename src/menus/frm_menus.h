@@ -104,6 +104,7 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   // Chart window 1's controls made ahead, until its start adopts them.
   std::unique_ptr<frmGraphic1> controlesJanela1_;
   bool controlesFeitos_ = false;
+  bool controlesDesenhados_ = false;
 };
 
 }  // namespace qv
