@@ -165,7 +165,6 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
     // Item 6 lies over its picture: the picture is what the user clicks.
     lblGraf[i]->setGeometry(i == 6 ? kColunaMenu + 6 : kColunaMenu + 34, 10 + i * 35, i == 6 ? 24 : 96, 24);
     lblGraf[i]->setFrameShape(QFrame::Box);
-    lblGraf[i]->setCursor(Qt::PointingHandCursor);
     lblGraf[i]->installEventFilter(this);
   }
 
@@ -235,9 +234,19 @@ bool frmCadastro::event(QEvent* evento) {
     QTimer::singleShot(0, this, [this] { AbreBancoPendente(); });
   if (evento->type() == QEvent::Paint && !aquecimentoIniciado_) {
     aquecimentoIniciado_ = true;
-    QTimer::singleShot(0, this, [this] { AqueceJanela1(); });
+    QTimer::singleShot(0, this, [this] {
+      PoeMaosNoMenu();
+      AqueceJanela1();
+    });
   }
   return r;
+}
+
+// The hand over the side menu's items. The window system reads its
+// pointer from the theme's files the first time, so it comes once the
+// launcher is on the screen.
+void frmCadastro::PoeMaosNoMenu() {
+  for (QLabel* item : lblGraf) item->setCursor(Qt::PointingHandCursor);
 }
 
 // While the user looks at the launcher, what the chart window's first paint

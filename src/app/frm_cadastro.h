@@ -87,6 +87,7 @@ class frmCadastro : public QWidget {
   void AbreBanco();
   void AbreBancoPendente();
   void AqueceJanela1();
+  void PoeMaosNoMenu();
   void PreparaAmbiente();
   void Descarrega();
   void AbreCotacoes();

@@ -199,12 +199,14 @@ TEST_F(Lancador, AquecimentoDaJanela1CorreAposAPinturaEParaComAJanela) {
     JanGrafCarregada()[1] = false;
     QPointer<frmCadastro> l = Carrega();
     EXPECT_EQ(notadas.aquecimentos, 0) << "nothing before the first paint";
+    EXPECT_FALSE(l->lblGraf[0]->testAttribute(Qt::WA_SetCursor)) << "the menu's hand comes after the first paint";
     l->show();
     for (int i = 0; i < 200 && notadas.aquecimentos == 0; ++i) {
       RodaEventos();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_GT(notadas.aquecimentos, 0);
+    for (QLabel* item : l->lblGraf) EXPECT_EQ(item->cursor().shape(), Qt::PointingHandCursor);
     if (abreJanela) {
       JanGrafCarregada()[1] = true;
       const int ate = notadas.aquecimentos;
