@@ -255,6 +255,11 @@ TEST_F(Lancador, AnimacaoVaiAoCentroEVolta) {
     const int k = passo <= 8 ? passo : 17 - passo;
     const std::vector<int> esperado = k == 8 ? std::vector<int>{8} : std::vector<int>{k, 16 - k};
     EXPECT_EQ(visiveis(), esperado) << "tag " << passo;
+    // Each step shown has its picture: a disc whose green deepens towards the centre.
+    for (int i : esperado) {
+      const int tom = 90 + (i <= 8 ? i : 16 - i) * 18;
+      EXPECT_EQ(l->imgAni[i]->pixmap().toImage().pixelColor(7, 7), QColor(0, tom, 60 + tom / 2)) << i;
+    }
   }
   EXPECT_EQ(l->TagTimerB, "0");
   EXPECT_EQ(intervalos, (std::vector<int>{100, 80, 80, 80, 80, 80, 80, 80, 750, 750, 80, 80, 80, 80, 80, 80, 80}));
