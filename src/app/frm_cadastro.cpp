@@ -140,12 +140,10 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
   lblTexto = new QLabel(this);
   lblTexto->setGeometry(Px(240), 90, kColunaMenu - Px(240) - 10, 22);
 
-  // Each step's picture is drawn the first time the animation shows it.
   for (int i = 0; i < 17; ++i) {
     imgAni[i] = new QLabel(this);
-    if (i == 8) imgAni[i]->setPixmap(PinturaAnimacao(i));
     imgAni[i]->setGeometry(Px(240) + i * 26, 130, 14, 14);
-    imgAni[i]->setVisible(i == 8);
+    MostraPassoAnimacao(i, i == 8);
   }
 
   cmdOnline = new QPushButton("&ON - LINE", this);
@@ -301,6 +299,12 @@ bool frmCadastro::eventFilter(QObject* objeto, QEvent* evento) {
   return QWidget::eventFilter(objeto, evento);
 }
 
+// Each step's picture is drawn the first time the animation shows it.
+void frmCadastro::MostraPassoAnimacao(int i, bool visivel) {
+  if (visivel && imgAni[i]->pixmap().isNull()) imgAni[i]->setPixmap(PinturaAnimacao(i));
+  imgAni[i]->setVisible(visivel);
+}
+
 void frmCadastro::TimerB_Timer() {
   if (TagTimerB.empty()) TagTimerB = "0";
   int passo = 0;
@@ -312,10 +316,7 @@ void frmCadastro::TimerB_Timer() {
   if (passo < 0 || passo > 16) passo = 0;
   const int k = passo <= 8 ? passo : 17 - passo;
   auto mostra = [this](std::initializer_list<int> itens, bool visivel) {
-    for (int i : itens) {
-      if (visivel && imgAni[i]->pixmap().isNull()) imgAni[i]->setPixmap(PinturaAnimacao(i));
-      imgAni[i]->setVisible(visivel);
-    }
+    for (int i : itens) MostraPassoAnimacao(i, visivel);
   };
   if (k == 0) {
     mostra({0, 16}, true);

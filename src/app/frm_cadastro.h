@@ -88,6 +88,7 @@ class frmCadastro : public QWidget {
   void AbreBancoPendente();
   void AqueceJanela1();
   void PoeMaosNoMenu();
+  void MostraPassoAnimacao(int i, bool visivel);
   void PreparaAmbiente();
   void Descarrega();
   void AbreCotacoes();
