@@ -6,7 +6,8 @@ program folder as a user starts it, against a bare Qt window.
 
 Each round times, through the program's paint marker (QUORVEX_MARCA_PINTURA)
 on stderr:
-  - exec to the launcher first painted;
+  - exec to the launcher mapped (the window system's first expose of it) and
+    to the launcher first painted;
   - the release of the click on OFF - LINE to the chart window painted;
 and the floor, bench/partida/janela_nua, from exec to its window painted;
 beside it the same bare program with two windows (--duas), timed as the
@@ -32,7 +33,7 @@ sys.path.insert(0, os.path.join(FONTE, "tests", "e2e"))
 
 from quorvex_e2e import FalhaCenario, espera, fecha_programa  # noqa: E402
 
-MARCA = re.compile(r"^(quorvex-pintou|quorvex-soltou) (\d+) (.*)$")
+MARCA = re.compile(r"^(quorvex-pintou|quorvex-mapeou|quorvex-soltou) (\d+) (.*)$")
 
 
 def marcas(caminho, desde):
@@ -62,12 +63,15 @@ def espera_marca(s, desde, tipo, titulo, tempo=30):
 
 
 def rodada(s):
-    """One start: (exec to launcher painted, click to chart painted) in ms."""
+    """One start: (exec to launcher painted, click to chart painted, exec to
+    launcher mapped) in ms; the last is None for a build without the mark."""
     s.log.flush()
     inicio_log = os.path.getsize(s.log.name)
     t0 = time.monotonic_ns()
     s.inicia(pelo_comando=False)
     lancador = espera_marca(s, inicio_log, "quorvex-pintou", r"^Quorvex$", 60)
+    mapeado = next((ns for t, ns, nome in marcas(s.log.name, inicio_log)
+                    if t == "quorvex-mapeou" and nome == "Quorvex"), None)
     s.espera_janela("^Quorvex$", 60)
     botao = espera(lambda: [c for c in s.procura(no_lugar=True, texto="^OFF - LINE$", titulo="^Quorvex$")
                             if c.habilitado], 30, "OFF - LINE habilitado")[0]
@@ -80,7 +84,7 @@ def rodada(s):
     janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
     s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
     fecha_programa(s, janela)
-    return (lancador - t0) / 1e6, (grafico - solto) / 1e6
+    return (lancador - t0) / 1e6, (grafico - solto) / 1e6, None if mapeado is None else (mapeado - t0) / 1e6
 
 
 def rodada_nua(s):
@@ -143,7 +147,7 @@ def cenario(s):
         rodada_em(s, antigo)
     rodada_nua(s)
     lados = [("", s.bin)] + ([("antigo ", antigo)] if antigo else [])
-    medidas = {nome: ([], []) for nome, _ in lados}
+    medidas = {nome: ([], [], []) for nome, _ in lados}
     nuas = []
     duas = ([], [])
     for i in range(vezes):
@@ -156,10 +160,14 @@ def cenario(s):
         # The sides take turns going first, so neither always follows the
         # bare window.
         for nome, pasta in (lados if i % 2 == 0 else lados[::-1]):
-            lancador, grafico = rodada_em(s, pasta)
+            lancador, grafico, mapeado = rodada_em(s, pasta)
             medidas[nome][0].append(lancador)
             medidas[nome][1].append(grafico)
-            texto.append(f"{nome}lançador {lancador:.1f} ms, {nome}OFF - LINE até o gráfico {grafico:.1f} ms")
+            if mapeado is not None:
+                medidas[nome][2].append(mapeado)
+            mapa = "" if mapeado is None else f"mapeado {mapeado:.1f} ms, "
+            texto.append(f"{nome}lançador {mapa}pintado {lancador:.1f} ms, {nome}OFF - LINE até o gráfico "
+                         f"{grafico:.1f} ms")
         print(f"rodada {i + 1}: {'; '.join(texto)}; janela nua {nua:.1f} ms; duas janelas nuas {primeira:.1f} + "
               f"{segunda:.1f} ms", flush=True)
     mn = statistics.median(nuas)
@@ -168,10 +176,14 @@ def cenario(s):
           f"razão {(m1 + m2) / mn:.2f} da janela nua", flush=True)
     for nome, _ in lados:
         ml, mg = statistics.median(medidas[nome][0]), statistics.median(medidas[nome][1])
-        print(f"medianas {nome or 'deste build '}: lançador {ml:.1f} ms (razão {ml / mn:.2f}) + gráfico {mg:.1f} ms "
-              f"= {ml + mg:.1f} ms; janela nua {mn:.1f} ms; razão {(ml + mg) / mn:.2f}; "
+        # The goal's measure: the launcher mapped, then the chart painted.
+        mapa = ""
+        if medidas[nome][2]:
+            mm = statistics.median(medidas[nome][2])
+            mapa = f"lançador mapeado {mm:.1f} ms + gráfico = {mm + mg:.1f} ms, razão {(mm + mg) / mn:.2f}; "
+        print(f"medianas {nome or 'deste build '}: {mapa}lançador pintado {ml:.1f} ms (razão {ml / mn:.2f}) + "
+              f"gráfico {mg:.1f} ms = {ml + mg:.1f} ms, razão {(ml + mg) / mn:.2f}; janela nua {mn:.1f} ms; "
               f"carga {os.getloadavg()[0]:.2f}", flush=True)
-
 
 if __name__ == "__main__":
     import argparse

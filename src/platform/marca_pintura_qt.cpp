@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,14 +21,20 @@ long long AgoraMonotonico() {
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-void Escreve(const char* marca, const QWidget* janela) {
-  std::fprintf(stderr, "%s %lld %s\n", marca, AgoraMonotonico(), janela->windowTitle().toUtf8().constData());
+void Escreve(const char* marca, const QString& titulo) {
+  std::fprintf(stderr, "%s %lld %s\n", marca, AgoraMonotonico(), titulo.toUtf8().constData());
   std::fflush(stderr);
 }
+
+void Escreve(const char* marca, const QWidget* janela) { Escreve(marca, janela->windowTitle()); }
 
 class VigiaPintura : public QObject {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto->isWindowType()) {
+      VeNativa(static_cast<QWindow*>(objeto), evento);
+      return false;
+    }
     if (!objeto->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(objeto);
     if (evento->type() == QEvent::MouseButtonRelease) {
@@ -54,7 +61,20 @@ class VigiaPintura : public QObject {
   }
 
  private:
+  // The window system's first expose of a top-level window: it is mapped
+  // on the screen, whether or not anything was painted in it yet.
+  void VeNativa(QWindow* nativa, QEvent* evento) {
+    if (evento->type() == QEvent::Hide) {
+      mapeadas_.remove(nativa);
+    } else if (evento->type() == QEvent::Expose && !nativa->parent() && nativa->isExposed() &&
+               !mapeadas_.contains(nativa)) {
+      mapeadas_.insert(nativa);
+      Escreve("quorvex-mapeou", nativa->title());
+    }
+  }
+
   QSet<QWidget*> pintadas_;
+  QSet<QWindow*> mapeadas_;
 };
 
 }  // namespace

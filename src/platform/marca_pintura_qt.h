@@ -1,13 +1,17 @@
 #pragma once
-// A line on stderr when a window has first been painted, for the start-up
-// benchmark that times the real program from exec to a painted launcher and
-// from a click to a painted chart.
+// A line on stderr when a window has first been mapped or painted, for the
+// start-up benchmark that times the real program from exec to the launcher
+// mapped and painted, and from a click to a painted chart.
 //
 // Off unless the environment sets QUORVEX_MARCA_PINTURA (to anything); then
 // each top-level window, the first time a paint of it has been flushed to
 // the screen, writes
 //   quorvex-pintou <CLOCK_MONOTONIC in nanoseconds> <window title>
-// A window shown again after being hidden writes again. A mouse button
+// A window shown again after being hidden writes again. Each top-level
+// window, when the window system first exposes it on the screen (mapped,
+// before its first paint), writes
+//   quorvex-mapeou <CLOCK_MONOTONIC in nanoseconds> <window title>
+// and again when shown after being hidden. A mouse button
 // released over a widget writes, before the widget acts on it,
 //   quorvex-soltou <CLOCK_MONOTONIC in nanoseconds> <window title>
 namespace qv {

@@ -25,10 +25,10 @@ void RodaEventosPor(int ms) {
   while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// The mark says a window reached the screen: a hidden window drawn into a
-// picture ahead of time is not marked, and its first paint once shown is,
-// once.
-TEST(MarcaPintura, MarcaSoAPrimeiraPinturaNaTela) {
+// The marks say a window reached the screen: a hidden window drawn into a
+// picture ahead of time is not marked; once shown it is marked mapped, then
+// painted, once each, and again after being hidden and shown.
+TEST(MarcaPintura, MarcaMapeadaEPintadaSoNaTela) {
   setenv("QUORVEX_MARCA_PINTURA", "1", 1);
   LigaMarcaPintura();
   QWidget janela;
@@ -46,11 +46,21 @@ TEST(MarcaPintura, MarcaSoAPrimeiraPinturaNaTela) {
   janela.update();
   RodaEventosPor(50);
   const std::string mostrada = testing::internal::GetCapturedStderr();
+  testing::internal::CaptureStderr();
+  janela.hide();
+  RodaEventosPor(50);
+  janela.show();
+  RodaEventosPor(200);
+  const std::string outraVez = testing::internal::GetCapturedStderr();
   unsetenv("QUORVEX_MARCA_PINTURA");
 
-  EXPECT_EQ(Contagem(desenhada, "quorvex-pintou "), 0) << desenhada;
-  EXPECT_EQ(Contagem(mostrada, "quorvex-pintou "), 1) << mostrada;
-  EXPECT_EQ(Contagem(mostrada, " Janela marcada\n"), 1) << mostrada;
+  EXPECT_EQ(desenhada, "");
+  for (const std::string* texto : {&mostrada, &outraVez}) {
+    EXPECT_EQ(Contagem(*texto, "quorvex-mapeou "), 1) << *texto;
+    EXPECT_EQ(Contagem(*texto, "quorvex-pintou "), 1) << *texto;
+    EXPECT_EQ(Contagem(*texto, " Janela marcada\n"), 2) << *texto;
+    EXPECT_LT(texto->find("quorvex-mapeou "), texto->find("quorvex-pintou ")) << *texto;
+  }
 }
 
 }  // namespace
