@@ -176,7 +176,8 @@ def cenario(s):
           f"razão {(m1 + m2) / mn:.2f} da janela nua", flush=True)
     for nome, _ in lados:
         ml, mg = statistics.median(medidas[nome][0]), statistics.median(medidas[nome][1])
-        # The goal's measure: the launcher mapped, then the chart painted.
+        # The start as the user first sees it: the launcher on the screen,
+        # then the chart painted.
         mapa = ""
         if medidas[nome][2]:
             mm = statistics.median(medidas[nome][2])
@@ -184,6 +185,7 @@ def cenario(s):
         print(f"medianas {nome or 'deste build '}: {mapa}lançador pintado {ml:.1f} ms (razão {ml / mn:.2f}) + "
               f"gráfico {mg:.1f} ms = {ml + mg:.1f} ms, razão {(ml + mg) / mn:.2f}; janela nua {mn:.1f} ms; "
               f"carga {os.getloadavg()[0]:.2f}", flush=True)
+
 
 if __name__ == "__main__":
     import argparse
