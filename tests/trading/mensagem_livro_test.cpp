@@ -89,6 +89,26 @@ TEST(MensagemLivro, MensagensQueNaoLeemNaoMexemNaGuarda) {
   }
 }
 
+// A message cut among its trades has no book: the last good one stays, even
+// when the cut trade's compact stamp (each field plus 33: minute 2 and
+// second 2 are "##") looks like the book's head.
+TEST(MensagemLivro, CortadaNosNegociosNaoTemLivro) {
+  const std::string carimbo = CarimboCompacto(28, 12, 26, 15, 2, 2);
+  ASSERT_NE(carimbo.find("##"), std::string::npos);
+  const std::string inteira = "TTB0|PETR4 Book##" + carimbo + "300-3245-3-2-77_" + carimbo + "100-3240-2-3-76_11;;" + kCauda;
+  MemoriaLivro m;
+  ASSERT_TRUE(PreparaCorpoLivro(Ttb(10), kChave, m, 1000, false).corpo);
+  const MemoriaLivro antes = m;
+  for (const size_t corte : {size_t{20}, size_t{26}, size_t{35}, inteira.find('_') + 12}) {
+    const std::string cortada = inteira.substr(0, corte);
+    EXPECT_FALSE(PreparaCorpoLivro(cortada, kChave, m, 1100, false).corpo) << cortada;
+    EXPECT_EQ(m.sequencia, antes.sequencia) << cortada;
+  }
+  const auto r = PreparaCorpoLivro(inteira, kChave, m, 1100, false);
+  ASSERT_TRUE(r.corpo);
+  EXPECT_EQ(r.corpo->corpo, "PETR4 Book" + kCauda);
+}
+
 TEST(MensagemLivro, Participacoes) {
   struct Caso {
     const char* corpo;

@@ -96,12 +96,15 @@ LeituraCorpoLivro PreparaCorpoLivro(std::string_view msg, std::string_view chave
       }
       resto = *guardado;
     }
+    // The book's head comes right after the last trade. Text before it is
+    // a trade cut short (the connection closed among the trades), whose
+    // compact stamp can hold "##" itself.
     const size_t dupla = resto.find("##");
-    if (dupla == npos) {
+    if (dupla != 0) {
       r.erro = msg.size();
       return r;
     }
-    c.corpo = (std::string(msg.substr(0, titulo)) + resto.substr(dupla)).substr(5);
+    c.corpo = (std::string(msg.substr(0, titulo)) + resto).substr(5);
   } else {
     const size_t primeiro = msg.find(";;");
     if (primeiro == npos) {
