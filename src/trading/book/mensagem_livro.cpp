@@ -99,8 +99,7 @@ LeituraCorpoLivro PreparaCorpoLivro(std::string_view msg, std::string_view chave
     // The book's head comes right after the last trade. Text before it is
     // a trade cut short (the connection closed among the trades), whose
     // compact stamp can hold "##" itself.
-    const size_t dupla = resto.find("##");
-    if (dupla != 0) {
+    if (!resto.starts_with("##")) {
       r.erro = msg.size();
       return r;
     }
