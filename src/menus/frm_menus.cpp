@@ -1,5 +1,6 @@
 #include "menus/frm_menus.h"
 
+#include "chart/carga/abre_consulta.h"
 #include "chart/janela/frm_graphic1.h"
 #include "menus/despacho_menus.h"
 #include "menus/estilo_menus.h"
@@ -320,6 +321,15 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
       g.setFont(fonte);
       g.drawText(QPointF(0, negrito ? 36 : 16), LetrasDosControles());
     }
+    return true;
+  }
+  // The connections the first chart's load opens on the main quote
+  // database and the support database, opened here instead.
+  if (!conexoesAbertas_) {
+    conexoesAbertas_ = true;
+    AbreConexaoAntecipada(1, "");
+    AbreConexaoAntecipada(2, "");
+    passoAquecimento_ = 3;
     return true;
   }
   // Chart window 1's controls, a group of them a step: made the way its

@@ -105,6 +105,7 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   std::unique_ptr<frmGraphic1> controlesJanela1_;
   bool controlesFeitos_ = false;
   bool controlesDesenhados_ = false;
+  bool conexoesAbertas_ = false;
 };
 
 }  // namespace qv

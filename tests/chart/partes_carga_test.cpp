@@ -172,6 +172,22 @@ TEST(AbreConsulta, ConexaoGuardadaVeOArquivoComoEsta) {
   EXPECT_EQ(ConsultaDescricao(amb.Programa(), "PETR4"), "TRES");
 }
 
+// A connection opened ahead makes no file, and the query that takes it reads
+// the file as it is then.
+TEST(AbreConsulta, ConexaoAntecipadaLeOArquivoComoEsta) {
+  AmbienteCarga amb;
+  AbreConexaoAntecipada(1, "VALE3");
+  EXPECT_FALSE(std::filesystem::exists(CaminhoBanco(PapelBanco::BancoPapel, "VALE3")));
+  amb.GravaPapel("PETR4", "UM");
+  AbreConexaoAntecipada(1, "PETR4");
+  AbreConexaoAntecipada(1, "PETR4");
+  amb.GravaPapel("PETR4", "DOIS");
+  EXPECT_EQ(ConsultaDescricao(amb.Programa(), "PETR4"), "DOIS");
+  AbreConexaoAntecipada(1, "PETR4");
+  ASSERT_TRUE(MoveBancoDeLado(teste::RelogioDaMaquina(), CaminhoBanco(PapelBanco::BancoPapel, "PETR4")));
+  EXPECT_FALSE(ConsultaDescricao(amb.Programa(), "PETR4"));  // made again from the template
+}
+
 TEST(BarraVivaCarga, DiaDaCabecaContraAUltimaBarra) {
   struct Caso {
     int32_t ultimo;

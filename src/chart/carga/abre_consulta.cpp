@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -116,6 +117,31 @@ void Devolve(std::unique_ptr<BancoDados> banco, const std::string& caminho) {
   if (g.lista.size() >= kGuardadasPorThread) g.lista.erase(g.lista.begin());
   g.lista.push_back({caminho, *identidade, std::move(banco)});
 }
+
+// A database already in the write-ahead log mode: opening it writes
+// nothing to it (the header's read and write versions are 2).
+bool JaEmModoLog(const std::string& caminho) {
+  unsigned char cabecalho[20] = {};
+  std::FILE* f = std::fopen(caminho.c_str(), "rb");
+  if (!f) return false;
+  const size_t lidos = std::fread(cabecalho, 1, sizeof cabecalho, f);
+  std::fclose(f);
+  return lidos == sizeof cabecalho && cabecalho[18] == 2 && cabecalho[19] == 2;
+}
+
+}  // namespace
+
+void AbreConexaoAntecipada(int modo, const std::string& simbolo) {
+  const std::string caminho = ArquivoConsulta(modo, simbolo);
+  // One still to switch to the log is left to the query, whose open writes.
+  if (caminho.empty() || !JaEmModoLog(caminho)) return;
+  for (const Guardada& x : GuardadasDaThread().lista)
+    if (x.caminho == caminho) return;
+  auto banco = std::make_unique<BancoDados>();
+  if (banco->Abre(caminho, false)) Devolve(std::move(banco), caminho);
+}
+
+namespace {
 
 EventoCorporativo EventoDe(const Linha& l) {
   EventoCorporativo e;

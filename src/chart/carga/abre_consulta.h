@@ -44,6 +44,13 @@ Resultado AbreConsulta(ProgramaDoBanco& programa, std::string_view sql, int modo
 bool PercorreConsultaTexto(ProgramaDoBanco& programa, std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
                            const std::function<bool(std::span<const std::string_view>)>& fn);
 
+// Opens ahead the connection a query of that mode and symbol would open,
+// kept for the calling thread's next query of the file: the launcher's idle
+// time spends it instead of the first chart's load. Nothing when the file
+// is missing (the query obtains it), not in the log mode yet (its switch
+// is a write, left to the query) or a connection to it is kept already.
+void AbreConexaoAntecipada(int modo, const std::string& simbolo);
+
 // ---------------------------------------------------------------------------
 // The queries of a load. `simbolo` names the database as above.
 
