@@ -136,19 +136,65 @@ void DefineMarcaPassoAbertura(double milissegundos) { Marca() = milissegundos; }
 
 double MilissegundosDoDia(const Relogio& relogio) { return std::round(relogio.SegundosDesdeMeiaNoite() * 1000.0); }
 
+namespace {
+
+// Steps published inside a JuntaProgresso, not written yet.
+struct ProgressoPendente {
+  int escopos = 0;
+  std::vector<ValorConfig> lote;
+  double desde = 0;  // time of day in ms of the oldest step of the batch
+};
+
+ProgressoPendente& Pendente() {
+  static ProgressoPendente p;
+  return p;
+}
+
+// A batch older than this is written at the next step: an opener polling
+// the percentage never sees one much staler than a step.
+constexpr double kJuntaProgressoMs = 50;
+
+}  // namespace
+
+void GravaProgressoJunto() {
+  ProgressoPendente& p = Pendente();
+  if (p.lote.empty()) return;
+  std::vector<ValorConfig> lote = std::move(p.lote);
+  p.lote.clear();
+  GravaConfigLote(kAplicacao, lote);
+}
+
+JuntaProgresso::JuntaProgresso() { ++Pendente().escopos; }
+
+JuntaProgresso::~JuntaProgresso() {
+  if (--Pendente().escopos == 0) GravaProgressoJunto();
+}
+
 void ProgressoAbertura(const Relogio& relogio, const std::string& chave, const std::string& passo) {
   const double agora = MilissegundosDoDia(relogio);
   const std::string decorrido = std::to_string(static_cast<long long>(std::llround(agora - Marca())));
-  if (passo.find('.') != std::string::npos) {
-    GravaConfig(kAplicacao, kSecaoTelaAbreStep, chave + "-0" + passo + "%", decorrido);
-  } else {
-    // The percentage and its time are one step: one write.
-    const std::string preenchido = "00" + passo;
-    GravaConfigLote(kAplicacao, {{std::string(kSecaoTelaAbrePerc), chave, passo, {}},
-                                 {std::string(kSecaoTelaAbreStep),
-                                  chave + "-" + preenchido.substr(preenchido.size() - 3) + "%", decorrido, {}}});
-  }
   Marca() = agora;
+  std::vector<ValorConfig> valores;
+  if (passo.find('.') != std::string::npos) {
+    valores.push_back({std::string(kSecaoTelaAbreStep), chave + "-0" + passo + "%", decorrido, {}});
+  } else {
+    // The percentage and its time are one step: one write, or neither (a
+    // step without a key names no percentage).
+    if (chave.empty()) return;
+    const std::string preenchido = "00" + passo;
+    valores.push_back({std::string(kSecaoTelaAbrePerc), chave, passo, {}});
+    valores.push_back({std::string(kSecaoTelaAbreStep),
+                       chave + "-" + preenchido.substr(preenchido.size() - 3) + "%", decorrido, {}});
+  }
+  ProgressoPendente& p = Pendente();
+  if (p.escopos == 0) {
+    GravaConfigLote(kAplicacao, valores);
+    return;
+  }
+  if (p.lote.empty()) p.desde = agora;
+  for (ValorConfig& v : valores) p.lote.push_back(std::move(v));
+  // The last step is written at once: what follows it ends the opening.
+  if (passo == "100" || agora - p.desde >= kJuntaProgressoMs) GravaProgressoJunto();
 }
 
 long long CarimboAgora(const Relogio& relogio) {

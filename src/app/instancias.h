@@ -56,6 +56,22 @@ double MilissegundosDoDia(const Relogio& relogio);
 // as "71.A"). Then the mark moves to now.
 void ProgressoAbertura(const Relogio& relogio, const std::string& chave, const std::string& passo);
 
+// While one lives, the steps published are kept and written together, one
+// transaction instead of one per step: when it ends, at step "100", when
+// GravaProgressoJunto is called, or at the first step once the oldest kept
+// one is 50 ms old. For a start's stretch that runs without waiting.
+class JuntaProgresso {
+ public:
+  JuntaProgresso();
+  ~JuntaProgresso();
+  JuntaProgresso(const JuntaProgresso&) = delete;
+  JuntaProgresso& operator=(const JuntaProgresso&) = delete;
+};
+
+// Writes the steps kept so far (before a step that may wait: a load, a
+// download).
+void GravaProgressoJunto();
+
 // Stamps exchanged between the window processes (heartbeats, save and
 // close requests): centiseconds since local midnight, rounded, as plain
 // digits. Ages are taken modulo one day, so a stamp written just before

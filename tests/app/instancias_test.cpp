@@ -181,6 +181,50 @@ TEST(Instancias, ProgressoAbertura) {
   EXPECT_EQ(MarcaPassoAbertura(), MilissegundosDoDia(relogio));
 }
 
+TEST(Instancias, ProgressoJuntoGravaNoFimDoTrecho) {
+  PastaTemporaria pasta;
+  RelogioFixo relogio;
+  DefineMarcaPassoAbertura(MilissegundosDoDia(relogio));
+  const auto passos = [] { return ListaConfig("Quorvex", "TelaAbreStep").size(); };
+  {
+    JuntaProgresso junta;
+    relogio.Avanca(10);
+    ProgressoAbertura(relogio, "77", "25");
+    relogio.Avanca(20);
+    ProgressoAbertura(relogio, "77", "71.A");
+    ProgressoAbertura(relogio, "", "30");  // no key: no percentage, no time
+    relogio.Avanca(5);
+    {
+      JuntaProgresso dentro;
+      ProgressoAbertura(relogio, "77", "35");
+    }
+    EXPECT_EQ(passos(), 0u) << "kept while the outer stretch runs";
+    EXPECT_EQ(LeConfig("Quorvex", "TelaAbrePerc", "77"), "");
+  }
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbrePerc", "77"), "35");
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbreStep", "77-025%"), "10");
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbreStep", "77-071.A%"), "20");
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbreStep", "77-035%"), "5");
+  EXPECT_EQ(passos(), 3u);
+
+  // Written before the stretch ends: on demand, at the last step, and once
+  // the oldest kept step is 50 ms old.
+  JuntaProgresso junta;
+  ProgressoAbertura(relogio, "78", "40");
+  GravaProgressoJunto();
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbrePerc", "78"), "40");
+  ProgressoAbertura(relogio, "78", "100");
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbrePerc", "78"), "100");
+  ProgressoAbertura(relogio, "79", "10");
+  relogio.Avanca(49);
+  ProgressoAbertura(relogio, "79", "20");
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbrePerc", "79"), "");
+  relogio.Avanca(1);
+  ProgressoAbertura(relogio, "79", "25");
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbrePerc", "79"), "25");
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbreStep", "79-020%"), "49");
+}
+
 QV_PROCESSO_FILHO(grava_batimento) {
   GravaBatimento(teste::RelogioDaMaquina(), std::stoi(args.at(0)));
   return 0;

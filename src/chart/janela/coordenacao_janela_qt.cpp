@@ -158,7 +158,11 @@ void InicioDaCoordenacao::passo(int passo) const { c_.j_.PassoInicio(passo); }
 void InicioDaCoordenacao::minimiza() const { c_.janela_->showMinimized(); }
 void InicioDaCoordenacao::coloca(const RetanguloTwips& r) const { c_.Coloca(r); }
 void InicioDaCoordenacao::mostra(bool visivel) const { c_.janela_->setVisible(visivel); }
-void InicioDaCoordenacao::carregaPapel() const { c_.j_.CarregaPrimeiroPapel(); }
+void InicioDaCoordenacao::carregaPapel() const {
+  // The load may wait for a download: the steps so far are shown meanwhile.
+  GravaProgressoJunto();
+  c_.j_.CarregaPrimeiroPapel();
+}
 bool InicioDaCoordenacao::simuladorAberto() const { return c_.servicos_.simulador.Aberto(); }
 void InicioDaCoordenacao::ligaTimerQM(int ms) const { c_.j_.LigaTimerQM(ms); }
 void InicioDaCoordenacao::preparaBotoesPaineis() const { c_.j_.PreparaBotoesPaineis(); }
@@ -213,7 +217,12 @@ void CoordenacaoJanela::IniciaPollerClassico() {
 }
 
 void CoordenacaoJanela::Inicializa() {
-  InicializaGrafico(inicio_, servicosInicio_);
+  {
+    // The start's steps run without waiting, but for the load: their
+    // progress goes to the settings together.
+    JuntaProgresso junta;
+    InicializaGrafico(inicio_, servicosInicio_);
+  }
   IniciaPollerClassico();
   apoio_.TmpB = inicio_.TmpB;
   if (inicio_.timer3) QTimer::singleShot(15000, this, [this] { Timer3(); });
@@ -224,7 +233,10 @@ void CoordenacaoJanela::Inicializa() {
 }
 
 void CoordenacaoJanela::SegundaEtapa() {
-  Timer4_Timer(inicio_, servicosInicio_);
+  {
+    JuntaProgresso junta;
+    Timer4_Timer(inicio_, servicosInicio_);
+  }
   apoio_.TmpB = inicio_.TmpB;
   // TimerAbrir: the temporary layout opens 1.3 s later.
   if (inicio_.timerAbrir)
