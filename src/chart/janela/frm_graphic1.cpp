@@ -37,6 +37,7 @@
 #include "data/pega_url.h"
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
+#include "platform/apos_pintura_qt.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
 #include "platform/canvas_qt.h"
@@ -1126,11 +1127,15 @@ void frmGraphic1::SegundaEtapa() {
   const std::string& chave = SessaoAtual().ArgJanela;
   if (slot_ == 1 && SessaoAtual().NumJanela > 1 && !chave.empty()) ApagaConfig(kAplicacao, kSecaoTelaAbre, chave);
   // The lists read the window through the process's table, which holds
-  // this window only once its construction is over.
-  if (slot_ == 1 && coordenacao_ && preencheSugestoes_) {
-    Grafico1DosServicos janela1;
-    MontaSugestoes(servicos_.banco, janela1);
-  }
+  // this window only once its construction is over. They fill the ticker
+  // box's drop-down, which shows nothing before the window is on the
+  // screen: its first paint does not wait for them.
+  if (slot_ == 1 && coordenacao_ && preencheSugestoes_)
+    AposPrimeiraPintura(this, [this] {
+      if (JanGrafSeExiste(1) != this) return;
+      Grafico1DosServicos janela1;
+      MontaSugestoes(servicos_.banco, janela1);
+    });
   if (coordenacao_) coordenacao_->SegundaEtapa();
   // The window manager adds its frame only once the window is mapped: the
   // window is brought inside its screen's work area again once the frame
