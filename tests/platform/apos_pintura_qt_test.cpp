@@ -1,9 +1,8 @@
 #include "platform/apos_pintura_qt.h"
 
 #include "platform/marca_pintura_qt.h"
+#include "support/espera_eventos.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -17,11 +16,7 @@
 namespace qv {
 namespace {
 
-void RodaEventosPor(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+using teste::RodaEventosPor;
 
 // Not for a paint into a picture; once after the first paint on the screen,
 // after the paint marks of that paint; never for a window gone first.

@@ -1,7 +1,7 @@
 #include "platform/marca_pintura_qt.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "support/espera_eventos.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -19,11 +19,7 @@ int Contagem(const std::string& texto, const std::string& linha) {
   return n;
 }
 
-void RodaEventosPor(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+using teste::RodaEventosPor;
 
 // The marks say a window reached the screen: a hidden window drawn into a
 // picture ahead of time is not marked; once shown it is marked mapped, then

@@ -19,4 +19,10 @@ inline bool AguardaEventos(const std::function<bool()>& condicao, int msMaximo =
   return condicao();
 }
 
+// The event loop runs for that long, whatever happens: for what must not
+// happen in that time.
+inline void RodaEventosPor(int ms) {
+  AguardaEventos([] { return false; }, ms);
+}
+
 }  // namespace qv::teste
