@@ -8,7 +8,10 @@ Each round times, through the program's paint marker (QUORVEX_MARCA_PINTURA)
 on stderr:
   - exec to the launcher mapped (the window system's first expose of it) and
     to the launcher first painted;
-  - the release of the click on OFF - LINE to the chart window painted;
+  - the release of the click on OFF - LINE to the chart window painted, and
+    to its bars painted: the window draws them at its first zoom, which its
+    zoom timer runs 100 ms after the load (that wait is the timer's own and
+    is taken off the figure the goal reads);
 and the floor, bench/partida/janela_nua, from exec to its window painted;
 beside it the same bare program with two windows (--duas), timed as the
 launcher and the chart are: exec to the first painted, and the release of a
@@ -33,7 +36,10 @@ sys.path.insert(0, os.path.join(FONTE, "tests", "e2e"))
 
 from quorvex_e2e import FalhaCenario, espera, fecha_programa  # noqa: E402
 
-MARCA = re.compile(r"^(quorvex-pintou|quorvex-mapeou|quorvex-soltou) (\d+) (.*)$")
+MARCA = re.compile(r"^(quorvex-pintou|quorvex-mapeou|quorvex-soltou|quorvex-barras) (\d+) (.*)$")
+# The chart window's zoom timer: the bars are drawn at its first tick, this
+# long after the load switched it on.
+ESPERA_ZOOM_MS = 100
 
 
 def marcas(caminho, desde):
@@ -64,7 +70,8 @@ def espera_marca(s, desde, tipo, titulo, tempo=30):
 
 def rodada(s):
     """One start: (exec to launcher painted, click to chart painted, exec to
-    launcher mapped) in ms; the last is None for a build without the mark."""
+    launcher mapped, click to the bars painted) in ms; the last two are None
+    for a build without their marks."""
     s.log.flush()
     inicio_log = os.path.getsize(s.log.name)
     t0 = time.monotonic_ns()
@@ -83,8 +90,12 @@ def rodada(s):
     grafico = espera_marca(s, antes_clique, "quorvex-pintou", r"^IBOV \(D\) - ")
     janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
     s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
+    barras = None
+    if mapeado is not None:
+        barras = espera_marca(s, antes_clique, "quorvex-barras", r"^IBOV \(D\) - ")
     fecha_programa(s, janela)
-    return (lancador - t0) / 1e6, (grafico - solto) / 1e6, None if mapeado is None else (mapeado - t0) / 1e6
+    return ((lancador - t0) / 1e6, (grafico - solto) / 1e6, None if mapeado is None else (mapeado - t0) / 1e6,
+            None if barras is None else (barras - solto) / 1e6)
 
 
 def rodada_nua(s):
@@ -147,7 +158,7 @@ def cenario(s):
         rodada_em(s, antigo)
     rodada_nua(s)
     lados = [("", s.bin)] + ([("antigo ", antigo)] if antigo else [])
-    medidas = {nome: ([], [], []) for nome, _ in lados}
+    medidas = {nome: ([], [], [], []) for nome, _ in lados}
     nuas = []
     duas = ([], [])
     for i in range(vezes):
@@ -160,14 +171,17 @@ def cenario(s):
         # The sides take turns going first, so neither always follows the
         # bare window.
         for nome, pasta in (lados if i % 2 == 0 else lados[::-1]):
-            lancador, grafico, mapeado = rodada_em(s, pasta)
+            lancador, grafico, mapeado, barras = rodada_em(s, pasta)
             medidas[nome][0].append(lancador)
             medidas[nome][1].append(grafico)
             if mapeado is not None:
                 medidas[nome][2].append(mapeado)
+            if barras is not None:
+                medidas[nome][3].append(barras)
             mapa = "" if mapeado is None else f"mapeado {mapeado:.1f} ms, "
+            com_barras = "" if barras is None else f", até as barras {barras:.1f} ms"
             texto.append(f"{nome}lançador {mapa}pintado {lancador:.1f} ms, {nome}OFF - LINE até o gráfico "
-                         f"{grafico:.1f} ms")
+                         f"{grafico:.1f} ms{com_barras}")
         print(f"rodada {i + 1}: {'; '.join(texto)}; janela nua {nua:.1f} ms; duas janelas nuas {primeira:.1f} + "
               f"{segunda:.1f} ms", flush=True)
     mn = statistics.median(nuas)
@@ -182,6 +196,13 @@ def cenario(s):
         if medidas[nome][2]:
             mm = statistics.median(medidas[nome][2])
             mapa = f"lançador mapeado {mm:.1f} ms + gráfico = {mm + mg:.1f} ms, razão {(mm + mg) / mn:.2f}; "
+            if medidas[nome][3]:
+                # The goal's figure: the chart with its bars, without the
+                # zoom timer's own wait.
+                mb = statistics.median(medidas[nome][3])
+                nossa = mb - ESPERA_ZOOM_MS
+                mapa += (f"barras {mb:.1f} ms, sem a espera do zoom {nossa:.1f} ms: lançador mapeado + barras = "
+                         f"{mm + nossa:.1f} ms, razão {(mm + nossa) / mn:.2f}; ")
         print(f"medianas {nome or 'deste build '}: {mapa}lançador pintado {ml:.1f} ms (razão {ml / mn:.2f}) + "
               f"gráfico {mg:.1f} ms = {ml + mg:.1f} ms, razão {(ml + mg) / mn:.2f}; janela nua {mn:.1f} ms; "
               f"carga {os.getloadavg()[0]:.2f}", flush=True)

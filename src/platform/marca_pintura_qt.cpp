@@ -15,6 +15,11 @@
 namespace qv {
 namespace {
 
+bool& MarcaLigada() {
+  static bool ligada = false;
+  return ligada;
+}
+
 long long AgoraMonotonico() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -77,11 +82,42 @@ class VigiaPintura : public QObject {
   QSet<QWindow*> mapeadas_;
 };
 
+// Watches one widget until its paint on the screen, then marks it once the
+// event loop is back (the paint is flushed by then) and goes.
+class VigiaProximaPintura : public QObject {
+ public:
+  VigiaProximaPintura(QWidget* widget, const char* marca) : QObject(widget), marca_(marca) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::Paint || objeto != parent() || pintou_) return false;
+    auto* w = static_cast<QWidget*>(objeto);
+    if (!w->window()->isVisible()) return false;
+    pintou_ = true;
+    QTimer::singleShot(0, this, [this] {
+      Escreve(marca_, static_cast<QWidget*>(parent())->window());
+      deleteLater();
+    });
+    return false;
+  }
+
+ private:
+  const char* marca_;
+  bool pintou_ = false;
+};
+
 }  // namespace
+
+void MarcaProximaPintura(QWidget* widget, const char* marca) {
+  if (!MarcaLigada() || !widget || !marca) return;
+  widget->installEventFilter(new VigiaProximaPintura(widget, marca));
+}
 
 void LigaMarcaPintura() {
   const char* pede = std::getenv("QUORVEX_MARCA_PINTURA");
-  if (!pede || !qApp) return;
+  // Once per process: a second watcher would write every mark twice.
+  if (!pede || !qApp || MarcaLigada()) return;
+  MarcaLigada() = true;
   auto* vigia = new VigiaPintura;
   vigia->setParent(qApp);
   qApp->installEventFilter(vigia);

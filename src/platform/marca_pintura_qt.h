@@ -14,10 +14,23 @@
 // and again when shown after being hidden. A mouse button
 // released over a widget writes, before the widget acts on it,
 //   quorvex-soltou <CLOCK_MONOTONIC in nanoseconds> <window title>
+// A widget can ask for a mark of its own paint (see MarcaProximaPintura).
+class QWidget;
+
 namespace qv {
 
-// Installs the marker's watcher when the environment asks for it; call
-// once, after the application object exists.
+// Installs the marker's watcher when the environment asks for it, once
+// per process (a later call does nothing), after the application object
+// exists.
 void LigaMarcaPintura();
+
+// With the marker on, writes
+//   <marca> <CLOCK_MONOTONIC in nanoseconds> <window title>
+// once the next paint of `widget` on the screen has been flushed: the chart
+// window's bars come with its first zoom, after the window's own first
+// paint. A paint of the hidden window into a picture does not count; the
+// mark is never written for a widget that is gone first. Nothing when the
+// marker is off.
+void MarcaProximaPintura(QWidget* widget, const char* marca);
 
 }  // namespace qv

@@ -59,5 +59,42 @@ TEST(MarcaPintura, MarcaMapeadaEPintadaSoNaTela) {
   }
 }
 
+// A widget's own mark follows its next paint on the screen, once: not a
+// paint of the hidden window into a picture, not a later paint, and never
+// for a widget gone before its paint.
+TEST(MarcaPintura, ProximaPinturaDoWidgetUmaVezNaTela) {
+  setenv("QUORVEX_MARCA_PINTURA", "1", 1);
+  LigaMarcaPintura();
+  QWidget janela;
+  janela.setWindowTitle("Janela do painel");
+  janela.resize(80, 50);
+  auto* painel = new QWidget(&janela);
+  painel->setGeometry(0, 0, 40, 30);
+  auto* outro = new QWidget(&janela);
+  outro->setGeometry(40, 0, 40, 30);
+
+  testing::internal::CaptureStderr();
+  MarcaProximaPintura(painel, "quorvex-barras");
+  MarcaProximaPintura(outro, "quorvex-outro");
+  delete outro;
+  QImage folha(janela.size(), QImage::Format_RGB32);
+  janela.render(&folha);
+  RodaEventosPor(50);
+  const std::string desenhada = testing::internal::GetCapturedStderr();
+  testing::internal::CaptureStderr();
+  janela.show();
+  RodaEventosPor(200);
+  painel->update();
+  RodaEventosPor(50);
+  const std::string mostrada = testing::internal::GetCapturedStderr();
+  unsetenv("QUORVEX_MARCA_PINTURA");
+
+  EXPECT_EQ(desenhada, "");
+  EXPECT_EQ(Contagem(mostrada, "quorvex-barras "), 1) << mostrada;
+  EXPECT_EQ(Contagem(mostrada, "quorvex-outro "), 0) << mostrada;
+  EXPECT_NE(mostrada.find("quorvex-barras "), std::string::npos);
+  EXPECT_NE(mostrada.find(" Janela do painel\n", mostrada.find("quorvex-barras ")), std::string::npos) << mostrada;
+}
+
 }  // namespace
 }  // namespace qv

@@ -44,6 +44,7 @@
 #include <QMouseEvent>
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
+#include "platform/marca_pintura_qt.h"
 #include "platform/numeros.h"
 #include "platform/registro.h"
 #include "platform/texto_qt.h"
@@ -924,7 +925,13 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   PreparaPaineisAuxiliares();
   // The paint's custom studies tell again what they cannot compute.
   estado_.avisoEstudos.clear();
-  DisplayGrap(pintura_, *canvasP_);
+  const bool desenhou = DisplayGrap(pintura_, *canvasP_).pintou;
+  // The start's paint marks end with the first picture of the bars on the
+  // screen, which comes with the window's first zoom.
+  if (desenhou && !barrasMarcadas_) {
+    barrasMarcadas_ = true;
+    MarcaProximaPintura(P, "quorvex-barras");
+  }
   MostraStatus();
   canvasP_->Conclui();
   servicos_.desenhos.MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);

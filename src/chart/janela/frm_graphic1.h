@@ -399,6 +399,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // The price pane's picture: each paint draws it whole, the pane shows it.
   QImage imagemP_;
   int pinturasP_ = 0;
+  bool barrasMarcadas_ = false;
   QTimer* timerPlanilhas_ = nullptr;  // the spreadsheet link's flush, while the link is in use
   std::unique_ptr<CanvasQt> canvasP_;
   // The auxiliary panes' pictures, drawn whole by their oscillators at
