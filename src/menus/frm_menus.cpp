@@ -7,7 +7,10 @@
 #include "menus/figuras_botoes.h"
 #include "menus/liga_menus.h"
 #include "menus/menu_colunas.h"
+#include "strategy/painel_robo.h"
 #include "common/sessao.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "platform/canvas_qt.h"
 #include "platform/memoria_aquecida.h"
 #include "platform/script/maquina_script.h"
 #include "platform/texto_qt.h"
@@ -274,6 +277,37 @@ QString LetrasDosControles() {
   return letras;
 }
 
+// The fonts the chart's every paint prints in: the grid's and the header's,
+// and the robot panel's (its watermark titles show on every chart).
+const std::vector<Fonte>& FontesDaPinturaDoGrafico() {
+  static const std::vector<Fonte> fontes = [] {
+    std::vector<Fonte> todas = FontesDaGrade();
+    for (Fonte& f : FontesPainelRobo()) todas.push_back(std::move(f));
+    return todas;
+  }();
+  return fontes;
+}
+
+// The letters of the chart paint's fonts are drawn this many at a time: a
+// step of the largest font then takes a millisecond or two.
+constexpr qsizetype kLetrasPorPasso = 24;
+
+// A font of the paint found among the system's fonts, and a part of the
+// letters (from `inicio`) drawn through a canvas as the paint prints them:
+// the fonts keep what they found and drew for every later paint of the
+// process. False once the last part was drawn.
+bool PreparaFonteDaPintura(const Fonte& fonte, qsizetype inicio) {
+  static const QString letras = QStringLiteral(" ") + LetrasDosControles();
+  QImage folha(64, 64, QImage::Format_RGB32);
+  CanvasQt tela(&folha);
+  tela.DefineFonte(fonte);
+  const std::string parte = letras.mid(inicio, kLetrasPorPasso).toStdString();
+  tela.AlturaTexto(parte);
+  tela.DefinePontoAtual(0, 0);
+  tela.Imprime(parte);
+  return inicio + kLetrasPorPasso < letras.size();
+}
+
 }  // namespace
 
 // A warm-up cut short by the window's start hands what it touched so far
@@ -329,6 +363,15 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     conexoesAbertas_ = true;
     AbreConexaoAntecipada(1, "");
     AbreConexaoAntecipada(2, "");
+    passoAquecimento_ = 3;
+    return true;
+  }
+  // The chart's first bars are printed in fonts the window's controls do
+  // not use: each is prepared in steps of its own.
+  if (fontesPreparadas_ < FontesDaPinturaDoGrafico().size()) {
+    const bool mais = PreparaFonteDaPintura(FontesDaPinturaDoGrafico()[fontesPreparadas_], letrasPreparadas_);
+    letrasPreparadas_ = mais ? letrasPreparadas_ + kLetrasPorPasso : 0;
+    if (!mais) ++fontesPreparadas_;
     passoAquecimento_ = 3;
     return true;
   }

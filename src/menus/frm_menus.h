@@ -106,6 +106,10 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   bool controlesFeitos_ = false;
   bool controlesDesenhados_ = false;
   bool conexoesAbertas_ = false;
+  // How many of the chart paint's fonts were prepared, and how many letters
+  // of the next one.
+  std::size_t fontesPreparadas_ = 0;
+  qsizetype letrasPreparadas_ = 0;
 };
 
 }  // namespace qv

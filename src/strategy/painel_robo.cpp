@@ -51,13 +51,14 @@ void DesenhaPainelRobo(ContextoPintura& c) {
   Impressor imp{P};
   const bool escuro = c.zqBlack() != 0;
   const bool largo = P.LarguraTwips() > kLarguraTitulosGrandes;
-  const double titulo = largo ? 36 : 18;
+  const TamanhosTitulosRobo& titulos = largo ? kTitulosRoboLargos : kTitulosRoboEstreitos;
+  const double titulo = titulos.marcaDagua;
   const Cor marcaDagua = escuro ? Rgb(33, 36, 33) : Rgb(224, 224, 224);
   const Cor painel = escuro ? Rgb(128, 64, 0) : Rgb(255, 192, 128);
   const DefinicaoEstrategia& d = c.j.definicao;
   const ValoresRobo& r = d.robo;
 
-  P.DefineNomeFonte("Arial");
+  P.DefineNomeFonte(kFonteTitulosRobo);
   imp.Fonte(titulo, true);
   {
     const double w = std::fabs(P.LarguraTexto(kMarcaDagua));
@@ -103,8 +104,8 @@ void DesenhaPainelRobo(ContextoPintura& c) {
   {
     const auto& v = c.j.grafico.valores;
     const std::string t = c.j.grafico.tagTicker + " (" + CodigoPeriodo(v.periodo, v.intervalo) + ")";
-    P.DefineNomeFonte("Arial");
-    imp.Fonte(largo ? 48 : 24, true);
+    P.DefineNomeFonte(kFonteTitulosRobo);
+    imp.Fonte(titulos.simbolo, true);
     const double w = std::fabs(P.LarguraTexto(t));
     const double h = std::fabs(P.AlturaTexto(t));
     imp.Em((100 - w) / 2, 50 + h);
@@ -117,7 +118,7 @@ void DesenhaPainelRobo(ContextoPintura& c) {
   const EstadoAluguel& a = AluguelDoProcesso();
   if (a.AluguelAtivo && !a.AluguelCodigo.empty()) {
     const Cor aluguel = escuro ? Rgb(255, 255, 0) : Rgb(255, 128, 0);
-    P.DefineNomeFonte("Arial");
+    P.DefineNomeFonte(kFonteTitulosRobo);
     LegendaTarefas(c, " (AL) - ", a.AluguelCodigo);
     imp.Fonte(titulo, true);
     imp.Em(15, 85);
@@ -137,6 +138,23 @@ void DesenhaPainelRobo(ContextoPintura& c) {
     imp.Fonte(8.25, false);
     P.DefineCorCaneta(c.zqBlack());
   }
+}
+
+std::vector<Fonte> FontesPainelRobo() {
+  std::vector<Fonte> fontes;
+  const auto poe = [&](double pontos, bool negrito) {
+    Fonte f;
+    f.nome = std::string(kFonteTitulosRobo);
+    f.tamanho = pontos;
+    f.negrito = negrito;
+    fontes.push_back(f);
+  };
+  for (const TamanhosTitulosRobo& t : {kTitulosRoboLargos, kTitulosRoboEstreitos}) {
+    poe(t.marcaDagua, true);
+    poe(t.simbolo, true);
+  }
+  poe(8.25, false);
+  return fontes;
 }
 
 }  // namespace qv

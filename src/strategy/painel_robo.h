@@ -6,7 +6,10 @@
 // trigger, stops, symbol, quantity, order type, management and automation;
 // for an active signal-rental link, the rental block. The robot's or the
 // rental's name goes into the task-bar caption.
+#include "platform/canvas.h"
+
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -18,6 +21,20 @@ inline constexpr std::string_view kMarcaDagua = "www.quorvex.com.br";
 // Pane width above which the large title sizes apply.
 inline constexpr double kLarguraTitulosGrandes = 11775;
 
+// The face and the point sizes of the panel's titles (the watermark line,
+// then the symbol), in a wide pane and in a narrower one; both bold.
+inline constexpr std::string_view kFonteTitulosRobo = "Arial";
+struct TamanhosTitulosRobo {
+  double marcaDagua;
+  double simbolo;
+};
+inline constexpr TamanhosTitulosRobo kTitulosRoboLargos{36, 48};
+inline constexpr TamanhosTitulosRobo kTitulosRoboEstreitos{18, 24};
+
 void DesenhaPainelRobo(ContextoPintura& c);
+
+// The fonts every paint of the panel prints in (the titles at both widths
+// and the plain lines after them), for a warm-up ahead of a first paint.
+std::vector<Fonte> FontesPainelRobo();
 
 }  // namespace qv

@@ -356,6 +356,10 @@ struct ResultadoPintura {
 };
 ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes = true);
 
+// The fonts the grid and the header print in (the labels, plain and bold,
+// and the variation text), for a warm-up ahead of a first paint.
+std::vector<Fonte> FontesDaGrade();
+
 // The same paint over a canvas that draws nothing, of the given pixel size
 // (strategy runs: they register the same signals as the screen).
 ResultadoPintura PinturaSemTela(JanelaPintura& janela, int larguraPixels, int alturaPixels,

@@ -64,13 +64,16 @@ void AplicaTema(ContextoPintura& c) {
   k.corLinhasPrevia = c.j.zqBlack;
 }
 
+// The variation text's size, in points (bold).
+constexpr double kPontosVariacao = 14;
+
 // The large variation text at the bottom left of the pane (daily, weekly and
 // monthly charts); leaves the pen at zqBlack and the font at 8.25, normal.
 void DesenhaVariacao(ContextoPintura& c, double valor, double anterior) {
   Canvas& P = c.P;
   if (!Intraday(c)) {
     const VariacaoExibida v = VariacaoParaExibir(valor, anterior, c.zqBlack());
-    P.DefineTamanhoFonte(14);
+    P.DefineTamanhoFonte(kPontosVariacao);
     P.DefineNegrito(true);
     const double x = P.EscalaEsquerda() + P.EscalaX(1.1 * c.j.controles.larguraCmdAuto, Unidade::Twip, Unidade::Usuario);
     const double y = ComVolume(c) ? -0.5 : 9.5;
@@ -491,6 +494,15 @@ ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes) 
     janela.atualizacaoEmCurso = false;
   }
   return resultado;
+}
+
+std::vector<Fonte> FontesDaGrade() {
+  Fonte rotulos;
+  Fonte negritos;
+  negritos.negrito = true;
+  Fonte variacao = negritos;
+  variacao.tamanho = kPontosVariacao;
+  return {rotulos, negritos, variacao};
 }
 
 ResultadoPintura PinturaSemTela(JanelaPintura& janela, int larguraPixels, int alturaPixels, bool enviaAcoes) {
