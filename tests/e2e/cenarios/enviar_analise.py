@@ -101,8 +101,11 @@ def corpo(s, servidores):
         # "Não" sends nothing and keeps the window and its text.
         s.clica(nome="cmdEnviar", titulo=JANELA)
         s.espera_janela("^Pergunta$", 15)
+        # The map written once the answer was handled: taken before the
+        # click, since the box's closing may be the last change to write.
+        antes = s.instante_mapa()
         s.responde_caixa("^Não$", "^Pergunta$")
-        s.espera_mapa_apos(s.instante_mapa())
+        s.espera_mapa_apos(antes)
         assert s.janelas(JANELA), s.titulos()
         s.espera_controle(nome="txtAnalise", texto="alvo em 130.000", titulo=JANELA)
         envia(s, "Problema", "^Não foi possível conectar-se ao servidor.$")
