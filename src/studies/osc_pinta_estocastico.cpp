@@ -56,8 +56,10 @@ int PintaEstocastico(ContextoPintura& c, double W, int modo, int k) {
     case 1: PassagemSinaisELinhas(q, leitura, {{lentoD, kCorVermelho}, {lentoK, corPrincipal}}); break;
     case 0: PassagemSinaisELinhas(q, leitura, {{lentoK, kCorVermelho}, {rapido, corPrincipal}}); break;
     default:
-      PassagemSinaisELinhas(q, leitura,
-                            {{lentoK, kCorVermelho}, {rapido, corPrincipal}, {lentoD, kCorVermelho}, {lentoK, corLentoK}});
+      // The slow %K is drawn last in its own colour; drawn first in red as
+      // well, at every bar it was covered by that last line before anything
+      // else came, so it is left out.
+      PassagemSinaisELinhas(q, leitura, {{rapido, corPrincipal}, {lentoD, kCorVermelho}, {lentoK, corLentoK}});
   }
 
   q.LinhaHorizontal(p.sv, kCorVerdeNivel, EstiloLinha::Solido);

@@ -310,6 +310,9 @@ TEST(OsciladoresPintura, ImagensDosPaineis) {
       {"osc_macd", "MACD", {12, 26, 9, 0}, false},
       {"osc_macd_histograma_escuro", kMACDeHistograma.data(), {12, 26, 9, 0}, true},
       {"osc_didi", "Oscilador Didi", {3, 8, 20, 0}, false},
+      // A positive second variable shows the fast line with the slow ones.
+      {"osc_estocastico_rapido_lento", "Estocástico Lento", {9, 1, 0, 0}, false},
+      {"osc_estocastico_rapido_lento_escuro", "Estocástico Lento", {9, 1, 0, 0}, true},
   };
   for (const Cena& c : cenas) {
     SCOPED_TRACE(c.arquivo);
