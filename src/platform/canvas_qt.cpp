@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <cwchar>
 #include <cmath>
 
 #include "platform/fontes.h"
@@ -123,19 +124,19 @@ void CanvasQt::Quadro::Preenche(int esq, int topo, int dir, int base, QRgb cor) 
     for (int y = topo; y <= base; ++y, p += bytesLinha) *reinterpret_cast<QRgb*>(p) = cor;
     return;
   }
-  // The first row pixel by pixel, the others copied from it: the copy runs
-  // many pixels a step (a whole picture's background is cleared each paint).
-  auto* primeira = reinterpret_cast<QRgb*>(bits + topo * bytesLinha) + esq;
-  std::fill(primeira, primeira + (dir - esq + 1), cor);
-  const size_t bytes = static_cast<size_t>(dir - esq + 1) * sizeof(QRgb);
-  if (esq == 0 && dir == largura - 1 && static_cast<size_t>(bytesLinha) == bytes) {
-    // Rows without padding: one run, doubled at each copy.
-    const size_t total = bytes * static_cast<size_t>(base - topo + 1);
-    auto* inicio = reinterpret_cast<uchar*>(primeira);
-    for (size_t feito = bytes; feito < total; feito *= 2) std::memcpy(inicio + feito, inicio, std::min(feito, total - feito));
+  // The C library's fill of 32-bit values (wchar_t is 32 bits here) stores
+  // many pixels a step and reads nothing back (a whole picture's background
+  // is cleared each paint).
+  static_assert(sizeof(wchar_t) == sizeof(QRgb));
+  const auto valor = static_cast<wchar_t>(cor);
+  const auto largas = static_cast<size_t>(dir - esq + 1);
+  const auto linha = [&](int y) { return reinterpret_cast<wchar_t*>(bits + y * bytesLinha) + esq; };
+  if (esq == 0 && dir == largura - 1 && static_cast<size_t>(bytesLinha) == largas * sizeof(QRgb)) {
+    // Rows without padding: one run.
+    std::wmemset(linha(topo), valor, largas * static_cast<size_t>(base - topo + 1));
     return;
   }
-  for (int y = topo + 1; y <= base; ++y) std::memcpy(bits + y * bytesLinha + esq * sizeof(QRgb), primeira, bytes);
+  for (int y = topo; y <= base; ++y) std::wmemset(linha(y), valor, largas);
 }
 
 QPainter* CanvasQt::AbrePintor() {
