@@ -181,20 +181,25 @@ class PassePintado : public EstadoMarcacao {
   size_t marcadoresDesenhados = 0;
 };
 
+// A pass of the paint made anew. Out of the line of PasseDaPintura, which
+// every reading of every bar calls and which finds its pass made.
+[[gnu::noinline]] void NovoPasseDaPintura(ContextoPintura& c) {
+  // The last pass goes before the new one is made, as it always went.
+  c.j.sinais.passe.reset();
+  c.j.sinais.passe = std::make_shared<PassePintado>(c);
+  // The legend's day tables are this pass's.
+  if (DadosLegendasEstudos* d = c.j.legendasEstudos) {
+    d->ResultadoDia.clear();
+    d->OperacoesDia.clear();
+  }
+}
+
 PassePintado& PasseDaPintura(ContextoPintura& c) {
   auto& p = c.j.sinais.passe;
   // A reading outside a full repaint (a study run again by itself) after
   // the series changed starts a pass of its own rather than miss its bars.
   const auto* atual = static_cast<const PassePintado*>(p.get());
-  if (atual && (atual->serie.serie != &c.serie || atual->serie.n != c.n())) p.reset();
-  if (!p) {
-    p = std::make_shared<PassePintado>(c);
-    // The legend's day tables are this pass's.
-    if (DadosLegendasEstudos* d = c.j.legendasEstudos) {
-      d->ResultadoDia.clear();
-      d->OperacoesDia.clear();
-    }
-  }
+  if (!atual || atual->serie.serie != &c.serie || atual->serie.n != c.n()) NovoPasseDaPintura(c);
   auto& passe = static_cast<PassePintado&>(*p);
   passe.servico.c = &c;
   return passe;
