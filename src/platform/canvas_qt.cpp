@@ -259,16 +259,21 @@ const std::vector<CanvasQt::Coluna>& CanvasQt::TracadoLinha(int dx, int dy, Esti
   // The pixels of a shape depend on nothing but the shape and the pen, so
   // every canvas of a thread shares them: a new window's first paint finds
   // them made.
-  thread_local std::array<std::vector<std::vector<Coluna>>, 5> tracados;
-  thread_local std::array<std::vector<bool>, 5> feitos;
-  const auto caneta = static_cast<size_t>(estilo);
-  if (tracados[caneta].empty()) {
-    tracados[caneta].resize(lado * lado);
-    feitos[caneta].assign(lado * lado, false);
+  // One table a pen, found once a call: a line of the chart's studies looks
+  // its shape up here.
+  struct Tracados {
+    std::vector<std::vector<Coluna>> colunas;
+    std::vector<uint8_t> feitos;
+  };
+  thread_local std::array<Tracados, 5> porCaneta;
+  Tracados& t = porCaneta[static_cast<size_t>(estilo)];
+  if (t.colunas.empty()) {
+    t.colunas.resize(lado * lado);
+    t.feitos.assign(lado * lado, 0);
   }
   const size_t k = static_cast<size_t>((dy + kAlcanceTracado) * lado + (dx + kAlcanceTracado));
-  std::vector<Coluna>& colunas = tracados[caneta][k];
-  if (feitos[caneta][k]) return colunas;
+  std::vector<Coluna>& colunas = t.colunas[k];
+  if (t.feitos[k]) return colunas;
   // Drawn in a scratch picture with a margin on every side by the same pen
   // and call as every other one-pixel line, then read back.
   const int margem = 4;
@@ -297,7 +302,7 @@ const std::vector<CanvasQt::Coluna>& CanvasQt::TracadoLinha(int dx, int dy, Esti
       y = fim;
     }
   }
-  feitos[caneta][k] = true;
+  t.feitos[k] = 1;
   return colunas;
 }
 
