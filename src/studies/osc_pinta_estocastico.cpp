@@ -56,9 +56,9 @@ int PintaEstocastico(ContextoPintura& c, double W, int modo, int k) {
     case 1: PassagemSinaisELinhas(q, leitura, {{lentoD, kCorVermelho}, {lentoK, corPrincipal}}); break;
     case 0: PassagemSinaisELinhas(q, leitura, {{lentoK, kCorVermelho}, {rapido, corPrincipal}}); break;
     default:
-      // The slow %K is drawn last in its own colour; drawn first in red as
-      // well, at every bar it was covered by that last line before anything
-      // else came, so it is left out.
+      // The slow %K is drawn last in its own colour. Drawn first in red as
+      // well, it was covered at every bar by that last line, which nothing
+      // drawn later in the bar crosses out: the red copy is left out.
       PassagemSinaisELinhas(q, leitura, {{rapido, corPrincipal}, {lentoD, kCorVermelho}, {lentoK, corLentoK}});
   }
 
