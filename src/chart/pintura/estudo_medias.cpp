@@ -6,6 +6,7 @@
 #include "indicadores/soma_janela.h"
 #include "chart/pintura/estudos_tendencia.h"
 #include "chart/pintura/linha_area_preco.h"
+#include "chart/pintura/pontos_linha_estudo.h"
 #include "indicadores/valores_estudo.h"
 #include "common/paleta_cores.h"
 #include "platform/aplicacao.h"
@@ -163,7 +164,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   if (i <= fim) {
     if (yVisto.size() < static_cast<size_t>(fim) + 1) yVisto.resize(static_cast<size_t>(fim) + 1);
     double* const yv = yVisto.data();
-    for (int b = i; b <= fim; ++b) yv[b] = PrecoParaYSemPiso(fatorLinha * val[b], escala);
+    YsDaLinha(val, fatorLinha, escala, i, fim, yv);
   }
   const double* const yv = yVisto.data();
   // The last value, kept here and handed on once: a write through the
@@ -213,23 +214,52 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
                        xUltimo <= kLonge;
   const auto yDentro = [](double y) { return y >= 10 && y <= kLonge; };
   bool y1Dentro = yDentro(yAnterior);
-  for (; i <= fim; ++i) {
-    const double atual = val[i];
-    if (!TemValor(atual)) continue;
+  // The bars just drawn one after another as whole segments, the last of
+  // them `ultimaInteira`: from two on, the next bars may go in bulk.
+  int seguidas = 0, ultimaInteira = 0;
+  const auto segmento = [&](int b) {
+    const double atual = val[b];
+    if (!TemValor(atual)) {
+      seguidas = 0;
+      return;
+    }
     temUltimo = true;
     ultimoValor = atual;
-    if (serieDidi && i >= 1) serieDidi[i] = atual;
-    const double y = yv[i];
+    if (serieDidi && b >= 1) serieDidi[b] = atual;
+    const double y = yv[b];
     const bool y2Dentro = yDentro(y);
-    double x1 = (i - 1 - d - Co) * W, y1 = yAnterior, x2 = (i - d - Co) * W, y2 = y;
+    double x1 = (b - 1 - d - Co) * W, y1 = yAnterior, x2 = (b - d - Co) * W, y2 = y;
     if (xDentro && y1Dentro && y2Dentro) {
       SegmentoInteiroDoRecorte(x1, y1, x2, y2);
       acrescenta(x1, y1, x2, y2);
-    } else if (RecortaNaAreaDePreco(x1, y1, x2, y2)) {
-      acrescenta(x1, y1, x2, y2);
+      seguidas = ultimaInteira == b - 1 ? seguidas + 1 : 1;
+      ultimaInteira = b;
+    } else {
+      seguidas = 0;
+      if (RecortaNaAreaDePreco(x1, y1, x2, y2)) acrescenta(x1, y1, x2, y2);
     }
     yAnterior = y;
     y1Dentro = y2Dentro;
+  };
+  // Stretches whole inside the price area, as nearly every line of a
+  // zoomed-out chart is, have their points worked out in bulk
+  // (pontos_linha_estudo.h); a bar out of the area, with no value or where
+  // the polyline breaks takes the one-by-one road.
+  const bool emBloco = !serieDidi && xDentro;
+  while (i <= fim) {
+    if (emBloco && seguidas >= 2) {
+      const int feitos = PontosDosSegmentosInteiros(val, yv, i, fim, d + Co, W, px + pontos, py + pontos);
+      if (feitos > 0) {
+        pontos += static_cast<size_t>(feitos);
+        ultimoX = px[pontos - 1], ultimoY = py[pontos - 1];
+        i += feitos;
+        ultimoValor = val[i - 1];
+        yAnterior = yv[i - 1];
+        ultimaInteira = i - 1;
+        if (i > fim) break;
+      }
+    }
+    segmento(i++);
   }
   if (temUltimo) ultimo = ultimoValor;
   entrega();
