@@ -94,7 +94,14 @@ def grafico_online(s, base):
     status = s.espera_controle(nome="lblStatus", texto=STATUS, tempo=30)
     m = re.search(STATUS, status.texto)
     dia = datetime.datetime.strptime(m.group(1), "%d/%m/%y").date()
-    return janela, dia, int(m.group(3).replace(".", "") + m.group(4)), int(m.group(5))
+    nivel, barras = int(m.group(3).replace(".", "") + m.group(4)), int(m.group(5))
+    # The demo's history follows the calendar and may end rising, with the
+    # SAR under the bars: a fall of a third on the next day puts it above
+    # them before any robot is on (the 10:15 trade closes the 10:00 bar).
+    negocios = Negocios(s, dia, nivel)
+    negocios.acrescenta(("1001", nivel * 70 // 100), ("1016", nivel * 69 // 100))
+    negocios.espera_barra("10:15", barras + 2)
+    return janela, dia, nivel, barras + 2
 
 
 def liga_robo(s, janela):
@@ -151,7 +158,10 @@ class Negocios:
         self.s, self.nivel = s, nivel
         self.amd = (dia + datetime.timedelta(days=1)).strftime("%Y%m%d")
         self.dia2 = (dia + datetime.timedelta(days=1)).strftime("%d/%m/%y")
-        self.linhas = []
+        # One page a session: another object goes on from the trades before.
+        if not hasattr(s, "linhas_negocios"):
+            s.linhas_negocios = []
+        self.linhas = s.linhas_negocios
 
     def acrescenta(self, *negocios):
         """Trades (hhmm, price in hundredths); the page is rewritten whole."""
@@ -166,12 +176,12 @@ class Negocios:
 
 
 def sinal_de_compra(s, negocios, barras):
-    """The demo's intraday history ends falling, the SAR above the bars: a
-    rise of a third at 10:00 turns it to buying; the 10:15 trade, on the
-    same page, closes that bar."""
+    """The fall of grafico_online left the SAR above the bars: a rise of a
+    third at 10:30 turns it to buying; the 10:45 trade, on the same page,
+    closes that bar."""
     n = negocios.nivel
-    negocios.acrescenta(("1001", n * 130 // 100), ("1016", n * 131 // 100))
-    negocios.espera_barra("10:15", barras + 2)
+    negocios.acrescenta(("1031", n * 130 // 100), ("1046", n * 131 // 100))
+    negocios.espera_barra("10:45", barras + 2)
 
 
 def repinta(s):

@@ -39,14 +39,16 @@ def corpo(s, saida, porta):
         espera(rzq.ordens, 60, "a ordem no roteador")
         pasta = os.path.join(s.home, "Ordens", "Robo", datetime.date.today().strftime("%Y%m%d"))
         erros = espera(lambda: glob.glob(os.path.join(pasta, "ERRO(G1)*")), 30, "o log de erro")
-        texto = espera(lambda: "MAIL " in open(saida).read() and open(saida).read(), 30, "o e-mail de erro")
+        # The signals' own alarm e-mails ("Aviso") may come too; the refused
+        # order sends one "Aviso de Erro".
+        texto = espera(lambda: "Aviso de Erro" in open(saida).read() and open(saida).read(), 30, "o e-mail de erro")
         assert "maria@exemplo.com" in texto, texto
         s.captura_janela(janela, "robo_ordem_recusada")
         # The repaints that follow add nothing.
         repinta(s)
         repinta(s)
         assert len(glob.glob(os.path.join(pasta, "ERRO(G1)*"))) == 1, erros
-        assert open(saida).read().count("MAIL ") == 1
+        assert open(saida).read().count("Aviso de Erro") == 1
         assert len(rzq.ordens()) == 1, rzq.ordens()
         with open(erros[0], encoding="cp1252", errors="replace") as f:
             assert f.read().startswith("ERRO NO ENVIO DE ORDEM - Gráfico: 1 - Desativado")
