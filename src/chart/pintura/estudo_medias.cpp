@@ -208,12 +208,11 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   // with the bar, so when the first and last x lie inside the cut's bounds
   // every x does, and only the two y can take a segment out of the area:
   // the same test as the cut's, with the x half settled once.
-  constexpr double kLonge = 1e300;
+  constexpr double kLonge = kLongeDaArea;
   const double xPrimeiro = (i - 1 - d - Co) * W, xUltimo = (fim - d - Co) * W;
   const bool xDentro = i <= fim && xPrimeiro >= -kLonge && xPrimeiro <= kLonge && xUltimo >= -kLonge &&
                        xUltimo <= kLonge;
-  const auto yDentro = [](double y) { return y >= 10 && y <= kLonge; };
-  bool y1Dentro = yDentro(yAnterior);
+  bool y1Dentro = YNaAreaDePreco(yAnterior);
   // The bars just drawn one after another as whole segments, the last of
   // them `ultimaInteira`: from two on, the next bars may go in bulk.
   int seguidas = 0, ultimaInteira = 0;
@@ -227,7 +226,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
     ultimoValor = atual;
     if (serieDidi && b >= 1) serieDidi[b] = atual;
     const double y = yv[b];
-    const bool y2Dentro = yDentro(y);
+    const bool y2Dentro = YNaAreaDePreco(y);
     double x1 = (b - 1 - d - Co) * W, y1 = yAnterior, x2 = (b - d - Co) * W, y2 = y;
     if (xDentro && y1Dentro && y2Dentro) {
       SegmentoInteiroDoRecorte(x1, y1, x2, y2);

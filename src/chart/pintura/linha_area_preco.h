@@ -8,15 +8,19 @@
 
 namespace qv {
 
+// How far off the area the cut still counts a coordinate as a number it
+// can work with; a y inside the price area lies from 10 up to it.
+inline constexpr double kLongeDaArea = 1e300;
+inline bool YNaAreaDePreco(double y) { return y >= 10 && y <= kLongeDaArea; }
+
 // The cut itself (RecortaSegmento to y >= 10), in place; false when nothing
 // of the segment is in the area. A segment the cut keeps whole, as nearly
 // every one is, is worked out here with the cut's own sums; only the others
 // go to the full cut, through copies, so the caller's values stay off the
 // memory a call by reference would put them in.
 [[gnu::always_inline]] inline bool RecortaNaAreaDePreco(double& x1, double& y1, double& x2, double& y2) {
-  constexpr double kLonge = 1e300;
-  if (y1 >= 10 && y2 >= 10 && y1 <= kLonge && y2 <= kLonge && x1 >= -kLonge && x1 <= kLonge && x2 >= -kLonge &&
-      x2 <= kLonge) {
+  constexpr double kLonge = kLongeDaArea;
+  if (YNaAreaDePreco(y1) && YNaAreaDePreco(y2) && x1 >= -kLonge && x1 <= kLonge && x2 >= -kLonge && x2 <= kLonge) {
     SegmentoInteiroDoRecorte(x1, y1, x2, y2);
     return true;
   }

@@ -16,10 +16,7 @@ namespace qv {
 
 namespace {
 
-// Where the cut's test stops counting a y as inside (RecortaNaAreaDePreco).
-constexpr double kLonge = 1e300;
-
-bool DentroDaArea(double valor, double y) { return TemValor(valor) && y >= 10 && y <= kLonge; }
+bool DentroDaArea(double valor, double y) { return TemValor(valor) && YNaAreaDePreco(y); }
 
 // Bar k's segment as the whole-segment cut gives it, with the end of bar
 // k - 1's before it.
@@ -63,7 +60,7 @@ bool ProcessadorTemAvx() {
 [[gnu::target("avx")]] int SegmentosAvx(const double* valor, const double* yv, int de, int ate, int desvio, double W,
                                         double* px, double* py) {
   const __m256d zero = _mm256_setzero_pd(), um = _mm256_set1_pd(1), dois = _mm256_set1_pd(2);
-  const __m256d largura = _mm256_set1_pd(W), dez = _mm256_set1_pd(10), longe = _mm256_set1_pd(kLonge);
+  const __m256d largura = _mm256_set1_pd(W), dez = _mm256_set1_pd(10), longe = _mm256_set1_pd(kLongeDaArea);
   const __m256d passo = _mm256_setr_pd(0, 1, 2, 3);
   int k = de;
   for (; k + 3 <= ate; k += 4) {
@@ -130,7 +127,7 @@ int PontosDosSegmentosInteiros(const double* valor, const double* yv, int de, in
   // x1 + 0 x dx and x1 + 1 x dx, for the start and the end, as the cut's
   // sums give them.
   const __m128d zero = _mm_setzero_pd(), um = _mm_set1_pd(1), largura = _mm_set1_pd(W);
-  const __m128d dez = _mm_set1_pd(10), longe = _mm_set1_pd(kLonge);
+  const __m128d dez = _mm_set1_pd(10), longe = _mm_set1_pd(kLongeDaArea);
   for (; k + 1 <= ate; k += 2) {
     const __m128d barra = _mm_set_pd(static_cast<double>(k + 1 - desvio), static_cast<double>(k - desvio));
     const __m128d xa = _mm_mul_pd(_mm_sub_pd(barra, _mm_set1_pd(2)), largura);
