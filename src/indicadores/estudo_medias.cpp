@@ -170,14 +170,26 @@ bool MediaExponencial(std::span<const double> fech, int periodo, int ultima, std
   // below, step by step.
   // The note is the smallest magnitude seen, an operation of the
   // floating-point unit like the step itself: a comparison per bar would
-  // hand a flag to the integer unit at every bar.
+  // hand a flag to the integer unit at every bar. It is taken of the value
+  // stored a few bars back, so that it never competes with the next step
+  // for the moment the last one finished; the first and the last bars of
+  // the walk are noted on their own.
+  constexpr int kAtraso = 3;
   double menor = 1;
   double a = anterior;
-  for (int i = semente + 1; i <= fim; ++i) {
+  int i = semente + 1;
+  for (; i <= fim && i <= semente + kAtraso; ++i) {
     a = a + (fech[i] - a) * alfa;
     menor = std::min(menor, std::fabs(a));
     saida[i] = a;
   }
+  for (; i <= fim; ++i) {
+    a = a + (fech[i] - a) * alfa;
+    saida[i] = a;
+    menor = std::min(menor, std::fabs(saida[i - kAtraso]));
+  }
+  for (int k = std::max(semente + kAtraso + 1, fim - kAtraso + 1); k <= fim; ++k)
+    menor = std::min(menor, std::fabs(saida[k]));
   if (menor != 0) [[likely]]
     return true;
   for (int i = semente + 1; i <= fim; ++i) {

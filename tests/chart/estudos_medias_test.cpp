@@ -162,11 +162,20 @@ TEST(EstudoMedias, ExponencialSegueAReferencia) {
   const SerieEstudo fixa = teste::SerieFixa(), aleatoria = teste::SerieAleatoria(10000, 9);
   SerieEstudo comZeros = teste::SerieAleatoria(60, 8);
   for (int i = 20; i <= 24; ++i) comZeros.fech[i] = 0;
+  // One step of 0 (a period of 1 on a close of 0) in the walk's first bars,
+  // and one that is, by where the walk ends, each of its last bars.
+  SerieEstudo zeroNoInicio = teste::SerieAleatoria(40, 5);
+  zeroNoInicio.fech[4] = 0;
+  SerieEstudo zeroNoMeio = teste::SerieAleatoria(40, 6);
+  zeroNoMeio.fech[30] = 0;
   struct Caso {
     const SerieEstudo* s;
     int periodo, ultima;
-  } casos[] = {{&fixa, 3, 30}, {&fixa, 1, 30}, {&fixa, 28, 30}, {&fixa, 29, 30}, {&fixa, 9, 20},
-               {&aleatoria, 21, 10000}, {&aleatoria, 200, 8000}, {&comZeros, 1, 60}, {&comZeros, 4, 60}};
+  } casos[] = {{&fixa, 3, 30},        {&fixa, 1, 30},          {&fixa, 28, 30},        {&fixa, 29, 30},
+               {&fixa, 9, 20},        {&aleatoria, 21, 10000}, {&aleatoria, 200, 8000}, {&comZeros, 1, 60},
+               {&comZeros, 4, 60},    {&zeroNoInicio, 1, 40},  {&zeroNoInicio, 1, 5},   {&zeroNoInicio, 1, 4},
+               {&zeroNoMeio, 1, 30},  {&zeroNoMeio, 1, 31},    {&zeroNoMeio, 1, 32},    {&zeroNoMeio, 1, 33},
+               {&zeroNoMeio, 1, 40}};
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "n=" << c.s->n() << " P=" << c.periodo << " ultima=" << c.ultima);
     Compara(Exponencial(c.s->fech, c.periodo, c.ultima), ExponencialReferencia(c.s->fech, c.periodo, c.ultima));
