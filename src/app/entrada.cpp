@@ -348,6 +348,7 @@ ResultadoEntrada AbreGrafico(Sessao& s, AmbienteEntrada& ambiente, JanelasDoProg
   ConDB(ambiente.BancoDoProcesso(), "");
   ProgressoAbertura(ambiente.RelogioDoProcesso(), s.ArgJanela, "20");
   JanGrafCarregada()[1] = true;
+  Janela1JaCriada() = true;
   janelas.CriaJanela1();
   janelas.MostraJanela1("1");
   return {DestinoEntrada::Grafico, numJanela};

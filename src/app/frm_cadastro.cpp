@@ -405,16 +405,8 @@ void frmCadastro::PreparaAmbiente() {
 
 void frmCadastro::cmdTestar_Click() {
   AbreBancoPendente();
-  Sessao& s = SessaoAtual();
   lblTexto->setText("Abrindo off-line...");
-  s.NomeUsuario.clear();
-  s.Log_HVerao = LeConfig(kAplicacao, kSecaoPref, kChaveHVerao);
-  s.SiteServico = SiteServicoPrimario();
-  s.ModoTeste = "Teste";
-  JanGrafCarregada()[1] = true;
-  servicos_.janelas.CriaJanela1();
-  servicos_.janelas.MarcaFerramentasJanela1("1");
-  servicos_.janelas.OcultaAgenteMenu();
+  AbreOffline(servicos_.janelas);
   Descarrega();
 }
 

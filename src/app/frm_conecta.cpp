@@ -157,6 +157,7 @@ void frmConecta::ProcessaAcesso(const std::string& recebido) {
 void frmConecta::AbreJanela1(bool iniciaLivro) {
   Progresso(-kMaximo);
   JanGrafCarregada()[1] = true;
+  Janela1JaCriada() = true;
   servicos_.janelas.CriaJanela1();
   servicos_.janelas.MarcaFerramentasJanela1("1");
   if (iniciaLivro) ExecutaShell(CaminhoPrograma(kZQBook.nome), "Open", "0", 1);

@@ -3,6 +3,7 @@
 #include "app/carga_login.h"
 #include "app/controle_inet.h"
 #include "app/frm_conecta.h"
+#include "app/janelas_grafico.h"
 #include "app/partidas.h"
 #include "app/programas_auxiliares.h"
 #include "app/resposta_login.h"
@@ -111,6 +112,16 @@ std::string MensagemRegraSenha(std::string_view inicio) {
   return std::string(inicio) +
          ".\r\n\r\nA senha deve conter letras e números e ter\r\nentre 6 e 12 caracteres.\r\n\r\n"
          "Há diferença entre maiúsculas e minúsculas.";
+}
+
+std::string MensagemServicoSemResposta() {
+  return "Não foi possível obter a resposta do serviço de login.\r\n\r\n"
+         "Verifique a sua conexão com a internet e tente novamente.";
+}
+
+std::string MensagemRespostaInvalida(std::string_view motivo) {
+  return "O serviço de login enviou uma resposta inválida (" + std::string(motivo) +
+         ").\r\n\r\nTente novamente mais tarde.";
 }
 
 int& frmLogin::Tentativas() {
@@ -256,7 +267,21 @@ void frmLogin::FimDaFalha() {
     cmdCancel_Click();
     return;
   }
+  // The File menu's Conectar closed the off-line chart to log in: the
+  // program was running, and goes back to where it was rather than ending.
+  if (Janela1JaCriada()) {
+    EncerraLogin();
+    AbreOffline(servicos_.janelas);
+    return;
+  }
   servicos_.programa.EncerraPrograma();
+}
+
+void frmLogin::FalhaDoServico(const std::string& mensagem) {
+  // The user typed nothing wrong: no attempt counts and nothing ends.
+  QApplication::restoreOverrideCursor();
+  Aviso(servicos_.dialogos, mensagem, "Erro", IconeMsg::Critico);
+  cmdOK->setEnabled(true);
 }
 
 void frmLogin::Rejeita() {
@@ -378,6 +403,11 @@ void frmLogin::cmdEsqueci_Click() {
 }
 
 void frmLogin::cmdCancel_Click() {
+  EncerraLogin();
+  FicaOffline();
+}
+
+void frmLogin::EncerraLogin() {
   Sessao& s = SessaoAtual();
   // The site, the transport, the account values and the session fields.
   PassaParaOffline();
@@ -386,7 +416,6 @@ void frmLogin::cmdCancel_Click() {
   ApagaLuz();
   fechandoPorCodigo_ = true;
   close();
-  FicaOffline();
 }
 
 void frmLogin::closeEvent(QCloseEvent* evento) {
@@ -484,16 +513,16 @@ void frmLogin::ProcessaRespostaLogin(std::string resposta) {
       case TipoRespostaLogin::Sucesso:
         Sucesso(r);
         return;
+      case TipoRespostaLogin::Vazia:
+        return FalhaDoServico(MensagemServicoSemResposta());
+      case TipoRespostaLogin::Invalida:
+        GravaErroL("resposta de login inválida: " + r.motivo + " (posição " + std::to_string(r.erro) + ")");
+        return FalhaDoServico(MensagemRespostaInvalida(r.motivo));
       case TipoRespostaLogin::AcessoInvalido:
       case TipoRespostaLogin::Erro:
-      case TipoRespostaLogin::Falha:
-        break;
+        // The service's own refusal of the CPF and password.
+        return Rejeita();
     }
-    QApplication::restoreOverrideCursor();
-    ContaFalha();
-    Aviso(servicos_.dialogos, MensagemRegraSenha(), "Erro", IconeMsg::Critico);
-    if (Tentativas() >= 3) return FimDaFalha();
-    cmdOK->setEnabled(true);
   } catch (const std::exception& e) {
     GravaErroL(e.what());
     QApplication::restoreOverrideCursor();

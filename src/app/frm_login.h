@@ -94,6 +94,11 @@ class frmLogin : public QWidget, private ClienteHttpBruto::Ouvinte {
   void Rejeita();
   void ContaFalha();
   void FimDaFalha();
+  // A fault of the service (no answer, or one of no form of the login
+  // page): told as it is, not counted.
+  void FalhaDoServico(const std::string& mensagem);
+  // Takes the session off-line and closes the window, as Cancel does.
+  void EncerraLogin();
   void ApagaLuz();
   void PassoLuz();
   void GravaErroL(const std::string& descricao);
@@ -119,5 +124,10 @@ frmLogin* LoginAtual();
 // The rule message of a failed login, and the same with its first words
 // replaced (the new-password and password-change boxes).
 std::string MensagemRegraSenha(std::string_view inicio = "Login / Senha inválidos");
+// The service gave no answer at all (silent, closed, refused, too large).
+std::string MensagemServicoSemResposta();
+// The service answered what is none of the login page's forms; `motivo`
+// says what was wrong with it.
+std::string MensagemRespostaInvalida(std::string_view motivo);
 
 }  // namespace qv

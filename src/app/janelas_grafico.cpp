@@ -12,4 +12,9 @@ std::array<bool, 11>& JanGrafAberta() {
   return slots;
 }
 
+bool& Janela1JaCriada() {
+  static bool criada = false;
+  return criada;
+}
+
 }  // namespace qv

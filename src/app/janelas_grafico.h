@@ -12,6 +12,10 @@ namespace qv {
 // (JanGrafCarregada) and is open (JanGrafAberta).
 std::array<bool, 11>& JanGrafCarregada();
 std::array<bool, 11>& JanGrafAberta();
+// Chart window 1 was created in this process at least once (never reset):
+// a login shown after that comes from a running program (the File menu's
+// Conectar closes the off-line window before it logs in), not its start.
+bool& Janela1JaCriada();
 
 class JanelasDoPrograma {
  public:

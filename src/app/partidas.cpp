@@ -1,5 +1,6 @@
 #include "app/partidas.h"
 
+#include "app/janelas_grafico.h"
 #include "app/programas_auxiliares.h"
 
 #include "common/chaves_config.h"
@@ -35,6 +36,19 @@ std::string SiteServicoEspelho() {
 }
 
 std::string SiteServicoPrimario() { return SiteServicoPadrao(); }
+
+void AbreOffline(JanelasDoPrograma& janelas) {
+  Sessao& s = SessaoAtual();
+  s.NomeUsuario.clear();
+  s.Log_HVerao = LeConfig(kAplicacao, kSecaoPref, kChaveHVerao);
+  s.SiteServico = SiteServicoPrimario();
+  s.ModoTeste = "Teste";
+  JanGrafCarregada()[1] = true;
+  Janela1JaCriada() = true;
+  janelas.CriaJanela1();
+  janelas.MarcaFerramentasJanela1("1");
+  janelas.OcultaAgenteMenu();
+}
 
 bool OutraInstanciaRodando() { return OutraInstanciaRodando(ListaProcessos()); }
 

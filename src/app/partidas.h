@@ -13,6 +13,11 @@
 namespace qv {
 
 class Dialogos;
+class JanelasDoPrograma;
+
+// The off-line start: the session off-line on the primary service host and
+// chart window 1 created for it.
+void AbreOffline(JanelasDoPrograma& janelas);
 
 // The six session fields of the feeder's text (`Quorvex\Argv\0`): the fields
 // joined by ",", with four filler characters after the fifth character.

@@ -1,8 +1,10 @@
 // The login window against the stand-in login pages: the CPF first, then
 // the password; the session values of a success; each failure with its
-// message, counted or not, and nothing stored; the service's own login
-// and password submitted again; the password change; the forgotten
-// password; the third failure with and without a chart window.
+// message, counted or not, and nothing stored (a wrong password counts; a
+// service that is silent, down, or answers a page of no login form says so
+// and counts nothing); the service's own login and password submitted
+// again; the password change; the forgotten password; the third failure
+// at the start, beside a chart window and after the File menu's Conectar.
 #include "app/frm_login.h"
 
 #include "app/carga_login.h"
@@ -35,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace qv::teste {
@@ -59,6 +62,7 @@ class JanelaLogin : public ::testing::Test {
   void SetUp() override {
     SessaoAtual() = Sessao{};
     frmLogin::Tentativas() = 0;
+    Janela1JaCriada() = false;
     servico.Conta(kCpf, {"abc123"});
     servico.Instala(servidor);
     RespostaRoteiro corretoras;
@@ -79,6 +83,8 @@ class JanelaLogin : public ::testing::Test {
     DefineTemposPegaURL({});
     servidor.LiberaAtrasos();
     frmLogin::Tentativas() = 0;
+    Janela1JaCriada() = false;
+    JanGrafCarregada()[1] = false;
     SessaoAtual() = Sessao{};
   }
 
@@ -189,49 +195,63 @@ TEST_F(JanelaLogin, SoMLP) {
   EXPECT_TRUE(SessaoAtual().SoMLP);
 }
 
-TEST_F(JanelaLogin, FalhasMostramAMensagemENadaGuardam) {
+TEST_F(JanelaLogin, FalhasMostramOQueHouveENadaGuardam) {
   const int recusada = [] {
     ServidorWebTeste fechado;
     const int porta = fechado.Porta();
     fechado.Para();
     return porta;
   }();
-  const std::string regra = MensagemRegraSenha();
+  const std::string aleatorio = [] {
+    std::mt19937 gerador(7);
+    std::string bytes(64 * 1024, '\0');
+    for (char& b : bytes) b = static_cast<char>(gerador() & 0xFF);
+    return bytes;
+  }();
+  const auto responde = [&](int status, const std::string& corpo, long corta = -1) {
+    RespostaRoteiro r;
+    r.status = status;
+    r.corpo = corpo;
+    r.cortaAposBytes = corta;
+    servidor.Responde("/login/auti.asp", r);
+  };
   struct Caso {
     const char* nome;
-    std::string senha;
+    // The failure comes with the password; otherwise with the CPF, before
+    // any password was typed.
+    bool naSenha;
     std::function<void()> prepara;
+    // The message, or its beginning where the reason depends on the bytes.
     std::string mensagem;
     bool contada;
   };
   const std::string morto = "http://127.0.0.1:" + std::to_string(recusada);
+  const std::string invalida = MensagemRespostaInvalida("");
   // The silent server first: releasing its delay ends every later one.
   for (const Caso& c : std::vector<Caso>{
-           {"servidor calado",
-            "abc123",
+           {"servidor calado", false,
             [&] {
               RespostaRoteiro calado;
               calado.atrasoMs = 60000;
               servidor.Responde("/login/auti.asp", calado);
             },
-            regra, true},
-           {"senha errada", "errada1", [] {}, regra, true},
-           {"servidor fora do ar",
-            "abc123",
+            MensagemServicoSemResposta(), false},
+           {"senha errada", true, [] {}, MensagemRegraSenha(), true},
+           {"servidor fora do ar", false,
             [&] {
               SessaoAtual().SiteServico = morto;
               GravaConfig(kAplicacao, kSecaoServidores, "SiteServicoPadrao", morto);
             },
-            regra, true},
-           {"página de erro com #",
-            "abc123",
-            [&] {
-              RespostaRoteiro erro;
-              erro.status = 500;
-              erro.corpo = "<html><body>#erro interno</body></html>";
-              servidor.Responde("/login/auti.asp", erro);
-            },
-            regra, true},
+            MensagemServicoSemResposta(), false},
+           {"página de erro com #", false, [&] { responde(500, "<html><body>#erro interno</body></html>"); },
+            MensagemRespostaInvalida("status 500"), false},
+           {"página de manutenção", false,
+            [&] { responde(200, "<html><body style=\"color:#333\">Servidor em manutenção</body></html>"); },
+            MensagemRespostaInvalida("token com caractere inválido"), false},
+           {"64 KiB aleatórios", false, [&] { responde(200, aleatorio); }, invalida.substr(0, invalida.find('(')),
+            false},
+           {"fecha no meio", false, [&] { responde(200, servico.token + "#" + servico.host, 4); },
+            MensagemRespostaInvalida("corpo incompleto"), false},
        }) {
     SCOPED_TRACE(c.nome);
     SessaoAtual() = Sessao{};
@@ -240,26 +260,36 @@ TEST_F(JanelaLogin, FalhasMostramAMensagemENadaGuardam) {
     GravaConfig(kAplicacao, kSecaoServidores, "SiteServicoPadrao", servidor.Base());
     frmLogin::Tentativas() = 0;
     dialogos.Limpa();
-    // The CPF first, against the working pages; the failure comes with the
-    // password.
     frmLogin& j = Abre({10000, 300, size_t{1} << 20});
-    Digita(j.txtLogin, kCpf);
-    Entra();
-    ASSERT_TRUE(AguardaEventos([&] { return j.txtSenha->isVisible() && j.cmdOK->isEnabled(); }));
+    if (c.naSenha) {
+      Digita(j.txtLogin, kCpf);
+      Entra();
+      ASSERT_TRUE(AguardaEventos([&] { return j.txtSenha->isVisible() && j.cmdOK->isEnabled(); }));
+    }
     c.prepara();
     j.PrefixoLogin = SessaoAtual().SiteServico + "/login/";
-    Digita(j.txtSenha, c.senha);
-    Entra();
-    ASSERT_TRUE(AguardaEventos([&] { return !dialogos.Mostrados().empty(); }));
-    const DialogoMostrado& d = dialogos.Mostrados().back();
-    EXPECT_EQ(d.texto, c.mensagem);
-    EXPECT_EQ(d.titulo, "Erro");
-    EXPECT_EQ(d.icone, IconeMsg::Critico);
-    EXPECT_EQ(frmLogin::Tentativas(), c.contada ? 1 : 0);
-    EXPECT_TRUE(j.cmdOK->isEnabled());
+    // A fault of the service counts nothing: three in a row end nothing.
+    for (int vez = 1; vez <= (c.contada ? 1 : 3); ++vez) {
+      const size_t antes = dialogos.Mostrados().size();
+      if (c.naSenha) {
+        Digita(j.txtSenha, "errada1");
+      } else {
+        Digita(j.txtLogin, kCpf);
+      }
+      Entra();
+      ASSERT_TRUE(AguardaEventos([&] { return dialogos.Mostrados().size() > antes; })) << vez;
+      const DialogoMostrado& d = dialogos.Mostrados().back();
+      EXPECT_TRUE(d.texto.starts_with(c.mensagem)) << d.texto;
+      EXPECT_EQ(d.titulo, "Erro");
+      EXPECT_EQ(d.icone, IconeMsg::Critico);
+      EXPECT_EQ(frmLogin::Tentativas(), c.contada ? 1 : 0);
+      ASSERT_TRUE(AguardaEventos([&] { return j.cmdOK->isEnabled(); }));
+    }
+    EXPECT_EQ(j.txtSenha->isVisible(), c.naSenha) << "the window stays in its mode";
     EXPECT_EQ(SessaoAtual().TokenSessao, "");
     SemNadaGuardado();
     EXPECT_EQ(programa.encerrou, 0);
+    EXPECT_TRUE(janela) << "the login window stays";
     delete janela.data();
     servidor.RespondeSequencia("/login/auti.asp", {});
     servidor.LiberaAtrasos();
@@ -367,27 +397,40 @@ TEST_F(JanelaLogin, EsqueciMinhaSenha) {
 }
 
 TEST_F(JanelaLogin, TerceiraFalha) {
-  // Without a chart window the program ends; beside one the login closes
-  // off-line and the charts go on.
-  for (bool comGrafico : {false, true}) {
-    SCOPED_TRACE(comGrafico);
+  // At the start the program ends; beside a chart window the login closes
+  // off-line and the charts go on; after the File menu's Conectar closed
+  // the off-line chart, the program goes back to it, off-line.
+  enum class Onde { Inicio, JuntoAoGrafico, Reconexao };
+  for (Onde onde : {Onde::Inicio, Onde::JuntoAoGrafico, Onde::Reconexao}) {
+    SCOPED_TRACE(static_cast<int>(onde));
     programa.encerrou = 0;
+    janelas.pedidos.clear();
     frmLogin::Tentativas() = 2;
     SessaoAtual().ModoTeste.clear();
+    Janela1JaCriada() = onde != Onde::Inicio;
     auto grafico = std::make_unique<QWidget>();
-    if (comGrafico) grafico->setObjectName("frmGraphic1");
+    if (onde == Onde::JuntoAoGrafico) grafico->setObjectName("frmGraphic1");
     frmLogin& j = Abre();
     Digita(j.txtLogin, "12a4567");
     Entra();
     EXPECT_EQ(frmLogin::Tentativas(), 3);
-    EXPECT_EQ(programa.encerrou, comGrafico ? 0 : 1);
-    if (comGrafico) {
-      AguardaEventos([&] { return janela.isNull(); });
-      EXPECT_TRUE(janela.isNull());
-      EXPECT_EQ(SessaoAtual().ModoTeste, "Teste");
-    } else {
+    EXPECT_EQ(programa.encerrou, onde == Onde::Inicio ? 1 : 0);
+    if (onde == Onde::Inicio) {
+      EXPECT_TRUE(janelas.pedidos.empty());
       delete janela.data();
+      continue;
     }
+    AguardaEventos([&] { return janela.isNull(); });
+    EXPECT_TRUE(janela.isNull());
+    EXPECT_EQ(SessaoAtual().ModoTeste, "Teste");
+    EXPECT_EQ(SessaoAtual().HashLogin, "");
+    if (onde == Onde::Reconexao) {
+      EXPECT_EQ(janelas.pedidos, (std::vector<std::string>{"cria", "ferramentas 1", "agente"}));
+      EXPECT_TRUE(JanGrafCarregada()[1]);
+    } else {
+      EXPECT_TRUE(janelas.pedidos.empty());
+    }
+    JanGrafCarregada()[1] = false;
   }
 }
 

@@ -1,8 +1,9 @@
 // Manual runs of the test web server:
 //   servidor_web_teste [-p porta] [-l cpf:senha]... <pasta | roteiro>
 // A folder is served as is. A script file holds one reply per line,
-//   <chave> <status> [corpo | @arquivo]
-// where "\r\n" written out in a body stands for a line end.
+//   <chave> <status> [!atraso=<ms>] [corpo | @arquivo]
+// where "\r\n" written out in a body stands for a line end and "!atraso"
+// holds the reply back that long (a silent service).
 // ("#" starts a comment line). Runs until interrupted; prints each request.
 // "-livro SIMBOLO:centavos" sets the best buy price of the stand-in book of
 // "/b/" for that symbol; "-livro-modo <arquivo>" names a file whose first
@@ -126,6 +127,11 @@ int main(int argc, char** argv) {
       if (!(campos >> chave >> resposta.status)) continue;
       std::string resto;
       std::getline(campos >> std::ws, resto);
+      if (resto.starts_with("!atraso=")) {
+        const size_t fim = resto.find(' ');
+        resposta.atrasoMs = std::atoi(resto.c_str() + 8);
+        resto = fim == std::string::npos ? std::string() : resto.substr(fim + 1);
+      }
       if (!resto.empty() && resto[0] == '@') {
         resposta.arquivo = resto.substr(1);
       } else {
