@@ -1,7 +1,7 @@
 """ON - LINE with the service down: the CPF's login request finds no
-server, the one fallback fetch fails too, and the login window shows the
-rule message of a failed login; nothing is stored and the window stays for
-another try."""
+server, the one fallback fetch fails too, and the login window tells that
+the service did not answer (not that the password is wrong); nothing is
+stored and the window stays for another try."""
 import socket
 
 LOGIN = "^Login - Quorvex$"
@@ -26,7 +26,9 @@ def cenario(s):
         s.digita("12345678901")
         s.tecla("Return")
         s.espera_janela("^Erro$", 60)
-        s.espera_controle(texto="Login / Senha inválidos", titulo="^Erro$")
+        s.espera_controle(texto="Não foi possível obter a resposta do serviço", titulo="^Erro$")
+        if s.procura(texto="Login / Senha inválidos", titulo="^Erro$"):
+            raise AssertionError("o serviço fora do ar aparece como senha errada")
         s.captura("servico_fora")
         s.tecla("Return")
         s.espera_sem_janela("^Erro$")
