@@ -41,8 +41,10 @@ class frmLogin : public QWidget, private ClienteHttpBruto::Ouvinte {
   // Applies MLPlog to the window's look; the show does it too.
   void AplicaModo();
 
-  // The counted failures of this process's logins; the third ends the
-  // program (or, beside a chart window, the login as Cancel does).
+  // The counted failures of this process's logins (a wrong CPF or password,
+  // never a fault of the service); the third ends the program at its start,
+  // beside a chart window ends the login as Cancel does, and after the File
+  // menu's Conectar closed the off-line chart brings that chart back.
   static int& Tentativas();
 
   std::array<QLabel*, 4> lblLabels{};

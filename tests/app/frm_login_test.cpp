@@ -252,6 +252,15 @@ TEST_F(JanelaLogin, FalhasMostramOQueHouveENadaGuardam) {
             false},
            {"fecha no meio", false, [&] { responde(200, servico.token + "#" + servico.host, 4); },
             MensagemRespostaInvalida("corpo incompleto"), false},
+           // Past the socket's cap; the fallback fetch refuses it too.
+           {"cabeçalho de 4 MiB", false,
+            [&] {
+              RespostaRoteiro r;
+              r.corpo = servico.token + "#" + servico.host;
+              r.cabecalhos = {{"X-Enorme", std::string(size_t{4} << 20, 'x')}};
+              servidor.Responde("/login/auti.asp", r);
+            },
+            MensagemServicoSemResposta(), false},
        }) {
     SCOPED_TRACE(c.nome);
     SessaoAtual() = Sessao{};
