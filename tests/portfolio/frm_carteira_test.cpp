@@ -250,7 +250,8 @@ TEST_F(JanelaCarteiraTeste, AberturaInversaDoExcesso) {
 
 TEST_F(JanelaCarteiraTeste, PrecoAoVivoDaAtualizacao) {
   DigitaLinha(1, {"c", "c", "PETR4", "04/03/2024", "10:00", "100", "10,00"});
-  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4|1234|");
+  // The record as the quote feeder stand-in writes it.
+  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4-1234-125-1200-1250-1190-1000-50-1234000-10/06/2024 09:59:58");
   janela_->TimerCot_Timer();
   EXPECT_EQ(LeConfig(kAplicacao, "CarteiraCot", "PETR4"), "10/06/2024 10:00:00 1234");
   const auto l = LeOperacao(ConexaoCart(), 0, 1);
@@ -261,7 +262,7 @@ TEST_F(JanelaCarteiraTeste, PrecoAoVivoDaAtualizacao) {
   EXPECT_EQ(Celula(0, 1, 12), "12,34");
   // Valued with closing quotes only, the refresh does nothing.
   GravaConfig(kAplicacao, "Pref", "AtFech", "1");
-  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4|2000|");
+  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4-2000-125-1200-2000-1190-1000-50-1234000-10/06/2024 09:59:59");
   janela_->TimerCot_Timer();
   EXPECT_EQ(LeConfig(kAplicacao, "CarteiraCot", "PETR4"), "10/06/2024 10:00:00 1234");
 }
