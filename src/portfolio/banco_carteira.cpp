@@ -260,8 +260,8 @@ std::optional<TaxasCarteira> LeTaxasCarteira(BancoDados& banco) {
   TaxasCarteira t;
   t.TaxaEmolDT = le("EmolDT", 0);
   t.TaxaEmolN = le("EmolN", 0);
-  t.TaxaEmolDTopc = le("EmolDTopc", 450);
-  t.TaxaEmolNopc = le("EmolNopc", 1350);
+  t.TaxaEmolDTopc = le("EmolDTopc", kEmolDTopcPadrao);
+  t.TaxaEmolNopc = le("EmolNopc", kEmolNopcPadrao);
   t.AliquotaIRDT = le("IRDT", 0);
   t.AliquotaIRN = le("IRN", 0);
   t.LimiteIsencaoIR = le("LimiteIR", 0);

@@ -24,6 +24,11 @@ struct TaxasCarteira {
   int64_t LimiteIsencaoIR = 0;
 };
 
+// The option fees taken while tblOpcoes holds no number for them (also
+// while it has no row yet, as in a new file).
+inline constexpr int64_t kEmolDTopcPadrao = 450;
+inline constexpr int64_t kEmolNopcPadrao = 1350;
+
 enum class ClasseProduto { Acao, MiniFuturo, Futuro, Outro };
 
 // By the symbol's tblPapel description (none: the symbol has no row), the

@@ -38,13 +38,16 @@ namespace {
 class AbasCarteiraTeste : public testing::Test {
  protected:
   // Rows of tblCart put in place before the window opens.
-  void Abre(const std::vector<std::string>& insercoes = {}) {
+  // Without `comOpcoes` the file has no options row, as a new one.
+  void Abre(const std::vector<std::string>& insercoes = {}, bool comOpcoes = true) {
     BancoDados cart;
     ASSERT_TRUE(cart.Abre(CaminhoBanco(PapelBanco::BancoCarteira), true));
     AtualizaEsquemaCarteira(cart);
     ASSERT_TRUE(cart.Executa("INSERT INTO tblCorret VALUES ('Corretora', '1550', '0', 1)"));
-    ASSERT_TRUE(cart.Executa("INSERT INTO tblOpcoes (EmolDT, EmolN, IRDT, IRN, LimiteIR) VALUES "
-                             "('200', '300', '2000', '1500', '20000')"));
+    if (comOpcoes) {
+      ASSERT_TRUE(cart.Executa("INSERT INTO tblOpcoes (EmolDT, EmolN, IRDT, IRN, LimiteIR) VALUES "
+                               "('200', '300', '2000', '1500', '20000')"));
+    }
     for (const auto& sql : insercoes) ASSERT_TRUE(cart.Executa(sql)) << sql;
     cart.Fecha();
     janela_ = new frmCarteira({programa_, caixas_, relogio_});
@@ -317,6 +320,31 @@ TEST_F(AbasCarteiraTeste, CaixasDeOpcoesEStatusDaCorretora) {
   EXPECT_EQ(Ultima(), "Não é possível inativar/apagar a única corretora ativa.");
   EXPECT_EQ(lista->topLevelItemCount(), 1);
   EXPECT_FALSE(caixas_.HouveInesperado());
+}
+
+TEST_F(AbasCarteiraTeste, ArquivoNovoOfereceAsTaxasPadraoDasOpcoes) {
+  Abre({}, false);
+  janela_->SelecionaAba(2);
+  // The option fees show, and the window computes with, their defaults of
+  // 0,045 % and 0,135 %; the rates with no default stay empty.
+  EXPECT_EQ(Controle<QLineEdit>("txtEmolDTopc")->text().toStdString(), "0,0450");
+  EXPECT_EQ(Controle<QLineEdit>("txtEmolNopc")->text().toStdString(), "0,1350");
+  for (const char* nome : {"txtEmolDT", "txtEmolN", "txtIRDT", "txtIRN", "txtLimiteIR"})
+    EXPECT_EQ(Controle<QLineEdit>(nome)->text().toStdString(), "") << nome;
+  EXPECT_EQ(janela_->Estado().taxas.TaxaEmolDTopc, 450);
+  EXPECT_EQ(janela_->Estado().taxas.TaxaEmolNopc, 1350);
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblOpcoes").Inteiro(), 0);
+  // Saving stores them with what the user typed.
+  Controle<QLineEdit>("txtIRDT")->setText("20");
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Clica("cmdSalv2");
+  EXPECT_EQ(Ultima(), "Opções de \"Bolsa & Mercado\" salvas com sucesso.");
+  const auto r = ConexaoCart().Consulta("SELECT EmolDTopc, EmolNopc, IRDT, EmolDT FROM tblOpcoes");
+  ASSERT_EQ(r.Tamanho(), 1u);
+  EXPECT_EQ(r[0].Texto("EmolDTopc"), "450");
+  EXPECT_EQ(r[0].Texto("EmolNopc"), "1350");
+  EXPECT_EQ(r[0].Texto("IRDT"), "2000");
+  EXPECT_TRUE(r[0]["EmolDT"].EhNulo());
 }
 
 TEST_F(AbasCarteiraTeste, ListasOrdenadasPelaColunaClicada) {
