@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/banco_dados.h"
+#include "platform/numeros.h"
 #include "platform/textos.h"
 #include "portfolio/banco_carteira.h"
 #include "portfolio/dinheiro_carteira.h"
@@ -75,7 +76,13 @@ ResultadoAgrupamento AgrupaMarcadas(BancoDados& banco, int64_t carteira) {
     a.vendido = ValorVerdadeiro(l["Vendido"]);
     a.qtde1 = Inteiro(l["Qtde1"]);
     a.preco1 = Inteiro(l["Preco1"]);
-    if (const auto v = Inteiro(l["Ajuste"])) a.ajuste = static_cast<double>(*v);
+    // Read as stored: a fraction an older writer left must reach the
+    // merge's own rounding, not be rounded on the way in.
+    const std::string ajuste = l.Texto("Ajuste");
+    if (const auto n = LeInteiro(AparaBrancos(ajuste)))
+      a.ajuste = static_cast<double>(*n);
+    else if (const auto x = LeNumeroPonto(ajuste); x && std::fabs(*x) < 9e15)
+      a.ajuste = *x;
     const auto t = taxaFixa.find(ChaveNomeCarteira(l.Texto("Corret")));
     a.taxaFixa = t == taxaFixa.end() ? 0 : t->second;
     const std::string bruto = l.Texto("Ativo");

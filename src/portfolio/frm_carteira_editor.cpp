@@ -295,7 +295,7 @@ void frmCarteira::RecalculaLinha(int coluna, int linha, const std::string& texto
     GravaCamposOperacao(banco, e_.carteira, *an, campos);
     return;
   }
-  DefineCelula(0, linha, 15, FormataEscalado(r.custo, kEscalaValor, e_.CasasDecimais));
+  DefineCelula(0, linha, 15, FormataEscalado(r.custoMostrado, kEscalaValor, e_.CasasDecimais));
   DefineCelula(0, linha, 18, r.oper);
   if (r.ajusteNovo) DefineCelula(0, linha, 14, FormataEscalado(0, kEscalaValor, e_.CasasDecimais));
   DefineCelula(0, linha, 16, FormataEscalado(r.result, kEscalaValor, e_.CasasDecimais));

@@ -75,6 +75,7 @@ struct ResultadoRecalculo {
   std::optional<int64_t> total1, total2;
   std::string oper;
   int64_t custo = 0;    // at 10000, rounded once from the exact cost
+  int64_t custoMostrado = 0;  // at 10000, the exact cost rounded once to `casas` decimals
   int64_t ajuste = 0;   // 0 when the row had none
   bool ajusteNovo = false;
   int64_t result = 0;
