@@ -178,7 +178,12 @@ void frmCarteira::EnterTexto(int coluna, int linha) {
   Confirmando guarda(confirmando_);
   std::string texto = S(txtEdit_->text());
   if (coluna != 1 && coluna != 2) texto = Maiusculas(texto);
-  if (GravaCelula(coluna, linha, texto) == -1) RecalculaLinha(coluna, linha, texto);
+  if (GravaCelula(coluna, linha, texto) == -1) {
+    RecalculaLinha(coluna, linha, texto);
+    // The commit changed the row's totals, cost or result, or closed it:
+    // the balance panel follows at once, not at the next fill.
+    CalculaSaldos();
+  }
   FimEnter(coluna, linha);
 }
 

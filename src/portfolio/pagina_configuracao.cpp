@@ -431,6 +431,8 @@ void PaginaConfiguracao::Opcao_LostFocus(int indice) {
   }
   caixa->setText(Q(g->texto));
   TaxaDaOpcao(janela_.Estado().taxas, indice) = g->valor;
+  // The exemption limit decides last month's tax boxes.
+  if (indice == 6) janela_.CalculaSaldos();
 }
 
 void PaginaConfiguracao::cmdBUP_Click() {

@@ -304,6 +304,20 @@ TEST_F(AbasCarteiraTeste, CaixasDeOpcoesEStatusDaCorretora) {
   EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT IRN FROM tblOpcoes").Texto(), "1750");
   EXPECT_EQ(janela_->Estado().taxas.AliquotaIRN, 1750);  // what the next commit computes with
   teste::DigitaNoFoco("\r");
+  // A limit left in its box decides last month's tax boxes at once: a
+  // normal trade of May with sales of 15.000,00 and a tax of 74,18 is
+  // exempt under 20.000 and due under 10.000.
+  ASSERT_TRUE(ConexaoCart().Executa("INSERT INTO tblCart (AN, Carteira, Ativo, Total2, IR, Oper, Data2, Fechado) "
+                                    "VALUES (1, 0, 'PETR4', '150000000', '741800', 'Normal', '20240520', 1)"));
+  janela_->CalculaSaldos();
+  EXPECT_EQ(Controle<QLineEdit>("txtIRPagar_Nor")->text().toStdString(), "0,00");
+  auto* limite = Controle<QLineEdit>("txtLimiteIR");
+  limite->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == limite; }));
+  limite->selectAll();
+  teste::DigitaNoFoco("10000\r");
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT LimiteIR FROM tblOpcoes").Texto(), "10000");
+  EXPECT_EQ(Controle<QLineEdit>("txtIRPagar_Nor")->text().toStdString(), "74,18");
   EXPECT_EQ(QApplication::focusWidget(), Controle<QPushButton>("cmdSalv2"));
 
   // The only active broker cannot go.

@@ -303,3 +303,32 @@ TEST_F(JanelaCarteiraTeste, HistoricoCoresEOrdemLembrada) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, SaldosAcompanhamCadaCommit) {
+  auto caixa = [&](const char* nome) { return janela_->findChild<QLineEdit*>(nome)->text().toStdString(); };
+  // An open purchase of 1.000,00 takes its cash at the commit of its price.
+  DigitaLinha(1, {"c", "c", "PETR4", "06/05/2024", "10:00", "100", "10,00"});
+  EXPECT_EQ(caixa("txtSaldoDisp"), "-1.000,00");
+  EXPECT_EQ(caixa("txtResult"), "0,00");
+  // Sold the same day at 11,00 and closed: the day trade's result of 69,58
+  // moves to "Resultado" and its tax of 13,92 (May, last month) shows,
+  // although the month's sales of 1.100,00 are under the limit.
+  caixas_.RespondeMensagem(RespostaMsg::Sim);  // close it
+  caixas_.RespondeMensagem(RespostaMsg::Ok);   // the closed notice
+  QTableWidget* g = janela_->Grade(0);
+  g->setFocus();
+  g->setCurrentCell(1, 9);
+  for (const char* t : {"06/05/2024\r", "10:30\r", "100\r", "11,00\r"}) teste::DigitaNoFoco(t);
+  ASSERT_FALSE(caixas_.HouveInesperado());
+  EXPECT_EQ(caixa("txtResult"), "69,58");
+  EXPECT_EQ(caixa("txtSaldoDisp"), "69,58");
+  EXPECT_EQ(caixa("txtSaldoAcoes"), "0,00");
+  EXPECT_EQ(caixa("txtIRPagar_DT"), "13,92");
+  EXPECT_EQ(caixa("txtIRPagar_Nor"), "0,00");
+}
+
+}  // namespace
+}  // namespace qv
