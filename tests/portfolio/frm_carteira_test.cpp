@@ -332,3 +332,57 @@ TEST_F(JanelaCarteiraTeste, SaldosAcompanhamCadaCommit) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, EdicaoVaiParaAOperacaoLidaAindaQueOutroProcessoRemova) {
+  ASSERT_TRUE(ConexaoCart().Executa("INSERT INTO tblCart (AN, Carteira, Vendido, Ativo, Fechado) VALUES "
+                                    "(1, 0, 0, 'PETR4', 0), (2, 0, 0, 'VALE3', 0), (3, 0, 0, 'ITUB4', 0)"));
+  janela_->CarregaGrade();
+  ASSERT_EQ(Celula(0, 2, 3), "VALE3");
+  // Another chart process's portfolio window removes the first row: VALE3
+  // is now row 1 of the file, ITUB4 row 2.
+  {
+    BancoDados outra;
+    ASSERT_TRUE(outra.Abre(CaminhoBanco(PapelBanco::BancoCarteira), false));
+    ASSERT_TRUE(RemoveOperacao(outra, 0, 1));
+  }
+  // The user, still looking at VALE3 on the second line, types its time.
+  QTableWidget* g = janela_->Grade(0);
+  g->setFocus();
+  g->setCurrentCell(2, 5);
+  teste::DigitaNoFoco("11:11\r");
+  ASSERT_FALSE(caixas_.HouveInesperado());
+  auto hora = [](const char* ativo) {
+    return ConexaoCart().ConsultaValor("SELECT Hora1 FROM tblCart WHERE Ativo = ?", {std::string(ativo)});
+  };
+  EXPECT_EQ(hora("VALE3").Texto(), "11:11");
+  EXPECT_TRUE(hora("ITUB4").EhNulo());
+  // The grid shows the rows where they are now.
+  EXPECT_EQ(Celula(0, 1, 0), "0001");
+  EXPECT_EQ(Celula(0, 1, 3), "VALE3");
+  EXPECT_EQ(Celula(0, 1, 5), "11:11");
+  EXPECT_EQ(Celula(0, 2, 3), "ITUB4");
+
+  // The other process removes VALE3 itself: an edit of it stores nothing,
+  // says so and shows the file as it is.
+  {
+    BancoDados outra;
+    ASSERT_TRUE(outra.Abre(CaminhoBanco(PapelBanco::BancoCarteira), false));
+    ASSERT_TRUE(RemoveOperacao(outra, 0, 1));
+  }
+  caixas_.Limpa();
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  g->setFocus();
+  g->setCurrentCell(1, 5);
+  teste::DigitaNoFoco("12:12\r");
+  ASSERT_EQ(caixas_.Mostrados().size(), 1u);
+  EXPECT_EQ(caixas_.Mostrados()[0].texto.rfind("Esta operação foi removida ou alterada em outra janela", 0), 0u);
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblCart WHERE Hora1 = '12:12'").Inteiro(), 0);
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblCart").Inteiro(), 1);
+  EXPECT_EQ(Celula(0, 1, 3), "ITUB4");
+}
+
+}  // namespace
+}  // namespace qv
