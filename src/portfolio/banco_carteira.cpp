@@ -179,7 +179,12 @@ bool GravaCamposOperacao(BancoDados& banco, int carteira, int64_t an, const Camp
   return GravaCamposOperacao(banco, RefOperacao{carteira, an, std::nullopt}, campos);
 }
 
-bool GravaCamposOperacao(BancoDados& banco, const RefOperacao& ref, const Campos& campos) {
+namespace {
+
+// The update of one row: false when the statement failed; `achou` says
+// whether the row was there.
+bool AtualizaOperacao(BancoDados& banco, const RefOperacao& ref, const Campos& campos, bool& achou) {
+  achou = true;
   if (campos.empty()) return true;
   std::string sql = "UPDATE tblCart SET ";
   Parametros p;
@@ -189,7 +194,16 @@ bool GravaCamposOperacao(BancoDados& banco, const RefOperacao& ref, const Campos
     p.push_back(campos[i].second);
   }
   sql += OndeOperacao(ref, p);
-  return banco.Executa(sql, p) && banco.Alteradas() > 0;
+  if (!banco.Executa(sql, p)) return false;
+  achou = banco.Alteradas() > 0;
+  return true;
+}
+
+}  // namespace
+
+bool GravaCamposOperacao(BancoDados& banco, const RefOperacao& ref, const Campos& campos) {
+  bool achou = false;
+  return AtualizaOperacao(banco, ref, campos, achou) && achou;
 }
 
 std::optional<RefOperacao> InsereOperacaoRef(BancoDados& banco, int carteira, std::string_view coluna,
@@ -246,8 +260,10 @@ bool GravaMarcasMercado(BancoDados& banco, const std::vector<std::pair<RefOperac
   if (marcas.empty()) return true;
   Transacao t(banco);
   if (!t.Iniciada()) return false;
+  // A row another process removed since it was read has no mark to take.
+  bool achou = false;
   for (const auto& [ref, campos] : marcas)
-    if (!GravaCamposOperacao(banco, ref, campos)) return false;
+    if (!AtualizaOperacao(banco, ref, campos, achou)) return false;
   return t.Confirma();
 }
 

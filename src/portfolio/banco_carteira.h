@@ -103,7 +103,8 @@ std::optional<RefOperacao> InsereOperacaoRef(BancoDados& banco, int carteira, st
 bool DivideOperacao(BancoDados& banco, int carteira, int64_t an, const Campos& fechada, const Campos& nova);
 bool DivideOperacao(BancoDados& banco, const RefOperacao& ref, const Campos& fechada, const Campos& nova);
 
-// The mark-to-market columns of several rows, all or nothing.
+// The mark-to-market columns of several rows, all or nothing (a row no
+// longer there is passed over).
 bool GravaMarcasMercado(BancoDados& banco, int carteira, const std::vector<std::pair<int64_t, Campos>>& marcas);
 bool GravaMarcasMercado(BancoDados& banco, const std::vector<std::pair<RefOperacao, Campos>>& marcas);
 

@@ -189,6 +189,11 @@ TEST(BancoCarteira, EscritaPelaChaveDaOperacao) {
   EXPECT_FALSE(RemoveOperacao(janela, lidas[1]));
   EXPECT_FALSE(DivideOperacao(janela, lidas[1], {{"Fechado", true}}, {{"Hora1", "novo"}}));
   EXPECT_EQ(Rotulos(janela), (std::vector<std::string>{"L1", "L3", "L4", "L5"}));
+  // The valuation's marks go by key too, passing over the removed one.
+  ASSERT_TRUE(GravaMarcasMercado(janela, {{lidas[1], {{"MercOper", "L2"}}}, {lidas[3], {{"MercOper", "L4"}}}}));
+  EXPECT_EQ(janela.ConsultaValor("SELECT group_concat(Hora1 || '=' || MercOper) FROM tblCart "
+                                 "WHERE MercOper IS NOT NULL").Texto(),
+            "L4=L4");
   // A split of L4 (read at 4, now at 3) puts the new row right after it;
   // the removal of L5 (read at 5, now at 5 again) takes L5.
   ASSERT_TRUE(DivideOperacao(janela, lidas[3], {{"Fechado", true}}, {{"Hora1", "novo"}}));
