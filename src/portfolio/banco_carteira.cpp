@@ -164,6 +164,10 @@ RefOperacao RefDaLinha(const Linha& l) {
 }
 
 bool DaChavesAsOperacoes(BancoDados& banco) {
+  // Read first: a fill of the grids takes no write lock when every row has
+  // its key, as it almost always has.
+  const Resultado falta = banco.Consulta("SELECT 1 FROM tblCart WHERE Chave IS NULL LIMIT 1");
+  if (falta.ok && falta.Vazio()) return true;
   return banco.Executa(std::string("UPDATE tblCart SET Chave = ") + kNovaChave + " WHERE Chave IS NULL");
 }
 
