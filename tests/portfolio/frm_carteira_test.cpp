@@ -386,3 +386,25 @@ TEST_F(JanelaCarteiraTeste, EdicaoVaiParaAOperacaoLidaAindaQueOutroProcessoRemov
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, CustoDaCelulaArredondadoUmaVez) {
+  // Sold 1000 at 15,65 and bought back at 13,83, EmolN 0,0176 %, no broker,
+  // 3 decimals: 0,0176 % of 29.480,000 is 5,18848, shown 5,188 (the stored
+  // 5,1885 is not rounded again).
+  ConexaoCart().Executa("UPDATE tblOpcoes SET EmolN = '176'");
+  janela_->Estado().taxas.TaxaEmolN = 176;
+  janela_->Estado().CasasDecimais = 3;
+  caixas_.RespondeMensagem(RespostaMsg::Nao);  // keep it open
+  DigitaLinha(1, {"cv", "", "PETR4", "04/03/2024", "10:00", "1000", "15,65", "", "06/03/2024", "11:00", "1000",
+                  "13,83"});
+  ASSERT_FALSE(caixas_.HouveInesperado());
+  EXPECT_EQ(Celula(0, 1, 1), "Vendido");
+  EXPECT_EQ(Celula(0, 1, 15), "5,188");
+  EXPECT_EQ(LeOperacao(ConexaoCart(), 0, 1)->Texto("Custo"), "51885");
+}
+
+}  // namespace
+}  // namespace qv
