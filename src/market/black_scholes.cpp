@@ -15,18 +15,25 @@ bool Finito(const EntradaOpcao& e) {
          std::isfinite(e.T) && std::isfinite(e.q);
 }
 
-bool Valida(const EntradaOpcao& e) { return Finito(e) && e.S > 0 && e.K > 0; }
+// A price and a strike the model's logarithm takes.
+bool Positivos(const EntradaOpcao& e) { return e.S > 0 && e.K > 0; }
 
 // d1 and d2, or nothing when sigma·√T is not positive.
 struct Ds {
   double d1, d2, raizT;
 };
 std::optional<Ds> FormaDs(const EntradaOpcao& e) {
-  if (!Valida(e) || e.T <= 0 || e.sigma <= 0) return std::nullopt;
+  if (!Finito(e) || e.T <= 0 || e.sigma <= 0) return std::nullopt;
   const double raizT = std::sqrt(e.T);
   const double sr = e.sigma * raizT;
-  const double d1 = (std::log(e.S / e.K) + (e.r - e.q + e.sigma * e.sigma / 2) * e.T) / sr;
-  if (!std::isfinite(d1)) return std::nullopt;
+  // Without the logarithm (a strike of 0, a price or strike that leaves
+  // S / K not positive) or when it overflows, d1 counts as 0, and d2 is
+  // then -sigma·√T: a strike of 0 prices a call at half the price.
+  double d1 = 0;
+  if (e.K != 0 && e.S / e.K > 0) {
+    const double d = (std::log(e.S / e.K) + (e.r - e.q + e.sigma * e.sigma / 2) * e.T) / sr;
+    if (std::isfinite(d)) d1 = d;
+  }
   return Ds{d1, d1 - sr, raizT};
 }
 
@@ -52,7 +59,7 @@ double DistNormal(double z) {
 }
 
 std::optional<double> LimitePreco(const EntradaOpcao& e) {
-  if (!Valida(e)) return std::nullopt;
+  if (!Finito(e)) return std::nullopt;
   const double s = e.S * std::exp(-e.q * e.T), k = e.K * std::exp(-e.r * e.T);
   return SeFinito(std::max(e.tipo == TipoOpcao::Call ? s - k : k - s, 0.0));
 }
@@ -116,7 +123,11 @@ VolatilidadeResultado VolatilidadeImplicita(std::optional<double> preco, Entrada
   };
   constexpr double kTolerancia = 1e-5;
   // Prices the model cannot reach: the search would only run out of halvings.
-  if (P < *limite - kTolerancia || P > teto + kTolerancia || P > precoEm(2) + kTolerancia) return {{}, true};
+  // The bounds hold where the price rises with sigma from its limit, that
+  // is with a positive price and strike; otherwise the search itself says.
+  if (Positivos(e) &&
+      (P < *limite - kTolerancia || P > teto + kTolerancia || P > precoEm(2) + kTolerancia))
+    return {{}, true};
   double baixo = 0, alto = 2;
   double sigma = (baixo + alto) / 2;
   double diff = P - precoEm(sigma);

@@ -10,10 +10,13 @@
 // N(z) is the cumulative standard normal rounded to 9 decimals (what the
 // old normal table gave), exactly 1 above 6.11, 0 below -6.11 and 0.5 at 0.
 //
-// Without d1 (T <= 0 or sigma <= 0) an option is worth its limit,
-// max(S·e^(-qT) - K·e^(-rT), 0) for a call and max(K·e^(-rT) - S·e^(-qT), 0)
-// for a put, and the Greeks have no value. Prices of non-positive S or K,
-// or of inputs that are no finite number, have no value.
+// With sigma·√T not positive (T <= 0 or sigma <= 0) an option is worth its
+// limit, max(S·e^(-qT) - K·e^(-rT), 0) for a call and max(K·e^(-rT) -
+// S·e^(-qT), 0) for a put, and the Greeks have no value. Where ln(S / K)
+// cannot be formed (K = 0, S / K not positive) d1 counts as 0 and d2 as
+// -sigma·√T, and every formula is worked from them (S 100, K 0: a call of
+// 50, delta 0.5); a formula that divides by 0 has no value. Inputs that are
+// no finite number have no value.
 #include <optional>
 #include <string>
 #include <string_view>

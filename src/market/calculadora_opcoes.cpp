@@ -73,13 +73,29 @@ std::optional<DiferencaModelo> DiferencaDoModelo(std::optional<double> modelo, s
   return d;
 }
 
+namespace {
+
+// A rounded Greek as plain decimals without trailing zeros: a value under
+// 1E-4 stays a decimal ("0,00007"), never the exponent form.
+std::string TextoDecimal(double v) {
+  if (v == 0 || !std::isfinite(v)) return "0";
+  std::string t = FormataNumero(v, 5);
+  if (t.find(',') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == ',') t.pop_back();
+  }
+  return t == "-0" ? "0" : t;
+}
+
+}  // namespace
+
 std::string ValorGrega(double v) {
   std::string brancos;
   if (const auto inteiro = ArredondaParaBaixo(v)) {
     const int largura = static_cast<int>(std::to_string(*inteiro).size());
     if (largura < 4) brancos.assign(4 - largura, ' ');
   }
-  return brancos + TextoNumero(v == 0 ? 0.0 : v);
+  return brancos + TextoDecimal(v);
 }
 
 std::string TextoGregas(const Gregas& g) {

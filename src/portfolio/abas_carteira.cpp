@@ -225,15 +225,16 @@ void AbasCarteira::cmdExcluir_Click() {
   servicos_.dialogos.Mensagem("Carteira excluída com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
-void AbasCarteira::RemoveLinha(int grade, const std::string& chave) {
+void AbasCarteira::RemoveLinha(int grade, const std::string& chave, const RefOperacao& ref) {
   const std::string nl = "\r\n";
   if (servicos_.dialogos.Mensagem("Tem certeza que deseja excluir a linha" + nl + chave + " definitivamente?" + nl + nl +
                                       "Esta operação não poderá ser desfeita.",
                                   "Remover Linha", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
     return;
   FechaCart();
-  const auto an = LeInteiro(chave);
-  if (an && !RemoveOperacao(CarteiraAberta(servicos_.banco), janela_.Estado().carteira, *an))
+  // The operation the row was read with, by its key: another process may
+  // have moved it, and a row it already removed is not there to remove.
+  if (LeInteiro(chave) && !RemoveOperacao(CarteiraAberta(servicos_.banco), ref))
     servicos_.dialogos.Mensagem("Não foi possível remover a linha " + chave + ".", "Erro", BotoesMsg::Ok,
                                 IconeMsg::Critico);
   janela_.CarregaGrade();
@@ -245,7 +246,8 @@ void AbasCarteira::RemoveLinha(int grade, const std::string& chave) {
 
 void AbasCarteira::cmdRem_Click() {
   QTableWidget* g = janela_.Grade(0);
-  const std::string chave = Texto(g, LinhaDaSelecao(g), 0);
+  const int linha = LinhaDaSelecao(g);
+  const std::string chave = Texto(g, linha, 0);
   if (chave.empty()) {
     // The entry row: nothing to delete, the reload leaves one blank row.
     janela_.CarregaGrade();
@@ -253,7 +255,7 @@ void AbasCarteira::cmdRem_Click() {
     janela_.CalculaRentabilidade(-1);
     return;
   }
-  RemoveLinha(0, chave);
+  RemoveLinha(0, chave, janela_.RefDaGrade(0, linha));
 }
 
 void AbasCarteira::cmdRem2_Click() {
@@ -262,7 +264,7 @@ void AbasCarteira::cmdRem2_Click() {
   if (linha < 1) return;
   const std::string chave = Texto(g, linha, 0);
   if (chave.empty()) return;
-  RemoveLinha(1, chave);
+  RemoveLinha(1, chave, janela_.RefDaGrade(1, linha));
 }
 
 void AbasCarteira::cmdAgrupar_Click() {
@@ -277,6 +279,7 @@ void AbasCarteira::cmdAgrupar_Click() {
     for (int r = 1; r <= grade->rowCount() - 2 && r <= static_cast<int>(chkAgrup_.size()); ++r) {
       QCheckBox* c = chkAgrup_[static_cast<size_t>(r - 1)];
       tagAgrup_[static_cast<size_t>(r - 1)] = Texto(grade, r, 0);
+      refAgrup_[static_cast<size_t>(r - 1)] = janela_.RefDaGrade(0, r);
       const QTableWidgetItem* tipo = grade->item(r, 1);
       const QRect celula = tipo ? grade->visualItemRect(tipo) : QRect();
       c->setGeometry(celula.left() + 2, celula.top() + 1, std::max(40, celula.width() - 4),
@@ -329,7 +332,7 @@ void AbasCarteira::chkAgrup_Click(int indice) {
   const std::string& tag = tagAgrup_[static_cast<size_t>(indice)];
   const auto an = LeInteiro(tag);
   if (tag.empty() || !an) return;
-  MarcaAgrupamento(CarteiraAberta(servicos_.banco), janela_.Estado().carteira, *an,
+  MarcaAgrupamento(CarteiraAberta(servicos_.banco), refAgrup_[static_cast<size_t>(indice)],
                    chkAgrup_[static_cast<size_t>(indice)]->isChecked());
 }
 

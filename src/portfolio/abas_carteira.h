@@ -4,6 +4,8 @@
 // tabs, the configuration tab, the "Rentabilidade" tab, the spreadsheet
 // button and the saving of the simulation text. The window builds one when
 // its pages exist and tells it when the configuration is to be reloaded.
+#include "portfolio/banco_carteira.h"
+
 #include <QObject>
 
 #include <array>
@@ -46,7 +48,7 @@ class AbasCarteira : public QObject {
 
  private:
   void MontaComandosOperacoes();
-  void RemoveLinha(int grade, const std::string& chave);
+  void RemoveLinha(int grade, const std::string& chave, const RefOperacao& ref);
   // A new portfolio, or the chosen one renamed, from the input box's answer.
   void CadastraNome(const std::optional<std::string>& nome, bool renomeando);
 
@@ -62,6 +64,7 @@ class AbasCarteira : public QObject {
   QWidget* paginaRentabilidade_ = nullptr;
   std::array<QCheckBox*, 100> chkAgrup_{};
   std::array<std::string, 100> tagAgrup_;
+  std::array<RefOperacao, 100> refAgrup_;  // the operation under each box
 };
 
 }  // namespace qv

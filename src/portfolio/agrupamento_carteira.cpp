@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/banco_dados.h"
+#include "platform/numeros.h"
 #include "platform/textos.h"
 #include "portfolio/banco_carteira.h"
 #include "portfolio/dinheiro_carteira.h"
@@ -54,6 +55,10 @@ bool MarcaAgrupamento(BancoDados& banco, int64_t carteira, int64_t an, bool marc
   return banco.Executa("UPDATE tblCart SET Agrup = ? WHERE AN = ? AND Carteira = ?", {marcada ? 1 : 0, an, carteira});
 }
 
+bool MarcaAgrupamento(BancoDados& banco, const RefOperacao& ref, bool marcada) {
+  return GravaCampoOperacao(banco, ref, "Agrup", marcada ? 1 : 0);
+}
+
 ResultadoAgrupamento AgrupaMarcadas(BancoDados& banco, int64_t carteira) {
   ResultadoAgrupamento r;
   std::map<std::string, int64_t> taxaFixa;
@@ -62,10 +67,11 @@ ResultadoAgrupamento AgrupaMarcadas(BancoDados& banco, int64_t carteira) {
   struct Grupo {
     std::string ativo;
     std::vector<LinhaAgrupamento> linhas;
+    std::vector<RefOperacao> refs;  // the rows by key, as read
   };
   std::map<std::string, Grupo> grupos;
   const Resultado marcadas = banco.Consulta(
-      "SELECT AN, Ativo, Vendido, Fechado, Qtde1, Preco1, Ajuste, Corret FROM tblCart "
+      "SELECT AN, Carteira, Chave, Ativo, Vendido, Fechado, Qtde1, Preco1, Ajuste, Corret FROM tblCart "
       "WHERE Carteira = ? AND CAST(Agrup AS INTEGER) = 1 ORDER BY AN",
       {carteira});
   for (const auto& l : marcadas) {
@@ -75,7 +81,13 @@ ResultadoAgrupamento AgrupaMarcadas(BancoDados& banco, int64_t carteira) {
     a.vendido = ValorVerdadeiro(l["Vendido"]);
     a.qtde1 = Inteiro(l["Qtde1"]);
     a.preco1 = Inteiro(l["Preco1"]);
-    if (const auto v = Inteiro(l["Ajuste"])) a.ajuste = static_cast<double>(*v);
+    // Read as stored: a fraction an older writer left must reach the
+    // merge's own rounding, not be rounded on the way in.
+    const std::string ajuste = l.Texto("Ajuste");
+    if (const auto n = LeInteiro(AparaBrancos(ajuste)))
+      a.ajuste = static_cast<double>(*n);
+    else if (const auto x = LeNumeroPonto(ajuste); x && std::fabs(*x) < 9e15)
+      a.ajuste = *x;
     const auto t = taxaFixa.find(ChaveNomeCarteira(l.Texto("Corret")));
     a.taxaFixa = t == taxaFixa.end() ? 0 : t->second;
     const std::string bruto = l.Texto("Ativo");
@@ -83,6 +95,7 @@ ResultadoAgrupamento AgrupaMarcadas(BancoDados& banco, int64_t carteira) {
     Grupo& g = grupos[MaiusculasAscii(ativo)];
     if (g.ativo.empty()) g.ativo = ativo;
     g.linhas.push_back(a);
+    g.refs.push_back(RefDaLinha(l));
   }
   for (const auto& [chave, g] : grupos) {
     if (g.linhas.size() < 2) continue;
@@ -96,15 +109,29 @@ ResultadoAgrupamento AgrupaMarcadas(BancoDados& banco, int64_t carteira) {
       r.ativoSemQuantidade = g.ativo;
       return r;
     }
+    // By key: what another process removed or moved meanwhile is not
+    // merged in its stead; then nothing of the asset changes.
+    auto ref = [&](int64_t an) {
+      for (const RefOperacao& x : g.refs)
+        if (x.an == an) return x;
+      return RefOperacao{static_cast<int>(carteira), an, std::nullopt};
+    };
     Transacao t(banco);
-    bool ok = t.Iniciada() &&
-              banco.Executa("UPDATE tblCart SET Ajuste = ?, Qtde1 = ?, Qtde2 = ?, Preco1 = ?, Agrup = 0 "
-                            "WHERE AN = ? AND Carteira = ?",
-                            {std::to_string(f.ajuste), std::to_string(f.qtde), std::to_string(f.qtde),
-                             std::to_string(f.preco), f.anMantido, carteira}) &&
-              banco.Alteradas() == 1;
-    for (int64_t an : f.apagadas)
-      ok = ok && banco.Executa("DELETE FROM tblCart WHERE AN = ? AND Carteira = ?", {an, carteira});
+    bool ok = t.Iniciada() && GravaCamposOperacao(banco, ref(f.anMantido),
+                                                  {{"Ajuste", std::to_string(f.ajuste)},
+                                                   {"Qtde1", std::to_string(f.qtde)},
+                                                   {"Qtde2", std::to_string(f.qtde)},
+                                                   {"Preco1", std::to_string(f.preco)},
+                                                   {"Agrup", 0}});
+    for (int64_t an : f.apagadas) {
+      const RefOperacao apagada = ref(an);
+      Parametros p{apagada.chave ? Valor(*apagada.chave) : Valor(an), Valor(carteira)};
+      ok = ok &&
+           banco.Executa(apagada.chave ? "DELETE FROM tblCart WHERE Chave = ? AND Carteira = ?"
+                                       : "DELETE FROM tblCart WHERE AN = ? AND Carteira = ?",
+                         p) &&
+           banco.Alteradas() == 1;
+    }
     if (!ok || !t.Confirma()) return r;
     r.algumaFundida = true;
     r.mantidas.push_back(f.anMantido);

@@ -5,6 +5,8 @@
 // rows are kept, less the fixed brokerage of every row but the first, whose
 // order the merge saves; the other rows are deleted. Bought and sold rows of
 // one asset are never merged.
+#include "portfolio/banco_carteira.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +48,8 @@ FusaoAgrupamento FundeLinhas(const std::vector<LinhaAgrupamento>& linhas);
 bool LimpaMarcasAgrupamento(BancoDados& banco);
 // A box ticked or cleared: the mark of one row of the portfolio.
 bool MarcaAgrupamento(BancoDados& banco, int64_t carteira, int64_t an, bool marcada);
+// The mark of the operation a box covers, by its key.
+bool MarcaAgrupamento(BancoDados& banco, const RefOperacao& ref, bool marcada);
 
 struct ResultadoAgrupamento {
   bool algumaFundida = false;  // some asset was merged (the grids reload)

@@ -85,9 +85,13 @@ void AtualizaEsquemaCarteira(BancoDados& banco) {
   banco.Executa("UPDATE tblAplic SET Carteira = 0 WHERE Carteira IS NULL");
   if (banco.ConsultaValor("SELECT COUNT(*) FROM tblCarteira").Inteiro() == 0)
     banco.Executa("INSERT INTO tblCarteira (Codigo, Carteira) VALUES (?, ?)", {0, "Padrão"});
-  // The key of every single-row statement; an old file that holds repeated
-  // numbers keeps working without it.
+  // The position of every row; an old file that holds repeated numbers
+  // keeps working without it.
   banco.ExecutaIgnorandoErro("CREATE UNIQUE INDEX IF NOT EXISTS idxCartCarteiraAN ON tblCart (Carteira, AN)");
+  // The operations' own keys.
+  banco.ExecutaIgnorandoErro("ALTER TABLE tblCart ADD Chave INTEGER");
+  DaChavesAsOperacoes(banco);
+  banco.ExecutaIgnorandoErro("CREATE UNIQUE INDEX IF NOT EXISTS idxCartChave ON tblCart (Chave)");
 }
 
 bool AbreBancoCarteira(ProgramaDoBanco& programa) {
@@ -119,38 +123,19 @@ void AtualizaEstruturaCarteira(ProgramaDoBanco& programa) {
   if (AbreBancoCarteira(programa)) AtualizaEsquemaCarteira(ConexaoCart());
 }
 
-bool GravaCampoOperacao(BancoDados& banco, int carteira, int64_t an, std::string_view coluna, const Valor& valor) {
-  return GravaCamposOperacao(banco, carteira, an, {{std::string(coluna), valor}});
-}
-
-bool GravaCamposOperacao(BancoDados& banco, int carteira, int64_t an, const Campos& campos) {
-  if (campos.empty()) return true;
-  std::string sql = "UPDATE tblCart SET ";
-  Parametros p(campos.size() + 2);
-  for (size_t i = 0; i < campos.size(); ++i) {
-    if (!IdentificadorValido(campos[i].first)) return false;
-    sql += (i ? ", " : "") + campos[i].first + " = ?";
-    p[i] = campos[i].second;
-  }
-  sql += " WHERE AN = ? AND Carteira = ?";
-  p[campos.size()] = Valor(an);
-  p[campos.size() + 1] = Valor(carteira);
-  return banco.Executa(sql, p) && banco.Alteradas() > 0;
-}
-
-std::optional<int64_t> InsereOperacao(BancoDados& banco, int carteira, std::string_view coluna, const Valor& valor) {
-  if (!IdentificadorValido(coluna)) return std::nullopt;
-  Transacao t(banco);
-  if (!t.Iniciada()) return std::nullopt;
-  const int64_t an = banco.ConsultaValor("SELECT COALESCE(MAX(AN), 0) + 1 FROM tblCart").Inteiro();
-  if (!banco.Executa("INSERT INTO tblCart (AN, Carteira, " + std::string(coluna) + ") VALUES (?, ?, ?)",
-                     {an, carteira, valor}))
-    return std::nullopt;
-  if (!t.Confirma()) return std::nullopt;
-  return an;
-}
-
 namespace {
+
+// A new key: 62 random bits, drawn by the database from the system's
+// randomness, so two processes never draw one another's.
+constexpr const char* kNovaChave = "(random() & 4611686018427387903)";
+
+// The WHERE clause of one row and its two parameters.
+std::string OndeOperacao(const RefOperacao& ref, Parametros& p) {
+  const int64_t id = ref.chave ? *ref.chave : ref.an;
+  p.emplace_back(id);
+  p.emplace_back(static_cast<int64_t>(ref.carteira));
+  return ref.chave ? " WHERE Chave = ? AND Carteira = ?" : " WHERE AN = ? AND Carteira = ?";
+}
 
 // Moves the portfolio's rows after n by `passo`, in two steps through
 // negative numbers so that the key never sees two rows with one number.
@@ -159,33 +144,130 @@ bool DeslocaOperacoes(BancoDados& banco, int carteira, int64_t an, int passo) {
          banco.Executa("UPDATE tblCart SET AN = -AN WHERE Carteira = ? AND AN < 0", {carteira});
 }
 
+// The row's position now, read inside the caller's transaction.
+std::optional<int64_t> PosicaoAtual(BancoDados& banco, const RefOperacao& ref) {
+  Parametros p;
+  const std::string onde = OndeOperacao(ref, p);
+  const Valor v = banco.ConsultaValor("SELECT AN FROM tblCart" + onde, p);
+  if (v.EhNulo()) return std::nullopt;
+  return v.Inteiro();
+}
+
 }  // namespace
 
+RefOperacao RefDaLinha(const Linha& l) {
+  RefOperacao r;
+  r.carteira = static_cast<int>(l["Carteira"].Inteiro());
+  r.an = l["AN"].Inteiro();
+  if (!l["Chave"].EhNulo()) r.chave = l["Chave"].Inteiro();
+  return r;
+}
+
+bool DaChavesAsOperacoes(BancoDados& banco) {
+  // Read first: a fill of the grids takes no write lock when every row has
+  // its key, as it almost always has.
+  const Resultado falta = banco.Consulta("SELECT 1 FROM tblCart WHERE Chave IS NULL LIMIT 1");
+  if (falta.ok && falta.Vazio()) return true;
+  return banco.Executa(std::string("UPDATE tblCart SET Chave = ") + kNovaChave + " WHERE Chave IS NULL");
+}
+
+bool GravaCampoOperacao(BancoDados& banco, int carteira, int64_t an, std::string_view coluna, const Valor& valor) {
+  return GravaCamposOperacao(banco, RefOperacao{carteira, an, std::nullopt}, {{std::string(coluna), valor}});
+}
+
+bool GravaCampoOperacao(BancoDados& banco, const RefOperacao& ref, std::string_view coluna, const Valor& valor) {
+  return GravaCamposOperacao(banco, ref, {{std::string(coluna), valor}});
+}
+
+bool GravaCamposOperacao(BancoDados& banco, int carteira, int64_t an, const Campos& campos) {
+  return GravaCamposOperacao(banco, RefOperacao{carteira, an, std::nullopt}, campos);
+}
+
+namespace {
+
+// The update of one row: false when the statement failed; `achou` says
+// whether the row was there.
+bool AtualizaOperacao(BancoDados& banco, const RefOperacao& ref, const Campos& campos, bool& achou) {
+  achou = true;
+  if (campos.empty()) return true;
+  std::string sql = "UPDATE tblCart SET ";
+  Parametros p;
+  for (size_t i = 0; i < campos.size(); ++i) {
+    if (!IdentificadorValido(campos[i].first)) return false;
+    sql += (i ? ", " : "") + campos[i].first + " = ?";
+    p.push_back(campos[i].second);
+  }
+  sql += OndeOperacao(ref, p);
+  if (!banco.Executa(sql, p)) return false;
+  achou = banco.Alteradas() > 0;
+  return true;
+}
+
+}  // namespace
+
+bool GravaCamposOperacao(BancoDados& banco, const RefOperacao& ref, const Campos& campos) {
+  bool achou = false;
+  return AtualizaOperacao(banco, ref, campos, achou) && achou;
+}
+
+std::optional<RefOperacao> InsereOperacaoRef(BancoDados& banco, int carteira, std::string_view coluna,
+                                             const Valor& valor) {
+  if (!IdentificadorValido(coluna)) return std::nullopt;
+  Transacao t(banco);
+  if (!t.Iniciada()) return std::nullopt;
+  const int64_t an = banco.ConsultaValor("SELECT COALESCE(MAX(AN), 0) + 1 FROM tblCart").Inteiro();
+  if (!banco.Executa("INSERT INTO tblCart (AN, Carteira, Chave, " + std::string(coluna) + ") VALUES (?, ?, " +
+                         kNovaChave + ", ?)",
+                     {an, carteira, valor}))
+    return std::nullopt;
+  const Valor chave = banco.ConsultaValor("SELECT Chave FROM tblCart WHERE AN = ? AND Carteira = ?", {an, carteira});
+  if (chave.EhNulo() || !t.Confirma()) return std::nullopt;
+  return RefOperacao{carteira, an, chave.Inteiro()};
+}
+
+std::optional<int64_t> InsereOperacao(BancoDados& banco, int carteira, std::string_view coluna, const Valor& valor) {
+  const auto r = InsereOperacaoRef(banco, carteira, coluna, valor);
+  if (!r) return std::nullopt;
+  return r->an;
+}
+
 bool DivideOperacao(BancoDados& banco, int carteira, int64_t an, const Campos& fechada, const Campos& nova) {
+  return DivideOperacao(banco, RefOperacao{carteira, an, std::nullopt}, fechada, nova);
+}
+
+bool DivideOperacao(BancoDados& banco, const RefOperacao& ref, const Campos& fechada, const Campos& nova) {
   Transacao t(banco);
   if (!t.Iniciada()) return false;
-  if (!GravaCamposOperacao(banco, carteira, an, fechada)) return false;
-  if (!DeslocaOperacoes(banco, carteira, an, 1)) return false;
-  std::string colunas = "AN, Carteira", marcas = "?, ?";
-  Parametros p(nova.size() + 2);
-  p[0] = Valor(an + 1);
-  p[1] = Valor(carteira);
-  for (size_t i = 0; i < nova.size(); ++i) {
-    if (!IdentificadorValido(nova[i].first)) return false;
-    colunas += ", " + nova[i].first;
+  const auto an = PosicaoAtual(banco, ref);
+  if (!an) return false;
+  if (!GravaCamposOperacao(banco, ref, fechada)) return false;
+  if (!DeslocaOperacoes(banco, ref.carteira, *an, 1)) return false;
+  std::string colunas = "AN, Carteira, Chave", marcas = std::string("?, ?, ") + kNovaChave;
+  Parametros p{Valor(*an + 1), Valor(ref.carteira)};
+  for (const auto& [coluna, valor] : nova) {
+    if (!IdentificadorValido(coluna)) return false;
+    colunas += ", " + coluna;
     marcas += ", ?";
-    p[i + 2] = nova[i].second;
+    p.push_back(valor);
   }
   if (!banco.Executa("INSERT INTO tblCart (" + colunas + ") VALUES (" + marcas + ")", p)) return false;
   return t.Confirma();
 }
 
 bool GravaMarcasMercado(BancoDados& banco, int carteira, const std::vector<std::pair<int64_t, Campos>>& marcas) {
+  std::vector<std::pair<RefOperacao, Campos>> refs;
+  for (const auto& [an, campos] : marcas) refs.push_back({RefOperacao{carteira, an, std::nullopt}, campos});
+  return GravaMarcasMercado(banco, refs);
+}
+
+bool GravaMarcasMercado(BancoDados& banco, const std::vector<std::pair<RefOperacao, Campos>>& marcas) {
   if (marcas.empty()) return true;
   Transacao t(banco);
   if (!t.Iniciada()) return false;
-  for (const auto& [an, campos] : marcas)
-    if (!GravaCamposOperacao(banco, carteira, an, campos)) return false;
+  // A row another process removed since it was read has no mark to take.
+  bool achou = false;
+  for (const auto& [ref, campos] : marcas)
+    if (!AtualizaOperacao(banco, ref, campos, achou)) return false;
   return t.Confirma();
 }
 
@@ -197,8 +279,26 @@ bool RemoveOperacao(BancoDados& banco, int carteira, int64_t an) {
   return t.Confirma();
 }
 
+bool RemoveOperacao(BancoDados& banco, const RefOperacao& ref) {
+  Transacao t(banco);
+  if (!t.Iniciada()) return false;
+  const auto an = PosicaoAtual(banco, ref);
+  if (!an) return false;
+  Parametros p;
+  const std::string onde = OndeOperacao(ref, p);
+  if (!banco.Executa("DELETE FROM tblCart" + onde, p)) return false;
+  if (!DeslocaOperacoes(banco, ref.carteira, *an, -1)) return false;
+  return t.Confirma();
+}
+
 std::optional<Linha> LeOperacao(BancoDados& banco, int carteira, int64_t an) {
-  Resultado r = banco.Consulta("SELECT * FROM tblCart WHERE AN = ? AND Carteira = ?", {an, carteira});
+  return LeOperacao(banco, RefOperacao{carteira, an, std::nullopt});
+}
+
+std::optional<Linha> LeOperacao(BancoDados& banco, const RefOperacao& ref) {
+  Parametros p;
+  const std::string onde = OndeOperacao(ref, p);
+  Resultado r = banco.Consulta("SELECT * FROM tblCart" + onde, p);
   if (!r.ok || r.Vazio()) return std::nullopt;
   return r[0];
 }
@@ -260,8 +360,8 @@ std::optional<TaxasCarteira> LeTaxasCarteira(BancoDados& banco) {
   TaxasCarteira t;
   t.TaxaEmolDT = le("EmolDT", 0);
   t.TaxaEmolN = le("EmolN", 0);
-  t.TaxaEmolDTopc = le("EmolDTopc", 450);
-  t.TaxaEmolNopc = le("EmolNopc", 1350);
+  t.TaxaEmolDTopc = le("EmolDTopc", kEmolDTopcPadrao);
+  t.TaxaEmolNopc = le("EmolNopc", kEmolNopcPadrao);
   t.AliquotaIRDT = le("IRDT", 0);
   t.AliquotaIRN = le("IRN", 0);
   t.LimiteIsencaoIR = le("LimiteIR", 0);

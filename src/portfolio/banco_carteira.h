@@ -58,29 +58,64 @@ BancoDados& CarteiraAberta(ProgramaDoBanco& programa);
 // schema upgrade on it. The connection stays open.
 void AtualizaEstruturaCarteira(ProgramaDoBanco& programa);
 
-// ---- tblCart rows, by portfolio code and AN ----
+// ---- tblCart rows ----
+//
+// AN is only a row's position in its portfolio: a removal or a split in
+// any process that holds the file renumbers the rows after it. What names
+// an operation is its key, `Chave`: a random number given when the row is
+// inserted (and by the upgrade to rows that lack one), which no
+// renumbering changes and no other row holds. A window that read a row
+// writes it by its key, so its edit lands on that operation whatever
+// another process removed meanwhile, or on nothing when the operation
+// itself is gone.
+
+// A row as a window read it: its portfolio, its position then, and its key
+// (none for a row read before it had one: then it is found by position).
+struct RefOperacao {
+  int carteira = 0;
+  int64_t an = 0;
+  std::optional<int64_t> chave;
+};
+// The reference of a row read from tblCart.
+RefOperacao RefDaLinha(const Linha& linha);
+
+// Gives every row without a key its own.
+bool DaChavesAsOperacoes(BancoDados& banco);
 
 // One column of a row; false when the statement failed or no row matched.
 bool GravaCampoOperacao(BancoDados& banco, int carteira, int64_t an, std::string_view coluna, const Valor& valor);
+bool GravaCampoOperacao(BancoDados& banco, const RefOperacao& ref, std::string_view coluna, const Valor& valor);
 // Several columns of a row in one statement.
 bool GravaCamposOperacao(BancoDados& banco, int carteira, int64_t an, const Campos& campos);
+bool GravaCamposOperacao(BancoDados& banco, const RefOperacao& ref, const Campos& campos);
 
 // A new row with one column set: AN = the highest AN of the whole table
-// plus 1, in the given portfolio, in one statement. The new AN, or none.
+// plus 1, in the given portfolio, with a key of its own, in one statement.
+// The new AN, or none.
 std::optional<int64_t> InsereOperacao(BancoDados& banco, int carteira, std::string_view coluna, const Valor& valor);
+// The same, giving the new row's reference.
+std::optional<RefOperacao> InsereOperacaoRef(BancoDados& banco, int carteira, std::string_view coluna,
+                                             const Valor& valor);
 
 // The split of row n: its own columns written, the rows after it moved up
-// by one and the new row n + 1 inserted with `nova`, all or nothing.
+// by one and the new row n + 1 inserted with `nova`, all or nothing. By
+// reference, n is the row's position at the moment of the split.
 bool DivideOperacao(BancoDados& banco, int carteira, int64_t an, const Campos& fechada, const Campos& nova);
+bool DivideOperacao(BancoDados& banco, const RefOperacao& ref, const Campos& fechada, const Campos& nova);
 
-// The mark-to-market columns of several rows, all or nothing.
+// The mark-to-market columns of several rows, all or nothing (a row no
+// longer there is passed over).
 bool GravaMarcasMercado(BancoDados& banco, int carteira, const std::vector<std::pair<int64_t, Campos>>& marcas);
+bool GravaMarcasMercado(BancoDados& banco, const std::vector<std::pair<RefOperacao, Campos>>& marcas);
 
-// Deletes row n and moves the rows after it down by one, all or nothing.
+// Deletes row n and moves the rows after it down by one, all or nothing;
+// by reference, false when the operation is no longer there.
 bool RemoveOperacao(BancoDados& banco, int carteira, int64_t an);
+bool RemoveOperacao(BancoDados& banco, const RefOperacao& ref);
 
-// One row by its key (every column), or none.
+// One row (every column), or none.
 std::optional<Linha> LeOperacao(BancoDados& banco, int carteira, int64_t an);
+std::optional<Linha> LeOperacao(BancoDados& banco, const RefOperacao& ref);
 
 // ---- grid order ----
 

@@ -37,8 +37,10 @@ bool LeLancamentos(BancoDados& banco, int64_t carteira, bool aplic, std::vector<
 std::optional<TaxasCarteira> CarregaOpcoesCarteira(BancoDados& banco) {
   const Resultado r = banco.Consulta("SELECT EmolDTopc, EmolNopc FROM tblOpcoes ORDER BY rowid LIMIT 1");
   if (!r.ok || r.Vazio()) return std::nullopt;
-  if (!LeValorGuardado(r[0].Texto("EmolDTopc"))) banco.Executa("UPDATE tblOpcoes SET EmolDTopc = '450'");
-  if (!LeValorGuardado(r[0].Texto("EmolNopc"))) banco.Executa("UPDATE tblOpcoes SET EmolNopc = '1350'");
+  if (!LeValorGuardado(r[0].Texto("EmolDTopc")))
+    banco.Executa("UPDATE tblOpcoes SET EmolDTopc = ?", {std::to_string(kEmolDTopcPadrao)});
+  if (!LeValorGuardado(r[0].Texto("EmolNopc")))
+    banco.Executa("UPDATE tblOpcoes SET EmolNopc = ?", {std::to_string(kEmolNopcPadrao)});
   return LeTaxasCarteira(banco);
 }
 

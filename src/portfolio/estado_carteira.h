@@ -13,7 +13,9 @@ struct EstadoCarteira {
   int carteira = 0;  // tblCarteira.Codigo of the chosen portfolio (lblCarteira's tag)
   std::string nomeCarteira;
   int CasasDecimais = 2;
-  TaxasCarteira taxas;
+  // A new file has no options row: its option fees start at their defaults,
+  // the other rates at 0, until the user saves them.
+  TaxasCarteira taxas{0, 0, kEmolDTopcPadrao, kEmolNopcPadrao, 0, 0, 0};
   std::array<std::string, 3> ordem;  // Ord1..Ord3
   bool CargaAutomatica = false;
   bool SuprimeAvisoLinha = false;

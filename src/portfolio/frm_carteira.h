@@ -5,6 +5,7 @@
 // are plain code (banco_carteira, recalculo_operacao, saldos_carteira); the
 // handlers are grouped by the controls they serve in frm_carteira_*.cpp.
 #include "platform/banco_dados.h"
+#include "portfolio/banco_carteira.h"
 #include "portfolio/estado_carteira.h"
 
 #include <QWidget>
@@ -74,6 +75,10 @@ class frmCarteira : public QWidget {
   // -1 stored, 0 refused or failed; `texto` comes back as the cell shows it.
   int GravaCelula(int coluna, int linha, std::string& texto);
 
+  // The operation a grid row shows: its number and the key it was read
+  // with (none for the entry row).
+  RefOperacao RefDaGrade(int g, int linha) const;
+
  protected:
   void closeEvent(QCloseEvent* ev) override;
   void resizeEvent(QResizeEvent* ev) override;
@@ -98,11 +103,19 @@ class frmCarteira : public QWidget {
   void MostraMercado(int g, int linha, const LinhaGrade& textos);
   std::string Celula(int g, int linha, int coluna) const;
   void DefineCelula(int g, int linha, int coluna, const std::string& texto);
+  void DefineRef(int g, int linha, const RefOperacao& ref);
+  // The grid row of an operation, or -1.
+  int LinhaDaRef(int g, const RefOperacao& ref) const;
+  // A commit whose row another process removed: told, and the grids refilled.
+  void OperacaoSumiu();
 
   // Commit of the text editor (Enter) and its recomputation.
   void EnterTexto(int coluna, int linha);
   void RecalculaLinha(int coluna, int linha, const std::string& texto);
   void PassoFechamento(int coluna, int linha, const Linha& registro);
+  // Set by a commit that found its row moved by another process: the grids
+  // are refilled once the commit ends.
+  bool gradeDesatualizada_ = false;
   void FimEnter(int coluna, int linha);
   void AbreEditor(int coluna, int linha);
   void PosicionaEditor(QWidget* editor, int linha, int coluna);

@@ -103,7 +103,9 @@ void frmCarteira::CalculaRentabilidade(int mostrar) {
   e_.CargaAutomatica = true;
   BancoDados& banco = Cart();
   // The open rows without a typed exit, marked from their stored entry.
-  std::vector<std::pair<int64_t, Campos>> marcas;
+  // By key: a removal in another process between this read and the write
+  // must not put one operation's mark on another.
+  std::vector<std::pair<RefOperacao, Campos>> marcas;
   const Resultado r = banco.Consulta("SELECT * FROM tblCart WHERE Carteira = ? ORDER BY AN", {e_.carteira});
   for (const Linha& l : r) {
     const std::string simbolo = l.Texto("Ativo");
@@ -115,12 +117,12 @@ void frmCarteira::CalculaRentabilidade(int mostrar) {
     if (!cot) cot = FechamentoDiario(simbolo);
     const PapelCarteira papel = LePapelCarteira(simbolo);
     const CorretagemCarteira corretagem = LeCorretagem(banco, l.Texto("Corret")).value_or(CorretagemCarteira{});
-    marcas.push_back({l["AN"].Inteiro(),
+    marcas.push_back({RefDaLinha(l),
                       MarcaMercado(l, cot, horaCot,
                                    papel.lido ? ClassificaProduto(papel.descricao, simbolo) : ClasseProduto::Acao,
                                    papel.cotadoPorMil, corretagem.real, corretagem.perc, e_.taxas, e_.CasasDecimais)});
   }
-  const bool gravou = GravaMarcasMercado(banco, e_.carteira, marcas);
+  const bool gravou = GravaMarcasMercado(banco, marcas);
   // The open grid shows the new marks; rows with a typed exit keep theirs.
   QTableWidget* grade = fgrCart_[0];
   grade->hide();
@@ -130,7 +132,7 @@ void frmCarteira::CalculaRentabilidade(int mostrar) {
     if (Celula(0, n, 3).empty() || !an) continue;
     const QTableWidgetItem* numero = grade->item(n, 0);
     if (numero && numero->background().color() == QColor(255, 224, 192)) continue;  // closed since the fill
-    const auto linha = LeOperacao(banco, e_.carteira, *an);
+    const auto linha = LeOperacao(banco, RefDaGrade(0, n));
     if (!linha) continue;
     const auto textos = TextosDaLinha(*linha, e_.CasasDecimais, true);
     if (!textos) continue;

@@ -176,9 +176,23 @@ void frmCarteira::txtEdit_KeyDown(int tecla) {
 
 void frmCarteira::EnterTexto(int coluna, int linha) {
   Confirmando guarda(confirmando_);
+  gradeDesatualizada_ = false;
   std::string texto = S(txtEdit_->text());
   if (coluna != 1 && coluna != 2) texto = Maiusculas(texto);
-  if (GravaCelula(coluna, linha, texto) == -1) RecalculaLinha(coluna, linha, texto);
+  if (GravaCelula(coluna, linha, texto) == -1) {
+    RecalculaLinha(coluna, linha, texto);
+    // The commit changed the row's totals, cost or result, or closed it:
+    // the balance panel follows at once, not at the next fill.
+    CalculaSaldos();
+  }
+  if (gradeDesatualizada_) {
+    // Another process moved the rows: the grids show them where they are
+    // now, and the selection follows the edited operation.
+    gradeDesatualizada_ = false;
+    const RefOperacao ref = RefDaGrade(0, linha);
+    CarregaGrade();
+    if (const int l = LinhaDaRef(0, ref); l > 0) linha = l;
+  }
   FimEnter(coluna, linha);
 }
 
@@ -202,17 +216,34 @@ int frmCarteira::GravaCelula(int coluna, int linha, std::string& texto) {
   if (!armazenada) return 0;
   ErroAtual().ErroIndice = 449;
   if (numero.empty()) {
-    const auto an = InsereOperacao(banco, e_.carteira, armazenada->coluna, armazenada->valor);
-    if (!an) {
+    const auto nova = InsereOperacaoRef(banco, e_.carteira, armazenada->coluna, armazenada->valor);
+    if (!nova) {
       TrataErroCarteira("-2147467259", banco.UltimoErro());
       return 0;
     }
-    DefineCelula(0, linha, 0, ZerosEsquerda(static_cast<double>(*an)));
+    DefineCelula(0, linha, 0, ZerosEsquerda(static_cast<double>(nova->an)));
+    DefineRef(0, linha, *nova);
   } else {
-    const auto an = LeInteiro(numero);
-    if (!an || !GravaCampoOperacao(banco, e_.carteira, *an, armazenada->coluna, armazenada->valor)) {
-      TrataErroCarteira(an ? "-2147467259" : "13", an ? banco.UltimoErro() : "Tipo incompatível");
+    if (!LeInteiro(numero)) {
+      TrataErroCarteira("13", "Tipo incompatível");
       return 0;
+    }
+    // The cell is written to the operation the row was read with, by its
+    // key: another process may have removed rows and moved this one.
+    const RefOperacao ref = RefDaGrade(0, linha);
+    if (!GravaCampoOperacao(banco, ref, armazenada->coluna, armazenada->valor)) {
+      const Valor ha = ref.chave ? banco.ConsultaValor("SELECT count(*) FROM tblCart WHERE Chave = ? AND Carteira = ?",
+                                                       {*ref.chave, ref.carteira})
+                                 : Valor();
+      if (!ha.EhNulo() && ha.Inteiro() == 0)
+        OperacaoSumiu();
+      else
+        TrataErroCarteira("-2147467259", banco.UltimoErro());
+      return 0;
+    }
+    if (const auto agora = LeOperacao(banco, ref); agora && (*agora)["AN"].Inteiro() != ref.an) {
+      DefineCelula(0, linha, 0, ZerosEsquerda(static_cast<double>((*agora)["AN"].Inteiro())));
+      gradeDesatualizada_ = true;
     }
   }
   texto = armazenada->mostrado;
@@ -227,10 +258,10 @@ void frmCarteira::RecalculaLinha(int coluna, int linha, const std::string& texto
   QTableWidget* grade = fgrCart_[0];
   grade->setCurrentCell(linha, grade->currentColumn());
   DefineCelula(0, linha, coluna, texto);
-  const auto an = LeInteiro(Celula(0, linha, 0));
-  if (!an) return;
+  if (!LeInteiro(Celula(0, linha, 0))) return;
+  const RefOperacao ref = RefDaGrade(0, linha);
   BancoDados& banco = Cart();
-  const auto registro = LeOperacao(banco, e_.carteira, *an);
+  const auto registro = LeOperacao(banco, ref);
   // A row begun in another column has no side typed yet: it is computed,
   // and shown, as the side it is stored with (a purchase when none).
   if (Celula(0, linha, 1).empty())
@@ -292,10 +323,10 @@ void frmCarteira::RecalculaLinha(int coluna, int linha, const std::string& texto
     campos.push_back({"Total2", std::to_string(*r.total2)});
   }
   if (r.fim != FimRecalculo::Completo) {
-    GravaCamposOperacao(banco, e_.carteira, *an, campos);
+    GravaCamposOperacao(banco, ref, campos);
     return;
   }
-  DefineCelula(0, linha, 15, FormataEscalado(r.custo, kEscalaValor, e_.CasasDecimais));
+  DefineCelula(0, linha, 15, FormataEscalado(r.custoMostrado, kEscalaValor, e_.CasasDecimais));
   DefineCelula(0, linha, 18, r.oper);
   if (r.ajusteNovo) DefineCelula(0, linha, 14, FormataEscalado(0, kEscalaValor, e_.CasasDecimais));
   DefineCelula(0, linha, 16, FormataEscalado(r.result, kEscalaValor, e_.CasasDecimais));
@@ -307,13 +338,13 @@ void frmCarteira::RecalculaLinha(int coluna, int linha, const std::string& texto
   campos.push_back({"Result", std::to_string(r.result)});
   campos.push_back({"Rentab", r.rentab ? Valor(std::to_string(*r.rentab)) : Valor()});
   campos.push_back({"IR", std::to_string(r.ir)});
-  GravaCamposOperacao(banco, e_.carteira, *an, campos);
-  if (const auto registro = LeOperacao(banco, e_.carteira, *an)) PassoFechamento(coluna, linha, *registro);
+  GravaCamposOperacao(banco, ref, campos);
+  if (const auto registro = LeOperacao(banco, ref)) PassoFechamento(coluna, linha, *registro);
 }
 
 void frmCarteira::PassoFechamento(int coluna, int linha, const Linha& registro) {
   BancoDados& banco = Cart();
-  const int64_t an = registro["AN"].Inteiro();
+  const RefOperacao ref = qv::RefDaLinha(registro);
   const int64_t q1 = LeValorGuardado(registro.Texto("Qtde1")).value_or(0);
   const int64_t q2 = LeValorGuardado(registro.Texto("Qtde2")).value_or(0);
   const std::string nl = "\r\n";
@@ -322,7 +353,7 @@ void frmCarteira::PassoFechamento(int coluna, int linha, const Linha& registro) 
                                                               IconeMsg::Pergunta, padrao) == RespostaMsg::Sim;
   };
   auto naoFecha = [&] {
-    GravaCampoOperacao(banco, e_.carteira, an, "Fechado", false);
+    GravaCampoOperacao(banco, ref, "Fechado", false);
     PintaCelula(0, linha, 0, 224, 224, 224);
   };
   if (q2 != q1) {
@@ -356,7 +387,7 @@ void frmCarteira::PassoFechamento(int coluna, int linha, const Linha& registro) 
       DefineCelula(0, linha, 11, FormataEscalado(q1, 1, 0));
     }
     nova.push_back({"Ajuste", std::to_string(corretagem * 100)});
-    if (!DivideOperacao(banco, e_.carteira, an, fechada, nova)) {
+    if (!DivideOperacao(banco, ref, fechada, nova)) {
       e_.SuprimeAvisoLinha = false;
       TrataErroCarteira("-2147467259", banco.UltimoErro());
       CarregaGrade();
@@ -370,7 +401,7 @@ void frmCarteira::PassoFechamento(int coluna, int linha, const Linha& registro) 
   fgrCart_[0]->setCurrentCell(linha, 0);
   if (!e_.SuprimeAvisoLinha) {
     if (pergunta("Fechar esta operação?" + nl + nl + "Ela será mandada para o histórico" + nl + "de operações.", 2)) {
-      GravaCampoOperacao(banco, e_.carteira, an, "Fechado", true);
+      GravaCampoOperacao(banco, ref, "Fechado", true);
       PintaCelula(0, linha, 0, 255, 224, 192);
       servicos_.dialogos.Mensagem("Esta linha será listada no histórico" + nl + "de operações na próxima vez que" + nl +
                                       "esta tela for acessada.",

@@ -174,6 +174,45 @@ void frmCarteira::DefineCelula(int g, int linha, int coluna, const std::string& 
   it->setFont(fonte);
 }
 
+namespace {
+
+// Where column 0 keeps the key of the row's operation (UserRole marks a
+// valuation's figures).
+constexpr int kPapelChave = Qt::UserRole + 1;
+
+}  // namespace
+
+void frmCarteira::DefineRef(int g, int linha, const RefOperacao& ref) {
+  if (!fgrCart_[static_cast<size_t>(g)]->item(linha, 0)) DefineCelula(g, linha, 0, "");
+  fgrCart_[static_cast<size_t>(g)]->item(linha, 0)->setData(
+      kPapelChave, ref.chave ? QVariant::fromValue<qlonglong>(*ref.chave) : QVariant());
+}
+
+RefOperacao frmCarteira::RefDaGrade(int g, int linha) const {
+  RefOperacao ref;
+  ref.carteira = e_.carteira;
+  ref.an = LeInteiro(Celula(g, linha, 0)).value_or(0);
+  const QTableWidgetItem* it = fgrCart_[static_cast<size_t>(g)]->item(linha, 0);
+  if (it && it->data(kPapelChave).isValid()) ref.chave = it->data(kPapelChave).toLongLong();
+  return ref;
+}
+
+int frmCarteira::LinhaDaRef(int g, const RefOperacao& ref) const {
+  QTableWidget* grade = fgrCart_[static_cast<size_t>(g)];
+  for (int n = 1; n < grade->rowCount(); ++n) {
+    const RefOperacao r = RefDaGrade(g, n);
+    if (ref.chave ? r.chave == ref.chave : (!r.chave && r.an == ref.an && r.an != 0)) return n;
+  }
+  return -1;
+}
+
+void frmCarteira::OperacaoSumiu() {
+  servicos_.dialogos.Mensagem("Esta operação foi removida ou alterada em outra janela da Carteira de Ativos." +
+                                  std::string("\r\n\r\n") + "A planilha foi recarregada; nada foi gravado.",
+                              "Carteira de Ativos", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  CarregaGrade();
+}
+
 void frmCarteira::MostraMercado(int g, int linha, const LinhaGrade& textos) {
   // The valuation's figures stand apart from what the user typed.
   for (int c : {9, 10, 11, 12, 13, 15, 16, 17, 18, 19}) {
@@ -215,6 +254,8 @@ void frmCarteira::CarregaGrade() {
   lblORD_->clear();
   BancoDados& banco = Cart();
   lblORD_->setText(Q(TextoOrdem(e_.ordem)));
+  // Rows another tool added without a key get theirs before they are shown.
+  DaChavesAsOperacoes(banco);
   const Resultado r = LeOperacoesOrdenadas(banco, e_.carteira, e_.ordem);
   cmdGraf_->setEnabled(r.ok && !r.Vazio());
   bool falhou = !r.ok;
@@ -229,6 +270,7 @@ void frmCarteira::CarregaGrade() {
     const int n = grade->rowCount();
     grade->setRowCount(n + 1);
     for (int c = 0; c < kColunas; ++c) DefineCelula(g, n, c, linha->textos[static_cast<size_t>(c)]);
+    DefineRef(g, n, qv::RefDaLinha(l));
     if (linha->comMercado) MostraMercado(g, n, *linha);
     if (linha->vendido)
       PintaCelula(g, n, 1, 255, 192, 255);

@@ -264,6 +264,13 @@ void PaginaConfiguracao::CarregaConfiguracao() {
     const auto valores = ValoresOpcoes(*t);
     for (int i = 0; i < 7; ++i)
       opcoes_[static_cast<size_t>(i)]->setText(Q(TextoOpcao(i, valores[static_cast<size_t>(i)])));
+  } else {
+    // No options saved yet: the two option fees offer the rates the window
+    // already uses for them; "Salvar" then stores them with the others.
+    const auto valores = ValoresOpcoes(janela_.Estado().taxas);
+    for (int i : {2, 3})
+      if (opcoes_[static_cast<size_t>(i)]->text().isEmpty())
+        opcoes_[static_cast<size_t>(i)]->setText(Q(TextoOpcao(i, valores[static_cast<size_t>(i)])));
   }
   if (!ok) servicos_.dialogos.Mensagem("Campos incorretos!", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
 }
@@ -424,6 +431,8 @@ void PaginaConfiguracao::Opcao_LostFocus(int indice) {
   }
   caixa->setText(Q(g->texto));
   TaxaDaOpcao(janela_.Estado().taxas, indice) = g->valor;
+  // The exemption limit decides last month's tax boxes.
+  if (indice == 6) janela_.CalculaSaldos();
 }
 
 void PaginaConfiguracao::cmdBUP_Click() {

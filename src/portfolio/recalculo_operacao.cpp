@@ -51,19 +51,30 @@ int64_t TotalDaPerna(int64_t qtde, int64_t preco, ClasseProduto classe, bool cot
   return DivideArredondando(num, static_cast<__int128>(m.den) * unidade) * unidade;
 }
 
-int64_t CustoOperacao(ClasseProduto classe, bool dayTrade, int64_t total1, int64_t total2, int64_t qtde2,
-                      int64_t corretReal, int64_t corretPerc, const TaxasCarteira& taxas) {
-  // R = CorretReal / 100 reais, so one order is CorretReal x 100 at 10000.
+namespace {
+
+// The exact cost at 10000, times kDenCusto: R = CorretReal / 100 reais (one
+// order is CorretReal x 100 at 10000), P = CorretPerc / 10000 and E = fee /
+// 100 / 10000, over one common denominator so the cost is rounded once
+// wherever it is rounded.
+constexpr int64_t kDenCusto = 1000000;
+__int128 CustoExato(ClasseProduto classe, bool dayTrade, int64_t total1, int64_t total2, int64_t qtde2,
+                    int64_t corretReal, int64_t corretPerc, const TaxasCarteira& taxas) {
   const __int128 ordem = static_cast<__int128>(corretReal) * 100;
-  if (classe == ClasseProduto::MiniFuturo) return static_cast<int64_t>(2 * qtde2 * ordem);
+  if (classe == ClasseProduto::MiniFuturo) return 2 * qtde2 * ordem * kDenCusto;
   const __int128 soma = static_cast<__int128>(total1) + total2;
   int64_t emol = 0;
   if (classe == ClasseProduto::Acao) emol = dayTrade ? taxas.TaxaEmolDT : taxas.TaxaEmolN;
   if (classe == ClasseProduto::Outro) emol = dayTrade ? taxas.TaxaEmolDTopc : taxas.TaxaEmolNopc;
-  // P = CorretPerc / 10000 and E = fee / 100 / 10000, over one common
-  // denominator so the cost is rounded once.
-  const __int128 num = 2 * ordem * 1000000 + soma * corretPerc * 100 + soma * emol;
-  return DivideArredondando(num, 1000000);
+  return 2 * ordem * kDenCusto + soma * corretPerc * 100 + soma * emol;
+}
+
+}  // namespace
+
+int64_t CustoOperacao(ClasseProduto classe, bool dayTrade, int64_t total1, int64_t total2, int64_t qtde2,
+                      int64_t corretReal, int64_t corretPerc, const TaxasCarteira& taxas) {
+  return DivideArredondando(CustoExato(classe, dayTrade, total1, total2, qtde2, corretReal, corretPerc, taxas),
+                            kDenCusto);
 }
 
 ResultadoRecalculo RecalculaOperacao(const EntradaRecalculo& e) {
@@ -84,7 +95,12 @@ ResultadoRecalculo RecalculaOperacao(const EntradaRecalculo& e) {
   }
   const bool dayTrade = !e.data2.empty() && e.data1 == e.data2;
   r.oper = dayTrade ? kOperDayTrade : kOperNormal;
-  r.custo = CustoOperacao(e.classe, dayTrade, *t1, *r.total2, *e.qtde2, e.corretReal, e.corretPerc, e.taxas);
+  const __int128 custo = CustoExato(e.classe, dayTrade, *t1, *r.total2, *e.qtde2, e.corretReal, e.corretPerc, e.taxas);
+  r.custo = DivideArredondando(custo, kDenCusto);
+  // The cell shows the exact cost at its decimals, not the stored one
+  // rounded a second time.
+  const int64_t unidade = kEscalaValor / PotenciaDez(e.casas < 4 ? e.casas : 4);
+  r.custoMostrado = DivideArredondando(custo, static_cast<__int128>(kDenCusto) * unidade) * unidade;
   r.ajusteNovo = !e.ajusteGuardado;
   r.ajuste = e.ajusteGuardado.value_or(0);
   const int64_t total1 = r.total1 ? *r.total1 : e.total1Guardado.value_or(0);

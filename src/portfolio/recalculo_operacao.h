@@ -24,6 +24,11 @@ struct TaxasCarteira {
   int64_t LimiteIsencaoIR = 0;
 };
 
+// The option fees taken while tblOpcoes holds no number for them (also
+// while it has no row yet, as in a new file).
+inline constexpr int64_t kEmolDTopcPadrao = 450;
+inline constexpr int64_t kEmolNopcPadrao = 1350;
+
 enum class ClasseProduto { Acao, MiniFuturo, Futuro, Outro };
 
 // By the symbol's tblPapel description (none: the symbol has no row), the
@@ -70,6 +75,7 @@ struct ResultadoRecalculo {
   std::optional<int64_t> total1, total2;
   std::string oper;
   int64_t custo = 0;    // at 10000, rounded once from the exact cost
+  int64_t custoMostrado = 0;  // at 10000, the exact cost rounded once to `casas` decimals
   int64_t ajuste = 0;   // 0 when the row had none
   bool ajusteNovo = false;
   int64_t result = 0;

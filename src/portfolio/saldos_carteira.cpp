@@ -53,9 +53,12 @@ SaldosCarteira CalculaSaldos(const std::vector<LancamentoSaldo>& lancamentos, co
     // Before 2005 the limit did not depend on the month's sales.
     vendas = anoRef < 2005 ? 2 * limite * kEscalaValor : vendas + o.total2.value_or(0);
   }
+  // The monthly exemption on sales covers common trades only: a day trade
+  // is taxed whatever the month's sales. The R$ 10 minimum (a smaller tax
+  // is paid with a later month's) holds for both kinds.
   const int64_t dez = 10 * kEscalaValor;
   s.irNormal = irN >= dez && vendasN > limite * kEscalaValor ? irN : 0;
-  s.irDayTrade = irDT >= dez && vendasDT > limite * kEscalaValor ? irDT : 0;
+  s.irDayTrade = irDT >= dez ? irDT : 0;
   return s;
 }
 

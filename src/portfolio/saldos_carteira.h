@@ -36,8 +36,10 @@ struct SaldosCarteira {
 
 // `lancamentos` in any order (the first deposit by date is the initial one,
 // the earlier in the list on equal dates), `operacoes` in AN order;
-// `limite` the exemption limit in whole reais; the reference month of the
-// tax is the calendar month before (ano, mes).
+// `limite` the exemption limit of normal trades' monthly sales in whole
+// reais (day trades have none); a month's tax of either kind under R$ 10
+// shows 0. The reference month of the tax is the calendar month before
+// (ano, mes).
 SaldosCarteira CalculaSaldos(const std::vector<LancamentoSaldo>& lancamentos, const std::vector<OperacaoSaldo>& operacoes,
                              int64_t limite, int ano, int mes);
 

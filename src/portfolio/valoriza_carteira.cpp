@@ -12,10 +12,12 @@
 namespace qv {
 
 std::optional<int64_t> PrecoDoRegistroVivo(std::string_view registro, std::string_view simbolo) {
-  const size_t a = registro.find('|');
+  // The live sources separate the fields with "-" and write a minus inside
+  // a number as "m"; a price written so is no price to value a position at.
+  const size_t a = registro.find('-');
   if (a == std::string_view::npos) return std::nullopt;
   if (!IguaisSemCaixa(AparaBrancos(registro.substr(0, a)), AparaBrancos(simbolo))) return std::nullopt;
-  const size_t b = registro.find('|', a + 1);
+  const size_t b = registro.find('-', a + 1);
   const std::string_view campo = registro.substr(a + 1, b == std::string_view::npos ? std::string_view::npos : b - a - 1);
   const auto x = LeNumeroPonto(AparaBrancos(campo));
   if (!x || *x < 0 || *x > 1e15) return std::nullopt;

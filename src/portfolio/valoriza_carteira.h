@@ -16,8 +16,10 @@ namespace qv {
 
 inline constexpr const char* kSemCotacao = "sem cotação";
 
-// The last price in hundredths from a live quote record "SYMBOL|price|...";
-// none when the record is not the symbol's or its price is not a number.
+// The last price in hundredths from a live quote record as the feeder and
+// the order book write it ("SYMBOL-price-change-...-dd/mm/yyyy hh:mm:ss");
+// none when the record is not the symbol's, says "-err", or its price is
+// not a number.
 std::optional<int64_t> PrecoDoRegistroVivo(std::string_view registro, std::string_view simbolo);
 
 // The price in hundredths of a CarteiraCot entry "<date> <time> <price>",

@@ -120,9 +120,58 @@ TEST(BlackScholes, NoD1GivesTheLimitAndNoGreeks) {
     EXPECT_FALSE(VegaBS(e));
     EXPECT_FALSE(RhoBS(e));
   }
-  for (const EntradaOpcao& e : {Entrada(0, 25, 0.3, 0.1, 1, 0, true), Entrada(30, 0, 0.3, 0.1, 1, 0, true),
-                                Entrada(NAN, 25, 0.3, 0.1, 1, 0, true), Entrada(30, 25, 0.3, INFINITY, 1, 0, false)})
+  for (const EntradaOpcao& e : {Entrada(NAN, 25, 0.3, 0.1, 1, 0, true), Entrada(30, 25, 0.3, INFINITY, 1, 0, false)})
     EXPECT_FALSE(PrecoBlackScholes(e));
+}
+
+TEST(BlackScholes, SemLogaritmoD1ContaZero) {
+  // ln(S / K) cannot be formed: d1 counts as 0, so N(d1) = 0.5 and n(d1) =
+  // 1/√(2·3.14159265358979) = 0.398942280401433, and d2 = -sigma·√T = -0.3
+  // (sigma 0.3, T 1, r 0.1, q 0); N(-0.3) = 0.382088578 and N(0.3) =
+  // 0.617911422, e^(-0.1) = 0.904837418035960. Worked by hand.
+  const double n0 = 0.398942280401433, er = 0.904837418035960;
+  struct Caso {
+    const char* nome;
+    double S, K;
+    bool call;
+    std::optional<double> preco, delta, gama, theta, vega, rho;
+  };
+  const Caso casos[] = {
+      // S·0.5 - 0: half the price; delta 0.5; gamma n0 / (S·0.3); theta
+      // -S·n0·0.3 / 2; vega S·n0; rho 0 (K = 0).
+      {"call de exercício 0", 100, 0, true, 50, 0.5, n0 / 30, -100 * n0 * 0.3 / 2, 100 * n0, 0},
+      {"put de exercício 0", 100, 0, false, -50, -0.5, n0 / 30, -100 * n0 * 0.3 / 2, 100 * n0, 0},
+      // S = 0: the gamma divides by 0; the rest from K·e^(-rT) and N(±0.3).
+      {"call de preço 0", 0, 25, true, -25 * er * 0.382088578, 0.5, std::nullopt,
+       -0.1 * 25 * er * 0.382088578, 0, 25 * er * 0.382088578},
+      {"put de preço 0", 0, 25, false, 25 * er * 0.617911422, -0.5, std::nullopt, 0.1 * 25 * er * 0.617911422, 0,
+       -25 * er * 0.617911422},
+      // A negative price: S·0.5 and S in the gamma's divisor.
+      {"call de preço negativo", -10, 25, true, -5 - 25 * er * 0.382088578, 0.5, n0 / -3,
+       10 * n0 * 0.3 / 2 - 0.1 * 25 * er * 0.382088578, -10 * n0, 25 * er * 0.382088578},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const EntradaOpcao e = Entrada(c.S, c.K, 0.3, 0.1, 1, 0, c.call);
+    const AvaliacaoOpcao a = AvaliaOpcao(e);
+    const std::pair<std::optional<double>, std::optional<double>> pares[] = {
+        {a.preco, c.preco}, {a.delta, c.delta}, {a.gama, c.gama}, {a.theta, c.theta}, {a.vega, c.vega},
+        {a.rho, c.rho}};
+    for (const auto& [obtido, esperado] : pares) {
+      ASSERT_EQ(obtido.has_value(), esperado.has_value());
+      if (esperado) {
+        EXPECT_NEAR(*obtido, *esperado, 1e-12);
+      }
+    }
+    ASSERT_TRUE(PrecoBlackScholes(e));
+    EXPECT_NEAR(*PrecoBlackScholes(e), *c.preco, 1e-12);
+  }
+  // The price no longer depends on sigma with a strike of 0: only the price
+  // at sigma = 1 is found, with no halving.
+  const VolatilidadeResultado v = VolatilidadeImplicita(50, Entrada(100, 0, 0, 0.1, 1, 0, true));
+  ASSERT_TRUE(v.valor);
+  EXPECT_EQ(*v.valor, 1);
+  EXPECT_TRUE(VolatilidadeImplicita(60, Entrada(100, 0, 0, 0.1, 1, 0, true)).mensagem);
 }
 
 TEST(BlackScholes, ImpliedVolatilityOutcomes) {

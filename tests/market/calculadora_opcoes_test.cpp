@@ -2,6 +2,8 @@
 // dates and values of its design.
 #include "market/calculadora_opcoes.h"
 
+#include "market/black_scholes.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -47,6 +49,9 @@ TEST(CalculadoraOpcoes, GreekPaddingAndRounding) {
   EXPECT_EQ(ValorGrega(55.23), "  55,23");
   EXPECT_EQ(ValorGrega(-12.5), " -12,5");
   EXPECT_EQ(ValorGrega(12345.6), "12345,6");
+  // Below 1E-4 the value stays a decimal.
+  EXPECT_EQ(ValorGrega(0.00007), "   0,00007");
+  EXPECT_EQ(ValorGrega(0.0001), "   0,0001");
   EXPECT_EQ(ArredondaGrega(0.125, 2), 0.12);
   EXPECT_EQ(ArredondaGrega(0.135, 2), 0.14);
   EXPECT_EQ(ArredondaGrega(-2.5, 0), -2);
@@ -62,6 +67,15 @@ TEST(CalculadoraOpcoes, GreekPaddingAndRounding) {
             "Vega:     0,05679\r\n"
             "Theta:   -0,032\r\n"
             "Rho:      0\r\n");
+  // S 100, K 100, sigma 0.3, r 0.1, a call 0.0014 year from expiry: d1 =
+  // (0.1 + 0.045) x 0.0014 / (0.3 x √0.0014) = 0.01808, d2 = 0.00686,
+  // N(d2) = 0.50274; rho = 100 x 0.0014 x e^(-0.00014) x 0.50274 = 0.07037,
+  // shown x 0.001 to 5 decimals: 0,00007.
+  Gregas pequenas;
+  pequenas.rho = AvaliaOpcao({100, 100, 0.3, 0.1, 0.0014, 0, TipoOpcao::Call}).rho;
+  ASSERT_TRUE(pequenas.rho);
+  EXPECT_NEAR(*pequenas.rho, 0.07037, 1e-5);
+  EXPECT_NE(TextoGregas(pequenas).find("Rho:      0,00007\r\n"), std::string::npos) << TextoGregas(pequenas);
 }
 
 }  // namespace

@@ -38,13 +38,16 @@ namespace {
 class AbasCarteiraTeste : public testing::Test {
  protected:
   // Rows of tblCart put in place before the window opens.
-  void Abre(const std::vector<std::string>& insercoes = {}) {
+  // Without `comOpcoes` the file has no options row, as a new one.
+  void Abre(const std::vector<std::string>& insercoes = {}, bool comOpcoes = true) {
     BancoDados cart;
     ASSERT_TRUE(cart.Abre(CaminhoBanco(PapelBanco::BancoCarteira), true));
     AtualizaEsquemaCarteira(cart);
     ASSERT_TRUE(cart.Executa("INSERT INTO tblCorret VALUES ('Corretora', '1550', '0', 1)"));
-    ASSERT_TRUE(cart.Executa("INSERT INTO tblOpcoes (EmolDT, EmolN, IRDT, IRN, LimiteIR) VALUES "
-                             "('200', '300', '2000', '1500', '20000')"));
+    if (comOpcoes) {
+      ASSERT_TRUE(cart.Executa("INSERT INTO tblOpcoes (EmolDT, EmolN, IRDT, IRN, LimiteIR) VALUES "
+                               "('200', '300', '2000', '1500', '20000')"));
+    }
     for (const auto& sql : insercoes) ASSERT_TRUE(cart.Executa(sql)) << sql;
     cart.Fecha();
     janela_ = new frmCarteira({programa_, caixas_, relogio_});
@@ -301,6 +304,20 @@ TEST_F(AbasCarteiraTeste, CaixasDeOpcoesEStatusDaCorretora) {
   EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT IRN FROM tblOpcoes").Texto(), "1750");
   EXPECT_EQ(janela_->Estado().taxas.AliquotaIRN, 1750);  // what the next commit computes with
   teste::DigitaNoFoco("\r");
+  // A limit left in its box decides last month's tax boxes at once: a
+  // normal trade of May with sales of 15.000,00 and a tax of 74,18 is
+  // exempt under 20.000 and due under 10.000.
+  ASSERT_TRUE(ConexaoCart().Executa("INSERT INTO tblCart (AN, Carteira, Ativo, Total2, IR, Oper, Data2, Fechado) "
+                                    "VALUES (1, 0, 'PETR4', '150000000', '741800', 'Normal', '20240520', 1)"));
+  janela_->CalculaSaldos();
+  EXPECT_EQ(Controle<QLineEdit>("txtIRPagar_Nor")->text().toStdString(), "0,00");
+  auto* limite = Controle<QLineEdit>("txtLimiteIR");
+  limite->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == limite; }));
+  limite->selectAll();
+  teste::DigitaNoFoco("10000\r");
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT LimiteIR FROM tblOpcoes").Texto(), "10000");
+  EXPECT_EQ(Controle<QLineEdit>("txtIRPagar_Nor")->text().toStdString(), "74,18");
   EXPECT_EQ(QApplication::focusWidget(), Controle<QPushButton>("cmdSalv2"));
 
   // The only active broker cannot go.
@@ -317,6 +334,31 @@ TEST_F(AbasCarteiraTeste, CaixasDeOpcoesEStatusDaCorretora) {
   EXPECT_EQ(Ultima(), "Não é possível inativar/apagar a única corretora ativa.");
   EXPECT_EQ(lista->topLevelItemCount(), 1);
   EXPECT_FALSE(caixas_.HouveInesperado());
+}
+
+TEST_F(AbasCarteiraTeste, ArquivoNovoOfereceAsTaxasPadraoDasOpcoes) {
+  Abre({}, false);
+  janela_->SelecionaAba(2);
+  // The option fees show, and the window computes with, their defaults of
+  // 0,045 % and 0,135 %; the rates with no default stay empty.
+  EXPECT_EQ(Controle<QLineEdit>("txtEmolDTopc")->text().toStdString(), "0,0450");
+  EXPECT_EQ(Controle<QLineEdit>("txtEmolNopc")->text().toStdString(), "0,1350");
+  for (const char* nome : {"txtEmolDT", "txtEmolN", "txtIRDT", "txtIRN", "txtLimiteIR"})
+    EXPECT_EQ(Controle<QLineEdit>(nome)->text().toStdString(), "") << nome;
+  EXPECT_EQ(janela_->Estado().taxas.TaxaEmolDTopc, 450);
+  EXPECT_EQ(janela_->Estado().taxas.TaxaEmolNopc, 1350);
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblOpcoes").Inteiro(), 0);
+  // Saving stores them with what the user typed.
+  Controle<QLineEdit>("txtIRDT")->setText("20");
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Clica("cmdSalv2");
+  EXPECT_EQ(Ultima(), "Opções de \"Bolsa & Mercado\" salvas com sucesso.");
+  const auto r = ConexaoCart().Consulta("SELECT EmolDTopc, EmolNopc, IRDT, EmolDT FROM tblOpcoes");
+  ASSERT_EQ(r.Tamanho(), 1u);
+  EXPECT_EQ(r[0].Texto("EmolDTopc"), "450");
+  EXPECT_EQ(r[0].Texto("EmolNopc"), "1350");
+  EXPECT_EQ(r[0].Texto("IRDT"), "2000");
+  EXPECT_TRUE(r[0]["EmolDT"].EhNulo());
 }
 
 TEST_F(AbasCarteiraTeste, ListasOrdenadasPelaColunaClicada) {

@@ -66,6 +66,29 @@ TEST_F(AgrupamentoCarteira, ExemploDoPrecoMedioEDaCorretagem) {
   EXPECT_EQ(Mostra(0, 3), "10 10 500000 0 0");
 }
 
+TEST_F(AgrupamentoCarteira, AjusteFracionarioArredondadoParaOPar) {
+  // Adjustments an older writer left with a fraction: each one rounded to a
+  // whole number with halves to the even neighbour before the sum.
+  const struct {
+    const char* a1;
+    const char* a2;
+    const char* ajuste;
+  } casos[] = {
+      {"-2500.5", "0", "-2500"},
+      {"2501.5", "0", "2502"},
+      {"-2500.5", "-2500.5", "-5000"},
+      {"10.4", "10.6", "21"},
+      {"-3", "7", "4"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.a1) + " " + c.a2);
+    ASSERT_TRUE(b_.Executa("DELETE FROM tblCart"));
+    Insere({{1, 0, "PETR4", 0, 0, 1, "100", "100000", c.a1, ""}, {2, 0, "PETR4", 0, 0, 1, "100", "100000", c.a2, ""}});
+    ASSERT_TRUE(AgrupaMarcadas(b_, 0).algumaFundida);
+    EXPECT_EQ(Mostra(0, 1), std::string("200 200 100000 ") + c.ajuste + " 0");
+  }
+}
+
 TEST_F(AgrupamentoCarteira, OQueNaoSeFunde) {
   Insere({{1, 0, "PETR4", 0, 0, 1, "100", "100000", "0", "Ágil"},   // alone in its asset
           {2, 0, "VALE3", 0, 1, 1, "100", "100000", "0", "Ágil"},   // closed

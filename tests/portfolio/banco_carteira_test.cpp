@@ -150,3 +150,126 @@ TEST(BancoCarteira, ArquivoQueNaoEhBancoFicaGuardado) {
 
 }  // namespace
 }  // namespace qv
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+// The operations' labels (Hora1) in position order.
+std::vector<std::string> Rotulos(BancoDados& b) {
+  std::vector<std::string> v;
+  for (const Linha& l : b.Consulta("SELECT Hora1 FROM tblCart WHERE Carteira = 0 ORDER BY AN")) v.push_back(l.Texto("Hora1"));
+  return v;
+}
+
+TEST(BancoCarteira, EscritaPelaChaveDaOperacao) {
+  teste::PastaTemporaria pasta;
+  BancoDados janela, outra;
+  ASSERT_TRUE(janela.Abre(pasta.Arquivo("c.mdb"), true));
+  AtualizaEsquemaCarteira(janela);
+  std::vector<RefOperacao> lidas;
+  for (const char* r : {"L1", "L2", "L3", "L4", "L5"}) {
+    const auto ref = InsereOperacaoRef(janela, 0, "Hora1", r);
+    ASSERT_TRUE(ref && ref->chave);
+    lidas.push_back(*ref);
+  }
+  ASSERT_TRUE(outra.Abre(pasta.Arquivo("c.mdb"), false));
+  // Another process removes the second row: the third moves to position 2.
+  ASSERT_TRUE(RemoveOperacao(outra, 0, 2));
+  // The window's edit of what it read as row 3 lands on L3, not on L4
+  // that now holds position 3.
+  ASSERT_TRUE(GravaCampoOperacao(janela, lidas[2], "Hora2", "L3"));
+  EXPECT_EQ(janela.ConsultaValor("SELECT Hora1 FROM tblCart WHERE Hora2 = 'L3'").Texto(), "L3");
+  EXPECT_EQ(LeOperacao(janela, lidas[2])->Texto("AN"), "2");
+  // The removed operation takes no edit, no removal and no split.
+  EXPECT_FALSE(GravaCampoOperacao(janela, lidas[1], "Hora2", "x"));
+  EXPECT_FALSE(LeOperacao(janela, lidas[1]));
+  EXPECT_FALSE(RemoveOperacao(janela, lidas[1]));
+  EXPECT_FALSE(DivideOperacao(janela, lidas[1], {{"Fechado", true}}, {{"Hora1", "novo"}}));
+  EXPECT_EQ(Rotulos(janela), (std::vector<std::string>{"L1", "L3", "L4", "L5"}));
+  // The valuation's marks go by key too, passing over the removed one.
+  ASSERT_TRUE(GravaMarcasMercado(janela, {{lidas[1], {{"MercOper", "L2"}}}, {lidas[3], {{"MercOper", "L4"}}}}));
+  EXPECT_EQ(janela.ConsultaValor("SELECT group_concat(Hora1 || '=' || MercOper) FROM tblCart "
+                                 "WHERE MercOper IS NOT NULL").Texto(),
+            "L4=L4");
+  // A split of L4 (read at 4, now at 3) puts the new row right after it;
+  // the removal of L5 (read at 5, now at 5 again) takes L5.
+  ASSERT_TRUE(DivideOperacao(janela, lidas[3], {{"Fechado", true}}, {{"Hora1", "novo"}}));
+  EXPECT_EQ(Rotulos(janela), (std::vector<std::string>{"L1", "L3", "L4", "novo", "L5"}));
+  ASSERT_TRUE(RemoveOperacao(janela, lidas[4]));
+  EXPECT_EQ(Rotulos(janela), (std::vector<std::string>{"L1", "L3", "L4", "novo"}));
+  EXPECT_TRUE(ValorVerdadeiro(LeOperacao(janela, lidas[3]).value()["Fechado"]));
+  // Every row has a key of its own, also one added by another tool.
+  ASSERT_TRUE(outra.Executa("INSERT INTO tblCart (AN, Carteira, Hora1) VALUES (20, 0, 'sem')"));
+  ASSERT_TRUE(DaChavesAsOperacoes(janela));
+  EXPECT_EQ(janela.ConsultaValor("SELECT count(DISTINCT Chave) FROM tblCart").Inteiro(), 5);
+  EXPECT_EQ(janela.ConsultaValor("SELECT count(*) FROM tblCart WHERE Chave IS NULL").Inteiro(), 0);
+}
+
+TEST(BancoCarteira, ArquivoAntigoGanhaChaves) {
+  teste::PastaTemporaria pasta;
+  BancoDados b;
+  CriaArquivoAntigo(b, pasta.Arquivo("c.mdb"));
+  AtualizaEsquemaCarteira(b);
+  EXPECT_EQ(b.ConsultaValor("SELECT count(DISTINCT Chave) FROM tblCart").Inteiro(), 3);
+  const Valor antes = b.ConsultaValor("SELECT group_concat(Chave) FROM tblCart");
+  AtualizaEsquemaCarteira(b);  // a second run keeps them
+  EXPECT_EQ(b.ConsultaValor("SELECT group_concat(Chave) FROM tblCart"), antes);
+}
+
+TEST(BancoCarteira, DoisProcessosUmRemoveOutroEdita) {
+  // One process removes rows while another edits cells, each edit some
+  // time after it read its row, as a user types: every edit must land on
+  // the operation it read, or on none when that one is gone.
+  teste::PastaTemporaria pasta;
+  const std::string arquivo = pasta.Arquivo("c.mdb");
+  constexpr int kLinhas = 60, kRemocoes = 40;
+  {
+    BancoDados b;
+    ASSERT_TRUE(b.Abre(arquivo, true));
+    AtualizaEsquemaCarteira(b);
+    for (int i = 1; i <= kLinhas; ++i) ASSERT_TRUE(InsereOperacaoRef(b, 0, "Hora1", "L" + std::to_string(i)));
+  }
+  const pid_t filho = fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    BancoDados b;
+    bool ok = b.Abre(arquivo, false);
+    for (int k = 0; ok && k < kRemocoes; ++k) {
+      ok = RemoveOperacao(b, 0, 1 + (k * 7) % (kLinhas - k - 1));
+      usleep(3000);
+    }
+    b.Fecha();
+    _exit(ok ? 0 : 1);
+  }
+  BancoDados b;
+  ASSERT_TRUE(b.Abre(arquivo, false));
+  int gravadas = 0, recusadas = 0, estado = 0;
+  bool terminou = false;
+  for (int i = 0; !terminou || i < 50; ++i) {
+    const Resultado r = LeOperacoesOrdenadas(b, 0, {"", "", ""});
+    ASSERT_TRUE(r.ok && !r.Vazio());
+    const Linha& l = r[static_cast<size_t>(i * 13) % r.Tamanho()];
+    const RefOperacao ref = RefDaLinha(l);
+    ASSERT_TRUE(ref.chave);
+    usleep(1000);
+    (GravaCampoOperacao(b, ref, "Hora2", l.Texto("Hora1")) ? gravadas : recusadas)++;
+    if (!terminou && waitpid(filho, &estado, WNOHANG) == filho) terminou = true;
+  }
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
+  EXPECT_EQ(b.ConsultaValor("SELECT count(*) FROM tblCart").Inteiro(), kLinhas - kRemocoes);
+  EXPECT_GT(gravadas, 0);
+  // Each edited operation holds its own label; none holds another's.
+  const Resultado fim = b.Consulta("SELECT Hora1, Hora2 FROM tblCart WHERE Hora2 IS NOT NULL");
+  ASSERT_TRUE(fim.ok);
+  for (const Linha& l : fim) EXPECT_EQ(l.Texto("Hora2"), l.Texto("Hora1"));
+  // The positions stay 1..n after every removal.
+  EXPECT_EQ(b.ConsultaValor("SELECT max(AN) FROM tblCart").Inteiro(), kLinhas - kRemocoes);
+  (void)recusadas;
+}
+
+}  // namespace
+}  // namespace qv

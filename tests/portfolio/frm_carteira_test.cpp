@@ -250,7 +250,8 @@ TEST_F(JanelaCarteiraTeste, AberturaInversaDoExcesso) {
 
 TEST_F(JanelaCarteiraTeste, PrecoAoVivoDaAtualizacao) {
   DigitaLinha(1, {"c", "c", "PETR4", "04/03/2024", "10:00", "100", "10,00"});
-  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4|1234|");
+  // The record as the quote feeder stand-in writes it.
+  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4-1234-125-1200-1250-1190-1000-50-1234000-10/06/2024 09:59:58");
   janela_->TimerCot_Timer();
   EXPECT_EQ(LeConfig(kAplicacao, "CarteiraCot", "PETR4"), "10/06/2024 10:00:00 1234");
   const auto l = LeOperacao(ConexaoCart(), 0, 1);
@@ -261,7 +262,7 @@ TEST_F(JanelaCarteiraTeste, PrecoAoVivoDaAtualizacao) {
   EXPECT_EQ(Celula(0, 1, 12), "12,34");
   // Valued with closing quotes only, the refresh does nothing.
   GravaConfig(kAplicacao, "Pref", "AtFech", "1");
-  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4|2000|");
+  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4-2000-125-1200-2000-1190-1000-50-1234000-10/06/2024 09:59:59");
   janela_->TimerCot_Timer();
   EXPECT_EQ(LeConfig(kAplicacao, "CarteiraCot", "PETR4"), "10/06/2024 10:00:00 1234");
 }
@@ -298,6 +299,111 @@ TEST_F(JanelaCarteiraTeste, HistoricoCoresEOrdemLembrada) {
   EXPECT_EQ(LeConfig(kAplicacao, "OrdCarteira", "Ord1"), "(1*Qtde1) Desc");
   EXPECT_EQ(Celula(1, 1, 3), "A");
   EXPECT_EQ(janela_->findChild<QLabel*>("lblORD")->text().toStdString(), "Ord1 = Qtde1 Desc");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, SaldosAcompanhamCadaCommit) {
+  auto caixa = [&](const char* nome) { return janela_->findChild<QLineEdit*>(nome)->text().toStdString(); };
+  // An open purchase of 1.000,00 takes its cash at the commit of its price.
+  DigitaLinha(1, {"c", "c", "PETR4", "06/05/2024", "10:00", "100", "10,00"});
+  EXPECT_EQ(caixa("txtSaldoDisp"), "-1.000,00");
+  EXPECT_EQ(caixa("txtResult"), "0,00");
+  // Sold the same day at 11,00 and closed: the day trade's result of 69,58
+  // moves to "Resultado" and its tax of 13,92 (May, last month) shows,
+  // although the month's sales of 1.100,00 are under the limit.
+  caixas_.RespondeMensagem(RespostaMsg::Sim);  // close it
+  caixas_.RespondeMensagem(RespostaMsg::Ok);   // the closed notice
+  QTableWidget* g = janela_->Grade(0);
+  g->setFocus();
+  g->setCurrentCell(1, 9);
+  for (const char* t : {"06/05/2024\r", "10:30\r", "100\r", "11,00\r"}) teste::DigitaNoFoco(t);
+  ASSERT_FALSE(caixas_.HouveInesperado());
+  EXPECT_EQ(caixa("txtResult"), "69,58");
+  EXPECT_EQ(caixa("txtSaldoDisp"), "69,58");
+  EXPECT_EQ(caixa("txtSaldoAcoes"), "0,00");
+  EXPECT_EQ(caixa("txtIRPagar_DT"), "13,92");
+  EXPECT_EQ(caixa("txtIRPagar_Nor"), "0,00");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, EdicaoVaiParaAOperacaoLidaAindaQueOutroProcessoRemova) {
+  ASSERT_TRUE(ConexaoCart().Executa("INSERT INTO tblCart (AN, Carteira, Vendido, Ativo, Fechado) VALUES "
+                                    "(1, 0, 0, 'PETR4', 0), (2, 0, 0, 'VALE3', 0), (3, 0, 0, 'ITUB4', 0)"));
+  janela_->CarregaGrade();
+  ASSERT_EQ(Celula(0, 2, 3), "VALE3");
+  // Another chart process's portfolio window removes the first row: VALE3
+  // is now row 1 of the file, ITUB4 row 2.
+  {
+    BancoDados outra;
+    ASSERT_TRUE(outra.Abre(CaminhoBanco(PapelBanco::BancoCarteira), false));
+    ASSERT_TRUE(RemoveOperacao(outra, 0, 1));
+  }
+  // The user, still looking at VALE3 on the second line, types its time.
+  QTableWidget* g = janela_->Grade(0);
+  g->setFocus();
+  g->setCurrentCell(2, 5);
+  teste::DigitaNoFoco("11:11\r");
+  ASSERT_FALSE(caixas_.HouveInesperado());
+  auto hora = [](const char* ativo) {
+    return ConexaoCart().ConsultaValor("SELECT Hora1 FROM tblCart WHERE Ativo = ?", {std::string(ativo)});
+  };
+  EXPECT_EQ(hora("VALE3").Texto(), "11:11");
+  EXPECT_TRUE(hora("ITUB4").EhNulo());
+  // The grid shows the rows where they are now.
+  EXPECT_EQ(Celula(0, 1, 0), "0001");
+  EXPECT_EQ(Celula(0, 1, 3), "VALE3");
+  EXPECT_EQ(Celula(0, 1, 5), "11:11");
+  EXPECT_EQ(Celula(0, 2, 3), "ITUB4");
+
+  // The other process removes VALE3 itself: an edit of it stores nothing,
+  // says so and shows the file as it is.
+  {
+    BancoDados outra;
+    ASSERT_TRUE(outra.Abre(CaminhoBanco(PapelBanco::BancoCarteira), false));
+    ASSERT_TRUE(RemoveOperacao(outra, 0, 1));
+  }
+  caixas_.Limpa();
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  g->setFocus();
+  g->setCurrentCell(1, 5);
+  teste::DigitaNoFoco("12:12\r");
+  ASSERT_EQ(caixas_.Mostrados().size(), 1u);
+  EXPECT_EQ(caixas_.Mostrados()[0].texto.rfind("Esta operação foi removida ou alterada em outra janela", 0), 0u);
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblCart WHERE Hora1 = '12:12'").Inteiro(), 0);
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblCart").Inteiro(), 1);
+  EXPECT_EQ(Celula(0, 1, 3), "ITUB4");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, CustoDaCelulaArredondadoUmaVez) {
+  // Sold 1000 at 15,65 and bought back at 13,83, EmolN 0,0176 %, no broker,
+  // 3 decimals: 0,0176 % of 29.480,000 is 5,18848, shown 5,188 (the stored
+  // 5,1885 is not rounded again).
+  ConexaoCart().Executa("UPDATE tblOpcoes SET EmolN = '176'");
+  janela_->Estado().taxas.TaxaEmolN = 176;
+  janela_->Estado().CasasDecimais = 3;
+  caixas_.RespondeMensagem(RespostaMsg::Nao);  // keep it open
+  DigitaLinha(1, {"cv", "", "PETR4", "04/03/2024", "10:00", "1000", "15,65", "", "06/03/2024", "11:00", "1000",
+                  "13,83"});
+  ASSERT_FALSE(caixas_.HouveInesperado());
+  EXPECT_EQ(Celula(0, 1, 1), "Vendido");
+  EXPECT_EQ(Celula(0, 1, 15), "5,188");
+  EXPECT_EQ(LeOperacao(ConexaoCart(), 0, 1)->Texto("Custo"), "51885");
 }
 
 }  // namespace

@@ -80,6 +80,29 @@ TEST(RecalculoOperacao, ExemplosResolvidos) {
   }
 }
 
+TEST(RecalculoOperacao, CustoMostradoArredondadoUmaVez) {
+  // ITUB4 sold 1000 at 15,65 and bought back 1000 at 13,83, EmolN 0,0176 %,
+  // no broker, 3 decimals: the cost is 0,0176 % of 15.650 + 13.830 =
+  // 29.480, that is 5,18848. Stored in ten-thousandths it is 5,1885; shown
+  // with 3 decimals it is 5,188 (5,1885 rounded again would show 5,189).
+  TaxasCarteira t;
+  t.TaxaEmolN = 176;
+  EntradaRecalculo e = Entrada(false, "ITUB4", ClasseProduto::Acao, 1000, 156500, 1000, 138300, "04/03/2024",
+                               "06/03/2024", 0, t);
+  e.casas = 3;
+  const ResultadoRecalculo r = RecalculaOperacao(e);
+  ASSERT_EQ(r.fim, FimRecalculo::Completo);
+  EXPECT_EQ(r.custo, 51885);
+  EXPECT_EQ(r.custoMostrado, 51880);
+  // The result is worked from the stored cost: 15.650 - 13.830 - 5,1885.
+  EXPECT_EQ(r.result, 156500000 - 138300000 - 51885);
+  // With 4 decimals the two agree; with 2 the exact 5,18848 shows 5,19.
+  e.casas = 4;
+  EXPECT_EQ(RecalculaOperacao(e).custoMostrado, 51885);
+  e.casas = 2;
+  EXPECT_EQ(RecalculaOperacao(e).custoMostrado, 51900);
+}
+
 TEST(RecalculoOperacao, ClassesEMultiplicadores) {
   struct {
     std::optional<std::string> descricao;
@@ -217,6 +240,7 @@ TEST(RecalculoOperacao, OperacoesGeradasConferemComAsRegras) {
     EXPECT_EQ(r.total1, total1);
     EXPECT_EQ(r.total2, total2);
     EXPECT_EQ(r.custo, custoGuardado);
+    EXPECT_EQ(r.custoMostrado, custo.Arredondado(e.casas).Em(10000));
     EXPECT_EQ(r.result, result);
     if (base == 0)
       EXPECT_FALSE(r.rentab);

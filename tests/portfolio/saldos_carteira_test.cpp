@@ -94,6 +94,40 @@ TEST(SaldosCarteira, ImpostoDoMesPassado) {
   EXPECT_EQ(CalculaSaldos({}, {vazia, Fechada("20240510", kOperNormal, 150000, 100)}, 20000, 2024, 6).irNormal, 0);
 }
 
+TEST(SaldosCarteira, LimiteDeIsencaoSoParaOperacoesNormais) {
+  // May 2024, exemption limit R$ 20.000 of monthly sales. A day trade of
+  // result 370,90 taxed at 20 % owes 74,18 whatever the month's sales; a
+  // normal trade owes its tax only when the month's normal sales pass the
+  // limit; under R$ 10 the month's tax of either kind shows 0.
+  struct {
+    const char* nome;
+    std::vector<OperacaoSaldo> ops;
+    int64_t normal, dayTrade;
+  } casos[] = {
+      {"day-trade com vendas abaixo do limite", {Fechada("20240510", kOperDayTrade, 741800, 150000000)}, 0, 741800},
+      {"day-trade com vendas acima do limite", {Fechada("20240510", kOperDayTrade, 741800, 250000000)}, 0, 741800},
+      {"normal com vendas abaixo do limite", {Fechada("20240510", kOperNormal, 741800, 150000000)}, 0, 0},
+      {"normal com vendas acima do limite", {Fechada("20240510", kOperNormal, 741800, 250000000)}, 741800, 0},
+      {"normal com vendas iguais ao limite", {Fechada("20240510", kOperNormal, 741800, 200000000)}, 0, 0},
+      // 9,99 is under the minimum; 5,00 + 5,00 reach it.
+      {"day-trade de 9,99", {Fechada("20240510", kOperDayTrade, 99900, 150000000)}, 0, 0},
+      {"day-trades que somam 10,00",
+       {Fechada("20240506", kOperDayTrade, 50000, 100000000), Fechada("20240520", kOperDayTrade, 50000, 100000000)},
+       0, 100000},
+      {"normal de 9,99 acima do limite", {Fechada("20240510", kOperNormal, 99900, 250000000)}, 0, 0},
+      // The day trades' sales do not count in the normal trades' limit.
+      {"as duas espécies no mês",
+       {Fechada("20240506", kOperNormal, 300000, 150000000), Fechada("20240520", kOperDayTrade, 741800, 150000000)},
+       0, 741800},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const SaldosCarteira s = CalculaSaldos({}, c.ops, 20000, 2024, 6);
+    EXPECT_EQ(s.irNormal, c.normal);
+    EXPECT_EQ(s.irDayTrade, c.dayTrade);
+  }
+}
+
 TEST(SaldosCarteira, CarteirasGeradasConferemComAsRegras) {
   std::mt19937 gerador(33206);
   auto faixa = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
@@ -157,7 +191,7 @@ TEST(SaldosCarteira, CarteirasGeradasConferemComAsRegras) {
     EXPECT_EQ(s.saldoDisponivel, resultado + ini + aplic - resg + caixa);
     EXPECT_EQ(s.saldoTotal, resultado + ini + aplic - resg + caixa + acoes - custo);
     EXPECT_EQ(s.irNormal, irN >= 100000 && vendN > limite * 10000 ? irN : 0);
-    EXPECT_EQ(s.irDayTrade, irD >= 100000 && vendD > limite * 10000 ? irD : 0);
+    EXPECT_EQ(s.irDayTrade, irD >= 100000 ? irD : 0);
     if (testing::Test::HasFailure()) break;
   }
 }

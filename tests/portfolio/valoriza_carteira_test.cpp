@@ -10,12 +10,23 @@ namespace qv {
 namespace {
 
 TEST(ValorizaCarteira, PrecosDasFontes) {
-  EXPECT_EQ(PrecoDoRegistroVivo("PETR4|250|2|", "PETR4"), 250);
-  EXPECT_EQ(PrecoDoRegistroVivo("petr4|250.4|", "PETR4"), 250);
-  EXPECT_EQ(PrecoDoRegistroVivo("PETR4|nd|", "PETR4"), std::nullopt);
-  EXPECT_EQ(PrecoDoRegistroVivo("VALE3|250|", "PETR4"), std::nullopt);
-  EXPECT_EQ(PrecoDoRegistroVivo("PETR4", "PETR4"), std::nullopt);
-  EXPECT_EQ(PrecoDoRegistroVivo("", "PETR4"), std::nullopt);
+  // Records as the quote feeder and the order book write them.
+  const struct {
+    const char* registro;
+    std::optional<int64_t> preco;
+  } casos[] = {
+      {"PETR4-3850-125-3800-3900-3790-1000-50-385000-10/06/2024 10:31:02", 3850},
+      {"petr4-250.4-m125-250-251-249-10-1-2500-10/06/2024 10:31:02", 250},
+      {"PETR4-250", 250},
+      {"PETR4-err", std::nullopt},
+      {"PETR4-m250-0-0-0-0-0-0-0-10/06/2024 10:31:02", std::nullopt},
+      {"VALE3-250-125-250-251-249-10-1-2500-10/06/2024 10:31:02", std::nullopt},
+      // The old bar-separated form is no live record.
+      {"PETR4|250|2|", std::nullopt},
+      {"PETR4", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : casos) EXPECT_EQ(PrecoDoRegistroVivo(c.registro, "PETR4"), c.preco) << c.registro;
   EXPECT_EQ(PrecoDaEntradaCarteiraCot("10/06/2024 10:00:00 2250", "10/06/2024", "10:00:00"), 2250);
   // An entry of an older refresh counts as missing.
   EXPECT_EQ(PrecoDaEntradaCarteiraCot("10/06/2024 09:59:30 2250", "10/06/2024", "10:00:00"), std::nullopt);
