@@ -10,6 +10,7 @@
 extern const std::vector<std::string> kSementesFuzz = {
     "PETR4\xA0" "20240103\xA0" "B\xA0" "1000000000\xA0" "10\xA0" "0038\xA0" "2024010218\xA3",
     "\xA0\xA0\xA0\xA0" "1\xA0" "1\xA0\xA3\xA3", "A\xA0" "B", "1,5\xA0\xA3",
+    "P\xA0" "D\xA0" "T\xA0" "1\xA0" "1\xA0" ",1234567890123456789012345678901234567890123456789\xA0" "L\xA3",
 };
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {

@@ -14,6 +14,8 @@ extern const std::vector<std::string> kSementesFuzz = {
     "x-15/3/24 9:05",
     "x-32/03/2024 10:00:00",
     "semtraco",
+    "x-5/6/97 0:00",
+    "x-05/06/1997 00:00:00",
 };
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {

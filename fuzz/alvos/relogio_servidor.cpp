@@ -9,6 +9,7 @@
 
 extern const std::vector<std::string> kSementesFuzz = {
     "20240103|14:05:09-03/01/2024\r\n", "20261219|10:15:00-19/12/2026", "|:-//", "20240103",
+    std::string("2024\0" "103|14:05:09-03/01/2024", 28),
 };
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {

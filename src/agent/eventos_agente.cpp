@@ -43,8 +43,11 @@ std::optional<std::string> NumeroPlano(std::string_view t) {
   while (!frac.empty() && frac.back() == '0') frac.remove_suffix(1);
   std::string r = inteira.empty() ? std::string("0") : std::string(inteira);
   if (!frac.empty()) r += "," + std::string(frac);
-  if (r == "0") return r;
-  return sinal + r;
+  if (r != "0") r = sinal + r;
+  // The plain form may be longer than the text (",5" gives "0,5"): one that
+  // no longer fits the column is no number a record can carry.
+  if (r.size() > kMaxCampoEvento) return std::nullopt;
+  return r;
 }
 
 LeituraEventosAgente LeEventosAgente(std::string_view texto) {

@@ -41,7 +41,8 @@ LeituraEventosAgente LeEventosAgente(std::string_view texto);
 std::string EscreveEventoAgente(const EventoAgente& e);
 
 // The plain text of a decimal number ("007" -> "7", "1.50" or "1,50" -> "1,5");
-// no value when the text is not one.
+// no value when the text is not one, or when that plain text would pass the
+// column's kMaxCampoEvento characters (",<49 digits>" gives "0,<49 digits>").
 std::optional<std::string> NumeroPlano(std::string_view texto);
 
 // Inserts the events not yet in tblEX (all seven columns compared; not

@@ -4,6 +4,7 @@
 // settings store (mode 0600) under a fresh one-time key, application
 // "Quorvex", section "Entrega"; the command line carries only the key, and the
 // started program takes the values with TomaEntrega, which deletes them.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,16 @@ std::string GravaEntrega(std::string_view texto);
 // The text stored under the key, deleted as it is read; empty for a key that
 // is not of the one-time form, or was taken already.
 std::string TomaEntrega(std::string_view chave);
+
+// A program reads its hand-over as it starts; one not taken within this
+// many seconds (a start that failed, a program that never reads it) is
+// removed by the next hand-over written or taken, by whatever process of
+// ours, and by window 1's fresh start. No secret stays longer in the store.
+inline constexpr int64_t kSegundosEntrega = 120;
+
+// Removes the hand-overs written more than kSegundosEntrega before `agora`
+// (seconds since 1970), or without their time, with their times.
+void DescartaEntregasVencidas(int64_t agora);
 
 // The order router's start: the ten fields Log_CPF, TokenSessao, HashLogin,
 // HostServidor, PortaServidor, RotaServidor, ExtraServidor, the chart's

@@ -4,6 +4,7 @@
 #include "platform/numeros.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -51,7 +52,9 @@ bool TemTraco(std::string_view t) {
 // A sum written as the run time writes a number: no decimals when whole.
 std::string TextoNumero(double v) {
   char b[48];
-  if (v == static_cast<double>(static_cast<long long>(v)) && v < 1e18 && v > -1e18)
+  // The range test comes before the cast: a double past long long's range
+  // has no defined conversion.
+  if (v < 1e18 && v > -1e18 && v == std::trunc(v))
     std::snprintf(b, sizeof b, "%lld", static_cast<long long>(v));
   else
     std::snprintf(b, sizeof b, "%.15g", v);

@@ -43,6 +43,14 @@ std::optional<long long> Inteiro(std::string_view t) {
   return LeInteiro(t);
 }
 
+// The volume as the reply carries it: a whole number of at most 15 digits,
+// the most the history reader takes (and a double holds exactly).
+std::optional<std::string> Volume(std::string_view t) {
+  const auto v = Inteiro(t);
+  if (!v || *v > 999999999999999LL || *v < -999999999999999LL) return std::nullopt;
+  return std::to_string(*v);
+}
+
 // The number after "<chave>=" in a line.
 std::optional<long long> NumeroDepois(std::string_view linha, std::string_view chave) {
   const size_t p = linha.find(chave);
@@ -95,11 +103,12 @@ std::optional<std::string> DataMaisRecente(std::string_view pagina) {
 
 std::string CaudaSerie(TipoHistorico tipo, std::string_view uc, std::string_view novaData, bool megaHist,
                        int minutos) {
-  if (tipo == TipoHistorico::Intraday) return "&p=10d&i=" + std::to_string(minutos * 60) + "&f=d,c,h,l,o,v";
+  if (tipo == TipoHistorico::Intraday)
+    return "&p=10d&i=" + std::to_string(static_cast<long long>(minutos) * 60) + "&f=d,c,h,l,o,v";
   auto dias = [](std::string_view amd) -> std::optional<int64_t> {
     if (amd.size() != 8) return std::nullopt;
     const auto a = LeInteiro(amd.substr(0, 4)), m = LeInteiro(amd.substr(4, 2)), d = LeInteiro(amd.substr(6, 2));
-    if (!a || !m || !d) return std::nullopt;
+    if (!a || !m || !d || *m < 1 || *m > 12 || *d < 1 || *d > 31) return std::nullopt;
     return DiasDesdeEpoca(*a, static_cast<int>(*m), static_cast<int>(*d));
   };
   const auto de = dias(uc), ate = dias(novaData);
@@ -164,12 +173,12 @@ std::vector<RegistroHistorico> ConverteSerie(std::string_view serie, TipoHistori
     }
     const auto fech = Centesimos(campos[1]), max = Centesimos(campos[2]), min = Centesimos(campos[3]),
                abert = Centesimos(campos[4]);
-    const auto vol = Inteiro(campos[5]);
+    const auto vol = Volume(campos[5]);
     if (!fech || !max || !min || !abert || !vol) break;
     if (deslocamento < -100000 || deslocamento > 100000) break;
     const auto carimbo = intraday ? Carimbo(tempo + deslocamento * 60, true) : Carimbo(tempo, false);
     if (!carimbo) break;
-    RegistroHistorico g{*carimbo, *abert, *fech, *max, *min, std::to_string(*vol), "V", "V"};
+    RegistroHistorico g{*carimbo, *abert, *fech, *max, *min, *vol, "V", "V"};
     r.push_back(std::move(g));
   }
   if (intraday) std::reverse(r.begin(), r.end());
@@ -178,7 +187,12 @@ std::vector<RegistroHistorico> ConverteSerie(std::string_view serie, TipoHistori
 
 std::string MontaRespostaExterna(const std::string& nome, const std::vector<RegistroHistorico>& registros,
                                  TipoHistorico tipo) {
-  std::string t = nome + "i|00000000?";
+  // The header ends at the first "?" and its name at the first "|": a page
+  // title holding either would make a reply the reader refuses.
+  std::string t = nome;
+  for (char& c : t)
+    if (c == '?' || c == '|') c = ' ';
+  t += "i|00000000?";
   for (const RegistroHistorico& g : registros)
     t += g.data + "|" + g.abert + "|" + g.fech + "|" + g.max + "|" + g.min + "|" + g.vol + "|" + g.neg + "|" +
          g.reais + (tipo == TipoHistorico::Intraday ? "|1@" : "|@");

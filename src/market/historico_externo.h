@@ -11,7 +11,8 @@
 // absolute time. A "TIMEZONE_OFFSET=" line among the bars changes the
 // offset from there on. Prices become hundredths, halves to even; the
 // volume goes to Vol, "V" to Neg and Reais (the service gives no trade
-// count or money).
+// count or money). A bar whose volume the reply cannot carry (more than 15
+// digits) ends the conversion, as any bar that does not convert.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,8 @@ std::string CaudaSerie(TipoHistorico tipo, std::string_view uc, std::string_view
 std::vector<RegistroHistorico> ConverteSerie(std::string_view serie, TipoHistorico tipo);
 
 // The reply: "<name>i|00000000?" and the records ("1" after an intraday
-// record's eighth field).
+// record's eighth field); a "?" or "|" of the name, which would end the
+// header or the name, becomes a blank.
 std::string MontaRespostaExterna(const std::string& nome, const std::vector<RegistroHistorico>& registros,
                                  TipoHistorico tipo);
 

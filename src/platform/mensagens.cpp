@@ -25,7 +25,9 @@ constexpr size_t kMaxContagem = kMaxBytesMensagem + 1;  // text + closing NUL
 constexpr size_t kMaxQuadro = kCabecalho + kMaxContagem;
 constexpr size_t kMaxCaminhoSocket = sizeof(sockaddr_un::sun_path) - 1;
 // A same-user peer that connects and never finishes its frame is dropped
-// after this long, and at most this many unfinished ones are kept.
+// after this long, and at most this many unfinished ones are kept: a new
+// connection beyond them pushes out the oldest, so silent connections can
+// never shut out a sender that writes its frame at once.
 constexpr int64_t kMsConexaoOciosa = 30000;
 constexpr size_t kMaxConexoes = 64;
 
@@ -301,6 +303,13 @@ void ReceptorMensagens::DescartaAntigas() {
   }
 }
 
+void ReceptorMensagens::DescartaMaisAntiga() {
+  auto antiga = conexoes_.begin();
+  for (auto it = conexoes_.begin(); it != conexoes_.end(); ++it)
+    if (it->second.ordem < antiga->second.ordem) antiga = it;
+  if (antiga != conexoes_.end()) Descarta(antiga->first);
+}
+
 void ReceptorMensagens::Aceita() {
   for (;;) {
     int fd = ::accept4(escuta_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -313,12 +322,16 @@ void ReceptorMensagens::Aceita() {
     epoll_event ev{};
     ev.events = EPOLLIN;
     ev.data.fd = fd;
-    if (!ok || uid != ::getuid() || conexoes_.size() >= kMaxConexoes ||
-        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev) != 0) {
+    if (!ok || uid != ::getuid()) {
       ::close(fd);
       continue;
     }
-    conexoes_[fd] = Conexao{{}, uid, AgoraMs()};
+    if (conexoes_.size() >= kMaxConexoes) DescartaMaisAntiga();
+    if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev) != 0) {
+      ::close(fd);
+      continue;
+    }
+    conexoes_[fd] = Conexao{{}, uid, AgoraMs(), ++aceitas_};
   }
 }
 

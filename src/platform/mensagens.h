@@ -101,16 +101,19 @@ class ReceptorMensagens {
     std::string dados;
     uid_t uid = 0;
     int64_t inicioMs = 0;
+    uint64_t ordem = 0;  // of acceptance, to tell the oldest even within one millisecond
   };
   void Aceita();
   void Descarta(int fd);
   void DescartaAntigas();
+  void DescartaMaisAntiga();
 
   std::string titulo_, caminho_;
   int escuta_ = -1;
   int epoll_ = -1;
   ino_t inode_ = 0;
   std::map<int, Conexao> conexoes_;
+  uint64_t aceitas_ = 0;
 };
 
 }  // namespace qv

@@ -98,7 +98,11 @@ bool EhNomeTemporario(const std::string& nome, long& pid) {
   return true;
 }
 
-int RemoveTemporariosOrfaos(const std::string& pasta, bool subpastas) {
+namespace {
+
+// The sweep of RemoveTemporariosOrfaos over the names that begin with
+// `prefixo` (every name for an empty one).
+int RemoveOrfaos(const std::string& pasta, bool subpastas, std::string_view prefixo) {
   int removidos = 0;
   std::error_code ec;
   // Listed first, removed after: a folder is not changed while it is read.
@@ -111,6 +115,7 @@ int RemoveTemporariosOrfaos(const std::string& pasta, bool subpastas) {
     const fs::file_status st = it->symlink_status(ec2);
     if (ec2) continue;
     long pid = 0;
+    if (!nome.starts_with(prefixo)) continue;
     if (EhNomeTemporario(nome, pid)) {
       // A live writer holds the lock wherever its pid is seen, so a free
       // lock is what makes an orphan; the pid still keeps a temporary whose
@@ -134,8 +139,21 @@ int RemoveTemporariosOrfaos(const std::string& pasta, bool subpastas) {
     if (fs::remove_all(p, ec2) > 0 && !ec2) ++removidos;
   }
   for (int fd : travas) ::close(fd);
-  for (const fs::path& s : subs) removidos += RemoveTemporariosOrfaos(s.string(), true);
+  for (const fs::path& s : subs) removidos += RemoveOrfaos(s.string(), true, prefixo);
   return removidos;
+}
+
+}  // namespace
+
+int RemoveTemporariosOrfaos(const std::string& pasta, bool subpastas) { return RemoveOrfaos(pasta, subpastas, {}); }
+
+int RemoveTemporariosOrfaosDe(const std::string& destino) {
+  const fs::path p(destino);
+  const std::string nome = p.filename().string();
+  if (nome.empty()) return 0;
+  const std::string pasta = p.parent_path().string();
+  // ".<name>.tmp-": the marker keeps "a.bku" from taking "a.bku2"'s.
+  return RemoveOrfaos(pasta.empty() ? "." : pasta, false, "." + nome + std::string(kMarca));
 }
 
 }  // namespace qv

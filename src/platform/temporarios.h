@@ -34,4 +34,10 @@ bool TravaTemporario(int fd);
 // removed.
 int RemoveTemporariosOrfaos(const std::string& pasta, bool subpastas);
 
+// The same for the temporaries of one target alone, beside it: for a file
+// written outside the folders the start sweeps (a backup the user keeps
+// elsewhere), so that the leftovers of writes killed before never pile up
+// there. Nothing else of that folder is touched.
+int RemoveTemporariosOrfaosDe(const std::string& destino);
+
 }  // namespace qv

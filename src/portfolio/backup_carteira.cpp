@@ -13,6 +13,7 @@
 #include "platform/arquivo_zip.h"
 #include "platform/banco_dados.h"
 #include "platform/copia_banco.h"
+#include "platform/temporarios.h"
 #include "portfolio/nomes_carteira.h"
 
 namespace qv {
@@ -112,6 +113,10 @@ bool CopiaLimitada(const std::string& origem, const std::string& destino, uint64
 }  // namespace
 
 bool GravaBackupCarteira(const std::string& banco, const std::string& destino, std::string* erro) {
+  // The user may keep backups outside the program folder, which the start
+  // does not sweep: what earlier backups to this file left when they were
+  // killed goes now.
+  RemoveTemporariosOrfaosDe(destino);
   return CopiaBancoInteiro(banco, destino, erro);
 }
 

@@ -20,7 +20,9 @@
 namespace qv {
 
 // Writes the whole portfolio database `banco` to `destino` (replaced only
-// once the copy is complete). False with the reason in `erro`.
+// once the copy is complete). False with the reason in `erro`. The
+// temporaries that earlier, killed backups to `destino` left beside it are
+// removed first.
 bool GravaBackupCarteira(const std::string& banco, const std::string& destino, std::string* erro = nullptr);
 
 enum class FalhaRestauracao {

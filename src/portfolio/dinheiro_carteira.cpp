@@ -3,9 +3,26 @@
 #include "platform/numeros.h"
 #include "platform/textos.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace qv {
+
+namespace {
+
+// num / den rounded, halves away from zero, kept at 128 bits; den > 0.
+__int128 DivideArredondando128(__int128 num, __int128 den) {
+  const bool negativo = num < 0;
+  const __int128 a = negativo ? -num : num;
+  __int128 q = a / den;
+  if ((a % den) * 2 >= den) ++q;
+  return negativo ? -q : q;
+}
+
+constexpr __int128 kMaiorGuardado = INT64_MAX;
+
+}  // namespace
 
 int64_t DivideArredondando(__int128 num, __int128 den) {
   if (den < 0) {
@@ -13,11 +30,7 @@ int64_t DivideArredondando(__int128 num, __int128 den) {
     den = -den;
   }
   if (den == 0) return 0;
-  const bool negativo = num < 0;
-  __int128 a = negativo ? -num : num;
-  __int128 q = a / den;
-  if ((a % den) * 2 >= den) ++q;
-  return static_cast<int64_t>(negativo ? -q : q);
+  return static_cast<int64_t>(DivideArredondando128(num, den));
 }
 
 int64_t PotenciaDez(int n) {
@@ -46,8 +59,10 @@ std::optional<int64_t> LeEscalado(std::string_view texto, int64_t escala, bool m
     negativo = s[0] == '-';
     s.remove_prefix(1);
   }
+  // Every amount is kept in 64 bits: a whole part that already needs more
+  // is out of range, whatever its decimals.
   __int128 inteiro = 0, frac = 0, denFrac = 1;
-  bool virgula = false, simples = true;
+  bool virgula = false, simples = true, grande = false, restoAlem = false;
   for (char c : s) {
     if (c == '.' && !virgula) continue;
     if (c == ',' && !virgula) {
@@ -59,23 +74,34 @@ std::optional<int64_t> LeEscalado(std::string_view texto, int64_t escala, bool m
       break;
     }
     if (!virgula) {
-      inteiro = inteiro * 10 + (c - '0');
-      if (inteiro > static_cast<__int128>(1) << 90) return std::nullopt;
+      if (!grande) inteiro = inteiro * 10 + (c - '0');
+      grande = grande || inteiro > kMaiorGuardado;
     } else if (denFrac < static_cast<__int128>(1000000000000000000LL)) {
       frac = frac * 10 + (c - '0');
       denFrac *= 10;
+    } else {
+      // Decimals beyond the 18th only tell an exact half from one above it.
+      restoAlem = restoAlem || c != '0';
     }
   }
   if (!simples) {
-    if (std::fabs(*x) * static_cast<double>(escala) > 9e18) return std::nullopt;
+    if (!(std::fabs(*x) * static_cast<double>(escala) <= 9e18)) return std::nullopt;
     const double y = *x * static_cast<double>(escala);
     return metadeParaPar ? static_cast<int64_t>(std::nearbyint(y)) : std::llround(y);
   }
-  const __int128 num = (inteiro * denFrac + frac) * escala;
-  int64_t v = DivideArredondando(num, denFrac);
+  if (grande || escala <= 0 || escala > kMaiorGuardado) return std::nullopt;
+  // inteiro and escala are below 2^63 and frac below 10^18: no product here
+  // passes 2^127.
+  const __int128 num = frac * escala;
+  __int128 v = inteiro * escala + DivideArredondando128(num, denFrac);
   // An exact half went up; to the even neighbour it goes down when odd.
-  if (metadeParaPar && (num % denFrac) * 2 == denFrac && (v & 1)) --v;
-  return negativo ? -v : v;
+  if (metadeParaPar && !restoAlem && (num % denFrac) * 2 == denFrac && (v & 1)) --v;
+  if (v > kMaiorGuardado) return std::nullopt;
+  return static_cast<int64_t>(negativo ? -v : v);
+}
+
+bool ForaDaFaixaEscalada(std::string_view texto, int64_t escala) {
+  return LeNumero(AparaBrancos(texto)).has_value() && !LeEscalado(texto, escala);
 }
 
 int64_t ArredondaCasas(int64_t v, int64_t escala, int casas) {
@@ -90,7 +116,7 @@ std::string FormataEscalado(int64_t v, int64_t escala, int casas, bool agrupa) {
   const __int128 a = negativo ? -static_cast<__int128>(v) : static_cast<__int128>(v);
   // Rounded once to `casas` decimals from the exact integer.
   const __int128 alvo = PotenciaDez(casas);
-  const __int128 r = static_cast<__int128>(DivideArredondando(a * alvo, escala));
+  const __int128 r = DivideArredondando128(a * alvo, escala);
   const __int128 ip = r / alvo;
   const __int128 fp = r % alvo;
   std::string inteiro;

@@ -31,8 +31,14 @@ std::optional<int64_t> LeValorGuardado(std::string_view texto);
 // as an integer at `escala` (a power of ten), rounded once, halves away from
 // zero: ("12,34567", 10000) -> 123457. No value when the text is not such a
 // number. With metadeParaPar an exact half goes to the even neighbour
-// ("20,125" at 100 -> 2012), as the option settings are stored.
+// ("20,125" at 100 -> 2012), as the option settings are stored. No value
+// either when the scaled amount does not fit in 64 bits (beyond
+// 9.223.372.036.854.775.807 either way).
 std::optional<int64_t> LeEscalado(std::string_view texto, int64_t escala, bool metadeParaPar = false);
+
+// True when the text is a number that LeEscalado refuses only for its size,
+// so the user can be told so instead of nothing.
+bool ForaDaFaixaEscalada(std::string_view texto, int64_t escala);
 
 // v / escala shown with `casas` decimals and "." grouping ("1.234,50"), the
 // value rounded once from the exact integer.

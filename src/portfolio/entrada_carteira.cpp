@@ -127,4 +127,15 @@ std::optional<CelulaArmazenada> ArmazenaCelula(int coluna, const std::string& te
   }
 }
 
+bool NumeroGrandeDemais(int coluna, const std::string& texto) {
+  switch (coluna) {
+    case 6:
+    case 11: return ForaDaFaixaEscalada(texto, 1);
+    case 7:
+    case 12:
+    case 14: return ForaDaFaixaEscalada(texto, kEscalaValor);
+    default: return false;
+  }
+}
+
 }  // namespace qv

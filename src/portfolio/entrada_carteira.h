@@ -37,4 +37,8 @@ struct CelulaArmazenada {
 };
 std::optional<CelulaArmazenada> ArmazenaCelula(int coluna, const std::string& texto, int casas, int anoAtual);
 
+// True when ArmazenaCelula refuses the text of a quantity, price or
+// adjustment column only because the number is too large to be kept.
+bool NumeroGrandeDemais(int coluna, const std::string& texto);
+
 }  // namespace qv

@@ -213,7 +213,13 @@ int frmCarteira::GravaCelula(int coluna, int linha, std::string& texto) {
   ErroAtual().ErroIndice = 442;
   const std::string numero = Celula(0, linha, 0);
   const auto armazenada = ArmazenaCelula(coluna, texto, e_.CasasDecimais, servicos_.relogio.Agora().ano);
-  if (!armazenada) return 0;
+  if (!armazenada) {
+    // Refused like any text that is no number, but a number too large to
+    // keep would otherwise look as if Enter did nothing.
+    if (NumeroGrandeDemais(coluna, texto))
+      servicos_.dialogos.Mensagem("Número fora do limite permitido!", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    return 0;
+  }
   ErroAtual().ErroIndice = 449;
   if (numero.empty()) {
     const auto nova = InsereOperacaoRef(banco, e_.carteira, armazenada->coluna, armazenada->valor);

@@ -1,5 +1,7 @@
 #include "strategy/lista_mlp.h"
 
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -108,7 +110,9 @@ LeituraOperacaoMLP LeOperacaoMLP(std::string_view texto, std::string_view carimb
     const std::optional<double> barra = LeNumero(peca.substr(a + 1, b - a - 1));
     const std::optional<double> alta = LeNumero(peca.substr(ma + 2, mi - ma - 2));
     const std::optional<double> baixa = LeNumero(peca.substr(mi + 2));
-    if (!barra || *barra != static_cast<int>(*barra)) {
+    // Range first: a bar number beyond int is no bar, and casting it would
+    // be undefined.
+    if (!barra || !(*barra >= INT_MIN && *barra <= INT_MAX) || *barra != std::trunc(*barra)) {
       r.erro = onde + a + 1;
       return r;
     }

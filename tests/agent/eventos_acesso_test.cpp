@@ -41,6 +41,28 @@ TEST(NumeroPlano, TextoDoNumero) {
                {"-3", "-3"},      {"-0", "0"},        {".5", "0,5"},   {"", std::nullopt}, {"1a", std::nullopt},
                {"1.2.3", std::nullopt}, {"abc", std::nullopt}, {"-", std::nullopt}};
   for (const auto& c : casos) EXPECT_EQ(NumeroPlano(c.texto), c.plano) << c.texto;
+  // The plain form must fit the column too, and is its own plain form.
+  const std::string d48(48, '7'), d47(47, '7');
+  const struct {
+    std::string texto;
+    std::optional<std::string> plano;
+  } longos[] = {{"," + d48, "0," + d48},         {"," + d48 + "7", std::nullopt},
+                {"-," + d47, "-0," + d47},       {"-," + d48, std::nullopt},
+                {std::string(49, '0') + "1", "1"}, {std::string(51, '1'), std::nullopt}};
+  for (const auto& c : longos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(NumeroPlano(c.texto), c.plano);
+    if (c.plano) {
+      EXPECT_EQ(NumeroPlano(*c.plano), c.plano);
+    }
+  }
+  // A record whose PrecoNovo has no plain form that fits is refused, and
+  // one taken reads back as written.
+  const LeituraEventosAgente l = LeEventosAgente(Registro({"PETR4", "20240103", "B", "1", "1", "," + d48 + "7", "1"}) +
+                                                 Registro({"PETR4", "20240103", "B", "1", "1", "," + d48, "1"}));
+  EXPECT_EQ(l.recusados, 1u);
+  ASSERT_EQ(l.eventos.size(), 1u);
+  EXPECT_EQ(LeEventosAgente(EscreveEventoAgente(l.eventos[0])).eventos, l.eventos);
 }
 
 TEST_F(EventosTeste, FazCotadSemDuplicatas) {

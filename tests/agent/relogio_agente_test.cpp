@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 namespace qv {
 namespace {
 
@@ -45,6 +48,23 @@ TEST(RelogioAgente, RespostaLida) {
   EXPECT_TRUE(s.horaLida);
   EXPECT_FALSE(s.dataLida);
   EXPECT_EQ(MinutosAteNoite(s), 480);
+}
+
+// The reply written back reads as the one read, whatever bytes its stamp
+// holds (the stamp goes into the release marker as it came).
+TEST(RelogioAgente, EscritaLidaDeNovo) {
+  for (const std::string& resposta : {std::string("20240103|14:05:09-03/01/2024"),
+                                      std::string("2024\0" "103|14:05:09-03/01/2024", 28),
+                                      std::string("\0\0\0\0\0\0\0\0|00:00-01/01/1901", 25)}) {
+    SCOPED_TRACE(resposta);
+    const RelogioServidor r = LeRelogioServidor(resposta);
+    ASSERT_TRUE(r.horaLida && r.dataLida);
+    ASSERT_EQ(r.carimbo8.size(), 8u);
+    const RelogioServidor v = LeRelogioServidor(EscreveRelogioServidor(r));
+    EXPECT_EQ(v.carimbo8, r.carimbo8);
+    EXPECT_TRUE(v.horaLida && v.dataLida);
+    EXPECT_EQ(std::tie(v.hora, v.minuto, v.dia, v.mes, v.ano), std::tie(r.hora, r.minuto, r.dia, r.mes, r.ano));
+  }
 }
 
 TEST(RelogioAgente, ContagemDeNoveMinutos) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -203,6 +204,39 @@ TEST(Entrega, ChaveDeUmUsoSoComOFormatoCerto) {
   EXPECT_EQ(TomaEntrega(a), "primeiro");
   EXPECT_EQ(TomaEntrega(a), "");
   EXPECT_EQ(TomaEntrega(b), "segundo");
+}
+
+// A hand-over no program took (its start failed, or the program never reads
+// it) does not stay in the store with the session's secrets: past its time
+// the next hand-over written or taken removes it, and only what is past.
+TEST(Entrega, NaoTomadaSaiDoArmazemNoSeuTempo) {
+  PastaTemporaria pasta;
+  const int64_t agora = static_cast<int64_t>(::time(nullptr));
+  const std::string velha = GravaEntrega("HashLogin=1-5f4dcc3b5aa765d61d8327deb882cf99");
+  const std::string nova = GravaEntrega("nova");
+  ASSERT_FALSE(velha.empty());
+  // Still within its time: nothing goes.
+  DescartaEntregasVencidas(agora + kSegundosEntrega - 5);
+  EXPECT_EQ(ListaConfig("Quorvex", "Entrega").size(), 4u);
+  // Past it: both go, values and times; a name of another form stays.
+  GravaConfig("Quorvex", "Entrega", "outra", "x");
+  DescartaEntregasVencidas(agora + kSegundosEntrega + 5);
+  const auto restam = ListaConfig("Quorvex", "Entrega");
+  ASSERT_EQ(restam.size(), 1u);
+  EXPECT_EQ(restam[0].first, "outra");
+  EXPECT_EQ(TomaEntrega(velha), "");
+  // Taking one removes its time too; one whose time is missing counts as old.
+  ApagaConfig("Quorvex", "Entrega");
+  const std::string a = GravaEntrega("a");
+  EXPECT_EQ(TomaEntrega(a), "a");
+  EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty());
+  GravaConfig("Quorvex", "Entrega", std::string(32, 'e'), "sem hora");
+  const std::string b = GravaEntrega("b");
+  EXPECT_EQ(LeConfig("Quorvex", "Entrega", std::string(32, 'e')), "");
+  // A time whose hand-over another program took goes with the next pass.
+  ApagaConfig("Quorvex", "Entrega", b);
+  DescartaEntregasVencidas(agora);
+  EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty());
 }
 
 // Everything that looks at whether an "rzq.exe" process runs is in this one

@@ -146,6 +146,24 @@ TEST(MontaBarrasIntra, RegistroTruncadoOuNaoNumericoEncerraALeitura) {
   }
 }
 
+// Sums past what a whole-number text can hold are written in the exponent
+// form, with the range tested before any conversion to an integer.
+TEST(MontaBarrasIntra, SomasEnormesNaFormaComExpoente) {
+  const std::string d = "20160315";
+  const long long nove = 9000000000000000000LL;
+  const struct {
+    long long q;
+    const char* soma;
+  } casos[] = {{100000000000000000LL, "200000000000000000"}, {700000000000000000LL, "1.4e+18"}, {nove, "1.8e+19"}};
+  for (const auto& c : casos) {
+    TabelaHostsIntra hosts;
+    std::string t = MbiTexto({{d, "1001", 100, 100, 100, 100, c.q, 1, 100}, {d, "1002", 100, 100, 100, 100, c.q, 1, 100}});
+    ASSERT_TRUE(MontaBarrasIntra(MbiEntrada("5", "15/03/16 10:00"), hosts, t));
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(MbiRegistros(t).front(), std::string("201603151000|100|100|100|100|") + c.soma + "|2|200|0") << c.q;
+  }
+}
+
 TEST(MontaBarrasIntra, HostsDeUmPapel) {
   TabelaHostsIntra t;
   AnotaHostIntra(t, "http://quote.host/cotacaov6.asp?papel=PETR4&x", true);

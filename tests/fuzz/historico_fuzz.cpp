@@ -1,7 +1,8 @@
 // Arbitrary bytes as a history reply of the quote host and as a foreign
 // price series: the reader gives the whole reply or names a bad spot inside
 // it, what it accepts is written back to a reply it reads the same, and a
-// converted series always makes a reply the reader accepts.
+// converted series always makes a reply the reader accepts, with the bars
+// as converted, whatever the page's title.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -29,9 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
       Confere(l.posicao <= bytes.size() && !l.erro.empty());
     }
     const auto registros = qv::ConverteSerie(bytes, tipo);
-    Confere(qv::LeRespostaHistorico(qv::MontaRespostaExterna("N", registros, tipo), tipo).resposta.has_value());
+    // Under the page's own title too: the records read back as converted.
+    for (const std::string& nome : {std::string("N"), qv::NomeDaPaginaHistorica(bytes, "X")}) {
+      const qv::LeituraHistorico convertida = qv::LeRespostaHistorico(qv::MontaRespostaExterna(nome, registros, tipo), tipo);
+      Confere(convertida.resposta.has_value() && convertida.resposta->registros == registros);
+    }
   }
-  (void)qv::NomeDaPaginaHistorica(bytes, "X");
   (void)qv::DataMaisRecente(bytes);
   return 0;
 }

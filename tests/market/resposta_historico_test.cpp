@@ -124,5 +124,31 @@ TEST(HistoricoExterno, SeriesTimesAndRoundings) {
   EXPECT_TRUE(LeRespostaHistorico(MontaRespostaExterna("A", i, TipoHistorico::Intraday), TipoHistorico::Intraday).resposta);
 }
 
+// What the converter takes, the reply it makes carries: a volume the
+// history reader cannot take ends the conversion there, and a page title's
+// "?" or "|" cannot break the header.
+TEST(HistoricoExterno, ConvertidaSempreLegivel) {
+  const std::string cabecalho = "a\nb\nc\nINTERVAL=86400\nd\ne\nTIMEZONE_OFFSET=0\n";
+  for (TipoHistorico tipo : {TipoHistorico::Diario, TipoHistorico::Intraday}) {
+    const auto r = ConverteSerie(cabecalho + "a432000,1,1,1,1,999999999999999\n1,1,1,1,1,-999999999999999\n"
+                                             "2,1,1,1,1,7000000000000000000\n3,1,1,1,1,5\n",
+                                 tipo);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[tipo == TipoHistorico::Diario ? 0 : 1].vol, "999999999999999");
+    for (const char* nome : {"N", "Acme | Finance", "Quem? (NYSE)"}) {
+      const auto l = LeRespostaHistorico(MontaRespostaExterna(nome, r, tipo), tipo);
+      ASSERT_TRUE(l.resposta) << nome << ": " << l.erro << " em " << l.posicao;
+      EXPECT_EQ(l.resposta->registros, r);
+      EXPECT_EQ(l.resposta->venc, "00000000");
+    }
+  }
+  EXPECT_EQ(LeRespostaHistorico(MontaRespostaExterna("Acme | Finance", {}, TipoHistorico::Diario), TipoHistorico::Diario)
+                .resposta->descricao,
+            "Acme   Financei");
+  // A newest date that is no real month or day gives the default period.
+  EXPECT_EQ(CaudaSerie(TipoHistorico::Diario, "20261218", "2026-118", false, 15), "&p=3Y&i=86400&f=d,c,h,l,o,v");
+  EXPECT_EQ(CaudaSerie(TipoHistorico::Intraday, "0", "", false, 60000000), "&p=10d&i=3600000000&f=d,c,h,l,o,v");
+}
+
 }  // namespace
 }  // namespace qv

@@ -136,6 +136,31 @@ TEST(Mensagens, LimitesDeTamanho) {
   }
 }
 
+// Connections that never send a frame cannot shut the receiver: past the
+// most it keeps, each new one pushes out the oldest, so a sender that
+// writes its frame at once still gets through.
+TEST(Mensagens, ConexoesMudasNaoBloqueiamOReceptor) {
+  PastaTemporaria pasta;
+  PeerMensagensTeste agente("BorvelAgt");
+  ASSERT_TRUE(agente.Aberto());
+  const std::string caminho = CaminhoSocketJanela("BorvelAgt");
+  std::vector<int> mudas;
+  for (int i = 0; i < 70; ++i) {
+    const int fd = Conecta(caminho);
+    ASSERT_GE(fd, 0) << i;
+    mudas.push_back(fd);
+  }
+  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "Sair", 5000), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaCru(caminho, Quadro(3, 6, std::string("QMoff", 6)), false), 1);
+  ASSERT_TRUE(agente.Espera(2, 5000));
+  // The oldest silent one was let go: it reads the end of the stream.
+  pollfd p{mudas.front(), POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 5000), 1);
+  char c;
+  EXPECT_LE(::recv(mudas.front(), &c, 1, 0), 0);
+  for (int fd : mudas) ::close(fd);
+}
+
 TEST(Mensagens, JanelaInexistente) {
   PastaTemporaria pasta;
   EXPECT_FALSE(JanelaExiste("BorvelRZQ"));

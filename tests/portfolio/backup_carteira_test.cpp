@@ -7,9 +7,13 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <csignal>
 #include <filesystem>
+#include <set>
+#include <sys/wait.h>
 
 #include "banco_carteira_teste.h"
+#include "platform/temporarios.h"
 #include "support/pasta_temporaria.h"
 
 namespace qv {
@@ -81,6 +85,54 @@ TEST(BackupCarteira, CopiaInteiraDeUmBancoAberto) {
   EXPECT_FALSE(GravaBackupCarteira(pasta.Arquivo("texto.mdb"), destino));
   EXPECT_EQ(LeArquivo(destino), "backup antigo");
   EXPECT_EQ(fs::directory_iterator(pasta.Arquivo("Backup"))->path().filename(), "backup.bku");
+}
+
+// Backups killed while they wrote to a file the user keeps outside the
+// program folder leave their temporaries (and journals) there; the next
+// backup to that file clears them, and only them.
+TEST(BackupCarteira, BackupLimpaOQueBackupsMortosDeixaramNoDestino) {
+  teste::PastaTemporaria pasta;
+  const std::string banco = pasta.Arquivo("borcart.mdb");
+  BkpBancoCom(banco, "PETR4");
+  const std::string fora = pasta.Arquivo("usuario");
+  fs::create_directories(fora);
+  const std::string destino = fora + "/c.bku";
+  for (int i = 0; i < 30; ++i) {
+    // A copy killed while it wrote leaves its temporary beside the target
+    // (named after its process, its lock gone with it) and, mostly, the
+    // temporary's journal.
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) ::raise(SIGKILL);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    const std::string t = fora + "/.c.bku.tmp-" + std::to_string(filho) + "-" + std::to_string(i + 1);
+    GravaArquivo(t, "SQLite format 3");
+    if (i % 4 != 0) GravaArquivo(t + "-journal", "x");
+  }
+  // A backup under way in a live process, another target's leftover and
+  // the user's own files stay.
+  const std::string vivo = NomeTemporario(destino);
+  const int trava = ::open(vivo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  ASSERT_TRUE(TravaTemporario(trava));
+  const pid_t morto = ::fork();
+  ASSERT_GE(morto, 0);
+  if (morto == 0) ::raise(SIGKILL);
+  ASSERT_EQ(::waitpid(morto, nullptr, 0), morto);
+  const std::string deOutro = ".c.bku2.tmp-" + std::to_string(morto) + "-1";
+  std::set<std::string> ficam = {fs::path(vivo).filename().string(), "c.bku2", "notas.txt", "c.bku", deOutro};
+  for (const std::string& nome : {std::string("c.bku2"), std::string("notas.txt"), deOutro})
+    GravaArquivo(fora + "/" + nome, "x");
+  size_t antes = 0;
+  for (const auto& e : fs::directory_iterator(fora)) antes += ficam.count(e.path().filename().string()) == 0;
+  ASSERT_EQ(antes, 30u + 22u);
+  ASSERT_TRUE(GravaBackupCarteira(banco, destino));
+  std::set<std::string> depois;
+  for (const auto& e : fs::directory_iterator(fora)) depois.insert(e.path().filename().string());
+  EXPECT_EQ(depois, ficam);
+  EXPECT_EQ(BkpAtivoDe(destino), "PETR4");
+  ::close(trava);
 }
 
 TEST(BackupCarteira, NomesDaPastaEDoZip) {

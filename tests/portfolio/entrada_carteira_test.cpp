@@ -41,6 +41,13 @@ TEST(EntradaCarteira, CelulasArmazenadas) {
       {14, "-2,5", "Ajuste", "-25000", "-2,50"},
       {8, "10", nullptr, {}, ""},
       {0, "1", nullptr, {}, ""},
+      // Amounts are kept in 64 bits: one more is refused, not wrapped.
+      {6, "9223372036854775807", "Qtde1", "9223372036854775807", "9.223.372.036.854.775.807"},
+      {11, "9223372036854775808", nullptr, {}, ""},
+      {6, "1000000000000000000000", nullptr, {}, ""},
+      {6, "-9223372036854775808", nullptr, {}, ""},
+      {12, "922337203685477,5807", "Preco2", "9223372036854775807", "922.337.203.685.477,58"},
+      {7, "922337203685477,5808", nullptr, {}, ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.coluna) + " '" + c.texto + "'");
@@ -54,6 +61,12 @@ TEST(EntradaCarteira, CelulasArmazenadas) {
     EXPECT_EQ(r->valor, c.valor);
     EXPECT_EQ(r->mostrado, c.mostrado);
   }
+  for (int coluna : {6, 7, 11, 12, 14}) {
+    EXPECT_TRUE(NumeroGrandeDemais(coluna, "1000000000000000000000")) << coluna;
+    EXPECT_FALSE(NumeroGrandeDemais(coluna, "abc")) << coluna;
+    EXPECT_FALSE(NumeroGrandeDemais(coluna, "100")) << coluna;
+  }
+  EXPECT_FALSE(NumeroGrandeDemais(4, "1000000000000000000000"));
   EXPECT_EQ(DataReescrita("5/3/24"), "05/03/2024");
   EXPECT_EQ(DataReescrita("05/03/2024"), "05/03/2024");
   EXPECT_EQ(DataReescrita("x"), "x");

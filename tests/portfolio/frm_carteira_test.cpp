@@ -131,6 +131,32 @@ TEST_F(JanelaCarteiraTeste, FechamentoParcialAbreOResto) {
   EXPECT_FALSE(ValorVerdadeiro((*nova)["Fechado"]));
 }
 
+// A quantity or price too large to keep is refused with a message, and the
+// row keeps what it had.
+TEST_F(JanelaCarteiraTeste, NumeroGrandeDemaisRecusadoComAviso) {
+  DigitaLinha(1, {"c", "c", "PETR4", "05/03/2024", "10:00", "100", "10,00"});
+  caixas_.Limpa();
+  QTableWidget* g = janela_->Grade(0);
+  for (const auto& [coluna, texto] : std::vector<std::pair<int, QString>>{
+           {6, "1000000000000000000000"}, {6, "9223372036854775808"}, {7, "922337203685478"}}) {
+    SCOPED_TRACE(texto.toStdString());
+    caixas_.RespondeMensagem(RespostaMsg::Ok);
+    g->setFocus();
+    g->setCurrentCell(1, coluna);
+    teste::DigitaNoFoco(texto + "\r");
+    ASSERT_EQ(caixas_.Mostrados().size(), 1u);
+    EXPECT_EQ(caixas_.Mostrados()[0].texto, "Número fora do limite permitido!");
+    EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Erro");
+    caixas_.Limpa();
+    const auto l = LeOperacao(ConexaoCart(), 0, 1);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->Texto("Qtde1"), "100");
+    EXPECT_EQ(l->Texto("Preco1"), "100000");
+    EXPECT_EQ(Celula(0, 1, 6), "100");
+    EXPECT_EQ(Celula(0, 1, 7), "10,00");
+  }
+}
+
 TEST_F(JanelaCarteiraTeste, TextoRecusadoNaoGrava) {
   DigitaLinha(1, {"", "", "PETR4", "", "", "abc"});
   EXPECT_EQ(Celula(0, 1, 6), "");

@@ -159,6 +159,12 @@ TEST(ExecucaoHoraCotacao, HoraDoRegistroAoVivo) {
       {"x-15/03/2024 10h00", "", 15},
       {"x-15/03/2024", "", 12},
       {"x-15/03/2024 24:00", "", 13},
+      // A year before 2000 reads the same in either typed form.
+      {"x-5/6/97 0:00", "199706050000", 13},
+      {"x-05/06/1997 00:00:00", "199706050000", 21},
+      {"x-5/6/1997 0:00", "199706050000", 15},
+      {"x-05/06/199 00:00", "", 11},
+      {"x-05/06/0097 10:00", "", 8},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.registro);

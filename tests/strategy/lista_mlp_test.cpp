@@ -106,5 +106,18 @@ TEST(LeituraMLP, OperacaoOuPrimeiroPontoRuim) {
   EXPECT_EQ(ruim.substr(d.erro, 3), "xMi");
 }
 
+// A bar number is tested against int's range before it becomes one.
+TEST(LeituraMLP, BarraForaDoIntervaloRecusada) {
+  for (const char* barra : {"1400000000000000000", "2147483648", "-2147483649", "1E+300", "2,5"}) {
+    const std::string texto = "_E(202403150000)[" + std::string(barra) + "]Ma1Mi1#";
+    const LeituraOperacaoMLP l = LeOperacaoMLP(texto, "202403150000");
+    EXPECT_FALSE(l.operacao) << barra;
+    EXPECT_EQ(l.erro, texto.find('[') + 1) << barra;
+  }
+  const LeituraOperacaoMLP l = LeOperacaoMLP("_E(202403150000)[2147483647]Ma1Mi1#", "202403150000");
+  ASSERT_TRUE(l.operacao);
+  EXPECT_EQ(l.operacao->barraEntrada, 2147483647);
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,8 +1,9 @@
 """The portfolio window opened by F2 on the off-line chart: three operations
 typed into the open-operations grid as a user types them (a purchase left
 open, a short sale bought back later and a day trade, both closed by their
-question), their costs, results and taxes stored, the balance panel over the
-portfolio's deposit; a screenshot of the window."""
+question), their costs, results and taxes stored, a quantity too large to
+keep refused with its message, the balance panel over the portfolio's
+deposit; a screenshot of the window."""
 import os
 import sqlite3
 import contextlib
@@ -83,6 +84,18 @@ def cenario(s):
         digita_linha(s, 1, "", ["PETR4", "04/03/2024", "10:00", "100", "10,00"])
         espera(lambda: operacao(s, "PETR4", "20240304"), 15, "a compra gravada")
         espera(lambda: operacao(s, "PETR4", "20240304")[0] == "10000000", 15, "o total da compra")
+    with s.passo("uma quantidade grande demais é recusada com aviso, e nada muda"):
+        s.aponta(*celula(s, 1))
+        s.xdotool("click", "1")
+        for _ in range(6):
+            s.tecla("Right")
+        s.digita("1000000000000000000000")
+        s.tecla("Return")
+        s.espera_controle(texto="^Número fora do limite permitido!$", titulo="^Erro$")
+        s.tecla("Return")
+        espera(lambda: not s.procura(titulo="^Erro$"), 10, "o aviso fechar")
+        espera(lambda: s.consulta("borcart.mdb", "SELECT Qtde1, Total1 FROM tblCart WHERE Data1 = '20240304'")
+               == [("100", "10000000")], 15, "a compra como estava")
     with s.passo("uma venda recomprada dias depois: fechada"):
         digita_linha(s, 2, "v", ["VALE3", "05/03/2024", "10:00", "100", "20,00", None, "08/03/2024", "11:00", "100",
                                  "18,00"])
