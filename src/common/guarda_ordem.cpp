@@ -98,7 +98,14 @@ std::optional<std::string_view> Campo(std::string_view linha, std::string_view p
 
 std::string Reais(double centavos) { return FormataNumero(centavos / 100, 2, true); }
 
-std::string Trecho(std::string_view t) { return std::string(t.substr(0, 20)); }
+// A piece of the refused text for the reason, its control characters shown
+// as "?".
+std::string Trecho(std::string_view t) {
+  std::string r(t.substr(0, 20));
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return r;
+}
 
 ConferenciaOrdem ConfereQuantidade(std::optional<std::string_view> campo) {
   const auto q = campo ? Inteiro(*campo) : std::nullopt;
@@ -156,6 +163,7 @@ ConferenciaOrdem ConfereNova(const std::vector<std::string_view>& l, const Refer
     return Recusa("a ordem não traz a chave do robô");
   const std::string_view simbolo = lado.substr(33);
   if (!Simbolo(simbolo)) return Recusa("ativo inválido (" + Trecho(simbolo) + ")");
+  if (!Simbolo(r.simbolo)) return Recusa("ativo inválido (" + Trecho(r.simbolo) + ")");
   if (simbolo != r.simbolo) return Recusa("a ordem é de " + std::string(simbolo) + ", não de " + Trecho(r.simbolo));
   size_t i = 1;
   if (i < l.size() && l[i].starts_with("Timer: ")) {
