@@ -86,7 +86,12 @@ std::string GravaLogOrdemRecusada(const Relogio& relogio, int janela, const std:
 
 bool EnviaComandoRobo(Dialogos& d) {
   const Sessao& s = SessaoAtual();
-  return EnviaMensagem(d, ComandoRobo(ChaveRobo(s.Log_Codigo, s.TokenSessao)), kJanelaRoteador, kCodigoComando);
+  const std::string comando = ComandoRobo(ChaveRobo(s.Log_Codigo, s.TokenSessao));
+  if (const ConferenciaOrdem g = ConfereComandoRoteador(comando); !g.aceita) {
+    d.Mensagem(AvisoOrdemRecusada(g), "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
+    return false;
+  }
+  return EnviaMensagem(d, comando, kJanelaRoteador, kCodigoComando);
 }
 
 std::string EnviaOrdemClick(Dialogos& d, GraficoConsultado& janela1, const Relogio& relogio, const PedidoOrdemClick& p,
