@@ -98,10 +98,12 @@ std::optional<std::string_view> Campo(std::string_view linha, std::string_view p
 
 std::string Reais(double centavos) { return FormataNumero(centavos / 100, 2, true); }
 
-// A piece of the refused text for the reason, its control characters shown
-// as "?".
+// A piece of the refused text for the reason: its first 20 bytes, not
+// cutting a UTF-8 character, its control characters shown as "?".
 std::string Trecho(std::string_view t) {
-  std::string r(t.substr(0, 20));
+  size_t n = std::min<size_t>(t.size(), 20);
+  while (n > 0 && n < t.size() && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+  std::string r(t.substr(0, n));
   for (char& c : r)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   return r;

@@ -98,6 +98,9 @@ TEST(GuardaOrdem, OrdensAbsurdasSaoRecusadasComOMotivo) {
            {"símbolo minúsculo", Ordem("petr4", "3852", "100"), ReferenciaOrdem{"petr4", 3852}, "ativo inválido"},
            {"símbolo vazio", Ordem("", "3852", "100"), petr4, "ativo inválido"},
            {"outro símbolo", Ordem("VALE3", "3852", "100"), petr4, "a ordem é de VALE3, não de PETR4"},
+           // The reason quotes 20 bytes at most, never half a letter.
+           {"qtde longa", Ordem("PETR4", "3852", "1234567890123456789ção"), petr4,
+            "quantidade inválida (1234567890123456789)"},
            // Nothing else in the text.
            {"linha a mais", Ordem("PETR4", "3852", "100") + "\r\nQtde: 1000", petr4, "forma de uma ordem"},
            {"linha repetida",
