@@ -5,7 +5,9 @@
 #include "chart/carga/serie_barras.h"
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
+#include "common/guarda_ordem.h"
 #include "common/sessao.h"
+#include "common/trata_erro.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
@@ -61,6 +63,26 @@ bool EscreveBarra(SerieBarras& s, int k, const std::string& carimbo, double fech
   b.vol = vol;
   b.reais = reais;
   return k > s.n() ? s.Acrescenta(b) : s.Grava(k, b);
+}
+
+// Half of the last close either side (at least ten ticks): a live price
+// outside it is no quote of the chart's symbol.
+constexpr double kFaixaCotacao = 0.5;
+constexpr double kMaiorCentavos = 9007199254740992.0;  // 2^53
+
+// Whether the live price (hundredths, in the chart's currency) may become
+// the last close: a finite number above 0 within the band of the newest
+// positive close of the last two bars (any such number when neither has
+// one), no more hundredths than a double holds whole. A formula's value
+// may be 0 or negative.
+bool PrecoVivoAceito(double ultimo, const SerieBarras& s, int n, const std::string& chave) {
+  if (!std::isfinite(ultimo) || std::fabs(ultimo) > kMaiorCentavos) return false;
+  if (chave == "FORMULA") return true;
+  if (ultimo <= 0) return false;
+  double referencia = s.Fech(n) * 100;
+  if (!(std::isfinite(referencia) && referencia > 0) && n > 1) referencia = s.Fech(n - 1) * 100;
+  if (!(std::isfinite(referencia) && referencia > 0)) return true;
+  return DentroDaFaixa(ultimo, referencia, kFaixaCotacao, Substitui(chave, "$", ""));
 }
 
 }  // namespace
@@ -243,6 +265,22 @@ void FazQM(JanelaAoVivo& j, const std::string& cotDia, bool intraday) {
     for (double* v : {&l.ultimo, &l.max, &l.min, &l.abert}) *v = EmDolares(*v, dolar, j.DolarUlt());
   }
   const std::string dataViva = Amd(l.carimbo);
+  // A price that is no quote (not a number above 0, far from the last
+  // close) touches neither the bars nor the readouts; it is recorded once.
+  if (!PrecoVivoAceito(l.ultimo, s, n, chave)) {
+    EstadoAtualizacao& e = j.Leituras();
+    if (e.qmRecusado != campo[1]) {
+      e.qmRecusado = campo[1];
+      ValoresErro& erro = ErroAtual();
+      erro.ErroLocal = "FazQM";
+      erro.ErroIndice = 4;
+      erro.ErroNumero = "0";
+      erro.ErroDescricao = "Cotação ao vivo recusada (fora da faixa do último fechamento " +
+                           FormataNumero(s.Fech(n), 2, true) + "): " + cotDia.substr(0, 200);
+      RegistraErro();
+    }
+    return;
+  }
 
   // 7-8: the data line.
   if (ConfereLeitura(j, l)) return;

@@ -4,6 +4,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "common/envia_mensagem.h"
+#include "common/guarda_ordem.h"
 #include "feeds/abas_livro.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -165,6 +166,11 @@ class LivroQt::Painel : public PainelLivro {
                                l_.j_.Servicos().sinal.Roteador(), AcoesDoProcesso());
   }
   void EnviaComando(const std::string& texto) override {
+    // Only a robot command goes this way, never an order.
+    if (const ConferenciaOrdem g = ConfereComandoRoteador(texto); !g.aceita) {
+      l_.j_.Servicos().dialogos.Mensagem(AvisoOrdemRecusada(g), "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
+      return;
+    }
     // Through the process's router link, after the paint that decided it:
     // a router that does not answer never holds the window.
     PedidoRoteador p;

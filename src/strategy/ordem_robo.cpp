@@ -3,6 +3,7 @@
 #include "chart/carga/valores_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
+#include "common/guarda_ordem.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -173,6 +174,30 @@ void DepoisDaEntrega(const Enviada& e, const MeiosDoRobo& m) {
   RegistraRespostas(e, m, alerta);
 }
 
+// The price line of an order text, for its log.
+std::string PrecoDoTexto(const std::string& texto) {
+  const size_t a = texto.find("Preço: ");
+  if (a == std::string::npos) return {};
+  const size_t b = texto.find("\r\n", a);
+  return texto.substr(a + 8, b == std::string::npos ? std::string::npos : b - a - 8);
+}
+
+// An order the order guard refused: nothing goes to the router; its log is
+// written and shown, and a robot that asks to be switched off on a failed
+// order is switched off.
+void RecusaPelaGuarda(const RoboDaJanela& j, const MeiosDoRobo& m, const std::string& simbolo,
+                      const std::string& texto, const ConferenciaOrdem& guarda) {
+  const ConfigRoboOrdem& r = j.robo;
+  const bool desativa = r.RbtDesativa == 1 && r.RbtAuto;
+  if (desativa && m.desligaRobo) m.desligaRobo();
+  const std::string caminho = GravaLogOrdemRecusada(*m.relogio, j.janela, r.RbtNome, simbolo, r.RbtQtde,
+                                                    PrecoDoTexto(texto),
+                                                    guarda.motivo + (desativa ? " - Robô Desativado" : ""));
+  if (caminho.empty()) return;
+  ProgramaDoSinal& programa = *m.programa;
+  m.acoes->Enfileira("mostra", caminho, [caminho, &programa] { return ResultadoAcao{programa.MostraArquivo(caminho), {}}; });
+}
+
 }  // namespace
 
 void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const MeiosDoRobo& m) {
@@ -208,10 +233,15 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
     recusa(compra ? RecusaOrdem::CompraDuplicada : RecusaOrdem::VendaDuplicada);
     return;
   }
+  const std::string ladoAntes = o.UltSentidoRobo;
   o.UltSentidoRobo = lado;
   const std::optional<double> cotacao =
       RoboNoSimboloDoGrafico(r.RbtPapel) ? std::nullopt : CotacaoDoFeeder(Maiusculas(r.RbtPapel));
   const double precoOrdem = PrecoBaseOrdem(r, j.simbolo, j.RbtFlecha, cotacao, j.fechN, j.fechAnterior);
+  // What the order guard holds the text against: the symbol it names and
+  // that symbol's last quote.
+  const ReferenciaOrdem referencia{SimboloTextoOrdem(r, SimboloSemDolar(j.simbolo)),
+                                   CotacaoReferenciaOrdem(r, j.simbolo, cotacao, j.fechN, j.fechAnterior)};
 
   Enviada e;
   e.j = j;
@@ -247,7 +277,13 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
     // Prices in whole hundredths: a close times 100 is not always whole.
     if (!anterior || std::nearbyint(*anterior) != std::nearbyint(precoOrdem)) {
       const std::string numero = LeConfig("RoboGrafico", id, "OK");
-      e.texto = AlteracaoPreEnvio(chaveRobo, numero, precoOrdem, r.RbtQtde, LeConfig("GetExecStatus", numero, "Status"));
+      e.texto = AlteracaoPreEnvio(chaveRobo, numero, PrecoNoTick(precoOrdem, referencia.simbolo), r.RbtQtde,
+                                  LeConfig("GetExecStatus", numero, "Status"));
+      // A refused alteration leaves the pre-sent order at its price.
+      if (const ConferenciaOrdem g = ConfereOrdem(e.texto, referencia); !g.aceita) {
+        RecusaPelaGuarda(j, m, simbolo, e.texto, g);
+        e.texto.clear();
+      }
     }
     o.PreEnvio.clear();
   } else {
@@ -283,6 +319,13 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
       p.ajusteSaida = o.UltIdOrdem;
     }
     const OrdemRoboMontada montada = MontaOrdemRobo(r, p);
+    // Refused by the order guard: nothing was sent, so the side, the
+    // identifier, the reversal mark and the pre-send stay as they were.
+    if (const ConferenciaOrdem g = ConfereOrdem(montada.texto, referencia); !g.aceita) {
+      o.UltSentidoRobo = ladoAntes;
+      RecusaPelaGuarda(j, m, simbolo, montada.texto, g);
+      return;
+    }
     o.UltGrupo = p.grupo;
     o.UltChave = p.chave;
     e.grupo = p.grupo;

@@ -1,15 +1,20 @@
 #include "strategy/roteador_robo.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
+#include "common/arquivo_texto.h"
 #include "common/envia_mensagem.h"
+#include "common/guarda_ordem.h"
 #include "common/ligacao_roteador.h"
 #include "common/md5.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/numeros.h"
 #include "platform/relogio.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/execucao/ordem_robo_texto.h"
 
 namespace qv {
@@ -49,7 +54,9 @@ std::optional<OrdemClickMontada> MontaOrdemClick(const PedidoOrdemClick& p, std:
   const std::optional<std::string> simbolo = SimboloLido(p.simbolo);
   if (!simbolo || p.quantidade <= 0 || !std::isfinite(p.preco) || p.preco <= 0) return std::nullopt;
   const double centavos = std::nearbyint(p.preco * 100);  // halves to even
-  if (centavos <= 0) return std::nullopt;
+  // Past 2^53 hundredths a double no longer holds every whole number, and
+  // far below the long long's limit: such a price has no text to go out in.
+  if (!(centavos > 0) || centavos > 9007199254740992.0) return std::nullopt;
   OrdemClickMontada o;
   o.grupo = GrupoOrdem(janela, anoMesDia);
   o.chave = ChaveOrdem(segundos, ultima);
@@ -63,9 +70,28 @@ std::optional<OrdemClickMontada> MontaOrdemClick(const PedidoOrdemClick& p, std:
   return o;
 }
 
+std::string GravaLogOrdemRecusada(const Relogio& relogio, int janela, const std::string& nome,
+                                  const std::string& simbolo, const std::string& qtde, const std::string& preco,
+                                  const std::string& motivo) {
+  const std::string caminho = CaminhoLogRobo(relogio, "ORDEM RECUSADA(G", janela, nome);
+  const DataHora a = relogio.Agora();
+  char hora[32];
+  std::snprintf(hora, sizeof hora, "%02d/%02d/%04d %02d:%02d:%02d", a.dia, a.mes, a.ano, a.hora, a.minuto, a.segundo);
+  const std::string texto = "ORDEM RECUSADA - NÃO ENVIADA - Gráfico: " + std::to_string(janela) + "\r\n" + simbolo +
+                            "\r\nQtde: " + qtde + "\r\nPreço: " + preco + "\r\nHora: " +
+                            hora + "\r\n\r\nEstratégia: " + nome + "\r\n\r\nMotivo: " +
+                            motivo;
+  return GravaArquivoTexto(texto, caminho) ? caminho : std::string();
+}
+
 bool EnviaComandoRobo(Dialogos& d) {
   const Sessao& s = SessaoAtual();
-  return EnviaMensagem(d, ComandoRobo(ChaveRobo(s.Log_Codigo, s.TokenSessao)), kJanelaRoteador, kCodigoComando);
+  const std::string comando = ComandoRobo(ChaveRobo(s.Log_Codigo, s.TokenSessao));
+  if (const ConferenciaOrdem g = ConfereComandoRoteador(comando); !g.aceita) {
+    d.Mensagem(AvisoOrdemRecusada(g), "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
+    return false;
+  }
+  return EnviaMensagem(d, comando, kJanelaRoteador, kCodigoComando);
 }
 
 std::string EnviaOrdemClick(Dialogos& d, GraficoConsultado& janela1, const Relogio& relogio, const PedidoOrdemClick& p,
@@ -84,6 +110,14 @@ std::string EnviaOrdemClick(Dialogos& d, GraficoConsultado& janela1, const Relog
   if (!o) {
     d.Mensagem("Ordem inválida (ativo, quantidade ou preço) e NÃO SERÁ ENVIADA.", "Ordem não enviada", BotoesMsg::Ok,
                IconeMsg::Critico);
+    return {};
+  }
+  const std::string simbolo = SimboloLido(p.simbolo).value_or(std::string());
+  const ConferenciaOrdem guarda = ConfereOrdem(o->texto, {simbolo, p.cotacao * 100});
+  if (!guarda.aceita) {
+    GravaLogOrdemRecusada(relogio, janela, "BClick-Graf-" + std::to_string(janela), simbolo,
+                          std::to_string(p.quantidade), TextoNumero(std::nearbyint(p.preco * 100)), guarda.motivo);
+    d.Mensagem(AvisoOrdemRecusada(guarda), "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
     return {};
   }
   ultimas[grupo] = o->chave;

@@ -109,6 +109,9 @@ void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
   pedido.preco = alvo.preco;
   pedido.venda = static_cast<int16_t>(alvo.lado);
   pedido.stop = static_cast<int16_t>(alvo.stop);
+  // The guard's reference: the ladder's own last trade, the quote its ten
+  // levels a side are read against.
+  pedido.cotacao = boleta_.PrecoLinha[10];
   const std::string id = painel.EnviaOrdemClick(pedido, janela);
   if (id.empty()) return;
   ids_.push_back(id);

@@ -132,7 +132,11 @@ TEST_F(FazQMTeste, RegistroSemDadosOutroPapelEBarrasAntigas) {
   EXPECT_EQ(j.leituras.legendaQM, " ") << "older bars on screen: the label only is suspended";
   EXPECT_DOUBLE_EQ(j.serie.Fech(2), 32.5);
 
-  // A dollarised key takes the record of its symbol in any case.
+  // A dollarised key takes the record of its symbol in any case; its bars
+  // are in dollars.
+  Barra dolar = j.serie.Le(2);
+  dolar.fech = 6.3;
+  j.serie.Grava(2, dolar);
   j.cf = 2;
   j.leituras.legendaQM = "\xC3\x9Alt Cot: 15/07/13 10:00:00";
   j.chave = "PETR4$";
@@ -172,6 +176,60 @@ TEST_F(FazQMTeste, DiarioDentroDaFaixaGravaABarraEOCacheDoDia) {
   // An older record of the same day changes nothing after the freshness test.
   FazQM(j, FqRegistro("PETR4", 3260, "m125", 3200, 3290, 3110, "15/07/2013 10:31:01"), false);
   EXPECT_DOUBLE_EQ(j.serie.Fech(2), 32.5);
+}
+
+// A live price that is no quote of the symbol never becomes the close:
+// 1e308 (a close of 300 digits and a blank price pane), 0, a negative one,
+// ten times the close; the bars, the day cache and the readouts stay, and the
+// refusal is recorded once per price. The robot's order price, the close,
+// stays with them.
+TEST_F(FazQMTeste, PrecoAbsurdoNaoViraFechamento) {
+  struct Caso {
+    const char* nome;
+    const char* ultimo;  // the record's last price field
+  };
+  const std::vector<Caso> casos = {
+      {"1e308", "1e308"}, {"zero", "0"}, {"negativo", "m3250"},
+      {"dez vezes o fechamento", "32500"}, {"a metade menos um centavo", "1624"},
+  };
+  for (const bool intraday : {false, true}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.nome) + (intraday ? " intraday" : " diário"));
+      ApagaConfig("Quorvex", "Error", "Error");
+      ApagaConfig("Quorvex", "Cotacoes", "PETR4");
+      FqJanela j;
+      j.periodo = intraday ? 'I' : 'D';
+      j.Barra1(intraday ? "15/07/13 10:30" : "12/07/13", 32, 33, 31, 32.5);
+      j.Barra1(intraday ? "15/07/13 10:45" : "15/07/13", 32, 33, 31, 32.49);
+      const std::string antes = j.leituras.txtDados;
+      const std::string registro =
+          std::string("PETR4-") + c.ultimo + "-40-3200-3300-3100-1000-12-3245000-15/07/2013 10:50:02";
+      FazQM(j, registro, intraday);
+      FazQM(j, registro, intraday);
+      EXPECT_DOUBLE_EQ(j.serie.Fech(2), 32.49);
+      EXPECT_EQ(j.serie.n(), 2);
+      EXPECT_EQ(LeConfig("Quorvex", "Cotacoes", "PETR4"), "");
+      EXPECT_EQ(j.leituras.txtDados, antes);
+      EXPECT_EQ(j.Conta("atualiza"), 0);
+      EXPECT_EQ(j.Conta("marcador"), 0);
+      const std::string erros = LeConfig("Quorvex", "Error", "Error");
+      EXPECT_NE(erros, "");
+      EXPECT_EQ(erros.find('_'), erros.size() - 1) << "one record for the same price";
+    }
+  }
+  // Half the close either side is a quote: 16,25 on a close of 32,49.
+  FqJanela j;
+  j.Barra1("12/07/13", 32, 33, 31, 32.5);
+  j.Barra1("15/07/13", 16, 33, 16, 32.49);
+  FazQM(j, FqRegistro("PETR4", 1625, "m5000", 1600, 3300, 1600, "15/07/2013 10:31:02"), false);
+  EXPECT_DOUBLE_EQ(j.serie.Fech(2), 16.25);
+  // A bar without a close takes the one before as the reference; 0 in both:
+  // any price above 0 is taken.
+  FqJanela k;
+  k.Barra1("12/07/13", 0, 0, 0, 0);
+  k.Barra1("15/07/13", 0, 33, 0, 0);
+  FazQM(k, FqRegistro("PETR4", 3250, "40", 3200, 3300, 0, "15/07/2013 10:31:02"), false);
+  EXPECT_DOUBLE_EQ(k.serie.Fech(2), 32.5);
 }
 
 TEST_F(FazQMTeste, GatilhosDaAtualizacaoCompleta) {

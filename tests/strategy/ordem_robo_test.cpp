@@ -3,10 +3,12 @@
 // the refusals' logs and the switch-off after a rejection.
 #include "strategy/ordem_robo.h"
 
+#include "common/arquivo_texto.h"
 #include "common/md5.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/codec_ansi.h"
 #include "platform/relogio.h"
 #include "support/pasta_temporaria.h"
 #include "support/relogio_teste.h"
@@ -15,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -171,6 +175,81 @@ TEST_F(OrdemRobo, RejeitadaDesligaORoboComLogEEmail) {
   EXPECT_EQ(logs[0].rfind("ERRO(G2) Dadu Dudidor . Tendencia  ", 0), 0u);
   EXPECT_EQ(mostrados_.size(), 1u);
   EXPECT_EQ(emails_, (std::vector<std::string>{"tok,eu@x.com,E"}));
+}
+
+// Orders the robot used to build from whatever it got: the guard refuses
+// each, nothing reaches the router, the robot's side and identifiers stay,
+// and the refusal's log is written and shown.
+TEST_F(OrdemRobo, OrdemAbsurdaNaoSaiEDeixaLog) {
+  const double nan = std::nan("");
+  struct Caso {
+    const char* nome;
+    std::string qtde = "100", preco = "Exato", simbolo = "PETR4", papel = "M";
+    double fechN = 38.52, fechAnterior = 38.10;
+    bool compra = true;
+    const char* motivo;
+  };
+  std::vector<Caso> casos = {
+      {.nome = "qtde 0", .qtde = "0", .motivo = "quantidade inválida (0)"},
+      {.nome = "qtde negativa", .qtde = "-100", .motivo = "quantidade inválida (-100)"},
+      {.nome = "qtde letras", .qtde = "abc", .motivo = "quantidade inválida (abc)"},
+      {.nome = "qtde vazia", .qtde = "", .motivo = "quantidade inválida ()"},
+      {.nome = "fechamentos 0", .fechN = 0, .fechAnterior = 0, .motivo = "preço inválido (0)"},
+      // A sell's adjustment past the price: 38,52 - 85,52.
+      {.nome = "ajuste da venda", .preco = "M85,52", .compra = false, .motivo = "preço inválido (-4700)"},
+      {.nome = "fechamento NaN", .fechN = nan, .motivo = "preço inválido ()"},
+      {.nome = "fechamento 1E+300", .fechN = 1e300, .motivo = "preço inválido (1E+302)"},
+            // 38,52 + 20 and 38,52 x (1 - 50%), against the close 38,52.
+      {.nome = "ajuste longe do preço", .preco = "M20",
+       .motivo = "preço de 58,52 fora da faixa de 20% da última cotação de PETR4 (38,52)"},
+      {.nome = "percentual", .preco = "50", .compra = false,
+       .motivo = "preço de 19,26 fora da faixa de 20% da última cotação de PETR4 (38,52)"},
+      {.nome = "símbolo com CR LF", .simbolo = "PETR4\r\nQTDE: 1000", .motivo = "ativo inválido (PETR4??QTDE: 1000)"},
+      {.nome = "outro ativo sem cotação", .papel = "VALE3", .motivo = "não há cotação de VALE3"},
+  };
+  int segundo = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::filesystem::remove_all(PastaPrograma() + "/Ordens/Robo/20240315");
+    relogio_.Define(DataHora{2024, 3, 15, 10, 0, segundo++, 120});
+    ordens_ = OrdemRoboBarra();
+    ordens_.UltSentidoRobo = c.compra ? "V" : "C";
+    mostrados_.clear();
+    j_.robo.RbtQtde = c.qtde;
+    j_.robo.RbtPreco = c.preco;
+    j_.robo.RbtPapel = c.papel;
+    j_.simbolo = c.simbolo;
+    j_.fechN = c.fechN;
+    j_.fechAnterior = c.fechAnterior;
+    j_.CV = c.compra ? 0 : 1;  // an entry either way
+    Envia(c.compra, 40);
+    EXPECT_TRUE(roteador_.recebidas.empty());
+    EXPECT_EQ(ordens_.UltSentidoRobo, c.compra ? "V" : "C");
+    EXPECT_TRUE(ListaConfig("DadosOrdemRbt", "2.20240315").empty());
+    EXPECT_TRUE(ordens_.Le(40).IdOrdem.empty());
+    const std::vector<std::string> logs = Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].rfind("ORDEM RECUSADA(G2) Dadu Dudidor . Tendencia  ", 0), 0u) << logs[0];
+    const std::string texto = LeArquivoBytes(PastaPrograma() + "/Ordens/Robo/20240315/" + logs[0]).value_or("");
+    EXPECT_NE(texto.find(TextoParaAnsi("Motivo: " + std::string(c.motivo))), std::string::npos) << texto;
+    EXPECT_EQ(mostrados_.size(), 1u);
+    EXPECT_TRUE(j_.RbtOK);  // RbtDesativa 0: the robot stays on
+  }
+  // With the switch-off on a failed order, a refusal switches the robot off.
+  ordens_ = OrdemRoboBarra();
+  j_.robo = {};
+  j_.robo.RbtNome = "Tendencia";
+  j_.robo.RbtPapel = "M";
+  j_.robo.RbtQtde = "0";
+  j_.robo.RbtPreco = "Exato";
+  j_.robo.RbtAuto = true;
+  j_.robo.RbtDesativa = 1;
+  j_.simbolo = "PETR4";
+  j_.fechN = 38.52;
+  j_.CV = 0;
+  Envia(true, 41);
+  EXPECT_TRUE(roteador_.recebidas.empty());
+  EXPECT_FALSE(j_.RbtOK);
 }
 
 TEST_F(OrdemRobo, SemRoboOuSemRoteador) {

@@ -93,6 +93,37 @@ TEST(OrdemRoboTexto, PrecoBase) {
   }
 }
 
+// The quote the order guard holds a robot's price against: the chart's
+// close for its own symbol and its futures pair, only the symbol's own live
+// record for any other.
+TEST(OrdemRoboTexto, CotacaoDeReferencia) {
+  struct {
+    const char* nome;
+    const char* grafico;
+    const char* robo;
+    std::optional<double> cotacao;
+    double fech, esperado;
+  } casos[] = {
+      {"o próprio símbolo", "PETR4", "M", std::nullopt, 38.52, 3852},
+      {"o próprio símbolo, barra nova sem negócio", "PETR4", "M5", std::nullopt, 0, 3810},
+      {"o mesmo símbolo nomeado", "WINJ24", "winj24", 12800000, 1281.5, 128150},
+      {"o outro contrato do par", "INDJ24", "WINJ24", std::nullopt, 128150, 12815000},
+      {"outro símbolo: a sua cotação", "PETR4", "VALE3", 6510, 38.52, 6510},
+      {"outro símbolo sem cotação: nenhuma", "PETR4", "VALE3", std::nullopt, 38.52, 0},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    ConfigRoboOrdem r = OrdemRoboTendencia();
+    r.RbtPapel = k.robo;
+    EXPECT_DOUBLE_EQ(CotacaoReferenciaOrdem(r, k.grafico, k.cotacao, k.fech, 38.10), k.esperado);
+  }
+  ConfigRoboOrdem r = OrdemRoboTendencia();
+  r.RbtPapel = "M";
+  EXPECT_EQ(SimboloTextoOrdem(r, "PETR4"), "PETR4");
+  r.RbtPapel = "vale3";
+  EXPECT_EQ(SimboloTextoOrdem(r, "PETR4"), "VALE3");
+}
+
 TEST(OrdemRoboTexto, IdentificadorQuantidadeEPreEnvio) {
   EXPECT_EQ(ChaveOrdem(36000.12, 3600011), 3600012);
   EXPECT_EQ(ChaveOrdem(36000.12, 3600012), 3600013) << "never at or below the group's last stamp";

@@ -36,9 +36,11 @@ class PainelGravado : public PainelLivro {
     const auto o = MontaOrdemClick(pedido, "k", janela, 20261227, 100.0 + ordens.size(), std::nullopt);
     if (!o) return {};
     ordens.push_back(o->texto);
+    cotacoes.push_back(pedido.cotacao);
     return o->Id();
   }
   void EnviaComando(const std::string& texto) override { comandos.push_back(texto); }
+  std::vector<double> cotacoes;  // the order guard's reference of each order
   void RepintaGrafico() override {}
   void PoeSetaPressao(int estado) override { seta = estado; }
   int seta = -2;
@@ -77,6 +79,9 @@ TEST(FrmBookAba, UmaOrdemPorCliqueAteDepoisDaMilesima) {
   EXPECT_EQ(aba.IdsOrdensClick().size(), 1001u);
   EXPECT_TRUE(p.ordens.back().starts_with("VENDA ")) << p.ordens.back();
   EXPECT_NE(p.ordens.back().find("Qtde: 100\r\n"), std::string::npos);
+  // Each order carries the ladder's last trade for the order guard.
+  EXPECT_EQ(p.cotacoes.front(), 32.45);
+  EXPECT_EQ(p.cotacoes.back(), 32.45);
   // The footer's band and the space between rows send nothing.
   aba.moClick(p, 3, 33.5 * aba.Boleta().h);
   EXPECT_EQ(p.ordens.size(), 1001u);

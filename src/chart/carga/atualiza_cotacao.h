@@ -54,6 +54,7 @@ struct EstadoAtualizacao {
   std::string tagTimerQM;       // seconds since midnight of the last closing steps
   std::string txtDados;         // header readout
   std::string horaPedidoIntra;  // request clock stamp of the last asynchronous request
+  std::string qmRecusado;       // last price of the live record refused last (logged once)
   // Timers the run pauses and restores, and the one it switches on.
   bool Timer1 = false, Timer2 = false, Timer4 = false, TimerAT = false, TimerTi = false;
   bool TimerTemp = false;

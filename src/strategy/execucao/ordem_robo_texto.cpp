@@ -26,12 +26,24 @@ std::optional<double> Numero(const std::string& t) {
   return LeNumeroPonto(t);
 }
 
-// A price in hundredths on the tick of the futures contract it trades.
-double NoTick(double centavos, const std::string& simbolo) {
+}  // namespace
+
+double PrecoNoTick(double centavos, const std::string& simbolo) {
   return std::nearbyint(ArredondaTick(centavos / 100, simbolo) * 100);
 }
 
-}  // namespace
+double CotacaoReferenciaOrdem(const ConfigRoboOrdem& r, const std::string& grafico, std::optional<double> cotacao,
+                              double fechN, double fechAnterior) {
+  const double fecha = fechN * 100 != 0 ? fechN * 100 : fechAnterior * 100;
+  if (RoboNoSimboloDoGrafico(r.RbtPapel) || Maiusculas(r.RbtPapel) == Maiusculas(grafico) ||
+      ParDeFuturos(grafico, r.RbtPapel))
+    return fecha;
+  return cotacao.value_or(0);
+}
+
+std::string SimboloTextoOrdem(const ConfigRoboOrdem& r, const std::string& grafico) {
+  return RoboNoSimboloDoGrafico(r.RbtPapel) ? grafico : Maiusculas(r.RbtPapel);
+}
 
 bool RoboNoSimboloDoGrafico(const std::string& p) {
   return p.empty() || (p[0] == 'M' && (p.size() == 1 || Numero(p.substr(1)).has_value()));
@@ -58,8 +70,7 @@ long long ChaveOrdem(double segundos, std::optional<long long> ultima) {
 
 OrdemRoboMontada MontaOrdemRobo(const ConfigRoboOrdem& r, const PedidoOrdemRobo& p) {
   OrdemRoboMontada o;
-  const bool doGrafico = RoboNoSimboloDoGrafico(r.RbtPapel);
-  const std::string simbolo = doGrafico ? p.simboloGrafico : Maiusculas(r.RbtPapel);
+  const std::string simbolo = SimboloTextoOrdem(r, p.simboloGrafico);
   const bool entrada = p.compra == (p.CV == 0);
   std::string& t = o.texto;
   t = std::string(p.compra ? "COMPRA " : "VENDA ") + p.chaveRobo + " " + simbolo + "\r\n";
@@ -94,7 +105,7 @@ OrdemRoboMontada MontaOrdemRobo(const ConfigRoboOrdem& r, const PedidoOrdemRobo&
   } else if (const auto x = Numero(regra)) {
     preco = std::nearbyint(base * (1 + (p.compra ? 1 : -1) * *x / 100));
   }
-  t += "Preço: " + TextoNumero(NoTick(preco, simbolo)) + "\r\n";
+  t += "Preço: " + TextoNumero(PrecoNoTick(preco, simbolo)) + "\r\n";
 
   std::string qtde = r.RbtQtde;
   if (r.RbtVIRA) {

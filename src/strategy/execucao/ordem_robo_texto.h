@@ -29,6 +29,23 @@ bool RoboNoSimboloDoGrafico(const std::string& RbtPapel);
 double PrecoBaseOrdem(const ConfigRoboOrdem& robo, const std::string& simboloGrafico, double RbtFlecha,
                       std::optional<double> cotacaoCentavos, double fechN, double fechAnterior);
 
+// The last quote the order guard holds the robot's price against, in
+// hundredths: the chart's close rule (the newest close, else the one
+// before) for the chart's own symbol, the same symbol named, and the other
+// contract of its futures pair; for any other symbol only its own live
+// record's price (cotacaoCentavos): another symbol's close is no quote of
+// it. 0: none.
+double CotacaoReferenciaOrdem(const ConfigRoboOrdem& robo, const std::string& simboloGrafico,
+                              std::optional<double> cotacaoCentavos, double fechN, double fechAnterior);
+
+// The symbol a new order's text names: the chart's (its tag without "$"),
+// unchanged, or RbtPapel in capitals.
+std::string SimboloTextoOrdem(const ConfigRoboOrdem& robo, const std::string& simboloGraficoSemDolar);
+
+// A price in hundredths on the tick of the futures contract it trades
+// (whole hundredths for any other symbol).
+double PrecoNoTick(double centavos, const std::string& simbolo);
+
 // GrupoOrdem "<window>.<yyyymmdd>" and ChaveOrdem, the seconds since
 // midnight times 100 in single precision, rounded; a stamp not above the
 // group's last one becomes the last one plus 1.

@@ -2,6 +2,7 @@
 
 #include "app/programas_auxiliares.h"
 #include "common/envia_mensagem.h"
+#include "common/guarda_ordem.h"
 #include "common/procura_processo.h"
 #include "platform/mensagens.h"
 
@@ -12,6 +13,11 @@ bool RoteadorDoPrograma::Rodando() { return ProcuraProcessoExato("rzq.exe") > 0;
 void RoteadorDoPrograma::Abre() { AbreRoteador(d_, janela1_); }
 
 bool RoteadorDoPrograma::Envia(const std::string& texto) {
+  // The settings window sends the link command only, never an order.
+  if (const ConferenciaOrdem g = ConfereComandoRoteador(texto); !g.aceita) {
+    d_.Mensagem(AvisoOrdemRecusada(g), "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
+    return false;
+  }
   if (EnviaOrdemRoteador(d_, texto, kJanelaRoteador, janela1_)) return true;
   // A missing window was offered to open; one that took no notice is said.
   if (JanelaExiste(kJanelaRoteador))

@@ -4,6 +4,7 @@
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/envia_mensagem.h"
+#include "common/guarda_ordem.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
@@ -235,7 +236,11 @@ bool frmZove::VerificaRoteadorZQOP() {
 bool frmZove::VinculaLinhasZQOP() {
   Grafico1Consultado janela1;
   const Sessao& s = SessaoAtual();
-  EnviaOrdemRoteador(d_, ComandoLigacao(s.Log_Codigo, s.TokenSessao), kJanelaRoteador, janela1);
+  const std::string comando = ComandoLigacao(s.Log_Codigo, s.TokenSessao);
+  if (const ConferenciaOrdem g = ConfereComandoRoteador(comando); g.aceita)
+    EnviaOrdemRoteador(d_, comando, kJanelaRoteador, janela1);
+  else
+    d_.Mensagem(AvisoOrdemRecusada(g), "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
   // Without the router's window the panel stays open, unlinked and covered.
   if (!JanelaExiste(kJanelaRoteador)) return true;
   if (d_.Mensagem("O roteador de ordens ficou VERMELHO?\r\n\r\nSe ele ficar preto não receberá as\r\nordens do "
