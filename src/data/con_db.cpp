@@ -170,10 +170,20 @@ void RemoveBancoTemporario(const std::string& caminho) {
 // ---------------------------------------------------------------------------
 // Obtaining files.
 
-OpcoesHttp OpcoesDownload() {
+// The caps of what a database download may write: the quote database and
+// its archive run to many megabytes, the template, the support database and
+// an empty portfolio to little.
+constexpr int64_t kLimiteBancoPrincipal = int64_t{1} << 30;
+constexpr int64_t kLimiteBancoPequeno = int64_t{64} << 20;
+
+// Connect and silence limits of seconds, so a service that accepts and says
+// nothing is given up soon; the total limit only stops a trickle.
+OpcoesHttp OpcoesDownload(int64_t limite) {
   OpcoesHttp op;
   op.msConexao = 10000;
-  op.msTotal = 10 * 60 * 1000;  // database files run to many megabytes
+  op.msSilencio = 20000;
+  op.msTotal = 10 * 60 * 1000;
+  op.limiteBytes = limite;
   const Sessao& s = SessaoAtual();
   if (s.ModoInternet[0] == 1 && !s.ProxyName.empty()) {
     ProxyHttp proxy;
@@ -233,13 +243,21 @@ bool CompletaEsquema(Dialogos& caixas, const std::string& caminho, PapelBanco pa
   return ok;
 }
 
+// An off-line session asks the service for nothing, database files
+// included: the user chose not to wait for it.
+bool SessaoOffline() { return SessaoAtual().ModoTeste == "Teste"; }
+
 // Downloads SitePrincipal() + pagina and installs the reply as destino when
-// it is a database.
+// it is a database. The window thread keeps running meanwhile (the user may
+// give up the wait, CancelaEsperasDeRede).
 bool BaixaBanco(Dialogos& caixas, const std::string& pagina, const std::string& destino, PapelBanco papel) {
+  if (SessaoOffline()) return false;
   const std::string temporario = NomeTemporario(destino);
   std::error_code ec;
   fs::create_directories(fs::path(destino).parent_path(), ec);
-  const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + pagina, temporario, false, OpcoesDownload());
+  const int64_t limite = papel == PapelBanco::BancoPrincipal ? kLimiteBancoPrincipal : kLimiteBancoPequeno;
+  const RespostaHttp r =
+      BaixaParaArquivoComEventos(SitePrincipal() + pagina, temporario, false, OpcoesDownload(limite));
   if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(caixas, temporario, papel, destino)) {
     RemoveBancoTemporario(temporario);
     return false;
@@ -456,9 +474,10 @@ void VerificaBanco(ProgramaDoBanco& programa, const std::string& simbolo) {
     const std::string reserva = CaminhoPrograma("borvel2.mdb");
     if (Existe(reserva) && ::link(reserva.c_str(), principal.c_str()) == 0) Remove(reserva);
   }
-  if (!Existe(principal)) {
+  if (!Existe(principal) && !SessaoOffline()) {
     const std::string zip = CaminhoPrograma("borvelmdbz.zip");
-    const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + "/borvelmdbz.zip", zip, false, OpcoesDownload());
+    const RespostaHttp r = BaixaParaArquivoComEventos(SitePrincipal() + "/borvelmdbz.zip", zip, false,
+                                                      OpcoesDownload(kLimiteBancoPrincipal));
     if (!r.ok) Remove(zip);
     DescompactaBanco(programa);
   }
@@ -529,15 +548,15 @@ FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa) {
   // The digest would come over the same road as the database.
   if (!TransporteProtegido(url)) return FimSubstituicaoBanco::NaoConfere;
   const std::string zip = NomeTemporario(CaminhoPrograma("borvelmdbz.zip"));
-  const RespostaHttp r = BaixaParaArquivo(url, zip, false, OpcoesDownload());
+  const RespostaHttp r = BaixaParaArquivoComEventos(url, zip, false, OpcoesDownload(kLimiteBancoPrincipal));
   if (!r.ok) {
     Remove(zip);
     return FimSubstituicaoBanco::SemDownload;
   }
-  OpcoesHttp op = OpcoesDownload();
+  OpcoesHttp op = OpcoesDownload(kLimiteBancoPequeno);
   op.msTotal = 30000;
   op.limiteBytes = 64 * 1024;
-  const RespostaHttp publicado = BuscaUrl(url + ".sha256", op);
+  const RespostaHttp publicado = BuscaUrlComEventos(url + ".sha256", op);
   const std::string esperado = publicado.ok ? DigestPublicado(publicado.corpo) : std::string();
   const auto obtido = CalculaSHA256Arquivo(zip);
   if (esperado.empty() || !obtido || *obtido != esperado) {

@@ -138,6 +138,23 @@ TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
   EXPECT_EQ(encerramentos, 0);
 }
 
+// The user chose to work off-line: the databases are made here, and the
+// service (which may not answer at all) is asked for none of them.
+TEST_F(ConDBTeste, SessaoOfflineNaoPedeBancosAoServico) {
+  const std::string antes = SessaoAtual().ModoTeste;
+  SessaoAtual().ModoTeste = "Teste";
+  EXPECT_TRUE(ConDB(*this, "petr4"));
+  EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
+  EXPECT_TRUE(ConSup(*this));
+  FechaSup();
+  FechaDB();
+  SessaoAtual().ModoTeste = antes;
+  EXPECT_TRUE(fs::exists(Home("borvel.mdb")));
+  EXPECT_TRUE(fs::exists(Home("dados/pap.dat")));
+  EXPECT_TRUE(fs::exists(Home("borsup.mdb")));
+  EXPECT_TRUE(servidor.Requisicoes().empty());
+}
+
 // A database is put in place only whole: with the disk full at any point of
 // its creation the file is either complete (its tables, nothing left in a
 // log beside it) or absent, with no temporary file left and the user told
