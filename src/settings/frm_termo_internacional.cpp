@@ -1,5 +1,6 @@
 #include "settings/frm_termo_internacional.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -117,6 +118,14 @@ void OfereceTermoInternacional(Dialogos& dialogos, const ServicosBusca& busca, Q
   frmTermoInternacional janela(dialogos, busca, pai);
   if (!janela.Carrega()) return;
   janela.exec();
+}
+
+void OfertaTermoQt::Oferece() {
+  // A refusal while the window is up does not open a second one.
+  if (aberta_ || SessaoAtual().Log_Google == "True") return;
+  aberta_ = true;
+  OfereceTermoInternacional(dialogos_, busca_, QApplication::activeWindow());
+  aberta_ = false;
 }
 
 }  // namespace qv
