@@ -87,7 +87,6 @@ void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
   // The footer's band, arrow buttons included, sends nothing.
   if (boleta_.h > 0 && y >= 33 * boleta_.h && y < 34 * boleta_.h) return;
   const AlvoClick alvo = AlvoDoClique(boleta_, x, y);
-  if (alvo.posicao < 0) return;
   if (!alvo.ordem) {
     if (!alvo.motivo.empty()) painel.Avisa(alvo.motivo);
     return;

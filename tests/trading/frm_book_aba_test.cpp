@@ -96,16 +96,20 @@ TEST(FrmBookAba, CliquesQueNaoEnviamDizemPorque) {
   // A row with a level, but no lot for the symbol.
   const LinhaPintada compra = aba.Boleta().linhas[1];
   aba.moClick(p, 3, Meio(compra));
+  // A row the book leaves without a level.
+  ASSERT_FALSE(aba.Boleta().vazias.empty());
+  aba.moClick(p, 3, Meio(aba.Boleta().vazias.front()));
   GravaConfig("Quorvex", "Cad-Lote", "PETR4", "100");
   GravaConfig("DudodoDedor", "Lote-Graf-1", "PETR4", "");
   // The book has not changed for longer than the limit.
   p.tique += 6000;
   aba.moClick(p, 3, Meio(compra));
   EXPECT_TRUE(p.ordens.empty());
-  ASSERT_EQ(p.avisos.size(), 3u);
+  ASSERT_EQ(p.avisos.size(), 4u);
   EXPECT_NE(p.avisos[0].find("Não há oferta"), std::string::npos);
   EXPECT_NE(p.avisos[1].find("lote de PETR4"), std::string::npos);
-  EXPECT_NE(p.avisos[2].find("desatualizado"), std::string::npos);
+  EXPECT_NE(p.avisos[2].find("Não há oferta"), std::string::npos);
+  EXPECT_NE(p.avisos[3].find("desatualizado"), std::string::npos);
   // A new message makes the book fresh again.
   std::string nova = Mensagem(3, 4);
   aba.EmPe(p, nova);
