@@ -1,6 +1,5 @@
 #include "settings/frm_termo_internacional.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -124,7 +123,8 @@ void OfertaTermoQt::Oferece() {
   // A refusal while the window is up does not open a second one.
   if (aberta_ || SessaoAtual().Log_Google == "True") return;
   aberta_ = true;
-  OfereceTermoInternacional(dialogos_, busca_, QApplication::activeWindow());
+  // Centred on the screen, owned by no window that could close under it.
+  OfereceTermoInternacional(dialogos_, busca_, nullptr);
   aberta_ = false;
 }
 

@@ -45,7 +45,7 @@ class frmTermoInternacional : public QDialog {
 // accepted already.
 void OfereceTermoInternacional(Dialogos& dialogos, const ServicosBusca& busca, QWidget* pai);
 
-// The terms timer's offer: the window over the active window, one at a time.
+// The terms timer's offer: the window, one at a time.
 class OfertaTermoQt : public OfertaTermoInternacional {
  public:
   OfertaTermoQt(Dialogos& dialogos, const ServicosBusca& busca) : dialogos_(dialogos), busca_(busca) {}

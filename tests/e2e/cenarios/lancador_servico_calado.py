@@ -48,9 +48,13 @@ def cenario(s):
     s.prepara_pasta()
     with s.passo("serviço calado: o primeiro clique é a escolha; ON - LINE abre o login sem esperar o serviço"):
         inicia_com_modelo(s, "calado", "!atraso:600000")
+        offline = s.espera_controle(texto="^OFF - LINE$", titulo=LANCADOR)
         inicio = time.monotonic()
         s.clica(texto="^ON - LINE$", titulo=LANCADOR)
-        s.clica(texto="^OFF - LINE$", titulo=LANCADOR)
+        # The second click at once, where OFF - LINE was (the launcher may
+        # already be gone).
+        s.aponta(*offline.centro)
+        s.xdotool("click", 1)
         s.espera_janela("^Login - Quorvex$", 10)
         assert time.monotonic() - inicio < 10, time.monotonic() - inicio
         # The second click was not taken: no chart opens beside the login.
