@@ -136,10 +136,12 @@ void frmBookAba::PedeLoteDepois(int janela, const std::string& simbolo, uint64_t
   tiqueLotePedido_[simbolo] = tique;
   loteEmCurso_ = simbolo;
   const std::string url = PaginaFatorLote(SiteServicoPadrao(), simbolo);
+  OpcoesHttp opcoes = OpcoesPegaURL();
+  opcoes.proxy = ProxyIE();
   AcoesDoProcesso().Enfileira(
       "web", "lote de " + simbolo,
-      [url] {
-        const RespostaHttp r = BuscaUrl(TextoParaAnsi(url), OpcoesPegaURL());
+      [url, opcoes] {
+        const RespostaHttp r = BuscaUrl(TextoParaAnsi(url), opcoes);
         return ResultadoAcao{r.ok, r.ok ? AnsiParaTexto(r.corpo) : r.erro};
       },
       [this, janela, simbolo](const ResultadoAcao& r) {
