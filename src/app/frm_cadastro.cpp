@@ -239,7 +239,10 @@ void frmCadastro::AbreBanco() {
   const QString texto = lblTexto->text();
   lblTexto->setText("Aguarde - obtendo os bancos de dados do servidor...");
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  ConDB(servicos_.banco, "");
+  {
+    const EsperaBancosComEventos espera;
+    ConDB(servicos_.banco, "");
+  }
   AtualizaEstruturaBanco(ConexaoDB());
   QApplication::restoreOverrideCursor();
   lblTexto->setText(texto);

@@ -247,17 +247,22 @@ bool CompletaEsquema(Dialogos& caixas, const std::string& caminho, PapelBanco pa
 // included: the user chose not to wait for it.
 bool SessaoOffline() { return SessaoAtual().ModoTeste == "Teste"; }
 
+thread_local int esperasComEventos = 0;
+
+RespostaHttp BaixaArquivoDeBanco(const std::string& url, const std::string& caminho, int64_t limite) {
+  return esperasComEventos > 0 ? BaixaParaArquivoComEventos(url, caminho, false, OpcoesDownload(limite))
+                               : BaixaParaArquivo(url, caminho, false, OpcoesDownload(limite));
+}
+
 // Downloads SitePrincipal() + pagina and installs the reply as destino when
-// it is a database. The window thread keeps running meanwhile (the user may
-// give up the wait, CancelaEsperasDeRede).
+// it is a database.
 bool BaixaBanco(Dialogos& caixas, const std::string& pagina, const std::string& destino, PapelBanco papel) {
   if (SessaoOffline()) return false;
   const std::string temporario = NomeTemporario(destino);
   std::error_code ec;
   fs::create_directories(fs::path(destino).parent_path(), ec);
   const int64_t limite = papel == PapelBanco::BancoPrincipal ? kLimiteBancoPrincipal : kLimiteBancoPequeno;
-  const RespostaHttp r =
-      BaixaParaArquivoComEventos(SitePrincipal() + pagina, temporario, false, OpcoesDownload(limite));
+  const RespostaHttp r = BaixaArquivoDeBanco(SitePrincipal() + pagina, temporario, limite);
   if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(caixas, temporario, papel, destino)) {
     RemoveBancoTemporario(temporario);
     return false;
@@ -378,6 +383,9 @@ bool RemoveSeLivre(const std::string& caminho) {
 
 }  // namespace
 
+EsperaBancosComEventos::EsperaBancosComEventos() { ++esperasComEventos; }
+EsperaBancosComEventos::~EsperaBancosComEventos() { --esperasComEventos; }
+
 BancoDados& ConexaoDB() { return ConDBGlobal().banco; }
 BancoDados& ConexaoSup() { return ConSupGlobal().banco; }
 BancoDados& ConexaoCart() { return ConCartGlobal().banco; }
@@ -476,8 +484,7 @@ void VerificaBanco(ProgramaDoBanco& programa, const std::string& simbolo) {
   }
   if (!Existe(principal) && !SessaoOffline()) {
     const std::string zip = CaminhoPrograma("borvelmdbz.zip");
-    const RespostaHttp r = BaixaParaArquivoComEventos(SitePrincipal() + "/borvelmdbz.zip", zip, false,
-                                                      OpcoesDownload(kLimiteBancoPrincipal));
+    const RespostaHttp r = BaixaArquivoDeBanco(SitePrincipal() + "/borvelmdbz.zip", zip, kLimiteBancoPrincipal);
     if (!r.ok) Remove(zip);
     DescompactaBanco(programa);
   }
@@ -548,7 +555,7 @@ FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa) {
   // The digest would come over the same road as the database.
   if (!TransporteProtegido(url)) return FimSubstituicaoBanco::NaoConfere;
   const std::string zip = NomeTemporario(CaminhoPrograma("borvelmdbz.zip"));
-  const RespostaHttp r = BaixaParaArquivoComEventos(url, zip, false, OpcoesDownload(kLimiteBancoPrincipal));
+  const RespostaHttp r = BaixaArquivoDeBanco(url, zip, kLimiteBancoPrincipal);
   if (!r.ok) {
     Remove(zip);
     return FimSubstituicaoBanco::SemDownload;
@@ -556,7 +563,8 @@ FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa) {
   OpcoesHttp op = OpcoesDownload(kLimiteBancoPequeno);
   op.msTotal = 30000;
   op.limiteBytes = 64 * 1024;
-  const RespostaHttp publicado = BuscaUrlComEventos(url + ".sha256", op);
+  const RespostaHttp publicado =
+      esperasComEventos > 0 ? BuscaUrlComEventos(url + ".sha256", op) : BuscaUrl(url + ".sha256", op);
   const std::string esperado = publicado.ok ? DigestPublicado(publicado.corpo) : std::string();
   const auto obtido = CalculaSHA256Arquivo(zip);
   if (esperado.empty() || !obtido || *obtido != esperado) {
