@@ -19,7 +19,9 @@ OpcoesHttp WebAgenteCurl::Opcoes() const {
   OpcoesHttp o;
   o.msConexao = kMsConexaoAgente;
   o.msTotal = 0;
-  // A transfer that stops moving for a minute is given up.
+  // A transfer that stops moving for a minute is given up, by the watchdog
+  // below: the agent's own rule, in place of the client's silence limit.
+  o.msSilencio = 0;
   struct Vigia {
     int64_t ultimo = -1;
     std::chrono::steady_clock::time_point desde = std::chrono::steady_clock::now();

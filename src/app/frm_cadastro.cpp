@@ -23,7 +23,9 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/cliente_http.h"
 #include "platform/dialogos.h"
+#include "platform/espera_local.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +54,16 @@ QPointer<frmCadastro>& Atual() {
 }
 
 int Px(double twips) { return PixelsDeTwips(twips); }
+
+// A main database shipped as its replacement copy takes its place.
+void UsaReservaDoBanco() {
+  const std::string principal = CaminhoPrograma("borvel.mdb");
+  const std::string reserva = CaminhoPrograma("borvel2.mdb");
+  if (!ExisteArquivo(principal) && ExisteArquivo(reserva)) {
+    // Never over a file that appeared meanwhile.
+    if (::link(reserva.c_str(), principal.c_str()) == 0) ::unlink(reserva.c_str());
+  }
+}
 
 // The pictures are drawn here rather than shipped as files.
 QPixmap PinturaAnimacao(int i) {
@@ -199,6 +211,9 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
   }
   // A database that needs telling the user about is dealt with before the
   // launcher shows, as always.
+  // (A replacement copy put in place is no such database: the rest, which
+  // may wait for the service, comes after the paint.)
+  if (bancoAposPintura) UsaReservaDoBanco();
   if (bancoAposPintura && BancoPrincipalEmOrdem())
     bancoPendente_ = true;
   else
@@ -218,19 +233,55 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
 
 void frmCadastro::AbreBanco() {
   bancoPendente_ = false;
-  ConDB(servicos_.banco, "");
+  // A missing file is asked of the service; the launcher stays usable
+  // meanwhile and says what it waits for.
+  abrindoBanco_ = true;
+  const QString texto = lblTexto->text();
+  lblTexto->setText("Aguarde - obtendo os bancos de dados do servidor...");
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  {
+    const EsperaBancosComEventos espera;
+    ConDB(servicos_.banco, "");
+  }
   AtualizaEstruturaBanco(ConexaoDB());
+  QApplication::restoreOverrideCursor();
+  lblTexto->setText(texto);
+  abrindoBanco_ = false;
+  const std::optional<std::function<void()>> acao = std::exchange(acaoAdiada_, std::nullopt);
+  if (acao && *acao) QTimer::singleShot(0, this, *acao);
 }
 
 void frmCadastro::AbreBancoPendente() {
-  if (bancoPendente_) AbreBanco();
+  if (!bancoPendente_ || abrindoBanco_) return;
+  acaoAdiada_.emplace();
+  AbreBanco();
+}
+
+// Not inside another local wait (the pause of a version's first start):
+// there a download could only block the window; it comes after that wait.
+void frmCadastro::AbreBancoAposPintura() {
+  if (!bancoPendente_ || abrindoBanco_) return;
+  if (EmEsperaLocal()) {
+    QTimer::singleShot(50, this, [this] { AbreBancoAposPintura(); });
+    return;
+  }
+  AbreBanco();
+}
+
+bool frmCadastro::AdiaDuranteBanco(std::function<void()> acao) {
+  if (!abrindoBanco_) return false;
+  if (!acaoAdiada_) {
+    acaoAdiada_ = std::move(acao);
+    CancelaEsperasDeRede();
+  }
+  return true;
 }
 
 bool frmCadastro::event(QEvent* evento) {
   const bool r = QWidget::event(evento);
   // After the paint's flush, once the event loop is back.
   if (evento->type() == QEvent::Paint && bancoPendente_)
-    QTimer::singleShot(0, this, [this] { AbreBancoPendente(); });
+    QTimer::singleShot(0, this, [this] { AbreBancoAposPintura(); });
   if (evento->type() == QEvent::Paint && !aquecimentoIniciado_) {
     aquecimentoIniciado_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -335,16 +386,19 @@ void frmCadastro::TimerB_Timer() {
 }
 
 void frmCadastro::cmdOnline_Click() {
+  if (AdiaDuranteBanco([this] { cmdOnline_Click(); })) return;
   SessaoAtual().ModoBroker[0] = false;
   OnlineClick(false);
 }
 
 void frmCadastro::cmdZQBroker_Click() {
+  if (AdiaDuranteBanco([this] { cmdZQBroker_Click(); })) return;
   SessaoAtual().ModoBroker[0] = true;
   OnlineClick(false);
 }
 
 void frmCadastro::OnlineClick(bool mlp) {
+  if (AdiaDuranteBanco([this, mlp] { OnlineClick(mlp); })) return;
   AbreBancoPendente();
   Sessao& s = SessaoAtual();
   TimerB->stop();
@@ -394,16 +448,12 @@ void frmCadastro::PreparaAmbiente() {
   programa.CriaPastas();
   // The agent is installed with the program and never fetched: when it is
   // missing there is nothing to ensure here.
-  const std::string principal = CaminhoPrograma("borvel.mdb");
-  const std::string reserva = CaminhoPrograma("borvel2.mdb");
-  if (!ExisteArquivo(principal) && ExisteArquivo(reserva)) {
-    // Never over a file that appeared meanwhile.
-    if (::link(reserva.c_str(), principal.c_str()) == 0) ::unlink(reserva.c_str());
-  }
+  UsaReservaDoBanco();
   DesembaralhaDescricoes();
 }
 
 void frmCadastro::cmdTestar_Click() {
+  if (AdiaDuranteBanco([this] { cmdTestar_Click(); })) return;
   AbreBancoPendente();
   lblTexto->setText("Abrindo off-line...");
   AbreOffline(servicos_.janelas);
@@ -411,6 +461,7 @@ void frmCadastro::cmdTestar_Click() {
 }
 
 void frmCadastro::cmdSair_Click() {
+  if (AdiaDuranteBanco([this] { cmdSair_Click(); })) return;
   FechaDB();
   Descarrega();
   ApagaBatimento(SessaoAtual().NumJanela);
@@ -447,6 +498,7 @@ void frmCadastro::AbreCotacoes() {
 }
 
 void frmCadastro::lblGraf_Click(int i) {
+  if (AdiaDuranteBanco([this, i] { lblGraf_Click(i); })) return;
   AbreBancoPendente();
   switch (i) {
     case 0:

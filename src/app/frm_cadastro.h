@@ -9,7 +9,9 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -86,6 +88,8 @@ class frmCadastro : public QWidget {
   void PreparaConexao();
   void AbreBanco();
   void AbreBancoPendente();
+  void AbreBancoAposPintura();
+  bool AdiaDuranteBanco(std::function<void()> acao);
   void AqueceJanela1();
   void PoeMaosNoMenu();
   void MostraPassoAnimacao(int i, bool visivel);
@@ -97,6 +101,12 @@ class frmCadastro : public QWidget {
   ServicosLancador servicos_;
   bool descarregado_ = false;
   bool bancoPendente_ = false;
+  // While the databases open (a download from the service may be waited
+  // for), the first choice of the user waits for the open to end, and ends
+  // the wait for the service; later choices are not taken. A value without
+  // a callable: the choice that began the open is already under way.
+  bool abrindoBanco_ = false;
+  std::optional<std::function<void()>> acaoAdiada_;
   bool aquecimentoIniciado_ = false;
   // The connectivity self-test that FazTeste starts; it writes its whole
   // report into txtTeste at each change.

@@ -170,10 +170,20 @@ void RemoveBancoTemporario(const std::string& caminho) {
 // ---------------------------------------------------------------------------
 // Obtaining files.
 
-OpcoesHttp OpcoesDownload() {
+// The caps of what a database download may write: the quote database and
+// its archive run to many megabytes, the template, the support database and
+// an empty portfolio to little.
+constexpr int64_t kLimiteBancoPrincipal = int64_t{1} << 30;
+constexpr int64_t kLimiteBancoPequeno = int64_t{64} << 20;
+
+// Connect and silence limits of seconds, so a service that accepts and says
+// nothing is given up soon; the total limit only stops a trickle.
+OpcoesHttp OpcoesDownload(int64_t limite) {
   OpcoesHttp op;
   op.msConexao = 10000;
-  op.msTotal = 10 * 60 * 1000;  // database files run to many megabytes
+  op.msSilencio = 20000;
+  op.msTotal = 10 * 60 * 1000;
+  op.limiteBytes = limite;
   const Sessao& s = SessaoAtual();
   if (s.ModoInternet[0] == 1 && !s.ProxyName.empty()) {
     ProxyHttp proxy;
@@ -233,13 +243,26 @@ bool CompletaEsquema(Dialogos& caixas, const std::string& caminho, PapelBanco pa
   return ok;
 }
 
+// An off-line session asks the service for nothing, database files
+// included: the user chose not to wait for it.
+bool SessaoOffline() { return SessaoAtual().ModoTeste == "Teste"; }
+
+thread_local int esperasComEventos = 0;
+
+RespostaHttp BaixaArquivoDeBanco(const std::string& url, const std::string& caminho, int64_t limite) {
+  return esperasComEventos > 0 ? BaixaParaArquivoComEventos(url, caminho, false, OpcoesDownload(limite))
+                               : BaixaParaArquivo(url, caminho, false, OpcoesDownload(limite));
+}
+
 // Downloads SitePrincipal() + pagina and installs the reply as destino when
 // it is a database.
 bool BaixaBanco(Dialogos& caixas, const std::string& pagina, const std::string& destino, PapelBanco papel) {
+  if (SessaoOffline()) return false;
   const std::string temporario = NomeTemporario(destino);
   std::error_code ec;
   fs::create_directories(fs::path(destino).parent_path(), ec);
-  const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + pagina, temporario, false, OpcoesDownload());
+  const int64_t limite = papel == PapelBanco::BancoPrincipal ? kLimiteBancoPrincipal : kLimiteBancoPequeno;
+  const RespostaHttp r = BaixaArquivoDeBanco(SitePrincipal() + pagina, temporario, limite);
   if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(caixas, temporario, papel, destino)) {
     RemoveBancoTemporario(temporario);
     return false;
@@ -360,6 +383,9 @@ bool RemoveSeLivre(const std::string& caminho) {
 
 }  // namespace
 
+EsperaBancosComEventos::EsperaBancosComEventos() { ++esperasComEventos; }
+EsperaBancosComEventos::~EsperaBancosComEventos() { --esperasComEventos; }
+
 BancoDados& ConexaoDB() { return ConDBGlobal().banco; }
 BancoDados& ConexaoSup() { return ConSupGlobal().banco; }
 BancoDados& ConexaoCart() { return ConCartGlobal().banco; }
@@ -456,9 +482,9 @@ void VerificaBanco(ProgramaDoBanco& programa, const std::string& simbolo) {
     const std::string reserva = CaminhoPrograma("borvel2.mdb");
     if (Existe(reserva) && ::link(reserva.c_str(), principal.c_str()) == 0) Remove(reserva);
   }
-  if (!Existe(principal)) {
+  if (!Existe(principal) && !SessaoOffline()) {
     const std::string zip = CaminhoPrograma("borvelmdbz.zip");
-    const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + "/borvelmdbz.zip", zip, false, OpcoesDownload());
+    const RespostaHttp r = BaixaArquivoDeBanco(SitePrincipal() + "/borvelmdbz.zip", zip, kLimiteBancoPrincipal);
     if (!r.ok) Remove(zip);
     DescompactaBanco(programa);
   }
@@ -529,15 +555,16 @@ FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa) {
   // The digest would come over the same road as the database.
   if (!TransporteProtegido(url)) return FimSubstituicaoBanco::NaoConfere;
   const std::string zip = NomeTemporario(CaminhoPrograma("borvelmdbz.zip"));
-  const RespostaHttp r = BaixaParaArquivo(url, zip, false, OpcoesDownload());
+  const RespostaHttp r = BaixaArquivoDeBanco(url, zip, kLimiteBancoPrincipal);
   if (!r.ok) {
     Remove(zip);
     return FimSubstituicaoBanco::SemDownload;
   }
-  OpcoesHttp op = OpcoesDownload();
+  OpcoesHttp op = OpcoesDownload(kLimiteBancoPequeno);
   op.msTotal = 30000;
   op.limiteBytes = 64 * 1024;
-  const RespostaHttp publicado = BuscaUrl(url + ".sha256", op);
+  const RespostaHttp publicado =
+      esperasComEventos > 0 ? BuscaUrlComEventos(url + ".sha256", op) : BuscaUrl(url + ".sha256", op);
   const std::string esperado = publicado.ok ? DigestPublicado(publicado.corpo) : std::string();
   const auto obtido = CalculaSHA256Arquivo(zip);
   if (esperado.empty() || !obtido || *obtido != esperado) {

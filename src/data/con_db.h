@@ -45,6 +45,19 @@ class ProgramaDoBanco {
   virtual const Relogio& RelogioDoPrograma() const = 0;
 };
 
+// While one lives, the database downloads of this thread run in a local
+// wait: the windows stay usable and CancelaEsperasDeRede ends them. The
+// launcher opens the databases inside one; elsewhere (a chart's paint asks
+// for the support database) a download blocks the thread, for no longer
+// than its connect and silence limits when the service says nothing.
+class EsperaBancosComEventos {
+ public:
+  EsperaBancosComEventos();
+  ~EsperaBancosComEventos();
+  EsperaBancosComEventos(const EsperaBancosComEventos&) = delete;
+  EsperaBancosComEventos& operator=(const EsperaBancosComEventos&) = delete;
+};
+
 // The shared connections. Each is closed (Aberto() false) until its open
 // routine succeeds.
 BancoDados& ConexaoDB();

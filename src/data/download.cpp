@@ -209,6 +209,9 @@ void ControleDownload::AbrePedido(int64_t deslocamento) {
   OpcoesHttp op;
   op.msConexao = 15000;
   op.msTotal = 0;  // a program archive may take long; the host cancels
+  // A pause holds the transfer still for as long as the user likes: the
+  // client's silence limit would end it, so the host's cancel is the limit.
+  op.msSilencio = 0;
   op.proxy = ProxyDoDownload();
   op.limiteBytes = kLimiteCorpoErro;
   if (deslocamento >= 0) op.inicioIntervalo = deslocamento;

@@ -3,12 +3,15 @@
 #include "chart/janela/frm_graphic1.h"
 #include "data/busca_solvane.h"
 #include "feeds/sinais_solvane_w.h"
+#include "feeds/termo_internacional.h"
 #include "feeds/via_intraday_w.h"
 #include "platform/caminhos.h"
 #include "platform/relogio.h"
 
 #include <QLineEdit>
 #include <QTimer>
+
+#include <utility>
 
 namespace qv {
 
@@ -38,11 +41,22 @@ frmW::frmW(const Relogio& relogio, QWidget* pai)
   TimerTermo->setObjectName("TimerTermo");
   TimerTermo->setInterval(300);
   TimerTermo->setSingleShot(true);
+  connect(TimerTermo, &QTimer::timeout, this, [this] { TimerTermo_Timer(); });
   sinais_ = std::make_unique<SinaisVXW>(relogio, this);
   solvane_ = std::make_unique<SolvaneW>(relogio, SolvaneDoProcesso(), CaminhoPrograma("dados"), this);
 }
 
 frmW::~frmW() = default;
+
+void frmW::PedeTermo(OfertaTermoInternacional* oferta) {
+  oferta_ = oferta;
+  TimerTermo->start();
+}
+
+void frmW::TimerTermo_Timer() {
+  TimerTermo->stop();
+  if (OfertaTermoInternacional* oferta = std::exchange(oferta_, nullptr)) oferta->Oferece();
+}
 
 void frmW::Recarrega() {
   if (TimerWW && !TimerWW->isActive()) TimerWW->start();

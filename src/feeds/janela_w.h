@@ -17,6 +17,7 @@ class QTimer;
 
 namespace qv {
 
+class OfertaTermoInternacional;
 class SinaisVXW;
 class SolvaneW;
 
@@ -45,8 +46,13 @@ class frmW : public QWidget {
   // until its first tick, "1" afterwards.
   QTimer* TimerAbre = nullptr;
   // Started by the history download when the outside price provider's
-  // terms were not accepted: a 300 ms one-shot with no other effect.
+  // terms were not accepted (PedeTermo): a 300 ms one-shot whose tick
+  // offers the terms.
   QTimer* TimerTermo = nullptr;
+  // Starts TimerTermo; its tick offers the terms through `oferta` (none:
+  // the tick only switches the timer off).
+  void PedeTermo(OfertaTermoInternacional* oferta);
+  void TimerTermo_Timer();
 
   // What loading the window again does after the switch to off-line or
   // the reconnection stopped it: the request queue's pump runs again.
@@ -61,6 +67,7 @@ class frmW : public QWidget {
 
  private:
   LampadaJanela1 lampada_;
+  OfertaTermoInternacional* oferta_ = nullptr;
   FilaPedidos fila_;
   std::unique_ptr<ViaIntradayW> intraday_;
   std::unique_ptr<SinaisVXW> sinais_;

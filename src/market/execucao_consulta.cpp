@@ -55,9 +55,11 @@ std::string Hoje(const Relogio& r) {
 // The public finance price service, for a symbol the host does not know.
 Trazido BuscaExterna(AmbienteConsulta& a, const std::string& simbolo, TipoHistorico tipo, const std::string& uc) {
   // Nothing goes to the outside provider before the user accepted its
-  // terms.
+  // terms. They are offered for a symbol of another exchange, not for one
+  // of the Brazilian exchanges that the service happens not to know (the
+  // main database has its history).
   if (SessaoAtual().Log_Google != "True") {
-    if (a.termosRecusados) a.termosRecusados();
+    if (a.termosRecusados && !NoBancoPrincipal(simbolo)) a.termosRecusados();
     return Desconhecido();
   }
   const std::string base = SiteInternacional();

@@ -248,11 +248,13 @@ void frmBS::cmdCalc_Click() {
   }
   if (entradas && dias) {
     const VolatilidadeResultado v = VolatilidadeImplicita(Numero(txtPMercado), {*S_, *K, 0, *r, *dias / 252, *q, tipo});
-    if (v.valor)
-      txtVolImplicita->setText(Q(FormataNumero(*v.valor, 4)));
-    else
-      txtVolImplicita->setText(v.mensagem ? QString::fromUtf8(kMsgMaximoIteracoes.data(), kMsgMaximoIteracoes.size())
-                                          : QString());
+    const QString mensagem =
+        v.mensagem ? QString::fromUtf8(kMsgMaximoIteracoes.data(), kMsgMaximoIteracoes.size()) : QString();
+    txtVolImplicita->setText(v.valor ? Q(FormataNumero(*v.valor, 4)) : mensagem);
+    // The box is narrower than the message: it shows the message's start,
+    // and the whole of it under the pointer.
+    txtVolImplicita->setCursorPosition(0);
+    txtVolImplicita->setToolTip(v.valor ? QString() : mensagem);
   }
   if (const auto d = DiferencaDoModelo(Numero(txtPBS), Numero(txtPMercado))) {
     lblPP->setText(Q(d->texto));

@@ -11,6 +11,7 @@
 #include "common/monitores_qt.h"
 #include "data/pega_url.h"
 #include "feeds/janela_w.h"
+#include "feeds/termo_internacional.h"
 #include "feeds/via_intraday_w.h"
 #include "market/execucao_consulta.h"
 #include "platform/cliente_http.h"
@@ -94,7 +95,9 @@ RespostaDownload DownloadDoServico::BaixaHistorico(const std::string& pedido) {
     if (!r.ok || janela.Cancelado()) return std::nullopt;
     return AnsiParaTexto(r.corpo);
   };
-  a.termosRecusados = [] { w().TimerTermo->start(); };
+  a.termosRecusados = [this] {
+    w().PedeTermo(extensoes_.Extensao<OfertaTermoInternacional>(kTermoInternacional));
+  };
   a.fechaIntraday = [] { w().Intraday().FechaWIntra(); };
   const RespostaDownload r = ExecutaConsulta(a, pedido);
   const bool mostrada = janela.isVisible();

@@ -32,15 +32,19 @@ class frmConsulta : public QDialog {
   bool cancelado_ = false;
 };
 
-// The chart windows' history download through frmConsulta.
+// The chart windows' history download through frmConsulta. A foreign
+// symbol refused for want of the terms has them offered by the terms
+// extension of `extensoes`, when one was added.
 class DownloadDoServico : public ServicoDownloadJanela {
  public:
-  DownloadDoServico(ProgramaDoBanco& banco, const Relogio& relogio) : banco_(banco), relogio_(relogio) {}
+  DownloadDoServico(ProgramaDoBanco& banco, const Relogio& relogio, const Registro& extensoes)
+      : banco_(banco), relogio_(relogio), extensoes_(extensoes) {}
   RespostaDownload BaixaHistorico(const std::string& pedido) override;
 
  private:
   ProgramaDoBanco& banco_;
   const Relogio& relogio_;
+  const Registro& extensoes_;
 };
 
 }  // namespace qv

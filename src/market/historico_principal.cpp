@@ -119,4 +119,13 @@ CopiaHistorico CopiaHistoricoPrincipal(ProgramaDoBanco& programa, const std::str
   return r;
 }
 
+bool NoBancoPrincipal(const std::string& simbolo) {
+  const std::string papel = SimboloParaArquivo(simbolo);
+  if (papel.empty()) return false;
+  BancoDados principal;
+  if (!principal.Abre(CaminhoBanco(PapelBanco::BancoPrincipal), false)) return false;
+  return !principal.ConsultaValor("SELECT 1 FROM tblCot WHERE Papel = ? AND length(Data) = 8 LIMIT 1", {papel})
+              .EhNulo();
+}
+
 }  // namespace qv

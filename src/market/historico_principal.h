@@ -24,4 +24,9 @@ struct CopiaHistorico {
 // database itself (IBOV's) is never a target: ok with 0 rows.
 CopiaHistorico CopiaHistoricoPrincipal(ProgramaDoBanco& programa, const std::string& simbolo);
 
+// True when the main database holds daily rows of the symbol: one of the
+// Brazilian exchanges' (their daily quote files fill it), whatever the
+// service says of it.
+bool NoBancoPrincipal(const std::string& simbolo);
+
 }  // namespace qv

@@ -20,7 +20,7 @@ void LigaMarket(Registro& r) {
   r.Cria<ServicoMercadoJanela, MercadoDaJanela>();
   // The chart windows' history download: the service's pages, the outside
   // price service, the main database's rows.
-  r.Cria<ServicoDownloadJanela, DownloadDoServico>(r.Servico<ProgramaDoBanco>(), r.Servico<Relogio>());
+  r.Cria<ServicoDownloadJanela, DownloadDoServico>(r.Servico<ProgramaDoBanco>(), r.Servico<Relogio>(), r);
   r.Cria<ServicoConsultaJanela, ConsultaDaJanela>(r.Servico<ProgramaDoBanco>());
   r.Cria<NavegadorInterno, NavegadorNoticias>();
   // The about box and the ranking over the menus' features.

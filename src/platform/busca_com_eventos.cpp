@@ -4,9 +4,11 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -20,11 +22,16 @@ struct Transferencia {
   std::atomic<int64_t> recebidos{0}, total{-1};
 };
 
-}  // namespace
+// The transfers the local waits of this thread run, for CancelaEsperasDeRede.
+std::vector<std::shared_ptr<Transferencia>>& EmEspera() {
+  thread_local std::vector<std::shared_ptr<Transferencia>> lista;
+  return lista;
+}
 
-RespostaHttp BuscaUrlComEventos(const std::string& url, const OpcoesHttp& opcoes) {
-  if (!PodeEsperarComEventos()) return BuscaUrl(url, opcoes);
-
+// Runs `transfere` (BuscaUrl or BaixaParaArquivo with the options it is
+// given) on a thread of its own while this thread runs a local wait.
+template <class Transfere>
+RespostaHttp ComEventos(const OpcoesHttp& opcoes, Transfere transfere) {
   auto estado = std::make_shared<Transferencia>();
   QObject destino;  // of this thread: the queued calls run here, and die with it
   QEventLoop laco;
@@ -46,10 +53,11 @@ RespostaHttp BuscaUrlComEventos(const std::string& url, const OpcoesHttp& opcoes
     return !estado->cancela;
   };
 
+  EmEspera().push_back(estado);
   RespostaHttp resposta;
   std::thread trabalho([&] {
     try {
-      resposta = BuscaUrl(url, op);
+      resposta = transfere(op);
     } catch (...) {
       resposta = RespostaHttp();
       resposta.erro = "falha inesperada na transferência";
@@ -60,7 +68,26 @@ RespostaHttp BuscaUrlComEventos(const std::string& url, const OpcoesHttp& opcoes
   });
   RodaLacoLocal(laco);
   trabalho.join();
+  auto& lista = EmEspera();
+  lista.erase(std::remove(lista.begin(), lista.end(), estado), lista.end());
   return resposta;
+}
+
+}  // namespace
+
+RespostaHttp BuscaUrlComEventos(const std::string& url, const OpcoesHttp& opcoes) {
+  if (!PodeEsperarComEventos()) return BuscaUrl(url, opcoes);
+  return ComEventos(opcoes, [&url](const OpcoesHttp& op) { return BuscaUrl(url, op); });
+}
+
+RespostaHttp BaixaParaArquivoComEventos(const std::string& url, const std::string& caminho, bool continuar,
+                                        const OpcoesHttp& opcoes) {
+  if (!PodeEsperarComEventos()) return BaixaParaArquivo(url, caminho, continuar, opcoes);
+  return ComEventos(opcoes, [&](const OpcoesHttp& op) { return BaixaParaArquivo(url, caminho, continuar, op); });
+}
+
+void CancelaEsperasDeRede() {
+  for (const auto& t : EmEspera()) t->cancela = true;
 }
 
 }  // namespace qv

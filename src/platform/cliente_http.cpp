@@ -158,6 +158,12 @@ bool DecideDestino(Transferencia& t) {
     }
     inicio = cr.inicio;
   }
+  // A file announced beyond the cap is not begun.
+  const int64_t total = TamanhoTotal(r);
+  if (total > t.opcoes->limiteBytes) {
+    t.falha = "arquivo maior que o limite de " + std::to_string(t.opcoes->limiteBytes) + " bytes";
+    return false;
+  }
   t.paraArquivo = true;
   return AbreArquivoEm(t, inicio);
 }
@@ -198,6 +204,10 @@ size_t RecebeCorpo(char* dados, size_t tamanho, size_t quantos, void* usuario) {
       return n;
     }
     if (t->paraArquivo) {
+      if (t->inicioArquivo + t->gravados + static_cast<int64_t>(n) > t->opcoes->limiteBytes) {
+        t->falha = "arquivo maior que o limite de " + std::to_string(t->opcoes->limiteBytes) + " bytes";
+        return 0;
+      }
       if (!GravaTudo(t->arquivo, dados, n)) {
         t->falha = std::string("falha ao gravar o arquivo: ") + std::strerror(errno);
         return 0;
@@ -320,6 +330,11 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
   Curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opcoes.msConexao > 0 ? opcoes.msConexao : 0));
   Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(opcoes.msTotal > 0 ? opcoes.msTotal : 0));
+  if (opcoes.msSilencio > 0) {
+    // libcurl counts the silence in whole seconds, from the connection on.
+    Curl().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>((opcoes.msSilencio + 999) / 1000));
+  }
   // Callers read the status line ("HTTP/1.1 206 ..."): keep HTTP/1.x.
   Curl().easy_setopt(e, CURLOPT_HTTP_VERSION,
                    opcoes.http10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);

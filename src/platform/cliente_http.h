@@ -28,6 +28,9 @@ struct RespostaHttp;
 
 struct OpcoesHttp {
   int msConexao = 10000, msTotal = 60000;  // connect and total time-outs (0 = none for total)
+  // A peer that sends nothing (or less than a byte a second) for this long,
+  // waiting for the reply included, ends the transfer as timed out; 0 = none.
+  int msSilencio = 30000;
   std::optional<ProxyHttp> proxy;         // nullopt: direct
   std::vector<std::pair<std::string, std::string>> cabecalhos;  // extra request headers
   std::string agente{kAplicacao};                                // User-Agent
@@ -40,7 +43,9 @@ struct OpcoesHttp {
   // (-1 unknown); for BaixaParaArquivo, bytes of the file so far and the whole
   // file's size.
   std::function<bool(int64_t recebidos, int64_t total)> progresso;
-  // Cap on a body kept in memory; a longer body ends the transfer (not ok).
+  // Cap on a body kept in memory, and for BaixaParaArquivo on the file it
+  // makes; a longer body (or an announced length beyond it) ends the
+  // transfer (not ok). Not applied to a body handed to aoCorpo.
   int64_t limiteBytes = 512LL << 20;
   // Streaming. aoCabecalhos runs once, when the final reply's status line and
   // headers are in (before its first body byte; at the end for a reply
@@ -77,6 +82,15 @@ RespostaHttp BuscaUrl(const std::string& url, const OpcoesHttp& opcoes = {});
 // BuscaUrl; aoCabecalhos and aoCorpo run on the transfer's thread. Called
 // from any other thread, or inside another local wait, it is BuscaUrl.
 RespostaHttp BuscaUrlComEventos(const std::string& url, const OpcoesHttp& opcoes = {});
+
+// BaixaParaArquivo with the same local wait as BuscaUrlComEventos.
+RespostaHttp BaixaParaArquivoComEventos(const std::string& url, const std::string& caminho, bool continuar,
+                                        const OpcoesHttp& opcoes = {});
+
+// The user gave up waiting: every transfer that a local wait of this thread
+// runs (BuscaUrlComEventos, BaixaParaArquivoComEventos) ends as cancelled
+// within a progress beat, so its caller goes on at once.
+void CancelaEsperasDeRede();
 
 // Downloads into the file at caminho, writing as it receives.
 // continuar = false: the file is replaced by the reply's body.

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-// One exchange: its socket and its two timers live in one parent, so that
+// One exchange: its socket and its three timers live in one parent, so that
 // ending the exchange (deleteLater of the parent) takes all of them, and a
 // late signal of an ended exchange finds nothing to call.
 struct ClienteHttpBruto::Impl {
@@ -21,6 +21,7 @@ struct ClienteHttpBruto::Impl {
   SocketBruto* socket = nullptr;
   QTimer* conexao = nullptr;
   QTimer* silencio = nullptr;
+  QTimer* prazo = nullptr;
   std::string pedido;
   std::string recebido;
   bool conectado = false;
@@ -95,9 +96,13 @@ struct ClienteHttpBruto::Impl {
     conexao->setSingleShot(true);
     silencio = new QTimer(troca);
     silencio->setSingleShot(true);
+    prazo = new QTimer(troca);
+    prazo->setSingleShot(true);
     QObject::connect(conexao, &QTimer::timeout, troca, [this] { Falha("tempo de conexão esgotado"); });
     QObject::connect(silencio, &QTimer::timeout, troca, [this] { Falha("servidor em silêncio"); });
+    QObject::connect(prazo, &QTimer::timeout, troca, [this] { Falha("tempo total esgotado"); });
     conexao->start(limites.msConexao);
+    prazo->start(limites.msTotal);
     socket->Conecta(destino->host, destino->porta);
   }
 };

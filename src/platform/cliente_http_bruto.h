@@ -3,8 +3,9 @@
 // for the login and access windows: Inicia connects and returns at once; the
 // request goes out once connected; what arrives is gathered until the server
 // closes, and then the listener gets it whole. A connection that does not
-// open within the connect limit, a silence longer than the silence limit, a
-// reply larger than the cap, a refused or broken connection and a TLS
+// open within the connect limit, a silence longer than the silence limit, an
+// exchange not over within the total limit (a reply dripped a byte at a time
+// is never silent for long), a reply larger than the cap, a refused or broken connection and a TLS
 // certificate that does not check all take the failure road. Runs on the
 // thread of the window that owns it, in its event loop.
 #include <cstddef>
@@ -28,6 +29,7 @@ class ClienteHttpBruto {
     int msConexao = 10000;
     int msSilencio = 30000;
     size_t maxBytes = size_t{4} << 20;
+    int msTotal = 60000;  // from Inicia to the server's close
   };
 
   explicit ClienteHttpBruto(Ouvinte& ouvinte);

@@ -119,4 +119,13 @@ void OfereceTermoInternacional(Dialogos& dialogos, const ServicosBusca& busca, Q
   janela.exec();
 }
 
+void OfertaTermoQt::Oferece() {
+  // A refusal while the window is up does not open a second one.
+  if (aberta_ || SessaoAtual().Log_Google == "True") return;
+  aberta_ = true;
+  // Centred on the screen, owned by no window that could close under it.
+  OfereceTermoInternacional(dialogos_, busca_, nullptr);
+  aberta_ = false;
+}
+
 }  // namespace qv

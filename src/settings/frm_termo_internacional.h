@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/pega_url.h"
+#include "feeds/termo_internacional.h"
 
 class QLabel;
 class QPushButton;
@@ -43,5 +44,17 @@ class frmTermoInternacional : public QDialog {
 // Shows the window modally over `pai` unless the service says the terms are
 // accepted already.
 void OfereceTermoInternacional(Dialogos& dialogos, const ServicosBusca& busca, QWidget* pai);
+
+// The terms timer's offer: the window, one at a time.
+class OfertaTermoQt : public OfertaTermoInternacional {
+ public:
+  OfertaTermoQt(Dialogos& dialogos, const ServicosBusca& busca) : dialogos_(dialogos), busca_(busca) {}
+  void Oferece() override;
+
+ private:
+  Dialogos& dialogos_;
+  ServicosBusca busca_;
+  bool aberta_ = false;
+};
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "settings/frm_cor_mm.h"
 #include "settings/frm_fzq.h"
 #include "settings/frm_s_classico.h"
+#include "settings/frm_termo_internacional.h"
 #include "platform/relogio.h"
 
 #include <QPointer>
@@ -44,6 +45,9 @@ void LigaSettings(Registro& r) {
   // Chart window 1's exit shows it while the windows save their layouts.
   r.CriaExtensao<TelaFechamento, TelaFechamentoFZQ>(kTelaFechamento, 0);
   r.CriaExtensao<PollerDaJanela1, PollerClassicoDaJanela1>(kPollerClassico, 0, r.Servico<Relogio>());
+  // The terms of foreign quotes, offered when a foreign history is refused.
+  r.CriaExtensao<OfertaTermoInternacional, OfertaTermoQt>(
+      kTermoInternacional, 0, r.Servico<Dialogos>(), ServicosBusca{r.Servico<ProgramaDaBusca>(), r.Servico<Relogio>()});
 }
 
 }  // namespace qv

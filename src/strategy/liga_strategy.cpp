@@ -83,7 +83,7 @@ void LigaStrategy(Registro& r) {
   r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>();
   r.Cria<AluguelDoLayout, AluguelEncerradoPeloLayout>();
   r.Requer<ProgramaDaBusca>("strategy");
-  r.CriaExtensao<LotesDaJanela, LotesDoPrograma>("lotes", 0, r);
+  r.CriaExtensao<LotesDaJanela, LotesDoPrograma>(kLotesJanela, 0, r);
   r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
   r.CriaExtensao<PassoPintura, PassoOrdensRobo>(std::string(kPassoOrdensRobo), kOrdemOrdensRobo);

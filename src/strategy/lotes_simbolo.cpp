@@ -63,6 +63,10 @@ FontesLote FontesLoteDoPrograma(const ServicosBusca& busca, int janela) {
   return f;
 }
 
+std::string PaginaFatorLote(std::string_view host, std::string_view simbolo) {
+  return std::string(host) + "/cadtickfatorlote/?P=" + CodificaURL(simbolo, true);
+}
+
 double BuscaFatorLote(const FontesLote& f, std::string_view simbolo, std::string_view tipoDado) {
   const std::string tipo = Minusculas(tipoDado);
   const char* secao = SecaoDoTipo(tipo);
@@ -73,7 +77,7 @@ double BuscaFatorLote(const FontesLote& f, std::string_view simbolo, std::string
   if (const auto x = Numero(f.le(kApp, secao, simb)); x && (tipo != "lote" || *x > 0))
     return tipo == "lote" ? *x : *x / 100000;
   if (simb.empty()) return 0;
-  const std::string resposta = f.pega(f.hostCotacoes + "/cadtickfatorlote/?P=" + CodificaURL(simb, true));
+  const std::string resposta = f.pega(PaginaFatorLote(f.hostCotacoes, simb));
   // Only a reply about this very symbol counts.
   if (resposta.compare(0, simb.size() + 1, simb + "#") != 0) return 0;
   std::string_view resto = std::string_view(resposta).substr(simb.size() + 1);

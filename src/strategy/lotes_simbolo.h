@@ -37,6 +37,9 @@ struct ServicosBusca;
 // (not through the reply cache), the quote host SiteServicoPadrao.
 FontesLote FontesLoteDoPrograma(const ServicosBusca& busca, int janela);
 
+// The service's page of a symbol's three numbers on the quote host `host`.
+std::string PaginaFatorLote(std::string_view host, std::string_view simbolo);
+
 // "tick", "fator" or "lote" (any letter case): from the cache, else from the
 // service (which refreshes all three); 0 when not known or another kind.
 double BuscaFatorLote(const FontesLote& f, std::string_view simbolo, std::string_view tipo);

@@ -1,10 +1,16 @@
 #include "trading/frm_book_aba.h"
 
+#include "chart/janela/lotes_janela.h"
 #include "common/chaves_config.h"
+#include "common/servico_acoes.h"
 #include "common/sessao.h"
+#include "data/pega_url.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/cliente_http.h"
+#include "platform/codec_ansi.h"
 #include "platform/numeros.h"
+#include "platform/registro.h"
 #include "strategy/lotes_simbolo.h"
 #include "strategy/roteador_robo.h"
 #include "trading/book/desenha_livro.h"
@@ -30,6 +36,8 @@ ContextoLivro Contexto(PainelLivro& p) {
 }
 
 // How old the ladder's book may be for a click to send (Quorvex\Pref\IdadeMaximaLivroMs).
+constexpr uint64_t kIntervaloPedidoLoteMs = 30000;
+
 uint64_t IdadeMaximaLivro() {
   const auto v = LeNumero(LeConfig(kAplicacao, kSecaoPref, "IdadeMaximaLivroMs"));
   return v && *v > 0 ? static_cast<uint64_t>(*v) : 5000;
@@ -66,6 +74,7 @@ void frmBookAba::EmPe(PainelLivro& painel, std::string& mensagem) {
   d.dataBarra = DiaAMD(c.agora);
   d.ultimoFech = painel.UltimoFechamento();
   d.lote = LoteAtivo(FontesLoteDasConfiguracoes(c.janela), c.simbolo);
+  if (!(d.lote > 0)) PedeLoteDepois(c.janela, c.simbolo, c.tique);
   d.logCodigo = SessaoAtual().Log_Codigo;
   boleta_.pedeComando = false;
   const std::vector<std::string> antes = boleta_.ColOrdens;
@@ -87,7 +96,6 @@ void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
   // The footer's band, arrow buttons included, sends nothing.
   if (boleta_.h > 0 && y >= 33 * boleta_.h && y < 34 * boleta_.h) return;
   const AlvoClick alvo = AlvoDoClique(boleta_, x, y);
-  if (alvo.posicao < 0) return;
   if (!alvo.ordem) {
     if (!alvo.motivo.empty()) painel.Avisa(alvo.motivo);
     return;
@@ -98,7 +106,7 @@ void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
   }
   const std::string simbolo = painel.Simbolo();
   const int janela = SessaoAtual().NumJanela;
-  const double lote = std::round(LoteAtivo(FontesLoteDasConfiguracoes(janela), simbolo));
+  const double lote = std::round(LoteDoClique(janela, simbolo));
   if (!(lote > 0)) {
     painel.Avisa("O lote de " + simbolo + " não é conhecido: nenhuma ordem foi enviada.");
     return;
@@ -117,6 +125,42 @@ void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
   ids_.push_back(id);
   // Fresh open orders at the next paint.
   boleta_.CarimboOrdens = 0;
+}
+
+// The footer shows the lot at every paint, and the paint waits on no
+// request: a symbol whose lot is not known yet has the service's lot page
+// asked after the paint, one at a time and at most every 30 s a symbol; the
+// answer is stored as the click's own lookup stores it, for the next paint.
+void frmBookAba::PedeLoteDepois(int janela, const std::string& simbolo, uint64_t tique) {
+  if (!extensoes_ || !extensoes_->Extensao<LotesDaJanela>(kLotesJanela) || simbolo.empty() || !loteEmCurso_.empty())
+    return;
+  const auto pedido = tiqueLotePedido_.find(simbolo);
+  if (pedido != tiqueLotePedido_.end() && tique - pedido->second < kIntervaloPedidoLoteMs) return;
+  tiqueLotePedido_[simbolo] = tique;
+  loteEmCurso_ = simbolo;
+  const std::string url = PaginaFatorLote(SiteServicoPadrao(), simbolo);
+  OpcoesHttp opcoes = OpcoesPegaURL();
+  opcoes.proxy = ProxyIE();
+  AcoesDoProcesso().Enfileira(
+      "web", "lote de " + simbolo,
+      [url, opcoes] {
+        const RespostaHttp r = BuscaUrl(TextoParaAnsi(url), opcoes);
+        return ResultadoAcao{r.ok, r.ok ? AnsiParaTexto(r.corpo) : r.erro};
+      },
+      [this, janela, simbolo](const ResultadoAcao& r) {
+        loteEmCurso_.clear();
+        if (!r.ok) return;
+        FontesLote f = FontesLoteDasConfiguracoes(janela);
+        f.pega = [texto = r.texto](const std::string&) { return texto; };
+        LoteAtivo(f, simbolo);
+      },
+      OndeExecuta::Fundo);
+}
+
+double frmBookAba::LoteDoClique(int janela, const std::string& simbolo) const {
+  if (const LotesDaJanela* lotes = extensoes_ ? extensoes_->Extensao<LotesDaJanela>(kLotesJanela) : nullptr)
+    return lotes->LoteAtivo(janela, simbolo);
+  return LoteAtivo(FontesLoteDasConfiguracoes(janela), simbolo);
 }
 
 void frmBookAba::moMove(PainelLivro& painel, double x, double y) {

@@ -4,6 +4,7 @@
 // of the process (the sequence guard, the trades cache, the quantity colour
 // carried from paint to paint), the click ladder's rows, the open click
 // orders (ColOrdens) and the orders the clicks sent.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,8 +15,14 @@
 
 namespace qv {
 
+class Registro;
+
+// A click's quantity is the chart window's lot: the program's lots
+// extension (which asks the service's lot page for a symbol not yet known)
+// when `extensoes` has one, else what the settings store holds.
 class frmBookAba : public PintorLivro {
  public:
+  explicit frmBookAba(const Registro* extensoes = nullptr) : extensoes_(extensoes) {}
   void DesenhaLivro(PainelLivro& painel, std::string& mensagem) override;
   void EmPe(PainelLivro& painel, std::string& mensagem) override;
   void moClick(PainelLivro& painel, double x, double y) override;
@@ -32,6 +39,10 @@ class frmBookAba : public PintorLivro {
   const std::vector<std::string>& IdsOrdensClick() const { return ids_; }
 
  private:
+  double LoteDoClique(int janela, const std::string& simbolo) const;
+  void PedeLoteDepois(int janela, const std::string& simbolo, uint64_t tique);
+
+  const Registro* extensoes_;
   std::map<int, std::string> bookDados_, emPeDados_;
   EstadoLivro estado_;
   EstadoBoleta boleta_;
@@ -39,6 +50,10 @@ class frmBookAba : public PintorLivro {
   std::string ultimaMensagem_;
   uint64_t tiqueMensagem_ = 0, tiqueComando_ = 0;
   bool comandoJaEnviado_ = false;
+  // The footer's lot asked of the service after a paint: for which symbol
+  // (empty: none under way) and when last.
+  std::string loteEmCurso_;
+  std::map<std::string, uint64_t> tiqueLotePedido_;
 };
 
 }  // namespace qv

@@ -19,6 +19,9 @@
 #include <unistd.h>
 #include "support/banco_minimo.h"
 #include "support/relogio_teste.h"
+#include "platform/cliente_http.h"
+
+#include <QTimer>
 
 namespace qv {
 namespace {
@@ -136,6 +139,50 @@ TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
   EXPECT_FALSE(ConexaoDB().Aberto());
   EXPECT_TRUE(esperas.empty());
   EXPECT_EQ(encerramentos, 0);
+}
+
+// The user chose to work off-line: the databases are made here, and the
+// service (which may not answer at all) is asked for none of them.
+TEST_F(ConDBTeste, SessaoOfflineNaoPedeBancosAoServico) {
+  const std::string antes = SessaoAtual().ModoTeste;
+  SessaoAtual().ModoTeste = "Teste";
+  EXPECT_TRUE(ConDB(*this, "petr4"));
+  EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
+  EXPECT_TRUE(ConSup(*this));
+  FechaSup();
+  FechaDB();
+  SessaoAtual().ModoTeste = antes;
+  EXPECT_TRUE(fs::exists(Home("borvel.mdb")));
+  EXPECT_TRUE(fs::exists(Home("dados/pap.dat")));
+  EXPECT_TRUE(fs::exists(Home("borsup.mdb")));
+  EXPECT_TRUE(servidor.Requisicoes().empty());
+}
+
+// The launcher's open: a service that accepts and says nothing keeps the
+// window's events running, and the user's giving up (a click) ends the
+// wait; the template is then made here.
+TEST_F(ConDBTeste, ServicoCaladoEsperaComEventosAteADesistencia) {
+  teste::RespostaRoteiro calado;
+  calado.atrasoMs = 20000;
+  servidor.Responde("/papdat.zip", calado);
+  int batidas = 0;
+  QTimer batida;
+  QObject::connect(&batida, &QTimer::timeout, [&] {
+    if (++batidas == 5) CancelaEsperasDeRede();
+  });
+  batida.start(50);
+  const auto inicio = std::chrono::steady_clock::now();
+  {
+    const EsperaBancosComEventos espera;
+    EXPECT_TRUE(ConDB(*this, ""));
+  }
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
+  EXPECT_GE(batidas, 5);
+  EXPECT_LT(ms, 10000);  // far below the peer's 20 s
+  EXPECT_EQ(servidor.ContaRequisicoes("/papdat.zip"), 1u);
+  EXPECT_TRUE(fs::exists(Home("dados/pap.dat")));
+  servidor.LiberaAtrasos();
 }
 
 // A database is put in place only whole: with the disk full at any point of

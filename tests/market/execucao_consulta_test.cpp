@@ -199,6 +199,14 @@ TEST_F(ExecucaoConsulta, ForeignSymbolFromTheOutsideService) {
   EXPECT_EQ(recusas_, 1);
   EXPECT_EQ(Cotacoes("ACME"), 0u);
   EXPECT_EQ(servidor_.ContaRequisicoes("/finance/historical"), 0u);  // nothing asked of the provider
+  // A symbol of the Brazilian exchanges that the service does not know is
+  // no foreign one: its rows come from the main database, no terms offered.
+  servidor_.Responde("/cotacoes/cativoV6.asp", Corpo("PETR4?"));
+  std::filesystem::remove(CaminhoBanco(PapelBanco::BancoPapel, "PETR4"));
+  EXPECT_EQ(Executa("PETR4-Diário@105\xC2\xA3" "15"), RespostaDownload::Obteve);
+  EXPECT_EQ(Executa("PETR4-Intraday@105\xC2\xA3" "15"), RespostaDownload::SemDados);
+  EXPECT_EQ(recusas_, 1);
+  servidor_.Responde("/cotacoes/cativoV6.asp", Corpo("ACME?"));
   SessaoAtual().Log_Google = "True";
   EXPECT_EQ(Executa("ACME-Diário@105\xC2\xA3" "15"), RespostaDownload::Obteve);
   const Resultado c = Linhas(CaminhoBanco(PapelBanco::BancoPapel, "ACME"),

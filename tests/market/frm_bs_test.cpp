@@ -125,7 +125,13 @@ TEST_F(FrmBS, CalculatesTypedInputs) {
   j.txtPMercado->setText("40,00");
   j.cmdCalc->click();
   EXPECT_EQ(S(j.txtVolImplicita->text()), std::string(kMsgMaximoIteracoes));
+  // Wider than its box: the start shows, the whole under the pointer.
+  EXPECT_EQ(j.txtVolImplicita->cursorPosition(), 0);
+  EXPECT_EQ(S(j.txtVolImplicita->toolTip()), std::string(kMsgMaximoIteracoes));
   EXPECT_EQ(T(j.txtPBS), FormataNumero(preco, 2));
+  j.txtPMercado->setText("2,50");
+  j.cmdCalc->click();
+  EXPECT_TRUE(j.txtVolImplicita->toolTip().isEmpty());
 }
 
 TEST_F(FrmBS, LooksUpAnOptionFromTheService) {

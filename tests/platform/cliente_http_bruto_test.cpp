@@ -62,6 +62,11 @@ TEST(ClienteHttpBruto, CadaFalhaTerminaUmaVezPeloOuvinte) {
   RespostaRoteiro grande;
   grande.corpo = std::string(4096, 'x');
   servidor.Responde("/grande", grande);
+  RespostaRoteiro gotas;
+  gotas.corpo = std::string(1000, 'g');
+  gotas.pedacoBytes = 1;
+  gotas.pausaPedacosMs = 200;
+  servidor.Responde("/gotas", gotas);
   const int recusada = [] {
     ServidorWebTeste fechado;
     const int porta = fechado.Porta();
@@ -76,6 +81,8 @@ TEST(ClienteHttpBruto, CadaFalhaTerminaUmaVezPeloOuvinte) {
            Caso{"http://127.0.0.1:" + std::to_string(recusada) + "/x", {}},
            Caso{servidor.Base() + "/calado", {10000, 300, size_t{1} << 20}},
            Caso{servidor.Base() + "/grande", {10000, 30000, 1000}},
+           // A byte every 200 ms is never silent for long: the total limit ends it.
+           Caso{servidor.Base() + "/gotas", {10000, 30000, size_t{1} << 20, 1500}},
            Caso{"http:///sem-host", {}},
            // A plain server where TLS was asked: the handshake fails.
            Caso{"https://127.0.0.1:" + std::to_string(servidor.Porta()) + "/grande", {}},

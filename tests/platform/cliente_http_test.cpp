@@ -172,6 +172,52 @@ TEST_F(ClienteHttp, TempoEsgotadoVoltaLogo) {
   EXPECT_LT(ms, 3000);  // a loose bound: far below the server's delay
 }
 
+// A peer that accepts and says nothing, or drips a byte now and then, is
+// given up after the silence limit, long before the total limit.
+TEST_F(ClienteHttp, PeerCaladoOuGotejandoTerminaNoLimiteDeSilencio) {
+  RespostaRoteiro calado = Corpo("tarde");
+  calado.atrasoMs = 20000;
+  servidor.Responde("/calado", calado);
+  RespostaRoteiro gotas = Corpo(std::string(100, 'g'));
+  gotas.pedacoBytes = 1;
+  gotas.pausaPedacosMs = 2500;
+  servidor.Responde("/gotas", gotas);
+  for (const char* caminho : {"/calado", "/gotas"}) {
+    OpcoesHttp op;
+    op.msSilencio = 1000;
+    op.msTotal = 60000;
+    const auto inicio = std::chrono::steady_clock::now();
+    const RespostaHttp r = BuscaUrl(Url(caminho), op);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_FALSE(r.ok) << caminho;
+    EXPECT_TRUE(r.tempoEsgotado) << caminho;
+    EXPECT_LT(ms, 10000) << caminho;  // a loose bound: the total limit is a minute
+  }
+  EXPECT_GT(OpcoesHttp().msSilencio, 0);  // every request has one unless told otherwise
+  servidor.LiberaAtrasos();
+}
+
+// A file download stops at the cap: a length announced beyond it begins no
+// file, a body without a length stops growing at the cap.
+TEST_F(ClienteHttp, BaixaArquivoParaNoLimite) {
+  RespostaRoteiro anunciado;
+  anunciado.tamanhoGerado = uint64_t{64} << 20;
+  servidor.Responde("/anunciado", anunciado);
+  RespostaRoteiro semTamanho = anunciado;
+  semTamanho.semContentLength = true;
+  servidor.Responde("/sem-tamanho", semTamanho);
+  OpcoesHttp op;
+  op.limiteBytes = 1 << 20;
+  for (const char* caminho : {"/anunciado", "/sem-tamanho"}) {
+    const std::string destino = pasta.Arquivo("grande.bin");
+    const RespostaHttp r = BaixaParaArquivo(Url(caminho), destino, false, op);
+    EXPECT_FALSE(r.ok) << caminho;
+    EXPECT_NE(r.erro.find("limite"), std::string::npos) << r.erro;
+    EXPECT_LE(LeArquivo(destino).size(), size_t{1} << 20) << caminho;
+  }
+}
+
 TEST_F(ClienteHttp, ProgressoRodaEnquantoEsperaECancela) {
   RespostaRoteiro lenta = Corpo("tarde");
   lenta.atrasoMs = 5000;

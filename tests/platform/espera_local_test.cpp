@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "servidor_web/servidor_web_teste.h"
@@ -108,6 +109,27 @@ TEST_F(BuscaComEventos, CancelaETempoEsgotadoComoNaBuscaDireta) {
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.tempoEsgotado);
   EXPECT_FALSE(r.cancelado);
+}
+
+// The user gives up: a handler that runs during the waits (a click) ends
+// every transfer they wait for, a download into a file as a fetch, long
+// before the peer would have answered; the next wait is not affected.
+TEST_F(BuscaComEventos, CancelaEsperasDeRedeTerminaATransferenciaEmCurso) {
+  Lenta("/calado", 20000);
+  Lenta("/outro", 0);
+  const std::string arquivo = ::testing::TempDir() + "/cancela_espera_rede.bin";
+  for (bool paraArquivo : {false, true}) {
+    QTimer::singleShot(150, [] { CancelaEsperasDeRede(); });
+    const auto inicio = std::chrono::steady_clock::now();
+    const RespostaHttp r = paraArquivo ? BaixaParaArquivoComEventos(Url("/calado"), arquivo, false)
+                                       : BuscaUrlComEventos(Url("/calado"));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+    EXPECT_TRUE(r.cancelado) << paraArquivo;
+    EXPECT_FALSE(r.ok);
+    EXPECT_LT(ms.count(), 5000) << paraArquivo;  // far below the peer's 20 s
+  }
+  EXPECT_TRUE(BaixaParaArquivoComEventos(Url("/outro"), arquivo, false).ok);
+  servidor.LiberaAtrasos();
 }
 
 // Asked for by a handler during another wait, the fetch blocks as a direct

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "common/sessao.h"
+#include "feeds/janela_w.h"
+#include "platform/espera_local.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/servidor_web_teste.h"
@@ -94,6 +97,42 @@ TEST_F(TermoInternacional, SimSoComOKExato) {
   janela.findChild<QPushButton*>("cmdNao")->click();
   EXPECT_FALSE(janela.isVisible());
   EXPECT_EQ(servidor.ContaRequisicoes("/zqbrowser.asp"), 0u);
+}
+
+// A foreign history refused for want of the terms starts the communications
+// window's terms timer; its tick offers the terms, and SIM accepts them.
+// Accepted, a later tick offers nothing; a tick with no offer only stops.
+TEST_F(TermoInternacional, OferecidoEAceitoPeloTiqueDoTimer) {
+  Responde("/zqbrowser2.asp", "0");
+  Responde("/zqbrowser.asp", "OK");
+  OfertaTermoQt oferta(dialogos, teste::BuscaDaMaquina());
+  dialogos.RespondeMensagem(RespostaMsg::Sim);
+  bool mostrada = false;
+  QTimer clique;
+  QObject::connect(&clique, &QTimer::timeout, [&] {
+    auto* janela = qobject_cast<frmTermoInternacional*>(QApplication::activeModalWidget());
+    if (!janela) return;
+    mostrada = true;
+    janela->findChild<QPushButton*>("cmdSim")->click();
+  });
+  clique.start(20);
+  w().PedeTermo(&oferta);
+  EXPECT_TRUE(w().TimerTermo->isActive());
+  for (int i = 0; i < 300 && SessaoAtual().Log_Google != "True"; ++i) EsperaComEventos(10);
+  EXPECT_TRUE(mostrada);
+  EXPECT_EQ(SessaoAtual().Log_Google, "True");
+  EXPECT_FALSE(w().TimerTermo->isActive());
+  EXPECT_EQ(servidor.ContaRequisicoes("/zqbrowser.asp?T=tok"), 1u);
+
+  servidor.LimpaRequisicoes();
+  mostrada = false;
+  w().PedeTermo(&oferta);
+  EsperaComEventos(500);
+  EXPECT_FALSE(mostrada);
+  EXPECT_TRUE(servidor.Requisicoes().empty());
+  w().PedeTermo(nullptr);
+  EsperaComEventos(500);
+  EXPECT_FALSE(w().TimerTermo->isActive());
 }
 
 TEST_F(TermoInternacional, TextoComOsEComercialDobrados) {

@@ -15,6 +15,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,36 @@ TEST(BoletaClick, CliquesNasBordasENoMeioDeCadaLinha) {
   const AlvoClick a = AlvoDoClique(q.b, 10, (meio.y1 + meio.y2) / 2);
   EXPECT_FALSE(a.ordem);
   EXPECT_FALSE(a.motivo.empty());
+}
+
+// A row of the ladder that the book leaves without a level, on either side,
+// sends nothing and says why; it previews nothing.
+TEST(BoletaClick, LinhaSemNivelDizPorQueNaoEnvia) {
+  teste::PastaTemporaria pasta;
+  Boleta cheia;
+  cheia.Pinta(LivroBoleta(12, 12));
+  Boleta rala;
+  rala.Pinta(LivroBoleta(3, 1));
+  int vazias = 0;
+  for (const LinhaPintada& l : cheia.b.linhas) {
+    const bool pintada = std::any_of(rala.b.linhas.begin(), rala.b.linhas.end(),
+                                     [&](const LinhaPintada& r) { return r.posicao == l.posicao; });
+    for (double x : {0.0, 7.0, 10.0}) {
+      const AlvoClick a = AlvoDoClique(rala.b, x, (l.y1 + l.y2) / 2);
+      if (pintada) {
+        EXPECT_EQ(a.posicao, l.posicao);
+        continue;
+      }
+      EXPECT_FALSE(a.ordem) << l.posicao;
+      EXPECT_EQ(a.posicao, -1) << l.posicao;
+      EXPECT_TRUE(a.previa.empty());
+      EXPECT_EQ(a.motivo, "Não há oferta nesse nível do livro: nenhuma ordem foi enviada.") << l.posicao;
+    }
+    vazias += !pintada;
+  }
+  EXPECT_EQ(vazias, 7 + 9);
+  // Off the rows nothing is said.
+  EXPECT_TRUE(AlvoDoClique(rala.b, 3, 0.1).motivo.empty());
 }
 
 TEST(BoletaClick, OrdensAbertasDosRegistrosDoRoteador) {

@@ -1,8 +1,16 @@
 // The companion form over a panel that records what it is asked: a click on
 // the painted ladder sends one order per click, the 1001st too; a stale
 // book, an unknown lot and a row without a level send nothing and say why;
-// a paint that asks for the router's command sends it at most once a second.
+// a paint that asks for the router's command sends it at most once a second;
+// the lot of a click is the program's, a paint with no lot has the service's
+// lot page asked after it.
 #include "trading/frm_book_aba.h"
+
+#include "chart/janela/lotes_janela.h"
+#include "common/servico_acoes.h"
+#include "platform/registro.h"
+#include "platform/relogio.h"
+#include "servidor_web/servidor_web_teste.h"
 
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
@@ -101,16 +109,20 @@ TEST(FrmBookAba, CliquesQueNaoEnviamDizemPorque) {
   // A row with a level, but no lot for the symbol.
   const LinhaPintada compra = aba.Boleta().linhas[1];
   aba.moClick(p, 3, Meio(compra));
+  // A row the book leaves without a level.
+  ASSERT_FALSE(aba.Boleta().vazias.empty());
+  aba.moClick(p, 3, Meio(aba.Boleta().vazias.front()));
   GravaConfig("Quorvex", "Cad-Lote", "PETR4", "100");
   GravaConfig("DudodoDedor", "Lote-Graf-1", "PETR4", "");
   // The book has not changed for longer than the limit.
   p.tique += 6000;
   aba.moClick(p, 3, Meio(compra));
   EXPECT_TRUE(p.ordens.empty());
-  ASSERT_EQ(p.avisos.size(), 3u);
+  ASSERT_EQ(p.avisos.size(), 4u);
   EXPECT_NE(p.avisos[0].find("Não há oferta"), std::string::npos);
   EXPECT_NE(p.avisos[1].find("lote de PETR4"), std::string::npos);
-  EXPECT_NE(p.avisos[2].find("desatualizado"), std::string::npos);
+  EXPECT_NE(p.avisos[2].find("Não há oferta"), std::string::npos);
+  EXPECT_NE(p.avisos[3].find("desatualizado"), std::string::npos);
   // A new message makes the book fresh again.
   std::string nova = Mensagem(3, 4);
   aba.EmPe(p, nova);
@@ -131,6 +143,72 @@ TEST(FrmBookAba, ComandoDoRoteadorNoMaximoUmaVezPorSegundo) {
   }
   EXPECT_EQ(p.comandos.size(), 2u);  // at 1000 and at 2240
   EXPECT_TRUE(p.comandos[0].starts_with("G ") && p.comandos[0].ends_with(" G"));
+}
+
+
+// The program's lots, as the click asks them.
+class LotesContados : public LotesDaJanela {
+ public:
+  double LoteAtivo(int janela, const std::string& simbolo) const override {
+    pedidos.push_back(std::to_string(janela) + " " + simbolo);
+    return 300;
+  }
+  mutable std::vector<std::string> pedidos;
+};
+
+TEST(FrmBookAba, LoteDoCliqueVemDoPrograma) {
+  teste::PastaTemporaria pasta;
+  Registro r;
+  LotesContados lotes;
+  r.Adiciona<LotesDaJanela>(kLotesJanela, 0, lotes);
+  frmBookAba aba(&r);
+  PainelGravado p;
+  GravaConfig("DudodoDedor", "Lote-Graf-1", "PETR4", "100");  // the footer has one: nothing asked after the paint
+  std::string m = Mensagem(3, 3);
+  aba.EmPe(p, m);
+  aba.moClick(p, 3, Meio(aba.Boleta().linhas[1]));
+  ASSERT_EQ(p.ordens.size(), 1u);
+  EXPECT_NE(p.ordens[0].find("Qtde: 300\r\n"), std::string::npos) << p.ordens[0];
+  EXPECT_EQ(lotes.pedidos, std::vector<std::string>{"1 PETR4"});
+  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+}
+
+// "Lote: 0" on the footer: the lot page asked after the paint, once at a
+// time; a failed answer waits 30 s before the next; an answer is stored for
+// the next paint.
+TEST(FrmBookAba, PinturaSemLotePedeAPaginaDoServicoDepois) {
+  teste::PastaTemporaria pasta;
+  teste::ServidorWebTeste servidor;
+  GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servidor.Base());
+  teste::RespostaRoteiro falha;
+  falha.status = 500;
+  teste::RespostaRoteiro lote;
+  lote.corpo = "PETR4#1000#100000#200";
+  servidor.RespondeSequencia("/cadtickfatorlote/", {falha, lote});
+  Registro r;
+  LotesContados lotes;
+  r.Adiciona<LotesDaJanela>(kLotesJanela, 0, lotes);
+  frmBookAba aba(&r);
+  PainelGravado p;
+  const RelogioSistema relogio;
+  std::string m = Mensagem(3, 3);
+  aba.EmPe(p, m);
+  aba.EmPe(p, m);  // one under way: not asked twice
+  EXPECT_TRUE(AcoesDoProcesso().ExecutaAteTerminar(relogio, 10000));
+  EXPECT_EQ(servidor.ContaRequisicoes("/cadtickfatorlote/?P=PETR4"), 1u);
+  p.tique += 1000;
+  aba.EmPe(p, m);  // failed a second ago: not yet
+  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  p.tique += 30000;
+  aba.EmPe(p, m);
+  EXPECT_TRUE(AcoesDoProcesso().ExecutaAteTerminar(relogio, 10000));
+  EXPECT_EQ(servidor.ContaRequisicoes("/cadtickfatorlote/?P=PETR4"), 2u);
+  EXPECT_EQ(LeConfig("DudodoDedor", "Lote-Graf-1", "PETR4"), "200");
+  EXPECT_EQ(LeConfig("Quorvex", "Cad-Lote", "PETR4"), "200");
+  p.tique += 60000;
+  aba.EmPe(p, m);  // known now
+  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  EXPECT_TRUE(lotes.pedidos.empty());
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Manual runs of the test web server:
 //   servidor_web_teste [-p porta] [-l cpf:senha]... <pasta | roteiro>
 // A folder is served as is. A script file holds one reply per line,
-//   <chave> <status> [!atraso=<ms>] [corpo | @arquivo]
-// where "\r\n" written out in a body stands for a line end and "!atraso"
-// holds the reply back that long (a silent service).
+//   <chave> <status> [corpo | @arquivo]
+// where "\r\n" written out in a body stands for a line end. A body may
+// begin with modes of a peer that misbehaves, each a word of its own:
+//   !atraso:<ms>           waits that long before answering at all
+//   !pedaco:<bytes>:<ms>   sends the body that many bytes at a time, with
+//                          that pause before each piece
+//   !gerado:<bytes>        a body of that many bytes, made as it is sent
 // ("#" starts a comment line). Runs until interrupted; prints each request.
 // "-livro SIMBOLO:centavos" sets the best buy price of the stand-in book of
 // "/b/" for that symbol; "-livro-modo <arquivo>" names a file whose first
@@ -37,6 +41,31 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+
+namespace {
+
+// Takes the leading "!modo:..." words of a script body into the reply.
+void LeModos(std::string& resto, qv::teste::RespostaRoteiro& resposta) {
+  while (resto.rfind('!', 0) == 0) {
+    const size_t fim = resto.find(' ');
+    const std::string modo = resto.substr(1, fim == std::string::npos ? std::string::npos : fim - 1);
+    resto = fim == std::string::npos ? std::string() : resto.substr(fim + 1);
+    const size_t dois = modo.find(':');
+    const std::string nome = modo.substr(0, dois);
+    const std::string valor = dois == std::string::npos ? std::string() : modo.substr(dois + 1);
+    if (nome == "atraso") {
+      resposta.atrasoMs = std::atoi(valor.c_str());
+    } else if (nome == "pedaco") {
+      const size_t outro = valor.find(':');
+      resposta.pedacoBytes = static_cast<size_t>(std::atoll(valor.c_str()));
+      if (outro != std::string::npos) resposta.pausaPedacosMs = std::atoi(valor.c_str() + outro + 1);
+    } else if (nome == "gerado") {
+      resposta.tamanhoGerado = std::strtoull(valor.c_str(), nullptr, 10);
+    }
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   int porta = 0;
@@ -127,11 +156,7 @@ int main(int argc, char** argv) {
       if (!(campos >> chave >> resposta.status)) continue;
       std::string resto;
       std::getline(campos >> std::ws, resto);
-      if (resto.starts_with("!atraso=")) {
-        const size_t fim = resto.find(' ');
-        resposta.atrasoMs = std::atoi(resto.c_str() + 8);
-        resto = fim == std::string::npos ? std::string() : resto.substr(fim + 1);
-      }
+      LeModos(resto, resposta);
       if (!resto.empty() && resto[0] == '@') {
         resposta.arquivo = resto.substr(1);
       } else {

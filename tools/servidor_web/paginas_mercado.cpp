@@ -110,6 +110,18 @@ void PaginasMercado::Instala(ServidorWebTeste& servidor) {
     resposta.corpo = "OK";
     return resposta;
   });
+  servidor.RespondeCom("/cadtickfatorlote/", [](const RequisicaoRecebida& r) {
+    const std::string simbolo = Decodifica(Valor(r.consulta, "P"));
+    const std::string raiz = simbolo.substr(0, 3);
+    RespostaRoteiro resposta;
+    if (raiz == "WIN" || raiz == "IND")
+      resposta.corpo = simbolo + "#500000#" + (raiz == "WIN" ? "20000" : "100000") + "#1";
+    else if (raiz == "WDO" || raiz == "DOL")
+      resposta.corpo = simbolo + "#50000#" + (raiz == "WDO" ? "1000000" : "5000000") + "#1";
+    else
+      resposta.corpo = simbolo + "#1000#100000#100";
+    return resposta;
+  });
   servidor.RespondeCom("/cotacoes/noticias2.asp", [](const RequisicaoRecebida&) {
     RespostaRoteiro resposta;
     resposta.corpo = "<html><body><h3>Not\xED" "cia do servi\xE7o</h3><p>Os juros futuros subiram hoje.</p>"

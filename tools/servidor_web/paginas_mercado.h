@@ -9,6 +9,10 @@
 //   IBOV starts with one.
 // - "/analises/upload.asp?P=symbol&C=cpf&A=comment": publishes the comment
 //   (percent-decoded) at the present time; "OK".
+// - "/cadtickfatorlote/?P=symbol": "symbol#tick x 100000#factor x 100000#lot":
+//   the index and dollar futures (WIN, IND, WDO, DOL) a tick of 5 points or
+//   half a point, their factor and a lot of 1; any other symbol a tick of
+//   0,01, factor 1 and a lot of 100.
 #include "servidor_web/servidor_web_teste.h"
 
 namespace qv::teste {

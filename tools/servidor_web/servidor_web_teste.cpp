@@ -607,6 +607,8 @@ bool ServidorWebTeste::Estado::EnviaResposta(int fd, const RequisicaoRecebida& r
       return EnviaResposta(fd, r, RespostaPropria(404));
     }
     total = static_cast<uint64_t>(info.st_size);
+  } else if (resposta.tamanhoGerado > 0) {
+    total = resposta.tamanhoGerado;
   }
   struct FechaArquivo {
     int& fd;
@@ -671,6 +673,15 @@ bool ServidorWebTeste::Estado::EnviaResposta(int fd, const RequisicaoRecebida& r
     }
     return true;
   };
+  if (arquivo < 0 && resposta.tamanhoGerado > 0) {
+    const std::string bloco(65536, '0');
+    while (aEnviar > 0) {
+      const size_t k = static_cast<size_t>(std::min<uint64_t>(bloco.size(), aEnviar));
+      if (!enviaCorpo(bloco.data(), k)) return false;
+      aEnviar -= k;
+    }
+    return true;
+  }
   if (arquivo < 0) return enviaCorpo(resposta.corpo.data() + inicio, static_cast<size_t>(aEnviar));
   char bloco[65536];
   const size_t tamanhoBloco = pedaco == 0 ? sizeof bloco : std::min(sizeof bloco, pedaco);

@@ -11,6 +11,7 @@
 // Plain C++ and POSIX sockets; one listening thread and one thread per
 // connection, so a delayed reply never holds up other requests.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ struct RespostaRoteiro {
   // several reads, and for pausing or cancelling a download midway.
   size_t pedacoBytes = 0;
   int pausaPedacosMs = 0;
+  // When not 0 (and no `arquivo`): a body of this many bytes made as it is
+  // sent, never held whole, for a peer that sends more than any client takes.
+  uint64_t tamanhoGerado = 0;
 };
 // Headers go out as: Content-Length, Accept-Ranges / Content-Range, the
 // extra headers, and "Connection: close" last, so the header block ends in

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+inline constexpr const char* kLotesJanela = "lotes";
+
 class LotesDaJanela {
  public:
   virtual ~LotesDaJanela() = default;

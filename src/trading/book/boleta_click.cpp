@@ -21,6 +21,7 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 constexpr int kLinhasPorLado = 10;
+constexpr const char* kSemOfertaNoNivel = "Não há oferta nesse nível do livro: nenhuma ordem foi enviada.";
 constexpr Cor kSemMudanca = 16512;
 
 bool SimboloIndice(std::string_view s) {
@@ -163,6 +164,7 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
     if (SimboloIndice(c.simbolo)) c.marcaIBOV = true;
     ImprimeCentro(t, 6, "Sem Dados - " + simboloCorpo);
     b.linhas.clear();
+    b.vazias.clear();
     c.mostra = true;
     return;
   }
@@ -259,6 +261,7 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   const double T = 4.5 * h;
   b.TopoLinhas = T;
   b.linhas.clear();
+  b.vazias.clear();
   const Cor inversa = claro ? RgbLivro(255, 255, 255) : RgbLivro(0, 0, 0);
   t.DefineCorPreenchimento(tinta);
   t.Caixa(0, T + 13 * h, 12, T + 14.2 * h, inversa, false);
@@ -337,6 +340,19 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
     t.DefineCorPreenchimento(barra);
   };
   const int linhas = std::min(l.numLinhas, kLinhasPorLado);
+  // Where a row without a level lies, so that a click on it can say why it
+  // sends nothing.
+  const double passoVenda = 1.3 * 1.01 * h;
+  for (int i = 1; i <= kLinhasPorLado; ++i) {
+    if (i > linhas || static_cast<int>(l.compra.size()) < i) {
+      const double y = (1.3 * i + 13) * h + T;
+      b.vazias.push_back({y, y + h, 10 + i});
+    }
+    if (i > linhas || static_cast<int>(l.venda.size()) < i) {
+      const double y = (10 - i) * passoVenda + T;
+      b.vazias.push_back({y, y + h, 10 - i});
+    }
+  }
   for (int i = 1; i <= linhas; ++i) {
     if (static_cast<int>(l.compra.size()) >= i) {
       const CamposLinhaLivro f = *CamposDaLinha(l.compra[i - 1]);
@@ -396,8 +412,7 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
       const double pv = LeNumero(f.preco).value_or(0), q = LeNumero(f.quantidade).value_or(0);
       if (melhorV == 0) melhorV = pv;
       if (pv == melhorV) totalV += q;
-      const double passo = 1.3 * 1.01 * h;
-      const double y = (10 - i) * passo + T, yb = (10.75 - i) * passo + T;
+      const double y = (10 - i) * passoVenda + T, yb = (10.75 - i) * passoVenda + T;
       const Cor novo = claro ? RgbLivro(0, 255, 255) : RgbLivro(0, 128, 128);
       if (indice.Procura(chave) == npos) {
         caixa(0, yb - h, 5.9, yb, novo, novo);
@@ -501,7 +516,11 @@ AlvoClick AlvoDoClique(const EstadoBoleta& b, double x, double y) {
   const LinhaPintada* linha = nullptr;
   for (const auto& l : b.linhas)
     if (y >= l.y1 && y < l.y2) linha = &l;
-  if (!linha) return a;
+  if (!linha) {
+    for (const auto& l : b.vazias)
+      if (y >= l.y1 && y < l.y2) a.motivo = kSemOfertaNoNivel;
+    return a;
+  }
   a.posicao = linha->posicao;
   a.y1 = linha->y1;
   a.y2 = linha->y2;
@@ -521,7 +540,7 @@ AlvoClick AlvoDoClique(const EstadoBoleta& b, double x, double y) {
     a.previa = std::string(stop ? "STOP " : "") + (a.lado ? "VENDA" : "COMPRA") + "  " + FormataNumero(a.preco, 2);
   }
   if (!(a.preco > 0)) {
-    a.motivo = "Não há oferta nesse nível do livro: nenhuma ordem foi enviada.";
+    a.motivo = kSemOfertaNoNivel;
     return a;
   }
   a.ordem = true;

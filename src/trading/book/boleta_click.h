@@ -27,6 +27,7 @@ struct EstadoBoleta {
   double CarimboOrdens = -1;
   std::vector<std::string> ColOrdens;   // "C|25,34|100|<id>", sells first
   std::vector<LinhaPintada> linhas;     // of the last complete paint
+  std::vector<LinhaPintada> vazias;     // rows of that paint left without a level
   double h = 0;                         // the text height the paint left
   bool claro = false;                   // CorFundoBco
   uint64_t tiquePintura = 0;            // when the last complete paint ran
@@ -63,7 +64,7 @@ struct AlvoClick {
   double preco = 0;
   std::string previa;  // "VENDA  32,50", "STOP COMPRA  32,50", "COMPRA A MERCADO"...
   std::string motivo;  // why a click there sends nothing (empty: nothing to say)
-  int posicao = -1;    // the row's slot, -1 outside the ladder
+  int posicao = -1;    // the row's slot, -1 outside the ladder and on a row without a level
   double y1 = 0, y2 = 0;
 };
 AlvoClick AlvoDoClique(const EstadoBoleta& b, double x, double y);

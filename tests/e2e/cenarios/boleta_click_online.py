@@ -1,6 +1,8 @@
 """ON - LINE: on PETR4 the order-book panel's pop-up "Ver Boleta Click"
-turns the panel into the click ladder fed by the stand-in stream; one click
-on the ladder's at-market buy cell sends one order to the stand-in router
+turns the panel into the click ladder fed by the stand-in stream, its lot
+asked of the stand-in's lot page (nothing of the lot is set beforehand); one
+click on the ladder's at-market buy cell sends one order of that lot to the
+stand-in router
 (rzq.exe taking the router's messages), which records it as open, and the
 order is listed under the ladder and drawn as a teal dotted line on the
 price pane."""
@@ -49,7 +51,6 @@ def cenario(s):
         base = s.servico_web(CPF + ":abc123", roteiro=ROTEIRO, argumentos=("-livro", "PETR4:1700"))
         for host in ("HostAluguelWeb", "HostLivro1", "HostLivro2"):
             s.grava_config("Servidores", host, base.removeprefix("http://"))
-        s.grava_config("Cad-Lote", "PETR4", "100")
         rzq = os.path.join(s.home, "rzq.exe")
         shutil.copy(os.path.join(s.build, "tools", "roteador", "rzq.exe"), rzq)
         s.inicia()
@@ -97,6 +98,9 @@ def cenario(s):
                 return [l for l in f if l.startswith("3 COMPRA ")]
         enviadas = espera(ordens, 15, "a ordem no roteador")
         assert "PETR4\\r\\nPreço: " + PRECO_MERCADO + "\\r\\nQtde: 100\\r\\nAuto: 1." in enviadas[0], enviadas
+        assert any("/cadtickfatorlote/?P=PETR4" in p for p in s.pedidos_servico()), s.pedidos_servico()
+        assert s.config("Lote-Graf-1", "PETR4", aplicacao="DudodoDedor") == "100", \
+            s.config("Lote-Graf-1", "PETR4", aplicacao="DudodoDedor")
         hoje = datetime.date.today().strftime("%Y%m%d")
         espera(lambda: s.config(hoje, "C|" + PRECO_MERCADO, aplicacao="bclickgraf1_PETR4").startswith("100|1."),
                15, "a ordem registrada pelo roteador")

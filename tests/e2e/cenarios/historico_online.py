@@ -3,7 +3,9 @@ asks the stand-in's history page through "Consultando Ativo...", stores
 its daily rows in the symbol's database with the service's description,
 and charts it; its busy window's "Cancelar" stops a slow reply, and the
 chart's next try brings it. A symbol the service does not know, with the outside
-provider's terms not accepted, leaves the chart on its symbol."""
+provider's terms not accepted, leaves the chart on its symbol and has the
+terms offered: NÃO sends nothing; SIM, confirmed, records the acceptance
+with the service, and the next try charts the outside provider's history."""
 import os
 
 from quorvex_e2e import abre_simbolo, digita_login, espera
@@ -13,7 +15,10 @@ LOGIN = "^Login - Quorvex$"
 ROTEIRO = """/cotacoes/hora2.asp 200 20240628
 /cotacoes/acc17.asp 200 Auto=S\\r\\nCodigo=7\\r\\nNome=Maria
 /cotacoes/borvelind.asp 200 [MAIN]
+/zqbrowser2.asp 200 0
+/zqbrowser.asp 200 OK
 """
+TERMO = "^Termo de Adesão ao ZQ Browser$"
 
 
 def cenario(s):
@@ -55,5 +60,26 @@ def cenario(s):
         assert s.janelas(r"^LENTO3 \(D\)"), s.titulos()
         # The service does not know it: asked once, not again.
         assert sum("Ativo=XPTO9" in p for p in s.pedidos_servico()) == 1, s.pedidos_servico()
-        # The outside provider's terms are not accepted: nothing asked of it.
+        # The outside provider's terms are not accepted: nothing asked of it;
+        # the terms are offered, and NÃO sends nothing.
         assert not any("/finance/" in p for p in s.pedidos_servico()), s.pedidos_servico()
+        termo = s.espera_janela(TERMO, 20)
+        s.captura_janela(termo, "termo_internacional")
+        s.clica(nome="cmdNao", titulo=TERMO)
+        s.espera_sem_janela(TERMO)
+        assert not any("/zqbrowser.asp" in p for p in s.pedidos_servico()), s.pedidos_servico()
+    with s.passo("os termos aceitos: o histórico do provedor de fora"):
+        abre_simbolo(s, janela, "ACME")
+        s.espera_janela(TERMO, 30)
+        s.clica(nome="cmdSim", titulo=TERMO)
+        s.espera_janela("^Termo ZQ Browser$", 15)
+        s.responde_caixa("^Sim$", titulo="^Termo ZQ Browser$")
+        s.espera_janela("^Termo Aceito$", 15)
+        s.espera_controle(texto="ZQ Browser liberado com sucesso.", titulo="^Termo Aceito$")
+        s.responde_caixa("^OK$", titulo="^Termo Aceito$")
+        s.espera_sem_janela(TERMO)
+        assert sum("/zqbrowser.asp?T=" in p for p in s.pedidos_servico()) == 1, s.pedidos_servico()
+        abre_simbolo(s, janela, "ACME")
+        espera(lambda: any("/finance/historical" in p and "q=ACME" in p for p in s.pedidos_servico()), 30,
+               "o pedido ao provedor de fora")
+        s.espera_janela(r"^ACME \(D\) - Acme Corp", 30)

@@ -4,7 +4,7 @@ login window tells that the service did not answer (not that the password
 is wrong), no access check runs and the window stays for another try."""
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
-ROTEIRO = """/login/auti.asp 200 !atraso=600000 0
+ROTEIRO = """/login/auti.asp 200 !atraso:600000 0
 /cotacoes/acc17.asp 200 Auto=S\\r\\nCodigo=7\\r\\nNome=Maria
 """
 
