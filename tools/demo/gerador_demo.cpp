@@ -433,7 +433,11 @@ bool CriaPastasPrograma(const std::string& pasta) {
 std::string UltimoPregao(const Relogio& relogio) {
   const DataHora agora = relogio.Agora();
   const std::string hoje = AMD(agora.ano, agora.mes, agora.dia);
-  const std::vector<std::string> dias = DiasDePregao(kInicioDemo, hoje);
+  std::vector<std::string> dias = DiasDePregao(kInicioDemo, hoje);
+  // Today is the live day: its stored bar comes with the day's quote file
+  // after the close, as the agent installs it, and until then the live
+  // quotes make it. A stored bar of today would keep them off the chart.
+  if (!dias.empty() && dias.back() == hoje) dias.pop_back();
   return dias.empty() ? std::string(kInicioDemo) : dias.back();
 }
 

@@ -124,7 +124,7 @@ bool PrecisaDeDemo(const Relogio& relogio, const std::string& pasta, std::string
 // they all exist afterwards.
 bool CriaPastasPrograma(const std::string& pasta);
 
-// The last trading day up to today by `relogio`.
+// The last trading day before today by `relogio` (today is the live day).
 std::string UltimoPregao(const Relogio& relogio);
 
 }  // namespace qv::demo
