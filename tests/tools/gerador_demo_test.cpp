@@ -105,8 +105,13 @@ TEST(GeradorDemo, BancoComoOAgenteDeixaria) {
 
   BancoDados banco;
   ASSERT_TRUE(banco.Abre(arquivo));
-  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblCot").Inteiro(), r.linhasCot);
-  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(DISTINCT Papel) FROM tblCot").Inteiro(), 7);
+  // The demo's bars, and the one row of the history's probe beside them.
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblCot WHERE Papel <> 'TSPP4'").Inteiro(), r.linhasCot);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(DISTINCT Papel) FROM tblCot WHERE Papel <> 'TSPP4'").Inteiro(), 7);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblCot WHERE Papel = 'TSPP4' AND Data = '20050103'").Inteiro(), 1);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblCot WHERE Papel = 'TSPP4'").Inteiro(), 1);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblDatas WHERE Data LIKE 'tsih%.zip'").Inteiro(), 1)
+      << "the history's install marker";
 
   // Value columns scrambled; the IBOV bars read back as generated.
   const auto ibov = GeraBarras(PapeisDemo()[0], dias);

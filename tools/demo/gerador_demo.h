@@ -38,6 +38,11 @@ struct PapelDemo {
 
 // The first day of the history.
 constexpr const char* kInicioDemo = "20210104";
+// The row by which the quote agent knows a database that holds the whole
+// history, and the install record of a history archive.
+constexpr const char* kPapelSondaHistorico = "TSPP4";
+constexpr const char* kDataSondaHistorico = "20050103";
+constexpr const char* kMarcaHistoricoDemo = "tsih010.zip";
 
 // The trading days from inicio to fim (yyyymmdd, both included): weekdays
 // except the fixed national holidays.
