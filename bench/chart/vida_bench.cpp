@@ -48,6 +48,8 @@ class JanelaDaBancada : public qv::ServicosApoio {
   std::string tagTicker() const override { return {}; }
   std::string titulo() const override { return {}; }
   void luzConexaoVerde() const override {}
+  void luzFeederParado() const override {}
+  bool feederRodando() const override { return false; }
   void marcaVincular(int, bool) const override {}
   int monitorDoCentro() const override { return 0; }
   void abreSimbolo(const std::string&) const override {}

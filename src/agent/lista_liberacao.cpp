@@ -1,5 +1,7 @@
 #include "agent/lista_liberacao.h"
 
+#include <algorithm>
+
 namespace qv {
 
 std::vector<std::string> ItensLiberacao(std::string_view lista) {
@@ -31,12 +33,19 @@ EscolhaPendentes EscolhePendentes(std::string_view lista, const std::set<std::st
                                   const std::string& marcador) {
   const std::vector<std::string> itens = ItensLiberacao(lista);
   std::string ancora = marcador;
-  if (ancora.empty())
+  // A marker of a history archive the list no longer names (the service
+  // publishes a newer one) still says that the history is installed: the
+  // days after the list's own history item, or all of them when it names
+  // none, are the ones to look at; else no new day would ever be taken.
+  const bool marcaFora = !marcador.empty() && std::find(itens.begin(), itens.end(), marcador) == itens.end();
+  if (ancora.empty() || marcaFora) {
+    ancora.clear();
     for (const std::string& i : itens)
       if (!EhItemDiario(i)) ancora = i;
+  }
 
   EscolhaPendentes e;
-  bool depois = false;
+  bool depois = marcaFora && ancora.empty();
   for (const std::string& item : itens) {
     if (!depois) {
       if (item != ancora) continue;

@@ -1,10 +1,15 @@
 #pragma once
 // Whether a symbol typed in a chart window has history to open. The
 // consult window that asks the service is not built yet: the answer is the
-// symbol's own database.
+// symbol's own database, and off-line also whether it is behind the main
+// database.
 #include "chart/janela/servicos_janela.h"
 
 namespace qv {
+
+// True when the main database holds a daily row of `simbolo` newer than
+// the newest of the symbol's own database (IBOV has none: never).
+bool HistoricoAtrasado(ProgramaDoBanco& banco, const std::string& simbolo);
 
 class ConsultaDaJanela : public ServicoConsultaJanela {
  public:

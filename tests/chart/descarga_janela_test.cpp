@@ -174,6 +174,34 @@ TEST_F(Descarga, JanelaFilhaPerguntaEDeixaSoASuaCoordenacao) {
   EXPECT_EQ(encerrou, 1);
 }
 
+// The quote feeder was started for the session: window 1's exit ends it (a
+// program update too); a further window, a No and the reconnect leave it.
+TEST_F(Descarga, OAlimentadorTerminaComASessao) {
+  const struct {
+    int janela;
+    bool sim, reconexao, atualizando;
+    int fechados;
+  } casos[] = {
+      {1, true, false, false, 1}, {1, true, false, true, 1}, {1, false, false, false, 0},
+      {1, true, true, false, 0},  {2, true, false, false, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.janela) + (c.sim ? " sim" : " não") + (c.reconexao ? " reconexão" : "") +
+                 (c.atualizando ? " atualizando" : ""));
+    GravaBatimento(teste::RelogioDaMaquina(), c.janela);
+    Grava("Pref", "MsColetaLayouts", "200");
+    Grava("Pref", "MsEncerraJanelas", "200");
+    int fechados = 0;
+    teste::DescargaFalsa g;
+    g.f.pergunta = [&](const std::string&, const std::string&) { return c.sim; };
+    g.f.marcaReconexao = [&] { return c.reconexao; };
+    g.f.processaEventos = [](int) {};
+    g.f.fechaFeeder = [&] { ++fechados; };
+    DescarregaJanela(c.janela, c.atualizando, g);
+    EXPECT_EQ(fechados, c.fechados);
+  }
+}
+
 TEST_F(Descarga, Janela1NaoSaiQuandoOUsuarioDizNao) {
   GravaBatimento(teste::RelogioDaMaquina(), 1);
   int reabriu = 0;

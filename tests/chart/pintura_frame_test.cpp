@@ -289,19 +289,50 @@ TEST(DisplayGrap, GradeLinearETextosDoVolume) {
 }
 
 TEST(DisplayGrap, CabecalhoIntocadoNaSessaoAoVivoComABarraNova) {
+  const std::string aoVivo = "PETR4 (D) - 15/03/24 10:31:02 (+1,25%) - Ult: 25,00 - Abert: 24,50";
   for (const bool recuada : {false, true}) {
     JanelaTeste t;
     t.sessao.ModoTeste = "";
     t.j.SessaoOnLine = true;
     t.j.grafico.serie = teste::SerieDiaria(30);
     t.Visao(5, recuada ? 29 : 30);
-    t.j.controles.txtDados = "ao vivo";
+    t.j.controles.txtDados = aoVivo;
     CanvasGravador c(600, 400);
     DisplayGrap(t.j, c);
     if (recuada)
       EXPECT_TRUE(t.j.controles.txtDados.starts_with("PETR4 (D) - " + t.j.grafico.serie.Data(29)));
     else
-      EXPECT_EQ(t.j.controles.txtDados, "ao vivo");
+      EXPECT_EQ(t.j.controles.txtDados, aoVivo);
+  }
+}
+
+// The live quote keeps only this chart's line current: a line that another
+// symbol or period left there (the chart showed IBOV intraday before) is
+// the newest bar's readout after the paint; an empty one stays empty until
+// the first live quote.
+TEST(DisplayGrap, CabecalhoDeOutroGraficoTrocadoNaSessaoAoVivo) {
+  const struct {
+    const char* antes;
+    bool trocado;
+  } casos[] = {
+      {"IBOV (15) - 15/03/24 10:31:02 (+1,25%) - Ult: 128.000,00", true},
+      {"PETR4 (S) - 15/03/24 10:31:02 (+1,25%) - Ult: 25,00", true},
+      {"petr4 (D) - 15/03/24 10:31:02 (+1,25%) - Ult: 25,00", false},
+      {"", false},
+  };
+  for (const auto& k : casos) {
+    JanelaTeste t;
+    t.sessao.ModoTeste = "";
+    t.j.SessaoOnLine = true;
+    t.j.grafico.serie = teste::SerieDiaria(30);
+    t.Visao(5, 30);
+    t.j.controles.txtDados = k.antes;
+    CanvasGravador c(600, 400);
+    DisplayGrap(t.j, c);
+    if (k.trocado)
+      EXPECT_TRUE(t.j.controles.txtDados.starts_with("PETR4 (D) - " + t.j.grafico.serie.Data(30))) << k.antes;
+    else
+      EXPECT_EQ(t.j.controles.txtDados, k.antes);
   }
 }
 

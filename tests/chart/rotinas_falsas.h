@@ -161,8 +161,9 @@ class ApoioFalso : public ServicosApoio {
     std::function<void(const RetanguloTwips&)> aplicaLugar;
     std::function<void(int)> espera;
     std::function<void(const std::string&, const std::string&)> mostraErro;
-    std::function<void()> atualizaCotacao, salvaLayoutTemp, luzConexaoVerde, fechaSemPerguntar, abreRoteador,
-        encerraProcesso;
+    std::function<void()> atualizaCotacao, salvaLayoutTemp, luzConexaoVerde, luzFeederParado, fechaSemPerguntar,
+        abreRoteador, encerraProcesso;
+    std::function<bool()> feederRodando;
   } f;
   bool simuladorAberto() const override { return f.simuladorAberto && f.simuladorAberto(); }
   std::string dataUltimaBarra() const override { return f.dataUltimaBarra ? f.dataUltimaBarra() : std::string(); }
@@ -172,6 +173,8 @@ class ApoioFalso : public ServicosApoio {
   std::string tagTicker() const override { return f.tagTicker ? f.tagTicker() : std::string(); }
   std::string titulo() const override { return f.titulo ? f.titulo() : std::string(); }
   void luzConexaoVerde() const override { if (f.luzConexaoVerde) f.luzConexaoVerde(); }
+  void luzFeederParado() const override { if (f.luzFeederParado) f.luzFeederParado(); }
+  bool feederRodando() const override { return f.feederRodando && f.feederRodando(); }
   void marcaVincular(int i, bool m) const override { if (f.marcaVincular) f.marcaVincular(i, m); }
   int monitorDoCentro() const override { return f.monitorDoCentro ? f.monitorDoCentro() : 0; }
   void abreSimbolo(const std::string& s) const override { if (f.abreSimbolo) f.abreSimbolo(s); }
@@ -196,7 +199,7 @@ class DescargaFalsa : public ServicosDescarga {
     std::function<void(int)> processaEventos;
     std::function<void(const std::string&, int, int)> mostraFechamento;
     std::function<void()> limpaTagEnvioAnalise, salvaLayoutTemp, reabreJanelasAuxiliares, paraTimersEOculta,
-        gravaPosicoesAuxiliares, encerraProcesso;
+        gravaPosicoesAuxiliares, encerraProcesso, fechaFeeder;
   } f;
   bool marcaReconexao() const override { return f.marcaReconexao && f.marcaReconexao(); }
   RetanguloTwips retangulo() const override { return f.retangulo ? f.retangulo() : RetanguloTwips{}; }
@@ -216,6 +219,7 @@ class DescargaFalsa : public ServicosDescarga {
     if (f.mostraFechamento) f.mostraFechamento(l, p, t);
   }
   void encerraProcesso() const override { if (f.encerraProcesso) f.encerraProcesso(); }
+  void fechaFeeder() const override { if (f.fechaFeeder) f.fechaFeeder(); }
   Dialogos& caixas() const override { return dialogos; }
   mutable DialogosRoteiro dialogos;
   const Relogio& relogio() const override { return *relogioUsado; }

@@ -1,14 +1,17 @@
 #include "chart/janela/suporte_janela.h"
 
 #include "app/instancias.h"
+#include "chart/janelas_teste.h"
 #include "chart/rotinas_falsas.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
+#include "platform/caminhos.h"
 #include "platform/relogio.h"
 #include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 #include "support/relogio_teste.h"
@@ -166,7 +169,9 @@ TEST_F(Apoio, ComponentesDeFormula) {
   EXPECT_EQ(ListaConfig("Quorvex", "GrafAbertPapel").size(), 3u);
 }
 
-TEST_F(Apoio, FeederAusenteNaoEProcuradoDeNovo) {
+// A missing feeder is looked for at every tick: once installed it is
+// started with the session; meanwhile no session is handed to anyone.
+TEST_F(Apoio, FeederAusenteEProcuradoATodoTique) {
   SessaoAtual().ModoTeste.clear();
   EstadoApoio e{.numJanela = 1};
   TimerApoio_Timer(e, janela.Servicos());
@@ -174,6 +179,39 @@ TEST_F(Apoio, FeederAusenteNaoEProcuradoDeNovo) {
   EXPECT_FALSE(e.usaFeeder);
   EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty()) << "no session handed to a program never started";
   EXPECT_EQ(Le("GrafAbertPapel", "1"), "PETR4");
+
+  // Installed later: the next tick starts it (this one only notes its key).
+  const std::string marca = CaminhoPrograma("iniciado");
+  const std::string feeder = CaminhoPrograma("zqfeeder.exe");
+  teste::GravaArquivo(feeder, "#!/bin/sh\necho \"$1\" > '" + marca + "'\n");
+  std::filesystem::permissions(feeder, std::filesystem::perms::owner_all);
+  TimerApoio_Timer(e, janela.Servicos());
+  EXPECT_FALSE(e.feederAusente);
+  EXPECT_TRUE(teste::Aguarda([&] { return std::filesystem::exists(marca); })) << "the feeder started";
+}
+
+// In feeder mode the lamp is green while the feeder runs; a feeder that is
+// gone leaves feeder mode and turns the lamp red, since the chart's quotes
+// stopped with it.
+TEST_F(Apoio, FeederParadoApagaALuz) {
+  SessaoAtual().ModoTeste.clear();
+  SessaoAtual().SoMLP = true;  // no feeder start here
+  bool rodando = true;
+  int verdes = 0, parados = 0;
+  teste::ApoioFalso g = janela.Servicos();
+  g.f.feederRodando = [&] { return rodando; };
+  g.f.luzConexaoVerde = [&] { ++verdes; };
+  g.f.luzFeederParado = [&] { ++parados; };
+  EstadoApoio e{.numJanela = 2, .usaFeeder = true};
+  TimerApoio_Timer(e, g);
+  EXPECT_TRUE(e.usaFeeder);
+  EXPECT_EQ(verdes, 1);
+  EXPECT_EQ(parados, 0);
+  rodando = false;
+  TimerApoio_Timer(e, g);
+  EXPECT_FALSE(e.usaFeeder);
+  EXPECT_EQ(verdes, 1) << "no green for a feeder that is gone";
+  EXPECT_EQ(parados, 1);
 }
 
 TEST_F(Apoio, VinculosAbremPrimeiroOGeralDepoisODoMonitor) {

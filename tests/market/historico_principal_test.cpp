@@ -2,11 +2,13 @@
 // database into its own database, unscrambled, so that every symbol the
 // main database holds can be charted.
 #include "market/consulta_historico.h"
+#include "market/historico_janela.h"
 #include "market/historico_principal.h"
 
 #include "chart/carga/abre_consulta.h"
 #include "chart/visao/controles_ticker.h"
 #include "common/embaralha.h"
+#include "common/sessao.h"
 #include "data/con_db.h"
 #include "demo/gerador_demo.h"
 #include "platform/armazem_config.h"
@@ -84,6 +86,35 @@ TEST_F(HistoricoPrincipal, MarcaDeDiaSemNegocioFicaNaFormaDoBancoDoAtivo) {
   ASSERT_EQ(r.Tamanho(), 1u);
   EXPECT_EQ(r[0].Texto("Abert"), "V");
   for (const char* coluna : {"Max", "Min", "Fech", "Vol"}) EXPECT_EQ(r[0].Texto(coluna), "0") << coluna;
+}
+
+// Off-line, a symbol opened once keeps the copy of its rows; a day that the
+// quote agent installs in the main database afterwards makes the copy again
+// when the symbol is opened (IBOV is read from the main database itself).
+TEST_F(HistoricoPrincipal, CopiaAtrasadaFeitaDeNovoAoAbrir) {
+  SessaoAtual().ModoTeste = "Teste";
+  ASSERT_TRUE(CopiaHistoricoPrincipal(programa_, "VALE3").ok);
+  const std::string arquivo = CaminhoBanco(PapelBanco::BancoPapel, "VALE3");
+  EXPECT_FALSE(HistoricoAtrasado(programa_, "VALE3"));
+  EXPECT_FALSE(HistoricoAtrasado(programa_, "IBOV"));
+  {
+    BancoDados b;
+    ASSERT_TRUE(b.Abre(CaminhoBanco(PapelBanco::BancoPrincipal), false));
+    for (const char* papel : {"VALE3", "IBOV"})
+      ASSERT_TRUE(b.Executa("INSERT INTO tblCot (Papel, Data, Abert, Max, Min, Fech, Reais, Vol, Neg) "
+                            "VALUES (?, '20210303', ?, ?, ?, ?, ?, ?, ?)",
+                            {papel, Embaralha("9000"), Embaralha("9100"), Embaralha("8900"), Embaralha("9050"),
+                             Embaralha("900000"), Embaralha("100"), Embaralha("10")}));
+  }
+  EXPECT_TRUE(HistoricoAtrasado(programa_, "VALE3"));
+  EXPECT_FALSE(HistoricoAtrasado(programa_, "IBOV"));
+  ConsultaDaJanela consulta(programa_);
+  EXPECT_TRUE(consulta.TemHistorico("VALE3", Periodo::Diario));
+  EXPECT_FALSE(HistoricoAtrasado(programa_, "VALE3"));
+  const Resultado r = Linhas(arquivo, "SELECT Fech FROM tblCot WHERE Papel = 'VALE3' AND Data = '20210303'");
+  ASSERT_EQ(r.Tamanho(), 1u);
+  EXPECT_EQ(r[0].Texto("Fech"), "9050");
+  SessaoAtual() = Sessao{};
 }
 
 TEST_F(HistoricoPrincipal, PedidosSemHistoricoNoBancoPrincipal) {

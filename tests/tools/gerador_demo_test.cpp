@@ -6,6 +6,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/banco_dados.h"
+#include "platform/relogio.h"
 #include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,25 @@ TEST(GeradorDemo, DiasDePregao) {
   EXPECT_EQ(DiasDePregao("20240420", "20240423"), (std::vector<std::string>{"20240422", "20240423"}));
   for (const char* fim : {"20240231", "2024011", "", "20210103"})
     EXPECT_TRUE(DiasDePregao(kInicioDemo, fim).empty()) << fim;
+}
+
+// Today is the live day: the history ends at the session before it, so
+// that the live quotes of today open the day's bar.
+TEST(GeradorDemo, HistoricoTerminaNoPregaoAnteriorAHoje) {
+  struct Caso {
+    DataHora agora;
+    const char* fim;
+  } casos[] = {
+      {{2024, 6, 27, 11, 30, 0, 0}, "20240626"},  // a Thursday in the session
+      {{2024, 6, 27, 20, 0, 0, 0}, "20240626"},   // the same day after the close
+      {{2024, 7, 1, 9, 0, 0, 0}, "20240628"},     // a Monday: the Friday before
+      {{2024, 6, 29, 12, 0, 0, 0}, "20240628"},   // a Saturday: the Friday
+      {{2024, 12, 26, 10, 0, 0, 0}, "20241224"},  // the day after Christmas
+  };
+  for (const Caso& c : casos) {
+    const RelogioFixo relogio(c.agora);
+    EXPECT_EQ(UltimoPregao(relogio), c.fim) << DiaAMD(c.agora);
+  }
 }
 
 TEST(GeradorDemo, BarrasCoerentesEIguaisEmQualquerExecucao) {
@@ -85,8 +105,13 @@ TEST(GeradorDemo, BancoComoOAgenteDeixaria) {
 
   BancoDados banco;
   ASSERT_TRUE(banco.Abre(arquivo));
-  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblCot").Inteiro(), r.linhasCot);
-  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(DISTINCT Papel) FROM tblCot").Inteiro(), 7);
+  // The demo's bars, and the one row of the history's probe beside them.
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblCot WHERE Papel <> 'TSPP4'").Inteiro(), r.linhasCot);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(DISTINCT Papel) FROM tblCot WHERE Papel <> 'TSPP4'").Inteiro(), 7);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblCot WHERE Papel = 'TSPP4' AND Data = '20050103'").Inteiro(), 1);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblCot WHERE Papel = 'TSPP4'").Inteiro(), 1);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblDatas WHERE Data LIKE 'tsih%.zip'").Inteiro(), 1)
+      << "the history's install marker";
 
   // Value columns scrambled; the IBOV bars read back as generated.
   const auto ibov = GeraBarras(PapeisDemo()[0], dias);

@@ -380,6 +380,16 @@ ResultadoDemo CriaBancoDemo(const std::string& caminho, const std::string& fim) 
                                {dia, Texto(std::llround(cotacao * 10000.0))});
       ok = ok && banco.Executa("INSERT INTO tblDatas (Data) VALUES (?)", {"z" + dia + ".zip"});
     }
+    // As a database that once received the whole history leaves it, so that
+    // the quote agent takes it for one and installs the days that follow:
+    // the history's probe row (a day of 2005) and its install marker.
+    ok = ok && banco.Executa(
+                   "INSERT INTO tblCot (Papel, Data, Abert, Max, Min, Fech, Reais, Vol, Neg) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {std::string(kPapelSondaHistorico), std::string(kDataSondaHistorico), Embaralha("1250"),
+                    Embaralha("1262"), Embaralha("1241"), Embaralha("1255"), Embaralha("12550000"),
+                    Embaralha("1000000"), Embaralha("120")});
+    ok = ok && banco.Executa("INSERT INTO tblDatas (Data) VALUES (?)", {std::string(kMarcaHistoricoDemo)});
     ok = ok && t.Confirma();
     // One self-contained file, with no journal beside it to lose in the move.
     ok = ok && banco.Executa("PRAGMA journal_mode=DELETE");
@@ -433,7 +443,11 @@ bool CriaPastasPrograma(const std::string& pasta) {
 std::string UltimoPregao(const Relogio& relogio) {
   const DataHora agora = relogio.Agora();
   const std::string hoje = AMD(agora.ano, agora.mes, agora.dia);
-  const std::vector<std::string> dias = DiasDePregao(kInicioDemo, hoje);
+  std::vector<std::string> dias = DiasDePregao(kInicioDemo, hoje);
+  // Today is the live day: its stored bar comes with the day's quote file
+  // after the close, as the agent installs it, and until then the live
+  // quotes make it. A stored bar of today would keep them off the chart.
+  if (!dias.empty() && dias.back() == hoje) dias.pop_back();
   return dias.empty() ? std::string(kInicioDemo) : dias.back();
 }
 

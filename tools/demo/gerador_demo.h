@@ -38,6 +38,11 @@ struct PapelDemo {
 
 // The first day of the history.
 constexpr const char* kInicioDemo = "20210104";
+// The row by which the quote agent knows a database that holds the whole
+// history, and the install record of a history archive.
+constexpr const char* kPapelSondaHistorico = "TSPP4";
+constexpr const char* kDataSondaHistorico = "20050103";
+constexpr const char* kMarcaHistoricoDemo = "tsih010.zip";
 
 // The trading days from inicio to fim (yyyymmdd, both included): weekdays
 // except the fixed national holidays.
@@ -124,7 +129,7 @@ bool PrecisaDeDemo(const Relogio& relogio, const std::string& pasta, std::string
 // they all exist afterwards.
 bool CriaPastasPrograma(const std::string& pasta);
 
-// The last trading day up to today by `relogio`.
+// The last trading day before today by `relogio` (today is the live day).
 std::string UltimoPregao(const Relogio& relogio);
 
 }  // namespace qv::demo

@@ -9,7 +9,8 @@
 //          replacement file the program renames to borvel.mdb when it finds
 //          no main database; the start-up steps that delete borvel.mdb and
 //          the dados folder leave it alone)
-// --fim    the last day of the history (default: the last trading day)
+// --fim    the last day of the history (default: the last trading day
+//          before today; today's bar is the live quotes')
 //
 // Nothing is written over an existing file; with the default output, nothing
 // is written either while the folder's main database holds quotes (see

@@ -7,6 +7,7 @@
 #include "chart/janela/janelas_monitores.h"
 #include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"
+#include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "chart/janela/servicos_janela.h"
 #include "data/frm_atualizar.h"
@@ -65,7 +66,12 @@ RetanguloTwips ApoioDaCoordenacao::retangulo() const { return c_.Retangulo(); }
 void ApoioDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
 std::string ApoioDaCoordenacao::tagTicker() const { return c_.j_.SimboloCarregado(); }
 std::string ApoioDaCoordenacao::titulo() const { return c_.j_.Titulo(); }
-void ApoioDaCoordenacao::luzConexaoVerde() const { c_.janela_->setProperty("shpON0", QStringLiteral("verde")); }
+void ApoioDaCoordenacao::luzConexaoVerde() const {
+  c_.janela_->setProperty("feederParado", false);
+  c_.janela_->setProperty("shpON0", QStringLiteral("verde"));
+}
+void ApoioDaCoordenacao::luzFeederParado() const { c_.janela_->setProperty("feederParado", true); }
+bool ApoioDaCoordenacao::feederRodando() const { return ProcuraProcessoExato("zqfeeder.exe") != 0; }
 void ApoioDaCoordenacao::marcaVincular(int item, bool marcado) const {
   c_.servicos_.menus.MarcaVincular(item, marcado);
 }
@@ -121,6 +127,7 @@ void DescargaDaCoordenacao::mostraFechamento(const std::string& desc, int pronto
 }
 void DescargaDaCoordenacao::fechaFechamento() const { c_.FechaFechamento(); }
 void DescargaDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
+void DescargaDaCoordenacao::fechaFeeder() const { FechaFeeder(); }
 
 void CoordenacaoJanela::MostraFechamento(const std::string& desc, int pronto, int total) {
   if (!tela_) {

@@ -97,6 +97,8 @@ class ApoioDaCoordenacao : public ServicosApoio {
   std::string tagTicker() const override;
   std::string titulo() const override;
   void luzConexaoVerde() const override;
+  void luzFeederParado() const override;
+  bool feederRodando() const override;
   void marcaVincular(int item, bool marcado) const override;
   int monitorDoCentro() const override;
   void abreSimbolo(const std::string& simbolo) const override;
@@ -128,6 +130,7 @@ class DescargaDaCoordenacao : public ServicosDescarga {
   void mostraFechamento(const std::string& desc, int pronto, int total) const override;
   void fechaFechamento() const override;
   void encerraProcesso() const override;
+  void fechaFeeder() const override;
   Dialogos& caixas() const override;
   const Relogio& relogio() const override;
 

@@ -186,6 +186,9 @@ FimDescarga DescarregaJanela(int n, bool atualizando, const ServicosDescarga& g)
   // are asked to close, and ended when they do not, so that the next start
   // finds none running and reopens the saved set.
   EncerraJanelasDaSessao(LeTemposDescarga().msEncerra, g);
+  // The feeder was started for this session: it ends with it, or it would
+  // go on writing quotes for a program that is gone.
+  g.fechaFeeder();
   ApagaBatimento(n);
   g.encerraProcesso();
   return FimDescarga::Encerrada;

@@ -42,6 +42,7 @@ class ServicosDescarga {
   virtual void mostraFechamento(const std::string& desc, int pronto, int total) const = 0;
   virtual void fechaFechamento() const {}
   virtual void encerraProcesso() const = 0;       // ends at once
+  virtual void fechaFeeder() const = 0;           // FechaFeeder: every zqfeeder.exe is ended
   // The window's boxes (the agent's answer while it installs quote files).
   virtual Dialogos& caixas() const = 0;
   virtual const Relogio& relogio() const = 0;     // the window's clock: stamps and waits

@@ -3,6 +3,7 @@
 #include "chart/janela/frm_graphic1.h"
 
 #include "chart/janela/coordenacao_janela_qt.h"
+#include "chart/janela/lampada_conexao_qt.h"
 #include "chart/janela/servicos_janela.h"
 #include "app/controle_inet.h"
 
@@ -660,10 +661,20 @@ void frmGraphic1::MostraStatus() {
   if (status.empty() && n > 0)
     status = e.tagTicker + "  " + e.serie.Data(n) + "  Fech " + FormataNumero(e.serie.Fech(n), 2, true) + "  (" +
              std::to_string(n) + " barras)";
+  // On-line, a red lamp means that what the chart shows has stopped
+  // following the market: the last values stay, and the line says so.
+  const auto* lampada = static_cast<const LampadaConexaoQt*>(shpON);
+  const bool desatualizado =
+      !status.empty() && !falha && lampada && SessaoAtual().ModoTeste != "Teste" && !lampada->Verde();
+  if (desatualizado) {
+    std::string motivo = lampada->Motivo();
+    motivo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(motivo[0])));
+    status += "  -  Cotações desatualizadas: " + motivo;
+  }
   lblStatus->setText(Q(status));
-  // What could not be done stands out from the chart's own summary. Every
-  // paint comes here: an unchanged style is not set again.
-  const QString estilo = falha ? QStringLiteral("color: #c00000; font-weight: bold") : QString();
+  // What could not be done, or no longer moves, stands out from the chart's
+  // own summary. Every paint comes here: an unchanged style is not set again.
+  const QString estilo = falha || desatualizado ? QStringLiteral("color: #c00000; font-weight: bold") : QString();
   if (lblStatus->styleSheet() != estilo) lblStatus->setStyleSheet(estilo);
 }
 

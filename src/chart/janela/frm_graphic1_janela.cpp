@@ -227,6 +227,7 @@ void frmGraphic1::CriaBarraTitulo() {
 // What the controls show of the session and the stored settings, once the
 // window starts.
 void frmGraphic1::AplicaSessaoAosControles() {
+  static_cast<LampadaConexaoQt*>(shpON)->AoMudar([this] { MostraStatus(); });
   static_cast<LampadaConexaoQt*>(shpON)->Atualiza();
   // The grid-line box shows the window's stored choice.
   pintura_.menus.mnuRemoverLG = GradeRemovida(estado_.valores.janela);

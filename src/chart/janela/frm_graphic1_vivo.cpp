@@ -61,6 +61,10 @@ void frmGraphic1::TimerQM_Timer() {
   // The feeder's record on the newest bar between full updates.
   if (!t.registroFazQM.empty() || t.formula) {
     const std::string registro = t.formula ? servicos_.ligacoes.Texto3(aoVivo_) : t.registroFazQM;
+    // One data line: the live quote tests and writes the one the window
+    // shows, not the last one it wrote itself (that may belong to the
+    // symbol or period shown before).
+    atualizacao_->txtDados = pintura_.controles.txtDados;
     servicos_.ligacoes.FazQM(aoVivo_, registro, t.intradayFazQM);
     estado_.legendaQM = atualizacao_->legendaQM;
     AcendeLampadaDaCotacao(*this, *atualizacao_);

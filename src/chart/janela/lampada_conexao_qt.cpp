@@ -10,6 +10,7 @@ namespace qv {
 
 namespace {
 constexpr const char* kPropriedade = "shpON0";
+constexpr const char* kFeederParado = "feederParado";
 }
 
 LampadaConexaoQt::LampadaConexaoQt(QWidget* janela, QWidget* pai, int lado) : QWidget(pai), janela_(janela) {
@@ -19,6 +20,7 @@ LampadaConexaoQt::LampadaConexaoQt(QWidget* janela, QWidget* pai, int lado) : QW
 }
 
 bool LampadaConexaoQt::Verde() const {
+  if (janela_->property(kFeederParado).toBool()) return false;
   const QString cor = janela_->property(kPropriedade).toString();
   // Before any socket has spoken the session says it: an on-line start has
   // just been granted its access.
@@ -26,14 +28,22 @@ bool LampadaConexaoQt::Verde() const {
   return cor == "verde";
 }
 
+std::string LampadaConexaoQt::Motivo() const {
+  if (Verde()) return "Conectado";
+  if (janela_->property(kFeederParado).toBool()) return "Alimentador de cotações parado";
+  return "Sem conexão com o servidor";
+}
+
 void LampadaConexaoQt::Atualiza() {
-  setToolTip(Verde() ? "Conectado" : "Sem conexão com o servidor");
+  setToolTip(QString::fromStdString(Motivo()));
   update();
+  if (aoMudar_) aoMudar_();
 }
 
 bool LampadaConexaoQt::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == janela_ && evento->type() == QEvent::DynamicPropertyChange &&
-      static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == kPropriedade)
+      (static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == kPropriedade ||
+       static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == kFeederParado))
     Atualiza();
   return false;
 }

@@ -4,7 +4,13 @@
 // the line. Whoever changes it sets the window's property "shpON0" to
 // "verde" or "vermelho" (the hidden communications window, the heartbeat,
 // the switch to off-line); the lamp follows the property as it changes.
+// The property "feederParado" keeps it red while the feeder whose quotes
+// the chart followed is gone, whatever the links receive meanwhile (they
+// bring no live quotes), until the heartbeat follows a feeder again.
 #include <QWidget>
+
+#include <functional>
+#include <string>
 
 namespace qv {
 
@@ -17,8 +23,13 @@ class LampadaConexaoQt : public QWidget {
 
   // True when the lamp shows the connection as working.
   bool Verde() const;
+  // What the lamp says, as its tip: "Conectado", "Sem conexão com o
+  // servidor" or "Alimentador de cotações parado".
+  std::string Motivo() const;
   // Shows the property's state, or before any the session's, again.
   void Atualiza();
+  // Called after every change the lamp shows (the status line follows it).
+  void AoMudar(std::function<void()> aviso) { aoMudar_ = std::move(aviso); }
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
@@ -26,6 +37,7 @@ class LampadaConexaoQt : public QWidget {
 
  private:
   QWidget* janela_;
+  std::function<void()> aoMudar_;
 };
 
 }  // namespace qv

@@ -85,11 +85,12 @@ bool AssinaturasEFeeder(EstadoApoio& e, const ServicosApoio& g) {
   GravaConfig(kAplicacao, kSecaoGrafAbertPapel, n, tag);
 
   if (e.usaFeeder) {
-    g.luzConexaoVerde();
-    if (ProcuraProcessoExato(kFeeder) == 0) {
+    if (!g.feederRodando()) {
       e.usaFeeder = false;
+      g.luzFeederParado();
       return true;
     }
+    g.luzConexaoVerde();
     if (s.ModoBroker[0]) {
       SaidaCorretora(e, g);
       return false;
@@ -112,8 +113,7 @@ bool AssinaturasEFeeder(EstadoApoio& e, const ServicosApoio& g) {
     return true;
   }
 
-  if (e.feederAusente) return true;
-  const bool rodando = ProcuraProcessoExato(kFeeder) != 0;
+  const bool rodando = g.feederRodando();
   const std::string argv = LeConfig(kAplicacao, kSecaoArgv, kChaveArgvFeeder);
   if (rodando && !argv.empty()) {
     if (s.ModoBroker[0]) {
@@ -127,11 +127,12 @@ bool AssinaturasEFeeder(EstadoApoio& e, const ServicosApoio& g) {
   // A feeder that runs and has not yet left its session is waited for: a
   // second copy would only compete with it.
   if (!rodando && !s.SoMLP) {
+    // A missing feeder is looked for again at every tick (one stat): the
+    // window lives on polled quotes meanwhile, and takes the feeder once it
+    // is installed.
     const std::string programa = CaminhoPrograma(std::string(kFeeder));
-    if (!EhExecutavel(programa))
-      e.feederAusente = true;  // the window lives on polled quotes
-    else
-      IniciaComEntrega(programa, SeisCampos());
+    e.feederAusente = !EhExecutavel(programa);
+    if (!e.feederAusente) IniciaComEntrega(programa, SeisCampos());
   }
   if (s.ModoBroker[0]) {
     SaidaCorretora(e, g);

@@ -24,7 +24,7 @@ struct EstadoApoio {
   std::string tagTimer;       // window 1 in feeder mode: seconds since midnight the session was adopted
   std::string TmpB;           // "Max1OK": a placement request waiting is discarded once
   double HoraIntraday = 0;    // yyyymmddssssss of the last intraday reply; 0 before any
-  bool feederAusente = false; // the feeder program is not installed: never looked for again
+  bool feederAusente = false; // the feeder program is not installed (looked for again every tick)
   bool Vincula = false;       // true only while the tick opens a linked symbol
   bool fechando = false;      // the session's close request was obeyed
 };
@@ -41,6 +41,10 @@ class ServicosApoio {
   virtual std::string tagTicker() const = 0;         // txtTicker.Tag
   virtual std::string titulo() const = 0;            // lblTit caption
   virtual void luzConexaoVerde() const = 0;          // shpON(0) green
+  // shpON(0) red: the feeder whose live quotes the window followed is gone,
+  // so what the chart shows no longer moves.
+  virtual void luzFeederParado() const = 0;
+  virtual bool feederRodando() const = 0;            // a process named zqfeeder.exe runs
   virtual void marcaVincular(int item, bool marcado) const = 0;  // mnuVincular(item) ticked
   virtual int monitorDoCentro() const = 0;           // MonitMy of the window
   virtual void abreSimbolo(const std::string& simbolo) const = 0;  // txtTicker.Text = s, txtTicker_KeyPress 13

@@ -441,10 +441,12 @@ void Display_Grid(ContextoPintura& c) {
   });
   Protegido([&] { AplicaTema(c); });
 
-  // Header line (left alone while a live session shows the newest bar) and
-  // the variation text.
+  // Header line (left alone while a live session shows the newest bar,
+  // unless it still shows another symbol or period: the live quote keeps
+  // only this chart's line current) and the variation text.
   Protegido([&] {
-    if (c.sessao.ModoTeste == "Teste" || v.Cf < c.n()) {
+    if (c.sessao.ModoTeste == "Teste" || v.Cf < c.n() ||
+        LinhaDeOutroGrafico(c.j.controles.txtDados, c.j.grafico.tagTicker, c.j.controles.RotuloPeriodo)) {
       if (auto linha = LinhaCabecalho(c.serie, v.Cf, c.j.grafico.tagTicker, c.j.controles.RotuloPeriodo))
         c.j.controles.txtDados = std::move(*linha);
     }

@@ -36,6 +36,12 @@ std::optional<std::string> LinhaCabecalho(const SerieBarras& serie, int Cf, std:
   return t;
 }
 
+bool LinhaDeOutroGrafico(std::string_view linha, std::string_view simbolo, std::string_view rotuloPeriodo) {
+  if (linha.empty()) return false;
+  const std::string esta = MaiusculasAscii(std::string(simbolo) + " (" + std::string(rotuloPeriodo) + ")");
+  return MaiusculasAscii(std::string(linha.substr(0, linha.find(" -")))) != esta;
+}
+
 std::string TextoVariacao(double valor, double anterior) {
   const double v = DuasCasas(valor), a = DuasCasas(anterior);
   if (v == 0 || a == 0) return "+0,0 %";

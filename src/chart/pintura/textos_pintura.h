@@ -20,6 +20,11 @@ namespace qv {
 std::optional<std::string> LinhaCabecalho(const SerieBarras& serie, int Cf, std::string_view simbolo,
                                           std::string_view rotuloPeriodo);
 
+// True when a non-empty header line belongs to another chart: its text
+// before the first " -" is not "SYMBOL (PERIOD)" of this one (a line the
+// live quote of the symbol shown before left there).
+bool LinhaDeOutroGrafico(std::string_view linha, std::string_view simbolo, std::string_view rotuloPeriodo);
+
 // The variation from `anterior` to `valor`, both rounded to two decimals:
 // "+4,2 %", "-1,5 %" ("-0,0 %" for a fall below 0,05 %); "+0,0 %" when
 // either is 0 or they are equal.

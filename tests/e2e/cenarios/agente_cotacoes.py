@@ -36,11 +36,11 @@ def cenario(s):
         s.prepara_pasta()
         # The demo database waits as borvel2.mdb, which borvel puts in place.
         banco = os.path.join(s.home, "borvel2.mdb")
-        # As a database that once received the whole history leaves it: the
-        # history's probe row and its install marker.
-        with contextlib.closing(sqlite3.connect(banco, timeout=5)) as c, c:
-            c.execute("INSERT INTO tblCot (Papel, Data, Neg) VALUES ('TSPP4', '20050103', '1')")
-            c.execute("INSERT INTO tblDatas (Data) VALUES ('tsih010.zip')")
+        # As a database that once received the whole history leaves it, the
+        # demo holds the history's probe row and its install marker.
+        with contextlib.closing(sqlite3.connect(banco, timeout=5)) as c:
+            assert c.execute("SELECT count(*) FROM tblCot WHERE Papel = 'TSPP4' AND Data = '20050103'").fetchone()[0] == 1
+            assert c.execute("SELECT count(*) FROM tblDatas WHERE Data LIKE 'tsih%'").fetchone()[0] == 1
         (ultimo,) = s.consulta("borvel2.mdb", "SELECT Max(Data) FROM tblCot WHERE Papel = 'IBOV'")[0]
         dia = proximo_pregao(ultimo)
         s.servico_web(argumentos=["-dia", f"{dia}:{banco}"])
