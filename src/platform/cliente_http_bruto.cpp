@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 namespace qv {
 
@@ -32,6 +33,13 @@ struct ClienteHttpBruto::Impl {
     if (!troca) return;
     QObject* velha = troca;
     troca = nullptr;
+    // deleteLater takes the old exchange only once control is back in the
+    // event loop that called it; a listener that waits in a loop of its own
+    // (the fallback fetch, a message box) would otherwise meet its limits
+    // firing again, as a second failure of the same request.
+    for (QTimer* t : {conexao, silencio, prazo})
+      if (t) t->stop();
+    conexao = silencio = prazo = nullptr;
     if (socket) {
       socket->Silencia();
       socket->Aborta();
@@ -53,6 +61,15 @@ struct ClienteHttpBruto::Impl {
     ouvinte.Fechou(texto);
   }
 
+  // A notice of the exchange open now: it does nothing once that exchange
+  // has ended, even while its objects still wait for their deletion.
+  template <typename F>
+  auto DestaTroca(F f) {
+    return [this, esta = troca.data(), f = std::move(f)] {
+      if (troca == esta) f();
+    };
+  }
+
   void Inicia(const std::string& url) {
     Encerra();
     recebido.clear();
@@ -60,36 +77,36 @@ struct ClienteHttpBruto::Impl {
     troca = new QObject;
     const std::optional<DestinoBruto> destino = DestinoDaUrl(url);
     if (!destino) {
-      QTimer::singleShot(0, troca, [this] { Falha("endereço sem servidor"); });
+      QTimer::singleShot(0, troca, DestaTroca([this] { Falha("endereço sem servidor"); }));
       return;
     }
     SocketBruto::Avisos avisos;
-    avisos.pronto = [this] {
+    avisos.pronto = DestaTroca([this] {
       conectado = true;
       conexao->stop();
       silencio->start(limites.msSilencio);
       socket->Escreve(pedido);
-    };
-    avisos.chegou = [this] {
+    });
+    avisos.chegou = DestaTroca([this] {
       recebido += socket->LeTudo();
       if (recebido.size() > limites.maxBytes) return Falha("resposta grande demais");
       silencio->start(limites.msSilencio);
-    };
-    avisos.fechou = [this] {
+    });
+    avisos.fechou = DestaTroca([this] {
       if (!conectado) return Falha("conexão não estabelecida");
       recebido += socket->LeTudo();
       if (recebido.size() > limites.maxBytes) return Falha("resposta grande demais");
       Fim();
-    };
-    avisos.erro = [this](bool servidorFechou, const std::string& motivo) {
+    });
+    avisos.erro = [this, esta = troca.data()](bool servidorFechou, const std::string& motivo) {
       // The server's close after a request is the exchange's normal end.
-      if (servidorFechou && conectado) return;
+      if (troca != esta || (servidorFechou && conectado)) return;
       Falha(motivo);
     };
     std::string falha;
     socket = CriaSocketBruto(troca, destino->tls, std::move(avisos), falha);
     if (!socket) {
-      QTimer::singleShot(0, troca, [this, falha] { Falha(falha); });
+      QTimer::singleShot(0, troca, DestaTroca([this, falha] { Falha(falha); }));
       return;
     }
     conexao = new QTimer(troca);
@@ -98,9 +115,9 @@ struct ClienteHttpBruto::Impl {
     silencio->setSingleShot(true);
     prazo = new QTimer(troca);
     prazo->setSingleShot(true);
-    QObject::connect(conexao, &QTimer::timeout, troca, [this] { Falha("tempo de conexão esgotado"); });
-    QObject::connect(silencio, &QTimer::timeout, troca, [this] { Falha("servidor em silêncio"); });
-    QObject::connect(prazo, &QTimer::timeout, troca, [this] { Falha("tempo total esgotado"); });
+    QObject::connect(conexao, &QTimer::timeout, troca, DestaTroca([this] { Falha("tempo de conexão esgotado"); }));
+    QObject::connect(silencio, &QTimer::timeout, troca, DestaTroca([this] { Falha("servidor em silêncio"); }));
+    QObject::connect(prazo, &QTimer::timeout, troca, DestaTroca([this] { Falha("tempo total esgotado"); }));
     conexao->start(limites.msConexao);
     prazo->start(limites.msTotal);
     socket->Conecta(destino->host, destino->porta);

@@ -1,7 +1,8 @@
 // The raw-exchange client against the stand-in server: the request bytes as
 // the service sees them, a reply gathered whole, and every failure road
 // (refused, silent, too large, no host) ending once through the
-// listener; a new start drops the old exchange.
+// listener, also one that waits in an event loop of its own; a new start
+// drops the old exchange.
 #include "platform/cliente_http_bruto.h"
 #include "platform/socket_bruto.h"
 
@@ -9,6 +10,9 @@
 #include "support/espera_eventos.h"
 
 #include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -95,6 +99,55 @@ TEST(ClienteHttpBruto, CadaFalhaTerminaUmaVezPeloOuvinte) {
     EXPECT_EQ(ouvido.fechou.size(), 0u) << c.url;
     EXPECT_EQ(ouvido.falhou.size(), 1u) << c.url;
     EXPECT_FALSE(cliente.Aberto()) << c.url;
+  }
+  servidor.LiberaAtrasos();
+}
+
+// A listener that, on each notice, waits in an event loop of its own for
+// longer than the exchange's limits, as the login window's fallback fetch
+// and its message box do.
+struct OuvidoQueEspera : Ouvido {
+  int msEspera = 0;
+  void Fechou(const std::string& r) override {
+    Ouvido::Fechou(r);
+    Espera();
+  }
+  void Falhou(const std::string& m) override {
+    Ouvido::Falhou(m);
+    Espera();
+  }
+  void Espera() const {
+    QEventLoop laco;
+    QTimer::singleShot(msEspera, &laco, &QEventLoop::quit);
+    laco.exec();
+  }
+};
+
+TEST(ClienteHttpBruto, UmFimPorTrocaMesmoComOOuvinteEsperandoEmLacoProprio) {
+  ServidorWebTeste servidor;
+  RespostaRoteiro calado;
+  calado.atrasoMs = 60000;
+  servidor.Responde("/calado", calado);
+  RespostaRoteiro pronta;
+  pronta.corpo = "0";
+  servidor.Responde("/pronta", pronta);
+  struct Caso {
+    std::string caminho;
+    size_t fechou, falhou;
+  };
+  // The silence limit ends the silent one, well before its total limit;
+  // the prompt one closes at once. Neither may end again later.
+  const ClienteHttpBruto::Limites limites{10000, 300, size_t{1} << 20, 800};
+  for (const Caso& c : {Caso{"/calado", 0, 1}, Caso{"/pronta", 1, 0}}) {
+    OuvidoQueEspera ouvido;
+    ouvido.msEspera = 1500;
+    ClienteHttpBruto cliente(ouvido, limites);
+    cliente.Inicia(servidor.Base() + c.caminho);
+    ASSERT_TRUE(AguardaEventos([&] { return ouvido.Fins() > 0; }, 15000)) << c.caminho;
+    teste::RodaEventosPor(300);
+    EXPECT_EQ(ouvido.fechou.size(), c.fechou) << c.caminho;
+    EXPECT_EQ(ouvido.falhou.size(), c.falhou) << c.caminho;
+    EXPECT_FALSE(cliente.Aberto()) << c.caminho;
   }
   servidor.LiberaAtrasos();
 }
