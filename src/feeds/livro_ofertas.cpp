@@ -52,6 +52,13 @@ CargaLivro LeRespostaLivro(std::string_view resposta) {
   return c;
 }
 
+std::string AvisoLivroSemResposta(std::string_view chave, bool configurado, std::string_view host) {
+  std::string aviso = "Livro de ofertas indisponível: o servidor do livro ";
+  if (!configurado)
+    aviso += "não está configurado (" + std::string(chave) + " em Quorvex\\Servidores) e o endereço padrão ";
+  return aviso + std::string(host) + " não responde.";
+}
+
 int AbaDoLivro(double x, double y) {
   if (!(y > 2)) return 0;
   if (x > 2 && x < 40) return 1;

@@ -47,6 +47,12 @@ struct CargaLivro {
 // The payload of a reply: everything after its first "@B@".
 CargaLivro LeRespostaLivro(std::string_view resposta);
 
+// What the panel says in place of the book when the book host it asked did
+// not answer: that host, and, when the host's setting (`chave` of
+// Quorvex\Servidores) is empty, that the built-in address was asked for
+// want of one.
+std::string AvisoLivroSemResposta(std::string_view chave, bool configurado, std::string_view host);
+
 // The tab of the strip under (x, y) in its scale (0, 0)-(122, 10): 1 "Book",
 // 2 "Comp IBOV", 3 "Boleta Click", 0 none (the gaps at 40-42 and 80-82, the
 // ends and the band y <= 2).

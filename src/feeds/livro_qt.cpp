@@ -88,8 +88,10 @@ class AbasLivro : public QWidget {
 
 }  // namespace
 
+const char* ChaveHostLivro(int n) { return n == 2 ? "HostLivro2" : "HostLivro1"; }
+
 std::string HostLivro(int n) {
-  return n == 2 ? Servidor("HostLivro2", "livro2.quorvex.com.br") : Servidor("HostLivro1", "livro1.quorvex.com.br");
+  return Servidor(ChaveHostLivro(n), n == 2 ? "livro2.quorvex.com.br" : "livro1.quorvex.com.br");
 }
 std::string HostAluguelWeb() { return Servidor("HostAluguelWeb", "www.varelux.com.br"); }
 
@@ -231,7 +233,10 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fr
     l->addWidget(picBOOK_, 1);
   }
   for (QWidget* w : {static_cast<QWidget*>(picBOOK_), picBookAba_}) w->installEventFilter(this);
-  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->installEventFilter(this);
+  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) {
+    aviso->installEventFilter(this);
+    aviso->setTextFormat(Qt::PlainText);  // it names hosts the user typed
+  }
   TimerBookAba_ = new QTimer(this);
   TimerBookAba_->setObjectName("TimerBookAba");
   TimerBookAba_->setInterval(300);
@@ -258,7 +263,10 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fr
 
 LivroQt::~LivroQt() {
   for (QObject* o : {static_cast<QObject*>(picBOOK_), static_cast<QObject*>(picBookAba_)}) o->removeEventFilter(this);
-  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->removeEventFilter(this);
+  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) {
+    aviso->removeEventFilter(this);
+    aviso->clear();  // what this panel's hosts did goes with it
+  }
   TimerBookAba_->stop();
   TimerBook_->stop();
   TimerBookOculto_->stop();
@@ -502,6 +510,10 @@ void LivroQt::TimerBookOculto_Timer() {
   const std::string simbolo = j_.TagTicker;
   if (!SimboloComLivro(simbolo) || !j_.isVisible()) {
     if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, true);
+    // A symbol that asks no host has no host to blame.
+    if (SimboloComLivro(simbolo)) return;
+    for (std::string& a : avisoHost_) a.clear();
+    MostraAvisoLivro();
     return;
   }
   // A host that failed waits its turn; the chart's next tick asks again.
@@ -519,11 +531,16 @@ void LivroQt::TimerBookOculto_Timer() {
   m.soNegocios = menus.MarcaItem("mnuLOi", 6);
   m.resumo = menus.MarcaItem("mnuLOi", 8);
   m.comNegocios = menus.MarcaItem("mnuLOi", 5);
-  WinsockBook_->Inicia(UrlLivro(HostLivro(tagHost_ == "2" ? 2 : 1), simbolo, CodigoVisaoLivro(m), s.TokenSessao));
+  const int n = tagHost_ == "2" ? 2 : 1;
+  hostPedido_ = HostLivro(n);
+  hostConfigurado_ = !LeConfig(kAplicacao, kSecaoServidores, ChaveHostLivro(n)).empty();
+  WinsockBook_->Inicia(UrlLivro(hostPedido_, simbolo, CodigoVisaoLivro(m), s.TokenSessao));
 }
 
 void LivroQt::WinsockBook_Close(const std::string& Text3) {
   recuoBook_.Bom();
+  avisoHost_[tagHost_ == "2" ? 1 : 0].clear();
+  MostraAvisoLivro();
   const CargaLivro c = LeRespostaLivro(Text3);
   switch (c.tipo) {
     case TipoCargaLivro::Nada:
@@ -550,6 +567,22 @@ void LivroQt::WinsockBook_Error(const std::string& descricao) {
   RegistraErroSocket("Erro-Book-", 10061, descricao, j_.Servicos().relogio);
   LampadaJanela1().Vermelha();
   recuoBook_.Falhou(Agora());
+  // Until a book has come the panel is blank: it says which host failed,
+  // and whether that host was ever set (the built-in one was asked instead).
+  const int n = tagHost_ == "2" ? 2 : 1;
+  avisoHost_[n - 1] = AvisoLivroSemResposta(ChaveHostLivro(n), hostConfigurado_, hostPedido_);
+  MostraAvisoLivro();
+}
+
+void LivroQt::MostraAvisoLivro() {
+  auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel");
+  if (!aviso) return;
+  std::string texto;
+  for (const std::string& a : avisoHost_)
+    if (!a.empty() && texto.find(a) == std::string::npos) texto += (texto.empty() ? "" : "\n") + a;
+  // Every book tick comes here: an unchanged text is not set again.
+  const QString q = QString::fromStdString(texto);
+  if (aviso->text() != q) aviso->setText(q);
 }
 
 void LivroQt::Winsock10_Error() { recuo10_.Falhou(Agora()); }

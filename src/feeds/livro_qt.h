@@ -26,6 +26,7 @@ class frmGraphic1;
 
 // Hosts of the panel, settings of Quorvex\Servidores named by their role.
 std::string HostLivro(int n);      // "HostLivro1" / "HostLivro2"
+const char* ChaveHostLivro(int n); // the name of that setting
 std::string HostAluguelWeb();      // "HostAluguelWeb": the signal-rental service's web host
 
 class LivroQt : public QObject, public LivroJanela {
@@ -70,6 +71,7 @@ class LivroQt : public QObject, public LivroJanela {
   bool BoletaMarcada() const;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void MostraRelatorio(bool relatorio);
+  void MostraAvisoLivro();  // the hosts' failures, on the notice in place of the book
   void MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, uint32_t fundo);
 
   frmGraphic1& j_;
@@ -91,6 +93,9 @@ class LivroQt : public QObject, public LivroJanela {
   QTimer* TimerBook_ = nullptr;
   QTimer* TimerBookOculto_ = nullptr;
   std::string tagHost_;  // "" or "2": the host the next request goes to is the other one
+  std::string hostPedido_;        // the host of the request in flight, as asked
+  bool hostConfigurado_ = false;  // and whether its setting named it
+  std::string avisoHost_[2];      // why host 1 / 2 gave no book, until it answers
   std::string bookDados_, emPeDados_;
   bool quedaEmCurso_ = false;
   // A host that failed is asked again after a doubling wait (up to 30 s),

@@ -56,6 +56,28 @@ TEST(LivroOfertas, CargaDaResposta) {
   }
 }
 
+// The notice in place of the book when its host fails: with the host's
+// setting empty it says so, names the setting and the built-in address that
+// was asked; with the setting given it names only that host.
+TEST(LivroOfertas, AvisoDoServidorQueNaoResponde) {
+  struct Caso {
+    const char* chave;
+    bool configurado;
+    const char* host;
+    const char* aviso;
+  } casos[] = {
+      {"HostLivro2", false, "livro2.quorvex.com.br",
+       "Livro de ofertas indisponível: o servidor do livro não está configurado (HostLivro2 em "
+       "Quorvex\\Servidores) e o endereço padrão livro2.quorvex.com.br não responde."},
+      {"HostLivro1", false, "livro1.quorvex.com.br",
+       "Livro de ofertas indisponível: o servidor do livro não está configurado (HostLivro1 em "
+       "Quorvex\\Servidores) e o endereço padrão livro1.quorvex.com.br não responde."},
+      {"HostLivro1", true, "127.0.0.1:8080",
+       "Livro de ofertas indisponível: o servidor do livro 127.0.0.1:8080 não responde."},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(AvisoLivroSemResposta(c.chave, c.configurado, c.host), c.aviso) << c.chave;
+}
+
 TEST(LivroOfertas, AbasECarimbo) {
   struct Caso {
     double x, y;

@@ -365,8 +365,9 @@ TEST_F(FitaLivroJanela, DesconectadoNumaJanelaSeguinteSoFicaOffline) {
 
 
 TEST_F(FitaLivroJanela, LivroRecusadoRegistraOErroEDepoisVolta) {
-  // A book host that refuses: the error log and the red lamp; once it
-  // answers, the messages come again.
+  // A book host that refuses: the error log, the red lamp and, on the blank
+  // panel, which host did not answer; once it answers, the messages come
+  // again and the notice goes.
   int porta = 0;
   {
     teste::ServidorWebTeste fechado;
@@ -387,6 +388,13 @@ TEST_F(FitaLivroJanela, LivroRecusadoRegistraOErroEDepoisVolta) {
   ASSERT_TRUE(lampada);
   EXPECT_TRUE(lampada->isVisibleTo(j_));
   EXPECT_FALSE(lampada->Verde());
+  auto* aviso = j_->findChild<QLabel*>("lblLivroIndisponivel");
+  ASSERT_TRUE(aviso);
+  const std::string esperado =
+      "Livro de ofertas indisponível: o servidor do livro 127.0.0.1:" + std::to_string(porta) + " não responde.";
+  ASSERT_TRUE(AguardaEventos([&] { return aviso->text().toStdString() == esperado; }, 5000))
+      << aviso->text().toStdString();
+  EXPECT_TRUE(aviso->isVisible());
   teste::ServidorWebTeste livro;
   teste::RespostaRoteiro r;
   r.corpo = "@B@BOOK|de novo";
@@ -396,6 +404,8 @@ TEST_F(FitaLivroJanela, LivroRecusadoRegistraOErroEDepoisVolta) {
   auto* pintor = dynamic_cast<frmBookAba*>(raiz_->Servicos().Extensao<PintorLivro>(kPintorLivro));
   ASSERT_TRUE(pintor);
   EXPECT_TRUE(AguardaEventos([&] { return pintor->BookDados(1) == "BOOK|de novo"; }, 10000));
+  // Both hosts have answered since.
+  EXPECT_TRUE(AguardaEventos([&] { return aviso->text().isEmpty(); }, 10000)) << aviso->text().toStdString();
 }
 
 }  // namespace
