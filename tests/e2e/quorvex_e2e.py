@@ -912,6 +912,19 @@ def abre_offline(s, pelo_comando=True):
     return janela
 
 
+def espera_lampada(s, nome, cor, descricao):
+    """Waits until the chart's connection lamp shows `cor`; keeps only the
+    screenshot that showed it (named `nome`)."""
+    def acesa():
+        png = s.captura(nome)
+        if s.pixels_da_cor(png, s.espera_controle(nome="shpON0", na_tela=True), cor) > 10:
+            return True
+        os.remove(png)
+        s._capturas -= 1
+        return False
+    espera(acesa, 30, descricao, intervalo=0.5)
+
+
 def digita_login(s, cpf, senha, login="^Login - Quorvex$", espera_fechar=True):
     """In the open login window: the CPF, Enter, the password the service
     then asks for, Enter; waits for the login window to close unless what

@@ -11,7 +11,7 @@ import re
 import shutil
 import signal
 
-from quorvex_e2e import abre_offline, digita_login, escolhe_menu, espera, fecha_programa
+from quorvex_e2e import abre_offline, digita_login, escolhe_menu, espera, espera_lampada, fecha_programa
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -36,17 +36,6 @@ def alimentadores(s):
 def lampada(s, nome, cor):
     """How many pixels of the lamp have the colour, in a new screenshot."""
     return s.pixels_da_cor(s.captura(nome), s.espera_controle(nome="shpON0", na_tela=True), cor)
-
-
-def espera_lampada(s, nome, cor, descricao):
-    def acesa():
-        png = s.captura(nome)
-        if s.pixels_da_cor(png, s.espera_controle(nome="shpON0", na_tela=True), cor) > 10:
-            return True
-        os.remove(png)
-        s._capturas -= 1
-        return False
-    espera(acesa, 30, descricao, intervalo=0.5)
 
 
 def cenario(s):

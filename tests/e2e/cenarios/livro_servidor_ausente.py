@@ -2,11 +2,10 @@
 PETR4 with the two book hosts set to a local port that refuses every
 connection, opening the BOOK shows, in place of the book that never comes,
 which server did not answer; the lamp is red."""
-import os
 import re
 import socket
 
-from quorvex_e2e import abre_simbolo, digita_login, espera
+from quorvex_e2e import abre_simbolo, digita_login, espera_lampada
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -43,15 +42,7 @@ def cenario(s):
             s.clica(nome="picVerBook")
             s.espera_controle(nome="lblLivroIndisponivel", texto="^" + re.escape(aviso) + "$", na_tela=True,
                               tempo=30)
-
-            def vermelha():
-                png = s.captura("luz-vermelha")
-                if s.pixels_da_cor(png, s.espera_controle(nome="shpON0", na_tela=True), VERMELHO) > 10:
-                    return True
-                os.remove(png)
-                s._capturas -= 1
-                return False
-            espera(vermelha, 30, "a luz vermelha", intervalo=0.5)
+            espera_lampada(s, "luz-vermelha", VERMELHO, "a luz vermelha")
             s.captura_janela(janela, "livro-servidor-ausente")
     finally:
         recusa.close()

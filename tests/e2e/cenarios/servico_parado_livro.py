@@ -3,10 +3,9 @@ the order-book panel fed by the stand-in stream, stopping the stand-in
 service makes the book's requests fail; the chart's lamp turns red and the
 status line says that the quotes are out of date, while the book keeps its
 last picture."""
-import os
 import re
 
-from quorvex_e2e import abre_simbolo, digita_login, espera
+from quorvex_e2e import abre_simbolo, digita_login, espera, espera_lampada
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -42,13 +41,5 @@ def cenario(s):
         servico.kill()
         servico.wait(10)
         s.espera_controle(nome="lblStatus", texto=r"^PETR4 .*" + re.escape(SEM_CONEXAO), tempo=30)
-
-        def vermelha():
-            png = s.captura("luz-vermelha")
-            if s.pixels_da_cor(png, s.espera_controle(nome="shpON0", na_tela=True), VERMELHO) > 10:
-                return True
-            os.remove(png)
-            s._capturas -= 1
-            return False
-        espera(vermelha, 30, "a luz vermelha", intervalo=0.5)
+        espera_lampada(s, "luz-vermelha", VERMELHO, "a luz vermelha")
         s.captura_janela(janela, "servico-parado")
