@@ -272,3 +272,16 @@ function(quorvex_bench folder)
   # The fixtures the benchmark folders share (bench/support).
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endfunction()
+
+# quorvex_teste_libfuzzer(<target> [<corpus folder>])
+# A libFuzzer program as a test: QUORVEX_FUZZ_SEGUNDOS of fuzzing (a fixed
+# budget, so the test's time does not depend on the machine's speed), inputs
+# of at most 4 KiB, a single input that runs 10 s counted as a hang. Each one
+# takes one core. A finding fails the test with the input in its output.
+function(quorvex_teste_libfuzzer alvo)
+  add_test(NAME ${alvo}
+           COMMAND ${alvo} -max_total_time=${QUORVEX_FUZZ_SEGUNDOS} -max_len=4096 -timeout=10
+                   -print_final_stats=1 ${ARGN})
+  math(EXPR limite "${QUORVEX_FUZZ_SEGUNDOS} * 4 + 120")
+  set_tests_properties(${alvo} PROPERTIES LABELS fuzz TIMEOUT ${limite})
+endfunction()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, then every unit-test executable once
 # more as one process in shuffled order (a test that leaves process state
-# behind fails the one after it); on request, builds everything again
-# with AddressSanitizer and UndefinedBehaviorSanitizer (and the type-clash
-# check of the link-time optimizer) and runs the unit tests and a chosen part
-# of the end-to-end suite (label e2e_san) once more there.
+# behind fails the one after it); on request, builds everything again with
+# clang in the fuzz configuration (AddressSanitizer, UndefinedBehaviorSanitizer
+# and libFuzzer's instrumentation) and runs there the unit tests, each
+# reader's fuzz target as a libFuzzer program for a short fixed time, and a
+# chosen part of the end-to-end suite (label e2e_san).
 #   QUORVEX_BUILD       the normal build folder (default build/)
 #   QUORVEX_BUILD_SAN   the sanitizer build folder (default <build>-san)
 #   QUORVEX_SANITIZE=1  also runs the sanitizer build and its tests
@@ -37,12 +38,18 @@ if [ "${QUORVEX_SANITIZE:-0}" = 0 ]; then
   exit 0
 fi
 san="${QUORVEX_BUILD_SAN:-$build-san}"
-# -O1 and line tables only (enough for the reports) keep the instrumented
-# build and its run short; the benchmarks are not needed here.
+# clang, so that every run also proves that clang compiles the tree (GCC
+# builds the normal one). -O1 and line tables only (enough for the reports)
+# keep the instrumented build and its run short; the benchmarks are not
+# needed here. A folder configured earlier with another compiler is
+# configured again from nothing (CMake cannot change a folder's compiler).
 compila_san() {
-  cmake -S "$raiz" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  if [ -f "$san/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$san/CMakeCache.txt"; then
+    rm -rf "$san/CMakeCache.txt" "$san/CMakeFiles"
+  fi
+  CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DQUORVEX_SANITIZE=ON -DQUORVEX_BENCH=OFF >/dev/null
+    -DQUORVEX_SANITIZE=ON -DQUORVEX_FUZZ=ON -DQUORVEX_BENCH=OFF >/dev/null
   cmake --build "$san" --parallel "$nucleos"
 }
 etapa compilacao_san compila_san
@@ -52,9 +59,10 @@ etapa compilacao_san compila_san
 # would stop every start of the program under the sanitizer.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_strndup=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-testes_san() {
-  ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^(e2e|embaralhado$)'
-  ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -L '^e2e_san$' --no-tests=ignore
-}
-etapa testes_san testes_san
+etapa testes_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 \
+  -LE '^(e2e|e2e_san|embaralhado|fuzz)$'
+# Each target fuzzes for a fixed time (QUORVEX_FUZZ_SEGUNDOS), one per core.
+etapa fuzz_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" -L '^fuzz$'
+etapa e2e_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -L '^e2e_san$' \
+  --no-tests=ignore
 echo "test.sh: total: $((SECONDS - inicio_total)) s"
