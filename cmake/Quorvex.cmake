@@ -188,7 +188,9 @@ endif()
 
 # quorvex_tests(<folder> DEPS <targets>... [SERIAL <gtest filter>])
 # One test executable per folder from every *_test.cpp in it; each test case
-# becomes its own CTest entry so ctest can run them in parallel. Every run of
+# becomes its own CTest entry so ctest can run them in parallel, labelled
+# with the folder's name (CTest sums each label's time at the end of a run,
+# which shows where the test stage spends it). Every run of
 # a test executable is in a process namespace of its own (test_main.cpp), so
 # a test that looks programs up in the process list (program names such as
 # borvel_<n> or rzq.exe) sees only what it started. The tests matching SERIAL
@@ -228,16 +230,16 @@ function(quorvex_tests folder)
     gtest_discover_tests(${exe}
       TEST_FILTER "${ARG_SERIAL}"
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS ${folder}
                  RESOURCE_LOCK lista_de_processos)
     gtest_discover_tests(${exe}
       TEST_FILTER "-${ARG_SERIAL}"
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS ${folder})
   else()
     gtest_discover_tests(${exe}
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS ${folder})
   endif()
   quorvex_teste_embaralhado(${exe} "QT_QPA_PLATFORM=offscreen" "${ARG_SERIAL}")
 endfunction()

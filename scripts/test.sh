@@ -27,7 +27,11 @@ etapa() {
 etapa preparo bash "$raiz/scripts/setup.sh"
 etapa compilacao bash "$raiz/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^embaralhado$'
+etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^(e2e|embaralhado)$'
+# A scenario mostly waits for the program and its X server (about a third of
+# a core on average): QUORVEX_E2E_POR_NUCLEO of them (2) run on each core.
+e2e_paralelos=$((nucleos * ${QUORVEX_E2E_POR_NUCLEO:-2}))
+etapa e2e ctest --test-dir "$build" --output-on-failure --parallel "$e2e_paralelos" --timeout 900 -L '^e2e$'
 semente="$(sed -n 's/^QUORVEX_SEMENTE_EMBARALHO:[A-Z]*=//p' "$build/CMakeCache.txt")"
 echo "test.sh: executáveis de teste em ordem embaralhada, semente $semente"
 etapa testes_embaralhados ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 1800 \
@@ -63,6 +67,6 @@ etapa testes_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleo
   -LE '^(e2e|e2e_san|embaralhado|fuzz)$'
 # Each target fuzzes for a fixed time (QUORVEX_FUZZ_SEGUNDOS), one per core.
 etapa fuzz_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" -L '^fuzz$'
-etapa e2e_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -L '^e2e_san$' \
+etapa e2e_san ctest --test-dir "$san" --output-on-failure --parallel "$e2e_paralelos" --timeout 900 -L '^e2e_san$' \
   --no-tests=ignore
 echo "test.sh: total: $((SECONDS - inicio_total)) s"
