@@ -9,6 +9,9 @@
 #   QUORVEX_BUILD       the normal build folder (default build/)
 #   QUORVEX_BUILD_SAN   the sanitizer build folder (default <build>-san)
 #   QUORVEX_SANITIZE=1  also runs the sanitizer build and its tests
+#   QUORVEX_CHECK_ODR=1 also checks the normal build for types of one name
+#                       defined differently (tests/odr)
+#   QUORVEX_E2E_POR_NUCLEO  scenarios run side by side per core (default 2)
 # Each stage prints its wall time, so every run shows where the time goes.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,6 +28,11 @@ etapa() {
 }
 
 etapa preparo bash "$raiz/scripts/setup.sh"
+# QUORVEX_CHECK_ODR=1 (set by .ci/run) adds GCC's type-clash check
+# (tests/odr) to the normal build.
+if [ "${QUORVEX_CHECK_ODR:-0}" = 1 ] && ! grep -qs '^QUORVEX_CHECK_ODR:BOOL=ON' "$build/CMakeCache.txt"; then
+  cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_CHECK_ODR=ON >/dev/null
+fi
 etapa compilacao bash "$raiz/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^(e2e|embaralhado)$'
