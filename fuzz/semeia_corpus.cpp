@@ -2,11 +2,11 @@
 // starts from) are written into every corpus folder named on the command
 // line before libFuzzer reads them, so a short run starts from the forms the
 // reader knows instead of from nothing. A folder that does not exist yet is
-// made.
+// made (with the folders above it).
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 extern const std::vector<std::string> kSementesFuzz;
@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::string_view arg = (*argv)[i];
     if (arg.empty() || arg[0] == '-') continue;
     const std::string pasta(arg);
-    ::mkdir(pasta.c_str(), 0755);
-    struct stat st {};
-    if (::stat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    std::error_code erro;
+    std::filesystem::create_directories(pasta, erro);
+    if (!std::filesystem::is_directory(pasta, erro)) continue;
     for (size_t n = 0; n < kSementesFuzz.size(); ++n) {
       const std::string nome = pasta + "/semente_" + std::to_string(n);
       if (std::FILE* f = std::fopen(nome.c_str(), "wb")) {
