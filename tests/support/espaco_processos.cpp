@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sched.h>
 #include <string>
 #include <string_view>
@@ -68,6 +69,10 @@ void RepassaSinais() {
       mount("proc", "/proc", "proc", MS_NOSUID | MS_NOEXEC | MS_NODEV, nullptr) != 0)
     std::fprintf(stderr, "test: /proc do namespace não montado (%s); os testes veem todos os processos\n",
                  std::strerror(errno));
+  // Shared memory named after a pid (Open MPI's segments) likewise: a
+  // /dev/shm of its own.
+  if (mount("tmpfs", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") != 0)
+    std::fprintf(stderr, "test: /dev/shm do namespace não montado (%s)\n", std::strerror(errno));
   const pid_t testes = fork();
   if (testes < 0) _exit(126);
   if (testes == 0) {
@@ -114,6 +119,19 @@ int IsolaEmEspacoDeProcessos(int argc, char** argv) {
     return -1;
   }
   setenv(kIsolado, "1", 1);
+  // A temporary folder of its own as well: programs that name files in the
+  // temporary folder after their pid (Open MPI's session folder, for one)
+  // would otherwise meet the files of another namespace's process with the
+  // same pid. It goes when the tests end.
+  std::string temporaria;
+  {
+    const char* base = std::getenv("TMPDIR");
+    std::string modelo = std::string(base && *base ? base : "/tmp") + "/quorvex-espaco-XXXXXX";
+    if (mkdtemp(modelo.data())) {
+      temporaria = modelo;
+      setenv("TMPDIR", temporaria.c_str(), 1);
+    }
+  }
   const pid_t init = fork();
   if (init < 0) {
     std::fprintf(stderr, "test: fork: %s\n", std::strerror(errno));
@@ -130,6 +148,10 @@ int IsolaEmEspacoDeProcessos(int argc, char** argv) {
   const bool lido = read(canal[0], &estado, sizeof estado) == static_cast<ssize_t>(sizeof estado);
   int s = 0;
   while (waitpid(init, &s, 0) < 0 && errno == EINTR) {
+  }
+  if (!temporaria.empty()) {
+    std::error_code erro;
+    std::filesystem::remove_all(temporaria, erro);
   }
   if (!lido) {
     if (WIFSIGNALED(s)) estado = s;

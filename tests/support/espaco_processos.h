@@ -8,7 +8,11 @@
 //
 // The calling process stays outside and waits; the first child is the
 // namespace's init (it reaps and passes signals on); the tests run in its
-// child, a fresh start of this same executable. Where the machine gives no
+// child, a fresh start of this same executable, with a temporary folder
+// (TMPDIR) and a /dev/shm of its own: pids repeat across namespaces, and
+// programs that name files or shared memory after their pid (Open MPI)
+// would meet another namespace's.
+// Where the machine gives no
 // namespace (neither as the user nor in a user namespace of its own), a
 // warning is printed and the tests run as before.
 //   QUORVEX_TESTE_SEM_ESPACO=1  runs the tests outside any namespace.
