@@ -52,10 +52,11 @@ RelogioServidor LeRelogioServidor(std::string_view resposta) {
 }
 
 std::string EscreveRelogioServidor(const RelogioServidor& r) {
+  // The stamp as it stands, zero bytes included (a "%s" would stop at one
+  // and the reply would not read back).
   char t[64];
-  std::snprintf(t, sizeof t, "%.8s|%02d:%02d:00-%02d/%02d/%04d", r.carimbo8.c_str(), r.hora, r.minuto, r.dia, r.mes,
-                r.ano);
-  return t;
+  std::snprintf(t, sizeof t, "|%02d:%02d:00-%02d/%02d/%04d", r.hora, r.minuto, r.dia, r.mes, r.ano);
+  return r.carimbo8.substr(0, 8) + t;
 }
 
 std::optional<int> MinutosAteNoite(const RelogioServidor& r) {

@@ -51,7 +51,8 @@ bool TemTraco(std::string_view t) {
 // A sum written as the run time writes a number: no decimals when whole.
 std::string TextoNumero(double v) {
   char b[48];
-  if (v == static_cast<double>(static_cast<long long>(v)) && v < 1e18 && v > -1e18)
+  // The range first: converting a double beyond long long is undefined.
+  if (v < 1e18 && v > -1e18 && v == static_cast<double>(static_cast<long long>(v)))
     std::snprintf(b, sizeof b, "%lld", static_cast<long long>(v));
   else
     std::snprintf(b, sizeof b, "%.15g", v);
