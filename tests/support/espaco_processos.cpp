@@ -12,6 +12,7 @@
 #include <string_view>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +129,9 @@ int IsolaEmEspacoDeProcessos(int argc, char** argv) {
     const char* base = std::getenv("TMPDIR");
     std::string modelo = std::string(base && *base ? base : "/tmp") + "/quorvex-espaco-XXXXXX";
     if (mkdtemp(modelo.data())) {
+      // As open as the folder it stands for (tests hand paths in it to a
+      // process of another user).
+      ::chmod(modelo.c_str(), 01777);
       temporaria = modelo;
       setenv("TMPDIR", temporaria.c_str(), 1);
     }
