@@ -733,6 +733,27 @@ class Sessao:
                  (c.nome, c.classe, c.x, c.y, c.largura, c.altura) == lugar and c.janela in areas]
         return int(min(mesmo, key=areas.get, default=controle.janela))
 
+    def clica_ate(self, condicao, descricao, tempo=15, **criterios):
+        """Clicks a control (found by the criteria of procura) until
+        `condicao` holds, and returns what it gave. Under load the window
+        manager can take a click on a window that a menu or box has just
+        given back for itself: while the condition still fails on a map the
+        program wrote after the click, a user clicks once more. Only for a
+        click whose effect the condition sees as soon as the program handled
+        it (a toggle's second click would undo the first)."""
+        fim = time.monotonic() + tempo * FATOR_TEMPO
+        while True:
+            instante = time.time()
+            self.clica(**criterios)
+            try:
+                return self.espera_mapa_apos(instante, 5, condicao, descricao)
+            except FalhaCenario:
+                if time.monotonic() > fim:
+                    raise
+            feito = condicao()
+            if feito:
+                return feito
+
     def marca_caixa(self, tempo=15, **criterios):
         """Ticks a check box (found by the criteria of procura) by a click
         and waits until the map shows it ticked. Under load the window
