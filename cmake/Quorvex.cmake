@@ -168,12 +168,35 @@ macro(quorvex_grava_lote numero texto lista)
   list(APPEND ${lista} ${arquivo_lote})
 endmacro()
 
+# Whether a test executable can run in a process namespace of its own
+# (tests/support/espaco_processos.h): as the user, or in a user namespace.
+if(NOT DEFINED CACHE{QUORVEX_TESTES_ISOLADOS})
+  execute_process(COMMAND unshare --pid --fork --mount-proc true
+                  RESULT_VARIABLE sem_espaco OUTPUT_QUIET ERROR_QUIET TIMEOUT 20)
+  if(NOT sem_espaco EQUAL 0)
+    execute_process(COMMAND unshare --user --map-current-user --pid --fork --mount-proc true
+                    RESULT_VARIABLE sem_espaco OUTPUT_QUIET ERROR_QUIET TIMEOUT 20)
+  endif()
+  if(sem_espaco EQUAL 0)
+    set(isolados ON)
+  else()
+    set(isolados OFF)
+    message(STATUS "testes: sem namespace de processos; os que leem a lista de processos rodam um de cada vez")
+  endif()
+  set(QUORVEX_TESTES_ISOLADOS ${isolados} CACHE BOOL "The test executables run in process namespaces of their own")
+endif()
+
 # quorvex_tests(<folder> DEPS <targets>... [SERIAL <gtest filter>])
 # One test executable per folder from every *_test.cpp in it; each test case
-# becomes its own CTest entry so ctest can run them in parallel. The tests
-# matching SERIAL look at the user's whole process list (program names such
-# as borvel_<n> or rzq.exe): they share one lock across every test binary so
-# that they never see each other's processes.
+# becomes its own CTest entry so ctest can run them in parallel, labelled
+# with the folder's name (CTest sums each label's time at the end of a run,
+# which shows where the test stage spends it). Every run of
+# a test executable is in a process namespace of its own (test_main.cpp), so
+# a test that looks programs up in the process list (program names such as
+# borvel_<n> or rzq.exe) sees only what it started. The tests matching SERIAL
+# look at the whole process list: where no namespace can be made they share
+# one lock across every test binary of this build, so that they never see
+# each other's processes (other checkouts' processes they still see).
 #
 # The test files build in batches (QUORVEX_UNITY_TESTS files per compiler
 # run); a file whose file-local names clash with a neighbour's builds on its
@@ -203,20 +226,20 @@ function(quorvex_tests folder)
   target_compile_definitions(${exe} PRIVATE
     "QUORVEX_TEST_DATA=QuorvexCaminhoFonte(\"${dados}\")"
     "QUORVEX_BINARY_DIR=QuorvexPastaBuild()")
-  if(ARG_SERIAL)
+  if(ARG_SERIAL AND NOT QUORVEX_TESTES_ISOLADOS)
     gtest_discover_tests(${exe}
       TEST_FILTER "${ARG_SERIAL}"
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS ${folder}
                  RESOURCE_LOCK lista_de_processos)
     gtest_discover_tests(${exe}
       TEST_FILTER "-${ARG_SERIAL}"
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS ${folder})
   else()
     gtest_discover_tests(${exe}
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS ${folder})
   endif()
   quorvex_teste_embaralhado(${exe} "QT_QPA_PLATFORM=offscreen" "${ARG_SERIAL}")
 endfunction()
@@ -227,12 +250,13 @@ endfunction()
 # process per test hides a test that leaves process state behind, this run
 # shows it in the test after it. The seed is fixed, so a failure comes back
 # at every run; another seed (-DQUORVEX_SEMENTE_EMBARALHO=<n>) tries other
-# orders. With process-list tests inside, the run holds their lock.
+# orders. With process-list tests inside, the run holds their lock where
+# the tests have no namespace of their own.
 function(quorvex_teste_embaralhado exe ambiente serial)
   add_test(NAME ${exe}_embaralhado
            COMMAND ${exe} --gtest_shuffle --gtest_random_seed=${QUORVEX_SEMENTE_EMBARALHO})
   set_tests_properties(${exe}_embaralhado PROPERTIES LABELS embaralhado ENVIRONMENT "${ambiente}" TIMEOUT 1800)
-  if(serial)
+  if(serial AND NOT QUORVEX_TESTES_ISOLADOS)
     set_tests_properties(${exe}_embaralhado PROPERTIES RESOURCE_LOCK lista_de_processos)
   endif()
 endfunction()
@@ -249,4 +273,17 @@ function(quorvex_bench folder)
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   # The fixtures the benchmark folders share (bench/support).
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+endfunction()
+
+# quorvex_teste_libfuzzer(<target> [<corpus folder>])
+# A libFuzzer program as a test: QUORVEX_FUZZ_SEGUNDOS of fuzzing (a fixed
+# budget, so the test's time does not depend on the machine's speed), inputs
+# of at most 4 KiB, a single input that runs 10 s counted as a hang. Each one
+# takes one core. A finding fails the test with the input in its output.
+function(quorvex_teste_libfuzzer alvo)
+  add_test(NAME ${alvo}
+           COMMAND ${alvo} -max_total_time=${QUORVEX_FUZZ_SEGUNDOS} -max_len=4096 -timeout=10
+                   -print_final_stats=1 ${ARGN})
+  math(EXPR limite "${QUORVEX_FUZZ_SEGUNDOS} * 4 + 120")
+  set_tests_properties(${alvo} PROPERTIES LABELS fuzz TIMEOUT ${limite})
 endfunction()

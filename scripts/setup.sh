@@ -24,7 +24,7 @@ PACOTES=(
   zip unzip xvfb xdg-utils alsa-utils
   fonts-dejavu-core
   python3 xdotool openbox imagemagick x11-utils
-  clang
+  clang lld
   libopenmpi-dev openmpi-bin
 )
 

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, then every unit-test executable once
 # more as one process in shuffled order (a test that leaves process state
-# behind fails the one after it); on request, builds everything again
-# with AddressSanitizer and UndefinedBehaviorSanitizer (and the type-clash
-# check of the link-time optimizer) and runs the unit tests and a chosen part
-# of the end-to-end suite (label e2e_san) once more there.
+# behind fails the one after it); on request, builds everything again with
+# clang in the fuzz configuration (AddressSanitizer, UndefinedBehaviorSanitizer
+# and libFuzzer's instrumentation) and runs there the unit tests, each
+# reader's fuzz target as a libFuzzer program for a short fixed time, and a
+# chosen part of the end-to-end suite (label e2e_san).
 #   QUORVEX_BUILD       the normal build folder (default build/)
 #   QUORVEX_BUILD_SAN   the sanitizer build folder (default <build>-san)
 #   QUORVEX_SANITIZE=1  also runs the sanitizer build and its tests
+#   QUORVEX_CHECK_ODR=1 also checks the normal build for types of one name
+#                       defined differently (tests/odr)
+#   QUORVEX_E2E_POR_NUCLEO  scenarios run side by side per core (default 2)
 # Each stage prints its wall time, so every run shows where the time goes.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,9 +28,18 @@ etapa() {
 }
 
 etapa preparo bash "$raiz/scripts/setup.sh"
+# QUORVEX_CHECK_ODR=1 (set by .ci/run) adds GCC's type-clash check
+# (tests/odr) to the normal build.
+if [ "${QUORVEX_CHECK_ODR:-0}" = 1 ] && ! grep -qs '^QUORVEX_CHECK_ODR:BOOL=ON' "$build/CMakeCache.txt"; then
+  cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_CHECK_ODR=ON >/dev/null
+fi
 etapa compilacao bash "$raiz/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^embaralhado$'
+etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^(e2e|embaralhado)$'
+# A scenario mostly waits for the program and its X server (about a third of
+# a core on average): QUORVEX_E2E_POR_NUCLEO of them (2) run on each core.
+e2e_paralelos=$((nucleos * ${QUORVEX_E2E_POR_NUCLEO:-2}))
+etapa e2e ctest --test-dir "$build" --output-on-failure --parallel "$e2e_paralelos" --timeout 900 -L '^e2e$'
 semente="$(sed -n 's/^QUORVEX_SEMENTE_EMBARALHO:[A-Z]*=//p' "$build/CMakeCache.txt")"
 echo "test.sh: executáveis de teste em ordem embaralhada, semente $semente"
 etapa testes_embaralhados ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 1800 \
@@ -37,12 +50,18 @@ if [ "${QUORVEX_SANITIZE:-0}" = 0 ]; then
   exit 0
 fi
 san="${QUORVEX_BUILD_SAN:-$build-san}"
-# -O1 and line tables only (enough for the reports) keep the instrumented
-# build and its run short; the benchmarks are not needed here.
+# clang, so that every run also proves that clang compiles the tree (GCC
+# builds the normal one). -O1 and line tables only (enough for the reports)
+# keep the instrumented build and its run short; the benchmarks are not
+# needed here. A folder configured earlier with another compiler is
+# configured again from nothing (CMake cannot change a folder's compiler).
 compila_san() {
-  cmake -S "$raiz" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  if [ -f "$san/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$san/CMakeCache.txt"; then
+    rm -rf "$san/CMakeCache.txt" "$san/CMakeFiles"
+  fi
+  CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DQUORVEX_SANITIZE=ON -DQUORVEX_BENCH=OFF >/dev/null
+    -DQUORVEX_SANITIZE=ON -DQUORVEX_FUZZ=ON -DQUORVEX_BENCH=OFF >/dev/null
   cmake --build "$san" --parallel "$nucleos"
 }
 etapa compilacao_san compila_san
@@ -52,9 +71,10 @@ etapa compilacao_san compila_san
 # would stop every start of the program under the sanitizer.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_strndup=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-testes_san() {
-  ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^(e2e|embaralhado$)'
-  ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -L '^e2e_san$' --no-tests=ignore
-}
-etapa testes_san testes_san
+etapa testes_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 \
+  -LE '^(e2e|e2e_san|embaralhado|fuzz)$'
+# Each target fuzzes for a fixed time (QUORVEX_FUZZ_SEGUNDOS), one per core.
+etapa fuzz_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" -L '^fuzz$'
+etapa e2e_san ctest --test-dir "$san" --output-on-failure --parallel "$e2e_paralelos" --timeout 900 -L '^e2e_san$' \
+  --no-tests=ignore
 echo "test.sh: total: $((SECONDS - inicio_total)) s"

@@ -29,10 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   if (l.amdhm.size() != 12) std::abort();
   for (char c : l.amdhm)
     if (c < '0' || c > '9') std::abort();
-  // dd/mm/yyyy hh:mm:ss of the time read gives it back.
+  // dd/mm/yy hh:mm:ss of the time read gives it back (a four-digit year
+  // reads only from 2000 on: only "/20" loses its century, so 1981 to 1999
+  // come back only as two digits).
   const std::string& a = l.amdhm;
   const std::string escrito =
-      "S-" + a.substr(6, 2) + "/" + a.substr(4, 2) + "/" + a.substr(0, 4) + " " + a.substr(8, 2) + ":" + a.substr(10, 2) + ":00";
+      "S-" + a.substr(6, 2) + "/" + a.substr(4, 2) + "/" + a.substr(2, 2) + " " + a.substr(8, 2) + ":" + a.substr(10, 2) + ":00";
   const qv::LeituraHoraCotacao de_novo = qv::LeHoraCotacao(escrito);
   if (!de_novo.ok || de_novo.amdhm != a) std::abort();
   return 0;

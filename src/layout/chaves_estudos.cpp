@@ -84,6 +84,9 @@ template <class... F>
 struct Visitas : F... {
   using F::operator()...;
 };
+// Written out: clang before 17 deduces no aggregate's arguments by itself.
+template <class... F>
+Visitas(F...) -> Visitas<F...>;
 
 }  // namespace
 

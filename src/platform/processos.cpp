@@ -109,9 +109,12 @@ std::string NomeArgv0(const std::string& pasta) {
 // them (root). Empty when the list cannot be read: each pid is then told
 // apart by its stat, as before. A kernel thread that ends and leaves its pid
 // to a user process during the walk would need the pids to wrap around in
-// that instant.
+// that instant. In a process namespace of its own (a container, a sandbox)
+// pid 2 is an ordinary process, whose children are not kernel threads: the
+// list is taken only when pid 2 is itself one.
 std::vector<long> ThreadsDoKernel() {
   std::vector<long> pids;
+  if (!(LeEstado("/proc/2").flags & kFlagThreadKernel)) return pids;
   const std::string filhos = LeProc("/proc/2/task/2/children", size_t{1} << 20);
   const char* p = filhos.c_str();
   for (;;) {

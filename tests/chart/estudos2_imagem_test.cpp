@@ -29,7 +29,6 @@ using teste::ComparaComGuardada;
 using teste::Pinta;
 using teste::Quadro;
 using teste::Rgb;
-constexpr int kLargura = teste::kLarguraImagem, kAltura = teste::kAlturaImagem;
 
 // A window whose study state the test owns.
 struct Janela {

@@ -20,11 +20,9 @@ def marca(s, nome):
 
 def liga(s, nome):
     """Ticks the box unless the window opened with it ticked (the chart's
-    first pane study starts ticked on both sides), and waits until it is."""
-    if s.procura(nome=nome, titulo=TITULO, marcado=True):
-        return
-    marca(s, nome)
-    s.espera_controle(nome=nome, titulo=TITULO, marcado=True)
+    first pane study starts ticked on both sides), and waits until it is
+    (clicking again where the window manager took the click)."""
+    s.marca_caixa(nome=nome, titulo=TITULO)
 
 
 def escreve_lista(s, *simbolos):

@@ -733,6 +733,61 @@ class Sessao:
                  (c.nome, c.classe, c.x, c.y, c.largura, c.altura) == lugar and c.janela in areas]
         return int(min(mesmo, key=areas.get, default=controle.janela))
 
+    def clica_ate(self, condicao, descricao, tempo=15, **criterios):
+        """Clicks a control (found by the criteria of procura) until
+        `condicao` holds, and returns what it gave. Under load the window
+        manager can take a click on a window that a menu or box has just
+        given back for itself: while the condition still fails on a map the
+        program wrote after the click, a user clicks once more. Only for a
+        click whose effect the condition sees as soon as the program handled
+        it (a toggle's second click would undo the first)."""
+        fim = time.monotonic() + tempo * FATOR_TEMPO
+        while True:
+            instante = time.time()
+            self.clica(**criterios)
+            try:
+                return self.espera_mapa_apos(instante, 5, condicao, descricao)
+            except FalhaCenario:
+                if time.monotonic() > fim:
+                    raise
+            feito = condicao()
+            if feito:
+                return feito
+
+    def marca_caixa(self, tempo=15, **criterios):
+        """Ticks a check box (found by the criteria of procura) by a click
+        and waits until the map shows it ticked. Under load the window
+        manager can take the first click on a window that has just opened
+        for itself (as in responde_caixa): while the box stays unticked on a
+        map the program wrote after the click, a user clicks once more. A
+        box ticked already is left as it is."""
+        fim = time.monotonic() + tempo * FATOR_TEMPO
+
+        def marcado():
+            achados = self.procura(**criterios)
+            return bool(achados) and achados[0].marcado
+
+        if marcado():
+            return
+        while True:
+            instante = time.time()
+            # On the box itself, at the left: the middle of a wide check
+            # box control can be past its text, where a click ticks nothing.
+            c = espera(lambda: [c for c in self.procura(no_lugar=True, **criterios) if c.habilitado], 15,
+                       f"controle {criterios} habilitado")[0]
+            self.aponta(c.x + 8, c.y + c.altura // 2)
+            self.xdotool("click", 1)
+            try:
+                # The click handled (the map written after it) and a moment
+                # more for a click still on its way.
+                self.espera_mapa_apos(instante, 5, marcado, f"caixa {criterios} marcada")
+                return
+            except FalhaCenario:
+                if time.monotonic() > fim:
+                    raise
+            if marcado():
+                return
+
     def responde_caixa(self, botao="^OK$", titulo=None, tempo=15):
         """Answers a message box with its button, by a click, until that box
         is gone. Under load the window manager can take the first click on a

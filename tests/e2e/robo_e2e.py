@@ -11,7 +11,7 @@ import shutil
 import subprocess
 
 from quorvex_e2e import abre_offline, digita_login, escolhe_menu, espera
-from estrategia_e2e import TITULO, liga_sar, marca
+from estrategia_e2e import TITULO, liga, liga_sar, marca
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -112,13 +112,10 @@ def liga_robo(s, janela):
     escolhe_menu(s, janela, 5, "mnuEstrategias0")
     s.espera_janela(TITULO, 15)
     s.espera_controle(nome="cboCEst", titulo=TITULO, texto="^Parabólico SAR$")
-    marca(s, "chkCEst3")
-    s.espera_controle(nome="chkCEst3", marcado=True)
-    marca(s, "chkVEst3")
-    s.espera_controle(nome="chkVEst3", marcado=True)
+    liga(s, "chkCEst3")
+    liga(s, "chkVEst3")
     s.clica(nome="lblForm2", titulo=TITULO)
-    marca(s, "chkAlarme")
-    s.espera_controle(nome="chkAlarme", marcado=True)
+    liga(s, "chkAlarme")
     marca(s, "chkOrd")
     s.espera_janela(CONFIG, 15)
     s.clica(nome="optZQOP1", titulo=CONFIG)

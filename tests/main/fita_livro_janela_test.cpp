@@ -266,7 +266,7 @@ TEST_F(FitaLivroJanela, LivroAlternaOsServidoresEEntregaAsMensagens) {
     EXPECT_TRUE(login.isModal());
     login.cmdCancel_Click();
   });
-  ASSERT_TRUE(AguardaEventos([this] { return SessaoAtual().ModoTeste == "Teste"; }, 10000));
+  ASSERT_TRUE(AguardaEventos([] { return SessaoAtual().ModoTeste == "Teste"; }, 10000));
   EXPECT_TRUE(loginDepoisDoAviso);
   EXPECT_TRUE(SessaoAtual().TokenSessao.empty());
   EXPECT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaConectar);
@@ -358,7 +358,7 @@ TEST_F(FitaLivroJanela, DesconectadoNumaJanelaSeguinteSoFicaOffline) {
   SessaoAtual().NumJanela = 2;
   const size_t caixas = dialogos_.Mostrados().size();
   j_->findChild<QToolButton*>("picVerBook")->click();
-  ASSERT_TRUE(AguardaEventos([this] { return SessaoAtual().ModoTeste == "Teste"; }, 10000));
+  ASSERT_TRUE(AguardaEventos([] { return SessaoAtual().ModoTeste == "Teste"; }, 10000));
   for (size_t i = caixas; i < dialogos_.Mostrados().size(); ++i)
     EXPECT_NE(dialogos_.Mostrados()[i].titulo, "Sessão desconectada");
 }

@@ -674,11 +674,11 @@ TEST_F(MenusJanela, CadaItemDeMenuEBotaoTemEfeitoVisivel) {
   ASSERT_GT(itens.size(), 50u);
   // A list of exceptions that names no item any more would hide nothing
   // and everything: each of them is an item the user finds.
-  for (const auto& [menu, indice] : ItensSemEfeitoNesteGrafico())
+  for (const auto& excecao : ItensSemEfeitoNesteGrafico())
     EXPECT_TRUE(std::find_if(itens.begin(), itens.end(), [&](QAction* a) {
-                  return NomeEIndice(a->objectName().toStdString()) == std::pair<std::string, int>(menu, indice);
+                  return NomeEIndice(a->objectName().toStdString()) == excecao;
                 }) != itens.end())
-        << menu << "(" << indice << ") is not a command of the menus";
+        << excecao.first << "(" << excecao.second << ") is not a command of the menus";
   EfeitoVisivel efeito(j_, dialogos_);
   std::vector<std::string> silenciosos;
   // The index panel stays open once opened (the start opens it too): each

@@ -169,7 +169,10 @@ TEST(Dialogos, SalvarAcrescentaAExtensaoDoFiltro) {
     QApplication::sendEvent(foco, &enter);
   };
   const std::pair<QString, std::string> casos[] = {{"meu", "meu.esp"}, {"outro.esp", "outro.esp"}};
-  for (const auto& [digitado, esperado] : casos) {
+  for (const auto& caso : casos) {
+    // Named members: clang 14 cannot capture a structured binding.
+    const QString& digitado = caso.first;
+    const std::string& esperado = caso.second;
     QTimer quando;
     quando.setInterval(20);
     QObject::connect(&quando, &QTimer::timeout, [&] {

@@ -137,6 +137,28 @@ TEST(Processos, NomeLongoEOProprioNome) {
   EXPECT_EQ(EsperaFilho(proprio), 128 + SIGTERM);
 }
 
+// The test executables run in a process namespace of their own, so that
+// the lookups by name see no other checkout's processes: the list then holds
+// only the namespace's init (a copy of this executable), this process and
+// what they started; this process has pid 2 there, which the kernel's
+// thread starter has on the machine, and is listed with its children.
+TEST(Processos, NoNamespaceDoTesteSoOsSeusProcessos) {
+  if (!std::getenv("QUORVEX_TESTE_ISOLADO")) GTEST_SKIP() << "sem namespace de processos nesta máquina";
+  const pid_t filho = IniciaFilho("dorme");
+  ASSERT_TRUE(EsperaAte([&] { return ProcessoExiste(filho); }));
+  const auto lista = ListaProcessos();
+  std::set<pid_t> pids;
+  for (const auto& p : lista) pids.insert(p.pid);
+  EXPECT_TRUE(pids.count(::getpid()) && pids.count(filho));
+  // Pid 1 is the namespace's init, not the machine's.
+  const std::string eu = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+  ASSERT_TRUE(pids.count(1));
+  EXPECT_EQ(lista.front().pid, 1);
+  EXPECT_EQ(lista.front().nomeExe, eu);
+  EXPECT_TRUE(TerminaProcesso(filho));
+  EsperaFilho(filho);
+}
+
 TEST(Processos, ListaOrdenadaSemZumbisNemThreadsDoKernel) {
   pid_t zumbi = IniciaFilho("sai");
   ASSERT_TRUE(EsperaAte([&] {

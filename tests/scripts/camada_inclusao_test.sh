@@ -19,7 +19,8 @@ if "$compilador" -std=c++20 -fsyntax-only "@$opcoes" "$tmp/inclui.cpp" >"$tmp/sa
 fi
 if [ "$espera" = recusa ]; then
   nome="${cabecalho//[\"<>]/}"
-  if grep -q "$nome: No such file or directory" "$tmp/saida"; then exit 0; fi
+  # GCC's words and clang's.
+  if grep -qE "$nome: No such file or directory|'$nome' file not found" "$tmp/saida"; then exit 0; fi
   echo "A compilação falhou por outro motivo que o cabeçalho não encontrado:"
   cat "$tmp/saida"
   exit 1

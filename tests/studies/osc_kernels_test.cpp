@@ -265,11 +265,10 @@ Serie CciPelaFormula(const Barra& b, int p) {
   Serie x(n + 1, 0.0);
   x[0] = kNaN;
   for (int i = 1; i <= n; ++i) {
-    double s = 0, q = 0;
+    double s = 0;
     for (int j = i - p + 1; j <= i; ++j) {
       if (j < 1) continue;
       s += b.fech[j];
-      q += b.fech[j] * b.fech[j];
     }
     // Equal closes over a whole window: no deviation, whatever residue the
     // sum of the closes leaves in the mean.

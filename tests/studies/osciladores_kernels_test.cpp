@@ -306,7 +306,8 @@ TEST(OsciladoresKernels, OscDidiDivideAsMediasPelaDoMeio) {
   for (auto [fech, a, b, c] : {std::tuple{Aleatorias(200, 40).fech, 3, 8, 20}, std::tuple{Aleatorias(1500, 41).fech, 3, 8, 3},
                                std::tuple{Aleatorias(10, 42).fech, 5, 5, 5}, std::tuple{Aleatorias(700, 43).fech, 1, 30, 2}}) {
     const int N = static_cast<int>(fech.size()) - 1;
-    auto media = [&](int i, int p) {
+    // The binding through an init-capture: clang 14 captures none directly.
+    auto media = [&fech = fech](int i, int p) {
       double s = 0;
       for (int k = i - p + 1; k <= i; ++k) s += fech[std::max(k, 1)];
       return s / p;

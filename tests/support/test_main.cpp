@@ -1,6 +1,8 @@
-// Test main: runs a requested child process first; otherwise a Qt application
-// exists for the whole run (offscreen unless the environment says otherwise),
-// so window and canvas tests need no display.
+// Test main: runs a requested child process first; otherwise the tests run
+// in a process namespace of their own (support/espaco_processos.h) and a Qt
+// application exists for the whole run (offscreen unless the environment
+// says otherwise), so window and canvas tests need no display.
+#include "support/espaco_processos.h"
 #include "support/processo_filho.h"
 
 #include <QApplication>
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
   int filho = qv::teste::ExecutaFilhoSePedido(argc, argv);
   if (filho >= 0) return filho;
   if (argc == 2 && EhPartidaDeJanela(argv[1])) return 0;
+  // Before any thread or window exists (a namespace is made only by a
+  // process with one thread).
+  const int isolado = qv::teste::IsolaEmEspacoDeProcessos(argc, argv);
+  if (isolado >= 0) return isolado;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);

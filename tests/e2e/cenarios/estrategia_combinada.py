@@ -21,11 +21,7 @@ def pergunta(s):
 
 
 def marca(s, nome):
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
-    s.espera_controle(nome=nome, marcado=True)
+    s.marca_caixa(nome=nome, titulo=TITULO)
 
 
 def cores(s, png):

@@ -38,7 +38,9 @@ def cenario(s):
         espera(lambda: not s.procura(nome="Ti", na_tela=True), 10, "a fita sumir")
         espera(lambda: s.config("Pref", "Ticker-1") == "False", 10, "a fita guardada como oculta")
     with s.passo("o botão ticker da barra mostra a fita de novo"):
-        s.clica(nome="btn_ticker")
+        # The button's click stores the choice at once: no stored "True" after
+        # the program handled events is a click the window manager took.
+        s.clica_ate(lambda: s.config("Pref", "Ticker-1") == "True", "a fita guardada como mostrada",
+                    nome="btn_ticker")
         s.espera_controle(nome="rtbTi", texto="IBOVESPA - Cotações de", na_tela=True, tempo=15)
-        espera(lambda: s.config("Pref", "Ticker-1") == "True", 10, "a fita guardada como mostrada")
         s.captura_janela(janela, "fita_de_volta")
