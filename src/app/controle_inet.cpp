@@ -27,10 +27,18 @@ std::optional<ProxyHttp> LeTextoProxy(const std::string& texto) {
   return ProxyHttp{host, porta};
 }
 
+// Fetches of the controls under way on this thread (at most one).
+thread_local int executando = 0;
+
 }  // namespace
 
 std::string ControleInet::Busca(const std::string& url) {
   ultimaOk_ = false;
+  if (executando > 0) return {};
+  ++executando;
+  struct Fim {
+    ~Fim() { --executando; }
+  } fim;
   try {
     OpcoesHttp opcoes;
     opcoes.msConexao = msConexao;
@@ -42,7 +50,7 @@ std::string ControleInet::Busca(const std::string& url) {
       const Sessao& s = SessaoAtual();
       opcoes.proxy = LeTextoProxy(s.ProxyName + ":" + s.ProxyPort);
     }
-    RespostaHttp resposta = BuscaUrl(TextoParaAnsi(url), opcoes);
+    RespostaHttp resposta = BuscaUrlComEventos(TextoParaAnsi(url), opcoes);
     if (!resposta.ok) return {};
     ultimaOk_ = true;
     return std::move(resposta.corpo);

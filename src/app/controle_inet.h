@@ -3,6 +3,14 @@
 // URL as text or as bytes, with the control's own proxy choice. Each window
 // that had such a control (the launcher, the access window, the chart
 // window) owns one of these; all of them are the one libcurl client.
+//
+// A fetch from the window thread waits in a local event loop
+// (BuscaUrlComEventos): the windows repaint, their timers tick and a click
+// is taken meanwhile, and CancelaEsperasDeRede ends the wait. While one
+// fetch of a control waits, a fetch of any control asked on the same thread
+// (a timer or click that runs during the wait) is refused at once, as the
+// control refused a request while still executing: no reply, UltimaOk
+// false, nothing sent.
 #include <string>
 
 namespace qv {
