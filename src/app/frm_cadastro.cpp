@@ -1,6 +1,7 @@
 #include "app/frm_cadastro.h"
 
 #include "app/atualiza_estrutura_banco.h"
+#include "app/controle_inet.h"
 #include "app/frm_conecta.h"
 #include "app/frm_login.h"
 #include "app/instancias.h"
@@ -267,7 +268,10 @@ bool frmCadastro::EsperaServico(const std::function<void()>& passo) {
     bool& b;
     ~Fim() { b = false; }
   } fim{abrindoBanco_};
-  passo();
+  {
+    const EsperaInetComEventos espera;
+    passo();
+  }
   const std::optional<std::function<void()>> acao = std::exchange(acaoAdiada_, std::nullopt);
   if (!acao || !*acao) return true;
   QTimer::singleShot(0, this, *acao);

@@ -1,6 +1,8 @@
-// The windows' transfer control: its fetch waits with the window's events
-// running, a fetch asked during that wait is refused at once instead of
-// running inside it, and the user's giving up ends the wait.
+// The windows' transfer control: inside the launcher's or the access
+// window's scope its fetch waits with the window's events running, a fetch
+// asked during that wait is refused at once instead of running inside it,
+// and the user's giving up ends the wait; outside such a scope nothing runs
+// during a fetch.
 #include "app/controle_inet.h"
 
 #include <QTimer>
@@ -69,7 +71,11 @@ TEST_F(ControleInetTeste, EventosRodamNaEsperaESegundaBuscaNaoAninha) {
     if (batidas == 3) pede(outro, deOutro);
   });
   batida.start(20);
-  const std::string corpo = inet.OpenURL(Url("/lenta"));
+  std::string corpo;
+  {
+    const EsperaInetComEventos espera;
+    corpo = inet.OpenURL(Url("/lenta"));
+  }
   batida.stop();
 
   EXPECT_EQ(corpo, "tarde");
@@ -91,9 +97,24 @@ TEST_F(ControleInetTeste, EventosRodamNaEsperaESegundaBuscaNaoAninha) {
   EXPECT_TRUE(outro.UltimaOk());
 }
 
+// Outside those scopes a window's routine that fetches is never interrupted
+// by a click or timer (one could close the window under it): the fetch
+// blocks, for no longer than its limits.
+TEST_F(ControleInetTeste, ForaDoEscopoNenhumEventoRodaNaBusca) {
+  ControleInet inet;
+  int batidas = 0;
+  QTimer batida;
+  QObject::connect(&batida, &QTimer::timeout, [&] { ++batidas; });
+  batida.start(20);
+  EXPECT_EQ(inet.OpenURL(Url("/lenta")), "tarde");
+  EXPECT_EQ(batidas, 0);
+  batida.stop();
+}
+
 // The user gives up (a click during the wait): a silent peer's fetch ends
 // as no reply long before the peer would answer.
 TEST_F(ControleInetTeste, DesistenciaDoUsuarioTerminaAEspera) {
+  const EsperaInetComEventos espera;
   ControleInet inet;
   QTimer::singleShot(150, [] { CancelaEsperasDeRede(); });
   const auto inicio = std::chrono::steady_clock::now();
