@@ -27,10 +27,20 @@ std::optional<ProxyHttp> LeTextoProxy(const std::string& texto) {
   return ProxyHttp{host, porta};
 }
 
+// Fetches of the controls under way on this thread (at most one), and the
+// scopes in which they wait with events.
+thread_local int executando = 0;
+thread_local int esperasComEventos = 0;
+
 }  // namespace
 
 std::string ControleInet::Busca(const std::string& url) {
   ultimaOk_ = false;
+  if (executando > 0) return {};
+  ++executando;
+  struct Fim {
+    ~Fim() { --executando; }
+  } fim;
   try {
     OpcoesHttp opcoes;
     opcoes.msConexao = msConexao;
@@ -42,7 +52,8 @@ std::string ControleInet::Busca(const std::string& url) {
       const Sessao& s = SessaoAtual();
       opcoes.proxy = LeTextoProxy(s.ProxyName + ":" + s.ProxyPort);
     }
-    RespostaHttp resposta = BuscaUrl(TextoParaAnsi(url), opcoes);
+    RespostaHttp resposta = esperasComEventos > 0 ? BuscaUrlComEventos(TextoParaAnsi(url), opcoes)
+                                                  : BuscaUrl(TextoParaAnsi(url), opcoes);
     if (!resposta.ok) return {};
     ultimaOk_ = true;
     return std::move(resposta.corpo);
@@ -54,6 +65,9 @@ std::string ControleInet::Busca(const std::string& url) {
 std::string ControleInet::OpenURL(const std::string& url) { return AnsiParaTexto(Busca(url)); }
 
 std::string ControleInet::OpenURLBytes(const std::string& url) { return Busca(url); }
+
+EsperaInetComEventos::EsperaInetComEventos() { ++esperasComEventos; }
+EsperaInetComEventos::~EsperaInetComEventos() { --esperasComEventos; }
 
 void PreparaProxyInet(ControleInet& inet) {
   if (LeProxyIE()) {

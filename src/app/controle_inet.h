@@ -3,6 +3,14 @@
 // URL as text or as bytes, with the control's own proxy choice. Each window
 // that had such a control (the launcher, the access window, the chart
 // window) owns one of these; all of them are the one libcurl client.
+//
+// Inside an EsperaInetComEventos a fetch from the window thread waits in a
+// local event loop (BuscaUrlComEventos): the windows repaint, their timers
+// tick and a click is taken meanwhile, and CancelaEsperasDeRede ends the
+// wait. While one fetch of a control runs, a fetch of any control asked on
+// the same thread (a timer or click that runs during the wait) is refused
+// at once, as the control refused a request while still executing: no
+// reply, UltimaOk false, nothing sent.
 #include <string>
 
 namespace qv {
@@ -33,6 +41,20 @@ class ControleInet {
  private:
   std::string Busca(const std::string& url);
   bool ultimaOk_ = false;
+};
+
+// While one lives, the controls' fetches of this thread wait in a local
+// event loop. The launcher (whose choices wait for its step) and the access
+// window (which the user cannot close) open one around their fetches;
+// elsewhere a fetch blocks the thread, for no longer than its connect and
+// silence limits, since a click during a wait could close the window whose
+// routine is still fetching.
+class EsperaInetComEventos {
+ public:
+  EsperaInetComEventos();
+  ~EsperaInetComEventos();
+  EsperaInetComEventos(const EsperaInetComEventos&) = delete;
+  EsperaInetComEventos& operator=(const EsperaInetComEventos&) = delete;
 };
 
 // Step shared by every routine that prepares a control for a download: with

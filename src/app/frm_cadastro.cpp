@@ -1,6 +1,7 @@
 #include "app/frm_cadastro.h"
 
 #include "app/atualiza_estrutura_banco.h"
+#include "app/controle_inet.h"
 #include "app/frm_conecta.h"
 #include "app/frm_login.h"
 #include "app/instancias.h"
@@ -191,7 +192,12 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
     }
     return *txtTeste;
   });
-  teste_ = std::make_unique<TimerTesteConectividade>(*saidaTeste_, servicos_.busca);
+  // A tick that comes while the launcher waits for the service is skipped;
+  // the step runs at a later one.
+  teste_ = std::make_unique<TimerTesteConectividade>(
+      *saidaTeste_, servicos_.busca, 1000, [this](const std::function<void()>& passo) {
+        if (!abrindoBanco_) EsperaServico(passo);
+      });
   Timer1 = &teste_->Timer1();
 
   connect(cmdOnline, &QPushButton::clicked, this, [this] { cmdOnline_Click(); });
@@ -235,20 +241,41 @@ void frmCadastro::AbreBanco() {
   bancoPendente_ = false;
   // A missing file is asked of the service; the launcher stays usable
   // meanwhile and says what it waits for.
-  abrindoBanco_ = true;
   const QString texto = lblTexto->text();
   lblTexto->setText("Aguarde - obtendo os bancos de dados do servidor...");
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  {
-    const EsperaBancosComEventos espera;
-    ConDB(servicos_.banco, "");
-  }
-  AtualizaEstruturaBanco(ConexaoDB());
+  EsperaServico([this] {
+    {
+      const EsperaBancosComEventos espera;
+      ConDB(servicos_.banco, "");
+    }
+    AtualizaEstruturaBanco(ConexaoDB());
+  });
   QApplication::restoreOverrideCursor();
   lblTexto->setText(texto);
-  abrindoBanco_ = false;
+}
+
+// Runs passo, which may wait for the service, with the user's choices held
+// (abrindoBanco_). False when a choice came meanwhile: it ended the wait and
+// runs next, so the caller goes no further.
+bool frmCadastro::EsperaServico(const std::function<void()>& passo) {
+  if (abrindoBanco_) {  // a step of a wait already under way: that wait holds the choices
+    passo();
+    return !(acaoAdiada_ && *acaoAdiada_);
+  }
+  abrindoBanco_ = true;
+  struct Fim {
+    bool& b;
+    ~Fim() { b = false; }
+  } fim{abrindoBanco_};
+  {
+    const EsperaInetComEventos espera;
+    passo();
+  }
   const std::optional<std::function<void()>> acao = std::exchange(acaoAdiada_, std::nullopt);
-  if (acao && *acao) QTimer::singleShot(0, this, *acao);
+  if (!acao || !*acao) return true;
+  QTimer::singleShot(0, this, *acao);
+  return false;
 }
 
 void frmCadastro::AbreBancoPendente() {
@@ -405,7 +432,10 @@ void frmCadastro::OnlineClick(bool mlp) {
   for (QLabel* img : imgAni) img->setVisible(false);
   lblTexto->setText("Preparando conexão...");
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  PreparaConexao();
+  // The on-line start is under way (the self-test stops below): the user's
+  // later choices are not taken while the update may be fetched.
+  acaoAdiada_.emplace();
+  EsperaServico([this] { PreparaConexao(); });
   if (s.Atualizando) return;  // the update mover takes over; the program ends
   teste_->Para();
   const std::string feeder = mlp ? std::string() : LeConfig(kAplicacao, kSecaoArgv, kChaveArgvFeeder);
@@ -484,7 +514,10 @@ QLineEdit& frmCadastro::CaixaZip() {
 
 void frmCadastro::AbreCotacoes() {
   const std::string programa = CaminhoPrograma("zqbook.exe");
-  const bool existe = servicos_.programa.GarantePrograma("zqbook.exe", "zqbookb.zip", "zqbook2.exe");
+  bool existe = false;
+  // Given up for another choice: that choice runs, with nothing told here.
+  if (!EsperaServico([&] { existe = servicos_.programa.GarantePrograma("zqbook.exe", "zqbookb.zip", "zqbook2.exe"); }))
+    return;
   if (existe && ExisteArquivo(programa)) {
     ExecutaShell(programa, "Open", "0", 1);
     Descarrega();
@@ -508,7 +541,8 @@ void frmCadastro::lblGraf_Click(int i) {
       AbreCotacoes();
       break;
     case 2: {
-      servicos_.programa.GarantePrograma("ZQSIM.exe", "zqsim.zip", "ZQSIM2.exe");
+      if (!EsperaServico([this] { servicos_.programa.GarantePrograma("ZQSIM.exe", "zqsim.zip", "ZQSIM2.exe"); }))
+        return;
       SessaoAtual().ModoBroker[1] = true;
       cmdZQBroker_Click();
       break;

@@ -90,6 +90,7 @@ class frmCadastro : public QWidget {
   void AbreBancoPendente();
   void AbreBancoAposPintura();
   bool AdiaDuranteBanco(std::function<void()> acao);
+  bool EsperaServico(const std::function<void()>& passo);
   void AqueceJanela1();
   void PoeMaosNoMenu();
   void MostraPassoAnimacao(int i, bool visivel);
@@ -101,10 +102,11 @@ class frmCadastro : public QWidget {
   ServicosLancador servicos_;
   bool descarregado_ = false;
   bool bancoPendente_ = false;
-  // While the databases open (a download from the service may be waited
-  // for), the first choice of the user waits for the open to end, and ends
-  // the wait for the service; later choices are not taken. A value without
-  // a callable: the choice that began the open is already under way.
+  // While the launcher waits for the service (the databases open, a
+  // program's archive is fetched, a step of the self-test), the first choice
+  // of the user waits for that step to end, and ends the wait for the
+  // service; later choices are not taken. A value without a callable: the
+  // choice that began the step is already under way.
   bool abrindoBanco_ = false;
   std::optional<std::function<void()>> acaoAdiada_;
   bool aquecimentoIniciado_ = false;

@@ -167,6 +167,7 @@ void frmConecta::AbreJanela1(bool iniciaLivro) {
 void frmConecta::AtualizaListaIndices() {
   // Replaced only from a complete reply; the writer goes through a
   // temporary file and a rename.
+  const EsperaInetComEventos espera;  // the user cannot close this window
   ControleInet inet;
   PreparaProxyInet(inet);
   const std::string lista = inet.OpenURLBytes(SessaoAtual().SiteServico + "/cotacoes/borvelind.asp");
@@ -178,6 +179,7 @@ void frmConecta::AtualizaListaIndices() {
 void frmConecta::BaixaEstudosComunidade() {
   const Sessao& s = SessaoAtual();
   const std::string consulta = "?A=" + EscapaConsulta(s.Log_Codigo) + "&B=" + EscapaConsulta(s.Log_CPF) + "&C=";
+  const EsperaInetComEventos espera;
   ControleInet inet;
   PreparaProxyInet(inet);
   const auto pagina = [&](const char* nome) -> std::optional<std::string> {

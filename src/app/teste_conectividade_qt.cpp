@@ -3,11 +3,15 @@
 namespace qv {
 
 TimerTesteConectividade::TimerTesteConectividade(SaidaTesteConectividade& saida, const ServicosBusca& busca,
-                                                 int intervaloMs)
-    : teste_(saida, busca) {
+                                                 int intervaloMs, RodaPasso rodaPasso)
+    : teste_(saida, busca), rodaPasso_(std::move(rodaPasso)) {
   timer_.setInterval(intervaloMs);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
-    teste_.Passo();
+    const std::function<void()> passo = [this] { teste_.Passo(); };
+    if (rodaPasso_)
+      rodaPasso_(passo);
+    else
+      passo();
     if (!teste_.Rodando()) timer_.stop();
   });
 }

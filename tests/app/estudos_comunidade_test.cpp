@@ -23,6 +23,7 @@ namespace qv {
 namespace {
 
 using I = ItemComunidade;
+using teste::LeArquivo;
 
 TEST(EstudosComunidade, ItensDaPagina) {
   struct Caso {

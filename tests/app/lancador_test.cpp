@@ -23,6 +23,7 @@
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
 #include "platform/dialogos_roteiro.h"
+#include "platform/espera_local.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
 
@@ -374,6 +375,80 @@ TEST_F(Lancador, CotacoesIniciaOProgramaPresenteOuAvisaEAbreOContato) {
   ASSERT_TRUE(EsperaArquivo(marca));
   EXPECT_EQ(encerrou, 1);
   EXPECT_EQ(roteiro.Mostrados().size(), 1u);
+}
+
+// A choice of the user while the launcher waits for a silent service (a
+// step of the self-test, the program the Cotações item fetches) does not
+// run inside the wait: it ends the wait and runs once the step is over,
+// with nothing told about the fetch given up. A self-test tick that comes
+// during the program's fetch runs no step.
+TEST_F(Lancador, EscolhaDuranteEsperaDoServicoEncerraAEsperaERodaDepois) {
+  ServidorWebTeste servidor;
+  RespostaRoteiro calado;
+  calado.atrasoMs = 20000;
+  servidor.Responde("/teste.asp", calado);
+  servidor.Responde("/cotacoes/zqbookb.zip", calado);
+  GravaConfig("Quorvex", "Servidores", "SitePrincipal", servidor.Base());
+  SessaoAtual().ModoInternet[0] = 1;
+  programa.garante = [this](const std::string& p, const std::string& z, const std::string& p2) {
+    return programa.ProgramaDoLancador::GarantePrograma(p, z, p2);
+  };
+  enum class Espera { AutoTeste, Cotacoes };
+  for (const Espera espera : {Espera::AutoTeste, Espera::Cotacoes}) {
+    SCOPED_TRACE(espera == Espera::AutoTeste ? "self-test" : "Cotações");
+    const std::string caminho = espera == Espera::AutoTeste ? "/teste.asp" : "/cotacoes/zqbookb.zip";
+    const size_t antes = servidor.ContaRequisicoes(caminho);
+    const size_t testesAntes = servidor.ContaRequisicoes("/teste.asp");
+    encerrou = 0;
+    QPointer<frmCadastro> l = Carrega();
+    l->Timer1->setInterval(1);
+    bool clicou = false, naEspera = false, vivo = false;
+    int encerrouNoClique = -1;
+    size_t testesNoClique = 0;
+    QString relatorioNoClique;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      if (clicou || !l || servidor.ContaRequisicoes(caminho) == antes) return;
+      if (espera == Espera::Cotacoes && !l->Timer1->isActive()) {
+        l->FazTeste();  // its ticks come during the program's fetch
+        return;
+      }
+      clicou = true;
+      if (espera == Espera::Cotacoes) {
+        EsperaAte([] { return false; }, 50);  // the self-test's ticks come meanwhile
+        testesNoClique = servidor.ContaRequisicoes("/teste.asp");
+        relatorioNoClique = l->txtTeste->toPlainText();
+      }
+      naEspera = EmEsperaLocal();
+      l->cmdSair->click();
+      vivo = !l.isNull();
+      encerrouNoClique = encerrou;
+    });
+    vigia.start(20);
+    const auto inicio = std::chrono::steady_clock::now();
+    if (espera == Espera::AutoTeste)
+      l->FazTeste();
+    else
+      l->lblGraf_Click(1);
+    EXPECT_TRUE(EsperaAte([&] { return l.isNull(); }));
+    vigia.stop();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
+    ASSERT_TRUE(clicou);
+    EXPECT_TRUE(naEspera);
+    EXPECT_TRUE(vivo);
+    EXPECT_EQ(encerrouNoClique, 0);  // not run inside the wait
+    EXPECT_EQ(encerrou, 1);          // run after it
+    EXPECT_LT(ms, 10000);            // far below the peer's 20 s
+    EXPECT_EQ(servidor.ContaRequisicoes(caminho), antes + 1);
+    EXPECT_TRUE(dialogos.Mostrados().empty());
+    if (espera == Espera::Cotacoes) {
+      EXPECT_EQ(testesNoClique, testesAntes);
+      EXPECT_EQ(relatorioNoClique, "Testando Porta 80:\n");
+    }
+    RodaEventos();
+  }
+  servidor.LiberaAtrasos();
 }
 
 TEST_F(Lancador, PartidaOnlineInstalaOBancoReservaSemSubstituir) {

@@ -2,7 +2,9 @@
 database template from it: the service accepts and never answers, drips a
 byte every 20 s, or sends a body of 2 GiB. The launcher stays usable, says
 what it waits for, and OFF - LINE opens the chart at once, without the login
-window; the 2 GiB body stops at the template's cap."""
+window; the 2 GiB body stops at the template's cap. The Cotações item,
+whose book program is asked of a silent service, keeps the launcher usable
+too: OFF - LINE then opens the chart, with no missing-function message."""
 import os
 import signal
 import time
@@ -78,4 +80,22 @@ def cenario(s):
         assert max(tamanhos) < 200 << 20, max(tamanhos)
         s.clica(texto="^OFF - LINE$", titulo=LANCADOR)
         s.espera_janela(GRAFICO, 30)
+        sai_do_programa(s)
+    with s.passo("Cotações com o programa do livro pedido a um serviço calado: OFF - LINE abre o gráfico logo"):
+        # The template is in place by now: only the book program's archive
+        # is asked of the service.
+        s.servico_web(roteiro="/cotacoes/zqbookb.zip 200 !atraso:600000\n")
+        s.inicia(pelo_comando=False)
+        s.espera_janela(LANCADOR, 30)
+        s.clica(texto="Cotações$", titulo=LANCADOR)
+        espera(lambda: [p for p in s.pedidos_servico() if "/cotacoes/zqbookb.zip" in p], 30,
+               "o pedido do programa do livro")
+        s.captura("lancador_esperando_programa")
+        inicio = time.monotonic()
+        s.clica(texto="^OFF - LINE$", titulo=LANCADOR)
+        s.espera_janela(GRAFICO, 30)
+        assert time.monotonic() - inicio < 20, time.monotonic() - inicio
+        # The fetch the user gave up is not reported as a missing function.
+        assert not s.janelas("^Erro Função Não Encontrada$"), s.titulos()
+        assert not s.janelas("^Login - Quorvex$"), s.titulos()
         sai_do_programa(s)
