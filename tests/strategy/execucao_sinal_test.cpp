@@ -165,6 +165,10 @@ TEST(ExecucaoHoraCotacao, HoraDoRegistroAoVivo) {
       {"x-5/6/1997 0:00", "199706050000", 15},
       {"x-05/06/199 00:00", "", 11},
       {"x-05/06/0097 10:00", "", 8},
+      // A four-digit year outside the two-digit years' 1981-1999 is no time.
+      {"x-5/6/9703 10:00:00", "", 6},
+      {"x-5/6/1980 10:00", "", 6},
+      {"x-5/6/1981 10:00", "198106051000", 16},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.registro);

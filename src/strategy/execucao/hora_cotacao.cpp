@@ -68,7 +68,11 @@ LeituraHoraCotacao LeHoraCotacao(std::string_view r) {
   if (mes < 1 || mes > 12) return falha(u.find('/') + 1);
   if (hora > 23) return falha(u.find(' ') + 1);
   if (minuto > 59) return falha(u.find(':') + 1);
-  if (digitosAno == 4 && campos[2] < 1000) return falha(u.find('/', u.find('/') + 1) + 1);
+  // Only "/20" loses its century, so a four-digit year is one of 19yy; and
+  // only 1981 to 1999 are the years a two-digit year also gives, which keeps
+  // the record written again as dd/mm/yy reading back the same time.
+  if (digitosAno == 4 && (campos[2] < 1981 || campos[2] > 1999))
+    return falha(u.find('/', u.find('/') + 1) + 1);
   const int ano = digitosAno == 4 ? campos[2] : campos[2] <= 80 ? 2000 + campos[2] : 1900 + campos[2];
   char b[64];
   std::snprintf(b, sizeof b, "%04d%02d%02d%02d%02d", ano, mes, dia, hora, minuto);
