@@ -111,8 +111,9 @@ ResultadoAgrupamento AgrupaMarcadas(BancoDados& banco, int64_t carteira) {
     }
     // By key: what another process removed or moved meanwhile is not
     // merged in its stead; then nothing of the asset changes.
+    const std::vector<RefOperacao>& refs = g.refs;  // a lambda may not capture a structured binding
     auto ref = [&](int64_t an) {
-      for (const RefOperacao& x : g.refs)
+      for (const RefOperacao& x : refs)
         if (x.an == an) return x;
       return RefOperacao{static_cast<int>(carteira), an, std::nullopt};
     };
