@@ -265,7 +265,9 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
             "NENHUMA ORDEM SERÁ ENVIADA");
   EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Falta Login - Corretora");
   EXPECT_EQ(roteiro.Mostrados()[0].icone, IconeMsg::Critico);
-  FechaPrograma("rzq.exe");
+  // Ended by its pid, never by the name: a test run outside a namespace of
+  // its own sees every rzq.exe of the user, the e2e scenarios' stand-ins too.
+  ASSERT_TRUE(FechaProcesso(falso));
   ASSERT_EQ(ContaProcessos("rzq.exe"), 0);
 
   // Not running: the question; No starts nothing.
@@ -304,6 +306,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   teste::GravaArquivo(rzq,
                       "#!/bin/sh\n"
                       "trap 'kill $! 2>/dev/null; exit 0' TERM\n"
+                      "echo $$ > '" + argumentos + ".pid'\n"
                       "printf '%s\\n' \"$@\" > '" + argumentos + ".tmp'\n"
                       "mv '" + argumentos + ".tmp' '" + argumentos + "'\n"
                       // Its own descriptors closed: if the script is killed
@@ -317,7 +320,8 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   EXPECT_EQ(roteiro.Mostrados().size(), 1u);
 
   ASSERT_TRUE(EsperaAte([&] { return std::filesystem::exists(argumentos); }));
-  const pid_t iniciado = ProcuraProcesso("rzq.exe");
+  ASSERT_GT(ProcuraProcesso("rzq.exe"), 0);
+  const pid_t iniciado = static_cast<pid_t>(std::stol(teste::LeArquivo(argumentos + ".pid")));
   ASSERT_GT(iniciado, 0);
   const std::string linha = teste::LeArquivo("/proc/" + std::to_string(iniciado) + "/cmdline");
   for (const std::string& segredo : {s.TokenSessao, s.HashLogin, s.Log_CPF})
@@ -332,7 +336,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
             "http://127.0.0.1:9,BOLETA");
   EXPECT_EQ(TomaEntrega(chave), "");
 
-  FechaPrograma("rzq.exe");
+  EXPECT_TRUE(FechaProcesso(iniciado));
   EXPECT_EQ(ContaProcessos("rzq.exe"), 0);
   EXPECT_FALSE(roteiro.HouveInesperado());
 }
