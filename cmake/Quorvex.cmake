@@ -56,6 +56,8 @@ endfunction()
 # for) is not found and the build stops there.
 # DEPS: the libraries its own headers include, passed on to whoever links it.
 # PRIVADAS: the libraries only its sources use; they are linked, not shown.
+# SOZINHOS: files compiled on their own, outside the batches (QUORVEX_UNITY_SRC),
+# because the folder gives them compile properties of their own.
 function(quorvex_raiz_inclusao name raiz)
   file(RELATIVE_PATH relativo ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set(pasta ${PROJECT_BINARY_DIR}/inclusao/${name})
@@ -67,7 +69,7 @@ function(quorvex_raiz_inclusao name raiz)
 endfunction()
 
 function(quorvex_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVADAS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVADAS;SOZINHOS" ${ARGN})
   quorvex_raiz_inclusao(${name} raiz)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -86,7 +88,15 @@ function(quorvex_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/modulo_[^/]*/")
+  if(QUORVEX_UNITY_SRC)
+    quorvex_lotes(sources "${sources}" "${ARG_SOZINHOS}" ${QUORVEX_UNITY_SRC})
+  endif()
   add_library(${name} STATIC ${sources})
+  if(QUORVEX_UNITY_SRC AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Inside a batch GCC takes each member for a header, and warns of every
+    # class that holds a type of its file's anonymous namespace.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_include_directories(${name} PUBLIC ${raiz})
   set_target_properties(${name} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
   quorvex_moc_segue_arquivos(${name} "${sources}")
@@ -96,32 +106,25 @@ function(quorvex_library name)
   if(ARG_PRIVADAS)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVADAS})
   endif()
+  if(QUORVEX_COBERTURA_FUZZ)
+    target_compile_options(${name} PRIVATE ${QUORVEX_COBERTURA_FUZZ})
+  endif()
   if(QUORVEX_CHECK_ODR)
-    # The same sources in the optimizer's form only, for the type-clash
-    # check (tests/odr); its moc output is the library's own.
-    # Include folders, definitions and options are the library's own, read
-    # when the build is generated (so what a folder adds after this call
-    # counts too).
-    add_library(${name}_odr OBJECT ${sources})
-    target_include_directories(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
-    target_compile_definitions(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
-    # The clash is found in the types the front end streams out, so these
-    # objects need neither optimisation, debug tables nor the sanitizers'
-    # instrumentation: a third of their compile time less.
-    target_compile_options(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},COMPILE_OPTIONS> -flto -fno-fat-lto-objects
-                           -O0 -g0 -fno-sanitize=all)
-    add_dependencies(${name}_odr ${name})
-    set_target_properties(${name}_odr PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    # The library's objects also carry the optimizer's form of their code
+    # (fat objects), which the type-clash check (tests/odr) links; the
+    # programs and tests link their machine code as always. One compile
+    # gives both, about a sixth dearer than the plain one.
+    target_compile_options(${name} PRIVATE -flto -ffat-lto-objects)
   endif()
 endfunction()
 
-# quorvex_lotes_de_testes(<out var> <sources> <files built alone>)
-# Groups the test files into batches of QUORVEX_UNITY_TESTS, each a generated
+# quorvex_lotes(<out var> <sources> <files built alone> <files per batch>)
+# Groups the .cpp files into batches, each a generated
 # file that includes its members by a path relative to itself: CMake's own
 # unity files name their members by absolute path, which would keep the
 # compiler cache from serving another checkout. The members stay in the
 # target as files that are not compiled, so editors and moc still see them.
-function(quorvex_lotes_de_testes saida sources sozinhos)
+function(quorvex_lotes saida sources sozinhos por_lote)
   set(sozinhos_abs)
   foreach(f ${sozinhos})
     get_filename_component(abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -133,7 +136,7 @@ function(quorvex_lotes_de_testes saida sources sozinhos)
   set(numero 0)
   set(membros)
   foreach(f ${sources})
-    if(f IN_LIST sozinhos_abs)
+    if(f IN_LIST sozinhos_abs OR NOT f MATCHES "\\.cpp$")
       list(APPEND resultado ${f})
       continue()
     endif()
@@ -141,7 +144,7 @@ function(quorvex_lotes_de_testes saida sources sozinhos)
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_BINARY_DIR}/lotes ${f})
     string(APPEND lote "#include \"${rel}\"\n")
     list(LENGTH membros quantos)
-    if(quantos EQUAL QUORVEX_UNITY_TESTS)
+    if(quantos EQUAL por_lote)
       quorvex_grava_lote(${numero} "${lote}" resultado)
       math(EXPR numero "${numero} + 1")
       set(lote)
@@ -151,13 +154,31 @@ function(quorvex_lotes_de_testes saida sources sozinhos)
   if(lote)
     quorvex_grava_lote(${numero} "${lote}" resultado)
   endif()
+  set(agrupados)
   foreach(f ${sources})
-    if(NOT f IN_LIST sozinhos_abs)
+    if(NOT f IN_LIST sozinhos_abs AND f MATCHES "\\.cpp$")
       set_source_files_properties(${f} PROPERTIES HEADER_FILE_ONLY ON)
       list(APPEND resultado ${f})
+      list(APPEND agrupados ${f})
     endif()
   endforeach()
+  # A compile property the folder gives one file after this call would be
+  # lost inside its batch without a word: the folder's end checks for it.
+  if(agrupados)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL quorvex_confere_lotes \"${agrupados}\")")
+  endif()
   set(${saida} ${resultado} PARENT_SCOPE)
+endfunction()
+
+function(quorvex_confere_lotes agrupados)
+  foreach(f ${agrupados})
+    foreach(propriedade COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+      get_source_file_property(valor ${f} ${propriedade})
+      if(valor)
+        message(FATAL_ERROR "${f}: ${propriedade} is lost inside a batch; list the file under SOZINHOS")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # Writes batch <numero> and appends it to <lista>; file(CONFIGURE) leaves an
@@ -208,8 +229,9 @@ function(quorvex_tests folder)
     return()
   endif()
   set(exe test_${folder})
+  list(LENGTH sources arquivos_teste)
   if(QUORVEX_UNITY_TESTS)
-    quorvex_lotes_de_testes(sources "${sources}" "${ARG_SOZINHOS}")
+    quorvex_lotes(sources "${sources}" "${ARG_SOZINHOS}" ${QUORVEX_UNITY_TESTS})
   endif()
   add_executable(${exe} ${sources})
   target_compile_options(${exe} PRIVATE ${QUORVEX_TEST_CXX_FLAGS})
@@ -242,6 +264,10 @@ function(quorvex_tests folder)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS ${folder})
   endif()
   quorvex_teste_embaralhado(${exe} "QT_QPA_PLATFORM=offscreen" "${ARG_SERIAL}")
+  # The executables with more test files start first in that run (ctest
+  # starts the costlier tests first; a fresh build folder has no earlier
+  # times to go by).
+  set_tests_properties(${exe}_embaralhado PROPERTIES COST ${arquivos_teste})
 endfunction()
 
 # quorvex_teste_embaralhado(<executable> <environment> <serial filter>)

@@ -3,15 +3,15 @@
 # more as one process in shuffled order (a test that leaves process state
 # behind fails the one after it); on request, builds everything again with
 # clang in the fuzz configuration (AddressSanitizer, UndefinedBehaviorSanitizer
-# and libFuzzer's instrumentation) and runs there the unit tests, each
-# reader's fuzz target as a libFuzzer program for a short fixed time, and a
-# chosen part of the end-to-end suite (label e2e_san).
+# and libFuzzer's instrumentation) and runs the shuffled run there instead,
+# then each reader's fuzz target as a libFuzzer program for a short fixed
+# time beside a chosen part of the end-to-end suite (label e2e_san).
 #   QUORVEX_BUILD       the normal build folder (default build/)
 #   QUORVEX_BUILD_SAN   the sanitizer build folder (default <build>-san)
 #   QUORVEX_SANITIZE=1  also runs the sanitizer build and its tests
 #   QUORVEX_CHECK_ODR=1 also checks the normal build for types of one name
 #                       defined differently (tests/odr)
-#   QUORVEX_E2E_POR_NUCLEO  scenarios run side by side per core (default 2)
+#   QUORVEX_E2E_POR_NUCLEO  scenarios run side by side per core (default 3)
 # Each stage prints its wall time, so every run shows where the time goes.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,17 +35,27 @@ if [ "${QUORVEX_CHECK_ODR:-0}" = 1 ] && ! grep -qs '^QUORVEX_CHECK_ODR:BOOL=ON' 
 fi
 etapa compilacao bash "$raiz/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^(e2e|embaralhado)$'
+# Many unit tests wait (for a child process, a local peer, a timer): two of
+# them per core keep the cores busy where one each left a third idle.
+etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$((nucleos * 2))" --timeout 900 \
+  -LE '^(e2e|embaralhado)$'
 # A scenario mostly waits for the program and its X server (about a third of
-# a core on average): QUORVEX_E2E_POR_NUCLEO of them (2) run on each core.
-e2e_paralelos=$((nucleos * ${QUORVEX_E2E_POR_NUCLEO:-2}))
+# a core on average): QUORVEX_E2E_POR_NUCLEO of them (3) run on each core.
+e2e_paralelos=$((nucleos * ${QUORVEX_E2E_POR_NUCLEO:-3}))
 etapa e2e ctest --test-dir "$build" --output-on-failure --parallel "$e2e_paralelos" --timeout 900 -L '^e2e$'
-semente="$(sed -n 's/^QUORVEX_SEMENTE_EMBARALHO:[A-Z]*=//p' "$build/CMakeCache.txt")"
-echo "test.sh: executáveis de teste em ordem embaralhada, semente $semente"
-etapa testes_embaralhados ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 1800 \
-  -L '^embaralhado$'
+# Each unit-test executable once more as one process, its tests in shuffled
+# order: in the sanitizer build when there is one (where that run is its unit
+# test stage), otherwise here.
+embaralhados() {
+  local pasta="$1"
+  local semente
+  semente="$(sed -n 's/^QUORVEX_SEMENTE_EMBARALHO:[A-Z]*=//p' "$pasta/CMakeCache.txt")"
+  echo "test.sh: executáveis de teste em ordem embaralhada, semente $semente"
+  ctest --test-dir "$pasta" --output-on-failure --parallel "$nucleos" --timeout 1800 -L '^embaralhado$'
+}
 
 if [ "${QUORVEX_SANITIZE:-0}" = 0 ]; then
+  etapa testes_embaralhados embaralhados "$build"
   echo "test.sh: total: $((SECONDS - inicio_total)) s"
   exit 0
 fi
@@ -61,7 +71,7 @@ compila_san() {
   fi
   CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DQUORVEX_SANITIZE=ON -DQUORVEX_FUZZ=ON -DQUORVEX_BENCH=OFF >/dev/null
+    -DQUORVEX_TEST_CXX_FLAGS="-O0;-g1" -DQUORVEX_SANITIZE=ON -DQUORVEX_FUZZ=ON -DQUORVEX_BENCH=OFF >/dev/null
   cmake --build "$san" --parallel "$nucleos"
 }
 etapa compilacao_san compila_san
@@ -71,10 +81,23 @@ etapa compilacao_san compila_san
 # would stop every start of the program under the sanitizer.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_strndup=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-etapa testes_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 \
-  -LE '^(e2e|e2e_san|embaralhado|fuzz)$'
-# Each target fuzzes for a fixed time (QUORVEX_FUZZ_SEGUNDOS), one per core.
-etapa fuzz_san ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" -L '^fuzz$'
-etapa e2e_san ctest --test-dir "$san" --output-on-failure --parallel "$e2e_paralelos" --timeout 900 -L '^e2e_san$' \
-  --no-tests=ignore
+# One instrumented process per test executable, its tests in shuffled
+# order: a test that spoils memory or process state for the next shows here,
+# without the start of an instrumented process for each of the tests.
+etapa testes_san embaralhados "$san"
+# Each target fuzzes for a fixed time (QUORVEX_FUZZ_SEGUNDOS) on a core of
+# its own (tests/fuzz) while the scenarios, which mostly wait, run beside
+# them.
+fuzz_e_e2e_san() {
+  local registro="$san/fuzz_san.log"
+  ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" -L '^fuzz$' >"$registro" 2>&1 &
+  local fuzz=$! falha_fuzz=0 falha_e2e=0
+  ctest --test-dir "$san" --output-on-failure --parallel "$e2e_paralelos" --timeout 900 -L '^e2e_san$' \
+    --no-tests=ignore || falha_e2e=1
+  wait "$fuzz" || falha_fuzz=1
+  echo "test.sh: alvos de fuzz (libFuzzer), ao lado dos cenários:"
+  cat "$registro"
+  [ "$falha_fuzz" = 0 ] && [ "$falha_e2e" = 0 ]
+}
+etapa fuzz_e2e_san fuzz_e_e2e_san
 echo "test.sh: total: $((SECONDS - inicio_total)) s"

@@ -26,7 +26,7 @@ class TextoPagina {
   std::string_view t_;
 };
 
-std::optional<std::string> Valor(TextoPagina& t) {
+std::optional<std::string> ProximoValor(TextoPagina& t) {
   t.CortaApos("<td align", 49);
   return ValorMonitor(t.AteMenor());
 }
@@ -58,7 +58,7 @@ std::optional<CotacaoMonitor> LePaginaMonitor(std::string_view pagina, std::stri
   t.CortaApos("<td><b><font face=\"Arial\" size=\"2\">" + std::string(ticker), 35);
   if (t.AteMenor() != ticker) return std::nullopt;
   CotacaoMonitor q;
-  q.fech = Valor(t);
+  q.fech = ProximoValor(t);
   t.CortaApos("Lote:", 5);
   t.CortaApos("<td align", 61);
   std::string celula(t.AteMenor());
@@ -67,11 +67,11 @@ std::optional<CotacaoMonitor> LePaginaMonitor(std::string_view pagina, std::stri
   for (size_t p; (p = data.find("/2006")) != std::string::npos;) data.replace(p, 5, "/06");
   q.dataHora = data;
   t.CortaApos("M&aacute;ximo", 1);
-  q.max = Valor(t);
+  q.max = ProximoValor(t);
   t.CortaApos("M&iacute;nimo", 1);
-  q.min = Valor(t);
+  q.min = ProximoValor(t);
   t.CortaApos("Abertura", 1);
-  q.abert = Valor(t);
+  q.abert = ProximoValor(t);
   return q;
 }
 

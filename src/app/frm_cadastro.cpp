@@ -49,12 +49,10 @@
 namespace qv {
 namespace {
 
-QPointer<frmCadastro>& Atual() {
+QPointer<frmCadastro>& CadastroAberto() {
   static QPointer<frmCadastro> atual;
   return atual;
 }
-
-int Px(double twips) { return PixelsDeTwips(twips); }
 
 // A main database shipped as its replacement copy takes its place.
 void UsaReservaDoBanco() {
@@ -143,19 +141,19 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
   grande.setPointSize(20);
   grande.setBold(true);
   titulo->setFont(grande);
-  titulo->setGeometry(Px(240), 14, 300, 36);
+  titulo->setGeometry(PixelsDeTwips(240), 14, 300, 36);
 
   lblVersao = new QLabel(this);
-  lblVersao->setGeometry(Px(240), 52, 200, 18);
+  lblVersao->setGeometry(PixelsDeTwips(240), 52, 200, 18);
   lGraf = new QLabel(this);
   lGraf->setGeometry(kColunaMenu - 60, 14, 50, 18);
   lGraf->setAlignment(Qt::AlignRight);
   lblTexto = new QLabel(this);
-  lblTexto->setGeometry(Px(240), 90, kColunaMenu - Px(240) - 10, 22);
+  lblTexto->setGeometry(PixelsDeTwips(240), 90, kColunaMenu - PixelsDeTwips(240) - 10, 22);
 
   for (int i = 0; i < 17; ++i) {
     imgAni[i] = new QLabel(this);
-    imgAni[i]->setGeometry(Px(240) + i * 26, 130, 14, 14);
+    imgAni[i]->setGeometry(PixelsDeTwips(240) + i * 26, 130, 14, 14);
     MostraPassoAnimacao(i, i == 8);
   }
 
@@ -163,11 +161,11 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
   cmdZQBroker = new QPushButton("DA Duzuve", this);
   cmdTestar = new QPushButton("O&FF - LINE", this);
   cmdSair = new QPushButton("&SAIR", this);
-  cmdOnline->setGeometry(Px(1000), 180, 110, 34);
-  cmdZQBroker->setGeometry(Px(1000), 180, 110, 34);
+  cmdOnline->setGeometry(PixelsDeTwips(1000), 180, 110, 34);
+  cmdZQBroker->setGeometry(PixelsDeTwips(1000), 180, 110, 34);
   cmdZQBroker->setVisible(false);
-  cmdTestar->setGeometry(Px(3000), 180, 110, 34);
-  cmdSair->setGeometry(Px(6000), 240, 90, 34);
+  cmdTestar->setGeometry(PixelsDeTwips(3000), 180, 110, 34);
+  cmdSair->setGeometry(PixelsDeTwips(6000), 240, 90, 34);
 
   for (int i = 0; i < 8; ++i) {
     Img[i] = new QLabel(this);
@@ -186,7 +184,7 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
   saidaTeste_ = std::make_unique<SaidaTesteNaCaixa>([this]() -> QPlainTextEdit& {
     if (!txtTeste) {
       txtTeste = new QPlainTextEdit(this);
-      txtTeste->setGeometry(Px(240), 120, kColunaMenu - Px(240) - 10, 50);
+      txtTeste->setGeometry(PixelsDeTwips(240), 120, kColunaMenu - PixelsDeTwips(240) - 10, 50);
       txtTeste->setReadOnly(true);
       txtTeste->setVisible(false);
     }
@@ -206,7 +204,7 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
   connect(cmdSair, &QPushButton::clicked, this, [this] { cmdSair_Click(); });
 
   // The load.
-  Atual() = this;
+  CadastroAberto() = this;
   Sessao& s = SessaoAtual();
   lblVersao->setText(QString::fromStdString("Versão " + VersaoTexto()));
   lGraf->setText(QString::fromStdString("G" + std::to_string(s.NumJanela)));
@@ -230,11 +228,11 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai, bool ba
   negrito.setBold(true);
   negrito.setPointSize(12);
   cmdSair->setFont(negrito);
-  cmdOnline->move(Px(240), cmdOnline->y());
-  cmdZQBroker->move(cmdOnline->geometry().right() + 1 + Px(50), cmdZQBroker->y());
+  cmdOnline->move(PixelsDeTwips(240), cmdOnline->y());
+  cmdZQBroker->move(cmdOnline->geometry().right() + 1 + PixelsDeTwips(50), cmdZQBroker->y());
   cmdZQBroker->setVisible(true);
-  cmdSair->move(cmdSair->x() - Px(120), cmdSair->y());
-  cmdTestar->move(Px(3720), cmdTestar->y());
+  cmdSair->move(cmdSair->x() - PixelsDeTwips(120), cmdSair->y());
+  cmdTestar->move(PixelsDeTwips(3720), cmdTestar->y());
 }
 
 void frmCadastro::AbreBanco() {
@@ -335,13 +333,13 @@ void frmCadastro::AqueceJanela1() {
 }
 
 frmCadastro::~frmCadastro() {
-  if (Atual() == this) Atual() = nullptr;
+  if (CadastroAberto() == this) CadastroAberto() = nullptr;
   if (aquecimentoIniciado_) servicos_.janelas.EncerraAquecimento();
 }
 
 void frmCadastro::Descarrega() {
   LiberaFechamento = true;
-  if (Atual() == this) Atual() = nullptr;
+  if (CadastroAberto() == this) CadastroAberto() = nullptr;
   close();
 }
 
@@ -568,7 +566,7 @@ void frmCadastro::lblGraf_Click(int i) {
   }
 }
 
-frmCadastro* CadastroAtual() { return Atual().data(); }
+frmCadastro* CadastroAtual() { return CadastroAberto().data(); }
 
 void MostraCadastro(const ServicosLancador& servicos) {
   frmCadastro* lancador = CadastroAtual();

@@ -36,7 +36,7 @@
 namespace qv {
 namespace {
 
-QPointer<frmConecta>& Atual() {
+QPointer<frmConecta>& ConectaAberto() {
   static QPointer<frmConecta> atual;
   return atual;
 }
@@ -214,9 +214,9 @@ void frmConecta::closeEvent(QCloseEvent* evento) {
 }
 
 frmConecta* MostraConecta(const ServicosLancador& servicos) {
-  if (!Atual()) Atual() = new frmConecta(servicos);
-  Atual()->show();
-  return Atual().data();
+  if (!ConectaAberto()) ConectaAberto() = new frmConecta(servicos);
+  ConectaAberto()->show();
+  return ConectaAberto().data();
 }
 
 }  // namespace qv

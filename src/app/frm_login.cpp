@@ -45,7 +45,7 @@
 namespace qv {
 namespace {
 
-QPointer<frmLogin>& Atual() {
+QPointer<frmLogin>& LoginAberto() {
   static QPointer<frmLogin> atual;
   return atual;
 }
@@ -53,8 +53,6 @@ QPointer<frmLogin>& Atual() {
 constexpr int kLarguraTwips = 3390;
 constexpr int kAlturaNormal = 1950;
 constexpr int kAlturaTroca = 2865;
-
-int Px(double twips) { return PixelsDeTwips(twips); }
 
 void Aviso(Dialogos& caixas, std::string_view texto, std::string_view titulo, IconeMsg icone) {
   caixas.Mensagem(texto, titulo, BotoesMsg::Ok, icone);
@@ -75,7 +73,7 @@ QLabel* Rotulo(QWidget* pai, const char* texto, int x, int y) {
   QFont f = l->font();
   f.setPointSize(8);
   l->setFont(f);
-  l->move(Px(x), Px(y));
+  l->move(PixelsDeTwips(x), PixelsDeTwips(y));
   l->adjustSize();
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, QColor(255, 255, 192));
@@ -86,7 +84,7 @@ QLabel* Rotulo(QWidget* pai, const char* texto, int x, int y) {
 QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int w, int h, QColor fundo, bool senha) {
   auto* c = new QLineEdit(pai);
   c->setObjectName(nome);
-  c->setGeometry(Px(x), Px(y), Px(w), Px(h));
+  c->setGeometry(PixelsDeTwips(x), PixelsDeTwips(y), PixelsDeTwips(w), PixelsDeTwips(h));
   QPalette p = c->palette();
   p.setColor(QPalette::Base, fundo);
   p.setColor(QPalette::Text, QColor(0, 0, 255));
@@ -101,7 +99,7 @@ QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int w, int h, QCo
 QPushButton* Botao(QWidget* pai, const char* nome, const char* texto, int x, int y, int w, int h, QColor cor) {
   auto* b = new QPushButton(QString::fromUtf8(texto), pai);
   b->setObjectName(nome);
-  b->setGeometry(Px(x), Px(y), Px(w), Px(h));
+  b->setGeometry(PixelsDeTwips(x), PixelsDeTwips(y), PixelsDeTwips(w), PixelsDeTwips(h));
   b->setStyleSheet(QString("background-color: %1; color: black;").arg(cor.name()));
   return b;
 }
@@ -155,8 +153,9 @@ frmLogin::frmLogin(const ServicosLancador& servicos, QWidget* pai, ClienteHttpBr
   for (size_t i = 0; i < Shape.size(); ++i) {
     auto* luz = new QWidget(this);
     luz->setObjectName(QString("Shape%1").arg(i));
-    luz->setGeometry(Px(120 + 480 * static_cast<int>(i)), Px(-120), Px(255), Px(255));
-    luz->setStyleSheet(QString("background-color: rgb(128, 128, 0); border-radius: %1px;").arg(Px(255) / 2));
+    luz->setGeometry(PixelsDeTwips(120 + 480 * static_cast<int>(i)), PixelsDeTwips(-120), PixelsDeTwips(255),
+                     PixelsDeTwips(255));
+    luz->setStyleSheet(QString("background-color: rgb(128, 128, 0); border-radius: %1px;").arg(PixelsDeTwips(255) / 2));
     luz->hide();
     Shape[i] = luz;
   }
@@ -200,7 +199,7 @@ frmLogin::~frmLogin() = default;
 
 void frmLogin::DefineAltura(int twips) {
   alturaTwips_ = twips;
-  setFixedSize(Px(kLarguraTwips), Px(twips));
+  setFixedSize(PixelsDeTwips(kLarguraTwips), PixelsDeTwips(twips));
 }
 
 bool frmLogin::ModoCPF() const { return lblLabels[0]->text() == "&CPF:"; }
@@ -581,13 +580,13 @@ void frmLogin::ObtemEIniciaFeeder() {
 }
 
 frmLogin* MostraLogin(const ServicosLancador& servicos, bool mlp, bool modal) {
-  if (!Atual()) Atual() = new frmLogin(servicos);
-  if (mlp) Atual()->MLPlog = true;
-  if (modal && !Atual()->isVisible()) Atual()->setWindowModality(Qt::ApplicationModal);
-  Atual()->show();
-  return Atual().data();
+  if (!LoginAberto()) LoginAberto() = new frmLogin(servicos);
+  if (mlp) LoginAberto()->MLPlog = true;
+  if (modal && !LoginAberto()->isVisible()) LoginAberto()->setWindowModality(Qt::ApplicationModal);
+  LoginAberto()->show();
+  return LoginAberto().data();
 }
 
-frmLogin* LoginAtual() { return Atual().data(); }
+frmLogin* LoginAtual() { return LoginAberto().data(); }
 
 }  // namespace qv

@@ -9,11 +9,11 @@
 
 #include "app/meus_dados.h"
 #include "common/enderecos.h"
+#include "common/monitores_qt.h"
 #include "common/sessao.h"
 #include "platform/dialogos.h"
 #include "platform/execucao.h"
 #include "platform/texto_qt.h"
-#include "platform/unidades.h"
 
 namespace qv {
 namespace {
@@ -23,9 +23,7 @@ QPointer<frmMeusDados>& Aberta() {
   return janela;
 }
 
-int Px(double twips) { return static_cast<int>(twips / kTwipsPorPixel + 0.5); }
-
-QLabel* Rotulo(QWidget* pai, const char* texto, int x, int y) {
+QLabel* RotuloCampo(QWidget* pai, const char* texto, int x, int y) {
   auto* r = new QLabel(QString::fromUtf8(texto), pai);
   r->move(x, y + 3);
   return r;
@@ -45,7 +43,7 @@ frmMeusDados::frmMeusDados(Dialogos& dialogos, QWidget* dono)
     : QWidget(dono, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dialogos_(dialogos) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("Meus Dados Cadastrais"));
-  setFixedSize(Px(8910), Px(2925));
+  setFixedSize(PixelsDeTwips(8910), PixelsDeTwips(2925));
   setAutoFillBackground(true);
   QPalette fundo = palette();
   fundo.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -61,19 +59,19 @@ frmMeusDados::frmMeusDados(Dialogos& dialogos, QWidget* dono)
   txtStatus->setFont(grande);
   txtStatus->setStyleSheet("QLineEdit { color: #800000; background: transparent; }");
 
-  Rotulo(this, "Nome:", 8, 36);
+  RotuloCampo(this, "Nome:", 8, 36);
   txtNome = Caixa(this, 250, 70, 36, 300, false);
-  Rotulo(this, "CPF:", 384, 36);
+  RotuloCampo(this, "CPF:", 384, 36);
   txtCPF = Caixa(this, 50, 420, 36, 166, false);
-  Rotulo(this, "Endereço:", 8, 62);
+  RotuloCampo(this, "Endereço:", 8, 62);
   txtEndereco = Caixa(this, 100, 70, 62, 300, true);
-  Rotulo(this, "Cidade:", 384, 62);
+  RotuloCampo(this, "Cidade:", 384, 62);
   txtCidade = Caixa(this, 100, 436, 62, 150, true);
-  Rotulo(this, "Telefone:", 8, 88);
+  RotuloCampo(this, "Telefone:", 8, 88);
   txtTelefone = Caixa(this, 50, 70, 88, 110, true);
-  Rotulo(this, "E-mail:", 188, 88);
+  RotuloCampo(this, "E-mail:", 188, 88);
   txtEmail = Caixa(this, 100, 236, 88, 200, false);
-  Rotulo(this, "CEP:", 444, 88);
+  RotuloCampo(this, "CEP:", 444, 88);
   txtCEP = Caixa(this, 30, 478, 88, 108, true);
 
   auto* regua = new QFrame(this);

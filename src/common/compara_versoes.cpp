@@ -1,17 +1,10 @@
 #include "common/compara_versoes.h"
+#include "platform/textos.h"
 
-#include <cctype>
 #include <vector>
 
 namespace qv {
 namespace {
-
-bool SoDigitos(std::string_view t) {
-  if (t.empty()) return false;
-  for (char c : t)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
 
 // Digit runs of any length, without reading them into a number that could
 // overflow: leading zeros off, then the longer is the larger.

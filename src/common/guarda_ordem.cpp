@@ -1,6 +1,7 @@
 #include "common/guarda_ordem.h"
 
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,6 @@ constexpr double kMaiorCentavos = 9007199254740992.0;
 ConferenciaOrdem Recusa(std::string motivo) { return {false, std::move(motivo)}; }
 
 bool Digito(char c) { return c >= '0' && c <= '9'; }
-
-bool SoDigitos(std::string_view t) {
-  if (t.empty()) return false;
-  for (char c : t)
-    if (!Digito(c)) return false;
-  return true;
-}
 
 // A whole number above 0 written with digits only, no leading zero.
 std::optional<double> Inteiro(std::string_view t) {

@@ -39,11 +39,6 @@ std::string NomeDe(const std::string& caminho) {
   return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
 }
 
-bool Existe(const std::string& caminho) {
-  struct stat st {};
-  return ::lstat(caminho.c_str(), &st) == 0;
-}
-
 // The ELF identification and machine of a file: class, byte order, machine.
 bool CabecalhoElf(const std::string& caminho, unsigned char& classe, unsigned char& ordem,
                   uint16_t& maquina) {
@@ -211,8 +206,8 @@ bool EtapasAtualizacao::ConfereArquivo() {
     IniciaZip();
     Descompacta(arquivo_, "*.*", preparo_, false);
     novo_ = preparo_ + "/borvel";
-    if (!Existe(novo_)) novo_ = preparo_ + "/borvel2";
-    if (!Existe(novo_)) {
+    if (!CaminhoExiste(novo_)) novo_ = preparo_ + "/borvel2";
+    if (!CaminhoExiste(novo_)) {
       Termina(FimAtualizacao::SemPrograma);
       return false;
     }

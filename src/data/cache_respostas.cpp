@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr const char* kAplicacao = "ApoioZQ-0";
+constexpr const char* kAplicacaoRespostas = "ApoioZQ-0";
 constexpr const char* kSecao = "Resp";
 constexpr const char* kSecaoIdade = "RespIdade";
 
@@ -38,7 +38,7 @@ void PodaCache(int64_t agora) {
     Idade idade;
   };
   std::vector<Entrada> entradas;
-  for (auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoIdade)) {
+  for (auto& [chave, valor] : ListaConfig(kAplicacaoRespostas, kSecaoIdade)) {
     Entrada e{chave, {}};
     if (!LeIdade(valor, e.idade)) e.idade = {};  // unreadable: oldest of all
     entradas.push_back(std::move(e));
@@ -54,8 +54,8 @@ void PodaCache(int64_t agora) {
       total += e.idade.bytes;
       continue;
     }
-    ApagaConfig(kAplicacao, kSecao, e.chave);
-    ApagaConfig(kAplicacao, kSecaoIdade, e.chave);
+    ApagaConfig(kAplicacaoRespostas, kSecao, e.chave);
+    ApagaConfig(kAplicacaoRespostas, kSecaoIdade, e.chave);
   }
 }
 
@@ -66,10 +66,10 @@ std::string ChaveCache(std::string_view url) { return CalculaMD5(Minusculas(url)
 std::string LeRespostaCache(std::string_view url, const Relogio& relogio) {
   std::string chave = ChaveCache(url);
   Idade idade;
-  if (!LeIdade(LeConfig(kAplicacao, kSecaoIdade, chave), idade)) return {};
+  if (!LeIdade(LeConfig(kAplicacaoRespostas, kSecaoIdade, chave), idade)) return {};
   int64_t decorrido = SegundosDesdeEpoca(relogio.Agora()) - idade.segundos;
   if (decorrido > kIdadeMaximaCacheSeg || decorrido < -kIdadeMaximaCacheSeg) return {};
-  return LeConfig(kAplicacao, kSecao, chave);
+  return LeConfig(kAplicacaoRespostas, kSecao, chave);
 }
 
 bool GravaRespostaCache(std::string_view url, std::string_view resposta, const Relogio& relogio) {
@@ -79,9 +79,9 @@ bool GravaRespostaCache(std::string_view url, std::string_view resposta, const R
   // The stamp goes first: a reader between the two writes sees the old
   // reply as new for a moment, never a reply without a stamp.
   std::string idade = std::to_string(agora) + " " + std::to_string(resposta.size());
-  if (!GravaConfig(kAplicacao, kSecaoIdade, chave, idade)) return false;
-  if (!GravaConfig(kAplicacao, kSecao, chave, resposta)) {
-    ApagaConfig(kAplicacao, kSecaoIdade, chave);
+  if (!GravaConfig(kAplicacaoRespostas, kSecaoIdade, chave, idade)) return false;
+  if (!GravaConfig(kAplicacaoRespostas, kSecao, chave, resposta)) {
+    ApagaConfig(kAplicacaoRespostas, kSecaoIdade, chave);
     return false;
   }
   PodaCache(agora);

@@ -125,11 +125,6 @@ SuporteGuardado& SupGuardado() {
 // ---------------------------------------------------------------------------
 // Files.
 
-bool Existe(const std::string& caminho) {
-  struct stat st {};
-  return ::lstat(caminho.c_str(), &st) == 0;
-}
-
 void Remove(const std::string& caminho) { ::unlink(caminho.c_str()); }
 
 // A file that cannot be an SQLite database: too short for one page or
@@ -157,7 +152,7 @@ bool ErroDeFormato(const std::string& erro) {
 bool InstalaSemSubstituir(const std::string& temporario, const std::string& destino) {
   const bool ligou = ::link(temporario.c_str(), destino.c_str()) == 0;
   Remove(temporario);
-  return ligou || Existe(destino);
+  return ligou || CaminhoExiste(destino);
 }
 
 void RemoveBancoTemporario(const std::string& caminho) {
@@ -287,7 +282,7 @@ bool CriaBancoVazio(Dialogos& caixas, const std::string& destino, PapelBanco pap
 // A consistent copy of a database (also of one open elsewhere, WAL included)
 // into a temporary file beside the target; empty on failure.
 std::string CopiaParaTemporario(const std::string& origem, const std::string& destino) {
-  if (!Existe(origem) || FormatoInvalido(origem)) return {};
+  if (!CaminhoExiste(origem) || FormatoInvalido(origem)) return {};
   const std::string temporario = NomeTemporario(destino);
   // Made empty and locked first, so that no other process's start-up
   // clean-up takes it while the copy is written into it.
@@ -307,7 +302,7 @@ std::string CopiaParaTemporario(const std::string& origem, const std::string& de
 
 void ObtemModelo(Dialogos& caixas) {
   const std::string modelo = CaminhoBanco(PapelBanco::BancoModelo);
-  if (Existe(modelo)) return;
+  if (CaminhoExiste(modelo)) return;
   if (!BaixaBanco(caixas, "/papdat.zip", modelo, PapelBanco::BancoModelo))
     CriaBancoVazio(caixas, modelo, PapelBanco::BancoModelo);
 }
@@ -345,7 +340,7 @@ bool AbreComTrava(Conexao& c, const std::string& caminho, std::string& erro, boo
     erro = "Não foi possível abrir o banco de dados " + caminho + ": " +
            (formato          ? std::string("o arquivo não é um banco de dados válido")
             : sistema != 0   ? DescreveErroSistema(sistema)
-            : !Existe(caminho) ? std::string("o arquivo não existe")
+            : !CaminhoExiste(caminho) ? std::string("o arquivo não existe")
                                : std::string("falha do banco de dados (") + c.banco.UltimoErro() + ")") +
            ".";
     c.Fecha();
@@ -367,7 +362,7 @@ void ExecutaEsquemaSuporte(BancoDados& banco) {
 
 void ObtemSuporte(Dialogos& caixas) {
   const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
-  if (Existe(caminho)) return;
+  if (CaminhoExiste(caminho)) return;
   if (!BaixaBanco(caixas, "/borsupmdb.zip", caminho, PapelBanco::BancoSuporte))
     CriaBancoVazio(caixas, caminho, PapelBanco::BancoSuporte);
 }
@@ -428,25 +423,25 @@ bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::st
                      std::string_view marca) {
   Trava trava;
   if (!trava.ExclusivaSeLivre(caminho)) return false;
-  if (!Existe(caminho)) return true;
+  if (!CaminhoExiste(caminho)) return true;
   const DataHora t = relogio.Agora();
   char carimbo[32];
   std::snprintf(carimbo, sizeof carimbo, "%04d%02d%02d%02d%02d%02d", t.ano, t.mes, t.dia, t.hora, t.minuto,
                 t.segundo);
   const std::string base = caminho + "." + std::string(marca) + "-" + carimbo;
   std::string destino = base;
-  for (int n = 2; Existe(destino) || Existe(destino + "-wal"); ++n) destino = base + "-" + std::to_string(n);
+  for (int n = 2; CaminhoExiste(destino) || CaminhoExiste(destino + "-wal"); ++n) destino = base + "-" + std::to_string(n);
   if (::rename(caminho.c_str(), destino.c_str()) != 0) return false;
   // A journal left beside the bad file belongs to it, not to the next one.
   for (const char* sufixo : {"-wal", "-shm", "-journal"})
-    if (Existe(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (destino + sufixo).c_str());
+    if (CaminhoExiste(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (destino + sufixo).c_str());
   if (movidoPara) *movidoPara = destino;
   return true;
 }
 
 bool GuardaBancoPrincipal(Dialogos& caixas, const Relogio& relogio, const std::string& motivo) {
   const std::string caminho = CaminhoBanco(PapelBanco::BancoPrincipal);
-  if (!Existe(caminho)) return true;
+  if (!CaminhoExiste(caminho)) return true;
   std::string destino;
   if (!MoveBancoDeLado(relogio, caminho, &destino)) return false;
   const std::string nl = "\r\n";
@@ -478,23 +473,23 @@ void EncerraProcessoAgora(int codigo) {
 void VerificaBanco(ProgramaDoBanco& programa, const std::string& simbolo) {
   Dialogos& caixas = programa.Caixas();
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
-  if (!Existe(principal)) {
+  if (!CaminhoExiste(principal)) {
     const std::string reserva = CaminhoPrograma("borvel2.mdb");
-    if (Existe(reserva) && ::link(reserva.c_str(), principal.c_str()) == 0) Remove(reserva);
+    if (CaminhoExiste(reserva) && ::link(reserva.c_str(), principal.c_str()) == 0) Remove(reserva);
   }
-  if (!Existe(principal) && !SessaoOffline()) {
+  if (!CaminhoExiste(principal) && !SessaoOffline()) {
     const std::string zip = CaminhoPrograma("borvelmdbz.zip");
     const RespostaHttp r = BaixaArquivoDeBanco(SitePrincipal() + "/borvelmdbz.zip", zip, kLimiteBancoPrincipal);
     if (!r.ok) Remove(zip);
     DescompactaBanco(programa);
   }
-  if (!Existe(principal)) CriaBancoVazio(caixas, principal, PapelBanco::BancoPrincipal);
+  if (!CaminhoExiste(principal)) CriaBancoVazio(caixas, principal, PapelBanco::BancoPrincipal);
 
   ObtemModelo(caixas);
 
   if (!EhPrincipal(simbolo)) {
     const std::string arquivo = CaminhoBanco(PapelBanco::BancoPapel, simbolo);
-    if (!arquivo.empty() && !Existe(arquivo)) {
+    if (!arquivo.empty() && !CaminhoExiste(arquivo)) {
       const std::string copia = CopiaParaTemporario(CaminhoBanco(PapelBanco::BancoModelo), arquivo);
       if (copia.empty() || !InstalaSemSubstituir(copia, arquivo)) CriaBancoVazio(caixas, arquivo, PapelBanco::BancoPapel);
     }
@@ -525,8 +520,8 @@ FimInstalaBanco InstalaBancoDoArquivo(ProgramaDoBanco& programa, const std::stri
   Descompacta(zip, "borvel.mdb", pasta, false);
   const std::string novo = pasta + "/borvel.mdb";
   FimInstalaBanco fim = FimInstalaBanco::NaoEhBanco;
-  if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(caixas, novo, PapelBanco::BancoPrincipal, principal)) {
-    if (Existe(principal) && !MoveBancoDeLado(programa.RelogioDoPrograma(), principal, nullptr, marcaAntigo))
+  if (CaminhoExiste(novo) && EhBancoValido(novo) && CompletaEsquema(caixas, novo, PapelBanco::BancoPrincipal, principal)) {
+    if (CaminhoExiste(principal) && !MoveBancoDeLado(programa.RelogioDoPrograma(), principal, nullptr, marcaAntigo))
       fim = FimInstalaBanco::EmUso;
     else if (InstalaSemSubstituir(novo, principal))
       fim = FimInstalaBanco::Instalado;
@@ -542,12 +537,12 @@ bool DescompactaBanco(ProgramaDoBanco& programa) {
   Dialogos& caixas = programa.Caixas();
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
   const std::string zip = CaminhoPrograma("borvelmdbz.zip");
-  if (Existe(zip)) {
+  if (CaminhoExiste(zip)) {
     InstalaBancoDoArquivo(programa, zip);
     Remove(zip);
   }
-  if (!Existe(principal)) BaixaBanco(caixas, "/borvelmdb.zip", principal, PapelBanco::BancoPrincipal);
-  return Existe(principal) && !FormatoInvalido(principal);
+  if (!CaminhoExiste(principal)) BaixaBanco(caixas, "/borvelmdb.zip", principal, PapelBanco::BancoPrincipal);
+  return CaminhoExiste(principal) && !FormatoInvalido(principal);
 }
 
 FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa) {
@@ -587,7 +582,7 @@ FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa) {
 bool BancoPrincipalEmOrdem() {
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
   const std::string dados = fs::path(CaminhoBanco(PapelBanco::BancoModelo)).parent_path().string();
-  return Existe(principal) && !FormatoInvalido(principal) && ::access(principal.c_str(), R_OK | W_OK) == 0 &&
+  return CaminhoExiste(principal) && !FormatoInvalido(principal) && ::access(principal.c_str(), R_OK | W_OK) == 0 &&
          ::access(fs::path(principal).parent_path().c_str(), W_OK) == 0 && ::access(dados.c_str(), W_OK) == 0;
 }
 
@@ -632,16 +627,16 @@ bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo) {
 int TentativasConDB() { return Tentativas(); }
 
 bool ApagaBanco(const std::string& caminho) {
-  if (!Existe(caminho)) return true;
+  if (!CaminhoExiste(caminho)) return true;
   RemoveSeLivre(caminho);
-  return !Existe(caminho);
+  return !CaminhoExiste(caminho);
 }
 
 bool AbreBancoPrincipalExistente(std::string& erro) {
   Conexao& c = ConDBGlobal();
   c.Fecha();
   const std::string caminho = CaminhoBanco(PapelBanco::BancoPrincipal);
-  if (!Existe(caminho)) {
+  if (!CaminhoExiste(caminho)) {
     erro = "Não foi possível abrir o banco de dados " + caminho + ": o arquivo não existe.";
     return false;
   }
@@ -653,10 +648,10 @@ FimTrocaBanco TrocaBancoPrincipal(const std::string& novo, const std::string& de
   const std::string caminho = CaminhoBanco(PapelBanco::BancoPrincipal);
   Trava trava;
   if (!trava.ExclusivaSeLivre(caminho)) return FimTrocaBanco::EmUso;
-  if (Existe(caminho) && ::rename(caminho.c_str(), deLado.c_str()) != 0) return FimTrocaBanco::Falha;
+  if (CaminhoExiste(caminho) && ::rename(caminho.c_str(), deLado.c_str()) != 0) return FimTrocaBanco::Falha;
   // Journals of the file set aside go with it: none may meet the new one.
   for (const char* sufixo : {"-wal", "-shm", "-journal"})
-    if (Existe(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (deLado + sufixo).c_str());
+    if (CaminhoExiste(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (deLado + sufixo).c_str());
   if (::rename(novo.c_str(), caminho.c_str()) != 0) {
     ::rename(deLado.c_str(), caminho.c_str());
     return FimTrocaBanco::Falha;
@@ -724,9 +719,9 @@ bool ConCart(ProgramaDoBanco& programa) {
   const std::string caminho = CaminhoBanco(PapelBanco::BancoCarteira);
   std::string erro;
   bool formato = false;
-  if (!Existe(caminho) || !AbreComTrava(c, caminho, erro, formato)) {
+  if (!CaminhoExiste(caminho) || !AbreComTrava(c, caminho, erro, formato)) {
     c.Fecha();
-    if (!Existe(caminho) && !BaixaBanco(caixas, "/borcartmdb.zip", caminho, PapelBanco::BancoCarteira))
+    if (!CaminhoExiste(caminho) && !BaixaBanco(caixas, "/borcartmdb.zip", caminho, PapelBanco::BancoCarteira))
       CriaBancoVazio(caixas, caminho, PapelBanco::BancoCarteira);
     return false;
   }
@@ -738,7 +733,7 @@ void FechaCart() { ConCartGlobal().Fecha(); }
 
 bool SubstituiBancoSeLivre(const std::string& caminho, const std::string& novo) {
   Trava trava;
-  if (!Existe(novo) || !trava.ExclusivaSeLivre(caminho)) return false;
+  if (!CaminhoExiste(novo) || !trava.ExclusivaSeLivre(caminho)) return false;
   // A log left by the old file would be replayed into the new one; the
   // connections of ours write theirs back when they close, so one left here
   // belongs to a process that died.

@@ -30,7 +30,7 @@ Teste TestaBarra(Periodo periodo, const DataBarra& barra, const DataBarra& ancor
   return Teste::Falhou;
 }
 
-std::optional<double> Resultado(Teste t, int j, double fracao) {
+std::optional<double> PosicaoAchada(Teste t, int j, double fracao) {
   if (t == Teste::Achou) return (j - 1) + fracao;
   if (t == Teste::AchouAntes) return (j - 2) + fracao;
   return std::nullopt;
@@ -53,7 +53,7 @@ double LocalizaAncora(const PainelPreco& p, const PontoObjeto& ponto, bool mesmo
     for (int j = n; j <= n + kSlotsAncora; ++j) {
       const std::optional<DataBarra> b = j == n ? std::optional<DataBarra>(s.DataDe(n)) : LeDataBarra(DataDaBarra(p, j));
       if (!b) break;
-      if (auto r = Resultado(TestaBarra(p.periodo, *b, *d, mesmoDia), j, fracao)) return *r;
+      if (auto r = PosicaoAchada(TestaBarra(p.periodo, *b, *d, mesmoDia), j, fracao)) return *r;
     }
     return n;
   }
@@ -62,7 +62,7 @@ double LocalizaAncora(const PainelPreco& p, const PontoObjeto& ponto, bool mesmo
   const auto dias = s.Dias();
   const int inicio = static_cast<int>(std::lower_bound(dias.begin() + 1, dias.begin() + 1 + n, d->dia) - dias.begin());
   for (int j = std::max(1, inicio); j <= n; ++j) {
-    if (auto r = Resultado(TestaBarra(p.periodo, s.DataDe(j), *d, mesmoDia), j, fracao)) return *r;
+    if (auto r = PosicaoAchada(TestaBarra(p.periodo, s.DataDe(j), *d, mesmoDia), j, fracao)) return *r;
     // A daily anchor is on its own day or on none.
     if (p.periodo == Periodo::Diario && s.Dia(j) > d->dia) break;
   }

@@ -17,8 +17,6 @@ namespace qv {
 
 namespace {
 
-constexpr long kAzul = kAzulGuia, kVermelho = kVermelhoGuia, kVerde = kVerdeGuia;
-
 // The price area: where the tools draw, the drag moves and the measuring
 // line follows (bounds exclusive, 99.9 as the single-precision constant).
 bool NaAreaDePreco(double x, double y) {
@@ -144,7 +142,7 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
         // A distance measurement from the pressed price.
         const double anc = ArredondaCasas(PrecoNaAltura(Painel(), y), 3);
         s_.Line2Tag = NumeroRegistro(anc);
-        s_.Line2 = {true, x, y, x, y, kAzul, 1};
+        s_.Line2 = {true, x, y, x, y, kAzulGuia, 1};
         break;
       }
     }
@@ -319,7 +317,7 @@ void PonteiroPreco::MouseMove(double x, double y) {
     const long tinta = CorDe(J().zqBlack);
     s_.lineF[0] = {true, s_.lineF[0].x1, y1, x, y1, tinta, 2};
     const double fr[3] = {0.382, 0.5, 0.618};
-    const long cores[3] = {kAzul, kVermelho, kAzul};
+    const long cores[3] = {kAzulGuia, kVermelhoGuia, kAzulGuia};
     for (int k = 0; k < 3; ++k) {
       const double yk = InterpolaY(y1, y, fr[k], e);
       s_.lineF[k + 1] = {true, s_.lineF[0].x1, yk, x, yk, cores[k], 1};
@@ -400,7 +398,7 @@ void PonteiroPreco::Medida(double x, double y) {
   int sinal = 0;
   s_.lblLine2.texto = TextoDistancia(p0, p1, n, j.grafico.valores.periodo, Intervalo(j.grafico.valores),
                                      j.grafico.valores.titulo, sinal);
-  const long cor = sinal < 0 ? 0xFF0000 : sinal > 0 ? kVerde : 0;
+  const long cor = sinal < 0 ? 0xFF0000 : sinal > 0 ? kVerdeGuia : 0;
   s_.lblLine2.cor = cor;
   s_.Line2.cor = sinal == 0 ? CorDe(j.zqBlack) : cor;
   s_.lblLine2.negrito = true;
@@ -494,7 +492,7 @@ void PonteiroPreco::Arrasta(double x, double y) {
   s_.lineF[0] = {true, x, y, xFim, y, tinta, 2};
   s_.lineF[4] = {true, x, yFim, xFim, yFim, tinta, 2};
   const double fr[3] = {0.382, 0.5, 0.618};
-  const long cores[3] = {kAzul, kVermelho, kAzul};
+  const long cores[3] = {kAzulGuia, kVermelhoGuia, kAzulGuia};
   for (int k = 0; k < 3; ++k) {
     const double yk = std::max(10.0, InterpolaY(y, yFim, fr[k], p.escala));
     s_.lineF[k + 1] = {true, x, yk, xFim, yk, cores[k], 1};

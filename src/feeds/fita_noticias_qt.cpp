@@ -18,6 +18,7 @@
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
+#include "platform/texto_qt.h"
 #include "platform/textos.h"
 #include "strategy/window/listas_ativos.h"
 
@@ -37,8 +38,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kTi15Online = 10000;
 constexpr int kTi15Offline = 60000;

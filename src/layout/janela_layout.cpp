@@ -25,7 +25,7 @@ namespace qv {
 namespace {
 
 std::string SecaoP2(int k) { return "P2(" + std::to_string(k) + ")"; }
-std::string ChaveP2(int janela) { return std::to_string(janela) + "-1"; }
+std::string ChaveJanelaP2(int janela) { return std::to_string(janela) + "-1"; }
 
 // Palette item (1 to 20) of a colour name; the second item when the name is
 // none of them, as a box without a selection is saved.
@@ -134,7 +134,7 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
   g.HiLo = t.HiLo;
   g.HiLoRomp = t.HiLoRomp;
   for (int k = 0; k < 4; ++k)
-    g.estudoP2[static_cast<size_t>(k)] = LeConfig(kAplicacao, SecaoP2(k), ChaveP2(j.Numero()));
+    g.estudoP2[static_cast<size_t>(k)] = LeConfig(kAplicacao, SecaoP2(k), ChaveJanelaP2(j.Numero()));
 
   SimboloLayout& s = c.simbolo;
   // The symbol shown, not a text typed and not opened.
@@ -258,7 +258,7 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   if (g.HiLo > 0) t.HiLo = g.HiLo;
   if (g.HiLoRomp >= 1 && g.HiLoRomp <= 3) t.HiLoRomp = g.HiLoRomp;
   for (int k = 0; k < 4; ++k)
-    GravaConfig(kAplicacao, SecaoP2(k), ChaveP2(j.Numero()), g.estudoP2[static_cast<size_t>(k)]);
+    GravaConfig(kAplicacao, SecaoP2(k), ChaveJanelaP2(j.Numero()), g.estudoP2[static_cast<size_t>(k)]);
 
   const SimboloLayout& s = c.simbolo;
   // An index or dollar futures code opens on the contract now current.

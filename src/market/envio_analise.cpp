@@ -26,8 +26,6 @@ std::string LeEmbaralhado(const char* chave) {
   return v.empty() ? std::string() : Desembaralha(v);
 }
 
-std::string Cod(const std::string& t) { return CodificaURL(t, true); }
-
 }  // namespace
 
 ConfigFtp ConfigFtpAnalises() {
@@ -45,13 +43,13 @@ std::string TextoPublicacaoAnalise(const std::string& comentario) {
 }
 
 std::string UrlLeituraAnalise(const std::string& site, const std::string& simbolo, const std::string& cpf) {
-  return site + "/analises/download.asp?P=" + Cod(simbolo) + "&C=" + Cod(cpf);
+  return site + "/analises/download.asp?P=" + CodificaURL(simbolo, true) + "&C=" + CodificaURL(cpf, true);
 }
 
 std::string UrlPublicacaoAnalise(const std::string& site, const std::string& simbolo, const std::string& cpf,
                                  const std::string& comentario) {
-  return site + "/analises/upload.asp?P=" + Cod(simbolo) + "&C=" + Cod(cpf) + "&A=" +
-         Cod(TextoPublicacaoAnalise(comentario));
+  return site + "/analises/upload.asp?P=" + CodificaURL(simbolo, true) + "&C=" + CodificaURL(cpf, true) + "&A=" +
+         CodificaURL(TextoPublicacaoAnalise(comentario), true);
 }
 
 std::string CaminhoRemotoAnalise(const std::string& simbolo) { return "/Web/analises/" + simbolo + ".zbl"; }

@@ -25,16 +25,16 @@
 namespace qv {
 namespace {
 
-frmBook1* aberto = nullptr;
+frmBook1* livroAberto = nullptr;
 
 double SegundosDoDia() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 }  // namespace
 
 frmBook1* frmBook1::Mostra(QWidget* dono) {
-  if (aberto) {
-    aberto->close();
-    delete aberto;
+  if (livroAberto) {
+    livroAberto->close();
+    delete livroAberto;
   }
   auto* janela = new frmBook1(dono);
   janela->setAttribute(Qt::WA_DeleteOnClose);
@@ -42,7 +42,7 @@ frmBook1* frmBook1::Mostra(QWidget* dono) {
 }
 
 frmBook1::frmBook1(QWidget* dono) : QWidget(dono, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-  aberto = this;
+  livroAberto = this;
   setObjectName("frmBook1");
   setWindowTitle("Livro de Ofertas");
   setStyleSheet("frmBook1 { background-color: black; }");
@@ -90,7 +90,7 @@ frmBook1::frmBook1(QWidget* dono) : QWidget(dono, Qt::Window | Qt::WindowMinimiz
 }
 
 frmBook1::~frmBook1() {
-  if (aberto == this) aberto = nullptr;
+  if (livroAberto == this) livroAberto = nullptr;
 }
 
 std::string frmBook1::SimboloSeguido() const {

@@ -35,9 +35,9 @@ const char* kCabecalhos[] = {"Ativo",    "Descrição",   "Abertura",         "M
                              "Variação", "Nº Negócios", "Vol (Qtde Papel)", "Vol (R$)", "Candle"};
 
 // The busy pointer for as long as a step runs.
-struct Ampulheta {
-  Ampulheta() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-  ~Ampulheta() { QApplication::restoreOverrideCursor(); }
+struct AmpulhetaCotacoes {
+  AmpulhetaCotacoes() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+  ~AmpulhetaCotacoes() { QApplication::restoreOverrideCursor(); }
 };
 
 std::string DataCurta(const QDate& d) { return d.toString("dd/MM/yyyy").toStdString(); }
@@ -134,7 +134,7 @@ void frmCotUlt::Timer1_Timer() {
   linhas_.clear();
   std::vector<std::string> descricoes;
   {
-    Ampulheta ampulheta;
+    AmpulhetaCotacoes ampulheta;
     if (ConDB(j->Servicos().banco, "")) {
       const bool ok = ConexaoDB().ParaCadaLinhaTexto(
           "SELECT Descricao FROM tblPapel ORDER BY Papel", {}, [&](std::span<const std::string_view> c) {
@@ -184,7 +184,7 @@ void frmCotUlt::CarregaUltimas() {
                                      cboAtivos_->currentText().toStdString());
   std::string resposta;
   {
-    Ampulheta ampulheta;
+    AmpulhetaCotacoes ampulheta;
     resposta = PegaURL(j->Servicos().Busca(), url, "1", false);
   }
   RespostaUltimas r = LeRespostaUltimas(resposta);
@@ -300,7 +300,7 @@ void frmCotUlt::cmdExcel_Click() {
   if (arquivo.empty()) return;  // cancelled: no message
   int32_t erro = 0;
   {
-    Ampulheta ampulheta;
+    AmpulhetaCotacoes ampulheta;
     ExcelFile xls;
     erro = ExportaUltimas(xls, arquivo, titulo, linhaComparacao_, linhas_);
   }

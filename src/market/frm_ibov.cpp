@@ -32,7 +32,7 @@
 namespace qv {
 namespace {
 
-frmIBOV* aberto = nullptr;
+frmIBOV* painelAberto = nullptr;
 constexpr const char* kCabecalhoLayouts = "!  Layouts";
 constexpr const char* kPessoal = "Pessoal - ";
 
@@ -45,24 +45,24 @@ bool& frmIBOV::IBOVAberto() {
   return aberto;
 }
 
-frmIBOV* frmIBOV::Aberto() { return aberto; }
+frmIBOV* frmIBOV::Aberto() { return painelAberto; }
 
 void frmIBOV::mnuIBOV_Click() {
   GravaConfig("Quorvex", "Pref", "mnuIBOV", "");
   frmGraphic1* j = JanGraf(1);
   if (!j) return;
   j->show();
-  if (!aberto) {
+  if (!painelAberto) {
     auto* painel = new frmIBOV(j);
     painel->setAttribute(Qt::WA_DeleteOnClose);
   }
-  aberto->show();
-  aberto->raise();
+  painelAberto->show();
+  painelAberto->raise();
   DefineMarcado("mnuArquivo", 19, true);
 }
 
 frmIBOV::frmIBOV(QWidget* dono) : QWidget(dono, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
-  aberto = this;
+  painelAberto = this;
   setObjectName("frmIBOV");
   setWindowTitle("iB");
   auto* caixa = new QVBoxLayout(this);
@@ -111,7 +111,7 @@ frmIBOV::frmIBOV(QWidget* dono) : QWidget(dono, Qt::Tool | Qt::WindowCloseButton
 }
 
 frmIBOV::~frmIBOV() {
-  if (aberto == this) aberto = nullptr;
+  if (painelAberto == this) painelAberto = nullptr;
 }
 
 void frmIBOV::Posiciona() {
@@ -318,7 +318,7 @@ void frmIBOV::GravaPosicao() {
 
 void frmIBOV::closeEvent(QCloseEvent* e) {
   // Closed is gone for the commands, before the deferred delete comes.
-  if (aberto == this) aberto = nullptr;
+  if (painelAberto == this) painelAberto = nullptr;
   IBOVAberto() = false;
   GravaPosicao();
   DefineMarcado("mnuArquivo", 19, false);

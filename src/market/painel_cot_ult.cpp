@@ -13,7 +13,8 @@ namespace {
 const QColor kAzul(0, 0, 255), kMagenta(255, 0, 255), kCinza(192, 192, 192), kVerdeCelula(0, 192, 0),
     kVermelho(255, 0, 0), kVerdeCandle(0, 255, 0);
 
-double Unidade(double colunas) { return colunas * 100 / 11; }
+// Columns to the panel's 0..100 scale, eleven columns wide.
+double EscalaDeColunas(double colunas) { return colunas * 100 / 11; }
 
 }  // namespace
 
@@ -36,7 +37,8 @@ void PainelCotUlt::paintEvent(QPaintEvent*) {
   p.drawLine(QPointF(X(0), Y(0)), QPointF(X(100), Y(0)));
   p.drawLine(QPointF(X(0), Y(100)), QPointF(X(100), Y(100)));
   p.setPen(QPen(kCinza, 1, Qt::DotLine));
-  for (int c = 1; c <= 10; ++c) p.drawLine(QPointF(X(Unidade(BordaColuna(c))), Y(0)), QPointF(X(Unidade(BordaColuna(c))), Y(100)));
+  for (int c = 1; c <= 10; ++c)
+    p.drawLine(QPointF(X(EscalaDeColunas(BordaColuna(c))), Y(0)), QPointF(X(EscalaDeColunas(BordaColuna(c))), Y(100)));
   const int visiveis = j_.LinhasVisiveis();
   if (visiveis <= 0) return;
   for (int r = 1; r <= visiveis; ++r) p.drawLine(QPointF(X(0), Y(r * 100.0 / visiveis)), QPointF(X(100), Y(r * 100.0 / visiveis)));
@@ -50,14 +52,14 @@ void PainelCotUlt::paintEvent(QPaintEvent*) {
     f.setBold(negrito);
     p.setFont(f);
     p.setPen(cor);
-    const QRectF celula(X(Unidade(BordaColuna(coluna - 1) + 0.04)), Y((linha - 0.8) * h),
-                        X(Unidade(BordaColuna(coluna) - BordaColuna(coluna - 1) - 0.04)), Y(0.8 * h));
+    const QRectF celula(X(EscalaDeColunas(BordaColuna(coluna - 1) + 0.04)), Y((linha - 0.8) * h),
+                        X(EscalaDeColunas(BordaColuna(coluna) - BordaColuna(coluna - 1) - 0.04)), Y(0.8 * h));
     p.drawText(celula, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Q(texto));
     p.setPen(Qt::black);
   };
   auto pinta = [&](int linha, int coluna, const QColor& cor) {
-    const QRectF celula(QPointF(X(Unidade(BordaColuna(coluna - 1))), Y((linha - 1) * h)),
-                        QPointF(X(Unidade(BordaColuna(coluna))), Y(linha * h)));
+    const QRectF celula(QPointF(X(EscalaDeColunas(BordaColuna(coluna - 1))), Y((linha - 1) * h)),
+                        QPointF(X(EscalaDeColunas(BordaColuna(coluna))), Y(linha * h)));
     p.setPen(Qt::black);
     p.setBrush(cor);
     p.drawRect(celula);
@@ -78,7 +80,7 @@ void PainelCotUlt::paintEvent(QPaintEvent*) {
                                 mn = LeNumero(l.minima);
     if (o && f && mx && mn) {
       const CandleLinha vela = CandleUltimas(*o, *f, *mx, *mn, h);
-      const double u = Unidade(1), x0 = Unidade(BordaColuna(10)), w = u / 3, meio = x0 + 1.5 * w;
+      const double u = EscalaDeColunas(1), x0 = EscalaDeColunas(BordaColuna(10)), w = u / 3, meio = x0 + 1.5 * w;
       const double topo = (r - 1) * h;
       p.setPen(Qt::black);
       p.setBrush(vela.verde ? kVerdeCandle : kVermelho);
@@ -100,7 +102,7 @@ void PainelCotUlt::paintEvent(QPaintEvent*) {
 void PainelCotUlt::mouseMoveEvent(QMouseEvent* e) {
   const double x = e->position().x() * 103.0 / std::max(1, width());
   const double y = e->position().y() * 101.0 / std::max(1, height());
-  const bool simbolo = x >= 0 && x <= Unidade(BordaColuna(1)) && y >= 0 && y <= 100;
+  const bool simbolo = x >= 0 && x <= EscalaDeColunas(BordaColuna(1)) && y >= 0 && y <= 100;
   setCursor(simbolo ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

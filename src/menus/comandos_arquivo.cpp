@@ -28,10 +28,6 @@ namespace qv {
 
 namespace {
 
-void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone = IconeMsg::Informacao) {
-  CaixasDosMenus().Mensagem(texto, titulo, BotoesMsg::Ok, icone);
-}
-
 // The DDE server of the spreadsheet link: the link's Linux back end is not
 // built, so on-line the user hears so.
 void AbreServidorDDE() {

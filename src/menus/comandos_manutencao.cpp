@@ -37,10 +37,6 @@ bool TrocaOpcaoDoItem(std::string_view item, int indice) {
 
 namespace {
 
-void Informa(std::string_view texto, std::string_view titulo = "Sucesso") {
-  CaixasDosMenus().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
-}
-
 void RepintaJanela1() { JanGraf(1)->MaxMin(0, 0); }
 
 // The drawing options of the Maintenance menu: each stores its own texts
@@ -72,7 +68,7 @@ void mnuManuFlecha_Click() {
     GravaConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha", "");
     DefineMarcado("mnuManuFlecha", kSemIndice, false);
     RepintaJanela1();
-    Informa("Manipulação de Flechas fora da barra Desabilitada com sucesso.");
+    Informa("Manipulação de Flechas fora da barra Desabilitada com sucesso.", "Sucesso");
     return;
   }
   const RespostaMsg r = CaixasDosMenus().Mensagem(
@@ -84,7 +80,7 @@ void mnuManuFlecha_Click() {
   GravaConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha", "on");
   DefineMarcado("mnuManuFlecha", kSemIndice, true);
   RepintaJanela1();
-  Informa("Manipulação de Flechas fora da barra Habilitada com sucesso.");
+  Informa("Manipulação de Flechas fora da barra Habilitada com sucesso.", "Sucesso");
 }
 
 void mnuSemAfter_Click() {
@@ -104,7 +100,7 @@ void mnuAbreSugest_Click() {
   if (LeConfig(kAplicacao, o.secao, o.chave).empty()) {
     DefineMarcado("mnuAbreSugest", kSemIndice, false);
     GravaConfig(kAplicacao, o.secao, o.chave, "1");
-    Informa("Sugestão de gráficos desabilitada com sucesso.");
+    Informa("Sugestão de gráficos desabilitada com sucesso.", "Sucesso");
     return;
   }
   QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -113,7 +109,7 @@ void mnuAbreSugest_Click() {
   Grafico1DosServicos janela1;
   MontaSugestoes(JanGraf(1)->Servicos().banco, janela1);
   QApplication::restoreOverrideCursor();
-  Informa("Sugestão de gráficos habilitada com sucesso.");
+  Informa("Sugestão de gráficos habilitada com sucesso.", "Sucesso");
 }
 
 void mnuVincular_Click(int Index) {
@@ -204,11 +200,11 @@ void LigaComandosManutencao() {
   LigaMenu("mnuLVertIntra", [](int) {
     TrocaOpcaoDoItem("mnuLVertIntra");
     RepintaJanela1();
-    Informa("Alteração efetuada com sucesso.");
+    Informa("Alteração efetuada com sucesso.", "Sucesso");
   });
   LigaMenu("mnuLoteBovespa", [](int) {
     TrocaOpcaoDoItem("mnuLoteBovespa");
-    Informa("Alteração efetuada com sucesso.");
+    Informa("Alteração efetuada com sucesso.", "Sucesso");
   });
   for (const char* item : {"mnuUsaTemp", "mnuNetAntiga", "mnuUltLayout", "mnuDireitaEsquerda", "mnuILenta"})
     LigaMenu(item, [item](int) { TrocaOpcaoDoItem(item); });

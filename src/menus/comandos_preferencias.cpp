@@ -28,10 +28,6 @@ namespace qv {
 
 namespace {
 
-void Informa(std::string_view texto, std::string_view titulo) {
-  CaixasDosMenus().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
-}
-
 frmGraphic1* Janela1() { return JanGraf(1); }
 
 void Repinta() { Janela1()->MaxMin(0, 0); }

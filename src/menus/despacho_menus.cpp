@@ -96,6 +96,10 @@ Dialogos& CaixasDosMenus() {
   return janela1->Servicos().dialogos;
 }
 
+void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone) {
+  CaixasDosMenus().Mensagem(texto, titulo, BotoesMsg::Ok, icone);
+}
+
 void RecursoIndisponivel() {
   CaixasDosMenus().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
 }

@@ -68,6 +68,9 @@ void ClicaMenu(std::string_view nome, int Index = kSemIndice);
 // throws ServicoAusente).
 Dialogos& CaixasDosMenus();
 
+// An Ok box of the commands' dialogs.
+void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone = IconeMsg::Informacao);
+
 // Tells the user kRecursoIndisponivel.
 void RecursoIndisponivel();
 

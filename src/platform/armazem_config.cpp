@@ -165,11 +165,6 @@ struct Identidade {
   ino_t inode = 0;
 };
 
-bool Existe(const std::string& caminho) {
-  struct stat st {};
-  return ::lstat(caminho.c_str(), &st) == 0;
-}
-
 void ApertaModo(const std::string& caminho) {
   struct stat st {};
   if (::stat(caminho.c_str(), &st) == 0 && (st.st_mode & 077)) ::chmod(caminho.c_str(), st.st_mode & 0700);
@@ -242,10 +237,10 @@ bool MoveCorrompido(const std::string& caminho, const Identidade& id, const char
   if (::stat(caminho.c_str(), &st) != 0 || st.st_dev != id.dispositivo || st.st_ino != id.inode) return true;
   const std::string base = caminho + ".corrompido-" + Carimbo();
   std::string destino = base;
-  for (int n = 2; Existe(destino) || Existe(destino + "-wal") || Existe(destino + "-shm"); ++n)
+  for (int n = 2; CaminhoExiste(destino) || CaminhoExiste(destino + "-wal") || CaminhoExiste(destino + "-shm"); ++n)
     destino = base + "-" + std::to_string(n);
   for (const char* sufixo : {"-wal", "-shm"})
-    if (Existe(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (destino + sufixo).c_str());
+    if (CaminhoExiste(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (destino + sufixo).c_str());
   if (::rename(caminho.c_str(), destino.c_str()) != 0) return false;
   std::fprintf(stderr,
                "Quorvex: o arquivo de configurações %s %s; "
@@ -591,7 +586,7 @@ std::string ArmazemConfig::CopiaAoLado(std::string_view motivo) {
     const std::string candidato = n == 1 ? base : base + "-" + std::to_string(n);
     if (::link(temporario.c_str(), candidato.c_str()) == 0)
       destino = candidato;
-    else if (errno != EEXIST && !Existe(candidato)) {
+    else if (errno != EEXIST && !CaminhoExiste(candidato)) {
       if (::rename(temporario.c_str(), candidato.c_str()) == 0)
         destino = candidato;
       else

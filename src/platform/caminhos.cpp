@@ -24,6 +24,11 @@ std::string Home() {
 
 void AplicaModoPrivado() { ::umask(077); }
 
+bool CaminhoExiste(const std::string& caminho) {
+  struct stat st {};
+  return ::lstat(caminho.c_str(), &st) == 0;
+}
+
 bool CriaPastaPropria(const std::string& pasta) {
   if (pasta.empty()) return false;
   struct stat st {};

@@ -21,6 +21,10 @@ std::string PastaExecutavel();
 // "\" or "/" separated ("dados\pap.dat" -> "<home>/dados/pap.dat").
 std::string CaminhoPrograma(const std::string& relativo);
 
+// True when something is at the path, a link that leads nowhere included
+// (lstat): a name already taken.
+bool CaminhoExiste(const std::string& caminho);
+
 // True when the folder is a real folder (not a symlink) owned by this user and
 // closed to everyone else. What lives in the runtime folder (message sockets,
 // program links) is trusted only there: anyone who could write in it could

@@ -16,7 +16,7 @@ struct LeituraArquivo {
   size_t pos = 0;
 };
 
-size_t Le(char* destino, size_t tamanho, size_t n, void* dados) {
+size_t LeArquivoEnviado(char* destino, size_t tamanho, size_t n, void* dados) {
   auto* l = static_cast<LeituraArquivo*>(dados);
   const size_t cabe = std::min({tamanho * n, l->bytes->size() - l->pos, kBloco});
   std::memcpy(destino, l->bytes->data() + l->pos, cabe);
@@ -151,7 +151,7 @@ ResultadoFtp SessaoFtp::Envia(const std::string& caminhoRemoto, const std::strin
   e_->Prepara(url);
   Curl().easy_setopt(e_->c, CURLOPT_UPLOAD, 1L);
   Curl().easy_setopt(e_->c, CURLOPT_TRANSFERTEXT, 0L);
-  Curl().easy_setopt(e_->c, CURLOPT_READFUNCTION, Le);
+  Curl().easy_setopt(e_->c, CURLOPT_READFUNCTION, LeArquivoEnviado);
   Curl().easy_setopt(e_->c, CURLOPT_READDATA, &leitura);
   Curl().easy_setopt(e_->c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
   const CURLcode r = Curl().easy_perform(e_->c);

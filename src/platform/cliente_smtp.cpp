@@ -50,7 +50,7 @@ struct LeituraCorpoSmtp {
   size_t pos = 0;
 };
 
-size_t Le(char* destino, size_t tamanho, size_t n, void* dados) {
+size_t LeCorpoMensagem(char* destino, size_t tamanho, size_t n, void* dados) {
   auto* l = static_cast<LeituraCorpoSmtp*>(dados);
   const size_t cabe = std::min(tamanho * n, l->texto.size() - l->pos);
   std::memcpy(destino, l->texto.data() + l->pos, cabe);
@@ -121,7 +121,7 @@ ResultadoSmtp EnviaEmailSmtp(const ConfigSmtp& cfg, const MensagemEmail& m, int 
   }
   Curl().easy_setopt(c, CURLOPT_MAIL_FROM, de.c_str());
   Curl().easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
-  Curl().easy_setopt(c, CURLOPT_READFUNCTION, Le);
+  Curl().easy_setopt(c, CURLOPT_READFUNCTION, LeCorpoMensagem);
   Curl().easy_setopt(c, CURLOPT_READDATA, &leitura);
   Curl().easy_setopt(c, CURLOPT_UPLOAD, 1L);
   Curl().easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(tempoMs, 1)));

@@ -1,4 +1,5 @@
 #include "platform/temporarios.h"
+#include "platform/textos.h"
 
 #include <atomic>
 #include <cerrno>
@@ -18,13 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMarca = ".tmp-";
-
-bool SoDigitos(std::string_view t) {
-  if (t.empty()) return false;
-  for (char c : t)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 // A process that no longer exists. One that exists under another user
 // (EPERM) counts as alive: its number may have been reused, and a file we

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/moldura_janela_qt.h"
+#include "common/monitores_qt.h"
 #include "platform/fontes.h"
 #include "platform/numeros.h"
 #include "platform/texto_qt.h"
@@ -18,9 +19,9 @@ namespace qv {
 
 namespace {
 
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPorPixel)); }
-
-QRect Lugar(double x, double y, double l, double a) { return QRect(Px(x), Px(y), Px(l), Px(a)); }
+QRect Lugar(double x, double y, double l, double a) {
+  return QRect(PixelsDeTwips(x), PixelsDeTwips(y), PixelsDeTwips(l), PixelsDeTwips(a));
+}
 
 // Qt's bars take whole numbers: every bar runs over this many parts of its
 // range, whatever its minimum and maximum.
@@ -58,7 +59,7 @@ struct DesenhoRotulo {
 
 }  // namespace
 
-QSize frmTarimba::TamanhoExterno() { return {Px(9060), Px(7200)}; }
+QSize frmTarimba::TamanhoExterno() { return {PixelsDeTwips(9060), PixelsDeTwips(7200)}; }
 
 frmTarimba::frmTarimba(SecaoTarimba& secao, ProcessoTarimba& processo, Relogio& relogio, Dialogos& dialogos,
                        QWidget* pai)
@@ -76,7 +77,7 @@ frmTarimba::frmTarimba(SecaoTarimba& secao, ProcessoTarimba& processo, Relogio& 
   setPalette(paleta);
   // Until the window manager's frame is known the client takes the Part of
   // the outer size that a standard frame leaves.
-  setFixedSize(Px(8940), Px(6690));
+  setFixedSize(PixelsDeTwips(8940), PixelsDeTwips(6690));
 
   const QRect fundo = Lugar(0, -40, 9000, 6810);
   Image2_ = new QLabel(this);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "common/monitores_qt.h"
 #include "platform/fontes.h"
 #include "platform/texto_qt.h"
 #include "platform/unidades.h"
@@ -20,10 +21,10 @@ namespace {
 // place in the window is this much lower in the picture.
 const int kDeslocamento = static_cast<int>(std::lround(40 / kTwipsPorPixel));
 
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPorPixel)); }
-
 // A line of the window: the label's box in twips, as the window places it.
-QRect Caixa(double x, double y, double l, double a) { return QRect(Px(x), Px(y) + kDeslocamento, Px(l), Px(a)); }
+QRect Caixa(double x, double y, double l, double a) {
+  return QRect(PixelsDeTwips(x), PixelsDeTwips(y) + kDeslocamento, PixelsDeTwips(l), PixelsDeTwips(a));
+}
 
 const QColor kCreme(0xFF, 0xF1, 0xDC);
 const QColor kMarrom(0x5A, 0x24, 0x08);

@@ -49,9 +49,9 @@ std::string LegendaMedia(int posicao) {
 
 std::span<const std::string_view> CoresDasMedias() { return kCoresMedias; }
 
-EstiloLinha LeEstiloMedia(int posicao) {
+EstiloLinhaGravado LeEstiloMedia(int posicao) {
   const std::string chave = LegendaMedia(posicao);
-  EstiloLinha e;
+  EstiloLinhaGravado e;
   e.cor = LeConfig(kAplicacao, kSecaoCorMMs, chave);
   // The volume average has no stored default; it is drawn red.
   if (e.cor.empty() && posicao == kNumMedias - 1) e.cor = "Vermelho";
@@ -60,7 +60,7 @@ EstiloLinha LeEstiloMedia(int posicao) {
   return e;
 }
 
-void GravaEstiloMedia(int posicao, const EstiloLinha& e) {
+void GravaEstiloMedia(int posicao, const EstiloLinhaGravado& e) {
   const std::string chave = LegendaMedia(posicao);
   GravaConfigLote(kAplicacao, {{std::string(kSecaoCorMMs), chave, e.cor},
                                {std::string(kSecaoEstiloMMs), chave, std::to_string(e.estilo)},
@@ -99,7 +99,7 @@ std::optional<std::string> PercentualEmDecimos(std::string_view texto) {
   return std::to_string(static_cast<long long>(decimos));
 }
 
-bool GravaNivelFibo(int nivel, int fundo, const EstiloLinha& e, std::string_view textoPercentual) {
+bool GravaNivelFibo(int nivel, int fundo, const EstiloLinhaGravado& e, std::string_view textoPercentual) {
   const std::string chave(LegendaNivelFibo(nivel));
   std::vector<ValorConfig> lote{
       {Secao(kSecoesFibo[0], fundo), chave, e.invisivel ? std::string("INV") : e.cor},

@@ -15,7 +15,7 @@
 
 namespace qv {
 
-struct EstiloLinha {
+struct EstiloLinhaGravado {
   std::string cor;         // as stored; may be empty or a name outside the list
   int estilo = 0;          // 0 solid, 1 dashes, 2 dots, 3 dash-dot, 4 dash-dot-dot
   int espessura = 1;       // pixels
@@ -32,15 +32,15 @@ inline constexpr int kNumMedias = 21;
 std::string LegendaMedia(int posicao);
 // The palette without white and black: an average is never drawn in them.
 std::span<const std::string_view> CoresDasMedias();
-EstiloLinha LeEstiloMedia(int posicao);
-void GravaEstiloMedia(int posicao, const EstiloLinha& e);
+EstiloLinhaGravado LeEstiloMedia(int posicao);
+void GravaEstiloMedia(int posicao, const EstiloLinhaGravado& e);
 
 // --- Fibonacci levels ------------------------------------------------------
 inline constexpr int kNumNiveisFibo = 16;
 std::string_view LegendaNivelFibo(int nivel);  // 0-based, in the list's order
 
 struct NivelFiboMostrado {
-  EstiloLinha linha;
+  EstiloLinhaGravado linha;
   std::string percentual;  // as shown: "38,2"
   bool fixo = false;       // 100 % or 200 %: neither moved nor hidden
 };
@@ -49,7 +49,7 @@ NivelFiboMostrado LeNivelFibo(int nivel, int fundo);
 // Writes colour ("INV" when invisible), style and width; the percentage
 // only when `textoPercentual` is a number. True when the percentage was
 // stored.
-bool GravaNivelFibo(int nivel, int fundo, const EstiloLinha& e, std::string_view textoPercentual);
+bool GravaNivelFibo(int nivel, int fundo, const EstiloLinhaGravado& e, std::string_view textoPercentual);
 // Both backgrounds back to the default table.
 void RestauraFibos();
 

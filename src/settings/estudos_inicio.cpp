@@ -111,7 +111,7 @@ class Sequencia {
   bool primeiro_ = true;
 };
 
-Pergunta Periodo(std::string texto, std::string titulo, std::string padrao) {
+Pergunta PerguntaPeriodo(std::string texto, std::string titulo, std::string padrao) {
   Pergunta p{std::move(texto), std::move(titulo), std::move(padrao)};
   p.periodo = true;
   return p;
@@ -125,7 +125,8 @@ Pergunta Decimal(std::string texto, std::string titulo, std::string padrao, bool
 
 Pergunta PeriodoMedia(std::string_view tipo, int n, const char* padrao) {
   const std::string nome = std::string("Média Móvel ") + std::string(tipo) + " " + std::to_string(n);
-  return Periodo("Digite o número de períodos para o cálculo da " + nome + ".", "Período da " + nome, padrao);
+  return PerguntaPeriodo("Digite o número de períodos para o cálculo da " + nome + ".", "Período da " + nome,
+                         padrao);
 }
 
 struct ChavesDidi {
@@ -167,10 +168,10 @@ bool Inicia(std::string_view e, int NumJanela, Dialogos& d, OpcoesAnaliseAutomat
   }
   if (e == "Canais")
     return s.PedeEGrava(
-        Periodo("Entre com o período para traçar os canais de alta e baixa ou intervalos de acumulação no "
-                "gráfico.\r\n\r\nObs.: Períodos maiores geram canais de tendências de mais longo prazo, enquanto "
-                "períodos menores geram canais de tendências de mais curto prazo.",
-                "Período dos canais", "50"),
+        PerguntaPeriodo("Entre com o período para traçar os canais de alta e baixa ou intervalos de acumulação no "
+                        "gráfico.\r\n\r\nObs.: Períodos maiores geram canais de tendências de mais longo prazo, "
+                        "enquanto períodos menores geram canais de tendências de mais curto prazo.",
+                        "Período dos canais", "50"),
         "Canal");
   if (e == "GAP") return Grava("GAP", "ON"), true;
   if (e == "Topos e Fundos") {
@@ -193,15 +194,15 @@ bool Inicia(std::string_view e, int NumJanela, Dialogos& d, OpcoesAnaliseAutomat
   }
   if (e == "HiLo Activator") {
     Grava("HiLo", "ON");
-    return s.PedeEGrava(Periodo("Digite o período do HiLo.", "HiLo Activator", "3"), "HiLoP") &&
+    return s.PedeEGrava(PerguntaPeriodo("Digite o período do HiLo.", "HiLo Activator", "3"), "HiLoP") &&
            s.PedeEGrava(Pergunta{"Opera apenas o rompimento da Máx/Mín da barra\r\nque gerou o sinal?\r\n\r\n1 = Não "
                                  "(padrão)\r\n2 = Sim",
                                  "HiLo Activator", "1"},
                         "HiLoR");
   }
   if (e == "Bandas de Bollinger")
-    return s.PedeEGrava(Periodo("Digite o número de períodos para as Bandas de Bollinger.",
-                                "Período Bandas de Bollinger", "20"),
+    return s.PedeEGrava(PerguntaPeriodo("Digite o número de períodos para as Bandas de Bollinger.",
+                                        "Período Bandas de Bollinger", "20"),
                         "BBoll");
   if (e == "Didi Index" || e == "Didi Index Exponencial") {
     const bool simples = e == "Didi Index";
@@ -223,8 +224,8 @@ bool Inicia(std::string_view e, int NumJanela, Dialogos& d, OpcoesAnaliseAutomat
         "Digite o percentual de espaçamento das Médias Móveis " + tipos + " do Envelope.", "Envelope " + tipo, "10"});
     if (!perc) return false;
     const std::optional<std::string> periodo =
-        s.Pede(Periodo("Digite o número de períodos para o cálculo da Média Móvel " + tipo + ".",
-                       "Período da Média Móvel " + tipo, "21"));
+        s.Pede(PerguntaPeriodo("Digite o número de períodos para o cálculo da Média Móvel " + tipo + ".",
+                               "Período da Média Móvel " + tipo, "21"));
     if (!periodo) return false;
     Grava(exponencial ? "EnvMME" : "EnvMMS", *perc + "-" + *periodo);
     Grava(didi.s, "");
@@ -233,9 +234,10 @@ bool Inicia(std::string_view e, int NumJanela, Dialogos& d, OpcoesAnaliseAutomat
     return true;
   }
   if (e == "Média Móvel Simples para Volume")
-    return s.PedeEGrava(Periodo("Digite o número de períodos para o cálculo da Média Móvel Simples para Volume.",
-                                "Período da Média Móvel Simples para Volume", "21"),
-                        "MMVol");
+    return s.PedeEGrava(
+        PerguntaPeriodo("Digite o número de períodos para o cálculo da Média Móvel Simples para Volume.",
+                        "Período da Média Móvel Simples para Volume", "21"),
+        "MMVol");
   if (const int i = NumeroDaMedia(e, kMME)) return s.PedeEGrava(PeriodoMedia("Exponencial", i, "21"), "MME" + std::to_string(i));
   if (const int i = NumeroDaMedia(e, kMMS)) return s.PedeEGrava(PeriodoMedia("Simples", i, "4"), "MMS" + std::to_string(i));
   return true;  // a separator or "Linha Móvel Pivot": nothing to store

@@ -4,6 +4,7 @@
 #include "common/som.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
+#include "platform/texto_qt.h"
 #include "settings/alarmes_config.h"
 
 #include <QComboBox>
@@ -19,8 +20,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr const char* kLigadoMM =
     "Alarme ligado com sucesso.\r\n\r\nATENÇÃO:\r\n\r\nEste alarme só funcionará se a Média Móvel\r\nestiver ativa "

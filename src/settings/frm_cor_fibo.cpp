@@ -162,7 +162,7 @@ void frmCorFibo::MostraSelecionado() {
 
 void frmCorFibo::Salva() {
   const int nivel = Nivel();
-  EstiloLinha e;
+  EstiloLinhaGravado e;
   e.invisivel = chkInvisivel_->isChecked();
   e.cor = CorMostrada(cboCor_);
   e.estilo = NumeroDoItem(cboEstilo_, 0);

@@ -77,7 +77,7 @@ void frmCorMM::changeEvent(QEvent* e) {
 }
 
 void frmCorMM::MostraSelecionada() {
-  const EstiloLinha e = LeEstiloMedia(cmdEstudos_->currentIndex() < 0 ? 0 : cmdEstudos_->currentIndex());
+  const EstiloLinhaGravado e = LeEstiloMedia(cmdEstudos_->currentIndex() < 0 ? 0 : cmdEstudos_->currentIndex());
   MostraCor(cboCor_, e.cor);
   cboEstilo_->setCurrentIndex(0);
   EscolheNumero(cboEstilo_, e.estilo);
@@ -88,7 +88,7 @@ void frmCorMM::MostraSelecionada() {
 
 void frmCorMM::Salva() {
   const int posicao = cmdEstudos_->currentIndex() < 0 ? 0 : cmdEstudos_->currentIndex();
-  EstiloLinha e;
+  EstiloLinhaGravado e;
   e.cor = CorMostrada(cboCor_);
   e.estilo = NumeroDoItem(cboEstilo_, 0);
   e.espessura = NumeroDoItem(cboEspessura_, 1);

@@ -8,6 +8,7 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "strategy/execucao_nova_barra.h"
+#include "strategy/signals/mascaras_estrategia.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,6 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kAplicacaoMaster = "ZivovoVeduv";
-
-bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
 
 // The per-bar kinds the chart keeps of the four panes, two bits a pane,
 // which the paint's reset erases with the rest; as long as the series.

@@ -35,7 +35,7 @@ std::string Substitui(std::string_view texto, std::string_view de, std::string_v
 }
 
 // A triangle label as the text names it: "TRI (2)" -> "2".
-std::string NivelTriangulo(std::string_view rotulo) {
+std::string NumeroDoTriangulo(std::string_view rotulo) {
   return Substitui(Substitui(Maiusculas(rotulo), "TRI (", ""), ")", "");
 }
 
@@ -172,7 +172,7 @@ std::string TextoComentario(const EntradasNivel& secao, std::string_view simbolo
     T += (temResistencia ? "entre o Suporte de R$ " : "acima do Suporte de R$ ") + Duas(n.S);
     if (n.S == n.SP) T += " (" + n.LSP + ") ";
     if (n.S == n.SF) T += " (" + n.LSF + " do Fibonacci) ";
-    if (n.S == n.ST) T += " (Projeção de Triângulo Nível " + NivelTriangulo(n.LST) + ") ";
+    if (n.S == n.ST) T += " (Projeção de Triângulo Nível " + NumeroDoTriangulo(n.LST) + ") ";
   } else {
     T += "sem Suporte entre os níveis de hoje ";
   }
@@ -180,7 +180,7 @@ std::string TextoComentario(const EntradasNivel& secao, std::string_view simbolo
     T += (temSuporte ? "e a Resistência de R$ " : "e abaixo da Resistência de R$ ") + Duas(n.R);
     if (n.R == n.RP) T += " (" + n.LRP + "). ";
     if (n.R == n.RF) T += " (" + n.LRF + " do Fibonacci). ";
-    if (n.R == n.RT) T += " (Projeção de Triângulo Nível " + NivelTriangulo(n.LRT) + "). ";
+    if (n.R == n.RT) T += " (Projeção de Triângulo Nível " + NumeroDoTriangulo(n.LRT) + "). ";
   } else {
     T += "e sem Resistência entre os níveis de hoje. ";
   }

@@ -11,8 +11,7 @@ namespace qv {
 
 namespace {
 
-constexpr Cor kVerdeZ = 0x00C000, kVermelho = 0x0000FF, kVerdeAzulado = 0x808000, kCiano = 0xFFFF00,
-              kMagenta = 0xFF00FF;
+constexpr Cor kVerdeZ = 0x00C000;
 
 // The pass every study of the accumulation family makes: one registration
 // per bar by the sign of `sinal`, the visible values of `alargam` widening

@@ -12,8 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr Cor kVerdeAzulado = 0x808000, kVermelho = 0x0000FF, kOliva = 0x008080, kCinza = 0x808080;
-constexpr Cor kMagenta = 0xFF00FF, kCiano = 0xFFFF00, kAzul = 0xFF0000;
 constexpr int kCodigoBebe = 1000, kCodigoEnvolvente = 1001, kCodigoPiercing = 1002;
 
 BarrasCandle Barras(const SerieBarras& s) { return {s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}; }

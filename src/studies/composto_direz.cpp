@@ -13,8 +13,7 @@ namespace qv {
 
 namespace {
 
-constexpr Cor kVerde = 0x00FF00, kVermelho = 0x0000FF, kCiano = 0xFFFF00, kAzul = 0xFF0000, kCinza = 0x808080,
-              kVerdeProb = 0x00C000;
+constexpr Cor kVerde = 0x00FF00, kVerdeProb = 0x00C000;
 
 bool ComecaCom(const std::string& s, std::string_view p) { return s.rfind(p, 0) == 0; }
 

@@ -11,8 +11,6 @@ namespace qv {
 
 namespace {
 
-constexpr Cor kOliva = 0x008080, kCinza = 0x808080, kVerdeAzulado = 0x808000;
-
 // The code form of the hand-off: +L buys, -L sells, anything else is flat;
 // the scale is fixed at -L..+L (before the margin).
 void SinaisMMS(QuadroComposto& q, const std::vector<double>& estado, double L) {

@@ -8,6 +8,10 @@
 
 namespace qv {
 
+// The colours of the old palette the composite painters draw with, 0x00BBGGRR.
+inline constexpr Cor kVermelho = 0x0000FF, kAzul = 0xFF0000, kCiano = 0xFFFF00, kMagenta = 0xFF00FF,
+                     kCinza = 0x808080, kOliva = 0x008080, kVerdeAzulado = 0x808000;
+
 void PintaSuperContagem(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperAE(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaAcumulacaoEstatistica(ContextoPintura& c, double W, std::string_view legenda, int k);

@@ -18,8 +18,6 @@ namespace qv {
 namespace {
 
 
-std::string N(int i) { return std::to_string(i); }
-
 void Indisponivel(Dialogos& d) { d.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); }
 
 // A remembered whole number, or the default when it does not read as one
@@ -79,18 +77,18 @@ void mnuLinhasTendencia_Click(JanelaEstudos& j) {
       [&] {
         // A line needs at least one bar of analysis.
         L.LTend1 = PerguntaInteiro(j.Caixas(), "Digite os períodos de análise para traçar as Linhas de Tendência",
-                                   "Período das Linhas de Tendência", N(L.LTend1), 1);
+                                   "Período das Linhas de Tendência", std::to_string(L.LTend1), 1);
         const double r2 =
             PerguntaNumero(j.Caixas(), "Digite um valor para o ajuste da reta R2. Valores permitidos de 50 a 100.",
                            "Ajuste das Linhas de Tendência", TextoNumero(L.LTend2));
         L.LTend2 = r2 >= 50 && r2 <= 100 ? r2 : 85;
         const int toques =
             PerguntaInteiro(j.Caixas(), "Número mínimo de toques para validar a linha de tendência. Valor mínimo 2.",
-                            "Validar Linhas de Tendência", N(L.LTend3), INT_MIN);
+                            "Validar Linhas de Tendência", std::to_string(L.LTend3), INT_MIN);
         L.LTend3 = toques < 2 ? 2 : toques;
-        GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar1", N(L.LTend1));
+        GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar1", std::to_string(L.LTend1));
         GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar2", TextoNumero(L.LTend2));
-        GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar3", N(L.LTend3));
+        GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar3", std::to_string(L.LTend3));
         // The lines are drawn by the paint while the item is ticked.
         m.mnuEstudos[3] = true;
         j.MaxMin();
@@ -120,12 +118,12 @@ void mnuTopoFundo_Click(JanelaEstudos& j) {
   m.mnuEstudos[7] = true;
   DadosLegendasEstudos& L = j.Legendas();
   // Each chart window keeps its own reference period.
-  const std::string chave = "TopoFundo-" + N(j.NumJanela()) + "-fVar1";
+  const std::string chave = "TopoFundo-" + std::to_string(j.NumJanela()) + "-fVar1";
   L.TopFund = Lembrado(chave, 4);
   const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
-    L.TopFund =
-        PerguntaInteiro(j.Caixas(), "Digite o número de períodos de referência.", "Topos e Fundos", N(L.TopFund), 1);
-    GravaConfig(kAplicacao, kSecaoPrefEstudos, chave, N(L.TopFund));
+    L.TopFund = PerguntaInteiro(j.Caixas(), "Digite o número de períodos de referência.", "Topos e Fundos",
+                                std::to_string(L.TopFund), 1);
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, chave, std::to_string(L.TopFund));
     j.MaxMin();
   });
   if (!aceito) m.mnuEstudos[7] = false;
@@ -218,10 +216,10 @@ void GravaEstudoPers(JanelaEstudos& j, const std::string& nome, const EstudoPers
     if (L != j.Layout()) j.DefineLayout(L);
   }
   for (size_t i = 0; i < 4; ++i)
-    GravaConfig(kAplicacao, kSecaoPrefEstudos, nome + "-fVar" + N(static_cast<int>(i) + 1), TextoNumero(c.fVar[i]));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, nome + "-fVar" + std::to_string(i + 1), TextoNumero(c.fVar[i]));
   if (painel < 3) {
-    GravaConfig(kAplicacao, kSecaoPrefEstudos, nome + "-SV", N(c.NivelSV));
-    GravaConfig(kAplicacao, kSecaoPrefEstudos, nome + "-SC", N(c.NivelSC));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, nome + "-SV", std::to_string(c.NivelSV));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, nome + "-SC", std::to_string(c.NivelSC));
   }
   j.MaxMin();
 }
@@ -248,7 +246,7 @@ void mnuEstOrig_Click(Dialogos& d) {
 }
 
 int mnuCDMI_Click(JanelaEstudos& j, int Index) {
-  GravaConfig(kAplicacao, kSecaoPref, kChaveConfigDMI, N(Index));
+  GravaConfig(kAplicacao, kSecaoPref, kChaveConfigDMI, std::to_string(Index));
   j.MaxMin();
   return Index == 1 || Index == 2 ? Index : 0;
 }

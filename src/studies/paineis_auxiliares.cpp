@@ -13,15 +13,15 @@
 
 namespace qv {
 
+void MarcaNoPainel(ItemMenu& item, int slot) {
+  item.marcado = true;
+  item.tag = std::to_string(slot);
+}
+
 namespace {
 
 std::string Secao(int slot) { return "P2(" + std::to_string(slot) + ")"; }
 std::string Chave(const ContextoPintura& c) { return std::to_string(c.j.grafico.valores.janela) + "-1"; }
-
-void Marca(ItemMenu& item, int slot) {
-  item.marcado = true;
-  item.tag = std::to_string(slot);
-}
 
 // A built-in item not matched in slot k: cleared when it shows slot k or a
 // later one, or when its tag is not a slot number at all.
@@ -56,7 +56,7 @@ void PassoOsciladores(ContextoPintura& c, const std::vector<const EstudoDoPainel
         if (const EstudoDoPainel* estudo = r < estudos.size() ? estudos[r] : nullptr)
           Protegido([&] { estudo->Pinta(c, W, k); });
         for (std::string_view menu : e.menus)
-          if (ItemMenu* item = ItemDoMenu(m, menu)) Marca(*item, k);
+          if (ItemMenu* item = ItemDoMenu(m, menu)) MarcaNoPainel(*item, k);
       } else if (e.limpaMenus) {
         for (std::string_view menu : e.menus)
           if (ItemMenu* item = ItemDoMenu(m, menu)) LimpaSeDepois(*item, k);
@@ -93,7 +93,7 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
         e.avaliacaoRunner[static_cast<size_t>(slot)] = false;
         if (runner) Protegido([&] { runner->Pinta(c, c.W, SemDoisPontos(item.legenda), slot); });
         if (slot < 0 || slot > 3) slot = k;
-        Marca(item, slot);
+        MarcaNoPainel(item, slot);
       }
   }
 }

@@ -28,6 +28,9 @@ void LigaPaineisAuxiliares(Registro& r);
 ItemMenu* ItemDoMenu(MenusPintura& m, std::string_view nome);
 const ItemMenu* ItemDoMenu(const MenusPintura& m, std::string_view nome);
 
+// Marks a study menu item as shown in slot k: check mark on, tag the slot.
+void MarcaNoPainel(ItemMenu& item, int slot);
+
 // The pane study text of slot k (0..3) of the paint's window.
 std::string TextoPainel(const ContextoPintura& c, int slot);
 

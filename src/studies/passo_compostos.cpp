@@ -24,11 +24,6 @@ bool TemEstudo(std::string_view texto, std::string_view legenda) {
   return !legenda.empty() && texto.find(std::string(legenda) + "{") != std::string_view::npos;
 }
 
-void Marca(ItemMenu& item, int slot) {
-  item.marcado = true;
-  item.tag = std::to_string(slot);
-}
-
 template <class I>
 const I* Procura(const EstadoSinaisGrafico& e, std::string_view id) {
   return e.extensoes ? e.extensoes->Extensao<I>(id) : nullptr;
@@ -64,16 +59,16 @@ void PassoCompostos(ContextoPintura& c) {
       for (size_t j = 0; j < nSS; ++j)
         if (TemEstudo(texto, ss[j])) {
           Pinta(superIndex, c, std::string(ss[j]), k);
-          Marca(m.mnuSS[j], k);
+          MarcaNoPainel(m.mnuSS[j], k);
         }
       for (size_t j = 1; j < nFut; ++j)
         if (TemEstudo(texto, fut[j])) {
-          Marca(m.mnuSSFut[j], k);
+          MarcaNoPainel(m.mnuSSFut[j], k);
           Pinta(sinalContratos, c, std::string(fut[j]), k);
         }
     } else if (nFut > 0 && TemEstudo(texto, fut[0])) {
       Pinta(superIndex, c, std::string(fut[0]), 3);
-      Marca(m.mnuSSFut[0], 3);
+      MarcaNoPainel(m.mnuSSFut[0], 3);
     }
   }
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kManual = 0, kRobos = 3, kSair = 4;
 
-QFont Fonte(const char* familia, double pontos, bool negrito) {
+QFont FonteEscolha(const char* familia, double pontos, bool negrito) {
   QFont f(familia);
   f.setPointSizeF(pontos);
   f.setBold(negrito);
@@ -60,7 +60,7 @@ frmEscolha::frmEscolha(Dialogos& dialogos, QWidget* dono) : QDialog(dono), dialo
   // As wide as the window allows: the fonts here run wider than the ones the
   // layout was drawn with.
   titulo->setGeometry(PixelsDeTwips(240), PixelsDeTwips(120), PixelsDeTwips(4680 - 240 - 60), PixelsDeTwips(270));
-  titulo->setFont(Fonte("Verdana", 12, true));
+  titulo->setFont(FonteEscolha("Verdana", 12, true));
   titulo->setStyleSheet("color: white; background: transparent;");
 
   RotuloEscolha(kManual, "    Manual", 240, 720, 2775, 615, 20.25);
@@ -80,7 +80,7 @@ frmEscolha::frmEscolha(Dialogos& dialogos, QWidget* dono) : QDialog(dono), dialo
   lblContrato = new QLabel(fraContrato);
   lblContrato->setObjectName("lblContrato");
   lblContrato->setGeometry(PixelsDeTwips(120), 0, PixelsDeTwips(3960), PixelsDeTwips(1035));
-  lblContrato->setFont(Fonte("Tahoma", 8.25, false));
+  lblContrato->setFont(FonteEscolha("Tahoma", 8.25, false));
   lblContrato->setStyleSheet("color: black; background: transparent;");
   lblContrato->setWordWrap(true);
   lblContrato->setCursor(Qt::PointingHandCursor);
@@ -88,12 +88,12 @@ frmEscolha::frmEscolha(Dialogos& dialogos, QWidget* dono) : QDialog(dono), dialo
   chkContrato = new QCheckBox("Li e Concordo", fraContrato);
   chkContrato->setObjectName("chkContrato");
   chkContrato->setGeometry(PixelsDeTwips(120), PixelsDeTwips(1200), PixelsDeTwips(1935), PixelsDeTwips(255));
-  chkContrato->setFont(Fonte("Verdana", 8.25, true));
+  chkContrato->setFont(FonteEscolha("Verdana", 8.25, true));
   chkContrato->setStyleSheet("color: black;");
   cmdContrato = new QPushButton("CONTINUAR >", fraContrato);
   cmdContrato->setObjectName("cmdContrato");
   cmdContrato->setGeometry(PixelsDeTwips(2520), PixelsDeTwips(1080), PixelsDeTwips(1575), PixelsDeTwips(375));
-  cmdContrato->setFont(Fonte("Sans Serif", 8.25, true));
+  cmdContrato->setFont(FonteEscolha("Sans Serif", 8.25, true));
   cmdContrato->setStyleSheet("background: rgb(0,255,0); color: black;");
   connect(cmdContrato, &QPushButton::clicked, this, [this] { cmdContrato_Click(); });
   fraContrato->hide();
@@ -105,7 +105,7 @@ QLabel* frmEscolha::RotuloEscolha(int indice, const QString& texto, int x, int y
   auto* r = new QLabel(texto, this);
   r->setObjectName(QString("lblGraf%1").arg(indice));
   r->setGeometry(PixelsDeTwips(x), PixelsDeTwips(y), PixelsDeTwips(w), PixelsDeTwips(h));
-  r->setFont(Fonte("Verdana", pontos, true));
+  r->setFont(FonteEscolha("Verdana", pontos, true));
   r->setAlignment(Qt::AlignCenter);
   r->setFrameShape(QFrame::Box);
   r->setStyleSheet("QLabel { color: white; background: transparent; border: 1px solid white; }");

@@ -12,7 +12,7 @@ int32_t Twips(double pixels, double twipsPorPixel) {
   return static_cast<int32_t>(std::nearbyint(pixels * twipsPorPixel));
 }
 
-int32_t Linha(const std::array<int32_t, kMonitoresNaTabela + 1>& coluna, int i) {
+int32_t ValorDoMonitor(const std::array<int32_t, kMonitoresNaTabela + 1>& coluna, int i) {
   return i >= 0 && i < kMonitoresNaTabela ? coluna[static_cast<size_t>(i) + 1] : 0;
 }
 
@@ -83,10 +83,10 @@ int MonitMy(const TabelaMonitores& tabela, double left, double top, double width
   return tabela.Monitores == 0 ? 1 : 0;
 }
 
-int32_t MeuMonTop(const TabelaMonitores& t, int i) { return Linha(t.MonTop, i); }
-int32_t MeuMonLeft(const TabelaMonitores& t, int i) { return Linha(t.MonLeft, i); }
-int32_t MeuMonHeight(const TabelaMonitores& t, int i) { return Linha(t.MonHeight, i); }
-int32_t MeuMonWidth(const TabelaMonitores& t, int i) { return Linha(t.MonWidth, i); }
+int32_t MeuMonTop(const TabelaMonitores& t, int i) { return ValorDoMonitor(t.MonTop, i); }
+int32_t MeuMonLeft(const TabelaMonitores& t, int i) { return ValorDoMonitor(t.MonLeft, i); }
+int32_t MeuMonHeight(const TabelaMonitores& t, int i) { return ValorDoMonitor(t.MonHeight, i); }
+int32_t MeuMonWidth(const TabelaMonitores& t, int i) { return ValorDoMonitor(t.MonWidth, i); }
 
 bool RetanguloUtil(const RetanguloTwips& g, const std::vector<RetanguloPixels>& areas) {
   // Smaller than this the window shows no chart to speak of: the start

@@ -40,14 +40,10 @@ constexpr int kAlturaMinima = 9675;
 constexpr int kMolduraLargura = 120;
 constexpr int kMolduraAltura = 510;
 
-void Poe(QWidget* w, int esquerda, int topo, int largura = -1, int altura = -1) {
-  PoeEmTwips(w, esquerda, topo, largura, altura);
-}
-
 QLabel* Rotulo(QWidget* pai, const char* nome, std::string_view texto, int esquerda, int topo) {
   auto* l = new QLabel(Q(texto), pai);
   l->setObjectName(nome);
-  Poe(l, esquerda, topo);
+  PoeEmTwips(l, esquerda, topo);
   return l;
 }
 
@@ -200,24 +196,24 @@ void frmEstPers::MontaControles() {
   cboNome->setObjectName("cboNome");
   cboNome->setEditable(true);
   cboNome->setInsertPolicy(QComboBox::NoInsert);
-  Poe(cboNome, 1920, 120, 9975, 450);
+  PoeEmTwips(cboNome, 1920, 120, 9975, 450);
   lblInt = new QLabel("?", this);
   lblInt->setObjectName("lblInt");
   lblInt->setAlignment(Qt::AlignCenter);
   lblInt->setFrameShape(QFrame::Box);
   lblInt->setCursor(Qt::PointingHandCursor);
   lblInt->setToolTip("Ajuda");
-  Poe(lblInt, 12120, 120, 195, 195);
+  PoeEmTwips(lblInt, 12120, 120, 195, 195);
 
   Rotulo(this, "Label1", "Desenhar em:", 240, 900);
   auto* fra1 = new QFrame(this);
   fra1->setObjectName("fra1");
-  Poe(fra1, 2040, 885, 7815, 255);
+  PoeEmTwips(fra1, 2040, 885, 7815, 255);
   const char* graf[] = {"Gráfico Principal", "Gráfico Auxiliar"};
   for (int i = 0; i < 2; ++i) {
     optGraf[i] = new QRadioButton(Q(graf[i]), fra1);
     optGraf[i]->setObjectName(QString("optGraf%1").arg(i));
-    Poe(optGraf[i], i == 0 ? 480 : 4320, 0, 3000, 255);
+    PoeEmTwips(optGraf[i], i == 0 ? 480 : 4320, 0, 3000, 255);
   }
   optGraf[1]->setChecked(true);
 
@@ -226,24 +222,24 @@ void frmEstPers::MontaControles() {
   for (int k = 0; k < 4; ++k) {
     chkLinha[k] = new QCheckBox(QString("Programação da Linha %1").arg(k + 1), this);
     chkLinha[k]->setObjectName(QString("chkLinha%1").arg(k));
-    Poe(chkLinha[k], 240, 1920 + 480 * k, 3885, 350);
+    PoeEmTwips(chkLinha[k], 240, 1920 + 480 * k, 3885, 350);
     cmdEdit[k] = new QPushButton("EDITAR", this);
     cmdEdit[k]->setObjectName(QString("cmdEdit%1").arg(k));
-    Poe(cmdEdit[k], 4080, 1920 + 480 * k, 1215, 400);
+    PoeEmTwips(cmdEdit[k], 4080, 1920 + 480 * k, 1215, 400);
     cmdEdit[k]->setEnabled(false);
   }
   const char* niveis[] = {"Linha Sobre-Compra", "Linha Sobre-Venda", "Linha Zero"};
   for (int k = 0; k < 3; ++k) {
     chkSCV[k] = new QCheckBox(Q(niveis[k]), this);
     chkSCV[k]->setObjectName(QString("chkSCV%1").arg(k));
-    Poe(chkSCV[k], 5760, 1920 + 480 * k, 3600, 255);
+    PoeEmTwips(chkSCV[k], 5760, 1920 + 480 * k, 3600, 255);
     txtSCV[k] = CaixaNumero(this, QString("txtSCV%1").arg(k), 5);
-    Poe(txtSCV[k], 8760, 1920 + 480 * k, 885, 435);
+    PoeEmTwips(txtSCV[k], 8760, 1920 + 480 * k, 885, 435);
     PintaCaixa(txtSCV[k], false);
   }
   chkEscada = new QCheckBox("Linha Estilo Escada", this);
   chkEscada->setObjectName("chkEscada");
-  Poe(chkEscada, 5760, 3360, 3600, 255);
+  PoeEmTwips(chkEscada, 5760, 3360, 3600, 255);
 
   const std::pair<QPushButton**, const char*> botoes[] = {
       {&cmdGravar, "Gravar"}, {&cmdComp, "Riv Uduvu"}, {&cmdExcluir, "Excluir"},
@@ -252,7 +248,7 @@ void frmEstPers::MontaControles() {
   for (int i = 0; i < 5; ++i) {
     *botoes[i].first = new QPushButton(Q(botoes[i].second), this);
     (*botoes[i].first)->setObjectName(nomesBotoes[i]);
-    Poe(*botoes[i].first, 10200, 960 + 600 * i, 2000, 500);
+    PoeEmTwips(*botoes[i].first, 10200, 960 + 600 * i, 2000, 500);
   }
 
   Separador(this, 120, 720, 12360, 721);
@@ -288,20 +284,20 @@ void frmEstPers::MontaRegras() {
     cboLinhas[i] = new QComboBox(this);
     cboLinhas[i]->setObjectName(QString("cboLinhas%1").arg(i));
     for (int n = 1; n <= 4; ++n) cboLinhas[i]->addItem(QString("Linha %1").arg(n));
-    Poe(cboLinhas[i], 4080, t, 1500, 435);
+    PoeEmTwips(cboLinhas[i], 4080, t, 1500, 435);
     Rotulo(this, "Label5", "for", 5640, t + 60)->setObjectName(QString("Label5%1").arg(i));
     cboOperador[i] = new QComboBox(this);
     cboOperador[i]->setObjectName(QString("cboOperador%1").arg(i));
     for (const char* o : operadores) cboOperador[i]->addItem(Q(o));
-    Poe(cboOperador[i], 6120, t, 1580, 435);
+    PoeEmTwips(cboOperador[i], 6120, t, 1580, 435);
     AjustaLarguraCombo(cboOperador[i], 150);
     Rotulo(this, "Label6", "do que", 7800, t + 60)->setObjectName(QString("Label6%1").arg(i));
     cboLinhasSCV[i] = new QComboBox(this);
     cboLinhasSCV[i]->setObjectName(QString("cboLinhasSCV%1").arg(i));
     for (const char* o : operandos) cboLinhasSCV[i]->addItem(Q(o));
-    Poe(cboLinhasSCV[i], 8760, t, 2000, 435);
+    PoeEmTwips(cboLinhasSCV[i], 8760, t, 2000, 435);
     txtNum[i] = CaixaNumero(this, QString("txtNum%1").arg(i), 5);
-    Poe(txtNum[i], 10800, t, 1245, 435);
+    PoeEmTwips(txtNum[i], 10800, t, 1245, 435);
     PintaCaixa(txtNum[i], false);
     for (QComboBox* c : {cboLinhas[i], cboOperador[i], cboLinhasSCV[i]}) c->setCurrentIndex(-1);
   }
@@ -311,11 +307,11 @@ void frmEstPers::MontaRegras() {
   for (int g = 0; g < 3; ++g) {
     auto* f = new QFrame(this);
     f->setObjectName(QString("Frame%1").arg(g + 1));
-    Poe(f, 2400, toposGrupo[g], 1335, 255);
+    PoeEmTwips(f, 2400, toposGrupo[g], 1335, 255);
     for (int o = 0; o < 2; ++o) {
       grupos[g].first[o] = new QRadioButton(o == 0 ? "E" : "OU", f);
       grupos[g].first[o]->setObjectName(QString("%1%2").arg(grupos[g].second).arg(o));
-      Poe(grupos[g].first[o], o == 0 ? 0 : 720, 0, 615, 255);
+      PoeEmTwips(grupos[g].first[o], o == 0 ? 0 : 720, 0, 615, 255);
     }
     grupos[g].first[0]->setChecked(true);
   }

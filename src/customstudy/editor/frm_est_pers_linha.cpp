@@ -32,10 +32,6 @@
 namespace qv {
 namespace {
 
-void Poe(QWidget* w, int esquerda, int topo, int largura = -1, int altura = -1) {
-  PoeEmTwips(w, esquerda, topo, largura, altura);
-}
-
 // Line types; the templates write the function of their row.
 constexpr const char* kTipos[] = {"Média Móvel Simples", "Média Móvel Exponencial", "Desvio Padrão Simples",
                                   "Máxima em Intervalo", "Mínima em Intervalo", "Valor Passado", "Função"};
@@ -119,57 +115,57 @@ void frmEstPers::MontaFrameEdicao() {
   fraEdit->setObjectName("fraEdit");
   fraEdit->setFrameShape(QFrame::Box);
   fraEdit->setAutoFillBackground(true);
-  Poe(fraEdit, 120, 7560, 12240, 8400);
+  PoeEmTwips(fraEdit, 120, 7560, 12240, 8400);
   fraEdit->hide();
 
   auto* lblNomeLin = new QLabel("Linha:", fraEdit);
   lblNomeLin->setObjectName("lblNomeLin");
-  Poe(lblNomeLin, 120, 285);
+  PoeEmTwips(lblNomeLin, 120, 285);
   txtLinha = new QLineEdit(fraEdit);
   txtLinha->setObjectName("txtLinha");
   txtLinha->setMaxLength(25);
-  Poe(txtLinha, 760, 240, 2475, 375);
+  PoeEmTwips(txtLinha, 760, 240, 2475, 375);
 
   auto* lblTipo = new QLabel("Tipo:", fraEdit);
   lblTipo->setObjectName("lblTipo");
-  Poe(lblTipo, 3360, 285);
+  PoeEmTwips(lblTipo, 3360, 285);
   cboMM = new QComboBox(fraEdit);
   cboMM->setObjectName("cboMM");
   for (const char* t : kTipos) cboMM->addItem(Q(t));
   cboMM->setCurrentIndex(-1);
-  Poe(cboMM, 3960, 240, 2535, 375);
+  PoeEmTwips(cboMM, 3960, 240, 2535, 375);
 
   auto* label10 = new QLabel("de", fraEdit);
   label10->setObjectName("Label10");
-  Poe(label10, 6600, 285);
+  PoeEmTwips(label10, 6600, 285);
   txtPer = new QLineEdit(fraEdit);
   txtPer->setObjectName("txtPer");
   txtPer->setMaxLength(5);
-  Poe(txtPer, 6960, 240, 435, 375);
+  PoeEmTwips(txtPer, 6960, 240, 435, 375);
   auto* label8 = new QLabel("períodos de", fraEdit);
   label8->setObjectName("Label8");
-  Poe(label8, 7440, 285);
+  PoeEmTwips(label8, 7440, 285);
   cboCampos = new QComboBox(fraEdit);
   cboCampos->setObjectName("cboCampos");
-  Poe(cboCampos, 8640, 240, 2295, 375);
+  PoeEmTwips(cboCampos, 8640, 240, 2295, 375);
 
   cmdOK = new QPushButton("OK", fraEdit);
   cmdOK->setObjectName("cmdOK");
-  Poe(cmdOK, 11040, 240, 1095, 375);
+  PoeEmTwips(cmdOK, 11040, 240, 1095, 375);
   cmdCancel = new QPushButton("Cancela", fraEdit);
   cmdCancel->setObjectName("cmdCancel");
-  Poe(cmdCancel, 11040, 600, 1095, 375);
+  PoeEmTwips(cmdCancel, 11040, 600, 1095, 375);
 
   for (int k = 0; k < 4; ++k) {
     chkVAR[k] = new QCheckBox(QString("Var %1").arg(k + 1), fraEdit);
     chkVAR[k]->setObjectName(QString("chkVAR%1").arg(k));
-    Poe(chkVAR[k], 120, 1200 + 360 * k, 795, 350);
+    PoeEmTwips(chkVAR[k], 120, 1200 + 360 * k, 795, 350);
     chkVAR[k]->setEnabled(false);
     txtVAR[k] = new QLineEdit(fraEdit);
     txtVAR[k]->setObjectName(QString("txtVAR%1").arg(k));
     txtVAR[k]->setMaxLength(5);
     txtVAR[k]->setAlignment(Qt::AlignCenter);
-    Poe(txtVAR[k], 1020, 1200 + 360 * k, 450, 375);
+    PoeEmTwips(txtVAR[k], 1020, 1200 + 360 * k, 450, 375);
     PintaCaixa(txtVAR[k], false);
   }
 
@@ -182,11 +178,11 @@ void frmEstPers::MontaFrameEdicao() {
   for (const auto& [nome, texto, topo, esquerda, lista, largura] : listas) {
     auto* l = new QLabel(Q(texto), fraEdit);
     l->setObjectName(nome);
-    Poe(l, 1635, topo);
+    PoeEmTwips(l, 1635, topo);
     *lista = new QComboBox(fraEdit);
     (*lista)->setObjectName(nomesListas[n++]);
     (*lista)->setIconSize(QSize(kLarguraFiguraLinha, kAlturaFiguraLinha));
-    Poe(*lista, esquerda, topo - 75, largura, 375);
+    PoeEmTwips(*lista, esquerda, topo - 75, largura, 375);
     // A caption that would run under its list is drawn a little smaller.
     const QRect espaco(0, 0, PixelsDeTwips(esquerda) - l->x() - 2, l->height());
     if (l->width() > espaco.width()) {
@@ -198,7 +194,7 @@ void frmEstPers::MontaFrameEdicao() {
 
   fraVar = new QGroupBox("Funções Pré-Carregadas (clique para inserir no código)", fraEdit);
   fraVar->setObjectName("fraVar");
-  Poe(fraVar, 4920, 960, 7200, 2025);
+  PoeEmTwips(fraVar, 4920, 960, 7200, 2025);
   // Five rows of seven buttons; each button as wide as its caption needs
   // on two lines, the rest of the row shared in the same proportion.
   auto* colunas = new QVBoxLayout(fraVar);
@@ -241,14 +237,14 @@ void frmEstPers::MontaFrameEdicao() {
 
   Label14 = new QLabel("Function Func()        --   ZQ-Script (VBScript + Formulas)", fraEdit);
   Label14->setObjectName("Label14");
-  Poe(Label14, 120, 3000);
+  PoeEmTwips(Label14, 120, 3000);
   rtbFunc = new EditorCodigo(fraEdit);
   rtbFunc->setObjectName("rtbFunc");
   rtbFunc->setLineWrapMode(QTextEdit::NoWrap);
-  Poe(rtbFunc, 120, 3240, 12015, 4935);
+  PoeEmTwips(rtbFunc, 120, 3240, 12015, 4935);
   lblEND = new QLabel("End Function", fraEdit);
   lblEND->setObjectName("lblEND");
-  Poe(lblEND, 120, 8160);
+  PoeEmTwips(lblEND, 120, 8160);
 }
 
 void frmEstPers::chkLinha_Click(int Index) {

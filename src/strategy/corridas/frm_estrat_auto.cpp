@@ -1,15 +1,15 @@
 #include "strategy/corridas/frm_estrat_auto.h"
 
+#include "platform/texto_qt.h"
+
 #include <QLineEdit>
 
 namespace qv {
 
 namespace {
 
-constexpr int kTwips = 15;
+constexpr int kTwipsPorPixelInteiro = 15;
 constexpr int kAlturaSlot = 1950;  // twips from a slot's top to the next row's
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -21,8 +21,8 @@ FrmEstratAuto::FrmEstratAuto(Dialogos& dialogos, QWidget* pai)
   for (int i = 0; i < 4; ++i) {
     Slot& s = slots_[static_cast<size_t>(i)];
     // Index 0 top left, 1 bottom left, 2 top right, 3 bottom right.
-    const int x0 = (i >= 2 ? kLinhaDivisoria : 0) / kTwips + 8;
-    const int y0 = (i % 2 == 1 ? kAlturaSlot : 0) / kTwips + 6;
+    const int x0 = (i >= 2 ? kLinhaDivisoria : 0) / kTwipsPorPixelInteiro + 8;
+    const int y0 = (i % 2 == 1 ? kAlturaSlot : 0) / kTwipsPorPixelInteiro + 6;
     s.lblEstudo = new QLabel(this);
     s.lblEstudo->setObjectName(QStringLiteral("lblEstudo_%1").arg(i));
     s.lblEstudo->setGeometry(x0, y0, 255, 18);
@@ -71,8 +71,9 @@ FrmEstratAuto::FrmEstratAuto(Dialogos& dialogos, QWidget* pai)
   connect(cmdStratZUZ_, &QPushButton::clicked, this, [this] { cmdStratZUZ_Click(); });
   // The design's size until the first Prepara; the fields keep their
   // defaults until a slot without the variable sets them to "0".
-  setFixedSize(frente_.largura / kTwips, frente_.altura / kTwips);
-  cmdStratZUZ_->setGeometry(frente_.botaoEsquerda / kTwips, frente_.botaoTopo / kTwips, 90, 26);
+  setFixedSize(frente_.largura / kTwipsPorPixelInteiro, frente_.altura / kTwipsPorPixelInteiro);
+  cmdStratZUZ_->setGeometry(frente_.botaoEsquerda / kTwipsPorPixelInteiro, frente_.botaoTopo / kTwipsPorPixelInteiro,
+                            90, 26);
 }
 
 QWidget* FrmEstratAuto::Campo(int slot, int k, int qual) const {
@@ -115,8 +116,9 @@ void FrmEstratAuto::Prepara(const std::array<EstudoDaFrente, 4>& estudos) {
       }
     }
   }
-  setFixedSize(frente_.largura / kTwips, frente_.altura / kTwips);
-  cmdStratZUZ_->setGeometry(frente_.botaoEsquerda / kTwips, frente_.botaoTopo / kTwips, 90, 26);
+  setFixedSize(frente_.largura / kTwipsPorPixelInteiro, frente_.altura / kTwipsPorPixelInteiro);
+  cmdStratZUZ_->setGeometry(frente_.botaoEsquerda / kTwipsPorPixelInteiro, frente_.botaoTopo / kTwipsPorPixelInteiro,
+                            90, 26);
 }
 
 FaixasOtimizacao FrmEstratAuto::Campos() const {

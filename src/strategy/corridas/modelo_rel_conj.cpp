@@ -8,7 +8,7 @@ namespace qv {
 
 namespace {
 
-QColor Cor(CorRelConj c) {
+QColor CorQt(CorRelConj c) {
   switch (c) {
     case CorRelConj::Azul: return QColor(0, 0, 255);
     case CorRelConj::Verde: return QColor(0, 192, 0);
@@ -41,7 +41,7 @@ QVariant ModeloRelConj::data(const QModelIndex& indice, int papel) const {
     case Qt::DisplayRole:
       return QString::fromStdString(l.texto[c]);
     case Qt::ForegroundRole:
-      if (l.cor[c] != CorRelConj::Padrao) return QBrush(Cor(l.cor[c]));
+      if (l.cor[c] != CorRelConj::Padrao) return QBrush(CorQt(l.cor[c]));
       return {};
     case Qt::FontRole:
       if (l.negrito[c]) {

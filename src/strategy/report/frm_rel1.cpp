@@ -1,5 +1,6 @@
 #include "strategy/report/frm_rel1.h"
 
+#include "platform/texto_qt.h"
 #include "strategy/report/textos_relatorio.h"
 
 #include <QApplication>
@@ -32,8 +33,6 @@ namespace qv {
 namespace {
 
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPorPixel)); }
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPixmap FiguraLogo(int lado) {
   QPixmap p(lado, lado);

@@ -10,12 +10,11 @@
 
 #include "common/enderecos.h"
 #include "platform/caminhos.h"
+#include "platform/texto_qt.h"
 
 namespace qv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Ajuda(QWidget* pai, const char* nome) {
   auto* l = new QLabel(QStringLiteral("?"), pai);

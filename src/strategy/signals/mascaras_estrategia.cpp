@@ -26,8 +26,6 @@ int Lado(std::array<int, 4>& codigos, const std::array<Marca3, 4>& marcada, cons
   return conta;
 }
 
-bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
-
 }  // namespace
 
 int MCompVend(MascarasEstrategia& m, const std::array<Marca3, 4>& compraMarcada,

@@ -14,6 +14,9 @@ namespace qv {
 // neither True nor False (a value the rule leaves alone).
 enum class Marca3 : int8_t { Falso = 0, Verdadeiro = -1, Outro = 1 };
 
+// One of the four slots' panes: 0..2 the auxiliary panes, 3 the price pane.
+inline bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
+
 // MCompVend: per slot k, c the buy box's check and e its enabled state: c
 // False and e True give code 0, both True give 1 (counted), both False give
 // 2, c True and e False leave the code as it was; the sell side the same.

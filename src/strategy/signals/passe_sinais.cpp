@@ -25,8 +25,6 @@ double Arredonda2(double v) { return std::nearbyint(v * 100) / 100; }
 
 bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
 
-bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
-
 }  // namespace
 
 std::vector<std::string> ItensFiltro(std::string_view lista) {

@@ -13,6 +13,7 @@
 #include "data/pega_url.h"
 #include "platform/dialogos.h"
 #include "platform/relogio.h"
+#include "platform/texto_qt.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/window/aluguel_robo.h"
 #include "strategy/window/modelo_estrategia.h"
@@ -20,8 +21,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The accepted and refused marks beside a detail line.
 QLabel* Marca(bool aceita) {

@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 
-QLineEdit* Caixa(const char* nome, const std::string& texto) {
+QLineEdit* CampoTexto(const char* nome, const std::string& texto) {
   auto* c = new QLineEdit(QString::fromStdString(texto));
   c->setObjectName(nome);
   // Room for a whole address and server name.
@@ -31,11 +31,11 @@ frmEmailAlerta::frmEmailAlerta(Dialogos& dialogos, QWidget* pai) : QDialog(pai),
   setObjectName("frmEmailAlerta");
   setWindowTitle("Servidor de E-mail");
   const ConfigSmtp c = LeConfigEmailAlerta();
-  txtServidor = Caixa("txtServidor", c.servidor);
-  txtPorta = Caixa("txtPorta", std::to_string(c.porta));
-  txtUsuario = Caixa("txtUsuario", c.usuario);
-  txtRemetente = Caixa("txtRemetente", c.remetente);
-  txtSenha = Caixa("txtSenha", {});
+  txtServidor = CampoTexto("txtServidor", c.servidor);
+  txtPorta = CampoTexto("txtPorta", std::to_string(c.porta));
+  txtUsuario = CampoTexto("txtUsuario", c.usuario);
+  txtRemetente = CampoTexto("txtRemetente", c.remetente);
+  txtSenha = CampoTexto("txtSenha", {});
   txtSenha->setEchoMode(QLineEdit::Password);
   txtSenha->setPlaceholderText(SenhaEmailGuardada() ? "(senha guardada)" : "");
   auto* form = new QFormLayout;

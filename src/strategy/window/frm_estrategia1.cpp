@@ -18,6 +18,7 @@
 #include "chart/janela/definicao_janela.h"
 #include "strategy/corridas/clique_lista.h"
 #include "platform/caminhos.h"
+#include "platform/texto_qt.h"
 #include <fstream>
 #include "strategy/window/relatorio_janela.h"
 #include "strategy/robo/frm_econfig.h"
@@ -66,8 +67,6 @@ void Pinta(QWidget* w, Cor fundo, Cor texto) {
   if (texto != kSemCor) css += "color: " + CorQt(texto).name() + ";";
   if (w->styleSheet() != css) w->setStyleSheet(css);
 }
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A button's caption as stored: Qt shows "&&" as one "&" and takes a single
 // "&" for the access key, as the stored captions mean them.

@@ -19,20 +19,14 @@ namespace qv {
 
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
 constexpr int kLinhasPorLado = 10;
 constexpr const char* kSemOfertaNoNivel = "Não há oferta nesse nível do livro: nenhuma ordem foi enviada.";
 constexpr Cor kSemMudanca = 16512;
 
-bool SimboloIndice(std::string_view s) {
-  return s == "IBOV" || s == "WINFUT" || s == "IBOVFUT" || s == "DOLARFUT" || s == "WDOFUT";
-}
-std::string Secao(const char* palavra, int janela) { return std::string(palavra) + "G" + std::to_string(janela) + "-1"; }
 std::string AplicacaoOrdens(std::string_view simbolo, int janela) {
   return "bclickgraf" + std::to_string(janela) + "_" + std::string(simbolo);
 }
 std::string Centavos(double preco) { return std::to_string(std::llround(preco * 100)); }
-std::string ParteDoPreco(std::string_view primo) { return std::string(primo.substr(0, primo.find('-'))); }
 
 // The price text of a ladder row or of the last trade, and the number it reads as.
 std::string TextoPreco(std::string_view p, double semPreco) { return TextoPrecoLivro(p, semPreco); }
@@ -196,10 +190,10 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   }
   e.memoria = memoria;
   const ListasLivro& l = *listas.listas;
-  const std::string anterior = LeRegistroLivro(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens");
+  const std::string anterior = LeRegistroLivro(kAplicacao, SecaoLivro("OrdensAnt", c.janela), "Ordens");
   const AssinaturaAnterior indice(anterior);
-  const std::string primoC = LeRegistroLivro(kAplicacao, Secao("PrimoC", c.janela), "PrimoC");
-  const std::string primoV = LeRegistroLivro(kAplicacao, Secao("PrimoV", c.janela), "PrimoV");
+  const std::string primoC = LeRegistroLivro(kAplicacao, SecaoLivro("PrimoC", c.janela), "PrimoC");
+  const std::string primoV = LeRegistroLivro(kAplicacao, SecaoLivro("PrimoV", c.janela), "PrimoV");
   const std::string aplicacao = AplicacaoOrdens(c.simbolo, c.janela);
   // The user's click orders of the day, read once for the whole paint.
   std::map<std::string, std::string> ordensDoDia;
@@ -215,7 +209,7 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   t.DefineEscala(0, 0, 12, 12);
   t.DefineNegrito(true);
   t.DefineCorCaneta(oliva);
-  GravaSeMudou(kAplicacao, Secao("BOOK", c.janela), "BOOK", simboloCorpo);
+  GravaSeMudou(kAplicacao, SecaoLivro("BOOK", c.janela), "BOOK", simboloCorpo);
   const double h = t.AlturaTexto("P");
   b.h = h;
   std::string titulo;
@@ -471,9 +465,9 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   else
     texto(7, yGeral, posicao(r2), tinta, false);
   t.DefineNegrito(false);
-  GravaSeMudou(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens", l.assinatura);
-  GravaSeMudou(kAplicacao, Secao("PrimoC", c.janela), "PrimoC", l.primoC);
-  GravaSeMudou(kAplicacao, Secao("PrimoV", c.janela), "PrimoV", l.primoV);
+  GravaSeMudou(kAplicacao, SecaoLivro("OrdensAnt", c.janela), "Ordens", l.assinatura);
+  GravaSeMudou(kAplicacao, SecaoLivro("PrimoC", c.janela), "PrimoC", l.primoC);
+  GravaSeMudou(kAplicacao, SecaoLivro("PrimoV", c.janela), "PrimoV", l.primoV);
   const int estado = EstadoPressao(totalC, totalV, e.qtdCompraTopoAnt, e.qtdVendaTopoAnt);
   c.seta = FiltraPressao(estado, melhorC, melhorV, c.ultimo > 0 ? &c.ultimo : nullptr);
   e.qtdCompraTopoAnt = totalC;

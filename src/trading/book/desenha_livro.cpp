@@ -15,16 +15,7 @@ namespace qv {
 
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
 constexpr Cor kCorSemMudanca = 16512;  // (128,64,0): the quantity has not changed
-
-bool SimboloIndice(std::string_view s) {
-  return s == "IBOV" || s == "WINFUT" || s == "IBOVFUT" || s == "DOLARFUT" || s == "WDOFUT";
-}
-
-std::string Secao(const char* palavra, int janela) { return std::string(palavra) + "G" + std::to_string(janela) + "-1"; }
-
-std::string ParteDoPreco(std::string_view primo) { return std::string(primo.substr(0, primo.find('-'))); }
 
 struct Esquema {
   bool claro;
@@ -44,8 +35,8 @@ class PintaLinhas {
            claro ? RgbLivro(255, 255, 255) : RgbLivro(0, 0, 0),
            RgbLivro(128, 64, 0),
            claro ? RgbLivro(0, 0, 0) : RgbLivro(255, 255, 255)};
-    primoCGuardado_ = LeRegistroLivro(kAplicacao, Secao("PrimoC", c.janela), "PrimoC");
-    primoVGuardado_ = LeRegistroLivro(kAplicacao, Secao("PrimoV", c.janela), "PrimoV");
+    primoCGuardado_ = LeRegistroLivro(kAplicacao, SecaoLivro("PrimoC", c.janela), "PrimoC");
+    primoVGuardado_ = LeRegistroLivro(kAplicacao, SecaoLivro("PrimoV", c.janela), "PrimoV");
   }
 
   void Pinta(double inicio) {
@@ -294,7 +285,7 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
     c.mostra = true;
     return;
   }
-  const std::string anterior = LeRegistroLivro(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens");
+  const std::string anterior = LeRegistroLivro(kAplicacao, SecaoLivro("OrdensAnt", c.janela), "Ordens");
   if (corpo.empty()) return;
   const std::string simboloCorpo = corpo.substr(0, corpo.find(' '));
   if (corpo.find('$') == npos) {
@@ -338,7 +329,7 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   t.DefineNegrito(true);
   t.DefinePontoAtualX(0);
   t.DefineCorCaneta(titulo);
-  GravaSeMudou(kAplicacao, Secao("BOOK", c.janela), "BOOK", simboloCorpo);
+  GravaSeMudou(kAplicacao, SecaoLivro("BOOK", c.janela), "BOOK", simboloCorpo);
   std::string textoTitulo;
   for (char ch : corpo.substr(0, corpo.find("##"))) textoTitulo += ch == ' ' ? std::string("  ") : std::string(1, ch);
   const double h = t.AlturaTexto("P");
@@ -407,9 +398,9 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   const ListasLivro& l = *listas.listas;
   PintaLinhas linhas(c, e, l, anterior, livro);
   linhas.Pinta(livro ? 4.5 * h : 17.8 * h);
-  GravaSeMudou(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens", l.assinatura);
-  GravaSeMudou(kAplicacao, Secao("PrimoC", c.janela), "PrimoC", l.primoC);
-  GravaSeMudou(kAplicacao, Secao("PrimoV", c.janela), "PrimoV", l.primoV);
+  GravaSeMudou(kAplicacao, SecaoLivro("OrdensAnt", c.janela), "Ordens", l.assinatura);
+  GravaSeMudou(kAplicacao, SecaoLivro("PrimoC", c.janela), "PrimoC", l.primoC);
+  GravaSeMudou(kAplicacao, SecaoLivro("PrimoV", c.janela), "PrimoV", l.primoV);
   c.mostra = true;
   const int estado = EstadoPressao(linhas.qtdCompra, linhas.qtdVenda, e.qtdCompraTopoAnt, e.qtdVendaTopoAnt);
   c.seta = FiltraPressao(estado, linhas.melhorCompra, linhas.melhorVenda, c.ultimo > 0 ? &c.ultimo : nullptr);

@@ -4,6 +4,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
+#include "trading/book/mensagem_livro.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
 
 std::string Inteiro(double v) {
   // A whole number needs no format (the printed form is the same).

@@ -7,7 +7,6 @@ namespace qv {
 
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
 
 std::string Troca(std::string texto, std::string_view de, std::string_view para) {
   std::string saida;

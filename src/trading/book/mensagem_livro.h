@@ -15,6 +15,9 @@
 
 namespace qv {
 
+// What the book texts' searches give for "not found".
+inline constexpr size_t npos = std::string_view::npos;
+
 enum class TipoMensagemLivro {
   Outra,          // ignored without a trace
   Negocios,       // "TTRX" + one character: the latest trades

@@ -16,7 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
 constexpr size_t kMaxNegocios = 40;
 
 std::string DoisDigitos(int v) {

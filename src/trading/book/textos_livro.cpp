@@ -221,6 +221,17 @@ void GravaSeMudou(std::string_view aplicacao, std::string_view secao, std::strin
   if (GravaConfig(aplicacao, secao, chave, valor)) Registros()[ChaveRegistro(aplicacao, secao, chave)] = valor;
 }
 
+std::string SecaoLivro(std::string_view palavra, int janela) {
+  return std::string(palavra) + "G" + std::to_string(janela) + "-1";
+}
+
+bool SimboloIndice(std::string_view simbolo) {
+  return simbolo == "IBOV" || simbolo == "WINFUT" || simbolo == "IBOVFUT" || simbolo == "DOLARFUT" ||
+         simbolo == "WDOFUT";
+}
+
+std::string ParteDoPreco(std::string_view primo) { return std::string(primo.substr(0, primo.find('-'))); }
+
 bool LivroClaro(int janela) {
   return LeConfig(kAplicacao, kSecaoPref, "CorFundoLO-" + std::to_string(janela)) == "False";
 }

@@ -81,6 +81,14 @@ class AssinaturaAnterior {
 std::string LeRegistroLivro(std::string_view aplicacao, std::string_view secao, std::string_view chave);
 void GravaSeMudou(std::string_view aplicacao, std::string_view secao, std::string_view chave, std::string_view valor);
 
+// The section of a per-window record: `palavra` "G" janela "-1" ("PrimoCG1-1").
+std::string SecaoLivro(std::string_view palavra, int janela);
+// The index and its and the dollar's futures: their book paints no rows
+// and checks the IBOV menu item.
+bool SimboloIndice(std::string_view simbolo);
+// The price part of a side's first-row key (what comes before its "-").
+std::string ParteDoPreco(std::string_view primo);
+
 // "Quorvex\Pref\CorFundoLO-<n>" == "False": the light scheme.
 bool LivroClaro(int janela);
 // The same for the paint of `c`, read at its first question.

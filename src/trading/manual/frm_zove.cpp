@@ -12,6 +12,7 @@
 #include "platform/fontes.h"
 #include "platform/mensagens.h"
 #include "platform/numeros.h"
+#include "platform/texto_qt.h"
 #include "strategy/robo/config_robo.h"
 
 #include <QCheckBox>
@@ -38,9 +39,6 @@ QFont FonteZove(const char* nome, double pontos, bool negrito = true) {
   f.setBold(negrito);
   return f;
 }
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 void CorZove(QWidget* w, const char* propriedade, int r, int g, int b) {
   w->setStyleSheet(QString("%1: rgb(%2,%3,%4);").arg(propriedade).arg(r).arg(g).arg(b));
