@@ -75,13 +75,21 @@ def cenario(s):
         espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
         espera(lambda: any("/b/?A=PETR4&B=RT&C=" in p for p in s.pedidos_servico()), 15, "o pedido da boleta")
 
+        # The ladder centres on the last trade once the book's first trades
+        # arrive: the band is taken when two pictures in a row show it on
+        # the same row, so the click below lands on the market row.
+        anterior = []
+
         def boleta():
             livro_atual = s.espera_controle(nome="picBOOK", na_tela=True)
             tela = s.captura("boleta_click")
             y = faixa_branca(s, tela, livro_atual)
-            if y is None:
+            estavel = y is not None and anterior == [y]
+            anterior[:] = [y]
+            if not estavel:
                 os.remove(tela)
                 s._capturas -= 1
+                return None
             return y
         y = espera(boleta, 30, "a boleta pintada com a faixa do último negócio")
         s.captura_janela(janela, "boleta_click_janela")

@@ -39,6 +39,9 @@ def digita_linha(s, linha, lado, celulas):
     with Enter; None moves past a computed cell."""
     s.aponta(*celula(s, linha))
     s.xdotool("click", "1")
+    # The keys go where the click put the keyboard, never to the window
+    # that had it before.
+    s.espera_foco(nome="fgrCart0")
     s.tecla("Right")
     s.digita("c" + lado)
     s.tecla("Return")
@@ -76,6 +79,9 @@ def cenario(s):
     with s.passo("F2 abre a carteira"):
         s.tecla("F2")
         carteira = s.espera_janela(TITULO, 20)
+        # The window reads the portfolio just after it opens (and notes the
+        # decimal places it showed): a row typed before that is read over.
+        espera(lambda: s.config("Casas", "Casas") is not None, 20, "a carteira lida")
         s.espera_controle(nome="fgrCart0", na_tela=True)
         s.alterna_maximizada(carteira)
         espera(lambda: s.maximizada(carteira), 15, "a carteira maximizada")

@@ -72,9 +72,15 @@ def cenario(s):
         s.espera_foco(nome="P")
         s.tecla("F2")
         carteira = s.espera_janela(TITULO, 20)
+        # The window reads the portfolio just after it opens (and notes the
+        # decimal places it showed): a row typed before that is read over.
+        espera(lambda: s.config("Casas", "Casas") is not None, 20, "a carteira lida")
         s.espera_controle(nome="fgrCart0", na_tela=True)
         s.aponta(*celula(s, 1))
         s.xdotool("click", "1")
+        # The window manager gives the new window the keyboard with the
+        # click; keys typed before that reach the chart behind it.
+        s.espera_foco(nome="fgrCart0")
         s.tecla("Right")
         s.digita("c")
         s.tecla("Return")
