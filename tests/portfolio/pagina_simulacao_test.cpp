@@ -15,6 +15,7 @@
 #include "support/espera_eventos.h"
 #include "support/pasta_temporaria.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
