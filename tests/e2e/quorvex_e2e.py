@@ -111,6 +111,36 @@ class Esperado(Exception):
 # condition holds.
 FATOR_TEMPO = 1.0
 
+# On a machine busier than its cores (other checkouts' builds and suites),
+# the program and the X server get a share of a core: the limits grow with
+# the load per core this process may run on, up to this many times.
+FATOR_CARGA_MAXIMO = 4.0
+
+
+def fator_tempo():
+    """FATOR_TEMPO times the machine's load per usable core (at least 1)."""
+    try:
+        carga = os.getloadavg()[0] / max(1, len(os.sched_getaffinity(0)))
+    except OSError:
+        carga = 1.0
+    return FATOR_TEMPO * min(max(carga, 1.0), FATOR_CARGA_MAXIMO)
+
+
+class Prazo:
+    """The end of a wait of `tempo` seconds, stretched while the load grows
+    during the wait (never shortened)."""
+
+    def __init__(self, tempo):
+        self.inicio = time.monotonic()
+        self.tempo = tempo
+        self.fator = fator_tempo()
+
+    def passou(self):
+        if time.monotonic() - self.inicio <= self.tempo * self.fator:
+            return False
+        self.fator = max(self.fator, fator_tempo())
+        return time.monotonic() - self.inicio > self.tempo * self.fator
+
 
 # The study a window's first start stores for its first auxiliary pane.
 ESTUDO_PAINEL_INICIAL = ". Acumulação Estatística{[21_0_0_0_0_0_0]}"
@@ -118,14 +148,15 @@ ESTUDO_PAINEL_INICIAL = ". Acumulação Estatística{[21_0_0_0_0_0_0]}"
 
 def espera(condicao, tempo=15.0, descricao="condição", intervalo=0.1):
     """Calls condicao() until it gives a true value, which it returns; a
-    FalhaCenario after `tempo` seconds (times FATOR_TEMPO)."""
-    fim = time.monotonic() + tempo * FATOR_TEMPO
+    FalhaCenario after `tempo` seconds (times fator_tempo(), taken again
+    while the wait lasts)."""
+    prazo = Prazo(tempo)
     ultimo = None
     while True:
         ultimo = condicao()
         if ultimo:
             return ultimo
-        if time.monotonic() > fim:
+        if prazo.passou():
             raise FalhaCenario(f"esperou {tempo:.0f} s por: {descricao}")
         time.sleep(intervalo)
 
@@ -436,11 +467,28 @@ class Sessao:
             self._libera_display()
         else:
             raise FalhaCenario("nenhum display livre para o Xvfb")
+        self._mapeia_acentos()
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.ambiente_x(), stdout=self.log,
                               stderr=self.log, start_new_session=True)
         self._filhos.append(wm)
         espera(lambda: "window id #" in self._x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
                20, "o gerenciador de janelas")
+
+    # Keys of the display's map that no scenario presses, for the accented
+    # letters a Portuguese text holds.
+    _TECLAS_ACENTOS = (191, 192, 193, 194, 195, 196, 197, 199, 200, 201, 202, 248, 249)
+    _ACENTOS = ("aacute Aacute", "agrave Agrave", "acircumflex Acircumflex", "atilde Atilde",
+                "eacute Eacute", "ecircumflex Ecircumflex", "iacute Iacute", "oacute Oacute",
+                "ocircumflex Ocircumflex", "otilde Otilde", "uacute Uacute", "ccedilla Ccedilla",
+                "masculine ordfeminine")
+
+    def _mapeia_acentos(self):
+        """Gives each accented letter a key of its own. xdotool types a letter
+        the map lacks by binding it to a spare key for the moment of the key
+        press; under load the program reads the key after that binding is
+        undone and gets another letter ("Tendncia")."""
+        linhas = [f"keycode {k} = {s}" for k, s in zip(self._TECLAS_ACENTOS, self._ACENTOS)]
+        self._x(["xmodmap", *[a for l in linhas for a in ("-e", l)]], verifica=True)
 
     def _x(self, argv, verifica=False):
         r = subprocess.run(argv, env=self.ambiente_x(), capture_output=True, text=True, timeout=30)
@@ -741,14 +789,14 @@ class Sessao:
         program wrote after the click, a user clicks once more. Only for a
         click whose effect the condition sees as soon as the program handled
         it (a toggle's second click would undo the first)."""
-        fim = time.monotonic() + tempo * FATOR_TEMPO
+        prazo = Prazo(tempo)
         while True:
             instante = time.time()
             self.clica(**criterios)
             try:
                 return self.espera_mapa_apos(instante, 5, condicao, descricao)
             except FalhaCenario:
-                if time.monotonic() > fim:
+                if prazo.passou():
                     raise
             feito = condicao()
             if feito:
@@ -761,7 +809,7 @@ class Sessao:
         for itself (as in responde_caixa): while the box stays unticked on a
         map the program wrote after the click, a user clicks once more. A
         box ticked already is left as it is."""
-        fim = time.monotonic() + tempo * FATOR_TEMPO
+        prazo = Prazo(tempo)
 
         def marcado():
             achados = self.procura(**criterios)
@@ -783,7 +831,7 @@ class Sessao:
                 self.espera_mapa_apos(instante, 5, marcado, f"caixa {criterios} marcada")
                 return
             except FalhaCenario:
-                if time.monotonic() > fim:
+                if prazo.passou():
                     raise
             if marcado():
                 return
@@ -804,13 +852,13 @@ class Sessao:
                     if c.habilitado]
         alvo, caixa = espera(botoes, 15, f"controle {criterios} habilitado")[0]
         self.clica(alvo)
-        fim = time.monotonic() + tempo * FATOR_TEMPO
+        prazo = Prazo(tempo)
         while True:
             try:
                 espera(lambda: not self.visivel(caixa), 5, f"fechar a caixa {self.titulo(caixa)!r}")
                 return
             except FalhaCenario:
-                if time.monotonic() > fim:
+                if prazo.passou():
                     raise
             de_novo = [c for c, j in botoes() if j == caixa and c.pid == alvo.pid]
             if de_novo:
