@@ -76,26 +76,35 @@ def cenario(s):
         espera(lambda: any("/b/?A=PETR4&B=RT&C=" in p for p in s.pedidos_servico()), 15, "o pedido da boleta")
 
         # The ladder centres on the last trade once the book's first trades
-        # arrive: the band is taken when two pictures in a row show it on
-        # the same row, so the click below lands on the market row.
+        # arrive, and under load the window manager can still be placing
+        # the window: the band is taken when two pictures in a row show it
+        # on the same row of a window that stayed where it was, so the
+        # click below lands on the market row.
         anterior = []
 
         def boleta():
             livro_atual = s.espera_controle(nome="picBOOK", na_tela=True)
+            onde = s.geometria(janela)
             tela = s.captura("boleta_click")
             y = faixa_branca(s, tela, livro_atual)
-            estavel = y is not None and anterior == [y]
-            anterior[:] = [y]
+            # The band's row and the market-buy column, from the window's corner.
+            coluna = livro_atual.x + int(livro_atual.largura * 10.5 / 12) - onde[0]
+            medida = ((coluna, y - onde[1]), onde) if y is not None and s.geometria(janela) == onde else None
+            estavel = medida is not None and anterior == [medida]
+            anterior[:] = [medida]
             if not estavel:
                 os.remove(tela)
                 s._capturas -= 1
                 return None
-            return y
-        y = espera(boleta, 30, "a boleta pintada com a faixa do último negócio")
+            return medida
+        na_janela, onde = espera(boleta, 30, "a boleta pintada com a faixa do último negócio")
         s.captura_janela(janela, "boleta_click_janela")
     with s.passo("um clique na compra a mercado manda uma ordem ao roteador"):
-        livro = s.espera_controle(nome="picBOOK", na_tela=True)
-        s.aponta(livro.x + int(livro.largura * 10.5 / 12), y)
+        # A window moved since the band was measured is measured again.
+        while s.geometria(janela) != onde:
+            anterior.clear()
+            na_janela, onde = espera(boleta, 30, "a boleta pintada com a faixa do último negócio")
+        s.aponta(onde[0] + na_janela[0], onde[1] + na_janela[1])
         s.xdotool("click", "1")
         mensagens = rzq + ".msgs"
 

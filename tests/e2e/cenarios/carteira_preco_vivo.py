@@ -40,6 +40,17 @@ def celula(s, linha):
     return g.x + 20, g.y + linha * ALTURA_LINHA + ALTURA_LINHA // 2
 
 
+def celula_mostrada(s, linha, coluna):
+    """The text of a cell of the open-operations grid as the map shows it;
+    the whole row with coluna None."""
+    grades = s.procura(nome="fgrCart0")
+    linhas = grades[0].texto.split(" | ") if grades else []
+    celulas = linhas[linha].split(";") if linha < len(linhas) else []
+    if coluna is None:
+        return celulas
+    return celulas[coluna] if coluna < len(celulas) else None
+
+
 def marca(s):
     linhas = s.consulta("borcart.mdb", "SELECT MercPreco2, Preco2, COALESCE(Fechado, 0) FROM tblCart "
                         "WHERE Ativo = 'PETR4'")
@@ -82,13 +93,15 @@ def cenario(s):
         # click; keys typed before that reach the chart behind it.
         s.espera_foco(nome="fgrCart0")
         s.tecla("Right")
-        s.digita("c")
-        s.tecla("Return")
-        s.digita("c")
-        s.tecla("Return")
-        for texto in ["PETR4", "04/03/2024", "10:00", "100", "10,00"]:
+        # Cell by cell, as a user who looks at each cell before the next.
+        for coluna, (texto, mostrado) in enumerate([("c", "Comprado"), ("c", "Corretora Teste"), ("PETR4", "PETR4"),
+                                                    ("04/03/2024", "04/03/2024"), ("10:00", "10:00"),
+                                                    ("100", "100"), ("10,00", "10,00")], start=1):
             s.digita(texto)
             s.tecla("Return")
+            espera(lambda: celula_mostrada(s, 1, coluna) == mostrado, 15,
+                   f"{mostrado!r} na coluna {coluna} (a linha: {celula_mostrada(s, 1, None)}, "
+                   f"o foco em {s.focado()})")
         espera(lambda: s.consulta("borcart.mdb", "SELECT Total1 FROM tblCart WHERE Ativo = 'PETR4'") ==
                [("10000000",)], 15, "a compra gravada")
         # The window subscribed its symbol for live quotes.
