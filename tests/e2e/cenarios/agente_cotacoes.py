@@ -142,4 +142,5 @@ def cenario(s):
         s.espera_controle(texto="Deseja realmente desabilitar o Agente automático", titulo="^Pergunta$")
         s.responde_caixa("^Sim$")
         espera(lambda: not agentes(s), 20, "o agente terminar")
-        assert s.config("Pref", "Agente") == "SemAgt"
+        # The choice is stored after the agent was told to end.
+        espera(lambda: s.config("Pref", "Agente") == "SemAgt", 10, "o agente guardado como desligado")

@@ -42,5 +42,8 @@ def cenario(s):
         # the program handled events is a click the window manager took.
         s.clica_ate(lambda: s.config("Pref", "Ticker-1") == "True", "a fita guardada como mostrada",
                     nome="btn_ticker")
-        s.espera_controle(nome="rtbTi", texto="IBOVESPA - Cotações de", na_tela=True, tempo=15)
+        # The tape's text is wider than the screen and enters from the right:
+        # the strip is on the screen, its text anywhere along it.
+        s.espera_controle(nome="Ti", na_tela=True, tempo=15)
+        s.espera_controle(nome="rtbTi", texto="IBOVESPA - Cotações de", tempo=15)
         s.captura_janela(janela, "fita_de_volta")
