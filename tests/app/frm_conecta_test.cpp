@@ -256,7 +256,9 @@ TEST_F(JanelaAcesso, RespostaTratadaUmaVezPorProcesso) {
   lenta.atrasoMs = 60000;
   servidor.Responde("/cotacoes/acc17.asp", lenta);
   QPointer<frmConecta> j = Abre();
-  ASSERT_TRUE(AguardaEventos([&] { return !servidor.Requisicoes().empty(); }));
+  // The access request itself: the window's database check may ask the
+  // service first, and a busy machine runs the window's start after it.
+  ASSERT_TRUE(AguardaEventos([&] { return servidor.ContaRequisicoes("/cotacoes/acc17.asp") > 0; }));
   j->close();
   EXPECT_TRUE(j) << "the user cannot close it";
   j->ProcessaAcesso("Auto=S");

@@ -520,8 +520,12 @@ TEST_F(RaizPrograma, TheNightBatchItemAppearsForAStaffUserAfterTheFirstWindowLoa
 TEST_F(RaizPrograma, TheSymbolBoxListsTheSymbolsOfTheLocalDatabase) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
+  // The list is filled after the window's first paint, which a busy
+  // machine runs after the start-up's end.
+  const QComboBox* ticker = j->findChild<QComboBox*>("txtTicker");
+  EXPECT_TRUE(AguardaEventos([ticker] { return ticker->findText("WINFUT") >= 0; }));
   QStringList lista;
-  for (int i = 0; i < j->findChild<QComboBox*>("txtTicker")->count(); ++i) lista << j->findChild<QComboBox*>("txtTicker")->itemText(i);
+  for (int i = 0; i < ticker->count(); ++i) lista << ticker->itemText(i);
   for (const char* s : {"IBOV", "PETR4", "VALE3", "WINFUT"}) EXPECT_TRUE(lista.contains(s)) << s << " in " << lista.join(",").toStdString();
   EXPECT_NE(j->BDEstudos[2].find("WINFUT (D) - MINI INDICE (BMF)"), std::string::npos);
 }
