@@ -68,10 +68,8 @@ void Pinta(QWidget* w, Cor fundo, Cor texto) {
   if (w->styleSheet() != css) w->setStyleSheet(css);
 }
 
-// A button's caption as stored: Qt shows "&&" as one "&" and takes a single
-// "&" for the access key, as the stored captions mean them.
-QString Legenda(const std::string& s) { return Q(s); }
-
+// A button takes its caption as stored (Q): Qt shows "&&" as one "&" and
+// takes a single "&" for the access key, as the stored captions mean them.
 // A label's caption: a label shows every "&", so "&&" is made one and an
 // access-key "&" dropped.
 QString LegendaRotulo(const std::string& s) {
@@ -317,7 +315,7 @@ struct Montador {
   bool& sincronizando;
 
   QCheckBox* Caixa_(std::vector<std::pair<QCheckBox*, Caixa*>>& v, const QString& nome, Caixa& c) {
-    auto* w = new QCheckBox(Legenda(c.legenda));
+    auto* w = new QCheckBox(Q(c.legenda));
     w->setObjectName(nome);
     v.push_back({w, &c});
     // The builder lives only while the page is built: the handler keeps
@@ -381,7 +379,7 @@ QWidget* frmEstrategia1::PaginaEstudos() {
   auto grupo = [&](QBoxLayout* lay, const char* nome, GrupoOpcoes& grp) {
     Ligacoes::Grupo lg{{}, &grp};
     for (size_t k = 0; k < grp.legendas.size(); ++k) {
-      auto* r = new QRadioButton(Legenda(grp.legendas[k]));
+      auto* r = new QRadioButton(Q(grp.legendas[k]));
       r->setObjectName(QString("%1%2").arg(nome).arg(k));
       r->setAutoExclusive(false);
       lay->addWidget(r);
@@ -466,7 +464,7 @@ QWidget* frmEstrategia1::PaginaParametros() {
   auto grupo = [&](const char* nome, GrupoOpcoes& grp) {
     Ligacoes::Grupo lg{{}, &grp};
     for (size_t k = 0; k < grp.legendas.size(); ++k) {
-      auto* rb = new QRadioButton(Legenda(grp.legendas[k]));
+      auto* rb = new QRadioButton(Q(grp.legendas[k]));
       rb->setObjectName(QString("%1%2").arg(nome).arg(k));
       rb->setAutoExclusive(false);
       lg.w.push_back(rb);
@@ -731,9 +729,9 @@ QWidget* frmEstrategia1::PaginaListas() {
   });
   linha->addWidget(Command1);
   botoesCorrida_.push_back(Command1);
-  L.depois.push_back([this, cmdBusca] { cmdBusca->setText(Legenda(modelo_->cmdBuscaLegenda)); });
+  L.depois.push_back([this, cmdBusca] { cmdBusca->setText(Q(modelo_->cmdBuscaLegenda)); });
   L.depois.push_back([this, cmdSR, lstApaga] {
-    cmdSR->setText(Legenda(modelo_->cmdSRLegenda));
+    cmdSR->setText(Q(modelo_->cmdSRLegenda));
     lstApaga->setVisible(modelo_->lstApagaVisivel);
     ligacoes_->rtbS->setReadOnly(modelo_->rtbSTravado);
   });
@@ -964,7 +962,7 @@ void frmEstrategia1::Sincroniza() {
     w->setChecked(c->marcado);
     w->setEnabled(c->habilitado);
     w->setVisible(c->visivel);
-    w->setText(Legenda(c->legenda));
+    w->setText(Q(c->legenda));
     w->setToolTip(Q(c->dica));
     Pinta(w, c->fundo, c->texto);
   }
@@ -990,7 +988,7 @@ void frmEstrategia1::Sincroniza() {
     for (size_t k = 0; k < gr.w.size(); ++k) {
       gr.w[k]->setChecked(gr.g->selecionado == static_cast<int>(k));
       gr.w[k]->setEnabled(gr.g->Habilitada(static_cast<int>(k)));
-      gr.w[k]->setText(Legenda(gr.g->legendas[k]));
+      gr.w[k]->setText(Q(gr.g->legendas[k]));
       Pinta(gr.w[k], gr.g->fundo[k], kSemCor);
     }
   for (auto& [w, l] : L.marcadas) {
