@@ -2,6 +2,7 @@
 
 #include "strategy/descricao_estrategia.h"
 
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -340,7 +341,7 @@ void ModeloEstrategia::chkCEst_Click(int k) {
 }
 
 void ModeloEstrategia::AjustaFlagDisparo() {
-  if (LeConfig(kAplicacao, "Pref", "LiberaFlag") == "on") {
+  if (LeConfig(kAplicacao, kSecaoPref, "LiberaFlag") == "on") {
     fraDISPHabilitado = true;
     fraDISPCor = kVerdeClaro;
     picCadVisivel = false;
@@ -949,7 +950,7 @@ void ModeloEstrategia::QuantidadeEFator() {
   else if (*v < LoteMin && txtLote.habilitado) txtLote.texto = std::to_string(LoteMin);
   if (const auto q = Numero(txtLote.texto); q && !ChaveSimbolo().empty())
     GravaConfig(kAplicacao, "LastLote", ChaveSimbolo(), TextoNumero(*q));
-  if (LeConfig(kAplicacao, "Pref", "LoteBovespa").empty() && g_.titulo.find("(BMF)") == std::string::npos)
+  if (LeConfig(kAplicacao, kSecaoPref, "LoteBovespa").empty() && g_.titulo.find("(BMF)") == std::string::npos)
     Marca(chkLote, true);
 }
 
@@ -1136,7 +1137,7 @@ void ModeloEstrategia::cmdProc_Click(int k) {
       break;
   }
   txtSom[static_cast<size_t>(k)].texto = escolhido;
-  GravaConfig(kAplicacao, "Pref",
+  GravaConfig(kAplicacao, kSecaoPref,
               std::to_string(g_.NumJanela) + "-SomEstrat" + std::to_string(k) + std::to_string(Tag1), escolhido);
 }
 
@@ -1384,7 +1385,7 @@ std::string ModeloEstrategia::ArquivoLista(const std::string& entrada) const {
 void ModeloEstrategia::MontaComboListas() {
   cboPadrao.itens = EntradasListas(PastaPrograma());
   cboPadrao.indice = -1;
-  const std::string lembrada = LeConfig(kAplicacao, "Pref", "cboPadrao");
+  const std::string lembrada = LeConfig(kAplicacao, kSecaoPref, "cboPadrao");
   int indice = -1;
   for (size_t i = 0; i < cboPadrao.itens.size(); ++i)
     if (cboPadrao.itens[i] == lembrada) indice = static_cast<int>(i);
@@ -1406,7 +1407,7 @@ void ModeloEstrategia::cboPadrao_Click() {
   }
   rtbSTravado = false;
   cmdSRLegenda = "&Salvar Lista";
-  GravaConfig(kAplicacao, "Pref", "cboPadrao", e);
+  GravaConfig(kAplicacao, kSecaoPref, "cboPadrao", e);
 }
 
 void ModeloEstrategia::rtbS_LostFocus() { rtbS.texto = NormalizaLista(rtbS.texto); }
@@ -1453,7 +1454,7 @@ void ModeloEstrategia::cmdSR_Click() {
   }
   dlg_.Mensagem("Lista salva com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   pedidos_.listasMudaram = true;
-  GravaConfig(kAplicacao, "Pref", "cboPadrao", "Pessoal - " + nome);
+  GravaConfig(kAplicacao, kSecaoPref, "cboPadrao", "Pessoal - " + nome);
   MontaComboListas();
 }
 
@@ -1493,7 +1494,7 @@ void ModeloEstrategia::cmdGera_Click() {
   if (!GravaTexto(PastaPrograma() + "/" + ExtensaoLista(nome), rtbS.texto)) return;
   dlg_.Mensagem("Nova lista gerada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   pedidos_.listasMudaram = true;
-  GravaConfig(kAplicacao, "Pref", "cboPadrao", "Pessoal - " + nome);
+  GravaConfig(kAplicacao, kSecaoPref, "cboPadrao", "Pessoal - " + nome);
   MontaComboListas();
 }
 
@@ -1513,7 +1514,7 @@ void ModeloEstrategia::txtDias_KeyPress() {
   if (!Numero(txtDias.texto)) txtDias.texto = "20";
 }
 
-void ModeloEstrategia::txtDias_LostFocus() { GravaConfig(kAplicacao, "Pref", "StratDias", txtDias.texto); }
+void ModeloEstrategia::txtDias_LostFocus() { GravaConfig(kAplicacao, kSecaoPref, "StratDias", txtDias.texto); }
 
 // ---------------------------------------------------------------------------
 // Opening, closing and activation.
@@ -1607,7 +1608,7 @@ void ModeloEstrategia::Abre() {
   const std::array<bool, 6> mantidos{d_.MCompVendDidi,    d_.MCompVendLT,    d_.MCompVendTRI,
                                      d_.MCompVendTopFund, d_.MCompVendParab, d_.MCompVendHiLo};
   MontaComboListas();
-  txtDias.texto = LeConfig(kAplicacao, "Pref", "StratDias");
+  txtDias.texto = LeConfig(kAplicacao, kSecaoPref, "StratDias");
   if (txtDias.texto.empty()) txtDias.texto = "20";
 
   // Date pickers.
@@ -1710,7 +1711,7 @@ void ModeloEstrategia::Abre() {
   Marca(chkCV[1], d_.AlarmeV);
   for (int k = 0; k < 2; ++k)
     txtSom[static_cast<size_t>(k)].texto = LeConfig(
-        kAplicacao, "Pref", std::to_string(g_.NumJanela) + "-SomEstrat" + std::to_string(k) + std::to_string(Tag1));
+        kAplicacao, kSecaoPref, std::to_string(g_.NumJanela) + "-SomEstrat" + std::to_string(k) + std::to_string(Tag1));
   // Direction.
   if (d_.CV != 0) {
     Seleciona(optOper, 1);
