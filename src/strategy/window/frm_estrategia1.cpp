@@ -753,12 +753,30 @@ QWidget* frmEstrategia1::PaginaListas() {
 }
 
 QWidget* frmEstrategia1::PaginaRelatorios() {
-  ModeloEstrategia& m = *modelo_;
-  Ligacoes& L = *ligacoes_;
   auto* pagina = new QFrame;
   pagina->setObjectName("fraS4");
   auto* h = new QHBoxLayout(pagina);
   auto* esquerda = new QGridLayout;
+  ColunaRelatorios(esquerda);
+  QGroupBox* fraDMA = QuadroMLP();
+  fraDMA->setVisible(false);
+  esquerda->addWidget(fraDMA, 8, 0, 1, 3);
+  esquerda->setRowStretch(9, 1);
+  h->addLayout(esquerda, 1);
+
+  auto* direita = new QVBoxLayout;
+  auto* colunaBotoes = new QVBoxLayout;
+  FiltrosRelatorios(colunaBotoes, direita);
+  colunaBotoes->addStretch();
+  h->addLayout(colunaBotoes);
+  h->addLayout(direita, 1);
+  return pagina;
+}
+
+// The report's capital and lot, its switches and the grid run's fields.
+void frmEstrategia1::ColunaRelatorios(QGridLayout* esquerda) {
+  ModeloEstrategia& m = *modelo_;
+  Ligacoes& L = *ligacoes_;
   Montador mt{this, m, sincronizando_};
   auto* nota = new QLabel(
       "Digite o valor em R$ que será usado como aplicação inicial e o lote que será usado nas suas estratégias e "
@@ -802,7 +820,11 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
   txtRanksGrade->setObjectName("txtRanksGrade");
   L.textos.push_back({txtRanksGrade, &m.txtRanksGrade, [] {}});
   esquerda->addWidget(txtRanksGrade, 10, 1);
-  // The MLP contracts' frame.
+}
+
+// The MLP contracts' frame: the list, its buttons and its menu.
+QGroupBox* frmEstrategia1::QuadroMLP() {
+  Ligacoes& L = *ligacoes_;
   auto* fraDMA = new QGroupBox;
   fraDMA->setObjectName("fraDMA");
   auto* fd = new QVBoxLayout(fraDMA);
@@ -865,12 +887,13 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
       lvw->item(i)->setForeground(c.marcado ? QColor(0, 0, 255) : QColor(255, 0, 0));
     }
   });
-  fraDMA->setVisible(false);
-  esquerda->addWidget(fraDMA, 8, 0, 1, 3);
-  esquerda->setRowStretch(9, 1);
-  h->addLayout(esquerda, 1);
+  return fraDMA;
+}
 
-  // The five filters: a button, and its panel with the list and "OK".
+// The five filters: a button, and its panel with the list and "OK".
+void frmEstrategia1::FiltrosRelatorios(QVBoxLayout* colunaBotoes, QVBoxLayout* direita) {
+  ModeloEstrategia& m = *modelo_;
+  Ligacoes& L = *ligacoes_;
   const char* botoes[5] = {"cmdFDia", "cmdFSemana", "cmdFHora", "cmdFHoraMin", "cmdFMinuto"};
   const char* legendas[5] = {"Filtrar Dias do Mês", "Filtrar Dias da Semana", "Filtrar Hora",
                              "Filtrar Hora e Minuto", "Filtrar Minuto"};
@@ -883,8 +906,6 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
                             "Digite a Hora e Minuto no formato HHMM que serão EXCLUÍDOS dos sinais de ENTRADA:",
                             "Escolha os Minutos que serão EXCLUÍDOS dos sinais de ENTRADA:"};
   ListaMarcada* modelos[5] = {&m.lstDia, &m.lstSemana, &m.lstHrF, &m.lstHoraMin, &m.lstMinuto};
-  auto* direita = new QVBoxLayout;
-  auto* colunaBotoes = new QVBoxLayout;
   for (int f = 0; f < 5; ++f) {
     auto* b = new QPushButton(legendas[f]);
     b->setObjectName(botoes[f]);
@@ -945,10 +966,6 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
     direita->addWidget(painel, 1);
     L.paineis[static_cast<size_t>(f)] = painel;
   }
-  colunaBotoes->addStretch();
-  h->addLayout(colunaBotoes);
-  h->addLayout(direita, 1);
-  return pagina;
 }
 
 // ---------------------------------------------------------------------------

@@ -1583,11 +1583,78 @@ void ModeloEstrategia::Abre() {
   cboStopBarras.indice = 0;
   cboOperDia.indice = 0;
   cboDT.indice = 0;
-  const std::string simbolo = ChaveSimbolo();
+  AbreValoresDoSimbolo(ChaveSimbolo());
+  const std::array<bool, 6> mantidos{d_.MCompVendDidi,    d_.MCompVendLT,    d_.MCompVendTRI,
+                                     d_.MCompVendTopFund, d_.MCompVendParab, d_.MCompVendHiLo};
+  MontaComboListas();
+  txtDias.texto = LeConfig(kAplicacao, kSecaoPref, "StratDias");
+  if (txtDias.texto.empty()) txtDias.texto = "20";
+
+  AbreDatas();
+  AbreEstudos(mantidos);
+  AbreMascaras();
+  AbreAlarme();
+  // Direction.
+  if (d_.CV != 0) {
+    Seleciona(optOper, 1);
+  } else {
+    Seleciona(optOper, 0);
+    optOper_Click(0);
+  }
+  // Costs.
+  if (d_.booCorret) {
+    Marca(chkCorret, true);
+  } else {
+    chkCorret.marcado = false;
+    chkCorret_Click();
+  }
+  AbreStops();
+  // Day trade.
+  IgnoraEventos = true;
+  if (d_.booDayTrade) {
+    Marca(chkDayTrade, true);
+    cboDT.indice = 0;
+    for (size_t i = 0; i < cboDT.dados.size(); ++i)
+      if (cboDT.dados[i] == d_.hDayTrade) cboDT.indice = static_cast<int>(i);
+  } else {
+    chkDayTrade.marcado = false;
+    cboDT.indice = 0;
+    chkDayTrade_Click();
+  }
+  IgnoraEventos = false;
+  chkUnico.marcado = d_.Unico;
+  // Attenuator.
+  if (d_.Atenue >= -10) {
+    chkAtenue.habilitado = true;
+    Marca(chkAtenue, true);
+  } else {
+    chkAtenue.marcado = false;
+  }
+  // Test period.
+  if (d_.booData) {
+    Marca(chkData, true);
+    Marca(chkDataF, d_.DataEstF != "99999999");
+  } else {
+    chkData.marcado = false;
+    chkData_Click();
+    chkDataF.marcado = false;
+    chkDataF_Click();
+  }
+  // Trigger mode.
+  IgnoraEventos = true;
+  Seleciona(optDisparo, !d_.AlarmeNewBar ? 0 : !d_.AlarmeNewBarEntr ? 1 : 2);
+  AbreEmails();
+  IgnoraEventos = true;
+  AjustaFlagDisparo();
+  IgnoraEventos = false;
+}
+
+// The report's capital and quantity and the alert addresses and texts,
+// kept per symbol.
+void ModeloEstrategia::AbreValoresDoSimbolo(const std::string& simbolo) {
   auto leSimbolo = [&](std::string_view secao) {
     return simbolo.empty() ? std::string() : LeConfig(kAplicacao, secao, simbolo);
   };
-
   // Capital and quantity of the reports.
   {
     const auto v = Numero(leSimbolo("LastAplic"));
@@ -1605,12 +1672,9 @@ void ModeloEstrategia::Abre() {
     TextoCEmail = simbolo.empty() ? "" : LeConfig(kAplicacao, "CEmail-" + n, "CEmailTXT-" + simbolo);
     TextoVEmail = simbolo.empty() ? "" : LeConfig(kAplicacao, "VEmail-" + n, "VEmailTXT-" + simbolo);
   }
-  const std::array<bool, 6> mantidos{d_.MCompVendDidi,    d_.MCompVendLT,    d_.MCompVendTRI,
-                                     d_.MCompVendTopFund, d_.MCompVendParab, d_.MCompVendHiLo};
-  MontaComboListas();
-  txtDias.texto = LeConfig(kAplicacao, kSecaoPref, "StratDias");
-  if (txtDias.texto.empty()) txtDias.texto = "20";
+}
 
+void ModeloEstrategia::AbreDatas() {
   // Date pickers.
   if (d_.booData) {
     dtpData.habilitado = false;
@@ -1631,6 +1695,11 @@ void ModeloEstrategia::Abre() {
     SelecionaData(dtpDataF, AMD(DataFinal));
   }
 
+}
+
+// The studies the chart offers, each at its position, and the list study
+// the definition kept.
+void ModeloEstrategia::AbreEstudos(const std::array<bool, 6>& mantidos) {
   // Study positions.
   IgnoraEventos = true;
   const std::string sufixo = std::to_string(g_.NumJanela) + "-" + std::to_string(Tag1);
@@ -1682,6 +1751,9 @@ void ModeloEstrategia::Abre() {
     Seleciona(cboCEst, 0);
     cboVEst.indice = 0;
   }
+}
+
+void ModeloEstrategia::AbreMascaras() {
   // Combination masks.
   {
     std::string mcv = MCV(MascarasDe(d_));
@@ -1693,6 +1765,9 @@ void ModeloEstrategia::Abre() {
         mcv.erase(0, std::min<size_t>(2, mcv.size()));
       }
   }
+}
+
+void ModeloEstrategia::AbreAlarme() {
   // Alarm and robot.
   IgnoraEventos = false;
   if (d_.Alarme) {
@@ -1712,20 +1787,9 @@ void ModeloEstrategia::Abre() {
   for (int k = 0; k < 2; ++k)
     txtSom[static_cast<size_t>(k)].texto = LeConfig(
         kAplicacao, kSecaoPref, std::to_string(g_.NumJanela) + "-SomEstrat" + std::to_string(k) + std::to_string(Tag1));
-  // Direction.
-  if (d_.CV != 0) {
-    Seleciona(optOper, 1);
-  } else {
-    Seleciona(optOper, 0);
-    optOper_Click(0);
-  }
-  // Costs.
-  if (d_.booCorret) {
-    Marca(chkCorret, true);
-  } else {
-    chkCorret.marcado = false;
-    chkCorret_Click();
-  }
+}
+
+void ModeloEstrategia::AbreStops() {
   // Stops.
   if (!d_.booStop) {
     chkStop.marcado = false;
@@ -1768,40 +1832,9 @@ void ModeloEstrategia::Abre() {
     optStop.selecionado = -1;
     Seleciona(optStop, tipo);
   }
-  // Day trade.
-  IgnoraEventos = true;
-  if (d_.booDayTrade) {
-    Marca(chkDayTrade, true);
-    cboDT.indice = 0;
-    for (size_t i = 0; i < cboDT.dados.size(); ++i)
-      if (cboDT.dados[i] == d_.hDayTrade) cboDT.indice = static_cast<int>(i);
-  } else {
-    chkDayTrade.marcado = false;
-    cboDT.indice = 0;
-    chkDayTrade_Click();
-  }
-  IgnoraEventos = false;
-  chkUnico.marcado = d_.Unico;
-  // Attenuator.
-  if (d_.Atenue >= -10) {
-    chkAtenue.habilitado = true;
-    Marca(chkAtenue, true);
-  } else {
-    chkAtenue.marcado = false;
-  }
-  // Test period.
-  if (d_.booData) {
-    Marca(chkData, true);
-    Marca(chkDataF, d_.DataEstF != "99999999");
-  } else {
-    chkData.marcado = false;
-    chkData_Click();
-    chkDataF.marcado = false;
-    chkDataF_Click();
-  }
-  // Trigger mode.
-  IgnoraEventos = true;
-  Seleciona(optDisparo, !d_.AlarmeNewBar ? 0 : !d_.AlarmeNewBarEntr ? 1 : 2);
+}
+
+void ModeloEstrategia::AbreEmails() {
   // E-mail switches.
   IgnoraEventos = false;
   bool varelux = ComecaCom(cboCEst.Texto(), ". Varelux");
@@ -1822,9 +1855,6 @@ void ModeloEstrategia::Abre() {
     }
     IgnoraEventos = false;
   }
-  IgnoraEventos = true;
-  AjustaFlagDisparo();
-  IgnoraEventos = false;
 }
 
 bool ModeloEstrategia::PodeFechar() const { return !(d_.RbtZQOP && !FechaPelaJanela); }
