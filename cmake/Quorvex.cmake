@@ -68,8 +68,50 @@ function(quorvex_raiz_inclusao name raiz)
   set(${raiz} ${pasta} PARENT_SCOPE)
 endfunction()
 
+# The layers in the link lists: the libraries are defined in the order of
+# the layers (src/CMakeLists.txt), and each may link only those defined
+# before it. CMake takes a link to a higher library without a word (a cycle
+# of static libraries links fine), and the higher folder's headers would then
+# be found, so the end of the configure step checks every library's links,
+# those added after its definition included.
+function(quorvex_camada name)
+  get_property(bibliotecas GLOBAL PROPERTY QUORVEX_BIBLIOTECAS)
+  if(NOT bibliotecas)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL quorvex_confere_camadas)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QUORVEX_BIBLIOTECAS ${name})
+endfunction()
+
+function(quorvex_confere_camadas)
+  get_property(bibliotecas GLOBAL PROPERTY QUORVEX_BIBLIOTECAS)
+  set(erros)
+  set(anteriores)
+  foreach(b ${bibliotecas})
+    get_target_property(tipo ${b} TYPE)
+    set(ligadas)
+    if(NOT tipo STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(ligadas ${b} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface ${b} INTERFACE_LINK_LIBRARIES)
+    foreach(item ${ligadas} ${interface})
+      # A private link shows in the interface as $<LINK_ONLY:name>.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+      if(item IN_LIST bibliotecas AND NOT item IN_LIST anteriores)
+        list(APPEND erros "${b} links ${item}, which is not defined before it")
+      endif()
+    endforeach()
+    list(APPEND anteriores ${b})
+  endforeach()
+  if(erros)
+    list(REMOVE_DUPLICATES erros)
+    list(JOIN erros "\n  " texto)
+    message(FATAL_ERROR "A library may link only the libraries defined before it (the layers below it):\n  ${texto}")
+  endif()
+endfunction()
+
 function(quorvex_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVADAS;SOZINHOS" ${ARGN})
+  quorvex_camada(${name})
   quorvex_raiz_inclusao(${name} raiz)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)

@@ -28,6 +28,10 @@ etapa() {
 }
 
 etapa preparo bash "$raiz/scripts/setup.sh"
+# The checks of the sources that no compiler makes (a type name of namespace
+# qv defined twice, a function over 150 lines), before the build: a few
+# seconds, and each prints what it found.
+etapa fontes python3 "$raiz/scripts/verifica_fontes.py"
 # QUORVEX_CHECK_ODR=1 (set by .ci/run) adds GCC's type-clash check
 # (tests/odr) to the normal build.
 if [ "${QUORVEX_CHECK_ODR:-0}" = 1 ] && ! grep -qs '^QUORVEX_CHECK_ODR:BOOL=ON' "$build/CMakeCache.txt"; then

@@ -13,6 +13,7 @@
 #include "agent/eventos_agente.h"
 #include "agent/lista_liberacao.h"
 #include "agent/relatorios_agente.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/embaralha.h"
 #include "data/con_db.h"
@@ -154,13 +155,13 @@ FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const s
   e.satad = r.satad;
   e.nomeUsuario = r.nome;
   // The chart program's update, when the service names a newer version.
-  if (relogio && VersaoMaisNova(LeConfig(kAplicacao, "Pref", "Versao"), r.versao))
+  if (relogio && VersaoMaisNova(LeConfig(kAplicacao, kSecaoPref, "Versao"), r.versao))
     AtualizaProgramaAgente(r.versao, amb, *relogio);
   BaixaSons(web, amb, sitePublico, pastaPrivada);
 
   // The release step, while senders find no agent.
   amb.Ocupado(true);
-  GravaConfig(kAplicacao, "Pref", "AtCotAgt", "0");
+  GravaConfig(kAplicacao, kSecaoPref, "AtCotAgt", "0");
   if (!b.ConsultaValor("SELECT 1 FROM tblDatas LIMIT 1").EhNulo()) {
     for (const std::string& sql : RegistraSQLServidor(b, r.sql))
       amb.Registra("instrução do servidor registrada sem ser executada: " + sql);
@@ -169,7 +170,7 @@ FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const s
     if (n || l.recusados)
       amb.Registra("eventos: " + std::to_string(n) + " novos, " + std::to_string(l.recusados) + " recusados");
   }
-  GravaConfig(kAplicacao, "Pref", "AtCotAgt", "");
+  GravaConfig(kAplicacao, kSecaoPref, "AtCotAgt", "");
   amb.Ocupado(false);
   FechaDB();
   return FimAcessoAgente::Atualizar;

@@ -1,6 +1,7 @@
 #include "agent/atualiza_programa_agente.h"
 
 #include "agent/atualizacao_cotacoes.h"
+#include "common/chaves_config.h"
 #include "data/atualizador.h"
 #include "data/download.h"
 #include "platform/aplicacao.h"
@@ -39,7 +40,7 @@ class CaixasMudas : public Dialogos {
 void AtualizaProgramaAgente(const std::string& versaoServico, AmbienteAgente& amb, const Relogio& relogio) {
   OpcoesAtualizador o;
   o.versaoServidor = versaoServico;
-  if (!LeVersao(LeConfig(kAplicacao, "Pref", "Versao"), o.versaoAtual)) return;
+  if (!LeVersao(LeConfig(kAplicacao, kSecaoPref, "Versao"), o.versaoAtual)) return;
   const std::string pasta = PastaExecutavel();
   if (pasta.empty()) return;
   o.executavel = pasta + "/borvel";

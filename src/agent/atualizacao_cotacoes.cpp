@@ -14,6 +14,7 @@
 #include "agent/troca_historico.h"
 #include "app/programas_auxiliares.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "agent/codifica_agente.h"
 #include "data/con_db.h"
@@ -32,7 +33,7 @@ int64_t AgoraMsAgente() {
       .count();
 }
 
-void MarcaInstalando(bool sim) { GravaConfig(kAplicacao, "Pref", "AtCotAgt", sim ? "0" : ""); }
+void MarcaInstalando(bool sim) { GravaConfig(kAplicacao, kSecaoPref, "AtCotAgt", sim ? "0" : ""); }
 
 bool Existe(const std::string& caminho) {
   struct stat st {};
@@ -241,7 +242,7 @@ FimAtualizacaoCot AtualizacaoCotacoes::Desativa() {
   FechaDB();
   MarcaInstalando(false);
   // What the chart program's switch does when the user turns the agent off.
-  GravaConfig(kAplicacao, "Pref", "Agente", "SemAgt");
+  GravaConfig(kAplicacao, kSecaoPref, "Agente", "SemAgt");
   ApagaAutoIniciarAgt();
   return FimAtualizacaoCot::AgenteDesativado;
 }

@@ -27,6 +27,7 @@
 #include "agent/codifica_agente.h"
 #include "agent/relay_agente.h"
 #include "app/atualiza_estrutura_banco.h"
+#include "common/chaves_config.h"
 #include "data/servicos.h"
 #include "market/frm_news.h"
 #include "market/janela_noticia.h"
@@ -93,7 +94,7 @@ SomTocado TocaSomAgt(const std::string& som) {
   // sound when it names none.
   std::string nome = som;
   if (som == "Compra") {
-    nome = LeConfig("BorvelAgt", "Pref", "SomCompra");
+    nome = LeConfig("BorvelAgt", kSecaoPref, "SomCompra");
     if (nome.empty()) nome = "Compra";
   }
   SemGrafico semGrafico;
@@ -339,7 +340,7 @@ void JanelaAgente::VerificaNovasCotacoes() {
   }
   trabalhando_ = true;
   Ocupado(false);
-  GravaConfig(kAplicacao, "Pref", "AtCotAgt", "");
+  GravaConfig(kAplicacao, kSecaoPref, "AtCotAgt", "");
   // The service site of this check (the one "/https.zip" names) and the
   // agent's leftovers of an interrupted run.
   siteServico_ = EscolheSiteServico(web_, SiteServicoPadrao(), SitePrincipal());

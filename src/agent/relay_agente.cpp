@@ -4,6 +4,7 @@
 
 #include "agent/codifica_agente.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/banco_dados.h"
@@ -59,10 +60,10 @@ void ExecutaRelayAgente(WebAgente& web, const std::string& siteQM, const std::st
     }
 
     const std::string n1 = std::to_string(n);
-    const std::string simbolo = LeConfig(kAplicacao, "Pref", "PAPEL-" + n1);
+    const std::string simbolo = LeConfig(kAplicacao, kSecaoPref, "PAPEL-" + n1);
     if (simbolo.empty() || SimboloParaArquivo(simbolo).empty()) continue;
     if (!LeConfig(kAplicacao, simbolo + "!", n1).empty()) continue;
-    const std::string periodo = LeConfig(kAplicacao, "Pref", "Periodo-" + n1);
+    const std::string periodo = LeConfig(kAplicacao, kSecaoPref, "Periodo-" + n1);
     std::string intervalo = "D";
     if (!periodo.empty() && periodo[0] == 'I') {
       intervalo.clear();

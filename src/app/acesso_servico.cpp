@@ -2,6 +2,7 @@
 
 #include "app/carga_login.h"
 #include "app/relatorio_sistema.h"
+#include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "data/con_db.h"
@@ -81,7 +82,7 @@ PedidoAcesso AcessoDoServico::PreparaAcesso() {
   const std::string hora = BuscaURL({registro_.Servico<ProgramaDaBusca>(), relogio_}, s.SiteServico + "/cotacoes/hora2.asp");
   s.Data_Tag = hora.substr(0, 8) + "00";
   std::string liberacao, arquivoZ;
-  const bool agente = LeConfig(kAplicacao, "Pref", "Agente") == "OK";
+  const bool agente = LeConfig(kAplicacao, kSecaoPref, "Agente") == "OK";
   if (!agente) {
     ConDB(registro_.Servico<ProgramaDoBanco>(), "");
     liberacao = ConexaoDB()

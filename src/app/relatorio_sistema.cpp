@@ -2,6 +2,7 @@
 
 #include "common/arquivo_texto.h"
 #include "common/base64.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/embaralha.h"
 #include "common/versao.h"
@@ -132,7 +133,7 @@ DadosSistema ColetaDadosSistema(const Relogio& relogio) {
     d.acessoPrograma = DataHoraTexto(st.st_atime);
     d.tamanhoPrograma = std::to_string(st.st_size);
   }
-  d.agente = LeConfig(kAplicacao, "Pref", "Agente") == "OK";
+  d.agente = LeConfig(kAplicacao, kSecaoPref, "Agente") == "OK";
   d.pasta = CaminhoPrograma("");
   while (d.pasta.size() > 1 && d.pasta.back() == '/') d.pasta.pop_back();
   d.host = NomeDoHost();

@@ -1,5 +1,7 @@
 #include "common/formularios.h"
 
+#include "platform/texto_qt.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -9,7 +11,7 @@ namespace qv {
 bool FormCarregado(std::string_view nome) {
   // Windows Qt makes for itself carry no name.
   if (nome.empty() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
-  const QString procurado = QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())).toLower();
+  const QString procurado = Q(nome).toLower();
   for (const QWidget* janela : QApplication::topLevelWidgets()) {
     if (janela->objectName().toLower() == procurado) return true;
   }

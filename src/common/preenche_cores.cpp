@@ -2,6 +2,7 @@
 
 #include "common/formularios.h"
 #include "common/paleta_cores.h"
+#include "platform/texto_qt.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -28,7 +29,7 @@ void PreencheCores(QComboBox* picker) {
   AjustaLarguraCombo(picker, 150);
   int indice = 0;
   for (const auto& cor : PaletaCores()) {
-    const QString nome = QString::fromUtf8(cor.Nome.data(), static_cast<qsizetype>(cor.Nome.size()));
+    const QString nome = Q(cor.Nome);
     picker->insertItem(indice, Amostra(cor), nome, nome);
     picker->setItemData(indice, static_cast<qulonglong>(cor.Valor), Qt::UserRole + 1);
     ++indice;

@@ -215,203 +215,203 @@ void RefazLeituraDiaria(JanelaAoVivo& j) {
           " - R$: " + Dois(s.Reais(n));
 }
 
-void FazQM(JanelaAoVivo& j, const std::string& cotDia, bool intraday) {
-  // 1-3: no data, older bars on screen, another symbol.
-  if (cotDia.find("-err") != std::string::npos) return;
-  SerieBarras& s = j.Serie();
-  int n = s.n();
-  if (n < 1) return;
-  if (j.Cf() < n) {
-    SuspendeUltCot(j);
-    return;
-  }
-  std::vector<std::string> campo;
+namespace {
+
+// The record's ten fields (symbol, last, change, open, high, low, quantity,
+// trades, money, stamp), a formula's "m" minus read back; false when the
+// record is short of one.
+bool CamposDoRegistroQM(const std::string& cotDia, std::vector<std::string>& campo) {
   size_t inicio = 0;
   for (int k = 0; k < 9; ++k) {
     const size_t traco = cotDia.find('-', inicio);
-    if (traco == std::string::npos) return;  // a record short of its fields ends here
+    if (traco == std::string::npos) return false;
     campo.push_back(cotDia.substr(inicio, traco - inicio));
     inicio = traco + 1;
   }
   campo.push_back(cotDia.substr(inicio));
-  const std::string chave = j.SimboloChave();
-  if (Maiusculas(campo[0]) != Maiusculas(Substitui(chave, "$", ""))) return;
+  return true;
+}
 
-  // 4: the breakout of an intraday bar brings the full update forward.
-  // A formula's negative value travels with "m" for its minus.
-  for (size_t k : {1, 3, 4, 5})
-    if (!campo[k].empty() && campo[k][0] == 'm') campo[k][0] = '-';
-  const auto ultimoLido = Numero(campo[1]);
-  if (!ultimoLido) return;
-  const char periodo = j.Periodo();
-  if (periodo == 'I' && (*ultimoLido > 100 * s.Max(n) || *ultimoLido < 100 * s.Min(n))) j.ReiniciaTimerQM(900);
-
-  // 5-6: the fields, the dollar conversion.
-  LeituraQM l;
+// The fields as the readout takes them, in dollars where the key asks;
+// false when one does not read.
+bool LeituraDosCampos(JanelaAoVivo& j, const std::vector<std::string>& campo, double ultimoLido, bool emDolar,
+                      LeituraQM& l) {
   l.variacao = TextoVariacao(campo[2]);
   l.carimbo = CarimboCotacao(campo[9]);
   const auto abert = Numero(campo[3]), max = Numero(campo[4]), min = Numero(campo[5]);
-  if (!abert || !max || !min || l.variacao.empty() || l.carimbo.size() < 8) return;
-  l.ultimo = *ultimoLido;
+  if (!abert || !max || !min || l.variacao.empty() || l.carimbo.size() < 8) return false;
+  l.ultimo = ultimoLido;
   l.abert = *abert;
   l.max = *max;
   l.min = *min;
   l.qtd = campo[6];
   l.neg = campo[7];
   l.reais = campo[8];
-  const bool emDolar = chave.find('$') != std::string::npos;
   if (emDolar) {
     const std::string& dolar = SessaoAtual().DolarServidor;
     for (double* v : {&l.ultimo, &l.max, &l.min, &l.abert}) *v = EmDolares(*v, dolar, j.DolarUlt());
   }
-  const std::string dataViva = Amd(l.carimbo);
-  // A price that is no quote (not a number above 0, far from the last
-  // close) touches neither the bars nor the readouts; it is recorded once.
-  if (!PrecoVivoAceito(l.ultimo, s, n, chave)) {
-    EstadoAtualizacao& e = j.Leituras();
-    if (e.qmRecusado != campo[1]) {
-      e.qmRecusado = campo[1];
-      ValoresErro& erro = ErroAtual();
-      erro.ErroLocal = "FazQM";
-      erro.ErroIndice = 4;
-      erro.ErroNumero = "0";
-      erro.ErroDescricao = "Cotação ao vivo recusada (fora da faixa do último fechamento " +
-                           FormataNumero(s.Fech(n), 2, true) + "): " + cotDia.substr(0, 200);
-      RegistraErro();
-    }
-    return;
-  }
+  return true;
+}
 
-  // 7-8: the data line.
-  if (ConfereLeitura(j, l)) return;
-  if (!j.Cursor()) MontaLeitura(j, l);
+// A price that is no quote (not a number above 0, far from the last close)
+// touches neither the bars nor the readouts; it is recorded once.
+void RecusaPrecoVivo(JanelaAoVivo& j, const SerieBarras& s, int n, const std::string& lido, const std::string& cotDia) {
+  EstadoAtualizacao& e = j.Leituras();
+  if (e.qmRecusado == lido) return;
+  e.qmRecusado = lido;
+  ValoresErro& erro = ErroAtual();
+  erro.ErroLocal = "FazQM";
+  erro.ErroIndice = 4;
+  erro.ErroNumero = "0";
+  erro.ErroDescricao = "Cotação ao vivo recusada (fora da faixa do último fechamento " +
+                       FormataNumero(s.Fech(n), 2, true) + "): " + cotDia.substr(0, 200);
+  RegistraErro();
+}
 
-  // 9: what only the full update can follow.
-  auto diaDoMes = [](const std::string& t) { return LeInteiro(t.substr(0, 2)).value_or(0); };
-  if (l.ultimo / 100 > s.Max(n) || l.ultimo / 100 < s.Min(n) ||
-      std::llabs(diaDoMes(s.Data(n)) - diaDoMes(l.carimbo)) > 1) {
-    j.AtualizaCotacao();
-    n = s.n();
-    if (n < 1) return;
-  }
-  // 10-11: the quantity, the day cache.
-  const auto qtd = Numero(l.qtd);
-  if (!qtd) l.qtd = "0";
-  const double neg = Numero(l.neg).value_or(0), reais = Numero(l.reais).value_or(0), vol = qtd.value_or(0);
-  if (chave != "FORMULA") {
-    auto texto = [&](const std::string& lido, double v) { return emDolar ? TextoNumero(v) : lido; };
-    GravaConfig(kAplicacao, kSecaoCotacoes, chave,
-                l.carimbo + "|" + texto(campo[3], l.abert) + "|" + TextoNumero(l.ultimo) + "|" +
-                    texto(campo[4], l.max) + "|" + texto(campo[5], l.min) + "|" + l.qtd + "|" + l.neg + "|" +
-                    l.reais + "|");
-  }
+// The day's quote as the settings cache keeps it, the texts as read unless
+// converted to dollars.
+void GravaCotacaoDoDia(const std::string& chave, const LeituraQM& l, const std::vector<std::string>& campo,
+                       bool emDolar) {
+  auto texto = [&](const std::string& lido, double v) { return emDolar ? TextoNumero(v) : lido; };
+  GravaConfig(kAplicacao, kSecaoCotacoes, chave,
+              l.carimbo + "|" + texto(campo[3], l.abert) + "|" + TextoNumero(l.ultimo) + "|" +
+                  texto(campo[4], l.max) + "|" + texto(campo[5], l.min) + "|" + l.qtd + "|" + l.neg + "|" +
+                  l.reais + "|");
+}
 
-  bool fimDaBarra = false;
-  bool intradayMesmoDia = false;
+// What a live quote adds to a bar besides its prices.
+struct VolumesQM {
+  double neg = 0, vol = 0, reais = 0;
+};
+
+// Intraday charts: a quote of the last bar's day becomes its close, and says
+// whether the bar's time is over. False when the after-market cut ends the
+// update.
+bool AtualizaIntraday(JanelaAoVivo& j, SerieBarras& s, int n, const LeituraQM& l, const std::string& dataViva,
+                      bool& mesmoDia, bool& fimDaBarra) {
   const std::string dataN = s.Data(n);
-  if (intraday) {
-    // 13: intraday charts.
-    const std::string hms = l.carimbo.substr(l.carimbo.size() - 8);
-    const int hora = static_cast<int>(LeInteiro(hms.substr(0, 2)).value_or(0));
-    const int minuto = static_cast<int>(LeInteiro(hms.substr(3, 2)).value_or(0));
-    if (CortaAfterQM(dataViva, hora, minuto, j.Titulo(), LeConfig(kAplicacao, kSecaoPref, kChaveSemAfterB),
-                     SessaoAtual().Log_HVerao))
-      return;
-    if (dataViva == Amd(dataN)) {
-      intradayMesmoDia = true;
-      Barra b = s.Le(n);
-      b.fech = l.ultimo / 100;
-      s.Grava(n, b);
-      if (dataN.size() >= 5) {
-        int h = static_cast<int>(LeInteiro(dataN.substr(dataN.size() - 5, 2)).value_or(0));
-        int m = static_cast<int>(LeInteiro(dataN.substr(dataN.size() - 2)).value_or(0));
-        m += static_cast<int>(std::lround(std::nearbyint(LeNumero(j.Intervalo()).value_or(0))));
-        if (m >= 120) h += 2, m -= 120;
-        if (m >= 60) h += 1, m -= 60;
-        const int fim = h * 100 + m;
-        if (hora * 100 + minuto >= fim) fimDaBarra = true;
-      }
-    }
+  const std::string hms = l.carimbo.substr(l.carimbo.size() - 8);
+  const int hora = static_cast<int>(LeInteiro(hms.substr(0, 2)).value_or(0));
+  const int minuto = static_cast<int>(LeInteiro(hms.substr(3, 2)).value_or(0));
+  if (CortaAfterQM(dataViva, hora, minuto, j.Titulo(), LeConfig(kAplicacao, kSecaoPref, kChaveSemAfterB),
+                   SessaoAtual().Log_HVerao))
+    return false;
+  if (dataViva != Amd(dataN)) return true;
+  mesmoDia = true;
+  Barra b = s.Le(n);
+  b.fech = l.ultimo / 100;
+  s.Grava(n, b);
+  if (dataN.size() >= 5) {
+    int h = static_cast<int>(LeInteiro(dataN.substr(dataN.size() - 5, 2)).value_or(0));
+    int m = static_cast<int>(LeInteiro(dataN.substr(dataN.size() - 2)).value_or(0));
+    m += static_cast<int>(std::lround(std::nearbyint(LeNumero(j.Intervalo()).value_or(0))));
+    if (m >= 120) h += 2, m -= 120;
+    if (m >= 60) h += 1, m -= 60;
+    const int fim = h * 100 + m;
+    if (hora * 100 + minuto >= fim) fimDaBarra = true;
   }
-  if (!intradayMesmoDia) {
-    // 14: daily, weekly and monthly charts, intraday records of another day.
-    EstadoAtualizacao& e = j.Leituras();
-    if (dataN == l.carimbo.substr(0, 8) && e.legendaQM == " ") return;
-    const auto viva = LeInteiro(dataViva), daBarra = LeInteiro(Amd(dataN));
-    if (viva && daBarra && *viva - *daBarra > 32) {
-      j.AtualizaCotacao();
-      return;
-    }
-    if (periodo == 'D') {
-      if (Amd(dataN) != dataViva) {
-        if (chave != "FORMULA") {
-          SuspendeUltCot(j);
-          j.AtualizaCotacao();
-          return;
-        }
-        if (!EscreveBarra(s, n + 1, l.carimbo, l.ultimo / 100, l.max / 100, l.min / 100, l.abert / 100, neg, vol,
-                          reais / 100))
-          return;
-        n = s.n();
-        j.DefineCf(n);
-        j.MaxMin();
-      }
-      EscreveBarra(s, n, l.carimbo, l.ultimo / 100, l.max / 100, l.min / 100, l.abert / 100, neg, vol,
-                   reais / 100);
-      if (e.legendaQM == " ") j.MaxMin();
-      MarcaUltCot(j, s.Data(n));
-    } else if (periodo == 'S' || periodo == 'M') {
-      const std::string base = j.BasePeriodo();
-      const std::string dataBase = Amd(Substitui(base.substr(0, base.find('/')), "-", "/"));
-      bool mesmo = false;
-      if (periodo == 'M') {
-        mesmo = dataViva.size() >= 6 && dataBase.size() >= 6 && dataViva.substr(4, 2) == dataBase.substr(4, 2);
-      } else if (viva) {
-        const int dia = static_cast<int>(*viva % 100), mes = static_cast<int>(*viva / 100 % 100),
-                  ano = static_cast<int>(*viva / 10000);
-        const int w = DiaSemana(dia, mes, ano);
-        int la = 0, lm = 0, ld = 0;
-        DataDosDias(DiasDesdeEpoca(ano, mes, dia) - w, la, lm, ld);
-        char amd[32];
-        std::snprintf(amd, sizeof amd, "%04d%02d%02d", la, lm, ld);
-        mesmo = dataBase > std::string(amd);
-      }
-      if (!mesmo) {
-        if (dataBase == Amd(dataN)) ++n;  // bar n is still the loaded one: a new bar opens
-        if (!EscreveBarra(s, n, l.carimbo, l.ultimo / 100, l.max / 100, l.min / 100, l.abert / 100, neg, vol,
-                          reais / 100))
-          return;
-        n = s.n();
-        MarcaUltCot(j, s.Data(n));
-      } else {
-        if (dataBase == dataViva) return;
-        MarcaUltCot(j, l.carimbo);
-        if (base.empty()) return;
-        std::vector<double> b;
-        size_t p = base.find('/');
-        while (p != std::string::npos) {
-          const size_t q = base.find('/', p + 1);
-          b.push_back(Numero(base.substr(p + 1, q == std::string::npos ? std::string::npos : q - p - 1))
-                          .value_or(LeNumero(base.substr(p + 1, q - p - 1)).value_or(0)));
-          p = q;
-        }
-        if (b.size() < 7) return;  // open, close, high, low, trades, quantity, money
-        Barra barra = s.Le(n);
-        barra.abert = b[0];
-        barra.fech = l.ultimo / 100;
-        barra.max = std::max(b[2], l.max / 100);
-        barra.min = std::min(b[3], l.min / 100);
-        barra.neg = b[4] + neg;
-        barra.vol = b[5] + vol;
-        barra.reais = b[6] + reais / 100;
-        s.Grava(n, barra);
-      }
-    } else {
-      return;
-    }
-  }
+  return true;
+}
 
-  // 15: the common end.
+// Daily charts: the quote's day is the last bar (a formula's new day opens a
+// bar; any other key's reloads the chart). False when the update ends.
+bool AtualizaDiario(JanelaAoVivo& j, SerieBarras& s, int& n, const LeituraQM& l, const std::string& chave,
+                    const std::string& dataViva, const VolumesQM& v) {
+  if (Amd(s.Data(n)) != dataViva) {
+    if (chave != "FORMULA") {
+      SuspendeUltCot(j);
+      j.AtualizaCotacao();
+      return false;
+    }
+    if (!EscreveBarra(s, n + 1, l.carimbo, l.ultimo / 100, l.max / 100, l.min / 100, l.abert / 100, v.neg, v.vol,
+                      v.reais / 100))
+      return false;
+    n = s.n();
+    j.DefineCf(n);
+    j.MaxMin();
+  }
+  EscreveBarra(s, n, l.carimbo, l.ultimo / 100, l.max / 100, l.min / 100, l.abert / 100, v.neg, v.vol, v.reais / 100);
+  if (j.Leituras().legendaQM == " ") j.MaxMin();
+  MarcaUltCot(j, s.Data(n));
+  return true;
+}
+
+// Weekly and monthly charts: a quote of the period of the base the chart
+// keeps adds to it; one of a later period writes the bar. False when the
+// update ends.
+bool AtualizaSemanalMensal(JanelaAoVivo& j, SerieBarras& s, int& n, const LeituraQM& l, char periodo,
+                           const std::string& dataViva, const VolumesQM& v) {
+  const std::string dataN = s.Data(n);
+  const auto viva = LeInteiro(dataViva);
+  const std::string base = j.BasePeriodo();
+  const std::string dataBase = Amd(Substitui(base.substr(0, base.find('/')), "-", "/"));
+  bool mesmo = false;
+  if (periodo == 'M') {
+    mesmo = dataViva.size() >= 6 && dataBase.size() >= 6 && dataViva.substr(4, 2) == dataBase.substr(4, 2);
+  } else if (viva) {
+    const int dia = static_cast<int>(*viva % 100), mes = static_cast<int>(*viva / 100 % 100),
+              ano = static_cast<int>(*viva / 10000);
+    const int w = DiaSemana(dia, mes, ano);
+    int la = 0, lm = 0, ld = 0;
+    DataDosDias(DiasDesdeEpoca(ano, mes, dia) - w, la, lm, ld);
+    char amd[32];
+    std::snprintf(amd, sizeof amd, "%04d%02d%02d", la, lm, ld);
+    mesmo = dataBase > std::string(amd);
+  }
+  if (!mesmo) {
+    if (dataBase == Amd(dataN)) ++n;  // bar n is still the loaded one: a new bar opens
+    if (!EscreveBarra(s, n, l.carimbo, l.ultimo / 100, l.max / 100, l.min / 100, l.abert / 100, v.neg, v.vol,
+                      v.reais / 100))
+      return false;
+    n = s.n();
+    MarcaUltCot(j, s.Data(n));
+    return true;
+  }
+  if (dataBase == dataViva) return false;
+  MarcaUltCot(j, l.carimbo);
+  if (base.empty()) return false;
+  std::vector<double> b;
+  size_t p = base.find('/');
+  while (p != std::string::npos) {
+    const size_t q = base.find('/', p + 1);
+    b.push_back(Numero(base.substr(p + 1, q == std::string::npos ? std::string::npos : q - p - 1))
+                    .value_or(LeNumero(base.substr(p + 1, q - p - 1)).value_or(0)));
+    p = q;
+  }
+  if (b.size() < 7) return false;  // open, close, high, low, trades, quantity, money
+  Barra barra = s.Le(n);
+  barra.abert = b[0];
+  barra.fech = l.ultimo / 100;
+  barra.max = std::max(b[2], l.max / 100);
+  barra.min = std::min(b[3], l.min / 100);
+  barra.neg = b[4] + v.neg;
+  barra.vol = b[5] + v.vol;
+  barra.reais = b[6] + v.reais / 100;
+  s.Grava(n, barra);
+  return true;
+}
+
+// Daily, weekly and monthly charts, and intraday records of another day;
+// false when the update ends.
+bool AtualizaOutroDia(JanelaAoVivo& j, SerieBarras& s, int& n, const LeituraQM& l, char periodo,
+                      const std::string& chave, const std::string& dataViva, const VolumesQM& v) {
+  const std::string dataN = s.Data(n);
+  if (dataN == l.carimbo.substr(0, 8) && j.Leituras().legendaQM == " ") return false;
+  const auto viva = LeInteiro(dataViva), daBarra = LeInteiro(Amd(dataN));
+  if (viva && daBarra && *viva - *daBarra > 32) {
+    j.AtualizaCotacao();
+    return false;
+  }
+  if (periodo == 'D') return AtualizaDiario(j, s, n, l, chave, dataViva, v);
+  if (periodo == 'S' || periodo == 'M') return AtualizaSemanalMensal(j, s, n, l, periodo, dataViva, v);
+  return false;
+}
+
+// The common end: the readout shown, the zoom kept up every 20 s, the last
+// price drawn; the bar's end brings the next intraday bar.
+void TerminaQM(JanelaAoVivo& j, const SerieBarras& s, const LeituraQM& l, char periodo, bool intraday,
+               bool fimDaBarra) {
   EstadoAtualizacao& e = j.Leituras();
   e.qmVisivel = true;
   const long agora = AgoraSegundos(j.RelogioJanela());
@@ -423,8 +423,67 @@ void FazQM(JanelaAoVivo& j, const std::string& cotDia, bool intraday) {
   if (intraday) MarcaUltCot(j, l.carimbo);
   if (j.Cf() == s.n()) j.DesenhaUltimoPreco();
   if (periodo == 'D') RefazLeituraDiaria(j);
-  // 16: the bar's end brings the next intraday bar.
   if (fimDaBarra) j.AtualizaCotacao();
+}
+
+}  // namespace
+
+void FazQM(JanelaAoVivo& j, const std::string& cotDia, bool intraday) {
+  // No data, older bars on screen, another symbol.
+  if (cotDia.find("-err") != std::string::npos) return;
+  SerieBarras& s = j.Serie();
+  int n = s.n();
+  if (n < 1) return;
+  if (j.Cf() < n) {
+    SuspendeUltCot(j);
+    return;
+  }
+  std::vector<std::string> campo;
+  if (!CamposDoRegistroQM(cotDia, campo)) return;
+  const std::string chave = j.SimboloChave();
+  if (Maiusculas(campo[0]) != Maiusculas(Substitui(chave, "$", ""))) return;
+
+  // The breakout of an intraday bar brings the full update forward.
+  // A formula's negative value travels with "m" for its minus.
+  for (size_t k : {1, 3, 4, 5})
+    if (!campo[k].empty() && campo[k][0] == 'm') campo[k][0] = '-';
+  const auto ultimoLido = Numero(campo[1]);
+  if (!ultimoLido) return;
+  const char periodo = j.Periodo();
+  if (periodo == 'I' && (*ultimoLido > 100 * s.Max(n) || *ultimoLido < 100 * s.Min(n))) j.ReiniciaTimerQM(900);
+
+  LeituraQM l;
+  const bool emDolar = chave.find('$') != std::string::npos;
+  if (!LeituraDosCampos(j, campo, *ultimoLido, emDolar, l)) return;
+  const std::string dataViva = Amd(l.carimbo);
+  if (!PrecoVivoAceito(l.ultimo, s, n, chave)) {
+    RecusaPrecoVivo(j, s, n, campo[1], cotDia);
+    return;
+  }
+
+  // The data line.
+  if (ConfereLeitura(j, l)) return;
+  if (!j.Cursor()) MontaLeitura(j, l);
+
+  // What only the full update can follow.
+  auto diaDoMes = [](const std::string& t) { return LeInteiro(t.substr(0, 2)).value_or(0); };
+  if (l.ultimo / 100 > s.Max(n) || l.ultimo / 100 < s.Min(n) ||
+      std::llabs(diaDoMes(s.Data(n)) - diaDoMes(l.carimbo)) > 1) {
+    j.AtualizaCotacao();
+    n = s.n();
+    if (n < 1) return;
+  }
+  // The quantity, the day cache.
+  const auto qtd = Numero(l.qtd);
+  if (!qtd) l.qtd = "0";
+  const VolumesQM v{Numero(l.neg).value_or(0), qtd.value_or(0), Numero(l.reais).value_or(0)};
+  if (chave != "FORMULA") GravaCotacaoDoDia(chave, l, campo, emDolar);
+
+  bool fimDaBarra = false;
+  bool intradayMesmoDia = false;
+  if (intraday && !AtualizaIntraday(j, s, n, l, dataViva, intradayMesmoDia, fimDaBarra)) return;
+  if (!intradayMesmoDia && !AtualizaOutroDia(j, s, n, l, periodo, chave, dataViva, v)) return;
+  TerminaQM(j, s, l, periodo, intraday, fimDaBarra);
 }
 
 }  // namespace qv

@@ -119,6 +119,11 @@ class Montador {
   }
   bool AfterMarket() const { return !e_.inicioAfter.empty() && hhmmReg_ >= LeInteiro(e_.inicioAfter).value_or(9999); }
   void LeRegistro();
+  // The steps of Monta.
+  bool CortaAfterInicial();
+  void AbreJanelaInicial();
+  void PercorreRegistros();
+  void SomaRegistro();
   void ReiniciaBarra() {
     barra_.abert = abert_;
     barra_.max = max_;
@@ -262,10 +267,21 @@ void Montador::LeRegistro() {
 }
 
 std::string Montador::Monta() {
-  // 3. The first record.
+  // The first record.
   LeRegistro();
-  // 4. The after-market at the start: the records after the first one that
-  // lie in the same day's after-market go, and the first one with them.
+  if (!CortaAfterInicial()) return {};
+  AbreJanelaInicial();
+  PercorreRegistros();
+  // The bar still open.
+  const std::string ultimo = Registro(dataAtual_);
+  if (saida_.find(ultimo) == std::string::npos) saida_ += ultimo;
+  return saida_;
+}
+
+// The after-market at the start: the records after the first one that lie
+// in the same day's after-market go, and the first one with them. False
+// when no record is left.
+bool Montador::CortaAfterInicial() {
   if (!erro_ && CortaDia(dataAtual_) && resto_.size() >= 14) {
     const std::string p(resto_.substr(0, 14));
     const std::string limite = p.substr(0, 10) + e_.inicioAfter;
@@ -273,13 +289,17 @@ std::string Montador::Monta() {
     while (!erro_ && resto_.size() >= 10 && resto_.substr(0, 10) == std::string_view(p).substr(0, 10) &&
            resto_.substr(0, 14) >= std::string_view(limite)) {
       const size_t proximo = resto_.find('@', 1);
-      if (proximo == std::string_view::npos) return {};
+      if (proximo == std::string_view::npos) return false;
       resto_.remove_prefix(proximo);
       pulou = true;
     }
     if (pulou && resto_.substr(0, 14) != std::string_view(p)) LeRegistro();
   }
-  // 5. The window and the bar at the start.
+  return true;
+}
+
+// The window and the bar at the start.
+void Montador::AbreJanelaInicial() {
   const std::string& ultima = e_.ultimaBarra;
   if (ultima.find(':') != std::string::npos && ultima.size() >= 5) {
     horaIni_ = static_cast<int>(LeInteiro(ultima.substr(ultima.size() - 5, 2)).value_or(0));
@@ -296,10 +316,12 @@ std::string Montador::Monta() {
   if (horaFim_ >= 24) horaFim_ -= 24;
   ReiniciaBarra();
   emitida_ = false;
+}
 
-  // 6. The record loop. Each pass either takes the next record or moves
-  // the window one interval; the windows tile the hhmm numbers, so a record
-  // is reached within a bounded number of moves.
+// The record loop. Each pass either takes the next record or moves the
+// window one interval; the windows tile the hhmm numbers, so a record is
+// reached within a bounded number of moves.
+void Montador::PercorreRegistros() {
   enum class Passo { Teste, Fecha, Move, Soma, Depois, Proximo, Fim };
   Passo passo = Passo::Teste;
   long movimentos = 0;
@@ -352,26 +374,7 @@ std::string Montador::Monta() {
         passo = Passo::Depois;
         break;
       case Passo::Soma:
-        barra_.fech = fech_;
-        barra_.neg += neg_;
-        barra_.qtd += qtd_;
-        barra_.reais += reais_;
-        if (barra_.neg == neg_) {
-          barra_.abert = abert_;
-          barra_.max = max_;
-          barra_.min = min_;
-          barra_.maxN = maxN_;
-          barra_.minN = minN_;
-        } else {
-          if (maxN_ > barra_.maxN) {
-            barra_.max = max_;
-            barra_.maxN = maxN_;
-          }
-          if (minN_ < barra_.minN) {
-            barra_.min = min_;
-            barra_.minN = minN_;
-          }
-        }
+        SomaRegistro();
         passo = Passo::Depois;
         break;
       case Passo::Depois:
@@ -409,10 +412,30 @@ std::string Montador::Monta() {
         break;
     }
   }
-  // 7. The bar still open.
-  const std::string ultimo = Registro(dataAtual_);
-  if (saida_.find(ultimo) == std::string::npos) saida_ += ultimo;
-  return saida_;
+}
+
+// A record inside the window adds to the open bar.
+void Montador::SomaRegistro() {
+  barra_.fech = fech_;
+  barra_.neg += neg_;
+  barra_.qtd += qtd_;
+  barra_.reais += reais_;
+  if (barra_.neg == neg_) {
+    barra_.abert = abert_;
+    barra_.max = max_;
+    barra_.min = min_;
+    barra_.maxN = maxN_;
+    barra_.minN = minN_;
+  } else {
+    if (maxN_ > barra_.maxN) {
+      barra_.max = max_;
+      barra_.maxN = maxN_;
+    }
+    if (minN_ < barra_.minN) {
+      barra_.min = min_;
+      barra_.minN = minN_;
+    }
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "agent/instancia_agente.h"
 #include "agent/janela_agente.h"
 #include "app/programas_auxiliares.h"
+#include "common/chaves_config.h"
 #include "main/raiz_borvelagt.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -36,9 +37,9 @@ int main(int argc, char** argv) {
   if (const std::string pasta = qv::PastaExecutavel(); !pasta.empty()) ::unlink((pasta + "/borvel!").c_str());
   // The first start (or the first after the menu switched the agent on)
   // registers the start at logon; later starts leave it alone.
-  if (qv::LeConfig("BorvelAgt", "Pref", "StartUp", "False") == "False") {
+  if (qv::LeConfig("BorvelAgt", qv::kSecaoPref, "StartUp", "False") == "False") {
     qv::GravaAutoIniciarAgt();
-    qv::GravaConfig("BorvelAgt", "Pref", "StartUp", "True");
+    qv::GravaConfig("BorvelAgt", qv::kSecaoPref, "StartUp", "True");
   }
 
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);

@@ -249,7 +249,7 @@ void frmBS::cmdCalc_Click() {
   if (entradas && dias) {
     const VolatilidadeResultado v = VolatilidadeImplicita(Numero(txtPMercado), {*S_, *K, 0, *r, *dias / 252, *q, tipo});
     const QString mensagem =
-        v.mensagem ? QString::fromUtf8(kMsgMaximoIteracoes.data(), kMsgMaximoIteracoes.size()) : QString();
+        v.mensagem ? Q(kMsgMaximoIteracoes) : QString();
     txtVolImplicita->setText(v.valor ? Q(FormataNumero(*v.valor, 4)) : mensagem);
     // The box is narrower than the message: it shows the message's start,
     // and the whole of it under the pointer.

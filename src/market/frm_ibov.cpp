@@ -16,6 +16,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "common/monitores_qt.h"
 #include "menus/analise_noturna_qt.h"
 #include "common/sessao.h"
@@ -36,7 +37,7 @@ frmIBOV* painelAberto = nullptr;
 constexpr const char* kCabecalhoLayouts = "!  Layouts";
 constexpr const char* kPessoal = "Pessoal - ";
 
-std::string Pref(const char* chave) { return LeConfig("Quorvex", "Pref", chave); }
+std::string Pref(const char* chave) { return LeConfig("Quorvex", kSecaoPref, chave); }
 
 }  // namespace
 
@@ -48,7 +49,7 @@ bool& frmIBOV::IBOVAberto() {
 frmIBOV* frmIBOV::Aberto() { return painelAberto; }
 
 void frmIBOV::mnuIBOV_Click() {
-  GravaConfig("Quorvex", "Pref", "mnuIBOV", "");
+  GravaConfig("Quorvex", kSecaoPref, "mnuIBOV", "");
   frmGraphic1* j = JanGraf(1);
   if (!j) return;
   j->show();
@@ -154,7 +155,7 @@ void frmIBOV::CarregaEscolhas() {
 
 void frmIBOV::cboInd_Click() {
   const int i = cboInd_->currentIndex();
-  GravaConfig("Quorvex", "Pref", "mnuIBOVind", std::to_string(i));
+  GravaConfig("Quorvex", kSecaoPref, "mnuIBOVind", std::to_string(i));
   lstIBOV_->clear();
   std::vector<std::string> itens;
   const QString escolha = cboInd_->currentText();
@@ -312,8 +313,8 @@ void frmIBOV::resizeEvent(QResizeEvent* e) {
 }
 
 void frmIBOV::GravaPosicao() {
-  GravaConfig("Quorvex", "Pref", "mnuIBOVtop", TextoNumero(std::round(TwipsDePixels(y()))));
-  GravaConfig("Quorvex", "Pref", "mnuIBOVleft", TextoNumero(std::round(TwipsDePixels(x()))));
+  GravaConfig("Quorvex", kSecaoPref, "mnuIBOVtop", TextoNumero(std::round(TwipsDePixels(y()))));
+  GravaConfig("Quorvex", kSecaoPref, "mnuIBOVleft", TextoNumero(std::round(TwipsDePixels(x()))));
 }
 
 void frmIBOV::closeEvent(QCloseEvent* e) {
@@ -326,7 +327,7 @@ void frmIBOV::closeEvent(QCloseEvent* e) {
   // Closing with the chart window (which is going away or hidden by its
   // exit) leaves it to reopen the panel if the user stays.
   if (fechandoComDono_ || (dono && !dono->isVisible())) IBOVAberto() = true;
-  else GravaConfig("Quorvex", "Pref", "mnuIBOV", "1");
+  else GravaConfig("Quorvex", kSecaoPref, "mnuIBOV", "1");
   Timer1_->stop();
   QWidget::closeEvent(e);
 }

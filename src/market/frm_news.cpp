@@ -1,5 +1,6 @@
 #include "market/frm_news.h"
 #include <cmath>
+#include "common/chaves_config.h"
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -45,7 +46,7 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   optFrase_->setObjectName("optFiltro1");
   chkAlarme_ = new QCheckBox("A&larme: Ao chegar nova notícia tocar o seguinte som:", filtro);
   chkAlarme_->setObjectName("chkAlarme");
-  txtSom_ = new QLineEdit(QString::fromStdString(LeConfig("Quorvex", "Pref", "SomNot")), filtro);
+  txtSom_ = new QLineEdit(QString::fromStdString(LeConfig("Quorvex", kSecaoPref, "SomNot")), filtro);
   txtSom_->setObjectName("txtSom");
   txtSom_->setReadOnly(true);
   cmdProc_ = new QPushButton("...", filtro);
@@ -67,7 +68,7 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
     const std::string escolhido = fonte_.EscolheSom(CaminhoPrograma("Sons"));
     if (escolhido.empty()) return;  // cancelled: both stay
     txtSom_->setText(QString::fromStdString(escolhido));
-    GravaConfig("Quorvex", "Pref", "SomNot", escolhido);
+    GravaConfig("Quorvex", kSecaoPref, "SomNot", escolhido);
   });
   chkTexto_Click();
 
@@ -191,15 +192,15 @@ void frmNews::CarregaNoticias() {
 
 void frmNews::GravaPosicao() {
   const QPoint p = isMaximized() ? normalGeometry().topLeft() : pos();
-  GravaConfig("Quorvex", "Pref", "mnuNoticiastop", TextoNumero(std::round(TwipsDePixels(p.y()))));
-  GravaConfig("Quorvex", "Pref", "mnuNoticiasleft", TextoNumero(std::round(TwipsDePixels(p.x()))));
+  GravaConfig("Quorvex", kSecaoPref, "mnuNoticiastop", TextoNumero(std::round(TwipsDePixels(p.y()))));
+  GravaConfig("Quorvex", kSecaoPref, "mnuNoticiasleft", TextoNumero(std::round(TwipsDePixels(p.x()))));
 }
 
 void frmNews::Posiciona() {
   const QScreen* tela = QGuiApplication::primaryScreen();
   const QRect area = tela ? tela->geometry() : QRect(0, 0, 1600, 1000);
   auto salvo = [](const char* chave, double limite, double padrao) {
-    const std::optional<double> v = LeNumero(LeConfig("Quorvex", "Pref", chave));
+    const std::optional<double> v = LeNumero(LeConfig("Quorvex", kSecaoPref, chave));
     return v && *v < limite ? *v : padrao;
   };
   move(PixelsDeTwips(salvo("mnuNoticiasleft", TwipsDePixels(area.width()), 360)),

@@ -15,6 +15,7 @@
 
 #include "platform/fontes.h"
 #include "platform/recorte_segmento.h"
+#include "platform/texto_qt.h"
 
 namespace qv {
 namespace {
@@ -980,7 +981,7 @@ const CanvasQt::TextoPronto& CanvasQt::ProcuraTexto(std::string_view linha, Font
 
   // The picture covers the ink and the whole line box (an underline lies
   // under the baseline, outside the ink), with a margin.
-  const QString texto = QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()));
+  const QString texto = Q(linha);
   const QFontMetrics medidas(fonte.fonte);
   const QRect desenho = medidas.boundingRect(texto);
   const QRect caixa(0, -fonte.ascendente, medidas.horizontalAdvance(texto), fonte.altura);
@@ -1117,7 +1118,7 @@ TamanhoTexto CanvasQt::MedeLinha(std::string_view linha) {
   if (achado == fonte.larguras.end()) {
     if (fonte.larguras.size() >= kTextosGuardados) fonte.larguras.clear();
     const QFontMetrics medidas(fonte.fonte);
-    const QString texto = QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()));
+    const QString texto = Q(linha);
     achado = fonte.larguras.emplace(std::string(linha), medidas.horizontalAdvance(texto)).first;
   }
   ultimaMedidaValida_ = true;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
 #include "chart/janela/frm_graphic1.h"
@@ -180,7 +181,7 @@ void AbasCarteira::CadastraNome(const std::optional<std::string>& nome, bool ren
                                 "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
-  GravaConfig(kAplicacao, "Pref", "CarregaCboCart", *nome);
+  GravaConfig(kAplicacao, kSecaoPref, "CarregaCboCart", *nome);
   janela_.CarregaCarteiras();
   servicos_.dialogos.Mensagem(renomeando ? "Nome de Carteira editado com sucesso." : "Nova Carteira criada com sucesso.",
                               "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
@@ -220,7 +221,7 @@ void AbasCarteira::cmdExcluir_Click() {
     servicos_.dialogos.Mensagem("Não foi possível excluir a Carteira.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
-  GravaConfig(kAplicacao, "Pref", "CarregaCboCart", "");
+  GravaConfig(kAplicacao, kSecaoPref, "CarregaCboCart", "");
   janela_.CarregaCarteiras();
   servicos_.dialogos.Mensagem("Carteira excluída com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
 }

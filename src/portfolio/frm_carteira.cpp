@@ -1,5 +1,6 @@
 #include "portfolio/frm_carteira.h"
 
+#include "common/chaves_config.h"
 #include "common/monitores_qt.h"
 #include "common/trata_erro.h"
 #include "data/con_db.h"
@@ -38,7 +39,7 @@ constexpr int kEsquerdaCabeca[frmCarteira::kAbas] = {120, 1920, 3720, 5520, 7320
 int Px(double twips) { return PixelsDeTwips(twips); }
 double Tw(int px) { return TwipsDePixels(px); }
 
-std::string Pref(std::string_view chave) { return LeConfig(kAplicacao, "Pref", chave); }
+std::string Pref(std::string_view chave) { return LeConfig(kAplicacao, kSecaoPref, chave); }
 
 }  // namespace
 
@@ -222,7 +223,7 @@ void frmCarteira::cboCarteira_Click() {
   e_.nomeCarteira = S(cboCarteira_->currentText());
   e_.carteira = static_cast<int>(cboCarteira_->currentData().toLongLong());
   lblCarteira_->setText(Q("Carteira " + e_.nomeCarteira));
-  GravaConfig(kAplicacao, "Pref", "CarregaCboCart", e_.nomeCarteira);
+  GravaConfig(kAplicacao, kSecaoPref, "CarregaCboCart", e_.nomeCarteira);
   CarregaGrade();
   CarregaConfigCarteira();
   CalculaRentabilidade(0);
@@ -361,11 +362,11 @@ void frmCarteira::closeEvent(QCloseEvent* ev) {
   TimerCot_->stop();
   if (!e_.BackupRestaurado) {
     const QRect g = geometry();
-    GravaConfig(kAplicacao, "Pref", "CartH", std::to_string(std::lround(Tw(g.height()))));
-    GravaConfig(kAplicacao, "Pref", "CartW", std::to_string(std::lround(Tw(g.width()))));
-    GravaConfig(kAplicacao, "Pref", "CartL", std::to_string(std::lround(Tw(g.x()))));
-    GravaConfig(kAplicacao, "Pref", "CartT", std::to_string(std::lround(Tw(g.y()))));
-    GravaConfig(kAplicacao, "Pref", "MaxMin",
+    GravaConfig(kAplicacao, kSecaoPref, "CartH", std::to_string(std::lround(Tw(g.height()))));
+    GravaConfig(kAplicacao, kSecaoPref, "CartW", std::to_string(std::lround(Tw(g.width()))));
+    GravaConfig(kAplicacao, kSecaoPref, "CartL", std::to_string(std::lround(Tw(g.x()))));
+    GravaConfig(kAplicacao, kSecaoPref, "CartT", std::to_string(std::lround(Tw(g.y()))));
+    GravaConfig(kAplicacao, kSecaoPref, "MaxMin",
                 isMaximized() ? "2" : isMinimized() ? "1" : "0");
     PrefColunas(-1);
   }

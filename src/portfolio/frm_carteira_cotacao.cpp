@@ -56,7 +56,7 @@ void frmCarteira::TimerCot_Timer() {
     e_.tagTimerCot.clear();
     return;
   }
-  if (LeConfig(kAplicacao, "Pref", "AtFech") == "1") return;
+  if (LeConfig(kAplicacao, kSecaoPref, "AtFech") == "1") return;
   if (txtEdit_->isVisible() && e_.tagTimerCot != "3") {
     e_.tagTimerCot.clear();
     return;
@@ -96,7 +96,7 @@ void frmCarteira::TimerCot_Timer() {
 
 void frmCarteira::CalculaRentabilidade(int mostrar) {
   ErroAtual().ErroIndice = 41;
-  const bool soFechamento = !LeConfig(kAplicacao, "Pref", "AtFech").empty();
+  const bool soFechamento = !LeConfig(kAplicacao, kSecaoPref, "AtFech").empty();
   const std::string dataCot = soFechamento ? "" : LeConfig(kAplicacao, "CarteiraCot", "Data");
   const std::string horaCot = soFechamento ? "00:00" : LeConfig(kAplicacao, "CarteiraCot", "Hora");
   QApplication::setOverrideCursor(Qt::BusyCursor);

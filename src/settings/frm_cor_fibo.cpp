@@ -3,6 +3,7 @@
 #include "chart/janela/comandos_grafico.h"
 #include "common/formularios.h"
 #include "platform/dialogos.h"
+#include "platform/texto_qt.h"
 #include "settings/combos_linhas.h"
 #include "settings/estilos_linhas.h"
 #include "settings/frm_cor_mm.h"
@@ -72,7 +73,7 @@ frmCorFibo::frmCorFibo(Dialogos& dialogos, ComandosGrafico* grafico, QWidget* do
   cmdEstudos_->setObjectName("cmdEstudos");
   for (int i = 0; i < kNumNiveisFibo; ++i) {
     const std::string_view l = LegendaNivelFibo(i);
-    cmdEstudos_->addItem(QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size())));
+    cmdEstudos_->addItem(Q(l));
   }
   v->addWidget(cmdEstudos_);
 

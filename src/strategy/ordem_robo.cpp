@@ -198,6 +198,68 @@ void RecusaPelaGuarda(const RoboDaJanela& j, const MeiosDoRobo& m, const std::st
   m.acoes->Enfileira("mostra", caminho, [caminho, &programa] { return ResultadoAcao{programa.MostraArquivo(caminho), {}}; });
 }
 
+// The exit sent ahead is confirmed: a price alteration when its price
+// moved, never a new order; the guard's refusal leaves it at its price.
+void ConfirmaPreEnvio(const RoboDaJanela& j, const MeiosDoRobo& m, const std::string& simbolo,
+                      const std::string& chaveRobo, const ReferenciaOrdem& referencia, Enviada& e) {
+  OrdemRoboBarra& o = *m.ordens;
+  const ConfigRoboOrdem& r = j.robo;
+  const Relogio& relogio = *m.relogio;
+  const double precoOrdem = e.precoOrdem;
+  const std::string preEnvio = o.PreEnvio;
+  const size_t cerquilha = preEnvio.find('#');
+  const std::string id = preEnvio.substr(0, cerquilha);
+  const std::string precoPre = cerquilha == std::string::npos ? std::string() : preEnvio.substr(cerquilha + 1);
+  const bool comTimer = r.RbtTimer > 0 && r.RbtAuto;
+  const std::string titulo = std::string(comTimer ? "Libera Timer Pré-Envio (" : "Libera Pré-Envio (") + r.RbtNome + ") ZUZ ";
+  std::string nomeHora = Agora(relogio);
+  for (char& c : nomeHora) c = c == '/' ? '-' : c == ':' ? '.' : c;
+  const std::string pasta = CaminhoLogRobo(relogio, "", j.janela, "");
+  std::string nome = titulo.substr(0, titulo.size() - 1);
+  for (char& c : nome) c = c == '/' || c == '\\' ? '-' : c;
+  GravaArquivoTexto(titulo + "\r\n" + r.RbtPapel + "\r\nQtde: " + r.RbtQtde + "\r\nPreço: " + precoPre + "\r\nHora: " +
+                        Agora(relogio),
+                    pasta.substr(0, pasta.rfind('/') + 1) + nome + " - " + nomeHora +
+                        " " + TextoNumero(relogio.SegundosDesdeMeiaNoite()) + ".txt");
+  ApagaConfig("RoboGrafico", "TimerBloq", id);
+  const size_t traco = id.find('-');
+  e.grupo = id.substr(0, traco);
+  e.chave = traco == std::string::npos ? std::string() : id.substr(traco + 1);
+  const auto anterior = LeNumero(precoPre);
+  // Prices in whole hundredths: a close times 100 is not always whole.
+  if (!anterior || std::nearbyint(*anterior) != std::nearbyint(precoOrdem)) {
+    const std::string numero = LeConfig("RoboGrafico", id, "OK");
+    e.texto = AlteracaoPreEnvio(chaveRobo, numero, PrecoNoTick(precoOrdem, referencia.simbolo), r.RbtQtde,
+                                LeConfig("GetExecStatus", numero, "Status"));
+    // A refused alteration leaves the pre-sent order at its price.
+    if (const ConferenciaOrdem g = ConfereOrdem(e.texto, referencia); !g.aceita) {
+      RecusaPelaGuarda(j, m, simbolo, e.texto, g);
+      e.texto.clear();
+    }
+  }
+  o.PreEnvio.clear();
+}
+
+// Into the router link's queue: tried again while the router is not there,
+// dropped when the robot is switched off before it goes.
+void EntregaAoRoteador(const Enviada& e, const MeiosDoRobo& m, bool alteracao) {
+  ProgramaDoSinal& programa = *m.programa;
+  PedidoRoteador pedido;
+  pedido.texto = e.texto;
+  pedido.ordem = !alteracao;
+  pedido.descricao = Lado(e.compra) + " " + e.simbolo;
+  pedido.valido = [m] { return !m.guardas.expired() && (!m.roboLigado || m.roboLigado()); };
+  pedido.conclusao = [e, m, alteracao, &programa](DesfechoRoteador d) {
+    if (m.guardas.expired() || d == DesfechoRoteador::Descartada) return;
+    // A price alteration that finds no router is lost, as it always was.
+    if (d == DesfechoRoteador::Ausente && !alteracao) programa.RoteadorAusente();
+    if (d == DesfechoRoteador::NaoConfirmada) programa.RoteadorNaoConfirmou();
+    DepoisDaEntrega(e, m);
+    if (m.repinta && !m.guardas.expired()) m.repinta();
+  };
+  programa.Roteador().Envia(*m.acoes, std::move(pedido));
+}
+
 }  // namespace
 
 void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const MeiosDoRobo& m) {
@@ -252,40 +314,7 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
   e.precoOrdem = precoOrdem;
 
   if (esperando) {
-    // The exit sent ahead is confirmed: a price alteration when its price
-    // moved, never a new order.
-    const std::string preEnvio = o.PreEnvio;
-    const size_t cerquilha = preEnvio.find('#');
-    const std::string id = preEnvio.substr(0, cerquilha);
-    const std::string precoPre = cerquilha == std::string::npos ? std::string() : preEnvio.substr(cerquilha + 1);
-    const bool comTimer = r.RbtTimer > 0 && r.RbtAuto;
-    const std::string titulo = std::string(comTimer ? "Libera Timer Pré-Envio (" : "Libera Pré-Envio (") + r.RbtNome + ") ZUZ ";
-    std::string nomeHora = Agora(relogio);
-    for (char& c : nomeHora) c = c == '/' ? '-' : c == ':' ? '.' : c;
-    const std::string pasta = CaminhoLogRobo(relogio, "", j.janela, "");
-    std::string nome = titulo.substr(0, titulo.size() - 1);
-    for (char& c : nome) c = c == '/' || c == '\\' ? '-' : c;
-    GravaArquivoTexto(titulo + "\r\n" + r.RbtPapel + "\r\nQtde: " + r.RbtQtde + "\r\nPreço: " + precoPre + "\r\nHora: " +
-                          Agora(relogio),
-                      pasta.substr(0, pasta.rfind('/') + 1) + nome + " - " + nomeHora +
-                          " " + TextoNumero(relogio.SegundosDesdeMeiaNoite()) + ".txt");
-    ApagaConfig("RoboGrafico", "TimerBloq", id);
-    const size_t traco = id.find('-');
-    e.grupo = id.substr(0, traco);
-    e.chave = traco == std::string::npos ? std::string() : id.substr(traco + 1);
-    const auto anterior = LeNumero(precoPre);
-    // Prices in whole hundredths: a close times 100 is not always whole.
-    if (!anterior || std::nearbyint(*anterior) != std::nearbyint(precoOrdem)) {
-      const std::string numero = LeConfig("RoboGrafico", id, "OK");
-      e.texto = AlteracaoPreEnvio(chaveRobo, numero, PrecoNoTick(precoOrdem, referencia.simbolo), r.RbtQtde,
-                                  LeConfig("GetExecStatus", numero, "Status"));
-      // A refused alteration leaves the pre-sent order at its price.
-      if (const ConferenciaOrdem g = ConfereOrdem(e.texto, referencia); !g.aceita) {
-        RecusaPelaGuarda(j, m, simbolo, e.texto, g);
-        e.texto.clear();
-      }
-    }
-    o.PreEnvio.clear();
+    ConfirmaPreEnvio(j, m, simbolo, chaveRobo, referencia, e);
   } else {
     PedidoOrdemRobo p;
     p.compra = compra;
@@ -346,24 +375,7 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
     DepoisDaEntrega(e, m);
     return;
   }
-  // Into the router link's queue: tried again while the router is not
-  // there, dropped when the robot is switched off before it goes.
-  ProgramaDoSinal& programa = *m.programa;
-  const bool alteracao = esperando;
-  PedidoRoteador pedido;
-  pedido.texto = e.texto;
-  pedido.ordem = !alteracao;
-  pedido.descricao = Lado(compra) + " " + simbolo;
-  pedido.valido = [m] { return !m.guardas.expired() && (!m.roboLigado || m.roboLigado()); };
-  pedido.conclusao = [e, m, alteracao, &programa](DesfechoRoteador d) {
-    if (m.guardas.expired() || d == DesfechoRoteador::Descartada) return;
-    // A price alteration that finds no router is lost, as it always was.
-    if (d == DesfechoRoteador::Ausente && !alteracao) programa.RoteadorAusente();
-    if (d == DesfechoRoteador::NaoConfirmada) programa.RoteadorNaoConfirmou();
-    DepoisDaEntrega(e, m);
-    if (m.repinta && !m.guardas.expired()) m.repinta();
-  };
-  programa.Roteador().Envia(*m.acoes, std::move(pedido));
+  EntregaAoRoteador(e, m, esperando);
 }
 
 }  // namespace qv

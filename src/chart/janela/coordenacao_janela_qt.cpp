@@ -16,6 +16,7 @@
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
 #include "platform/relogio.h"
+#include "platform/texto_qt.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -140,7 +141,7 @@ void CoordenacaoJanela::MostraFechamento(const std::string& desc, int pronto, in
   if (!telaFechamento_) {
     telaFechamento_ = new QLabel;
     telaFechamento_->setAttribute(Qt::WA_DeleteOnClose);
-    telaFechamento_->setWindowTitle(QString::fromUtf8(kAplicacao.data(), static_cast<qsizetype>(kAplicacao.size())));
+    telaFechamento_->setWindowTitle(Q(kAplicacao));
     telaFechamento_->setMargin(12);
     connect(this, &QObject::destroyed, telaFechamento_.data(), &QWidget::close);
   }

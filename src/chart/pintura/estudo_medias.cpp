@@ -65,6 +65,89 @@ void CanetaMedia(ContextoPintura& c, const std::string& chave) {
     P.DefineLarguraTraco(static_cast<int>(std::nearbyint(*v)));
 }
 
+// Average k's values up to Cf, from the paint's cache or computed into it.
+// The exponential kind is computed with no factor: its band is drawn from
+// the middle average.
+const std::vector<double>& ValoresDaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, int k,
+                                          int primeira, double fator) {
+  const VisaoGrafico& v = c.visao;
+  const MediasGuardadas::Chave chave{simples, simples ? e.PMM[k] : e.PMME[k], simples ? primeira : 0, v.Cf,
+                                     simples ? fator : 1.0};
+  if (const std::vector<double>* guardada = e.medias.Procura(chave)) return *guardada;
+  std::vector<double>& valor = e.medias.Guarda(chave, static_cast<size_t>(c.n()) + 1);
+  if (simples)
+    MediaSimples(c.serie.Fechs(), e.PMM[k], primeira, v.Cf, fator, valor);
+  else
+    MediaExponencial(c.serie.Fechs(), e.PMME[k], v.Cf, valor);
+  return valor;
+}
+
+// Where a line stands when the bars before the view are passed: its last
+// value before them, and the bar the view's loops start at.
+struct InicioDaMedia {
+  bool temAnterior = false;
+  double anterior = 0;
+  int i = 0;
+};
+
+// The bars up to Co draw nothing. Without the Didi series they keep nothing
+// but the running values, which only their first and last values set (an
+// exponential average runs from the first bars on); with it, each value is
+// kept.
+InicioDaMedia PassaBarrasAntesDaVista(const double* val, double* serieDidi, bool simples, int inicio, int fim,
+                                      int Co, double& ultimo) {
+  InicioDaMedia r;
+  int& i = r.i;
+  i = inicio;
+  if (!serieDidi) {
+    const int ate = std::min(Co, fim);
+    int primeiro = inicio;
+    while (primeiro <= ate && !TemValor(val[primeiro])) ++primeiro;
+    if (primeiro <= ate) {
+      r.temAnterior = true;
+      r.anterior = val[primeiro];
+      if (simples) ultimo = r.anterior;
+      int ultimoValido = ate;
+      while (ultimoValido > primeiro && !TemValor(val[ultimoValido])) --ultimoValido;
+      if (ultimoValido > primeiro) ultimo = r.anterior = val[ultimoValido];
+    }
+    i = std::max(inicio, ate + 1);
+  }
+  for (; i <= fim && i <= Co; ++i) {
+    const double atual = val[i];
+    if (!TemValor(atual)) continue;
+    if (!r.temAnterior) {
+      r.temAnterior = true;
+      r.anterior = atual;
+      if (!simples) continue;
+    }
+    ultimo = atual;
+    if (serieDidi && i >= 1) serieDidi[i] = atual;
+    r.anterior = atual;
+  }
+  return r;
+}
+
+// The polyline's room for `pontos` points, kept per thread from one paint
+// to the next.
+void ReservaPolilinha(size_t pontos, double*& px, double*& py) {
+  thread_local std::vector<double> xs, ys;
+  if (xs.size() < pontos) xs.resize(pontos), ys.resize(pontos);
+  px = xs.data();
+  py = ys.data();
+}
+
+// The y of every bar from i to fim, in a buffer kept per thread (indexed by
+// bar).
+const double* YsDaVista(const double* val, double fatorLinha, const EscalaPreco& escala, int i, int fim) {
+  thread_local std::vector<double> yVisto;
+  if (i <= fim) {
+    if (yVisto.size() < static_cast<size_t>(fim) + 1) yVisto.resize(static_cast<size_t>(fim) + 1);
+    YsDaLinha(val, fatorLinha, escala, i, fim, yVisto.data());
+  }
+  return yVisto.data();
+}
+
 void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, int k, int passo) {
   const MenusPintura& m = c.j.menus;
   const VisaoGrafico& v = c.visao;
@@ -75,20 +158,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   const double fator = envelope ? FatorEnvelope(e.Envelopes, passo) : 1.0;
   const int primeira = simples ? (c.j.Strat && c.j.parametros.MCompVendDidi ? 1 : v.Co)
                                : InicioMediaExponencial(e.PMME[k]);
-  // The exponential kind is computed with no factor: its band is drawn from
-  // the middle average.
-  const MediasGuardadas::Chave chave{simples, simples ? e.PMM[k] : e.PMME[k], simples ? primeira : 0, v.Cf,
-                                     simples ? fator : 1.0};
-  const std::vector<double>* guardada = e.medias.Procura(chave);
-  if (!guardada) {
-    std::vector<double>& valor = e.medias.Guarda(chave, static_cast<size_t>(c.n()) + 1);
-    if (simples)
-      MediaSimples(c.serie.Fechs(), e.PMM[k], primeira, v.Cf, fator, valor);
-    else
-      MediaExponencial(c.serie.Fechs(), e.PMME[k], v.Cf, valor);
-    guardada = &valor;
-  }
-  const std::vector<double>& valor = *guardada;
+  const std::vector<double>& valor = ValoresDaMedia(c, e, simples, k, primeira, fator);
   // The simple band is computed on the band; the exponential one is drawn
   // from the middle average, which the next bar goes on from.
   const double fatorLinha = simples ? 1.0 : fator;
@@ -96,11 +166,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   double& ultimo = (simples ? c.j.resultados.UltMMS : c.j.resultados.UltMME)[k];
   const EscalaPreco escala = c.Escala();
 
-  // The simple line starts from its own first value; the exponential one
-  // from its seed, which is not drawn or registered itself.
-  bool temAnterior = false;
-  double anterior = 0;
-  // The y of `anterior`, once computed: each value is the end of one
+  // The y of the last value, once computed: each value is the end of one
   // segment and the start of the next.
   bool temYAnterior = false;
   double yAnterior = 0;
@@ -110,11 +176,9 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   // the last one ended joins its run, any other starts a new one. Everything
   // the loop reads is held here by value, so nothing it writes makes it
   // read again (a line of the whole series has 10,000 segments).
-  thread_local std::vector<double> xs, ys;
-  const size_t room = 2 * static_cast<size_t>(std::max(fim - inicio + 1, 0)) + 2;
-  if (xs.size() < room) xs.resize(room), ys.resize(room);
-  double* const px = xs.data();
-  double* const py = ys.data();
+  double* px = nullptr;
+  double* py = nullptr;
+  ReservaPolilinha(2 * static_cast<size_t>(std::max(fim - inicio + 1, 0)) + 2, px, py);
   size_t pontos = 0;
   double ultimoX = 0, ultimoY = 0;
   Canvas& P = c.P;
@@ -126,47 +190,15 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   double* const serieDidi = didi ? e.SeriesDidi[k - 1].data() : nullptr;
   const int Co = v.Co;
   const double W = c.W;
-  int i = inicio;
-  if (!serieDidi) {
-    // The bars up to Co draw nothing and, without the Didi series, keep
-    // nothing but the running values, which only their first and last
-    // values set (an exponential average runs from the first bars on).
-    const int ate = std::min(Co, fim);
-    int primeiro = inicio;
-    while (primeiro <= ate && !TemValor(val[primeiro])) ++primeiro;
-    if (primeiro <= ate) {
-      temAnterior = true;
-      anterior = val[primeiro];
-      if (simples) ultimo = anterior;
-      int ultimoValido = ate;
-      while (ultimoValido > primeiro && !TemValor(val[ultimoValido])) --ultimoValido;
-      if (ultimoValido > primeiro) ultimo = anterior = val[ultimoValido];
-    }
-    i = std::max(inicio, ate + 1);
-  }
-  // The bars up to Co, with the Didi series, only keep values.
-  for (; i <= fim && i <= Co; ++i) {
-    const double atual = val[i];
-    if (!TemValor(atual)) continue;
-    if (!temAnterior) {
-      temAnterior = true;
-      anterior = atual;
-      if (!simples) continue;
-    }
-    ultimo = atual;
-    if (serieDidi && i >= 1) serieDidi[i] = atual;
-    temYAnterior = false;
-    anterior = atual;
-  }
+  // The simple line starts from its own first value; the exponential one
+  // from its seed, which is not drawn or registered itself.
+  const InicioDaMedia antes = PassaBarrasAntesDaVista(val, serieDidi, simples, inicio, fim, Co, ultimo);
+  bool temAnterior = antes.temAnterior;
+  double anterior = antes.anterior;
+  int i = antes.i;
   // Every bar in view has its y worked out first, in a loop of its own that
   // does nothing else; the segments then read them.
-  thread_local std::vector<double> yVisto;
-  if (i <= fim) {
-    if (yVisto.size() < static_cast<size_t>(fim) + 1) yVisto.resize(static_cast<size_t>(fim) + 1);
-    double* const yv = yVisto.data();
-    YsDaLinha(val, fatorLinha, escala, i, fim, yv);
-  }
-  const double* const yv = yVisto.data();
+  const double* const yv = YsDaVista(val, fatorLinha, escala, i, fim);
   // The last value, kept here and handed on once: a write through the
   // reference at every bar would be a store the loop waits on.
   bool temUltimo = false;

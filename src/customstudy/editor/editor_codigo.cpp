@@ -11,12 +11,13 @@
 
 #include "customstudy/editor/formata_codigo.h"
 #include "platform/fontes.h"
+#include "platform/texto_qt.h"
 
 namespace qv {
 namespace {
 
 QString ParaCaixa(const std::string& codigo) {
-  QString t = QString::fromUtf8(codigo.data(), static_cast<qsizetype>(codigo.size()));
+  QString t = Q(codigo);
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QChar('\r'), QChar('\n'));
   return t;

@@ -600,40 +600,11 @@ std::optional<int> ExecutaConversao(MaquinaScript& m, B id, ValorScript* a, int 
   return E::kChamadaInvalida;
 }
 
-// The text functions; nothing for a function of another family.
-std::optional<int> ExecutaTexto(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
+// The text functions that search, replace or compare; nothing for a function
+// of another family.
+std::optional<int> ExecutaTextoBusca(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
   std::string s, t;
-  int32_t i = 0;
   switch (id) {
-    case B::Len:
-      if (int e = Texto(a[0], s)) return e;
-      r = ValorScript::Longo(static_cast<int32_t>(Caracteres(s)));
-      return 0;
-    case B::Left:
-    case B::Right: {
-      if (int e = Texto(a[0], s)) return e;
-      if (int e = Longo(a[1], i)) return e;
-      if (i < 0) return E::kChamadaInvalida;
-      const size_t total = SoAscii(s) ? s.size() : Caracteres(s);
-      const size_t k = std::min(static_cast<size_t>(i), total);
-      if (id == B::Left)
-        r = ValorScript::Texto(s.substr(0, Deslocamento(s, k)));
-      else
-        r = ValorScript::Texto(s.substr(Deslocamento(s, total - k)));
-      return 0;
-    }
-    case B::Mid: {
-      if (int e = Texto(a[0], s)) return e;
-      int32_t inicio, tam = -1;
-      if (int e = Longo(a[1], inicio)) return e;
-      if (n > 2)
-        if (int e = Longo(a[2], tam)) return e;
-      if (inicio < 1 || (n > 2 && tam < 0)) return E::kChamadaInvalida;
-      const size_t de = Deslocamento(s, static_cast<size_t>(inicio - 1));
-      const size_t ate = tam < 0 ? s.size() : Deslocamento(s, static_cast<size_t>(inicio - 1) + static_cast<size_t>(tam));
-      r = ValorScript::Texto(de >= s.size() ? std::string() : s.substr(de, ate - de));
-      return 0;
-    }
     case B::InStr: {
       // InStr([start,] text, sought[, compare])
       int32_t inicio = 1, modo = 0;
@@ -698,26 +669,6 @@ std::optional<int> ExecutaTexto(MaquinaScript& m, B id, ValorScript* a, int n, V
       r = ValorScript::Longo(pos == std::string::npos ? 0 : static_cast<int32_t>(IndiceDeByte(s, pos) + 1));
       return 0;
     }
-    case B::Trim:
-    case B::LTrim:
-    case B::RTrim: {
-      if (int e = Texto(a[0], s)) return e;
-      size_t de = 0, ate = s.size();
-      if (id != B::RTrim)
-        while (de < ate && s[de] == ' ') ++de;
-      if (id != B::LTrim)
-        while (ate > de && s[ate - 1] == ' ') --ate;
-      r = ValorScript::Texto(s.substr(de, ate - de));
-      return 0;
-    }
-    case B::UCase:
-      if (int e = Texto(a[0], s)) return e;
-      r = ValorScript::Texto(MaiusculasScript(s));
-      return 0;
-    case B::LCase:
-      if (int e = Texto(a[0], s)) return e;
-      r = ValorScript::Texto(Minusculas(std::move(s)));
-      return 0;
     case B::Replace: {
       for (int k = 0; k < 3; ++k)
         if (a[k].ENulo()) return E::kUsoInvalidoNulo;
@@ -760,6 +711,83 @@ std::optional<int> ExecutaTexto(MaquinaScript& m, B id, ValorScript* a, int n, V
       r = ValorScript::Texto(std::move(saida));
       return 0;
     }
+    case B::StrComp: {
+      if (a[0].ENulo() || a[1].ENulo()) {
+        r = ValorScript::Nulo();
+        return 0;
+      }
+      int32_t modo = 0;
+      if (n > 2)
+        if (int e = Longo(a[2], modo)) return e;
+      if (int e = Texto(a[0], s)) return e;
+      if (int e = Texto(a[1], t)) return e;
+      if (modo == 1) {
+        s = MaiusculasScript(s);
+        t = MaiusculasScript(t);
+      }
+      const int c = s.compare(t);
+      r = ValorScript::Inteiro(c < 0 ? -1 : c > 0 ? 1 : 0);
+      return 0;
+    }
+    default: return std::nullopt;
+  }
+  return E::kChamadaInvalida;
+}
+
+// The text functions; nothing for a function of another family.
+std::optional<int> ExecutaTexto(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
+  std::string s;
+  int32_t i = 0;
+  switch (id) {
+    case B::Len:
+      if (int e = Texto(a[0], s)) return e;
+      r = ValorScript::Longo(static_cast<int32_t>(Caracteres(s)));
+      return 0;
+    case B::Left:
+    case B::Right: {
+      if (int e = Texto(a[0], s)) return e;
+      if (int e = Longo(a[1], i)) return e;
+      if (i < 0) return E::kChamadaInvalida;
+      const size_t total = SoAscii(s) ? s.size() : Caracteres(s);
+      const size_t k = std::min(static_cast<size_t>(i), total);
+      if (id == B::Left)
+        r = ValorScript::Texto(s.substr(0, Deslocamento(s, k)));
+      else
+        r = ValorScript::Texto(s.substr(Deslocamento(s, total - k)));
+      return 0;
+    }
+    case B::Mid: {
+      if (int e = Texto(a[0], s)) return e;
+      int32_t inicio, tam = -1;
+      if (int e = Longo(a[1], inicio)) return e;
+      if (n > 2)
+        if (int e = Longo(a[2], tam)) return e;
+      if (inicio < 1 || (n > 2 && tam < 0)) return E::kChamadaInvalida;
+      const size_t de = Deslocamento(s, static_cast<size_t>(inicio - 1));
+      const size_t ate = tam < 0 ? s.size() : Deslocamento(s, static_cast<size_t>(inicio - 1) + static_cast<size_t>(tam));
+      r = ValorScript::Texto(de >= s.size() ? std::string() : s.substr(de, ate - de));
+      return 0;
+    }
+    case B::Trim:
+    case B::LTrim:
+    case B::RTrim: {
+      if (int e = Texto(a[0], s)) return e;
+      size_t de = 0, ate = s.size();
+      if (id != B::RTrim)
+        while (de < ate && s[de] == ' ') ++de;
+      if (id != B::LTrim)
+        while (ate > de && s[ate - 1] == ' ') --ate;
+      r = ValorScript::Texto(s.substr(de, ate - de));
+      return 0;
+    }
+    case B::UCase:
+      if (int e = Texto(a[0], s)) return e;
+      r = ValorScript::Texto(MaiusculasScript(s));
+      return 0;
+    case B::LCase:
+      if (int e = Texto(a[0], s)) return e;
+      r = ValorScript::Texto(Minusculas(std::move(s)));
+      return 0;
     case B::Space:
     case B::String: {
       if (int e = Longo(a[0], i)) return e;
@@ -800,24 +828,6 @@ std::optional<int> ExecutaTexto(MaquinaScript& m, B id, ValorScript* a, int n, V
         fim = ini;
       }
       r = ValorScript::Texto(std::move(saida));
-      return 0;
-    }
-    case B::StrComp: {
-      if (a[0].ENulo() || a[1].ENulo()) {
-        r = ValorScript::Nulo();
-        return 0;
-      }
-      int32_t modo = 0;
-      if (n > 2)
-        if (int e = Longo(a[2], modo)) return e;
-      if (int e = Texto(a[0], s)) return e;
-      if (int e = Texto(a[1], t)) return e;
-      if (modo == 1) {
-        s = MaiusculasScript(s);
-        t = MaiusculasScript(t);
-      }
-      const int c = s.compare(t);
-      r = ValorScript::Inteiro(c < 0 ? -1 : c > 0 ? 1 : 0);
       return 0;
     }
     case B::Asc:
@@ -1083,8 +1093,9 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
   const B id = static_cast<B>(idBruto);
   if (DaNuloParaNulo(id, a, r)) return 0;
   using Familia = std::optional<int> (*)(MaquinaScript&, B, ValorScript*, int, ValorScript&);
-  static constexpr Familia kFamilias[] = {ExecutaAritmetica, ExecutaConversao,      ExecutaTexto,    ExecutaDatas,
-                                          ExecutaMatrizes,   ExecutaCodigoEObjetos, ExecutaConstante};
+  static constexpr Familia kFamilias[] = {ExecutaAritmetica, ExecutaConversao,      ExecutaTexto,
+                                          ExecutaTextoBusca, ExecutaDatas,          ExecutaMatrizes,
+                                          ExecutaCodigoEObjetos, ExecutaConstante};
   for (Familia executa : kFamilias)
     if (const std::optional<int> e = executa(m, id, a, n, r)) return *e;
   return E::kChamadaInvalida;

@@ -231,164 +231,18 @@ FluxoScript MaquinaScript::Instr(const ProgramaScript& p, const InstrScript& i, 
       }
       return i.temSenao ? Bloco(p, i.senao, q) : Segue;
     }
-    case TipoInstrScript::Para: {
-      ValorScript ini, fim, passo = ValorScript::Inteiro(1);
-      double dFim = 0, dPasso = 1;
-      bool ok = Avalia(p, i.expr, q, ini) && Avalia(p, i.expr2, q, fim) &&
-                (i.expr3 < 0 || Avalia(p, i.expr3, q, passo));
-      if (ok) {
-        int e = ConverteParaDuplo(Deref(fim), dFim);
-        if (!e) e = ConverteParaDuplo(Deref(passo), dPasso);
-        double dIni;
-        if (!e) e = ConverteParaDuplo(Deref(ini), dIni);
-        if (!e && Deref(ini).ETexto()) ini = ValorScript::Duplo(dIni);
-        if (e) ok = Falha(e);
-      }
-      if (ok) ok = Atribui(p, i.alvo, q, ini);
-      if (!ok) {
-        if (Retoma(q) == Falhou) return Falhou;
-        const FluxoScript f = Bloco(p, i.corpo, q);
-        return f == FluxoScript::SaiPara ? Segue : f;
-      }
-      for (;;) {
-        if (!Passo()) return Falhou;
-        ValorScript atual;
-        double d;
-        if (!Avalia(p, i.alvo, q, atual)) return Falhou;
-        if (int e = ConverteParaDuplo(Deref(atual), d)) return Falha(e) ? Segue : Falhou;
-        if (dPasso >= 0 ? d > dFim : d < dFim) break;
-        const FluxoScript f = Bloco(p, i.corpo, q);
-        if (f == FluxoScript::SaiPara) break;
-        if (f != Segue) return f;
-        if (!Avalia(p, i.alvo, q, atual)) return Falhou;
-        ValorScript proximo;
-        if (int e = OperaBinarioScript(OpScript::Soma, atual, passo, proximo)) return Falha(e) ? Segue : Falhou;
-        if (!Atribui(p, i.alvo, q, proximo)) return Falhou;
-      }
-      return Segue;
-    }
-    case TipoInstrScript::ParaCada: {
-      ValorScript colecao;
-      bool ok = Avalia(p, i.expr, q, colecao);
-      if (ok && !Deref(colecao).EMatriz()) ok = Falha(E::kNaoColecao);
-      if (!ok) {
-        if (Retoma(q) == Falhou) return Falhou;
-        const FluxoScript f = Bloco(p, i.corpo, q);
-        return f == FluxoScript::SaiPara ? Segue : f;
-      }
-      const ValorScript matriz = Deref(colecao);  // keeps the elements alive
-      for (size_t k = 0; k < matriz.Matriz()->itens.size(); ++k) {
-        if (!Passo()) return Falhou;
-        const ValorScript item = matriz.Matriz()->itens[k];
-        if (!Atribui(p, i.alvo, q, item)) return Falhou;
-        const FluxoScript f = Bloco(p, i.corpo, q);
-        if (f == FluxoScript::SaiPara) return Segue;  // Exit For keeps the element
-        if (f != Segue) return f;
-      }
-      // Run to its end, the loop leaves its variable Empty.
-      return Atribui(p, i.alvo, q, ValorScript()) ? Segue : Falhou;
-    }
-    case TipoInstrScript::Faca: {
-      const uint8_t v = i.variante;
-      for (;;) {
-        bool c = true;
-        if (v == kFacaEnquantoAntes || v == kFacaAteAntes) {
-          if (!Condicao(p, i.expr, q, c)) {
-            // The next statement is the first of the body.
-            if (Retoma(q) == Falhou) return Falhou;
-            c = v == kFacaEnquantoAntes;
-          }
-          if ((v == kFacaEnquantoAntes) != c) break;
-        }
-        if (!Passo()) return Falhou;
-        const FluxoScript f = Bloco(p, i.corpo, q);
-        if (f == FluxoScript::SaiFaca) break;
-        if (f != Segue) return f;
-        if (v == kFacaEnquantoDepois || v == kFacaAteDepois) {
-          if (!Condicao(p, i.expr, q, c)) {
-            // The next statement is the one after the loop.
-            return Retoma(q);
-          }
-          if ((v == kFacaEnquantoDepois) != c) break;
-        }
-      }
-      return Segue;
-    }
-    case TipoInstrScript::Seleciona: {
-      ValorScript teste;
-      if (!Avalia(p, i.expr, q, teste)) {
-        if (Retoma(q) == Falhou) return Falhou;
-        if (!i.ramos.empty()) return Bloco(p, i.ramos[0].corpo, q);
-        return i.temSenao ? Bloco(p, i.senao, q) : Segue;
-      }
-      for (const RamoScript& r : i.ramos) {
-        for (const int32_t cond : r.condicoes) {
-          ValorScript v;
-          int c = 1;
-          bool nulo = false;
-          bool ok = Avalia(p, cond, q, v);
-          if (ok) {
-            const bool literal = p.nos[static_cast<size_t>(cond)].tipo == TipoNoScript::Constante;
-            if (int e = ComparaScript(teste, v, false, literal, false, c, nulo)) ok = Falha(e);
-            else ok = CobraOperandos(Deref(teste), Deref(v));
-          }
-          if (!ok) {
-            if (Retoma(q) == Falhou) return Falhou;
-            return Bloco(p, r.corpo, q);
-          }
-          if (!nulo && c == 0) return Bloco(p, r.corpo, q);
-        }
-      }
-      return i.temSenao ? Bloco(p, i.senao, q) : Segue;
-    }
-    case TipoInstrScript::Dim: {
-      for (const DeclaracaoScript& d : i.decls) {
-        const NoScript& n = p.nos[static_cast<size_t>(d.alvo)];
-        if (n.tipo == TipoNoScript::Livre) {
-          const NomeScript& nome = p.nomes[static_cast<size_t>(n.a)];
-          GlobalScript* g = Global(nome);
-          if (g && !d.matriz) continue;
-          if (!g) {
-            g = &estado.globais.Cria(nome.maiusculo, nome.hash);
-            if (nome.embutida >= 0) ++estado.sombreiaEmbutidas;
-          }
-          g->funcao = -1;
-          g->programa.reset();
-          g->constante = false;
-          if (d.matriz && !NovaMatriz(p, d, q, g->valor, !d.dimensoes.empty())) return Falhou;
-          continue;
-        }
-        if (d.matriz) {
-          ValorScript m;
-          if (!NovaMatriz(p, d, q, m, !d.dimensoes.empty())) return Falhou;
-          Deref(q.locais[n.a]) = std::move(m);
-        }
-      }
-      return Segue;
-    }
-    case TipoInstrScript::ReDim: {
-      for (const DeclaracaoScript& d : i.decls) {
-        ValorScript nova;
-        if (!NovaMatriz(p, d, q, nova, false)) return Falhou;
-        ValorScript* atual = Endereco(p, d.alvo, q);
-        if (atual && atual->EMatriz()) {
-          MatrizScript* velha = atual->Matriz();
-          if (velha->fixa || velha->emprestimos > 0) return Falha(E::kMatrizFixa) ? Segue : Falhou;
-          if (i.variante == 1) {
-            MatrizScript* m = nova.Matriz();
-            if (velha->superiores.size() != m->superiores.size()) return Falha(E::kIndiceForaFaixa) ? Segue : Falhou;
-            for (size_t k = 0; k + 1 < m->superiores.size(); ++k)
-              if (velha->superiores[k] != m->superiores[k]) return Falha(E::kIndiceForaFaixa) ? Segue : Falhou;
-            const size_t n = std::min(velha->itens.size(), m->itens.size());
-            for (size_t k = 0; k < n; ++k) m->itens[k] = std::move(velha->itens[k]);
-          }
-          *atual = std::move(nova);
-          continue;
-        }
-        if (!Atribui(p, d.alvo, q, nova, true)) return Falhou;
-      }
-      return Segue;
-    }
+    case TipoInstrScript::Para:
+      return InstrPara(p, i, q);
+    case TipoInstrScript::ParaCada:
+      return InstrParaCada(p, i, q);
+    case TipoInstrScript::Faca:
+      return InstrFaca(p, i, q);
+    case TipoInstrScript::Seleciona:
+      return InstrSeleciona(p, i, q);
+    case TipoInstrScript::Dim:
+      return InstrDim(p, i, q);
+    case TipoInstrScript::ReDim:
+      return InstrReDim(p, i, q);
     case TipoInstrScript::Const: {
       for (const DeclaracaoScript& d : i.decls) {
         ValorScript v;
@@ -430,6 +284,182 @@ FluxoScript MaquinaScript::Instr(const ProgramaScript& p, const InstrScript& i, 
       estado.errDescricao.clear();
       estado.errOrigem.clear();
       return Segue;
+  }
+  return Segue;
+}
+
+FluxoScript MaquinaScript::InstrPara(const ProgramaScript& p, const InstrScript& i, QuadroScript& q) {
+  constexpr auto Segue = FluxoScript::Segue;
+  constexpr auto Falhou = FluxoScript::Falha;
+  ValorScript ini, fim, passo = ValorScript::Inteiro(1);
+  double dFim = 0, dPasso = 1;
+  bool ok = Avalia(p, i.expr, q, ini) && Avalia(p, i.expr2, q, fim) &&
+            (i.expr3 < 0 || Avalia(p, i.expr3, q, passo));
+  if (ok) {
+    int e = ConverteParaDuplo(Deref(fim), dFim);
+    if (!e) e = ConverteParaDuplo(Deref(passo), dPasso);
+    double dIni;
+    if (!e) e = ConverteParaDuplo(Deref(ini), dIni);
+    if (!e && Deref(ini).ETexto()) ini = ValorScript::Duplo(dIni);
+    if (e) ok = Falha(e);
+  }
+  if (ok) ok = Atribui(p, i.alvo, q, ini);
+  if (!ok) {
+    if (Retoma(q) == Falhou) return Falhou;
+    const FluxoScript f = Bloco(p, i.corpo, q);
+    return f == FluxoScript::SaiPara ? Segue : f;
+  }
+  for (;;) {
+    if (!Passo()) return Falhou;
+    ValorScript atual;
+    double d;
+    if (!Avalia(p, i.alvo, q, atual)) return Falhou;
+    if (int e = ConverteParaDuplo(Deref(atual), d)) return Falha(e) ? Segue : Falhou;
+    if (dPasso >= 0 ? d > dFim : d < dFim) break;
+    const FluxoScript f = Bloco(p, i.corpo, q);
+    if (f == FluxoScript::SaiPara) break;
+    if (f != Segue) return f;
+    if (!Avalia(p, i.alvo, q, atual)) return Falhou;
+    ValorScript proximo;
+    if (int e = OperaBinarioScript(OpScript::Soma, atual, passo, proximo)) return Falha(e) ? Segue : Falhou;
+    if (!Atribui(p, i.alvo, q, proximo)) return Falhou;
+  }
+  return Segue;
+}
+
+FluxoScript MaquinaScript::InstrParaCada(const ProgramaScript& p, const InstrScript& i, QuadroScript& q) {
+  constexpr auto Segue = FluxoScript::Segue;
+  constexpr auto Falhou = FluxoScript::Falha;
+  ValorScript colecao;
+  bool ok = Avalia(p, i.expr, q, colecao);
+  if (ok && !Deref(colecao).EMatriz()) ok = Falha(E::kNaoColecao);
+  if (!ok) {
+    if (Retoma(q) == Falhou) return Falhou;
+    const FluxoScript f = Bloco(p, i.corpo, q);
+    return f == FluxoScript::SaiPara ? Segue : f;
+  }
+  const ValorScript matriz = Deref(colecao);  // keeps the elements alive
+  for (size_t k = 0; k < matriz.Matriz()->itens.size(); ++k) {
+    if (!Passo()) return Falhou;
+    const ValorScript item = matriz.Matriz()->itens[k];
+    if (!Atribui(p, i.alvo, q, item)) return Falhou;
+    const FluxoScript f = Bloco(p, i.corpo, q);
+    if (f == FluxoScript::SaiPara) return Segue;  // Exit For keeps the element
+    if (f != Segue) return f;
+  }
+  // Run to its end, the loop leaves its variable Empty.
+  return Atribui(p, i.alvo, q, ValorScript()) ? Segue : Falhou;
+}
+
+FluxoScript MaquinaScript::InstrFaca(const ProgramaScript& p, const InstrScript& i, QuadroScript& q) {
+  constexpr auto Segue = FluxoScript::Segue;
+  constexpr auto Falhou = FluxoScript::Falha;
+  const uint8_t v = i.variante;
+  for (;;) {
+    bool c = true;
+    if (v == kFacaEnquantoAntes || v == kFacaAteAntes) {
+      if (!Condicao(p, i.expr, q, c)) {
+        // The next statement is the first of the body.
+        if (Retoma(q) == Falhou) return Falhou;
+        c = v == kFacaEnquantoAntes;
+      }
+      if ((v == kFacaEnquantoAntes) != c) break;
+    }
+    if (!Passo()) return Falhou;
+    const FluxoScript f = Bloco(p, i.corpo, q);
+    if (f == FluxoScript::SaiFaca) break;
+    if (f != Segue) return f;
+    if (v == kFacaEnquantoDepois || v == kFacaAteDepois) {
+      if (!Condicao(p, i.expr, q, c)) {
+        // The next statement is the one after the loop.
+        return Retoma(q);
+      }
+      if ((v == kFacaEnquantoDepois) != c) break;
+    }
+  }
+  return Segue;
+}
+
+FluxoScript MaquinaScript::InstrSeleciona(const ProgramaScript& p, const InstrScript& i, QuadroScript& q) {
+  constexpr auto Segue = FluxoScript::Segue;
+  constexpr auto Falhou = FluxoScript::Falha;
+  ValorScript teste;
+  if (!Avalia(p, i.expr, q, teste)) {
+    if (Retoma(q) == Falhou) return Falhou;
+    if (!i.ramos.empty()) return Bloco(p, i.ramos[0].corpo, q);
+    return i.temSenao ? Bloco(p, i.senao, q) : Segue;
+  }
+  for (const RamoScript& r : i.ramos) {
+    for (const int32_t cond : r.condicoes) {
+      ValorScript v;
+      int c = 1;
+      bool nulo = false;
+      bool ok = Avalia(p, cond, q, v);
+      if (ok) {
+        const bool literal = p.nos[static_cast<size_t>(cond)].tipo == TipoNoScript::Constante;
+        if (int e = ComparaScript(teste, v, false, literal, false, c, nulo)) ok = Falha(e);
+        else ok = CobraOperandos(Deref(teste), Deref(v));
+      }
+      if (!ok) {
+        if (Retoma(q) == Falhou) return Falhou;
+        return Bloco(p, r.corpo, q);
+      }
+      if (!nulo && c == 0) return Bloco(p, r.corpo, q);
+    }
+  }
+  return i.temSenao ? Bloco(p, i.senao, q) : Segue;
+}
+
+FluxoScript MaquinaScript::InstrDim(const ProgramaScript& p, const InstrScript& i, QuadroScript& q) {
+  constexpr auto Segue = FluxoScript::Segue;
+  constexpr auto Falhou = FluxoScript::Falha;
+  for (const DeclaracaoScript& d : i.decls) {
+    const NoScript& n = p.nos[static_cast<size_t>(d.alvo)];
+    if (n.tipo == TipoNoScript::Livre) {
+      const NomeScript& nome = p.nomes[static_cast<size_t>(n.a)];
+      GlobalScript* g = Global(nome);
+      if (g && !d.matriz) continue;
+      if (!g) {
+        g = &estado.globais.Cria(nome.maiusculo, nome.hash);
+        if (nome.embutida >= 0) ++estado.sombreiaEmbutidas;
+      }
+      g->funcao = -1;
+      g->programa.reset();
+      g->constante = false;
+      if (d.matriz && !NovaMatriz(p, d, q, g->valor, !d.dimensoes.empty())) return Falhou;
+      continue;
+    }
+    if (d.matriz) {
+      ValorScript m;
+      if (!NovaMatriz(p, d, q, m, !d.dimensoes.empty())) return Falhou;
+      Deref(q.locais[n.a]) = std::move(m);
+    }
+  }
+  return Segue;
+}
+
+FluxoScript MaquinaScript::InstrReDim(const ProgramaScript& p, const InstrScript& i, QuadroScript& q) {
+  constexpr auto Segue = FluxoScript::Segue;
+  constexpr auto Falhou = FluxoScript::Falha;
+  for (const DeclaracaoScript& d : i.decls) {
+    ValorScript nova;
+    if (!NovaMatriz(p, d, q, nova, false)) return Falhou;
+    ValorScript* atual = Endereco(p, d.alvo, q);
+    if (atual && atual->EMatriz()) {
+      MatrizScript* velha = atual->Matriz();
+      if (velha->fixa || velha->emprestimos > 0) return Falha(E::kMatrizFixa) ? Segue : Falhou;
+      if (i.variante == 1) {
+        MatrizScript* m = nova.Matriz();
+        if (velha->superiores.size() != m->superiores.size()) return Falha(E::kIndiceForaFaixa) ? Segue : Falhou;
+        for (size_t k = 0; k + 1 < m->superiores.size(); ++k)
+          if (velha->superiores[k] != m->superiores[k]) return Falha(E::kIndiceForaFaixa) ? Segue : Falhou;
+        const size_t n = std::min(velha->itens.size(), m->itens.size());
+        for (size_t k = 0; k < n; ++k) m->itens[k] = std::move(velha->itens[k]);
+      }
+      *atual = std::move(nova);
+      continue;
+    }
+    if (!Atribui(p, d.alvo, q, nova, true)) return Falhou;
   }
   return Segue;
 }

@@ -145,6 +145,13 @@ class MaquinaScript {
   int64_t proximaHora_ = 0;  // the first step reads the clock
 
   FluxoScript Instr(const ProgramaScript& p, const InstrScript& i, QuadroScript& q);
+  // The statements of Instr that hold a loop or declarations.
+  FluxoScript InstrPara(const ProgramaScript& p, const InstrScript& i, QuadroScript& q);
+  FluxoScript InstrParaCada(const ProgramaScript& p, const InstrScript& i, QuadroScript& q);
+  FluxoScript InstrFaca(const ProgramaScript& p, const InstrScript& i, QuadroScript& q);
+  FluxoScript InstrSeleciona(const ProgramaScript& p, const InstrScript& i, QuadroScript& q);
+  FluxoScript InstrDim(const ProgramaScript& p, const InstrScript& i, QuadroScript& q);
+  FluxoScript InstrReDim(const ProgramaScript& p, const InstrScript& i, QuadroScript& q);
   FluxoScript Retoma(QuadroScript& q);
   bool AvaliaLivre(const ProgramaScript& p, const NoScript& n, QuadroScript& q, ValorScript& saida,
                    bool comoInstrucao);

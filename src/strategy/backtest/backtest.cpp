@@ -99,43 +99,14 @@ ResultadoBacktest Estrategia(const EntradaBacktest& e, const ListaSinaisExecutad
   return r;
 }
 
-void EstrategiaEm(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, const BarrasBacktest& barras,
-                  ResultadoBacktest& r) {
-  {
-    // Everything afresh but the lists' room.
-    std::vector<OperacaoBacktest> operacoes = std::move(r.operacoes);
-    std::vector<double> resultados = std::move(r.resultados);
-    std::vector<int> horas = std::move(r.horasEntrada);
-    operacoes.clear();
-    resultados.clear();
-    horas.clear();
-    r = ResultadoBacktest{};
-    r.operacoes = std::move(operacoes);
-    r.resultados = std::move(resultados);
-    r.horasEntrada = std::move(horas);
-  }
-  r.modo = ModoDoAplic(e.Aplic);
-  r.modoTabela = r.modo == ModoBacktest::BuscaLista && e.MeExcel >= 1;
-  double aplic = e.Aplic;
-  if (r.modo != ModoBacktest::Relatorio) aplic = LeNumero(e.txtAplica).value_or(10000);
-  r.AplicInicial = aplic;
-  r.Aplic = aplic;
+namespace {
+
+// Reading the signals into trades. The running capital here only sizes the
+// lots of later entries. True when the last trade is still open.
+bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, const BarrasBacktest& barras,
+                 const JanelaContrato& janela, ResultadoBacktest& r) {
   const int n = barras.n();
-  const bool parametros = r.modo != ModoBacktest::Relatorio;
-  r.NomesEstudos = NomesDosEstudos(e, parametros);
-  r.Nomes = r.NomesEstudos.size() >= 3 ? r.NomesEstudos.substr(0, r.NomesEstudos.size() - 3) : std::string();
-  if (r.modo == ModoBacktest::Otimizacao) r.TextoParametros = TextoDosParametros(e);
-  r.Papel = PapelDoGrafico(e);
-  if (r.modo == ModoBacktest::Otimizacao) r.Papel += " - " + r.TextoParametros;
-  if (sinais.empty()) return;
-  r.semSinais = false;
-
-  const JanelaContrato janela = JanelaDoContrato(e.lblTit);
-  r.D0 = n >= 1 ? AMD(barras.Data[1]) : std::string();
-  if (janela.filtra && janela.inicio > r.D0) r.D0 = janela.inicio;
-
-  // Reading the signals into trades. The running capital here only sizes
-  // the lots of later entries.
+  double aplic = r.AplicInicial;
   const bool ibov = e.lblTit.rfind("IBOV", 0) == 0;
   const double fator = e.MeuFator;
   long lote = e.MeuLote;
@@ -191,16 +162,13 @@ void EstrategiaEm(const EntradaBacktest& e, const ListaSinaisExecutados& sinais,
       ++r.NumSaidas;
     }
   }
-  r.NumEntradas = static_cast<int>(r.operacoes.size());
-  aplic = r.AplicInicial;
+  return aberta;
+}
 
-  if (aberta && n >= 1) {
-    OperacaoBacktest& op = r.operacoes.back();
-    op.aberta = true;
-    op.DataSaida = barras.Data[n];
-    op.ValorSaida = ArredondaPar(barras.Fech[n] * static_cast<double>(op.lote) * fator, 2);
-  }
-
+// Each trade's result on the capital, simple or compounded, less its costs,
+// with the gains and losses in a row; returns the final capital.
+double SomaResultados(const EntradaBacktest& e, ResultadoBacktest& r) {
+  double aplic = r.AplicInicial;
   int seqGanho = 0, seqPerda = 0;
   r.resultados.reserve(r.operacoes.size());
   r.horasEntrada.reserve(r.operacoes.size());
@@ -245,29 +213,83 @@ void EstrategiaEm(const EntradaBacktest& e, const ListaSinaisExecutados& sinais,
       if (seqPerda > r.MaxPerdaX) r.MaxPerdaX = seqPerda;
     }
   }
+  return aplic;
+}
+
+// The days in trades and the tested period of a report.
+void PeriodoTestado(const EntradaBacktest& e, const BarrasBacktest& barras, ResultadoBacktest& r) {
+  const int n = barras.n();
+  for (const OperacaoBacktest& op : r.operacoes) {
+    const double d = DiasDaData(op.DataSaida) - DiasDaData(op.DataEntrada);
+    if (std::isfinite(d)) r.DiasComp += d;
+  }
+  std::string fim = r.NumEntradas == r.NumSaidas ? r.operacoes.back().DataSaida : barras.Data[n];
+  r.sDataF = AMD(fim);
+  if (e.booData && e.DataEstF != "99999999" && e.DataEstF > r.sDataF) {
+    // The tested period ends at the range's end, but never past the last bar.
+    std::string limite = e.DataEstF;
+    const std::string ultima = AMD(barras.Data[n]);
+    if (!ultima.empty() && limite > ultima) limite = ultima;
+    if (limite > r.sDataF) {
+      r.sDataF = limite;
+      fim = AMDParaDataCurta(limite);
+    }
+  }
+  const double t = DiasDaData(fim) - DiasDaData(r.operacoes.front().DataEntrada);
+  r.sTotal = std::isfinite(t) ? t : 0;
+}
+
+}  // namespace
+
+void EstrategiaEm(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, const BarrasBacktest& barras,
+                  ResultadoBacktest& r) {
+  {
+    // Everything afresh but the lists' room.
+    std::vector<OperacaoBacktest> operacoes = std::move(r.operacoes);
+    std::vector<double> resultados = std::move(r.resultados);
+    std::vector<int> horas = std::move(r.horasEntrada);
+    operacoes.clear();
+    resultados.clear();
+    horas.clear();
+    r = ResultadoBacktest{};
+    r.operacoes = std::move(operacoes);
+    r.resultados = std::move(resultados);
+    r.horasEntrada = std::move(horas);
+  }
+  r.modo = ModoDoAplic(e.Aplic);
+  r.modoTabela = r.modo == ModoBacktest::BuscaLista && e.MeExcel >= 1;
+  double aplic = e.Aplic;
+  if (r.modo != ModoBacktest::Relatorio) aplic = LeNumero(e.txtAplica).value_or(10000);
+  r.AplicInicial = aplic;
   r.Aplic = aplic;
+  const int n = barras.n();
+  const bool parametros = r.modo != ModoBacktest::Relatorio;
+  r.NomesEstudos = NomesDosEstudos(e, parametros);
+  r.Nomes = r.NomesEstudos.size() >= 3 ? r.NomesEstudos.substr(0, r.NomesEstudos.size() - 3) : std::string();
+  if (r.modo == ModoBacktest::Otimizacao) r.TextoParametros = TextoDosParametros(e);
+  r.Papel = PapelDoGrafico(e);
+  if (r.modo == ModoBacktest::Otimizacao) r.Papel += " - " + r.TextoParametros;
+  if (sinais.empty()) return;
+  r.semSinais = false;
+
+  const JanelaContrato janela = JanelaDoContrato(e.lblTit);
+  r.D0 = n >= 1 ? AMD(barras.Data[1]) : std::string();
+  if (janela.filtra && janela.inicio > r.D0) r.D0 = janela.inicio;
+
+  const bool aberta = LeOperacoes(e, sinais, barras, janela, r);
+  r.NumEntradas = static_cast<int>(r.operacoes.size());
+
+  if (aberta && n >= 1) {
+    OperacaoBacktest& op = r.operacoes.back();
+    op.aberta = true;
+    op.DataSaida = barras.Data[n];
+    op.ValorSaida = ArredondaPar(barras.Fech[n] * static_cast<double>(op.lote) * e.MeuFator, 2);
+  }
+
+  r.Aplic = SomaResultados(e, r);
   if (!r.operacoes.empty()) r.UltDataCompr = r.operacoes.back().DataEntrada;
 
-  if (r.modo == ModoBacktest::Relatorio && !r.operacoes.empty() && n >= 1) {
-    for (const OperacaoBacktest& op : r.operacoes) {
-      const double d = DiasDaData(op.DataSaida) - DiasDaData(op.DataEntrada);
-      if (std::isfinite(d)) r.DiasComp += d;
-    }
-    std::string fim = r.NumEntradas == r.NumSaidas ? r.operacoes.back().DataSaida : barras.Data[n];
-    r.sDataF = AMD(fim);
-    if (e.booData && e.DataEstF != "99999999" && e.DataEstF > r.sDataF) {
-      // The tested period ends at the range's end, but never past the last bar.
-      std::string limite = e.DataEstF;
-      const std::string ultima = AMD(barras.Data[n]);
-      if (!ultima.empty() && limite > ultima) limite = ultima;
-      if (limite > r.sDataF) {
-        r.sDataF = limite;
-        fim = AMDParaDataCurta(limite);
-      }
-    }
-    const double t = DiasDaData(fim) - DiasDaData(r.operacoes.front().DataEntrada);
-    r.sTotal = std::isfinite(t) ? t : 0;
-  }
+  if (r.modo == ModoBacktest::Relatorio && !r.operacoes.empty() && n >= 1) PeriodoTestado(e, barras, r);
 }
 
 }  // namespace qv

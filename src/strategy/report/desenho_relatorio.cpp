@@ -41,26 +41,17 @@ class Pagina {
   double h = 1;
 };
 
-}  // namespace
+// Where the diagram and the equity chart put result i: both share the
+// width of the bold "O" the diagram measured.
+struct EixoRelatorio {
+  int N = 0;
+  double w = 0;
+  double X(double i) const { return 80.0 / N * (i + 0.85) + 10 + w / 2; }
+};
 
-PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatorio& g, GradesRelatorio& grades,
-                                 double larguraTwips) {
-  PaginaRelatorio out;
-  grades.Limpa();
-  v.DiasComp = ArredondaPar(v.DiasComp, 10);
-  v.sTotal = ArredondaPar(v.sTotal, 10);
-  const double D = ArredondaParaCima(v.sTotal).value_or(0);
-  const std::string duracao = DuracaoMedia(v.DiasComp, v.OperEntr);
-  out.ColValor = larguraTwips < kLarguraRelatorioTwips ? 55 : 40;
-  const int col = out.ColValor;
-
-  Pagina p(c);
-  c.DefineCorCaneta(kCorPreta);
-  c.Limpa();
-  c.DefineEscalaCantos(-1, 101, 101, -1);
-  c.DefineFonte(Fonte{"Verdana", 13.5, false, false, false});
-
-  // Title.
+// The title, the strategy and the tested period, and the filters' note.
+void DesenhaTituloRelatorio(Canvas& c, Pagina& p, const ValoresRelatorio& v, GraficoRelatorio& g,
+                            PaginaRelatorio& out) {
   const double larguraTitulo = std::fabs(c.LarguraTexto(kTitulo));
   c.DefineNegrito(true);
   c.DefineCorCaneta(kCorAzul);
@@ -70,7 +61,6 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
   c.DefineCorCaneta(kCorPreta);
   p.h = p.Altura();
 
-  // Strategy and period.
   if (g.DataEst.empty()) g.DataEst = g.D0;
   int linha = 2;
   c.DefineNegrito(true);
@@ -92,8 +82,12 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
     c.DefineCorCaneta(kCorPreta);
     c.DefineNegrito(false);
   }
+}
 
-  // Capital, counts and durations.
+// Capital, counts and durations; returns the line after them.
+int DesenhaContagensRelatorio(Canvas& c, Pagina& p, ValoresRelatorio& v, const GraficoRelatorio& g, double D,
+                              int col) {
+  const std::string duracao = DuracaoMedia(v.DiasComp, v.OperEntr);
   int r = 5;
   p.Rotulado(r++, "Aplicação Inicial =",
              "R$ " + FormataNumero(v.Inicial, 2, true) + " (Lote: " + std::to_string(g.LoteMeu) + ")", col);
@@ -117,10 +111,13 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
   c.DefineCorCaneta(kCorPreta);
   ++r;
   p.Rotulado(r, "Operações Perdedoras =", TextoContagem(v.OperEntr - v.OperGanha - v.Oper), col);
-  linha = r + 2;
+  return r + 2;
+}
 
-  // Profit and loss diagram.
-  const EstatisticasRelatorio est = Estatisticas(v);
+// The profit and loss diagram: each result a dot about the zero line;
+// returns the line of its bottom.
+int DesenhaDiagramaRelatorio(Canvas& c, Pagina& p, const ValoresRelatorio& v, const EstatisticasRelatorio& est,
+                             GradesRelatorio& grades, int linha, EixoRelatorio& eixo) {
   const int N = static_cast<int>(v.resultados.size());
   c.DefineCorCaneta(kCorAzul);
   p.Escreve(0, 100 - (linha - 0.5) * p.h, "Diagrama de lucros e prejuízos:");
@@ -134,10 +131,9 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
   p.LinhaReferencia(p.Linha(R), "Lucro", 1, kCorVerdeEscuro, true, EstiloLinha::Pontilhado);
   p.LinhaReferencia(p.Linha(R + 2), std::to_string(N) + " oper.", 91, kCorPreta, false, EstiloLinha::Solido);
   p.LinhaReferencia(p.Linha(R + 4), "Prej.", 1, kCorVermelha, true, EstiloLinha::Pontilhado);
-  linha = R + 4;
   const double M = std::max(est.Gmax, -est.Gmin);
-  const double w = std::fabs(c.LarguraTexto("O"));
-  auto X = [&](double i) { return 80.0 / N * (i + 0.85) + 10 + w / 2; };
+  eixo = EixoRelatorio{N, std::fabs(c.LarguraTexto("O"))};
+  const double w = eixo.w;
   c.DefineEstiloTraco(EstiloLinha::Solido);
   c.DefineLarguraTraco(2);
   c.DefineEstiloPreench(EstiloPreenchimento::Solido);
@@ -148,13 +144,20 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
     const double f = R + 2 - (M > 0 ? 2 * val / M : 0);
     const double y = 100 - f * p.h;
     GradesRelatorio::Guarda(grades.diagrama, 80.0 / N * (i + 1) + 10, y, val);
-    const double x = X(i);
+    const double x = eixo.X(i);
     GradesRelatorio::Guarda(grades.diagrama, x, y, val);
     c.DefineCorPreenchimento(cor);
     c.Circulo(x, y, w / 3, cor);
   }
+  return R + 4;
+}
 
-  // Equity chart.
+// The equity chart between its highest and lowest capital; returns the
+// line after it.
+int DesenhaEvolucaoRelatorio(Canvas& c, Pagina& p, const ValoresRelatorio& v, GradesRelatorio& grades, int linha,
+                             const EixoRelatorio& eixo) {
+  const int N = eixo.N;
+  const double w = eixo.w;
   c.DefineNegrito(false);
   c.DefineCorCaneta(kCorAzul);
   linha += 2;
@@ -200,7 +203,7 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
       c.DefineLarguraTraco(2);
       c.DefineCorCaneta(kCorAzul);
     }
-    const double y = Y(capital), x = X(i);
+    const double y = Y(capital), x = eixo.X(i);
     GradesRelatorio::Guarda(grades.evolucao, x, y, capital);
     c.DefineCorPreenchimento(kCorAzul);
     c.Circulo(x, y, w / 6, kCorAzul);
@@ -210,9 +213,13 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
   }
   c.DefineNegrito(false);
   c.DefineCorCaneta(kCorPreta);
-  linha += 1;
+  return linha + 1;
+}
 
-  // Statistics.
+// The statistics' lines, the final balance and its rating; returns the
+// balance's line.
+int DesenhaEstatisticasRelatorio(Canvas& c, Pagina& p, const ValoresRelatorio& v, const EstatisticasRelatorio& est,
+                                 double D, int col, int linha, PaginaRelatorio& out) {
   for (const LinhaEstatistica& l : LinhasEstatisticas(v, est, D)) {
     c.DefineCorCaneta(l.cor);
     p.Rotulado(linha, l.rotulo, l.valor, col);
@@ -234,6 +241,33 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
   c.DefineCorCaneta(kCorPreta);
   c.DefineNegrito(false);
   c.DefineSublinhado(false);
+  return linha;
+}
+
+}  // namespace
+
+PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatorio& g, GradesRelatorio& grades,
+                                 double larguraTwips) {
+  PaginaRelatorio out;
+  grades.Limpa();
+  v.DiasComp = ArredondaPar(v.DiasComp, 10);
+  v.sTotal = ArredondaPar(v.sTotal, 10);
+  const double D = ArredondaParaCima(v.sTotal).value_or(0);
+  out.ColValor = larguraTwips < kLarguraRelatorioTwips ? 55 : 40;
+  const int col = out.ColValor;
+
+  Pagina p(c);
+  c.DefineCorCaneta(kCorPreta);
+  c.Limpa();
+  c.DefineEscalaCantos(-1, 101, 101, -1);
+  c.DefineFonte(Fonte{"Verdana", 13.5, false, false, false});
+  DesenhaTituloRelatorio(c, p, v, g, out);
+  int linha = DesenhaContagensRelatorio(c, p, v, g, D, col);
+  const EstatisticasRelatorio est = Estatisticas(v);
+  EixoRelatorio eixo;
+  linha = DesenhaDiagramaRelatorio(c, p, v, est, grades, linha, eixo);
+  linha = DesenhaEvolucaoRelatorio(c, p, v, grades, linha, eixo);
+  linha = DesenhaEstatisticasRelatorio(c, p, v, est, D, col, linha, out);
 
   out.LinhaRel = linha;
   out.alturaJanelaTwips = (linha + 5.5) * 230;

@@ -34,6 +34,27 @@ QLabel* Quadro(QWidget* pai, const char* nome, const char* texto) {
   return l;
 }
 
+QLineEdit* TextoEConfig(QWidget* pai, const char* nome) {
+  auto* t = new QLineEdit(pai);
+  t->setObjectName(QString::fromLatin1(nome));
+  return t;
+}
+
+QRadioButton* OpcaoEConfig(QWidget* pai, const char* nome, const char* legenda) {
+  auto* r = new QRadioButton(QString::fromUtf8(legenda), pai);
+  r->setObjectName(QString::fromLatin1(nome));
+  r->setAutoExclusive(false);
+  return r;
+}
+
+QCheckBox* CaixaEConfig(QWidget* pai, const char* nome, const char* legenda) {
+  auto* c = new QCheckBox(QString::fromUtf8(legenda), pai);
+  c->setObjectName(QString::fromLatin1(nome));
+  return c;
+}
+
+QLabel* RotuloEConfig(QWidget* pai, const char* t) { return new QLabel(QString::fromUtf8(t), pai); }
+
 void Pinta(QWidget* w, bool habilitado) {
   w->setEnabled(habilitado);
   if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
@@ -53,56 +74,51 @@ FrmEConfig::FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& cont
   raiz->addWidget(area_);
   auto* g = new QGridLayout(area_);
   int linha = 0;
-  auto texto = [&](const char* nome) {
-    auto* t = new QLineEdit(area_);
-    t->setObjectName(QString::fromLatin1(nome));
-    return t;
-  };
-  auto radio = [&](const char* nome, const char* legenda) {
-    auto* r = new QRadioButton(QString::fromUtf8(legenda), area_);
-    r->setObjectName(QString::fromLatin1(nome));
-    r->setAutoExclusive(false);
-    return r;
-  };
-  auto caixa = [&](const char* nome, const char* legenda) {
-    auto* c = new QCheckBox(QString::fromUtf8(legenda), area_);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-  };
-  auto rotulo = [&](const char* t) { return new QLabel(QString::fromUtf8(t), area_); };
+  MontaCamposOrdem(g, linha);
+  MontaCamposTimer(g, linha);
+  MontaQuadrosAjuda();
+  MontaZQOP();
+  LigaAcoes();
+  c_ = CarregaEConfig(robo_, x_.produtoSinal, d_);
+  if (c_.ajudaPrecoExato) Timer012_->start();
+  Mostra();
+}
 
-  txtNome_ = texto("txtNome");
+// The order's name, quantity, symbol and price adjustments, from the grid's
+// first row down.
+void FrmEConfig::MontaCamposOrdem(QGridLayout* g, int& linha) {
+  txtNome_ = TextoEConfig(area_, "txtNome");
   txtNome_->setToolTip(QStringLiteral("Não utilize caracteres especiais, apenas letras, números, hífen e underline."));
   lblInt_ = Ajuda(area_, "lblInt");
-  g->addWidget(rotulo("Nome da Estratégia:"), linha, 0);
+  g->addWidget(RotuloEConfig(area_, "Nome da Estratégia:"), linha, 0);
   g->addWidget(txtNome_, linha, 1, 1, 3);
   g->addWidget(lblInt_, linha++, 4);
-  txtQtde_ = texto("txtQtde");
-  g->addWidget(rotulo("Quantidade da ordem:"), linha, 0);
+  txtQtde_ = TextoEConfig(area_, "txtQtde");
+  g->addWidget(RotuloEConfig(area_, "Quantidade da ordem:"), linha, 0);
   g->addWidget(txtQtde_, linha++, 1);
 
-  g->addWidget(rotulo("Enviar ordem para o mesmo Ativo do gráfico?"), linha++, 0, 1, 5);
-  optAtivo0_ = radio("optAtivo0", "SIM");
-  optAtivo1_ = radio("optAtivo1", "Não, Trocar ativo do gráfico por este:");
-  txtAtivo_ = texto("txtAtivo");
+  g->addWidget(RotuloEConfig(area_, "Enviar ordem para o mesmo Ativo do gráfico?"), linha++, 0, 1, 5);
+  optAtivo0_ = OpcaoEConfig(area_, "optAtivo0", "SIM");
+  optAtivo1_ = OpcaoEConfig(area_, "optAtivo1", "Não, Trocar ativo do gráfico por este:");
+  txtAtivo_ = TextoEConfig(area_, "txtAtivo");
   g->addWidget(optAtivo0_, linha, 0, 1, 1, Qt::AlignLeft);
   g->addWidget(optAtivo1_, linha, 1, 1, 2, Qt::AlignLeft);
   g->addWidget(txtAtivo_, linha++, 3);
 
-  optPreco1_ = radio("optPreco1", "Preço Exato");
+  optPreco1_ = OpcaoEConfig(area_, "optPreco1", "Preço Exato");
   lblInt3_ = Ajuda(area_, "lblInt3");
   g->addWidget(optPreco1_, linha, 0, 1, 1, Qt::AlignLeft);
   g->addWidget(lblInt3_, linha++, 1);
-  g->addWidget(rotulo("AJUSTE de preço para simular mercado e anti-slippage"), linha++, 0, 1, 5);
-  optPreco0_ = radio("optPreco0", "Preço Ajustado de Entrada:");
-  txtPontos_ = texto("txtPontos");
+  g->addWidget(RotuloEConfig(area_, "AJUSTE de preço para simular mercado e anti-slippage"), linha++, 0, 1, 5);
+  optPreco0_ = OpcaoEConfig(area_, "optPreco0", "Preço Ajustado de Entrada:");
+  txtPontos_ = TextoEConfig(area_, "txtPontos");
   lblInt2_ = Ajuda(area_, "lblInt2");
   g->addWidget(optPreco0_, linha, 0, 1, 1, Qt::AlignLeft);
   g->addWidget(txtPontos_, linha, 1);
-  g->addWidget(rotulo("$"), linha, 2);
+  g->addWidget(RotuloEConfig(area_, "$"), linha, 2);
   g->addWidget(lblInt2_, linha++, 3);
   chkAjusteSaida_ =
-      caixa("chkAjusteSaida", "Preço Ajustado de Saída - Robô gerenciará as quantidades parciais/não executadas");
+      CaixaEConfig(area_, "chkAjusteSaida", "Preço Ajustado de Saída - Robô gerenciará as quantidades parciais/não executadas");
   g->addWidget(chkAjusteSaida_, linha++, 0, 1, 5, Qt::AlignLeft);
   txtPontosSaida_ = new QComboBox(area_);
   txtPontosSaida_->setObjectName(QStringLiteral("txtPontosSaida"));
@@ -110,8 +126,12 @@ FrmEConfig::FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& cont
   txtPontosSaida_->addItem(QStringLiteral("Pré-Envio"));
   txtPontosSaida_->setToolTip(QStringLiteral("O Pré-Envio só funciona com o Stop Gain"));
   g->addWidget(txtPontosSaida_, linha, 1);
-  g->addWidget(rotulo("$"), linha++, 2);
+  g->addWidget(RotuloEConfig(area_, "$"), linha++, 2);
+}
 
+// The entry and exit timers, the intraday rule, the closing hour, the robot
+// switch and the buttons.
+void FrmEConfig::MontaCamposTimer(QGridLayout* g, int& linha) {
   cboTimerE_ = new QComboBox(area_);
   cboTimerE_->setObjectName(QStringLiteral("cboTimerE"));
   cboTimer_ = new QComboBox(area_);
@@ -120,10 +140,10 @@ FrmEConfig::FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& cont
     cboTimerE_->addItem(Q(ItemTimer(k)));
     cboTimer_->addItem(Q(ItemTimer(k)));
   }
-  txtPontosTimerE_ = texto("txtPontosTimerE");
-  txtLimiteTimerE_ = texto("txtLimiteTimerE");
-  txtPontosTimer_ = texto("txtPontosTimer");
-  txtLimiteTimer_ = texto("txtLimiteTimer");
+  txtPontosTimerE_ = TextoEConfig(area_, "txtPontosTimerE");
+  txtLimiteTimerE_ = TextoEConfig(area_, "txtLimiteTimerE");
+  txtPontosTimer_ = TextoEConfig(area_, "txtPontosTimer");
+  txtLimiteTimer_ = TextoEConfig(area_, "txtLimiteTimer");
   picTE_ = new QLabel(area_);
   picTE_->setObjectName(QStringLiteral("picTE"));
   picT_ = new QLabel(area_);
@@ -135,36 +155,36 @@ FrmEConfig::FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& cont
         std::tuple{"Timer de saída:", cboTimer_, txtPontosTimer_, txtLimiteTimer_, picT_}}) {
     auto* r = new QHBoxLayout;
     r->addWidget(pic);
-    r->addWidget(rotulo(rot));
+    r->addWidget(RotuloEConfig(area_, rot));
     r->addStretch(1);
     g->addLayout(r, linha, 0);
     g->addWidget(cbo, linha, 1);
     auto* h = new QHBoxLayout;
-    h->addWidget(rotulo("Ajuste:"));
+    h->addWidget(RotuloEConfig(area_, "Ajuste:"));
     h->addWidget(aj);
-    h->addWidget(rotulo("$"));
-    h->addWidget(rotulo("Limite Máx:"));
+    h->addWidget(RotuloEConfig(area_, "$"));
+    h->addWidget(RotuloEConfig(area_, "Limite Máx:"));
     h->addWidget(lim);
     g->addLayout(h, linha++, 2, 1, 3);
   }
-  chkUsarFlecha_ = caixa("chkUsarFlecha", "Usar preço das Flechas de Compra/Venda nas ordens");
+  chkUsarFlecha_ = CaixaEConfig(area_, "chkUsarFlecha", "Usar preço das Flechas de Compra/Venda nas ordens");
   g->addWidget(chkUsarFlecha_, linha++, 0, 1, 5, Qt::AlignLeft);
-  g->addWidget(rotulo("Tipo de Estratégia no Intraday"), linha++, 0, 1, 5);
-  optVira0_ = radio("optVira0", "Manter quantidade padrão de negociação sempre.");
-  optVira1_ = radio("optVira1", "Inverter posição (virar a mão) a partir da segunda ordem do dia (dobra quantidades).");
+  g->addWidget(RotuloEConfig(area_, "Tipo de Estratégia no Intraday"), linha++, 0, 1, 5);
+  optVira0_ = OpcaoEConfig(area_, "optVira0", "Manter quantidade padrão de negociação sempre.");
+  optVira1_ = OpcaoEConfig(area_, "optVira1", "Inverter posição (virar a mão) a partir da segunda ordem do dia (dobra quantidades).");
   g->addWidget(optVira0_, linha++, 0, 1, 5, Qt::AlignLeft);
   g->addWidget(optVira1_, linha++, 0, 1, 5, Qt::AlignLeft);
-  txtHoraFim_ = texto("txtHoraFim");
-  g->addWidget(rotulo("Não abrir posição nova após:"), linha, 0);
+  txtHoraFim_ = TextoEConfig(area_, "txtHoraFim");
+  g->addWidget(RotuloEConfig(area_, "Não abrir posição nova após:"), linha, 0);
   g->addWidget(txtHoraFim_, linha, 1);
-  g->addWidget(rotulo("h"), linha++, 2);
-  chkDesativa_ = caixa("chkDesativa",
+  g->addWidget(RotuloEConfig(area_, "h"), linha++, 2);
+  chkDesativa_ = CaixaEConfig(area_, "chkDesativa",
                        "Desativar Robô e mandar e-mail de aviso caso uma ordem não seja corretamente enviada à "
                        "corretora OU seja rejeitada por esta.");
   g->addWidget(chkDesativa_, linha++, 0, 1, 5, Qt::AlignLeft);
-  g->addWidget(rotulo("Enviar ordem AUTOMÁTICA (Robô) para o pregão?"), linha++, 0, 1, 5);
-  optRobot0_ = radio("optRobot0", "SIM");
-  optRobot1_ = radio("optRobot1", "NÃO");
+  g->addWidget(RotuloEConfig(area_, "Enviar ordem AUTOMÁTICA (Robô) para o pregão?"), linha++, 0, 1, 5);
+  optRobot0_ = OpcaoEConfig(area_, "optRobot0", "SIM");
+  optRobot1_ = OpcaoEConfig(area_, "optRobot1", "NÃO");
   g->addWidget(optRobot0_, linha, 0, 1, 1, Qt::AlignLeft);
   g->addWidget(optRobot1_, linha++, 1, 1, 1, Qt::AlignLeft);
   cmdOK_ = new QPushButton(QStringLiteral("OK"), area_);
@@ -180,7 +200,10 @@ FrmEConfig::FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& cont
   g->addWidget(lblLog_, linha, 0);
   g->addWidget(lblZQOP_, linha, 1);
   g->addWidget(cmdOK_, linha++, 3);
+}
 
+// The help boxes and the timers that show and hide them.
+void FrmEConfig::MontaQuadrosAjuda() {
   fraAjuste0_ = Quadro(this, "fraAjuste0", "Envia a ordem na última cotação do ativo selecionado.");
   fraAjuste1_ = Quadro(this, "fraAjuste1", "Preencha aqui um ajuste para o preço de entrada.");
   fraAjuste2_ = Quadro(this, "fraAjuste2", "Preencha aqui um ajuste para o preço de saída.");
@@ -202,7 +225,10 @@ FrmEConfig::FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& cont
     ajudaAjustes_ = false;
     Mostra();
   });
+}
 
+// The ZQOP choice: simple or advanced operation.
+void FrmEConfig::MontaZQOP() {
   fraZQOP_ = new QFrame(this);
   fraZQOP_->setObjectName(QStringLiteral("fraZQOP"));
   fraZQOP_->setFrameShape(QFrame::Box);
@@ -222,7 +248,9 @@ FrmEConfig::FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& cont
   cmdZQOP_->setAutoDefault(false);
   z->addWidget(cmdZQOP_);
   z->addStretch(1);
+}
 
+void FrmEConfig::LigaAcoes() {
   // Every user action: the texts read, the rule run, the controls shown.
   connect(optAtivo0_, &QRadioButton::clicked, this, [this] { Reage([this] { optAtivo_Click(c_, false); }); });
   connect(optAtivo1_, &QRadioButton::clicked, this, [this] { Reage([this] { optAtivo_Click(c_, true); }); });
@@ -290,10 +318,6 @@ FrmEConfig::FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& cont
                      static_cast<QObject*>(lblInt3_), static_cast<QObject*>(lblLog_),
                      static_cast<QObject*>(lblZQOP_)})
     o->installEventFilter(this);
-
-  c_ = CarregaEConfig(robo_, x_.produtoSinal, d_);
-  if (c_.ajudaPrecoExato) Timer012_->start();
-  Mostra();
 }
 
 void FrmEConfig::showEvent(QShowEvent* e) {

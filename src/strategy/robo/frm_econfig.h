@@ -17,6 +17,8 @@
 
 #include "strategy/robo/config_robo.h"
 
+class QGridLayout;
+
 namespace qv {
 
 class FrmEConfig : public QDialog {
@@ -47,6 +49,13 @@ class FrmEConfig : public QDialog {
   void Foca();
   void AbreAjuda();
   bool PodeSair();
+  // The steps of the constructor, in the order the controls are made (the
+  // focus order follows it).
+  void MontaCamposOrdem(QGridLayout* g, int& linha);
+  void MontaCamposTimer(QGridLayout* g, int& linha);
+  void MontaQuadrosAjuda();
+  void MontaZQOP();
+  void LigaAcoes();
 
   RoboConfigJanela robo_;
   ContextoEConfig x_;

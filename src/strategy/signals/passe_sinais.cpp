@@ -474,6 +474,55 @@ TradeDoStop PasseSinais::TradeDaBarra(bool vendido, double entrada, int i) const
   return {vendido, entrada, d >= 0, d >= 0 ? e_.ResultadoDia[static_cast<size_t>(d)] : 0, i - e_.BarraEntrada};
 }
 
+// The executed side's last price, and the pane's position: an entry opens
+// it and counts against the day's limit, an exit adds to the day's result.
+void PasseSinais::AnotaPosicao(int painel, int barra, bool venda, bool entrada, double executado) {
+  const auto p = static_cast<size_t>(painel);
+  const int d = s_.dia[static_cast<size_t>(barra)];
+  const int CV = cfg_.CV;
+  (venda ? e_.UltPrecoVenda : e_.UltPrecoCompra) = executado;
+  (venda ? e_.UltPrecoCompra : e_.UltPrecoVenda) = 0;
+  if (entrada) {
+    e_.BarraEntrada = barra;
+    if (d >= 0) {
+      ++e_.ContaOperDia[static_cast<size_t>(d)];
+      e_.diasEscritos.push_back(d);
+    }
+    e_.PrecoEntradaPainel[p] = executado;
+    e_.posicaoExecutada[p] = true;
+    e_.precoPosicao[p] = executado;
+  } else if (e_.posicaoExecutada[p]) {
+    if (d >= 0) {
+      e_.ResultadoDia[static_cast<size_t>(d)] += CV == 0 ? executado - e_.precoPosicao[p] : e_.precoPosicao[p] - executado;
+      e_.diasEscritos.push_back(d);
+    }
+    e_.posicaoExecutada[p] = false;
+  }
+}
+
+// The exit of a strategy made of one slot on both sides: its MLP records,
+// and a closed trade that takes the day to its daily limit ends the day.
+void PasseSinais::FechaOperacaoUnica(int barra, double executado) {
+  const auto b = static_cast<size_t>(barra);
+  const int d = s_.dia[b];
+  if (cfg_.registrosMLP)
+    for (std::string& r : RegistrosDaOperacao(*s_.serie, s_.amdhm, e_.entradaMLP, barra, executado,
+                                              !cfg_.AlarmeNewBar || cfg_.AlarmeNewBarEntr))
+      e_.RegistrosMLP.push_back(std::move(r));
+  const RegrasStop& r = cfg_.stops;
+  if (d >= 0 && executado != 0) {
+    const double X = e_.ResultadoDia[static_cast<size_t>(d)];
+    const double medida = r.booStopPR ? X : X * 100 / executado;
+    const bool perda = r.booStopDiarioL && r.booStopL && medida <= -r.StopDiario1;
+    const bool ganho = r.booStopDiarioG && r.booStopG && medida >= r.StopDiario0;
+    if (perda || ganho) {
+      e_.TravaDia[static_cast<size_t>(d)] = barra;
+      e_.diasEscritos.push_back(d);
+      e_.PrecoSinal[b] = 0;
+    }
+  }
+}
+
 PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool venda, int barra, double& preco) {
   if (!PainelValido(painel) || barra < 1 || barra > s_.n) return Execucao::Recusado;
   if (DiaTravadoAntes(barra, barra)) return Execucao::Recusado;
@@ -567,47 +616,13 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   const bool naLista = naLista_[p];
   if (naLista) e_.sinais.push_back(s);
 
-  (venda ? e_.UltPrecoVenda : e_.UltPrecoCompra) = executado;
-  (venda ? e_.UltPrecoCompra : e_.UltPrecoVenda) = 0;
-  if (entrada) {
-    e_.BarraEntrada = barra;
-    if (d >= 0) {
-      ++e_.ContaOperDia[static_cast<size_t>(d)];
-      e_.diasEscritos.push_back(d);
-    }
-    e_.PrecoEntradaPainel[p] = executado;
-    e_.posicaoExecutada[p] = true;
-    e_.precoPosicao[p] = executado;
-  } else if (e_.posicaoExecutada[p]) {
-    if (d >= 0) {
-      e_.ResultadoDia[static_cast<size_t>(d)] += CV == 0 ? executado - e_.precoPosicao[p] : e_.precoPosicao[p] - executado;
-      e_.diasEscritos.push_back(d);
-    }
-    e_.posicaoExecutada[p] = false;
-  }
+  AnotaPosicao(painel, barra, venda, entrada, executado);
   // The bookkeeping of a strategy made of one slot on both sides.
   if (simples && umDeCada) {
-    if (entrada) {
+    if (entrada)
       e_.entradaMLP = EntradaDaLista(serie, barra, CV != 0, executado, cfg_.AlarmeNewBar);
-    } else {
-      if (cfg_.registrosMLP)
-        for (std::string& r : RegistrosDaOperacao(serie, s_.amdhm, e_.entradaMLP, barra, executado,
-                                                  !cfg_.AlarmeNewBar || cfg_.AlarmeNewBarEntr))
-          e_.RegistrosMLP.push_back(std::move(r));
-      // A closed trade that takes the day to its daily limit ends the day.
-      const RegrasStop& r = cfg_.stops;
-      if (d >= 0 && executado != 0) {
-        const double X = e_.ResultadoDia[static_cast<size_t>(d)];
-        const double medida = r.booStopPR ? X : X * 100 / executado;
-        const bool perda = r.booStopDiarioL && r.booStopL && medida <= -r.StopDiario1;
-        const bool ganho = r.booStopDiarioG && r.booStopG && medida >= r.StopDiario0;
-        if (perda || ganho) {
-          e_.TravaDia[static_cast<size_t>(d)] = barra;
-          e_.diasEscritos.push_back(d);
-          e_.PrecoSinal[b] = 0;
-        }
-      }
-    }
+    else
+      FechaOperacaoUnica(barra, executado);
   }
   if (simples && umDeCada) {
     MarcadorSinal mk{3, venda, entrada ? kCorSinalAFavor : kCorSinalContra, barra, false, {}};

@@ -286,6 +286,9 @@ class PasseSinais {
   bool Stops(bool vendido, int painel, double& preco, bool& saidaStop);
   BarraDoStop BarraDoStopEm(int i) const;
   TradeDoStop TradeDaBarra(bool vendido, double entrada, int i) const;
+  // Steps of ExecutaSinal.
+  void AnotaPosicao(int painel, int barra, bool venda, bool entrada, double executado);
+  void FechaOperacaoUnica(int barra, double executado);
   // The day-trade close while nothing was executed yet: the price goes to
   // the bar's open; true when the strategy's position is dropped there.
   bool LargaNoFechamento(int barra, bool& comprado, bool& vendido, double& preco, bool marcaTratada);

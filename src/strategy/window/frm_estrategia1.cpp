@@ -68,10 +68,8 @@ void Pinta(QWidget* w, Cor fundo, Cor texto) {
   if (w->styleSheet() != css) w->setStyleSheet(css);
 }
 
-// A button's caption as stored: Qt shows "&&" as one "&" and takes a single
-// "&" for the access key, as the stored captions mean them.
-QString Legenda(const std::string& s) { return Q(s); }
-
+// A button takes its caption as stored (Q): Qt shows "&&" as one "&" and
+// takes a single "&" for the access key, as the stored captions mean them.
 // A label's caption: a label shows every "&", so "&&" is made one and an
 // access-key "&" dropped.
 QString LegendaRotulo(const std::string& s) {
@@ -317,7 +315,7 @@ struct Montador {
   bool& sincronizando;
 
   QCheckBox* Caixa_(std::vector<std::pair<QCheckBox*, Caixa*>>& v, const QString& nome, Caixa& c) {
-    auto* w = new QCheckBox(Legenda(c.legenda));
+    auto* w = new QCheckBox(Q(c.legenda));
     w->setObjectName(nome);
     v.push_back({w, &c});
     // The builder lives only while the page is built: the handler keeps
@@ -381,7 +379,7 @@ QWidget* frmEstrategia1::PaginaEstudos() {
   auto grupo = [&](QBoxLayout* lay, const char* nome, GrupoOpcoes& grp) {
     Ligacoes::Grupo lg{{}, &grp};
     for (size_t k = 0; k < grp.legendas.size(); ++k) {
-      auto* r = new QRadioButton(Legenda(grp.legendas[k]));
+      auto* r = new QRadioButton(Q(grp.legendas[k]));
       r->setObjectName(QString("%1%2").arg(nome).arg(k));
       r->setAutoExclusive(false);
       lay->addWidget(r);
@@ -466,7 +464,7 @@ QWidget* frmEstrategia1::PaginaParametros() {
   auto grupo = [&](const char* nome, GrupoOpcoes& grp) {
     Ligacoes::Grupo lg{{}, &grp};
     for (size_t k = 0; k < grp.legendas.size(); ++k) {
-      auto* rb = new QRadioButton(Legenda(grp.legendas[k]));
+      auto* rb = new QRadioButton(Q(grp.legendas[k]));
       rb->setObjectName(QString("%1%2").arg(nome).arg(k));
       rb->setAutoExclusive(false);
       lg.w.push_back(rb);
@@ -731,9 +729,9 @@ QWidget* frmEstrategia1::PaginaListas() {
   });
   linha->addWidget(Command1);
   botoesCorrida_.push_back(Command1);
-  L.depois.push_back([this, cmdBusca] { cmdBusca->setText(Legenda(modelo_->cmdBuscaLegenda)); });
+  L.depois.push_back([this, cmdBusca] { cmdBusca->setText(Q(modelo_->cmdBuscaLegenda)); });
   L.depois.push_back([this, cmdSR, lstApaga] {
-    cmdSR->setText(Legenda(modelo_->cmdSRLegenda));
+    cmdSR->setText(Q(modelo_->cmdSRLegenda));
     lstApaga->setVisible(modelo_->lstApagaVisivel);
     ligacoes_->rtbS->setReadOnly(modelo_->rtbSTravado);
   });
@@ -755,12 +753,30 @@ QWidget* frmEstrategia1::PaginaListas() {
 }
 
 QWidget* frmEstrategia1::PaginaRelatorios() {
-  ModeloEstrategia& m = *modelo_;
-  Ligacoes& L = *ligacoes_;
   auto* pagina = new QFrame;
   pagina->setObjectName("fraS4");
   auto* h = new QHBoxLayout(pagina);
   auto* esquerda = new QGridLayout;
+  ColunaRelatorios(esquerda);
+  QGroupBox* fraDMA = QuadroMLP();
+  fraDMA->setVisible(false);
+  esquerda->addWidget(fraDMA, 8, 0, 1, 3);
+  esquerda->setRowStretch(9, 1);
+  h->addLayout(esquerda, 1);
+
+  auto* direita = new QVBoxLayout;
+  auto* colunaBotoes = new QVBoxLayout;
+  FiltrosRelatorios(colunaBotoes, direita);
+  colunaBotoes->addStretch();
+  h->addLayout(colunaBotoes);
+  h->addLayout(direita, 1);
+  return pagina;
+}
+
+// The report's capital and lot, its switches and the grid run's fields.
+void frmEstrategia1::ColunaRelatorios(QGridLayout* esquerda) {
+  ModeloEstrategia& m = *modelo_;
+  Ligacoes& L = *ligacoes_;
   Montador mt{this, m, sincronizando_};
   auto* nota = new QLabel(
       "Digite o valor em R$ que será usado como aplicação inicial e o lote que será usado nas suas estratégias e "
@@ -804,7 +820,11 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
   txtRanksGrade->setObjectName("txtRanksGrade");
   L.textos.push_back({txtRanksGrade, &m.txtRanksGrade, [] {}});
   esquerda->addWidget(txtRanksGrade, 10, 1);
-  // The MLP contracts' frame.
+}
+
+// The MLP contracts' frame: the list, its buttons and its menu.
+QGroupBox* frmEstrategia1::QuadroMLP() {
+  Ligacoes& L = *ligacoes_;
   auto* fraDMA = new QGroupBox;
   fraDMA->setObjectName("fraDMA");
   auto* fd = new QVBoxLayout(fraDMA);
@@ -867,12 +887,13 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
       lvw->item(i)->setForeground(c.marcado ? QColor(0, 0, 255) : QColor(255, 0, 0));
     }
   });
-  fraDMA->setVisible(false);
-  esquerda->addWidget(fraDMA, 8, 0, 1, 3);
-  esquerda->setRowStretch(9, 1);
-  h->addLayout(esquerda, 1);
+  return fraDMA;
+}
 
-  // The five filters: a button, and its panel with the list and "OK".
+// The five filters: a button, and its panel with the list and "OK".
+void frmEstrategia1::FiltrosRelatorios(QVBoxLayout* colunaBotoes, QVBoxLayout* direita) {
+  ModeloEstrategia& m = *modelo_;
+  Ligacoes& L = *ligacoes_;
   const char* botoes[5] = {"cmdFDia", "cmdFSemana", "cmdFHora", "cmdFHoraMin", "cmdFMinuto"};
   const char* legendas[5] = {"Filtrar Dias do Mês", "Filtrar Dias da Semana", "Filtrar Hora",
                              "Filtrar Hora e Minuto", "Filtrar Minuto"};
@@ -885,8 +906,6 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
                             "Digite a Hora e Minuto no formato HHMM que serão EXCLUÍDOS dos sinais de ENTRADA:",
                             "Escolha os Minutos que serão EXCLUÍDOS dos sinais de ENTRADA:"};
   ListaMarcada* modelos[5] = {&m.lstDia, &m.lstSemana, &m.lstHrF, &m.lstHoraMin, &m.lstMinuto};
-  auto* direita = new QVBoxLayout;
-  auto* colunaBotoes = new QVBoxLayout;
   for (int f = 0; f < 5; ++f) {
     auto* b = new QPushButton(legendas[f]);
     b->setObjectName(botoes[f]);
@@ -947,10 +966,6 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
     direita->addWidget(painel, 1);
     L.paineis[static_cast<size_t>(f)] = painel;
   }
-  colunaBotoes->addStretch();
-  h->addLayout(colunaBotoes);
-  h->addLayout(direita, 1);
-  return pagina;
 }
 
 // ---------------------------------------------------------------------------
@@ -964,7 +979,7 @@ void frmEstrategia1::Sincroniza() {
     w->setChecked(c->marcado);
     w->setEnabled(c->habilitado);
     w->setVisible(c->visivel);
-    w->setText(Legenda(c->legenda));
+    w->setText(Q(c->legenda));
     w->setToolTip(Q(c->dica));
     Pinta(w, c->fundo, c->texto);
   }
@@ -990,7 +1005,7 @@ void frmEstrategia1::Sincroniza() {
     for (size_t k = 0; k < gr.w.size(); ++k) {
       gr.w[k]->setChecked(gr.g->selecionado == static_cast<int>(k));
       gr.w[k]->setEnabled(gr.g->Habilitada(static_cast<int>(k)));
-      gr.w[k]->setText(Legenda(gr.g->legendas[k]));
+      gr.w[k]->setText(Q(gr.g->legendas[k]));
       Pinta(gr.w[k], gr.g->fundo[k], kSemCor);
     }
   for (auto& [w, l] : L.marcadas) {

@@ -15,6 +15,8 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -23,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTimer;
+class QVBoxLayout;
 
 namespace qv {
 
@@ -70,6 +73,9 @@ class frmEstrategia1 : public QWidget {
   QWidget* PaginaAlarmes();
   QWidget* PaginaListas();
   QWidget* PaginaRelatorios();
+  void ColunaRelatorios(QGridLayout* esquerda);
+  QGroupBox* QuadroMLP();
+  void FiltrosRelatorios(QVBoxLayout* colunaBotoes, QVBoxLayout* direita);
   // After a rule: the chart requests it left, then the controls.
   void DepoisDaRegra();
   bool Aplica();

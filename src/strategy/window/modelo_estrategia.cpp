@@ -2,6 +2,7 @@
 
 #include "strategy/descricao_estrategia.h"
 
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -340,7 +341,7 @@ void ModeloEstrategia::chkCEst_Click(int k) {
 }
 
 void ModeloEstrategia::AjustaFlagDisparo() {
-  if (LeConfig(kAplicacao, "Pref", "LiberaFlag") == "on") {
+  if (LeConfig(kAplicacao, kSecaoPref, "LiberaFlag") == "on") {
     fraDISPHabilitado = true;
     fraDISPCor = kVerdeClaro;
     picCadVisivel = false;
@@ -949,7 +950,7 @@ void ModeloEstrategia::QuantidadeEFator() {
   else if (*v < LoteMin && txtLote.habilitado) txtLote.texto = std::to_string(LoteMin);
   if (const auto q = Numero(txtLote.texto); q && !ChaveSimbolo().empty())
     GravaConfig(kAplicacao, "LastLote", ChaveSimbolo(), TextoNumero(*q));
-  if (LeConfig(kAplicacao, "Pref", "LoteBovespa").empty() && g_.titulo.find("(BMF)") == std::string::npos)
+  if (LeConfig(kAplicacao, kSecaoPref, "LoteBovespa").empty() && g_.titulo.find("(BMF)") == std::string::npos)
     Marca(chkLote, true);
 }
 
@@ -1136,7 +1137,7 @@ void ModeloEstrategia::cmdProc_Click(int k) {
       break;
   }
   txtSom[static_cast<size_t>(k)].texto = escolhido;
-  GravaConfig(kAplicacao, "Pref",
+  GravaConfig(kAplicacao, kSecaoPref,
               std::to_string(g_.NumJanela) + "-SomEstrat" + std::to_string(k) + std::to_string(Tag1), escolhido);
 }
 
@@ -1384,7 +1385,7 @@ std::string ModeloEstrategia::ArquivoLista(const std::string& entrada) const {
 void ModeloEstrategia::MontaComboListas() {
   cboPadrao.itens = EntradasListas(PastaPrograma());
   cboPadrao.indice = -1;
-  const std::string lembrada = LeConfig(kAplicacao, "Pref", "cboPadrao");
+  const std::string lembrada = LeConfig(kAplicacao, kSecaoPref, "cboPadrao");
   int indice = -1;
   for (size_t i = 0; i < cboPadrao.itens.size(); ++i)
     if (cboPadrao.itens[i] == lembrada) indice = static_cast<int>(i);
@@ -1406,7 +1407,7 @@ void ModeloEstrategia::cboPadrao_Click() {
   }
   rtbSTravado = false;
   cmdSRLegenda = "&Salvar Lista";
-  GravaConfig(kAplicacao, "Pref", "cboPadrao", e);
+  GravaConfig(kAplicacao, kSecaoPref, "cboPadrao", e);
 }
 
 void ModeloEstrategia::rtbS_LostFocus() { rtbS.texto = NormalizaLista(rtbS.texto); }
@@ -1453,7 +1454,7 @@ void ModeloEstrategia::cmdSR_Click() {
   }
   dlg_.Mensagem("Lista salva com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   pedidos_.listasMudaram = true;
-  GravaConfig(kAplicacao, "Pref", "cboPadrao", "Pessoal - " + nome);
+  GravaConfig(kAplicacao, kSecaoPref, "cboPadrao", "Pessoal - " + nome);
   MontaComboListas();
 }
 
@@ -1493,7 +1494,7 @@ void ModeloEstrategia::cmdGera_Click() {
   if (!GravaTexto(PastaPrograma() + "/" + ExtensaoLista(nome), rtbS.texto)) return;
   dlg_.Mensagem("Nova lista gerada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   pedidos_.listasMudaram = true;
-  GravaConfig(kAplicacao, "Pref", "cboPadrao", "Pessoal - " + nome);
+  GravaConfig(kAplicacao, kSecaoPref, "cboPadrao", "Pessoal - " + nome);
   MontaComboListas();
 }
 
@@ -1513,7 +1514,7 @@ void ModeloEstrategia::txtDias_KeyPress() {
   if (!Numero(txtDias.texto)) txtDias.texto = "20";
 }
 
-void ModeloEstrategia::txtDias_LostFocus() { GravaConfig(kAplicacao, "Pref", "StratDias", txtDias.texto); }
+void ModeloEstrategia::txtDias_LostFocus() { GravaConfig(kAplicacao, kSecaoPref, "StratDias", txtDias.texto); }
 
 // ---------------------------------------------------------------------------
 // Opening, closing and activation.
@@ -1582,11 +1583,78 @@ void ModeloEstrategia::Abre() {
   cboStopBarras.indice = 0;
   cboOperDia.indice = 0;
   cboDT.indice = 0;
-  const std::string simbolo = ChaveSimbolo();
+  AbreValoresDoSimbolo(ChaveSimbolo());
+  const std::array<bool, 6> mantidos{d_.MCompVendDidi,    d_.MCompVendLT,    d_.MCompVendTRI,
+                                     d_.MCompVendTopFund, d_.MCompVendParab, d_.MCompVendHiLo};
+  MontaComboListas();
+  txtDias.texto = LeConfig(kAplicacao, kSecaoPref, "StratDias");
+  if (txtDias.texto.empty()) txtDias.texto = "20";
+
+  AbreDatas();
+  AbreEstudos(mantidos);
+  AbreMascaras();
+  AbreAlarme();
+  // Direction.
+  if (d_.CV != 0) {
+    Seleciona(optOper, 1);
+  } else {
+    Seleciona(optOper, 0);
+    optOper_Click(0);
+  }
+  // Costs.
+  if (d_.booCorret) {
+    Marca(chkCorret, true);
+  } else {
+    chkCorret.marcado = false;
+    chkCorret_Click();
+  }
+  AbreStops();
+  // Day trade.
+  IgnoraEventos = true;
+  if (d_.booDayTrade) {
+    Marca(chkDayTrade, true);
+    cboDT.indice = 0;
+    for (size_t i = 0; i < cboDT.dados.size(); ++i)
+      if (cboDT.dados[i] == d_.hDayTrade) cboDT.indice = static_cast<int>(i);
+  } else {
+    chkDayTrade.marcado = false;
+    cboDT.indice = 0;
+    chkDayTrade_Click();
+  }
+  IgnoraEventos = false;
+  chkUnico.marcado = d_.Unico;
+  // Attenuator.
+  if (d_.Atenue >= -10) {
+    chkAtenue.habilitado = true;
+    Marca(chkAtenue, true);
+  } else {
+    chkAtenue.marcado = false;
+  }
+  // Test period.
+  if (d_.booData) {
+    Marca(chkData, true);
+    Marca(chkDataF, d_.DataEstF != "99999999");
+  } else {
+    chkData.marcado = false;
+    chkData_Click();
+    chkDataF.marcado = false;
+    chkDataF_Click();
+  }
+  // Trigger mode.
+  IgnoraEventos = true;
+  Seleciona(optDisparo, !d_.AlarmeNewBar ? 0 : !d_.AlarmeNewBarEntr ? 1 : 2);
+  AbreEmails();
+  IgnoraEventos = true;
+  AjustaFlagDisparo();
+  IgnoraEventos = false;
+}
+
+// The report's capital and quantity and the alert addresses and texts,
+// kept per symbol.
+void ModeloEstrategia::AbreValoresDoSimbolo(const std::string& simbolo) {
   auto leSimbolo = [&](std::string_view secao) {
     return simbolo.empty() ? std::string() : LeConfig(kAplicacao, secao, simbolo);
   };
-
   // Capital and quantity of the reports.
   {
     const auto v = Numero(leSimbolo("LastAplic"));
@@ -1604,12 +1672,9 @@ void ModeloEstrategia::Abre() {
     TextoCEmail = simbolo.empty() ? "" : LeConfig(kAplicacao, "CEmail-" + n, "CEmailTXT-" + simbolo);
     TextoVEmail = simbolo.empty() ? "" : LeConfig(kAplicacao, "VEmail-" + n, "VEmailTXT-" + simbolo);
   }
-  const std::array<bool, 6> mantidos{d_.MCompVendDidi,    d_.MCompVendLT,    d_.MCompVendTRI,
-                                     d_.MCompVendTopFund, d_.MCompVendParab, d_.MCompVendHiLo};
-  MontaComboListas();
-  txtDias.texto = LeConfig(kAplicacao, "Pref", "StratDias");
-  if (txtDias.texto.empty()) txtDias.texto = "20";
+}
 
+void ModeloEstrategia::AbreDatas() {
   // Date pickers.
   if (d_.booData) {
     dtpData.habilitado = false;
@@ -1630,6 +1695,11 @@ void ModeloEstrategia::Abre() {
     SelecionaData(dtpDataF, AMD(DataFinal));
   }
 
+}
+
+// The studies the chart offers, each at its position, and the list study
+// the definition kept.
+void ModeloEstrategia::AbreEstudos(const std::array<bool, 6>& mantidos) {
   // Study positions.
   IgnoraEventos = true;
   const std::string sufixo = std::to_string(g_.NumJanela) + "-" + std::to_string(Tag1);
@@ -1681,6 +1751,9 @@ void ModeloEstrategia::Abre() {
     Seleciona(cboCEst, 0);
     cboVEst.indice = 0;
   }
+}
+
+void ModeloEstrategia::AbreMascaras() {
   // Combination masks.
   {
     std::string mcv = MCV(MascarasDe(d_));
@@ -1692,6 +1765,9 @@ void ModeloEstrategia::Abre() {
         mcv.erase(0, std::min<size_t>(2, mcv.size()));
       }
   }
+}
+
+void ModeloEstrategia::AbreAlarme() {
   // Alarm and robot.
   IgnoraEventos = false;
   if (d_.Alarme) {
@@ -1710,21 +1786,10 @@ void ModeloEstrategia::Abre() {
   Marca(chkCV[1], d_.AlarmeV);
   for (int k = 0; k < 2; ++k)
     txtSom[static_cast<size_t>(k)].texto = LeConfig(
-        kAplicacao, "Pref", std::to_string(g_.NumJanela) + "-SomEstrat" + std::to_string(k) + std::to_string(Tag1));
-  // Direction.
-  if (d_.CV != 0) {
-    Seleciona(optOper, 1);
-  } else {
-    Seleciona(optOper, 0);
-    optOper_Click(0);
-  }
-  // Costs.
-  if (d_.booCorret) {
-    Marca(chkCorret, true);
-  } else {
-    chkCorret.marcado = false;
-    chkCorret_Click();
-  }
+        kAplicacao, kSecaoPref, std::to_string(g_.NumJanela) + "-SomEstrat" + std::to_string(k) + std::to_string(Tag1));
+}
+
+void ModeloEstrategia::AbreStops() {
   // Stops.
   if (!d_.booStop) {
     chkStop.marcado = false;
@@ -1767,40 +1832,9 @@ void ModeloEstrategia::Abre() {
     optStop.selecionado = -1;
     Seleciona(optStop, tipo);
   }
-  // Day trade.
-  IgnoraEventos = true;
-  if (d_.booDayTrade) {
-    Marca(chkDayTrade, true);
-    cboDT.indice = 0;
-    for (size_t i = 0; i < cboDT.dados.size(); ++i)
-      if (cboDT.dados[i] == d_.hDayTrade) cboDT.indice = static_cast<int>(i);
-  } else {
-    chkDayTrade.marcado = false;
-    cboDT.indice = 0;
-    chkDayTrade_Click();
-  }
-  IgnoraEventos = false;
-  chkUnico.marcado = d_.Unico;
-  // Attenuator.
-  if (d_.Atenue >= -10) {
-    chkAtenue.habilitado = true;
-    Marca(chkAtenue, true);
-  } else {
-    chkAtenue.marcado = false;
-  }
-  // Test period.
-  if (d_.booData) {
-    Marca(chkData, true);
-    Marca(chkDataF, d_.DataEstF != "99999999");
-  } else {
-    chkData.marcado = false;
-    chkData_Click();
-    chkDataF.marcado = false;
-    chkDataF_Click();
-  }
-  // Trigger mode.
-  IgnoraEventos = true;
-  Seleciona(optDisparo, !d_.AlarmeNewBar ? 0 : !d_.AlarmeNewBarEntr ? 1 : 2);
+}
+
+void ModeloEstrategia::AbreEmails() {
   // E-mail switches.
   IgnoraEventos = false;
   bool varelux = ComecaCom(cboCEst.Texto(), ". Varelux");
@@ -1821,9 +1855,6 @@ void ModeloEstrategia::Abre() {
     }
     IgnoraEventos = false;
   }
-  IgnoraEventos = true;
-  AjustaFlagDisparo();
-  IgnoraEventos = false;
 }
 
 bool ModeloEstrategia::PodeFechar() const { return !(d_.RbtZQOP && !FechaPelaJanela); }

@@ -264,6 +264,14 @@ class ModeloEstrategia {
   void QuantidadeEFator();
   void PosicaoDoEstudo(int k, const std::string& texto);
   void EstudosAutoSinalizados();
+  // The steps of Abre.
+  void AbreValoresDoSimbolo(const std::string& simbolo);
+  void AbreDatas();
+  void AbreEstudos(const std::array<bool, 6>& mantidos);
+  void AbreMascaras();
+  void AbreAlarme();
+  void AbreStops();
+  void AbreEmails();
   void SelecionaData(SeletorData& s, const std::string& amd);
   void ChecaDataEscolhida(SeletorData& s, const char* lado, bool livre);
   bool Intraday() const;
