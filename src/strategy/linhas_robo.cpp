@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/numeros.h"
-#include "strategy/execucao/ordem_robo_texto.h"
+#include "ordens/ordem_robo_texto.h"
 
 namespace qv {
 

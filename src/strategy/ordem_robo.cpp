@@ -5,6 +5,8 @@
 #include "common/conversoes.h"
 #include "common/guarda_ordem.h"
 #include "common/sessao.h"
+#include "ordens/log_robo.h"
+#include "ordens/roteador.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
@@ -13,7 +15,6 @@
 #include "strategy/execucao/guardas_ordem.h"
 #include "strategy/execucao/hora_cotacao.h"
 #include "strategy/ordens_robo_marcas.h"
-#include "strategy/roteador_robo.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // rules behind its price, identifier and quantity.
 #include "common/md5.h"
 #include "strategy/execucao/guardas_ordem.h"
-#include "strategy/execucao/ordem_robo_texto.h"
+#include "ordens/ordem_robo_texto.h"
 
 #include <gtest/gtest.h>
 
