@@ -1,4 +1,4 @@
-#include "strategy/ordem_robo.h"
+#include "strategy/robo/ordem_robo.h"
 
 #include "chart/carga/valores_grafico.h"
 #include "common/arquivo_texto.h"
@@ -12,9 +12,9 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/execucao/guardas_ordem.h"
+#include "strategy/robo/regras_ordem_robo.h"
 #include "strategy/execucao/hora_cotacao.h"
-#include "strategy/ordens_robo_marcas.h"
+#include "strategy/robo/ordens_robo_marcas.h"
 
 #include <cmath>
 #include <cstdio>

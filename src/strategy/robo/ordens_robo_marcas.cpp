@@ -1,4 +1,4 @@
-#include "strategy/ordens_robo_marcas.h"
+#include "strategy/robo/ordens_robo_marcas.h"
 
 #include "ordens/ordem_robo_texto.h"
 #include "ordens/log_robo.h"

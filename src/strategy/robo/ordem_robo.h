@@ -17,7 +17,7 @@
 // leaves a robot log.
 #include "chart/carga/sinais_janela.h"
 #include "ordens/ordem_robo_texto.h"
-#include "strategy/ordens_robo.h"
+#include "strategy/robo/ordens_robo.h"
 
 #include <functional>
 #include <memory>

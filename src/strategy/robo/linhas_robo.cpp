@@ -1,4 +1,4 @@
-#include "strategy/linhas_robo.h"
+#include "strategy/robo/linhas_robo.h"
 
 #include <algorithm>
 
