@@ -9,7 +9,7 @@
 #include "platform/dialogos_roteiro.h"
 #include "platform/mensagens.h"
 #include "platform/relogio.h"
-#include "strategy/roteador_robo.h"
+#include "ordens/roteador.h"
 
 #include <benchmark/benchmark.h>
 

@@ -22,7 +22,7 @@
 #include "platform/armazem_config.h"
 #include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
-#include "strategy/roteador_robo.h"
+#include "ordens/roteador.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "menus/figuras_botoes.h"
 #include "menus/liga_menus.h"
 #include "menus/menu_colunas.h"
-#include "strategy/painel_robo.h"
+#include "strategy/robo/painel_robo.h"
 #include "common/sessao.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "platform/canvas_qt.h"

@@ -11,16 +11,14 @@
 #include "common/sessao.h"
 #include "data/codifica_url.h"
 #include "data/pega_url.h"
+#include "ordens/log_robo.h"
 #include "platform/armazem_config.h"
-#include "platform/caminhos.h"
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
 #include "platform/relogio.h"
 
 #include <cfenv>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <optional>
 
 namespace qv {
@@ -66,25 +64,6 @@ double CentesimosPar(double valor) {
   return r;
 }
 
-std::string Dois(int v) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", v);
-  return b;
-}
-
-std::string DataHoraRegional(const DataHora& a) {
-  return Dois(a.dia) + "/" + Dois(a.mes) + "/" + std::to_string(a.ano) + " " + Dois(a.hora) + ":" +
-         Dois(a.minuto) + ":" + Dois(a.segundo);
-}
-
-// A piece of outside text inside a file name: no folder separators, no "..".
-std::string ParteDeNome(std::string_view texto) {
-  std::string r;
-  for (char c : texto) r += (c == '/' || c == '\\' || c == '\0') ? '-' : c;
-  for (size_t p; (p = r.find("..")) != std::string::npos;) r.replace(p, 2, "-");
-  return r;
-}
-
 bool TemSinal(std::string_view lista, std::string_view tipo, const std::string& data) {
   if (data.empty()) return false;
   std::string procura(tipo);
@@ -93,24 +72,6 @@ bool TemSinal(std::string_view lista, std::string_view tipo, const std::string& 
 }
 
 }  // namespace
-
-// A robot log's path: the day folder (made with its parents), the event
-// prefix, the window, ") Dadu Dudidor . ", the name, two blanks, the date
-// and time with "-" and "." as separators, a blank, the seconds since
-// midnight and ".txt".
-std::string CaminhoLogRobo(const Relogio& relogio, std::string_view prefixo, int janela, std::string_view nome) {
-  const DataHora agora = relogio.Agora();
-  std::string nomeHora = DataHoraRegional(agora);
-  for (char& c : nomeHora) {
-    if (c == '/') c = '-';
-    if (c == ':') c = '.';
-  }
-  const std::string pasta = PastaPrograma() + "/Ordens/Robo/" + DiaAMD(agora);
-  std::error_code erro;
-  std::filesystem::create_directories(pasta, erro);
-  return pasta + "/" + std::string(prefixo) + std::to_string(janela) + ") Dadu Dudidor . " + ParteDeNome(nome) +
-         "  " + nomeHora + " " + ParteDeNome(TextoNumero(relogio.SegundosDesdeMeiaNoite())) + ".txt";
-}
 
 // The alert mail goes out on a worker thread with the mail server read
 // here; a refused one is logged (never the password) and its log shown the

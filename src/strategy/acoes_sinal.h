@@ -48,12 +48,6 @@ std::string LinhaComandoEmail(std::string_view token, std::string_view destinata
                               std::string_view simbolo, std::string_view preco, std::string_view mensagem);
 
 
-// A robot log's path in today's day folder (made with its parents): the
-// event prefix, the window, ") Dadu Dudidor . ", the name (no folder
-// separators), two blanks, the date and time with "-" and "." as
-// separators, a blank, the seconds since midnight and ".txt".
-std::string CaminhoLogRobo(const Relogio& relogio, std::string_view prefixo, int janela, std::string_view nome);
-
 // Queues an alert mail (LinhaComandoEmail) on a worker thread through the
 // user's mail server; a refused one is logged and its log shown once.
 void EnviaEmailAlerta(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& programa, const Relogio& relogio,

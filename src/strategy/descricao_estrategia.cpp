@@ -7,7 +7,7 @@
 #include "platform/numeros.h"
 #include "platform/textos.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/linhas_robo.h"
+#include "strategy/robo/linhas_robo.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/codigos_equipe.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/ordem_robo.h"
+#include "strategy/robo/ordem_robo.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"

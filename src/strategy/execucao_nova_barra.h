@@ -9,7 +9,7 @@
 // searches, optimisations) acts on nothing.
 #include "chart/carga/sinais_janela.h"
 #include "chart/pintura/passos_pintura.h"
-#include "strategy/ordem_robo.h"
+#include "strategy/robo/ordem_robo.h"
 #include "strategy/signals/passe_sinais.h"
 
 #include <string>
@@ -30,7 +30,7 @@ ContextoSinal ContextoSinalDaPintura(ContextoPintura& c);
 void AgeNoSinalDevido(ContextoPintura& c, const SinalDevido& s, bool combinada);
 
 // The chart robot as its window holds it, and its order of a side whose
-// state goes to bar slot `barra` (strategy/ordem_robo.h).
+// state goes to bar slot `barra` (strategy/robo/ordem_robo.h).
 RoboDaJanela RoboDaPintura(const JanelaPintura& j);
 void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, int barra);
 

@@ -12,7 +12,7 @@
 #include "platform/numeros.h"
 #include "platform/registro.h"
 #include "strategy/lotes_simbolo.h"
-#include "strategy/roteador_robo.h"
+#include "ordens/roteador.h"
 #include "trading/book/desenha_livro.h"
 #include "trading/book/textos_livro.h"
 

@@ -15,7 +15,7 @@
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
-#include "strategy/ordens_robo_marcas.h"
+#include "strategy/robo/ordens_robo_marcas.h"
 #include "studies/passo_compostos.h"
 #include "support/pasta_temporaria.h"
 

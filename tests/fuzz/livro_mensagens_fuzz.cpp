@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "strategy/ordem_click.h"
-#include "strategy/roteador_robo.h"
+#include "ordens/leitura_ordem_click.h"
+#include "ordens/roteador.h"
 #include "trading/book/listas_livro.h"
 #include "trading/book/mensagem_livro.h"
 #include "trading/book/negocios_livro.h"

@@ -10,7 +10,7 @@
 #include "common/md5.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
-#include "strategy/robo/roteador_robo.h"
+#include "strategy/robo/roteador_do_programa.h"
 #include "support/pasta_temporaria.h"
 #include "peer_mensagens/peer_mensagens.h"
 

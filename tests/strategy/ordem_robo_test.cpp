@@ -1,7 +1,7 @@
 // The chart robot's order with a router that answers in the settings store
 // as the outside router does: what reaches it, what the bar's slot keeps,
 // the refusals' logs and the switch-off after a rejection.
-#include "strategy/ordem_robo.h"
+#include "strategy/robo/ordem_robo.h"
 
 #include "common/arquivo_texto.h"
 #include "common/md5.h"

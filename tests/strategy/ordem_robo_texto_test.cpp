@@ -1,8 +1,8 @@
 // The robot order's text for the order router, byte for byte, and the
 // rules behind its price, identifier and quantity.
 #include "common/md5.h"
-#include "strategy/execucao/guardas_ordem.h"
-#include "strategy/execucao/ordem_robo_texto.h"
+#include "strategy/robo/regras_ordem_robo.h"
+#include "ordens/ordem_robo_texto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The robot status panel on a recording canvas: which lines it prints, in
 // which size, weight and colour, where the title and rental blocks start,
 // and the task-bar caption; and the phrases it shares with the description.
-#include "strategy/painel_robo.h"
+#include "strategy/robo/painel_robo.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "chart/pintura_teste.h"
 #include "platform/canvas_gravador.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/linhas_robo.h"
+#include "strategy/robo/linhas_robo.h"
 
 namespace qv {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/numeros.h"
 #include "platform/registro.h"
 #include "strategy/estrategia_combinada.h"
-#include "strategy/ordens_robo.h"
+#include "strategy/robo/ordens_robo.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/signals/lista_sinais.h"
 #include "studies/passo_compostos.h"

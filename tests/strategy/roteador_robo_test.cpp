@@ -1,7 +1,7 @@
 // Robot commands and click orders as the router receives them, byte for
 // byte (code 3, Windows-1252, closing NUL), their identifiers and origin
 // records, and the orders that must never go out.
-#include "strategy/roteador_robo.h"
+#include "ordens/roteador.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
 #include "platform/canvas_qt.h"
-#include "strategy/ordem_click.h"
-#include "strategy/roteador_robo.h"
+#include "ordens/leitura_ordem_click.h"
+#include "ordens/roteador.h"
 #include "support/pasta_temporaria.h"
 #include "trading/book/mensagem_livro.h"
 

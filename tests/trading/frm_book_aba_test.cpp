@@ -15,7 +15,7 @@
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
-#include "strategy/roteador_robo.h"
+#include "ordens/roteador.h"
 #include "support/pasta_temporaria.h"
 #include "trading/book/mensagem_livro.h"
 

@@ -39,7 +39,7 @@
 
 #include "platform/armazem_config.h"
 #include "platform/mensagens.h"
-#include "strategy/ordem_click.h"
+#include "ordens/leitura_ordem_click.h"
 
 namespace {
 

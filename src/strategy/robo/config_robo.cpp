@@ -8,8 +8,8 @@
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
-#include "strategy/execucao/ordem_robo_texto.h"
-#include "strategy/roteador_robo.h"
+#include "ordens/ordem_robo_texto.h"
+#include "ordens/roteador.h"
 #include "strategy/window/aplicacao_estrategia.h"
 
 namespace qv {

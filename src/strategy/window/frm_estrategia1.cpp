@@ -22,7 +22,7 @@
 #include <fstream>
 #include "strategy/window/relatorio_janela.h"
 #include "strategy/robo/frm_econfig.h"
-#include "strategy/robo/roteador_robo.h"
+#include "strategy/robo/roteador_do_programa.h"
 
 #include <QApplication>
 #include <QCheckBox>

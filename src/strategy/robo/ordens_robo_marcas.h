@@ -3,7 +3,7 @@
 // the state of each bar's order as the outside order router reports it,
 // and the mark drawn on such a bar.
 #include "chart/pintura/contexto_pintura.h"
-#include "strategy/ordens_robo.h"
+#include "strategy/robo/ordens_robo.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "strategy/execucao/ordem_robo_texto.h"
+#include "ordens/ordem_robo_texto.h"
 
 #include "chart/escala/escala_preco.h"
 #include "common/conversoes.h"

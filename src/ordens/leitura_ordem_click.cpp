@@ -1,4 +1,4 @@
-#include "strategy/ordem_click.h"
+#include "ordens/leitura_ordem_click.h"
 
 #include "common/conversoes.h"
 #include "platform/aplicacao.h"

@@ -2,7 +2,7 @@
 // The robot's orders on the bars: the per-bar order record a chart window
 // keeps (OrdemRoboBarra), written when the robot sends an order and
 // refreshed at every paint from what the outside order router reports in
-// the settings store (strategy/ordens_robo_marcas.h draws it).
+// the settings store (strategy/robo/ordens_robo_marcas.h draws it).
 #include "chart/pintura/estado_sinais_grafico.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "strategy/execucao/guardas_ordem.h"
+#include "strategy/robo/regras_ordem_robo.h"
 
 #include "common/conversoes.h"
 #include "platform/numeros.h"

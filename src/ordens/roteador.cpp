@@ -1,4 +1,4 @@
-#include "strategy/roteador_robo.h"
+#include "ordens/roteador.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,8 +14,8 @@
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
-#include "strategy/acoes_sinal.h"
-#include "strategy/execucao/ordem_robo_texto.h"
+#include "ordens/log_robo.h"
+#include "ordens/ordem_robo_texto.h"
 
 namespace qv {
 

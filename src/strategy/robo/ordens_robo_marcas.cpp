@@ -1,6 +1,7 @@
-#include "strategy/ordens_robo_marcas.h"
+#include "strategy/robo/ordens_robo_marcas.h"
 
-#include "strategy/execucao/ordem_robo_texto.h"
+#include "ordens/ordem_robo_texto.h"
+#include "ordens/log_robo.h"
 
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/arquivo_texto.h"

@@ -16,8 +16,8 @@
 // with its error log shown and the user mailed. Every refusal and alert
 // leaves a robot log.
 #include "chart/carga/sinais_janela.h"
-#include "strategy/execucao/ordem_robo_texto.h"
-#include "strategy/ordens_robo.h"
+#include "ordens/ordem_robo_texto.h"
+#include "strategy/robo/ordens_robo.h"
 
 #include <functional>
 #include <memory>

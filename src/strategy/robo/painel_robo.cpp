@@ -1,4 +1,4 @@
-#include "strategy/painel_robo.h"
+#include "strategy/robo/painel_robo.h"
 
 #include <cmath>
 #include <string>
@@ -6,7 +6,7 @@
 #include "chart/carga/titulo_grafico.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/linhas_robo.h"
+#include "strategy/robo/linhas_robo.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "strategy/ordens_robo.h"
+#include "strategy/robo/ordens_robo.h"
 
 namespace qv {
 

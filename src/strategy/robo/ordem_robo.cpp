@@ -1,19 +1,20 @@
-#include "strategy/ordem_robo.h"
+#include "strategy/robo/ordem_robo.h"
 
 #include "chart/carga/valores_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
 #include "common/guarda_ordem.h"
 #include "common/sessao.h"
+#include "ordens/log_robo.h"
+#include "ordens/roteador.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/execucao/guardas_ordem.h"
+#include "strategy/robo/regras_ordem_robo.h"
 #include "strategy/execucao/hora_cotacao.h"
-#include "strategy/ordens_robo_marcas.h"
-#include "strategy/roteador_robo.h"
+#include "strategy/robo/ordens_robo_marcas.h"
 
 #include <cmath>
 #include <cstdio>

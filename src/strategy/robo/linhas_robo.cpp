@@ -1,9 +1,9 @@
-#include "strategy/linhas_robo.h"
+#include "strategy/robo/linhas_robo.h"
 
 #include <algorithm>
 
 #include "platform/numeros.h"
-#include "strategy/execucao/ordem_robo_texto.h"
+#include "ordens/ordem_robo_texto.h"
 
 namespace qv {
 

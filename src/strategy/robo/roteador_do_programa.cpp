@@ -1,4 +1,4 @@
-#include "strategy/robo/roteador_robo.h"
+#include "strategy/robo/roteador_do_programa.h"
 
 #include "app/programas_auxiliares.h"
 #include "common/envia_mensagem.h"
