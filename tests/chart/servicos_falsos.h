@@ -186,6 +186,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   using detalhe::RegistraSeFalta;
   // Scripted boxes: nothing waits on a modal window.
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
+  RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
   RegistraSeFalta<ServicoMercadoJanela, MercadoMinimo>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
   RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);

@@ -632,6 +632,7 @@ void frmGraphic1::LigaServicos() {
   // The pane studies are the program's.
   sinaisGrafico_.extensoes = &servicos_.extensoes;
   pintura_.programaSinal = &servicos_.sinal;
+  pintura_.acoes = &servicos_.extensoes.Servico<ServicoAcoes>();
   sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
   // What the folders above the chart add to the paint road and to the loads.
   pintura_.passos = servicos_.extensoes.Extensoes<PassoPintura>();

@@ -23,8 +23,9 @@ void LigaChart(Registro& r) {
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
   r.Registra<GraficoConsultado>(consultado);
   // The queued actions run on the event loop.
-  r.Guarda<ExecutorAcoes>(AcoesDoProcesso(), r.Servico<Relogio>());
+  r.Guarda<ExecutorAcoes>(r.Servico<ServicoAcoes>(), r.Servico<Relogio>());
 
+  r.Requer<ServicoAcoes>("chart");
   r.Requer<ServicoMercadoJanela>("chart");
   r.Requer<ServicoMenusJanela>("chart");
   r.Requer<ServicoLayout>("chart");
