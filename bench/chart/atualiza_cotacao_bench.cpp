@@ -83,11 +83,10 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   SerieBarras serie;
   teste::BancoMinimo banco;
   teste::BuscaMinima busca;
-  JanelaAtualizacao j{qv::teste::RelogioDaMaquina(), banco, busca};
+  JanelaAtualizacao j{qv::teste::RelogioDaMaquina(), banco, busca, acoes};
   j.serie = &serie;
   j.valores = &v;
   j.estado = &e;
-  j.acoes = &acoes;
   ViaIntradayW construtor{qv::teste::RelogioDaMaquina(), nullptr};
   j.intraday = &construtor;
   const std::string dia = ArquivoDiaIntraday("PETR4", "1");

@@ -39,12 +39,14 @@ qv::Sessao& SessaoLegendas() {
 
 struct JanelaBench {
   qv::ExecucaoBusca busca;
+  qv::ServicoAcoes acoes;
   qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::EstadoLegendas e;
 
   explicit JanelaBench(int numero) {
     j.sessao = &SessaoLegendas();
     j.busca = &busca;
+    j.acoes = &acoes;
     j.grafico.valores.janela = numero;
     j.grafico.tagTicker = "PETR4";
     j.config.le = [numero](std::string_view, std::string_view secao, std::string_view chave) {

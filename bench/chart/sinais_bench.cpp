@@ -18,6 +18,8 @@ namespace {
 
 void Registro10000Barras(benchmark::State& estado) {
   JanelaPintura janela{qv::teste::RelogioDaMaquina()};
+  ServicoAcoes acoes;
+  janela.acoes = &acoes;
   MarcacaoDaEstrategia marcacao;
   janela.marcacao = &marcacao;
   EstadoSinaisGrafico sinais;

@@ -50,11 +50,13 @@ inline SerieBarras SerieDiaria(bool volume = false) {
 // The window over SerieDiaria, its view from bar `Co` to the last; the
 // study values the menus set in `d`.
 struct GraficoDiario {
+  ServicoAcoes acoes;
   JanelaPintura j{qv::teste::RelogioDaMaquina()};
   CanvasNulo P;
   DadosLegendasEstudos d;
   MarcacaoDaEstrategia marcacao;
   explicit GraficoDiario(int Co = 1) {
+    j.acoes = &acoes;
     j.marcacao = &marcacao;
     j.grafico.serie = SerieDiaria();
     VisaoGrafico& v = j.grafico.visao;

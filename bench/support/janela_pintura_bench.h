@@ -47,6 +47,8 @@ inline void MontaJanelaPintura(JanelaPintura& j, ExecucaoBusca& busca, int visiv
   j.marcacao = &marcacao;
   j.sessao = &SessaoPintura();
   j.busca = &busca;
+  static ServicoAcoes acoes;
+  j.acoes = &acoes;
   j.GraficoPronto = true;
   j.grafico.tagTicker = "PETR4";
   j.grafico.valores.titulo = "PETR4 (D) - PETROBRAS PN - Quorvex";

@@ -139,9 +139,10 @@ class NoticiasDoAgente : public FonteNoticias {
   frmNoticia1* artigo_ = nullptr;
 };
 
-JanelaAgente::JanelaAgente(WebAgente& web, const Relogio& relogio)
+JanelaAgente::JanelaAgente(WebAgente& web, const Relogio& relogio, LinkPlanilhas& planilhas)
     : web_(web),
       relogio_(relogio),
+      planilhas_(planilhas),
       atualizacao_(web, *this, SiteServicoPadrao(), SitePrincipal(), PastaPrivadaAgente()),
       timerA_(new QTimer(this)),
       timerX_(new QTimer(this)),
@@ -173,7 +174,7 @@ JanelaAgente::JanelaAgente(WebAgente& web, const Relogio& relogio)
   // cells of a pass go out a moment later.
   timerPlanilha_->setSingleShot(true);
   timerPlanilha_->setInterval(1100);
-  connect(timerPlanilha_, &QTimer::timeout, this, [] { DescarregaPlanilhas(AgoraMs()); });
+  connect(timerPlanilha_, &QTimer::timeout, this, [this] { planilhas_.Descarrega(AgoraMs()); });
 
   menu_->setObjectName("menu");
   mnuCot_ = menu_->addAction("Atualizar &Cotações", this, [this] { mnuCot_Click(); });
@@ -507,8 +508,8 @@ void JanelaAgente::FazDDE(int slot, const CotacaoMonitor& q) {
   }
   std::string plan = LeConfig(kAplicacao, "DDE", "Plan");
   if (plan.empty()) plan = "Plan1";
-  for (const CelulaFeed& c : CelulasDoSlot(slot, q)) LinkDoProcesso().Poke(plan, c.linha, c.coluna, c.texto);
-  DescarregaPlanilhas(AgoraMs());
+  for (const CelulaFeed& c : CelulasDoSlot(slot, q)) planilhas_.Poke(plan, c.linha, c.coluna, c.texto);
+  planilhas_.Descarrega(AgoraMs());
   timerPlanilha_->start();
 }
 

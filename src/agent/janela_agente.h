@@ -23,6 +23,7 @@ class QTimer;
 namespace qv {
 
 struct CotacaoMonitor;
+class LinkPlanilhas;
 class Relogio;
 class frmNews;
 class frmNoticia1;
@@ -37,7 +38,8 @@ class JanelaAgente : public QWidget, public AmbienteAgente {
   Q_OBJECT
 
  public:
-  JanelaAgente(WebAgente& web, const Relogio& relogio);
+  // `planilhas`: the monitor's spreadsheet feed.
+  JanelaAgente(WebAgente& web, const Relogio& relogio, LinkPlanilhas& planilhas);
   ~JanelaAgente() override;
 
   // Builds the icon (or shows the small window), opens the message window
@@ -78,6 +80,7 @@ class JanelaAgente : public QWidget, public AmbienteAgente {
 
   WebAgente& web_;
   const Relogio& relogio_;
+  LinkPlanilhas& planilhas_;
   AtualizacaoCotacoes atualizacao_;
   EstadoAgente estado_;
   FilaComandosAgente fila_;

@@ -275,10 +275,4 @@ std::vector<RegistroAcao> ServicoAcoes::Historico() const {
   return {impl_->historico.begin(), impl_->historico.end()};
 }
 
-
-ServicoAcoes& AcoesDoProcesso() {
-  static ServicoAcoes servico;
-  return servico;
-}
-
 }  // namespace qv

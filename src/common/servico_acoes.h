@@ -91,7 +91,4 @@ class ServicoAcoes {
   std::unique_ptr<Impl> impl_;
 };
 
-// The service of this process, which the window timers tick.
-ServicoAcoes& AcoesDoProcesso();
-
 }  // namespace qv

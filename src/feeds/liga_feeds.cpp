@@ -4,6 +4,7 @@
 #include "feeds/ligacoes_ao_vivo.h"
 #include "feeds/livro_qt.h"
 #include "feeds/sinais_produto_w.h"
+#include "common/servico_acoes.h"
 #include "platform/registro.h"
 
 namespace qv {
@@ -11,7 +12,7 @@ namespace qv {
 void LigaFeeds(Registro& r) {
   r.Cria<ServicoLigacoesJanela, LigacoesAoVivo>();
   r.CriaExtensao<FabricaFitaNoticias, FabricaFitaNoticiasQt>(kFitaNoticias, 0);
-  r.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0);
+  r.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0, r.Servico<ServicoAcoes>());
   r.Cria<FonteSinaisProduto, SinaisProdutoDoW>();
 }
 

@@ -165,7 +165,7 @@ class LivroQt::Painel : public PainelLivro {
     // Told after the order's queue: it asks chart window 1 as it then is.
     static Grafico1Consultado janela1;
     return qv::EnviaOrdemClick(l_.j_.Servicos().dialogos, janela1, l_.j_.Servicos().relogio, pedido, janela,
-                               l_.j_.Servicos().sinal.Roteador(), AcoesDoProcesso());
+                               l_.j_.Servicos().sinal.Roteador(), l_.acoes_);
   }
   void EnviaComando(const std::string& texto) override {
     // Only a robot command goes this way, never an order.
@@ -179,7 +179,7 @@ class LivroQt::Painel : public PainelLivro {
     p.texto = texto;
     p.ordem = false;
     p.descricao = "comando";
-    l_.j_.Servicos().sinal.Roteador().Envia(AcoesDoProcesso(), std::move(p));
+    l_.j_.Servicos().sinal.Roteador().Envia(l_.acoes_, std::move(p));
   }
   void PoeSetaPressao(int estado) override { l_.PoeSetaPressao(estado); }
   void RepintaGrafico() override {
@@ -200,7 +200,8 @@ class LivroQt::Painel : public PainelLivro {
   bool mostrar_ = false;
 };
 
-LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fraBook) {
+LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook, ServicoAcoes& acoes)
+    : j_(janela), fraBook_(fraBook), acoes_(acoes) {
   picBOOK_ = new QLabel(fraBook_);
   picBOOK_->setObjectName("picBOOK");
   picBOOK_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -648,7 +649,7 @@ void LivroQt::FazIBOV(const std::string& Dados) {
 }
 
 std::unique_ptr<LivroJanela> FabricaLivroQt::Cria(frmGraphic1& janela, QFrame* fraBook) {
-  return std::make_unique<LivroQt>(janela, fraBook);
+  return std::make_unique<LivroQt>(janela, fraBook, acoes_);
 }
 
 }  // namespace qv

@@ -23,6 +23,7 @@ class QTimer;
 namespace qv {
 
 class frmGraphic1;
+class ServicoAcoes;
 
 // Hosts of the panel, settings of Quorvex\Servidores named by their role.
 std::string HostLivro(int n);      // "HostLivro1" / "HostLivro2"
@@ -33,7 +34,8 @@ class LivroQt : public QObject, public LivroJanela {
   Q_OBJECT
 
  public:
-  LivroQt(frmGraphic1& janela, QFrame* fraBook);
+  // `acoes`: where the click orders and robot commands are queued.
+  LivroQt(frmGraphic1& janela, QFrame* fraBook, ServicoAcoes& acoes);
   ~LivroQt() override;
 
   void LigaTimerBook(bool liga) override;
@@ -76,6 +78,7 @@ class LivroQt : public QObject, public LivroJanela {
 
   frmGraphic1& j_;
   QFrame* fraBook_;
+  ServicoAcoes& acoes_;
   QLabel* picBOOK_ = nullptr;
   QLabel* lblClick_ = nullptr;        // the click ladder's order preview
   QFrame* linClick_[2] = {nullptr, nullptr};
@@ -107,7 +110,11 @@ class LivroQt : public QObject, public LivroJanela {
 
 class FabricaLivroQt : public FabricaLivroJanela {
  public:
+  explicit FabricaLivroQt(ServicoAcoes& acoes) : acoes_(acoes) {}
   std::unique_ptr<LivroJanela> Cria(frmGraphic1& janela, QFrame* fraBook) override;
+
+ private:
+  ServicoAcoes& acoes_;
 };
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "agent/instancia_agente.h"
 #include "agent/janela_agente.h"
 #include "app/programas_auxiliares.h"
+#include "chart/legendas/planilha_link.h"
 #include "common/chaves_config.h"
 #include "main/raiz_borvelagt.h"
 #include "platform/armazem_config.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   qv::InstalaTraducaoQt();
   qv::LigaMapaControles();
-  qv::JanelaAgente janela(raiz->Servico<qv::WebAgente>(), raiz->Servico<qv::Relogio>());
+  qv::JanelaAgente janela(raiz->Servico<qv::WebAgente>(), raiz->Servico<qv::Relogio>(),
+                          raiz->Servico<qv::LinkPlanilhas>());
   janela.Inicia();
   return app.exec();
 }

@@ -37,7 +37,7 @@ void AtivaLinkPlanilha(const std::string& planilha, bool ingles) {
     e.linkPlanilha = true;
     e.PlanilhaDDE = planilha;
     // A sheet the feed had given up on is tried again.
-    if (!planilha.empty()) LinkDoProcesso().LimpaFalha(planilha);
+    if (!planilha.empty()) e.planilhas->LimpaFalha(planilha);
   }
   DefineMarcado("mnuArquivo", kItemLinkPlanilha, true);
   for (int i = 1; i <= 10; ++i)

@@ -210,7 +210,7 @@ std::string LinhaComandoEmail(std::string_view token, std::string_view destinata
 
 void TransmiteSinalAluguel(const ContextoSinal& c, bool compra, int guarda) {
   EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
-  ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
+  ServicoAcoes& acoes = *c.acoes;
   const SerieBarras& serie = *c.serie;
   const ValoresEstrategia& e = *c.estrategia;
   const int n = c.n > 0 ? c.n : serie.n();
@@ -274,7 +274,7 @@ void AlarmeDoLado(const ContextoSinal& c, bool compra, int guarda, int barraOrde
                   const std::function<void(bool compra)>& registroEquipe) {
   ValoresEstrategia& e = *c.estrategia;
   GuardasSinal& g = *c.guardas;
-  ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
+  ServicoAcoes& acoes = *c.acoes;
   ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
   (compra ? g.AlDispC : g.AlDispV) = guarda;
   programa.EnviaOrdemRobo(compra, barraOrdem);
@@ -296,7 +296,7 @@ void EmailDoLado(const ContextoSinal& c, bool compra) {
   const bool marcado = compra ? e.chkCEmail : e.chkVEmail;
   int& disp = compra ? g.EmailDispC : g.EmailDispV;
   if (!marcado || disp >= n) return;
-  ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
+  ServicoAcoes& acoes = *c.acoes;
   ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
   const std::string descricao = programa.DescreveEstrategia(c.janela, false);
   EnviaEmailAlerta(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",

@@ -29,14 +29,13 @@ std::string VarianteSinal(std::string legenda) {
 }
 
 ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
-  ContextoSinal cs(c.relogio);
+  ContextoSinal cs(c.relogio, c.acoes);
   cs.serie = &c.serie;
   cs.n = c.n();
   cs.janela = c.j.grafico.valores.janela;
   cs.ticker = c.j.grafico.tagTicker;
   cs.estrategia = &c.j.estrategia;
   cs.guardas = c.j.guardas;
-  cs.acoes = &c.acoes;
   cs.programa = c.j.programaSinal;
   // The window's robot, for the live update's actions as well as the paint's.
   if (c.j.guardas && c.j.sinaisGrafico)

@@ -141,7 +141,7 @@ void frmBookAba::PedeLoteDepois(int janela, const std::string& simbolo, uint64_t
   const std::string url = PaginaFatorLote(SiteServicoPadrao(), simbolo);
   OpcoesHttp opcoes = OpcoesPegaURL();
   opcoes.proxy = ProxyIE();
-  AcoesDoProcesso().Enfileira(
+  acoes_.Enfileira(
       "web", "lote de " + simbolo,
       [url, opcoes] {
         const RespostaHttp r = BuscaUrl(TextoParaAnsi(url), opcoes);

@@ -16,13 +16,16 @@
 namespace qv {
 
 class Registro;
+class ServicoAcoes;
 
 // A click's quantity is the chart window's lot: the program's lots
 // extension (which asks the service's lot page for a symbol not yet known)
-// when `extensoes` has one, else what the settings store holds.
+// when `extensoes` has one, else what the settings store holds. The lot
+// page is asked through `acoes`, after the paint.
 class frmBookAba : public PintorLivro {
  public:
-  explicit frmBookAba(const Registro* extensoes = nullptr) : extensoes_(extensoes) {}
+  explicit frmBookAba(ServicoAcoes& acoes, const Registro* extensoes = nullptr)
+      : acoes_(acoes), extensoes_(extensoes) {}
   void DesenhaLivro(PainelLivro& painel, std::string& mensagem) override;
   void EmPe(PainelLivro& painel, std::string& mensagem) override;
   void moClick(PainelLivro& painel, double x, double y) override;
@@ -42,6 +45,7 @@ class frmBookAba : public PintorLivro {
   double LoteDoClique(int janela, const std::string& simbolo) const;
   void PedeLoteDepois(int janela, const std::string& simbolo, uint64_t tique);
 
+  ServicoAcoes& acoes_;
   const Registro* extensoes_;
   std::map<int, std::string> bookDados_, emPeDados_;
   EstadoLivro estado_;

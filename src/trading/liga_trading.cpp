@@ -25,7 +25,7 @@ class PassoOrdensGrafico : public PassoPintura {
 }  // namespace
 
 void LigaTrading(Registro& r) {
-  auto& aba = r.CriaExtensao<PintorLivro, frmBookAba>(kPintorLivro, 0, &r);
+  auto& aba = r.CriaExtensao<PintorLivro, frmBookAba>(kPintorLivro, 0, r.Servico<ServicoAcoes>(), &r);
   r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico, aba);
   r.Cria<EscolhaOperacao, EscolhaOperacaoQt>(r.Servico<Dialogos>());
   r.CriaExtensao<PainelOrdensMenus, PainelOrdensZove>(kPainelOrdens, 0, r.Servico<Dialogos>());

@@ -1,6 +1,7 @@
 // The agent's notices as its small window shows them (no tray under the
 // tests' display): balloons, tips and the window's title.
 #include "agent/janela_agente.h"
+#include "chart/legendas/planilha_link.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ TEST(JanelaAgente, AvisosEDicas) {
   teste::PastaTemporaria pasta;
   WebJanelaMuda web;
   RelogioSistema relogio;
-  JanelaAgente janela(web, relogio);
+  LinkPlanilhas planilhas;
+  JanelaAgente janela(web, relogio, planilhas);
   auto* dica = janela.findChild<QLabel*>("lblDica");
   auto* aviso = janela.findChild<QLabel*>("lblAviso");
   ASSERT_TRUE(dica && aviso);

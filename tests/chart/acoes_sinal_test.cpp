@@ -80,7 +80,7 @@ class AcoesSinal : public ::testing::Test {
       }
 
   ContextoSinal Contexto() {
-    ContextoSinal c{relogio_};
+    ContextoSinal c{relogio_, acoes_};
     c.serie = &serie_;
     c.n = serie_.n() + 1;
     c.janela = 3;
@@ -88,7 +88,6 @@ class AcoesSinal : public ::testing::Test {
     c.estrategia = &e_;
     c.guardas = guardas_;
     c.aluguel = &aluguel_;
-    c.acoes = &acoes_;
     c.programa = &sinal_.programa;
     return c;
   }

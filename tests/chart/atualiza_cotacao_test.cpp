@@ -65,7 +65,6 @@ class AtualizaCotacaoTeste : public ::testing::Test {
     janela_.serie = &serie_;
     janela_.valores = &valores_;
     janela_.estado = &estado_;
-    janela_.acoes = &acoes_;
     janela_.intraday = &intraday_;
     janela_.programaSinal = &sinal_.programa;
     janela_.execucao = &execucao_;
@@ -91,7 +90,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   EstadoAtualizacao estado_;
   teste::BancoMinimo banco_;
   teste::BuscaMinima busca_;
-  JanelaAtualizacao janela_{relogio_, banco_, busca_};
+  JanelaAtualizacao janela_{relogio_, banco_, busca_, acoes_};
   ViaIntradayW intraday_{relogio_, nullptr};
   ExecucaoDaEstrategia execucao_;
   teste::AtualizacaoFalsa servicos_;

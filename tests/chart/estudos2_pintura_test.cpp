@@ -50,6 +50,7 @@ Chamadas Filtra(const Chamadas& todas, std::initializer_list<const char*> prefix
 // A window with a series and a view, a settings map in place of the store,
 // and the paint values the frame would have computed.
 struct Bancada {
+  ServicoAcoes acoes;
   JanelaPintura j{teste::RelogioDaMaquina()};
   EstadoEstudosVolume estado;
   Sessao sessao;
@@ -59,6 +60,7 @@ struct Bancada {
 
   Bancada() {
     j.sessao = &sessao;
+    j.acoes = &acoes;
     j.estudosVolume = &estado;
     j.zqBlack = 0;
     j.grafico.tagTicker = "PETR4";

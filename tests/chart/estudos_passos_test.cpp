@@ -35,6 +35,7 @@ std::string Caneta(Cor cor) { return "DefineCorCaneta(" + CorGravada(cor) + ")";
 // One chart window with bars (open, high, low, close) and the view the study
 // steps see, the scale fixed by hand: y = 10 + (price - minimo) * fator.
 struct Pintura {
+  ServicoAcoes acoes;
   JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasGravador P{1000, 600};
   EstadoEstudosTendencia estado;
@@ -45,6 +46,7 @@ struct Pintura {
 
   Pintura(const std::vector<std::array<double, 4>>& barras, int Co, int Cf, double minimo, double maximo) {
     j.marcacao = &marcacao;
+    j.acoes = &acoes;
     int dia = 1, mes = 1;
     for (const auto& b : barras) {
       Barra barra;

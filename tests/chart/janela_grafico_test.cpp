@@ -221,13 +221,14 @@ TEST_F(JanelaGrafico, OciosaNaoAcordaSemTrabalho) {
 
   // A paint that pokes a cell starts the link's flush; once the link has no
   // cell and feeds no sheet, the flush timer rests again.
-  LinkDoProcesso().Poke("JanelaTeste", 1, 1, "x");
+  LinkPlanilhas& link = servicos_.Servico<LinkPlanilhas>();
+  link.Poke("JanelaTeste", 1, 1, "x");
   j_->resize(j_->width() - 10, j_->height());
   QApplication::processEvents();
   EXPECT_TRUE(TimersAtivos(j_.get()).contains("250"));
-  DescarregaPlanilhas(0);
-  LinkDoProcesso().LimpaFalha("JanelaTeste");
-  ASSERT_TRUE(LinkDoProcesso().Ocioso());
+  link.Descarrega(0);
+  link.LimpaFalha("JanelaTeste");
+  ASSERT_TRUE(link.Ocioso());
   QElapsedTimer relogio;
   relogio.start();
   while (TimersAtivos(j_.get()).contains("250") && relogio.elapsed() < 5000) QApplication::processEvents();

@@ -12,6 +12,8 @@
 
 #include "platform/dialogos_roteiro.h"
 
+#include "common/servico_acoes.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -63,9 +65,11 @@ TEST(PassosPintura, CadaPassoNoSeuMomentoPelaSuaOrdem) {
 }
 
 TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
+  ServicoAcoes acoes;
   ::qv::Registro r;
   DialogosRoteiro dialogos;
   r.Registra<Dialogos>(dialogos);
+  r.Registra<ServicoAcoes>(acoes);
   // In the program's subsystem order, which is not the road's.
   LigaStrategy(r);
   LigaPassoCompostos(r);

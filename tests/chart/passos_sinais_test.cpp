@@ -788,6 +788,7 @@ namespace {
 // register the same signals ---------------------------------------------------
 
 struct JanelaCompleta {
+  ServicoAcoes acoes;
   JanelaPintura janela{teste::RelogioDaMaquina()};
   teste::PaineisFalsos servicos;
   Registro passos;  // the auxiliary panes' dispatch
@@ -797,6 +798,7 @@ struct JanelaCompleta {
 
   JanelaCompleta() {
     janela.marcacao = &marcacao;
+    janela.acoes = &acoes;
     estado.extensoes = &servicos.Extensoes();
     LigaPaineisAuxiliares(passos);
     janela.passos = passos.Extensoes<PassoPintura>();

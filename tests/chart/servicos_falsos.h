@@ -5,6 +5,7 @@
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
+#include "chart/legendas/planilha_link.h"
 #include "feeds/ligacoes_ao_vivo.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/controles_ticker.h"
@@ -186,6 +187,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   using detalhe::RegistraSeFalta;
   // Scripted boxes: nothing waits on a modal window.
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
+  RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
+  RegistraSeFalta<LinkPlanilhas, LinkPlanilhas>(r);
   RegistraSeFalta<ServicoMercadoJanela, MercadoMinimo>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
   RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);

@@ -54,13 +54,14 @@ void NovaPintura(ContextoPintura& c) {
 }
 
 struct Cenario {
+  ServicoAcoes acoes;
   JanelaPintura janela{teste::RelogioDaMaquina()};
   MarcacaoDaEstrategia marcacao;
   EstadoSinaisGrafico estado;
   CanvasNulo nulo;
   ContextoPintura c;
 
-  explicit Cenario(Canvas* canvas = nullptr) : c(janela, canvas ? *canvas : nulo) {
+  explicit Cenario(Canvas* canvas = nullptr) : c((janela.acoes = &acoes, janela), canvas ? *canvas : nulo) {
     janela.marcacao = &marcacao;
     janela.grafico.serie = SerieDiaria({10, 11, 12.345, 13, 14, 15, 16, 17, 18, 19});
     VisaoGrafico& v = janela.grafico.visao;

@@ -98,6 +98,7 @@ struct GraficoEstudosPers {
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos legendas;
+  ServicoAcoes acoes;
   JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasNulo P{1600, 700};
   std::array<CanvasNulo, 3> P2{CanvasNulo(1600, 150), CanvasNulo(1600, 150), CanvasNulo(1600, 150)};
@@ -105,6 +106,7 @@ struct GraficoEstudosPers {
   // `barras` daily bars, the last `visiveis` of them in view.
   GraficoEstudosPers(int barras, int visiveis) {
     j.marcacao = &marcacao;
+    j.acoes = &acoes;
     extensoes.Registra<ProgramaDaBusca>(busca);
     LigaEstudosPersDoPainel(extensoes, estudosPers);
     LigaPaineisAuxiliares(extensoes);

@@ -60,9 +60,11 @@ ListasObjetos Objetos(const std::string& cab, bool log, char painel) {
 }
 
 struct Tela {
+  ServicoAcoes acoes;
   JanelaPintura j{teste::RelogioDaMaquina()};
   QImage img{400, 260, QImage::Format_RGB32};
   Tela(bool log) {
+    j.acoes = &acoes;
     j.grafico.valores.janela = 1;
     VisaoGrafico& v = j.grafico.visao;
     v.Co = 0;

@@ -17,9 +17,11 @@ namespace {
 // so a stored position p lies at x = p - 30. No bar is loaded: every
 // anchor keeps its stored position.
 struct Painel {
+  ServicoAcoes acoes;
   JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasGravador P;
   Painel() {
+    j.acoes = &acoes;
     j.grafico.visao.Co = 30;
     j.grafico.visao.Dias = 100;
     P.DefineEscalaCantos(-1, 110, 116, -5);  // the pane's scale, as its study sets it

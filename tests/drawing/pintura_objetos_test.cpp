@@ -23,9 +23,11 @@ namespace {
 // A price pane showing bars 1 to 100 (Co 0, Dias 100) over prices 10 to 110,
 // so a point's pane position is its bar position and its price.
 struct Painel {
+  ServicoAcoes acoes;
   JanelaPintura j{teste::RelogioDaMaquina()};
   std::map<std::string, std::string> config;
   Painel(bool log = false) {
+    j.acoes = &acoes;
     j.config.le = [this](std::string_view, std::string_view s, std::string_view k) {
       auto it = config.find(std::string(s) + "/" + std::string(k));
       return it == config.end() ? std::string() : it->second;

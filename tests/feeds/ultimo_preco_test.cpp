@@ -140,7 +140,9 @@ TEST(Marcador, CasosDaEscalaDoTipoEDasCores) {
 // The marker of a paint on a recording canvas: the body, the shadow and the
 // price box where the formulas put them, and nothing repainted besides.
 TEST(Marcador, DesenhaPelaTelaGravada) {
+  ServicoAcoes acoes;
   JanelaPintura janela{teste::RelogioDaMaquina()};
+  janela.acoes = &acoes;
   SerieBarras& serie = janela.grafico.serie;
   const double barras[3][4] = {{21, 23, 20, 22}, {22, 25, 21, 23}, {24, 28, 22, 26}};  // open, high, low, close
   for (int i = 0; i < 3; ++i) {

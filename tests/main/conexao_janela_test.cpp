@@ -95,7 +95,7 @@ class ConexaoJanela : public testing::Test {
     delete JanGrafSeExiste(1);
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->objectName() == "frmCadastro" || t->objectName() == "frmLogin") delete t;
-    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+    raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }

@@ -137,7 +137,7 @@ class ExportarJanela : public testing::Test {
   void TearDown() override {
     ::unsetenv("QUORVEX_XDG_OPEN");
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+    raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }

@@ -61,7 +61,7 @@ class FitaLivroJanela : public testing::Test {
   }
   void TearDown() override {
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+    raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }

@@ -111,7 +111,7 @@ class MenusJanela : public testing::Test {
   void TearDown() override {
     FechaMenus();
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+    raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }

@@ -91,7 +91,7 @@ class MenusPaginas : public testing::Test {
   void TearDown() override {
     menus_.reset();
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+    raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }

@@ -40,6 +40,7 @@
 #include "menus/comandos_janela.h"
 #include "studies/estudos_janela.h"
 #include "simulator/simulador_janela.h"
+#include "common/liga_common.h"
 #include "common/servico_acoes.h"
 #include "menus/analise_noturna_qt.h"
 #include "menus/despacho_menus.h"
@@ -114,7 +115,7 @@ class RaizPrograma : public testing::Test {
   }
   void TearDown() override {
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+    raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }
@@ -142,6 +143,7 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   // (of the folders below, the platform's dialogs are taken at once).
   Registro soGrafico;
   LigaPlatform(soGrafico);
+  LigaCommon(soGrafico);
   LigaChart(soGrafico);
   const std::vector<std::string> faltam = soGrafico.Ausentes();
   for (const char* nome : {"menus (exigido por chart)", "estudos personalizados (exigido por chart)",
@@ -540,12 +542,12 @@ TEST_F(RaizPrograma, QueuedActionsAreCarriedOutOnceByTheRunningWindow) {
   int sons = 0, verificacoes = 0;
   std::string resposta;
   // What a signal does in the middle of a paint: it only queues.
-  AcoesDoProcesso().Enfileira("som", "alarme", [&sons] {
+  raiz_->Servicos().Servico<ServicoAcoes>().Enfileira("som", "alarme", [&sons] {
     ++sons;
     return ResultadoAcao{true, {}};
   });
   const std::string url = srv.Base() + "/verifica.asp";
-  AcoesDoProcesso().Enfileira(
+  raiz_->Servicos().Servico<ServicoAcoes>().Enfileira(
       "web", "verificação", [url] {
         const RespostaHttp r = BuscaUrl(url);
         return ResultadoAcao{r.ok, r.corpo};
@@ -563,7 +565,7 @@ TEST_F(RaizPrograma, QueuedActionsAreCarriedOutOnceByTheRunningWindow) {
   EXPECT_EQ(verificacoes, 1);
   EXPECT_EQ(resposta, "OK");
   EXPECT_EQ(srv.ContaRequisicoes("/verifica.asp"), 1u);
-  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  EXPECT_EQ(raiz_->Servicos().Servico<ServicoAcoes>().Pendentes(), 0u);
 }
 
 // A price alarm that the paint finds crossed queues its sound: the running
@@ -589,10 +591,10 @@ TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow)
   j->MaxMin(0, 0);
   AguardaEventos([] { return false; }, 300);
   EXPECT_EQ(sons, std::vector<std::string>{"alarme.wav"});
-  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  EXPECT_EQ(raiz_->Servicos().Servico<ServicoAcoes>().Pendentes(), 0u);
   // The window and what it queued go while the test's program lives.
   delete j;
-  AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+  raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
 }
 
 // The File menu's window commands reach chart window 1: a new window is

@@ -32,11 +32,12 @@ SerieBarras RelJanSerie(int inicio, const std::vector<double>& fechs) {
 }
 
 struct RelJanCenario {
+  ServicoAcoes acoes;
   JanelaPintura janela{teste::RelogioDaMaquina()};
   MarcacaoDaEstrategia marcacao;
   EstadoSinaisGrafico estado;
   CanvasNulo nulo;
-  ContextoPintura c{janela, nulo};
+  ContextoPintura c{(janela.acoes = &acoes, janela), nulo};
 
   RelJanCenario(int inicio, const std::string& titulo) {
     janela.marcacao = &marcacao;

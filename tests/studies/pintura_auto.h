@@ -19,6 +19,7 @@
 namespace qv::teste {
 
 struct PinturaAuto {
+  ServicoAcoes acoes;
   JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasGravador P{1000, 600};
   EstadoSinaisGrafico sinaisGrafico;
@@ -30,6 +31,7 @@ struct PinturaAuto {
 
   PinturaAuto(const SerieBarras& s, int Co, int Cf) {
     j.marcacao = &marcacao;
+    j.acoes = &acoes;
     j.grafico.serie = s;
     j.config.le = [this](std::string_view, std::string_view secao, std::string_view chave) {
       auto it = config.find(std::string(secao) + "|" + std::string(chave));

@@ -72,7 +72,8 @@ double Meio(const LinhaPintada& l) { return (l.y1 + l.y2) / 2; }
 TEST(FrmBookAba, UmaOrdemPorCliqueAteDepoisDaMilesima) {
   teste::PastaTemporaria pasta;
   GravaConfig("Quorvex", "Cad-Lote", "PETR4", "100");
-  frmBookAba aba;
+  ServicoAcoes acoes;
+  frmBookAba aba(acoes);
   PainelGravado p;
   std::string m = Mensagem(12, 12);
   aba.EmPe(p, m);
@@ -98,7 +99,8 @@ TEST(FrmBookAba, UmaOrdemPorCliqueAteDepoisDaMilesima) {
 
 TEST(FrmBookAba, CliquesQueNaoEnviamDizemPorque) {
   teste::PastaTemporaria pasta;
-  frmBookAba aba;
+  ServicoAcoes acoes;
+  frmBookAba aba(acoes);
   PainelGravado p;
   std::string m = Mensagem(3, 3);
   aba.EmPe(p, m);
@@ -134,7 +136,8 @@ TEST(FrmBookAba, ComandoDoRoteadorNoMaximoUmaVezPorSegundo) {
   teste::PastaTemporaria pasta;
   // A sell order of the user's at a bid price asks for the command.
   GravaConfig("bclickgraf1_PETR4", "20261227", "V|3245", "100|1.20261227-1");
-  frmBookAba aba;
+  ServicoAcoes acoes;
+  frmBookAba aba(acoes);
   PainelGravado p;
   std::string m = Mensagem(3, 3);
   for (int i = 0; i < 5; ++i) {
@@ -161,7 +164,8 @@ TEST(FrmBookAba, LoteDoCliqueVemDoPrograma) {
   Registro r;
   LotesContados lotes;
   r.Adiciona<LotesDaJanela>(kLotesJanela, 0, lotes);
-  frmBookAba aba(&r);
+  ServicoAcoes acoes;
+  frmBookAba aba(acoes, &r);
   PainelGravado p;
   GravaConfig("DudodoDedor", "Lote-Graf-1", "PETR4", "100");  // the footer has one: nothing asked after the paint
   std::string m = Mensagem(3, 3);
@@ -170,7 +174,7 @@ TEST(FrmBookAba, LoteDoCliqueVemDoPrograma) {
   ASSERT_EQ(p.ordens.size(), 1u);
   EXPECT_NE(p.ordens[0].find("Qtde: 300\r\n"), std::string::npos) << p.ordens[0];
   EXPECT_EQ(lotes.pedidos, std::vector<std::string>{"1 PETR4"});
-  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  EXPECT_EQ(acoes.Pendentes(), 0u);
 }
 
 // "Lote: 0" on the footer: the lot page asked after the paint, once at a
@@ -188,26 +192,27 @@ TEST(FrmBookAba, PinturaSemLotePedeAPaginaDoServicoDepois) {
   Registro r;
   LotesContados lotes;
   r.Adiciona<LotesDaJanela>(kLotesJanela, 0, lotes);
-  frmBookAba aba(&r);
+  ServicoAcoes acoes;
+  frmBookAba aba(acoes, &r);
   PainelGravado p;
   const RelogioSistema relogio;
   std::string m = Mensagem(3, 3);
   aba.EmPe(p, m);
   aba.EmPe(p, m);  // one under way: not asked twice
-  EXPECT_TRUE(AcoesDoProcesso().ExecutaAteTerminar(relogio, 10000));
+  EXPECT_TRUE(acoes.ExecutaAteTerminar(relogio, 10000));
   EXPECT_EQ(servidor.ContaRequisicoes("/cadtickfatorlote/?P=PETR4"), 1u);
   p.tique += 1000;
   aba.EmPe(p, m);  // failed a second ago: not yet
-  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  EXPECT_EQ(acoes.Pendentes(), 0u);
   p.tique += 30000;
   aba.EmPe(p, m);
-  EXPECT_TRUE(AcoesDoProcesso().ExecutaAteTerminar(relogio, 10000));
+  EXPECT_TRUE(acoes.ExecutaAteTerminar(relogio, 10000));
   EXPECT_EQ(servidor.ContaRequisicoes("/cadtickfatorlote/?P=PETR4"), 2u);
   EXPECT_EQ(LeConfig("DudodoDedor", "Lote-Graf-1", "PETR4"), "200");
   EXPECT_EQ(LeConfig("Quorvex", "Cad-Lote", "PETR4"), "200");
   p.tique += 60000;
   aba.EmPe(p, m);  // known now
-  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  EXPECT_EQ(acoes.Pendentes(), 0u);
   EXPECT_TRUE(lotes.pedidos.empty());
 }
 

@@ -604,14 +604,13 @@ struct Execucao {
 
   void Sinais(int novoN) {
     if (!j.estrategia || !j.guardas || !j.execucao) return;
-    ContextoSinal c(relogio);
+    ContextoSinal c(relogio, acoes);
     c.serie = &serie;
     c.n = novoN;
     c.janela = v.janela;
     c.ticker = v.ticker;
     c.estrategia = j.estrategia;
     c.guardas = j.guardas;
-    c.acoes = &acoes;
     c.programa = j.programaSinal;
     j.execucao->NovaBarraIntraday(c);
   }
@@ -847,7 +846,7 @@ std::string MontaToken(int janela) {
 }
 
 ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& j, const ServicosAtualizacao& servicos) {
-  Execucao x{j, servicos, *j.serie, *j.valores, *j.estado, j.acoes ? *j.acoes : AcoesDoProcesso(), *j.relogio, {}, {}, {}};
+  Execucao x{j, servicos, *j.serie, *j.valores, *j.estado, *j.acoes, *j.relogio, {}, {}, {}};
   x.simbolo = SimboloSemDolar(x.v.ticker);
   const int n = x.serie.n();
   if ((j.Cf > 0 ? j.Cf : n) < n) {

@@ -79,13 +79,15 @@ struct JanelaAtualizacao {
   // `relogio`: the window's clock (request stamps, the intraday reply's age,
   // the closing steps' time of day); `banco`: what the databases the update
   // writes ask of the program; `busca`: who acts on a session the service
-  // ended while the update fetched.
-  JanelaAtualizacao(const Relogio& relogio, ProgramaDoBanco& banco, ProgramaDaBusca& busca)
-      : relogio(&relogio), banco(&banco), busca(&busca) {}
+  // ended while the update fetched; `acoes`: where the signal actions of a
+  // closed bar are queued.
+  JanelaAtualizacao(const Relogio& relogio, ProgramaDoBanco& banco, ProgramaDaBusca& busca, ServicoAcoes& acoes)
+      : relogio(&relogio), banco(&banco), busca(&busca), acoes(&acoes) {}
 
   const Relogio* relogio;
   ProgramaDoBanco* banco;
   ProgramaDaBusca* busca;
+  ServicoAcoes* acoes;
   SerieBarras* serie = nullptr;
   ValoresGrafico* valores = nullptr;
   EstadoAtualizacao* estado = nullptr;
@@ -93,7 +95,6 @@ struct JanelaAtualizacao {
   bool dolarUlt = false;   // mnuDolarUlt: dollar prices at the newest rate only
   ValoresEstrategia* estrategia = nullptr;  // null: no strategy
   std::shared_ptr<GuardasSinal> guardas;
-  ServicoAcoes* acoes = nullptr;  // null: the process's
   ProgramaDoSinal* programaSinal = nullptr;  // null: the plain one
   // The signal execution (registered by the strategy folder); null: no
   // signal is acted on.

@@ -138,10 +138,12 @@ struct EstadoAluguel;  // the signal-rental link (strategy/acoes_sinal.h)
 
 // One chart window as the actions see it.
 struct ContextoSinal {
-  // `relogio`: the window's clock, what the actions' logs are stamped with.
-  explicit ContextoSinal(const Relogio& relogio) : relogio(&relogio) {}
+  // `relogio`: the window's clock, what the actions' logs are stamped with;
+  // `acoes`: where the outward actions are queued.
+  ContextoSinal(const Relogio& relogio, ServicoAcoes& acoes) : relogio(&relogio), acoes(&acoes) {}
 
   const Relogio* relogio;
+  ServicoAcoes* acoes;
   const SerieBarras* serie = nullptr;
   // The bar count n; 0 takes the series'. The live update counts the new
   // bar before it fills it, so it passes serie->n() + 1.
@@ -152,7 +154,6 @@ struct ContextoSinal {
   // Shared so that a result reported after the window closed finds nothing.
   std::shared_ptr<GuardasSinal> guardas;
   EstadoAluguel* aluguel = nullptr;  // null: the process's
-  ServicoAcoes* acoes = nullptr;     // null: the process's
   ProgramaDoSinal* programa = nullptr;  // null: the plain one
 };
 

@@ -632,6 +632,8 @@ void frmGraphic1::LigaServicos() {
   // The pane studies are the program's.
   sinaisGrafico_.extensoes = &servicos_.extensoes;
   pintura_.programaSinal = &servicos_.sinal;
+  pintura_.acoes = &servicos_.extensoes.Servico<ServicoAcoes>();
+  legendas_.planilhas = &servicos_.extensoes.Servico<LinkPlanilhas>();
   sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
   // What the folders above the chart add to the paint road and to the loads.
   pintura_.passos = servicos_.extensoes.Extensoes<PassoPintura>();
@@ -646,10 +648,10 @@ void frmGraphic1::LigaServicos() {
   timerPlanilhas_ = new QTimer(this);
   timerPlanilhas_->setInterval(250);
   connect(timerPlanilhas_, &QTimer::timeout, this, [this] {
-    DescarregaPlanilhas(std::chrono::duration_cast<std::chrono::milliseconds>(
+    legendas_.planilhas->Descarrega(std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count());
-    if (LinkDoProcesso().Ocioso()) timerPlanilhas_->stop();
+    if (legendas_.planilhas->Ocioso()) timerPlanilhas_->stop();
   });
 }
 
@@ -957,7 +959,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   // housekeeping timer until a run clears its reload mark.
   for (const std::string& marca : sinaisGrafico_.marcaRecarga)
     if (!marca.empty() && !TimerTi->isActive()) TimerTi->start();
-  if (!timerPlanilhas_->isActive() && !LinkDoProcesso().Ocioso()) timerPlanilhas_->start();
+  if (!timerPlanilhas_->isActive() && !legendas_.planilhas->Ocioso()) timerPlanilhas_->start();
 }
 
 // Each shown auxiliary pane gets a picture of its size for the paint to

@@ -81,14 +81,13 @@ void frmGraphic1::TimerQM_Timer() {
 void frmGraphic1::AtualizaCotacaoJanela() {
   if (Serie().n() == 0 || atualizando_) return;
   atualizando_ = true;
-  JanelaAtualizacao j(servicos_.relogio, servicos_.banco, servicos_.busca);
+  JanelaAtualizacao j(servicos_.relogio, servicos_.banco, servicos_.busca, *pintura_.acoes);
   j.serie = &estado_.serie;
   j.valores = &estado_.valores;
   j.estado = atualizacao_.get();
   j.Cf = estado_.visao.Cf;
   j.estrategia = &pintura_.estrategia;
   j.guardas = pintura_.guardas;
-  j.acoes = &AcoesDoProcesso();
   j.programaSinal = &servicos_.sinal;
   j.execucao = servicos_.extensoes.Procura<ExecucaoSinais>();
   j.intraday = &servicos_.ligacoes.Intraday();

@@ -8,6 +8,7 @@
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
+#include "chart/legendas/planilha_link.h"
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
 #include "platform/dialogos.h"
@@ -23,8 +24,11 @@ void LigaChart(Registro& r) {
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
   r.Registra<GraficoConsultado>(consultado);
   // The queued actions run on the event loop.
-  r.Guarda<ExecutorAcoes>(AcoesDoProcesso(), r.Servico<Relogio>());
+  r.Guarda<ExecutorAcoes>(r.Servico<ServicoAcoes>(), r.Servico<Relogio>());
+  // The spreadsheet link the chart windows of this program share.
+  r.Cria<LinkPlanilhas, LinkPlanilhas>();
 
+  r.Requer<ServicoAcoes>("chart");
   r.Requer<ServicoMercadoJanela>("chart");
   r.Requer<ServicoMenusJanela>("chart");
   r.Requer<ServicoLayout>("chart");

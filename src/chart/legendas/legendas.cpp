@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 #include <limits>
+#include <stdexcept>
 
 namespace qv {
 
@@ -71,7 +72,10 @@ bool PassagemLegendas::EnviaPlanilha() const { return e.linkPlanilha && !e.Plani
 
 int PassagemLegendas::NumJanela() const { return c.j.grafico.valores.janela; }
 
-LinkPlanilhas& PassagemLegendas::Link() const { return e.planilhas ? *e.planilhas : LinkDoProcesso(); }
+LinkPlanilhas& PassagemLegendas::Link() const {
+  if (!e.planilhas) throw std::logic_error("Legendas sem o link de planilhas");
+  return *e.planilhas;
+}
 
 void PassagemLegendas::EnviaCelula(int linhaCelula, int coluna, std::string_view texto) {
   if (!EnviaPlanilha()) return;

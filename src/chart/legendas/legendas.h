@@ -46,7 +46,7 @@ struct EstadoLegendas {
   // ExcelPortIng: the row letter of the spreadsheet program's cell names,
   // "L" in Portuguese, "R" in English, as the link dialog chose it.
   std::string ExcelPortIng = "L";
-  LinkPlanilhas* planilhas = nullptr;  // null: the process's link
+  LinkPlanilhas* planilhas = nullptr;  // the program's link, which a pass that feeds a sheet needs
 
   // Custom-study menus mnuEstPers3..9 are JanelaPintura::menus.mnuEstPers.
   // The price-pane custom study's slot is read through the paint's config
@@ -132,7 +132,7 @@ class PassagemLegendas {
 
 // The pass. Reads the paint's context and the window's legend state; draws on
 // c.P; records the spreadsheet cells (written to the file by the flush timer,
-// DescarregaPlanilhas).
+// LinkPlanilhas::Descarrega).
 void EscreveLegendas(ContextoPintura& c, EstadoLegendas& e);
 
 // Numbers in the legends and the sheet: TextoNumero (default conversion,

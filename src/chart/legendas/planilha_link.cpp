@@ -222,11 +222,4 @@ ResultadoDescarga LinkPlanilhas::Descarrega(int64_t agoraMs) {
   return resultado;
 }
 
-LinkPlanilhas& LinkDoProcesso() {
-  static LinkPlanilhas link;
-  return link;
-}
-
-ResultadoDescarga DescarregaPlanilhas(int64_t agoraMs) { return LinkDoProcesso().Descarrega(agoraMs); }
-
 }  // namespace qv

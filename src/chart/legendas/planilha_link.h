@@ -89,11 +89,4 @@ class LinkPlanilhas {
   std::unique_ptr<Banco> banco_;
 };
 
-// The link of this process, shared by its chart windows.
-LinkPlanilhas& LinkDoProcesso();
-
-// The flush of the process's link (a window timer calls it about every
-// 250 ms; the once-a-second limit is the link's own).
-ResultadoDescarga DescarregaPlanilhas(int64_t agoraMs);
-
 }  // namespace qv

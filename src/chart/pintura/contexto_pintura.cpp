@@ -3,6 +3,9 @@
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace qv {
 
 namespace {
@@ -23,6 +26,14 @@ class SemJanela : public ServicosPintura {
   void EscreveLegendas(ContextoPintura&) const override {}
   void AtualizaCotacao() const override {}
 };
+
+// What builds the window hands it the program's services; a paint without
+// one is a fault of that wiring.
+template <class T>
+T& ServicoDaPintura(T* servico, const char* nome) {
+  if (!servico) throw std::logic_error(std::string("Pintura sem o serviço ") + nome);
+  return *servico;
+}
 
 }  // namespace
 
@@ -61,6 +72,6 @@ ContextoPintura::ContextoPintura(JanelaPintura& janela, Canvas& canvas)
       serie(janela.grafico.serie),
       sessao(janela.sessao ? *janela.sessao : SessaoAtual()),
       busca(janela.busca ? *janela.busca : BuscaDoProcesso()),
-      acoes(janela.acoes ? *janela.acoes : AcoesDoProcesso()) {}
+      acoes(ServicoDaPintura(janela.acoes, "de ações")) {}
 
 }  // namespace qv

@@ -236,7 +236,7 @@ struct JanelaPintura {
   const Sessao* sessao = nullptr;
   bool SessaoOnLine = false;   // the access check with the service succeeded
   ExecucaoBusca* busca = nullptr;  // null: the process's
-  ServicoAcoes* acoes = nullptr;   // null: the process's
+  ServicoAcoes* acoes = nullptr;   // the program's action queue; a paint needs it
   ProgramaDoSinal* programaSinal = nullptr;  // the signal execution's program; null: the plain one
 
   // Auxiliary pane canvases 0 to 2 (null: the pane has no surface).

@@ -1380,7 +1380,7 @@ void frmEstrategia1::EmailTeste(bool compra) {
   const std::optional<std::string> linha = modelo_->LinhaTesteEmail(compra, sessao.TokenSessao);
   DepoisDaRegra();
   if (!linha) return;
-  ServicoAcoes& acoes = j.acoes ? *j.acoes : AcoesDoProcesso();
+  ServicoAcoes& acoes = *j.acoes;
   QPointer<frmEstrategia1> janela(this);
   acoes.Enfileira(
       "email", "teste de e-mail", [linha = *linha, smtp = LeConfigEmailAlerta(), &p] { return p.IniciaEmail(linha, smtp); },
