@@ -24,7 +24,7 @@ class Registro;
 struct EstadoSinaisGrafico {
   RegistroSinais registro;
   // The other folders' paint steps' own state of this window (the robot's
-  // per-bar orders, strategy/ordens_robo.h).
+  // per-bar orders, strategy/robo/ordens_robo.h).
   EstadosDosPassos estadosPassos;
   // The registry the studies named by caption and the price-pane studies
   // of the composite step are looked up in (estudo_do_painel.h); none for
