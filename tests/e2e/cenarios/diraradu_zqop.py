@@ -28,6 +28,9 @@ def cenario(s):
             p = subprocess.Popen(argv, env=s.ambiente(), start_new_session=True, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
             s._filhos.append(p)
+        # Both stand-ins up: the router listening, the ZQOP screen past its start.
+        espera(lambda: os.path.exists(rzq + ".janela") and os.path.exists(zqop + ".args"), 15,
+               "o roteador e a Tela ZQOP substitutos abertos")
         abre_simbolo(s, janela, "PETR4")
         janela = s.espera_janela(r"^PETR4 \(D\)", 30)
         # The quote feeder's live record of the symbol.
