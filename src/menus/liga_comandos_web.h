@@ -11,19 +11,16 @@
 namespace qv {
 
 class frmGraphic1;
-class JanelaBlackScholesMenus;
 class JanelaCarteiraMenus;
 class NavegadorInterno;
 
 // The portfolio window opens through `carteira` when the portfolio folder
-// registered it, the other portfolio windows through `recursos`; the router
-// starts on `janela1`'s symbol.
-void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1,
+// registered it, the option calculator by the command registered in
+// `servicos` under its id; the router starts on `janela1`'s symbol.
+void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janela1,
                    JanelaCarteiraMenus* carteira = nullptr);
-void mnuCarteira_Click(RecursosMenus& recursos, JanelaCarteiraMenus* carteira = nullptr);
-// The option calculator opens through `calculadora` when the market folder
-// registered it.
-void mnuBS_Click(RecursosMenus& recursos, JanelaBlackScholesMenus* calculadora = nullptr);
+void mnuCarteira_Click(const Registro& servicos, JanelaCarteiraMenus* carteira = nullptr);
+void mnuBS_Click(const Registro& servicos);
 // The header's social-network image: the product site's media page, then
 // the product's page on the social network (`navegador`: where a page the
 // program shows itself opens).

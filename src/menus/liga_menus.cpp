@@ -56,17 +56,19 @@ void LigaMenus(Registro& r) {
 
 void LigaComandosMenus(const Registro& servicos) {
   LigaComandosJanela1();
-  LigaComandosArquivo(servicos.Servico<RecursosMenus>());
+  LigaComandosArquivo(servicos);
   LigaComandosTelas();
   LigaComandosManutencao();
   LigaComandosPaginas(servicos);
   LigaComandosEstudos();
-  LigaComandosDesenhar(servicos.Procura<JanelasEstilos>(), servicos.Procura<RecursosMenus>());
+  LigaComandosDesenhar(servicos.Procura<JanelasEstilos>(), &servicos);
   LigaComandosEstPers();
   LigaComandosListas();
   LigaComandosExportar();
   LigaComandosPreferencias(servicos.Procura<JanelasEstilos>());
   LigaComandosWeb(servicos);
+  // What the folders registered, by its id, over the container's own.
+  LigaComandosRegistrados(servicos);
 }
 
 void DesligaComandosMenus() {

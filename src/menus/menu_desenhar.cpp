@@ -79,12 +79,12 @@ void PreparaMenuDesenhar() {
     if (QMenu* menu = Menus().Menu(nome)) QObject::connect(menu, &QMenu::aboutToShow, menu, [] { MostraMarcasDesenhar(); });
 }
 
-void LigaComandosDesenhar(JanelasEstilos* estilos, RecursosMenus* recursos) {
-  LigaJanela1("mnuDesenhar_Click", [recursos](int i) {
+void LigaComandosDesenhar(JanelasEstilos* estilos, const Registro* servicos) {
+  LigaJanela1("mnuDesenhar_Click", [servicos](int i) {
     // The broker ranking, times and trades and the full book; the background
     // colours are not in the program yet.
-    if (i >= 1 && i <= 3 && recursos) {
-      mnuRankClick(i - 1, *recursos);
+    if (i >= 1 && i <= 3 && servicos) {
+      mnuRankClick(i - 1, *servicos);
       return;
     }
     if (i >= 1 && i <= 4) {

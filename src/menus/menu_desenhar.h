@@ -9,12 +9,11 @@
 
 namespace qv {
 
-class RecursosMenus;
-
 // Connects the Draw and Fibonacci items.
 class JanelasEstilos;
 // `estilos`: the line-style dialogs (the Fibonacci sub-menu's last item).
-void LigaComandosDesenhar(JanelasEstilos* estilos, RecursosMenus* recursos = nullptr);
+// `servicos`: where the market windows' command is found (null: none).
+void LigaComandosDesenhar(JanelasEstilos* estilos, const Registro* servicos = nullptr);
 // Reads the stored options into the items' marks, which follow the
 // process's marks whenever the menus open; once, when the container is built.
 void PreparaMenuDesenhar();

@@ -19,12 +19,7 @@ void RecursosPendentes::ExecutaPainelOrdens(BotaoPainel botao, double preco) {
   if (auto* p = Painel()) return p->Executa(botao, preco);
   AvisaRecursoIndisponivel();
 }
-void RecursosPendentes::AbreJanelaMercado(int, const std::string&) { AvisaRecursoIndisponivel(); }
-void RecursosPendentes::MostraSobre() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreAnalise(const std::string&, const std::string&, bool) { AvisaRecursoIndisponivel(); }
-void RecursosPendentes::IniciaCicloAnalise() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreCarteira() { AvisaRecursoIndisponivel(); }
-void RecursosPendentes::AbreBlackScholes() { AvisaRecursoIndisponivel(); }
-void RecursosPendentes::EnviaAnaliseGrafica() { AvisaRecursoIndisponivel(); }
 
 }  // namespace qv

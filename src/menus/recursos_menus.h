@@ -46,24 +46,12 @@ class RecursosMenus {
   virtual BotoesPainelOrdens BotoesPainel() = 0;  // while it is loaded
   virtual void AbrePainelOrdens() = 0;
   virtual void ExecutaPainelOrdens(BotaoPainel botao, double preco) = 0;
-  // The market windows: 0 broker ranking, 1 times and trades (for the
-  // symbol), 2 the full order book following chart window 1.
-  virtual void AbreJanelaMercado(int indice, const std::string& simbolo) = 0;
-  virtual void MostraSobre() = 0;  // the about box
   // Opens a downloaded analysis layout in chart window 1 (`lembra` false:
   // not remembered as the window's last layout) and shows the published
   // comment of the name.
   virtual void AbreAnalise(const std::string& arquivo, const std::string& nome, bool lembra) = 0;
-  // The staff's night analysis: one cycle over the members of "IBRX
-  // BRASIL" in the index window, which arms the timer again at its end.
-  virtual void IniciaCicloAnalise() = 0;
-  // The Portfolio menu's windows: the portfolio (frmCarteira, shown
-  // modeless) and the option-pricing window (frmBS, owned by chart window 1).
+  // The Portfolio menu's portfolio window (frmCarteira, shown modeless).
   virtual void AbreCarteira() = 0;
-  virtual void AbreBlackScholes() = 0;
-  // The File item "Enviar Análise Gráfica": the analysis upload window,
-  // modal over chart window 1.
-  virtual void EnviaAnaliseGrafica() = 0;
 };
 
 // Tells the user "Recurso ainda não disponível." for every feature.
@@ -75,13 +63,8 @@ class RecursosPendentes : public RecursosMenus {
   BotoesPainelOrdens BotoesPainel() override;
   void AbrePainelOrdens() override;
   void ExecutaPainelOrdens(BotaoPainel botao, double preco) override;
-  void AbreJanelaMercado(int indice, const std::string& simbolo) override;
-  void MostraSobre() override;
   void AbreAnalise(const std::string& arquivo, const std::string& nome, bool lembra) override;
-  void IniciaCicloAnalise() override;
   void AbreCarteira() override;
-  void AbreBlackScholes() override;
-  void EnviaAnaliseGrafica() override;
 
  private:
   PainelOrdensMenus* Painel() const;

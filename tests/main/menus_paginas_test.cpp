@@ -15,7 +15,9 @@
 #include "menus/frm_menus.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/liga_menus.h"
+#include "menus/ids_comandos.h"
 #include "menus/recursos_menus.h"
+#include "platform/comando_registrado.h"
 #include "menus_guardados.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -63,10 +65,6 @@ class RecursosGravados : public RecursosPendentes {
   void ExecutaPainelOrdens(BotaoPainel botao, double preco) override {
     pedidos.push_back("botão " + std::to_string(static_cast<int>(botao)) + " a " + std::to_string(preco));
   }
-  void AbreJanelaMercado(int indice, const std::string& simbolo) override {
-    pedidos.push_back("mercado " + std::to_string(indice) + " " + simbolo);
-  }
-  void MostraSobre() override { pedidos.push_back("sobre"); }
   std::vector<std::string> pedidos;
 };
 
@@ -183,9 +181,15 @@ TEST_F(MenusPaginas, OrdemClickUsaOPrecoPreparadoEAbreOPainel) {
 // The commands reach the features the registry holds when they are
 // connected, and none once they are disconnected.
 TEST_F(MenusPaginas, ComandosUsamOsRecursosRegistrados) {
-  raiz_->Servicos().Retira<RecursosMenus>();
-  raiz_->Servicos().Registra<RecursosMenus>(recursos_);
-  LigaComandosMenus(raiz_->Servicos());
+  // The market windows' commands, as a folder above registers them.
+  Registro servicos;
+  servicos.Registra<RecursosMenus>(recursos_);
+  servicos.Registra<GraficoConsultado>(raiz_->Servicos().Servico<GraficoConsultado>());
+  RegistraComando(servicos, std::string(kComandoSobre), [this](int) { recursos_.pedidos.push_back("sobre"); });
+  RegistraComandoComTexto(servicos, std::string(kComandoJanelaMercado), [this](int i, std::string_view simbolo) {
+    recursos_.pedidos.push_back("mercado " + std::to_string(i) + " " + std::string(simbolo));
+  });
+  LigaComandosMenus(servicos);
   SessaoAtual().ModoTeste = "";  // on-line: the market windows open
   PreparaOrdensClick({AcaoClick::Comprar, 12.5, "12,50", "100"}, {AcaoClick::Vender, 12.5, "12,50", "100"});
   struct Caso {
