@@ -14,7 +14,7 @@
 #include "menus/liga_comandos_web.h"
 #include "menus/menu_analises.h"
 #include "menus/ids_comandos.h"
-#include "menus/recursos_menus.h"
+#include "menus/painel_ordens_menus.h"
 #include "platform/armazem_config.h"
 #include "platform/aplicacao.h"
 #include "platform/caminhos.h"
@@ -174,7 +174,7 @@ bool AbreAnaliseBaixada(const std::string& nome, bool lembra, const Registro& se
   if (!ExisteArquivo(arquivo)) return false;
   // The crosshair goes off as the user's click on its box would turn it off.
   JanGraf(1)->DesligaCursor();
-  servicos.Servico<RecursosMenus>().AbreAnalise(arquivo, nome, lembra);
+  ExecutaRegistrado(servicos, kComandoAbreAnalise, lembra ? 1 : 0, nome);
   return true;
 }
 
@@ -204,23 +204,23 @@ void mnuDiraradu_Click(const Registro& servicos) {
   }
   if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
   JanGraf(1);
-  servicos.Servico<RecursosMenus>().AbrePainelOrdens();
+  if (PainelOrdensMenus* painel = PainelOrdensDe(servicos)) return painel->Abre();
+  RecursoIndisponivel();
 }
 
 void mnuClick_Click(int Index, const OrdemClick* ordem, const Registro& servicos, GraficoConsultado& janela1) {
-  RecursosMenus& r = servicos.Servico<RecursosMenus>();
   if (Index == 2) {
     PedeBoletaClick(CaixasDosMenus(), janela1);
     return;
   }
   if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
-  if (!r.PainelOrdensCarregado()) {
+  PainelOrdensMenus* painel = PainelOrdensDe(servicos);
+  if (!painel || !painel->Carregado()) {
     mnuDiraradu_Click(servicos);
-    if (!r.PainelOrdensCarregado()) return;
+    if (!painel || !painel->Carregado()) return;
   }
   if (!ordem) return;
-  if (const std::optional<PassoPainel> passo = PassoDaOrdem(Index, *ordem))
-    r.ExecutaPainelOrdens(passo->botao, passo->preco);
+  if (const std::optional<PassoPainel> passo = PassoDaOrdem(Index, *ordem)) painel->Executa(passo->botao, passo->preco);
 }
 
 void mnuRankClick(int Index, const Registro& servicos) {

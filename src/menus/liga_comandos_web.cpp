@@ -10,8 +10,7 @@
 #include "menus/despacho_menus.h"
 #include "menus/enderecos_menus.h"
 #include "menus/ids_comandos.h"
-#include "menus/janela_carteira.h"
-#include "menus/recursos_menus.h"
+#include "menus/painel_ordens_menus.h"
 #include "platform/texto_qt.h"
 
 #include <QCheckBox>
@@ -61,12 +60,9 @@ QFrame* FrameAnalise(frmGraphic1& j) {
 
 }  // namespace
 
-void mnuCarteira_Click(const Registro& servicos, JanelaCarteiraMenus* carteira) {
+void mnuCarteira_Click(const Registro& servicos) {
   JanGraf(1)->DesligaCursor();
-  if (carteira)
-    carteira->Abre();
-  else
-    servicos.Servico<RecursosMenus>().AbreCarteira();
+  ExecutaRegistrado(servicos, kComandoCarteira);
 }
 
 void mnuBS_Click(const Registro& servicos) {
@@ -78,9 +74,9 @@ void imgTweet_Click(NavegadorInterno& navegador) {
   for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(navegador, p);
 }
 
-void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janela1, JanelaCarteiraMenus* carteira) {
+void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janela1) {
   switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
-    case AcaoCarteira::Carteira: return mnuCarteira_Click(servicos, carteira);
+    case AcaoCarteira::Carteira: return mnuCarteira_Click(servicos);
     // Both open the order router, where the orders are followed.
     case AcaoCarteira::Roteador:
     case AcaoCarteira::VerificaOrdens: return AbreRoteador(CaixasDosMenus(), janela1);
@@ -115,8 +111,7 @@ void frmATShow(frmGraphic1& j, const std::string& simbolo) {
 
 void LigaComandosWeb(const Registro& servicos) {
   GraficoConsultado& janela1 = servicos.Servico<GraficoConsultado>();
-  JanelaCarteiraMenus* carteira = servicos.Procura<JanelaCarteiraMenus>();
-  LigaJanela1("mnuCart_Click", [&servicos, &janela1, carteira](int Index) { mnuCart_Click(Index, servicos, janela1, carteira); });
+  LigaJanela1("mnuCart_Click", [&servicos, &janela1](int Index) { mnuCart_Click(Index, servicos, janela1); });
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@ void PreparaMenuDesenhar();
 
 // The chart's right-button pop-up: this Draw menu with its buy and sell
 // items set for the pressed price, as the manual order panel of the
-// program's features (`servicos`, RecursosMenus) shows now.
+// program (`servicos`, painel_ordens_menus.h) shows now.
 class MenuDesenharDoGrafico : public ServicoMenuDesenhar {
  public:
   explicit MenuDesenharDoGrafico(const Registro& servicos) : servicos_(servicos) {}

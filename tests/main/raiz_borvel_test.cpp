@@ -44,7 +44,7 @@
 #include "menus/analise_noturna_qt.h"
 #include "menus/despacho_menus.h"
 #include "menus/ids_comandos.h"
-#include "menus/recursos_menus.h"
+#include "menus/painel_ordens_menus.h"
 #include "platform/comando_registrado.h"
 #include "layout/conteudo_layout.h"
 #include "strategy/acoes_sinal.h"
