@@ -8,7 +8,7 @@
 
 namespace qv {
 
-void CalculadoraDaJanela::Abre() {
+void AbreCalculadoraDaJanela1() {
   frmGraphic1* j = JanGraf(1);
   if (!j) return;
   const ServicosJanelaGrafico& s = j->Servicos();

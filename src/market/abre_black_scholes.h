@@ -1,13 +1,9 @@
 #pragma once
 // The option calculator as the Portfolio menu opens it: over chart window
-// 1, with that window's clock, databases, boxes and fetches.
-#include "menus/janela_black_scholes.h"
-
+// 1, with that window's clock, databases, boxes and fetches; brought
+// forward when already open.
 namespace qv {
 
-class CalculadoraDaJanela : public JanelaBlackScholesMenus {
- public:
-  void Abre() override;
-};
+void AbreCalculadoraDaJanela1();
 
 }  // namespace qv

@@ -48,7 +48,7 @@ ResultadoFtp EmSegundoPlano(const std::function<ResultadoFtp()>& f) {
   return r;
 }
 
-QLabel* Rotulo(QWidget* pai, const char* nome, int xTwips, int yTwips) {
+QLabel* RotuloAnalise(QWidget* pai, const char* nome, int xTwips, int yTwips) {
   auto* l = new QLabel(pai);
   l->setObjectName(nome);
   l->setStyleSheet("color: rgb(0, 0, 192); background: transparent;");
@@ -67,8 +67,8 @@ frmAnalise::frmAnalise(frmGraphic1& janela1, Dialogos& dialogos)
   setWindowTitle("Análise Gráfica");
   setModal(true);
   setFixedSize(PixelsDeTwips(6525), PixelsDeTwips(3270));
-  lblHora = Rotulo(this, "lblHora", 120, 120);
-  lblAtivo = Rotulo(this, "lblAtivo", 5160, 120);
+  lblHora = RotuloAnalise(this, "lblHora", 120, 120);
+  lblAtivo = RotuloAnalise(this, "lblAtivo", 5160, 120);
   txtAnalise = new QPlainTextEdit(this);
   txtAnalise->setObjectName("txtAnalise");
   txtAnalise->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -4,7 +4,7 @@
 #include "chart/visao/visao_zoom.h"
 #include "menus/analise_noturna.h"
 #include "menus/despacho_menus.h"
-#include "menus/recursos_menus.h"
+#include "menus/ids_comandos.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
 
@@ -40,7 +40,7 @@ AnaliseNoturna& AnaliseNoturnaDoProcesso() {
   return a;
 }
 
-void gravar_Click(RecursosMenus& recursos) {
+void gravar_Click(const Registro& servicos) {
   if (Marcado("gravar")) {
     DefineMarcado("gravar", kSemIndice, false);
     return;
@@ -49,18 +49,18 @@ void gravar_Click(RecursosMenus& recursos) {
   // The ticks start the cycle through the features this command was given.
   QTimer* timer = AnaliseNoturnaDoProcesso().TimerAnal;
   QObject::disconnect(timer, &QTimer::timeout, nullptr, nullptr);
-  QObject::connect(timer, &QTimer::timeout, [&recursos] { TimerAnal_Timer(recursos); });
+  QObject::connect(timer, &QTimer::timeout, [&servicos] { TimerAnal_Timer(servicos); });
   timer->start();
-  TimerAnal_Timer(recursos);
+  TimerAnal_Timer(servicos);
 }
 
-void TimerAnal_Timer(RecursosMenus& recursos) {
+void TimerAnal_Timer(const Registro& servicos) {
   AnaliseNoturna& a = AnaliseNoturnaDoProcesso();
   const DataHora dh = JanGraf(1)->Servicos().relogio.Agora();
   const std::string concluida = LeConfig("Analises", "OK", "Data");
   if (TickAnalise(dh, a.DataAnal, concluida, AbreIbov) != PassoAnalise::IniciaCiclo) return;
   a.TimerAnal->stop();
-  recursos.IniciaCicloAnalise();
+  ExecutaRegistrado(servicos, kComandoCicloAnalise);
 }
 
 void ParaAnaliseNoturna() {

@@ -4,7 +4,7 @@
 // IBOV in chart window 1 and starts the analysis cycle over the members of
 // "IBRX BRASIL" (run by the index window, which arms the timer again at its
 // end and records the cycle as Analises\OK\Data).
-#include "menus/recursos_menus.h"
+#include "platform/registro.h"
 
 #include <string>
 
@@ -20,10 +20,10 @@ AnaliseNoturna& AnaliseNoturnaDoProcesso();
 
 // The Click of `gravar`: unchecks it when checked (the timer runs on), else
 // checks it, switches the timer on and runs one tick at once. The cycle
-// starts through `recursos`.
-void gravar_Click(RecursosMenus& recursos);
+// starts by the command registered in `servicos` under its id.
+void gravar_Click(const Registro& servicos);
 // One tick of TimerAnal.
-void TimerAnal_Timer(RecursosMenus& recursos);
+void TimerAnal_Timer(const Registro& servicos);
 // Stops the timer and forgets the features its ticks were given.
 void ParaAnaliseNoturna();
 

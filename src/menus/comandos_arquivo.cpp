@@ -15,7 +15,7 @@
 #include "menus/conexao_programa.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_dde.h"
-#include "menus/recursos_menus.h"
+#include "menus/ids_comandos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -65,7 +65,7 @@ std::string SalvarConfigJan(int Index) {
 }
 
 namespace {
-RecursosMenus* recursosArquivo = nullptr;
+const Registro* servicosArquivo = nullptr;
 }  // namespace
 
 void mnuArquivo_Click(int Index) {
@@ -122,14 +122,14 @@ void mnuArquivo_Click(int Index) {
   } else if (c == "Enviar Análise Gráfica") {
     // Only a session with the publishing right offers it.
     if (SessaoAtual().Log_AnaliseGraf != "True") return;
-    if (!recursosArquivo) return RecursoIndisponivel();
-    recursosArquivo->EnviaAnaliseGrafica();
+    if (!servicosArquivo) return RecursoIndisponivel();
+    ExecutaRegistrado(*servicosArquivo, kComandoEnviaAnalise);
   }
   // Any other caption (separators, items that open a sub-menu) does nothing.
 }
 
-void LigaComandosArquivo(RecursosMenus& recursos) {
-  recursosArquivo = &recursos;
+void LigaComandosArquivo(const Registro& servicos) {
+  servicosArquivo = &servicos;
   LigaMenu("mnuArquivo", mnuArquivo_Click);
 }
 

@@ -5,10 +5,11 @@
 
 namespace qv {
 
-class RecursosMenus;
+class Registro;
 
-// `recursos`: where the items whose windows belong to later subsystems go.
-void LigaComandosArquivo(RecursosMenus& recursos);
+// `servicos`: where the items whose windows belong to later subsystems find
+// the commands those registered (ids_comandos.h).
+void LigaComandosArquivo(const Registro& servicos);
 
 // Runs the command of item Index of the File menu (the chart's toolbar and
 // keys call it with the index of the item they stand for).

@@ -13,7 +13,8 @@
 #include "data/servicos.h"
 #include "menus/liga_comandos_web.h"
 #include "menus/menu_analises.h"
-#include "menus/recursos_menus.h"
+#include "menus/ids_comandos.h"
+#include "menus/painel_ordens_menus.h"
 #include "platform/armazem_config.h"
 #include "platform/aplicacao.h"
 #include "platform/caminhos.h"
@@ -81,7 +82,7 @@ void mnuAF_Click(const std::string& legenda) {
 
 // ---- Help ----
 
-void mnuAjuda_Click(const std::string& legenda, QWidget* dono, RecursosMenus& recursos) {
+void mnuAjuda_Click(const std::string& legenda, QWidget* dono, const Registro& servicos) {
   const ComandoAjuda c = ComandoMenuAjuda(legenda, SessaoAtual().Log_Email);
   switch (c.acao) {
     case AcaoAjuda::Nenhuma:
@@ -103,7 +104,7 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, RecursosMenus& re
       return;
     }
     case AcaoAjuda::Sobre:
-      return recursos.MostraSobre();
+      return ExecutaRegistrado(servicos, kComandoSobre);
     case AcaoAjuda::VersaoBeta: {
       const RespostaMsg r = CaixasDosMenus().Mensagem(
           "Esta opção instala uma versão ainda não oficial da plataforma, que pode conter bugs e problemas não "
@@ -162,7 +163,7 @@ void mnuVC_Click(GrupoVideo grupo, int Index) {
   if (auto p = PaginaVideo(grupo, Index, Offline())) AbrePagina(Navegador(), *p);
 }
 
-bool AbreAnaliseBaixada(const std::string& nome, bool lembra, RecursosMenus& recursos) {
+bool AbreAnaliseBaixada(const std::string& nome, bool lembra, const Registro& servicos) {
   if (!NomeAnaliseValido(nome)) return false;
   const std::string arquivo = CaminhoPrograma(nome + ".zbl");
   ::unlink(arquivo.c_str());
@@ -173,29 +174,29 @@ bool AbreAnaliseBaixada(const std::string& nome, bool lembra, RecursosMenus& rec
   if (!ExisteArquivo(arquivo)) return false;
   // The crosshair goes off as the user's click on its box would turn it off.
   JanGraf(1)->DesligaCursor();
-  recursos.AbreAnalise(arquivo, nome, lembra);
+  ExecutaRegistrado(servicos, kComandoAbreAnalise, lembra ? 1 : 0, nome);
   return true;
 }
 
-void mnuAgrR_Click(const std::string& legenda, RecursosMenus& recursos) {
+void mnuAgrR_Click(const std::string& legenda, const Registro& servicos) {
   if (legenda == kLegendaAjudaRobos) return AbrePagina(Navegador(), PaginaAjudaRobos());
   if (legenda == "-" || legenda.empty()) return;
-  AbreAnaliseBaixada(legenda, false, recursos);
+  AbreAnaliseBaixada(legenda, false, servicos);
 }
 
-void mnuAgr_Click(int Index, const std::string& legenda, RecursosMenus& recursos) {
+void mnuAgr_Click(int Index, const std::string& legenda, const Registro& servicos) {
   if (Index <= 1) return;  // the submenu headers
   JanGraf(1)->DefineTextoTicker(legenda);
-  AbreAnaliseBaixada(legenda, false, recursos);
+  AbreAnaliseBaixada(legenda, false, servicos);
 }
 
-void mnuAt_Click(RecursosMenus& recursos) { AbreAnaliseBaixada(TextoTicker(), true, recursos); }
+void mnuAt_Click(const Registro& servicos) { AbreAnaliseBaixada(TextoTicker(), true, servicos); }
 
 void mnuAT2_Click() { frmATShow(*JanGraf(1), TextoTicker()); }
 
 // ---- Click orders and order-book pop-ups ----
 
-void mnuDiraradu_Click(RecursosMenus& recursos) {
+void mnuDiraradu_Click(const Registro& servicos) {
   if (SessaoAtual().SoMLP) {
     CaixasDosMenus().Mensagem("Função não disponível neste acesso.", "Programa VUD Off-line", BotoesMsg::Ok,
                               IconeMsg::Informacao);
@@ -203,36 +204,37 @@ void mnuDiraradu_Click(RecursosMenus& recursos) {
   }
   if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
   JanGraf(1);
-  recursos.AbrePainelOrdens();
+  if (PainelOrdensMenus* painel = PainelOrdensDe(servicos)) return painel->Abre();
+  RecursoIndisponivel();
 }
 
-void mnuClick_Click(int Index, const OrdemClick* ordem, RecursosMenus& r, GraficoConsultado& janela1) {
+void mnuClick_Click(int Index, const OrdemClick* ordem, const Registro& servicos, GraficoConsultado& janela1) {
   if (Index == 2) {
     PedeBoletaClick(CaixasDosMenus(), janela1);
     return;
   }
   if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
-  if (!r.PainelOrdensCarregado()) {
-    mnuDiraradu_Click(r);
-    if (!r.PainelOrdensCarregado()) return;
+  PainelOrdensMenus* painel = PainelOrdensDe(servicos);
+  if (!painel || !painel->Carregado()) {
+    mnuDiraradu_Click(servicos);
+    if (!painel || !painel->Carregado()) return;
   }
   if (!ordem) return;
-  if (const std::optional<PassoPainel> passo = PassoDaOrdem(Index, *ordem))
-    r.ExecutaPainelOrdens(passo->botao, passo->preco);
+  if (const std::optional<PassoPainel> passo = PassoDaOrdem(Index, *ordem)) painel->Executa(passo->botao, passo->preco);
 }
 
-void mnuRankClick(int Index, RecursosMenus& recursos) {
+void mnuRankClick(int Index, const Registro& servicos) {
   if (Offline()) return AvisaOffline();
-  recursos.AbreJanelaMercado(Index, TagTicker());
+  ExecutaRegistrado(servicos, kComandoJanelaMercado, Index, TagTicker());
 }
 
-void AplicaEfeitoLivro(const EfeitoMenuLivro& efeito, bool resumo, RecursosMenus& recursos,
+void AplicaEfeitoLivro(const EfeitoMenuLivro& efeito, bool resumo, const Registro& servicos,
                        GraficoConsultado& janela1) {
   if (efeito.gravaResumo)
     GravaConfig(kAplicacao, "BookResumoN-" + std::to_string(SessaoAtual().NumJanela) + "-1", "Resumo",
                 resumo ? "True" : "False");
   if (efeito.enviaBoletaClick) PedeBoletaClick(CaixasDosMenus(), janela1);
-  if (efeito.janelaMercado >= 0) mnuRankClick(efeito.janelaMercado, recursos);
+  if (efeito.janelaMercado >= 0) mnuRankClick(efeito.janelaMercado, servicos);
 }
 
 }  // namespace qv

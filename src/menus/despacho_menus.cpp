@@ -3,11 +3,13 @@
 #include "chart/janela/frm_graphic1.h"
 
 #include "menus/frm_menus.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
 #include "platform/texto_qt.h"
 
 #include <QAction>
 
+#include <algorithm>
 #include <exception>
 #include <map>
 
@@ -68,6 +70,25 @@ void LigaJanela1(std::string_view alvo, ManipuladorMenu manipulador) {
 }
 
 bool Janela1Ligada(std::string_view alvo) { return ManipuladoresJanela1().count(alvo) > 0; }
+
+void LigaComandosRegistrados(const Registro& servicos) {
+  for (ComandoRegistrado* c : servicos.Extensoes<ComandoRegistrado>()) {
+    ManipuladorMenu m = [c](int Index) { c->Executa(Index, {}); };
+    const auto& tabela = TabelaEncaminhamento();
+    const bool alvo = std::any_of(tabela.begin(), tabela.end(), [c](const Encaminhamento& e) { return e.alvo == c->Id(); });
+    if (alvo)
+      LigaJanela1(c->Id(), std::move(m));
+    else
+      LigaMenu(c->Id(), std::move(m));
+  }
+}
+
+void ExecutaRegistrado(const Registro& servicos, std::string_view id, int Index, std::string_view texto) {
+  ComandoRegistrado* c = ComandoDe(servicos, id);
+  if (!c) return RecursoIndisponivel();
+  const std::string t(texto);
+  Executa([c, &t](int i) { c->Executa(i, t); }, Index);
+}
 
 void DesligaTodosOsMenus() {
   Manipuladores().clear();

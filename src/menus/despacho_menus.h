@@ -37,6 +37,7 @@
 //
 // All of it runs on the user-interface thread.
 #include "platform/dialogos.h"
+#include "platform/registro.h"
 #include "menus/arvore_menus.h"
 
 #include <functional>
@@ -59,6 +60,17 @@ bool Janela1Ligada(std::string_view alvo);
 
 // Forgets every handler connected by LigaMenu and LigaJanela1.
 void DesligaTodosOsMenus();
+
+// Connects every command the folders registered in `servicos`
+// (comando_registrado.h): an id that is a forwarded item's target as
+// LigaJanela1, any other as LigaMenu, over what was connected before under
+// it. The commands stay `servicos`'s, which must outlive the connection.
+void LigaComandosRegistrados(const Registro& servicos);
+
+// Runs the command a folder above registered under `id` (ids_comandos.h)
+// as an item's handler runs, or tells the user the feature is not there yet.
+void ExecutaRegistrado(const Registro& servicos, std::string_view id, int Index = kSemIndice,
+                       std::string_view texto = {});
 
 // Runs what choosing the item runs (the chart's keys and toolbar, tests).
 void ClicaMenu(std::string_view nome, int Index = kSemIndice);

@@ -41,7 +41,7 @@ void GravaEstadoLivro(const EstadoMenuLivro& e) {
 }
 
 template <typename Regra>
-void ComandoLivro(Regra regra, RecursosMenus& recursos, GraficoConsultado& janela1, PintorLivro* pintor) {
+void ComandoLivro(Regra regra, const Registro& servicos, GraficoConsultado& janela1, PintorLivro* pintor) {
   EstadoMenuLivro e = LeEstadoLivro();
   const EfeitoMenuLivro efeito = regra(e);
   GravaEstadoLivro(e);
@@ -49,7 +49,7 @@ void ComandoLivro(Regra regra, RecursosMenus& recursos, GraficoConsultado& janel
   // trading folder).
   if (pintor && efeito.limpaCache) pintor->LimpaCache();
   if (pintor && efeito.limpaSequencia) pintor->LimpaSequencia();
-  AplicaEfeitoLivro(efeito, e.marcado[8], recursos, janela1);
+  AplicaEfeitoLivro(efeito, e.marcado[8], servicos, janela1);
 }
 
 // Sets the items of an array from `inicio` on: an existing element gets its
@@ -77,12 +77,11 @@ void MontaMenuAnalises(const std::string& analises, const std::string& robos) {
 }
 
 void LigaComandosPaginas(const Registro& servicos) {
-  RecursosMenus& recursos = servicos.Servico<RecursosMenus>();
   GraficoConsultado& janela1 = servicos.Servico<GraficoConsultado>();
   // The order-book commands: their rule, then what it asks of the panel.
   PintorLivro* pintor = servicos.Extensao<PintorLivro>(kPintorLivro);
-  auto livro = [&recursos, &janela1, pintor](auto regra) {
-    return [regra, &recursos, &janela1, pintor](int) { ComandoLivro(regra, recursos, janela1, pintor); };
+  auto livro = [&servicos, &janela1, pintor](auto regra) {
+    return [regra, &servicos, &janela1, pintor](int) { ComandoLivro(regra, servicos, janela1, pintor); };
   };
 
   // Indicators.
@@ -98,13 +97,13 @@ void LigaComandosPaginas(const Registro& servicos) {
   LigaMenu("mnuIBOV", livro([](EstadoMenuLivro& e) { return ClicaComposicaoIbov(e); }));
 
   // Help.
-  LigaMenu("mnuAjuda", [&recursos](int i) { mnuAjuda_Click(LegendaCanonica("mnuAjuda", i), nullptr, recursos); });
+  LigaMenu("mnuAjuda", [&servicos](int i) { mnuAjuda_Click(LegendaCanonica("mnuAjuda", i), nullptr, servicos); });
   LigaMenu("mnuAjudaEst", [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Estudos, LegendaCanonica("mnuAjudaEst", i)); });
   LigaMenu("mnuAjudaOsc",
            [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Osciladores, LegendaCanonica("mnuAjudaOsc", i)); });
   LigaMenu("mnuAjudaRT", [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Rastreadores, LegendaCanonica("mnuAjudaRT", i)); });
   LigaMenu("mnuAjudaSS", [](int i) { mnuAjudaSS_Click(i); });
-  LigaMenu("gravar", [&recursos](int) { gravar_Click(recursos); });
+  LigaMenu("gravar", [&servicos](int) { gravar_Click(servicos); });
 
   // Chart analysis: lessons and courses select by index.
   const std::pair<const char*, GrupoVideo> videos[] = {
@@ -116,17 +115,17 @@ void LigaComandosPaginas(const Registro& servicos) {
     const GrupoVideo g = grupo;
     LigaMenu(nome, [g](int i) { mnuVC_Click(g, i); });
   }
-  LigaMenu("mnuAgr", [&recursos](int i) { mnuAgr_Click(i, LegendaCanonica("mnuAgr", i), recursos); });
-  LigaMenu("mnuAgrR", [&recursos](int i) { mnuAgrR_Click(LegendaCanonica("mnuAgrR", i), recursos); });
-  LigaMenu("mnuAt", [&recursos](int) { mnuAt_Click(recursos); });
+  LigaMenu("mnuAgr", [&servicos](int i) { mnuAgr_Click(i, LegendaCanonica("mnuAgr", i), servicos); });
+  LigaMenu("mnuAgrR", [&servicos](int i) { mnuAgrR_Click(LegendaCanonica("mnuAgrR", i), servicos); });
+  LigaMenu("mnuAt", [&servicos](int) { mnuAt_Click(servicos); });
   LigaMenu("mnuAT2", [](int) { mnuAT2_Click(); });
 
   // Click orders and the order-book pop-ups.
-  LigaMenu("mnuDiraradu", [&recursos](int) { mnuDiraradu_Click(recursos); });
-  LigaMenu("mnuClick", [&recursos, &janela1](int i) {
+  LigaMenu("mnuDiraradu", [&servicos](int) { mnuDiraradu_Click(servicos); });
+  LigaMenu("mnuClick", [&servicos, &janela1](int i) {
     const auto& ordens = OrdensClick();
     const OrdemClick* ordem = (i == 0 || i == 1) && ordens[i] ? &*ordens[i] : nullptr;
-    mnuClick_Click(i, ordem, recursos, janela1);
+    mnuClick_Click(i, ordem, servicos, janela1);
   });
   LigaMenu("mnuBolClick", livro([](EstadoMenuLivro& e) { return ClicaBoletaClick(e); }));
   LigaMenu("mnuIBOV2", livro([](EstadoMenuLivro& e) {
@@ -137,9 +136,9 @@ void LigaComandosPaginas(const Registro& servicos) {
              ClicaBook2(e);
              return EfeitoMenuLivro{};
            }));
-  LigaMenu("mnuLOi", [&recursos, &janela1, pintor](int i) {
+  LigaMenu("mnuLOi", [&servicos, &janela1, pintor](int i) {
     const std::string legenda = LegendaCanonica("mnuLOi", i);
-    ComandoLivro([i, &legenda](EstadoMenuLivro& e) { return ClicaItemLivro(e, i, legenda); }, recursos, janela1,
+    ComandoLivro([i, &legenda](EstadoMenuLivro& e) { return ClicaItemLivro(e, i, legenda); }, servicos, janela1,
                  pintor);
   });
 }

@@ -9,8 +9,9 @@
 
 namespace qv {
 
-// `servicos`: the program's, whole; the commands keep its features' windows
-// (RecursosMenus) and chart window 1 (GraficoConsultado).
+// `servicos`: the program's, whole; the commands keep it, for the features
+// the folders above registered (ids_comandos.h) and chart window 1
+// (GraficoConsultado).
 void LigaComandosPaginas(const Registro& servicos);
 
 // The chart-analysis menu as the session's access reply lists the

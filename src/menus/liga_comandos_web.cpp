@@ -9,9 +9,8 @@
 #include "menus/comandos_web.h"
 #include "menus/despacho_menus.h"
 #include "menus/enderecos_menus.h"
-#include "menus/janela_black_scholes.h"
-#include "menus/janela_carteira.h"
-#include "menus/recursos_menus.h"
+#include "menus/ids_comandos.h"
+#include "menus/painel_ordens_menus.h"
 #include "platform/texto_qt.h"
 
 #include <QCheckBox>
@@ -61,33 +60,27 @@ QFrame* FrameAnalise(frmGraphic1& j) {
 
 }  // namespace
 
-void mnuCarteira_Click(RecursosMenus& recursos, JanelaCarteiraMenus* carteira) {
+void mnuCarteira_Click(const Registro& servicos) {
   JanGraf(1)->DesligaCursor();
-  if (carteira)
-    carteira->Abre();
-  else
-    recursos.AbreCarteira();
+  ExecutaRegistrado(servicos, kComandoCarteira);
 }
 
-void mnuBS_Click(RecursosMenus& recursos, JanelaBlackScholesMenus* calculadora) {
+void mnuBS_Click(const Registro& servicos) {
   JanGraf(1);
-  if (calculadora)
-    calculadora->Abre();
-  else
-    recursos.AbreBlackScholes();
+  ExecutaRegistrado(servicos, kComandoBlackScholes);
 }
 
 void imgTweet_Click(NavegadorInterno& navegador) {
   for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(navegador, p);
 }
 
-void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1, JanelaCarteiraMenus* carteira) {
+void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janela1) {
   switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
-    case AcaoCarteira::Carteira: return mnuCarteira_Click(recursos, carteira);
+    case AcaoCarteira::Carteira: return mnuCarteira_Click(servicos);
     // Both open the order router, where the orders are followed.
     case AcaoCarteira::Roteador:
     case AcaoCarteira::VerificaOrdens: return AbreRoteador(CaixasDosMenus(), janela1);
-    case AcaoCarteira::BlackScholes: return mnuBS_Click(recursos);
+    case AcaoCarteira::BlackScholes: return mnuBS_Click(servicos);
     case AcaoCarteira::CadastroOpcoes:
       return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
     case AcaoCarteira::Nenhuma: return;
@@ -117,16 +110,8 @@ void frmATShow(frmGraphic1& j, const std::string& simbolo) {
 }
 
 void LigaComandosWeb(const Registro& servicos) {
-  RecursosMenus& recursos = servicos.Servico<RecursosMenus>();
   GraficoConsultado& janela1 = servicos.Servico<GraficoConsultado>();
-  JanelaCarteiraMenus* carteira = servicos.Procura<JanelaCarteiraMenus>();
-  // The option calculator, when the market folder registered it.
-  JanelaBlackScholesMenus* calculadora = servicos.Procura<JanelaBlackScholesMenus>();
-  LigaJanela1("mnuCart_Click", [&recursos, &janela1, carteira, calculadora](int Index) {
-    if (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index)) == AcaoCarteira::BlackScholes)
-      return mnuBS_Click(recursos, calculadora);
-    mnuCart_Click(Index, recursos, janela1, carteira);
-  });
+  LigaJanela1("mnuCart_Click", [&servicos, &janela1](int Index) { mnuCart_Click(Index, servicos, janela1); });
 }
 
 }  // namespace qv

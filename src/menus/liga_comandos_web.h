@@ -3,7 +3,7 @@
 // and the "cart" and "aplic" buttons) and the technical-analysis comment
 // frame of the chart (frmATShow).
 #include "common/consulta_grafico.h"
-#include "menus/recursos_menus.h"
+#include "menus/painel_ordens_menus.h"
 #include "platform/registro.h"
 
 #include <string>
@@ -11,19 +11,14 @@
 namespace qv {
 
 class frmGraphic1;
-class JanelaBlackScholesMenus;
-class JanelaCarteiraMenus;
 class NavegadorInterno;
 
-// The portfolio window opens through `carteira` when the portfolio folder
-// registered it, the other portfolio windows through `recursos`; the router
-// starts on `janela1`'s symbol.
-void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1,
-                   JanelaCarteiraMenus* carteira = nullptr);
-void mnuCarteira_Click(RecursosMenus& recursos, JanelaCarteiraMenus* carteira = nullptr);
-// The option calculator opens through `calculadora` when the market folder
-// registered it.
-void mnuBS_Click(RecursosMenus& recursos, JanelaBlackScholesMenus* calculadora = nullptr);
+// The portfolio window and the option calculator open by the commands
+// registered in `servicos` under their ids; the router starts on
+// `janela1`'s symbol.
+void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janela1);
+void mnuCarteira_Click(const Registro& servicos);
+void mnuBS_Click(const Registro& servicos);
 // The header's social-network image: the product site's media page, then
 // the product's page on the social network (`navegador`: where a page the
 // program shows itself opens).

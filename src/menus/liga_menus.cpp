@@ -20,7 +20,7 @@
 #include "menus/frm_menus.h"
 #include "menus/janelas_estilos.h"
 #include "menus/menus_janela.h"
-#include "menus/recursos_menus.h"
+#include "menus/painel_ordens_menus.h"
 #include "app/janelas_grafico.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/servicos_janela.h"
@@ -47,26 +47,24 @@ void LigaMenus(Registro& r) {
   r.Cria<AvisoAbrindo, frmAbrindo>();        // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
   r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
-  // The order panel, market windows and analysis layouts the menus open
-  // wait for their subsystems.
-  r.Cria<RecursosMenus, RecursosPendentes>(&r);
-  r.Requer<RecursosMenus>("menus");
   r.Requer<GraficoConsultado>("menus");
 }
 
 void LigaComandosMenus(const Registro& servicos) {
   LigaComandosJanela1();
-  LigaComandosArquivo(servicos.Servico<RecursosMenus>());
+  LigaComandosArquivo(servicos);
   LigaComandosTelas();
   LigaComandosManutencao();
   LigaComandosPaginas(servicos);
   LigaComandosEstudos();
-  LigaComandosDesenhar(servicos.Procura<JanelasEstilos>(), servicos.Procura<RecursosMenus>());
+  LigaComandosDesenhar(servicos.Procura<JanelasEstilos>(), &servicos);
   LigaComandosEstPers();
   LigaComandosListas();
   LigaComandosExportar();
   LigaComandosPreferencias(servicos.Procura<JanelasEstilos>());
   LigaComandosWeb(servicos);
+  // What the folders registered, by its id, over the container's own.
+  LigaComandosRegistrados(servicos);
 }
 
 void DesligaComandosMenus() {

@@ -11,7 +11,7 @@
 #include "menus/janelas_estilos.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/ordem_click.h"
-#include "menus/recursos_menus.h"
+#include "menus/painel_ordens_menus.h"
 #include "platform/numeros.h"
 
 #include <QApplication>
@@ -79,12 +79,12 @@ void PreparaMenuDesenhar() {
     if (QMenu* menu = Menus().Menu(nome)) QObject::connect(menu, &QMenu::aboutToShow, menu, [] { MostraMarcasDesenhar(); });
 }
 
-void LigaComandosDesenhar(JanelasEstilos* estilos, RecursosMenus* recursos) {
-  LigaJanela1("mnuDesenhar_Click", [recursos](int i) {
+void LigaComandosDesenhar(JanelasEstilos* estilos, const Registro* servicos) {
+  LigaJanela1("mnuDesenhar_Click", [servicos](int i) {
     // The broker ranking, times and trades and the full book; the background
     // colours are not in the program yet.
-    if (i >= 1 && i <= 3 && recursos) {
-      mnuRankClick(i - 1, *recursos);
+    if (i >= 1 && i <= 3 && servicos) {
+      mnuRankClick(i - 1, *servicos);
       return;
     }
     if (i >= 1 && i <= 4) {
@@ -122,9 +122,9 @@ void LigaComandosDesenhar(JanelasEstilos* estilos, RecursosMenus* recursos) {
 
 void MenuDesenharDoGrafico::MostraMenuDesenhar(const MenuOrdem& m) {
   const std::string lote = TextoNumero(m.lote);
-  RecursosMenus& r = servicos_.Servico<RecursosMenus>();
+  PainelOrdensMenus* p = PainelOrdensDe(servicos_);
   const std::optional<BotoesPainelOrdens> painel =
-      r.PainelOrdensCarregado() ? std::optional<BotoesPainelOrdens>(r.BotoesPainel()) : std::nullopt;
+      p && p->Carregado() ? std::optional<BotoesPainelOrdens>(p->Botoes()) : std::nullopt;
   const AcoesClick acoes = AcoesDoClick(painel);
   PreparaOrdensClick({acoes.compra, m.preco, m.precoTexto, lote}, {acoes.venda, m.preco, m.precoTexto, lote});
   DefineVisivel("mnuClick", 2, m.boletaVisivel);

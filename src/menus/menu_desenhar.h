@@ -9,19 +9,18 @@
 
 namespace qv {
 
-class RecursosMenus;
-
 // Connects the Draw and Fibonacci items.
 class JanelasEstilos;
 // `estilos`: the line-style dialogs (the Fibonacci sub-menu's last item).
-void LigaComandosDesenhar(JanelasEstilos* estilos, RecursosMenus* recursos = nullptr);
+// `servicos`: where the market windows' command is found (null: none).
+void LigaComandosDesenhar(JanelasEstilos* estilos, const Registro* servicos = nullptr);
 // Reads the stored options into the items' marks, which follow the
 // process's marks whenever the menus open; once, when the container is built.
 void PreparaMenuDesenhar();
 
 // The chart's right-button pop-up: this Draw menu with its buy and sell
 // items set for the pressed price, as the manual order panel of the
-// program's features (`servicos`, RecursosMenus) shows now.
+// program (`servicos`, painel_ordens_menus.h) shows now.
 class MenuDesenharDoGrafico : public ServicoMenuDesenhar {
  public:
   explicit MenuDesenharDoGrafico(const Registro& servicos) : servicos_(servicos) {}

@@ -3,7 +3,7 @@
 // prepares, for the level under the pointer, what its buy and sell items do
 // (action, price, lot) as data; the item's caption only shows it, and the
 // command never reads the caption back.
-#include "menus/recursos_menus.h"
+#include "menus/painel_ordens_menus.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,8 @@
 
 #include "chart/janela/servicos_janela.h"
 #include "data/con_db.h"
-#include "menus/janela_carteira.h"
+#include "menus/ids_comandos.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
 #include "platform/relogio.h"
 #include "portfolio/frm_carteira.h"
@@ -16,12 +17,14 @@ namespace {
 
 // One portfolio window per process: asked again while it is open, it comes
 // forward as it is.
-class JanelaCarteiraQt : public JanelaCarteiraMenus {
+class JanelaCarteiraQt {
  public:
   explicit JanelaCarteiraQt(const ServicosCarteira& servicos) : servicos_(servicos) {}
   // The window holds the registry's services: it goes with them.
-  ~JanelaCarteiraQt() override { delete janela_.data(); }
-  void Abre() override {
+  ~JanelaCarteiraQt() { delete janela_.data(); }
+  JanelaCarteiraQt(const JanelaCarteiraQt&) = delete;
+  JanelaCarteiraQt& operator=(const JanelaCarteiraQt&) = delete;
+  void Abre() {
     if (!janela_) {
       janela_ = new frmCarteira(servicos_);
       janela_->show();  // in the state the load gave it (maximised, when remembered so)
@@ -48,8 +51,10 @@ class CarregaCARTCarteira : public ServicoCarteiraJanela {
 
 void LigaPortfolio(Registro& r) {
   r.Cria<MarcasCarteiraCarga, MarcasDaCarteira>(r.Servico<ProgramaDoBanco>());
-  r.Cria<JanelaCarteiraMenus, JanelaCarteiraQt>(
+  // The Portfolio menu's window (F2, "Acompanhar Carteira", the bar's "cart").
+  auto& janela = r.Guarda<JanelaCarteiraQt>(
       ServicosCarteira{r.Servico<ProgramaDoBanco>(), r.Servico<Dialogos>(), r.Servico<Relogio>()});
+  RegistraComando(r, std::string(kComandoCarteira), [&janela](int) { janela.Abre(); });
   // In place of the chart's empty slot.
   r.Retira<ServicoCarteiraJanela>();
   r.Cria<ServicoCarteiraJanela, CarregaCARTCarteira>();

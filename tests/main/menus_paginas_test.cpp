@@ -15,7 +15,9 @@
 #include "menus/frm_menus.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/liga_menus.h"
-#include "menus/recursos_menus.h"
+#include "menus/ids_comandos.h"
+#include "menus/painel_ordens_menus.h"
+#include "platform/comando_registrado.h"
 #include "menus_guardados.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -55,19 +57,19 @@ class NavegadorGravado : public NavegadorInterno {
   std::vector<Pagina> abertos;
 };
 
-// The features the menus open, as they are asked for.
-class RecursosGravados : public RecursosPendentes {
+// The manual order panel the menus run, as it is asked for.
+class PainelGravado : public PainelOrdensMenus {
  public:
-  bool PainelOrdensCarregado() override { return true; }
-  void AbrePainelOrdens() override { pedidos.push_back("painel"); }
-  void ExecutaPainelOrdens(BotaoPainel botao, double preco) override {
-    pedidos.push_back("botão " + std::to_string(static_cast<int>(botao)) + " a " + std::to_string(preco));
+  explicit PainelGravado(std::vector<std::string>& pedidos) : pedidos_(pedidos) {}
+  bool Carregado() override { return true; }
+  BotoesPainelOrdens Botoes() override { return {}; }
+  void Abre() override { pedidos_.push_back("painel"); }
+  void Executa(BotaoPainel botao, double preco) override {
+    pedidos_.push_back("botão " + std::to_string(static_cast<int>(botao)) + " a " + std::to_string(preco));
   }
-  void AbreJanelaMercado(int indice, const std::string& simbolo) override {
-    pedidos.push_back("mercado " + std::to_string(indice) + " " + simbolo);
-  }
-  void MostraSobre() override { pedidos.push_back("sobre"); }
-  std::vector<std::string> pedidos;
+
+ private:
+  std::vector<std::string>& pedidos_;
 };
 
 class MenusPaginas : public testing::Test {
@@ -101,7 +103,7 @@ class MenusPaginas : public testing::Test {
   DialogosRoteiro dialogos_;
   AmbienteCarga amb_;
   NavegadorGravado navegador_;
-  RecursosGravados recursos_;  // outlives the root, whose commands may hold it
+  std::vector<std::string> pedidos_;  // what the features were asked
   std::unique_ptr<RaizBorvel> raiz_;
   frmGraphic1* j_ = nullptr;
   // What the commands mark, hide or tag in the menu container, taken back.
@@ -183,9 +185,16 @@ TEST_F(MenusPaginas, OrdemClickUsaOPrecoPreparadoEAbreOPainel) {
 // The commands reach the features the registry holds when they are
 // connected, and none once they are disconnected.
 TEST_F(MenusPaginas, ComandosUsamOsRecursosRegistrados) {
-  raiz_->Servicos().Retira<RecursosMenus>();
-  raiz_->Servicos().Registra<RecursosMenus>(recursos_);
-  LigaComandosMenus(raiz_->Servicos());
+  // The market windows' commands and the order panel, as the folders above
+  // register them.
+  Registro servicos;
+  servicos.Registra<GraficoConsultado>(raiz_->Servicos().Servico<GraficoConsultado>());
+  servicos.CriaExtensao<PainelOrdensMenus, PainelGravado>(kPainelOrdens, 0, pedidos_);
+  RegistraComando(servicos, std::string(kComandoSobre), [this](int) { pedidos_.push_back("sobre"); });
+  RegistraComandoComTexto(servicos, std::string(kComandoJanelaMercado), [this](int i, std::string_view simbolo) {
+    pedidos_.push_back("mercado " + std::to_string(i) + " " + std::string(simbolo));
+  });
+  LigaComandosMenus(servicos);
   SessaoAtual().ModoTeste = "";  // on-line: the market windows open
   PreparaOrdensClick({AcaoClick::Comprar, 12.5, "12,50", "100"}, {AcaoClick::Vender, 12.5, "12,50", "100"});
   struct Caso {
@@ -199,17 +208,17 @@ TEST_F(MenusPaginas, ComandosUsamOsRecursosRegistrados) {
       {"mnuLOi", 1, "mercado 0 IBOV"},
   };
   for (const Caso& c : casos) {
-    recursos_.pedidos.clear();
+    pedidos_.clear();
     ClicaMenu(c.item, c.indice);
-    ASSERT_FALSE(recursos_.pedidos.empty()) << c.item;
-    EXPECT_EQ(recursos_.pedidos.back(), c.pedido) << c.item;
+    ASSERT_FALSE(pedidos_.empty()) << c.item;
+    EXPECT_EQ(pedidos_.back(), c.pedido) << c.item;
   }
   EXPECT_EQ(UltimoTexto(), "");
 
   DesligaComandosMenus();
-  recursos_.pedidos.clear();
+  pedidos_.clear();
   ClicaMenu("mnuAjuda", 27);
-  EXPECT_TRUE(recursos_.pedidos.empty());
+  EXPECT_TRUE(pedidos_.empty());
   EXPECT_EQ(UltimoTexto(), "Recurso ainda não disponível.");
 }
 

@@ -44,7 +44,9 @@
 #include "common/servico_acoes.h"
 #include "menus/analise_noturna_qt.h"
 #include "menus/despacho_menus.h"
-#include "menus/recursos_menus.h"
+#include "menus/ids_comandos.h"
+#include "menus/painel_ordens_menus.h"
+#include "platform/comando_registrado.h"
 #include "layout/conteudo_layout.h"
 #include "strategy/acoes_sinal.h"
 #include "menus/frm_menus.h"
@@ -817,7 +819,7 @@ TEST_F(RaizPrograma, TheStaffBatchWalksIbrxOnceAndRecordsTheDay) {
   SessaoAtual().Log_Codigo = "1";
   DefineMarcado("gravar", kSemIndice, true);
   AnaliseNoturnaDoProcesso().DataAnal = "23/12/26";
-  raiz_->Servicos().Servico<RecursosMenus>().IniciaCicloAnalise();
+  ComandoDe(raiz_->Servicos(), kComandoCicloAnalise)->Executa(kSemIndice, {});
   QWidget* painel = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == "frmIBOV" && w->isVisible()) painel = w;

@@ -4,7 +4,6 @@
 // disconnected when it goes.
 #include "common/grafico_consultado_falso.h"
 #include "menus/liga_menus.h"
-#include "menus/recursos_menus.h"
 #include "platform/registro.h"
 
 namespace qv::teste {
@@ -12,7 +11,6 @@ namespace qv::teste {
 class ComandosLigados {
  public:
   ComandosLigados() {
-    servicos_.Registra<RecursosMenus>(recursos_);
     servicos_.Registra<GraficoConsultado>(janela1_);
     LigaComandosMenus(servicos_);
   }
@@ -21,7 +19,6 @@ class ComandosLigados {
   ComandosLigados& operator=(const ComandosLigados&) = delete;
 
  private:
-  RecursosPendentes recursos_;
   GraficoConsultadoFalso janela1_;
   Registro servicos_;
 };

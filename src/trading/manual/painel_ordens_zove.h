@@ -3,7 +3,7 @@
 // chart window 1, and the price pane's order pop-up runs its buttons.
 #include <QPointer>
 
-#include "menus/recursos_menus.h"
+#include "menus/painel_ordens_menus.h"
 #include "platform/dialogos.h"
 #include "trading/manual/frm_zove.h"
 
