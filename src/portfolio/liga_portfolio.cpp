@@ -1,5 +1,6 @@
 #include "portfolio/liga_portfolio.h"
 
+#include "chart/janela/parte_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "data/con_db.h"
 #include "menus/janela_carteira.h"
@@ -7,6 +8,7 @@
 #include "platform/relogio.h"
 #include "portfolio/frm_carteira.h"
 #include "portfolio/marcas_carteira.h"
+#include "portfolio/marcas_carteira_pintura.h"
 
 #include <QPointer>
 
@@ -44,10 +46,20 @@ class CarregaCARTCarteira : public ServicoCarteiraJanela {
   void CarregaCART(int /*janela*/) override {}
 };
 
+// The marks of the portfolio's operations on the bars of a chart.
+class ParteMarcasCarteira : public ParteJanela {
+ public:
+  std::vector<const PassoPintura*> Passos() const override { return {&passo_}; }
+
+ private:
+  PassoMarcasCarteira passo_;
+};
+
 }  // namespace
 
 void LigaPortfolio(Registro& r) {
   r.Cria<MarcasCarteiraCarga, MarcasDaCarteira>(r.Servico<ProgramaDoBanco>());
+  r.CriaExtensao<ParteJanela, ParteMarcasCarteira>("marcas_carteira", 0);
   r.Cria<JanelaCarteiraMenus, JanelaCarteiraQt>(
       ServicosCarteira{r.Servico<ProgramaDoBanco>(), r.Servico<Dialogos>(), r.Servico<Relogio>()});
   // In place of the chart's empty slot.
