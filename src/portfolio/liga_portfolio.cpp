@@ -1,7 +1,6 @@
 #include "portfolio/liga_portfolio.h"
 
 #include "chart/janela/parte_janela.h"
-#include "chart/janela/servicos_janela.h"
 #include "data/con_db.h"
 #include "menus/janela_carteira.h"
 #include "platform/dialogos.h"
@@ -39,13 +38,6 @@ class JanelaCarteiraQt : public JanelaCarteiraMenus {
   QPointer<frmCarteira> janela_;
 };
 
-// A "CART<code>" text typed in a chart's ticker box: the chart of a
-// portfolio has no drawing in this system, so it loads nothing.
-class CarregaCARTCarteira : public ServicoCarteiraJanela {
- public:
-  void CarregaCART(int /*janela*/) override {}
-};
-
 // The marks of the portfolio's operations on the bars of a chart.
 class ParteMarcasCarteira : public ParteJanela {
  public:
@@ -62,9 +54,6 @@ void LigaPortfolio(Registro& r) {
   r.CriaExtensao<ParteJanela, ParteMarcasCarteira>("marcas_carteira", 0);
   r.Cria<JanelaCarteiraMenus, JanelaCarteiraQt>(
       ServicosCarteira{r.Servico<ProgramaDoBanco>(), r.Servico<Dialogos>(), r.Servico<Relogio>()});
-  // In place of the chart's empty slot.
-  r.Retira<ServicoCarteiraJanela>();
-  r.Cria<ServicoCarteiraJanela, CarregaCARTCarteira>();
 }
 
 }  // namespace qv

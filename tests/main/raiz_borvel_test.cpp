@@ -22,7 +22,6 @@
 #include "chart/janela/mosaico_janelas.h"
 #include "chart/janela/preferencias_inicio.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/servicos_pendentes.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
 #include "strategy/registro_sinais.h"

@@ -7,7 +7,6 @@
 #include "chart/janela/servico_barra.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/servicos_pendentes.h"
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
 #include "platform/dialogos.h"
@@ -16,8 +15,6 @@
 namespace qv {
 
 void LigaChart(Registro& r) {
-  // The subsystems above the chart whose folders do not exist yet.
-  r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
   // What the lower folders ask of chart window 1.
   r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>(), r.Servico<Relogio>());
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
@@ -35,7 +32,6 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoDownloadJanela>("chart");
   r.Requer<ServicoConsultaJanela>("chart");
   r.Requer<ServicoEstudosJanela>("chart");
-  r.Requer<ServicoCarteiraJanela>("chart");
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<ProgramaDoSinal>("chart");
   r.Requer<ServicoBarraFerramentas>("chart");
