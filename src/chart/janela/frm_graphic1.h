@@ -104,6 +104,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   std::string TextoTicker() const override;
   void DefineTextoTicker(const std::string& texto) override;
   void AbreNoTicker(const std::string& texto) override;
+  void AbreDiarioNoTicker(const std::string& texto) override;
   void AplicaDias(const std::string& dias) override;
   bool DesligaCursor() override;
   std::string PeriodoMostrado() const override;
