@@ -2,6 +2,7 @@
 // auxiliary panes, with a strategy that combines both on each side beside
 // the same repaint with no strategy: the signal execution's share of a
 // repaint (goal: at most 1.2 times the repaint without it).
+#include "chart/janela/parte_janela.h"
 #include "support/janela_pintura_bench.h"
 
 #include "chart/legendas/legendas_estudos.h"
@@ -56,7 +57,7 @@ struct GraficoExecucao {
     LigaEstrategiaCombinada(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     j.sinaisGrafico = &sinais;
-    j.passos = estudos.Extensoes<PassoPintura>();
+    j.passos = PassosDasPartes(estudos);
     j.legendasEstudos = &dados;
     Estudo(0, "MACD", {12, 26, 9, 0});
     Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);

@@ -2,6 +2,7 @@
 // strategy folder's paint steps, with the chart's robot on and a rental
 // link active beside the same repaint with both off: the robot panel's
 // share of a repaint (goal: at most 1.05 times the repaint without them).
+#include "chart/janela/parte_janela.h"
 #include "support/janela_pintura_bench.h"
 
 #include "platform/canvas_qt.h"
@@ -25,7 +26,7 @@ void BM_RepinturaPainelRobo(benchmark::State& estado) {
   bench::MontaJanelaPintura(*j, busca, 1000, true);
   Registro r;
   LigaStrategy(r);
-  j->passos = r.Extensoes<PassoPintura>();
+  j->passos = PassosDasPartes(r);
   j->grafico.valores.titulo = "PETR4 (D) - PETROBRAS PN - Quorvex - exemplo";
   DefinicaoEstrategia& d = j->definicao;
   d.RbtOK = ligado;

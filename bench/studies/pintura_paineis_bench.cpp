@@ -7,6 +7,7 @@
 // panes (bench/chart/pintura_bench.cpp) and adds the panes to it. The goals:
 // the whole series in 12 ms (three quarters of a 60 Hz frame), 1,000 bars in
 // 4 ms.
+#include "chart/janela/parte_janela.h"
 #include "support/janela_pintura_bench.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudo_do_painel.h"
@@ -44,7 +45,7 @@ struct JanelaComPaineis {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     j.sinaisGrafico = &sinais;
-    j.passos = estudos.Extensoes<PassoPintura>();  // the panes' dispatch
+    j.passos = PassosDasPartes(estudos);  // the panes' dispatch
     const std::array<std::pair<const char*, std::array<double, 4>>, 3> paineis{{
         {"Índice de Força Relativa - IFR", {14, 0, 0, 0}},
         {"MACD", {12, 26, 9, 0}},

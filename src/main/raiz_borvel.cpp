@@ -29,7 +29,6 @@
 #include "chart/janela/executor_acoes_qt.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/servicos_pendentes.h"
 #include "common/procura_processo.h"
 #include "common/servico_acoes.h"
 #include "customstudy/estudos_pers_janela.h"

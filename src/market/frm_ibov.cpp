@@ -220,12 +220,7 @@ void frmIBOV::lstIBOV_DblClick() {
       j->AbreNoTicker(e.simbolo);
       break;
     case EntradaPainel::Forma::Diario:
-      if (auto* periodo = j->findChild<QComboBox*>("cboPeriodo")) {
-        const QSignalBlocker quieto(periodo);
-        periodo->setCurrentIndex(0);
-      }
-      j->Estado().valores.periodo = Periodo::Diario;
-      j->AbreNoTicker(e.simbolo);
+      j->AbreDiarioNoTicker(e.simbolo);
       break;
     case EntradaPainel::Forma::Intraday:
       // The symbol first, then its interval: a number up to 120 in the

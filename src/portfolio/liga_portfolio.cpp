@@ -1,6 +1,6 @@
 #include "portfolio/liga_portfolio.h"
 
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/parte_janela.h"
 #include "data/con_db.h"
 #include "menus/ids_comandos.h"
 #include "platform/comando_registrado.h"
@@ -8,6 +8,7 @@
 #include "platform/relogio.h"
 #include "portfolio/frm_carteira.h"
 #include "portfolio/marcas_carteira.h"
+#include "portfolio/marcas_carteira_pintura.h"
 
 #include <QPointer>
 
@@ -40,24 +41,24 @@ class JanelaCarteiraQt {
   QPointer<frmCarteira> janela_;
 };
 
-// A "CART<code>" text typed in a chart's ticker box: the chart of a
-// portfolio has no drawing in this system, so it loads nothing.
-class CarregaCARTCarteira : public ServicoCarteiraJanela {
+// The marks of the portfolio's operations on the bars of a chart.
+class ParteMarcasCarteira : public ParteJanela {
  public:
-  void CarregaCART(int /*janela*/) override {}
+  std::vector<const PassoPintura*> Passos() const override { return {&passo_}; }
+
+ private:
+  PassoMarcasCarteira passo_;
 };
 
 }  // namespace
 
 void LigaPortfolio(Registro& r) {
   r.Cria<MarcasCarteiraCarga, MarcasDaCarteira>(r.Servico<ProgramaDoBanco>());
+  r.CriaExtensao<ParteJanela, ParteMarcasCarteira>("marcas_carteira", 0);
   // The Portfolio menu's window (F2, "Acompanhar Carteira", the bar's "cart").
   auto& janela = r.Guarda<JanelaCarteiraQt>(
       ServicosCarteira{r.Servico<ProgramaDoBanco>(), r.Servico<Dialogos>(), r.Servico<Relogio>()});
   RegistraComando(r, std::string(kComandoCarteira), [&janela](int) { janela.Abre(); });
-  // In place of the chart's empty slot.
-  r.Retira<ServicoCarteiraJanela>();
-  r.Cria<ServicoCarteiraJanela, CarregaCARTCarteira>();
 }
 
 }  // namespace qv

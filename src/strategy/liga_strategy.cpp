@@ -10,7 +10,7 @@
 #include "strategy/registro_sinais.h"
 #include "strategy/window/frm_estrategia1.h"
 #include "chart/janela/lotes_janela.h"
-#include "chart/janela/troca_simbolo.h"
+#include "chart/janela/parte_janela.h"
 #include "data/pega_url.h"
 #include "layout/aluguel_layout.h"
 #include "platform/registro.h"
@@ -33,36 +33,51 @@ class LotesDoPrograma : public LotesDaJanela {
   const Registro& r_;
 };
 
+// The robot status panel, before the automatic studies and the bar loop.
 class PassoPainelRobo : public PassoPintura {
  public:
   MomentoPintura Momento() const override { return MomentoPintura::AntesBarras; }
+  int Ordem() const override { return 20; }
   void Executa(ContextoPintura& c) const override { DesenhaPainelRobo(c); }
-};
-
-class PassoExecucaoSinais : public PassoPintura {
- public:
-  MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
-  void Executa(ContextoPintura& c) const override { ExecutaSinaisNovaBarra(c); }
 };
 
 // Every bar, each on its own: a bar whose mark fails leaves the others
 // drawn; the bars out of view follow their orders without a drawing. Only
-// where the price pane shows and the robot keeps orders.
+// where the price pane shows and the robot keeps orders. After the drawn
+// objects, before the legends.
 class PassoOrdensRobo : public PassoPintura {
  public:
   MomentoPintura Momento() const override { return MomentoPintura::Fechamento; }
+  int Ordem() const override { return 300; }
   void Executa(ContextoPintura& c) const override {
     if (!c.j.controles.pVisivel || c.busca.PrefixoCache.empty()) return;
     for (int i = 1; i <= c.n(); ++i) pintura::Protegido([&] { DesenhaOrdemRobo(c, i); });
   }
 };
 
-class TrocaSimboloEstrategia : public TrocaDeSimbolo {
+// The chart's strategy and robot: the robot's panel and order marks on the
+// paint road, and what another symbol does to them.
+class ParteEstrategia : public ParteJanela {
  public:
   // A robot never trades a symbol it was not switched on for, not even in
   // the paint of the load that brings the new one.
-  void AntesDaTroca(frmGraphic1& janela) const override { DesligaRoboNaTroca(janela); }
-  void SimboloTrocado(frmGraphic1& janela) const override { LargaEstrategiaNaTroca(janela); }
+  void AntesDaTroca(JanelaDaParte& j) const override { DesligaRoboNaTroca(j.comandos); }
+  void SimboloTrocado(JanelaDaParte& j) const override { LargaEstrategiaNaTroca(j.comandos); }
+  std::vector<const PassoPintura*> Passos() const override { return {&painel_, &ordens_}; }
+
+ private:
+  PassoPainelRobo painel_;
+  PassoOrdensRobo ordens_;
+};
+
+// The newest bar's signal actions, after the composite studies (100) whose
+// new-bar alarm answer it acts on.
+class ParteExecucaoSinais : public ParteJanela, public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
+  int Ordem() const override { return 200; }
+  void Executa(ContextoPintura& c) const override { ExecutaSinaisNovaBarra(c); }
+  std::vector<const PassoPintura*> Passos() const override { return {this}; }
 };
 
 // An opened layout ends the process's rental link; the layout's code
@@ -84,10 +99,8 @@ void LigaStrategy(Registro& r) {
   r.Cria<AluguelDoLayout, AluguelEncerradoPeloLayout>();
   r.Requer<ProgramaDaBusca>("strategy");
   r.CriaExtensao<LotesDaJanela, LotesDoPrograma>(kLotesJanela, 0, r);
-  r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
-  r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
-  r.CriaExtensao<PassoPintura, PassoOrdensRobo>(std::string(kPassoOrdensRobo), kOrdemOrdensRobo);
-  r.CriaExtensao<TrocaDeSimbolo, TrocaSimboloEstrategia>("estrategia", 0);
+  r.CriaExtensao<ParteJanela, ParteEstrategia>("estrategia", 0);
+  r.CriaExtensao<ParteJanela, ParteExecucaoSinais>("execucao_sinais", 0);
   LigaEstrategiaCombinada(r);
 }
 

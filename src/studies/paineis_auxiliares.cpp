@@ -1,5 +1,6 @@
 #include "studies/paineis_auxiliares.h"
 
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "platform/aplicacao.h"
@@ -133,16 +134,19 @@ void DespachaPaineis(ContextoPintura& c) {
 
 namespace {
 
-class PassoPaineisAuxiliares : public PassoPintura {
+// After the price-pane studies, before the composite studies (100).
+class PartePaineisAuxiliares : public ParteJanela, public PassoPintura {
  public:
   MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
+  int Ordem() const override { return 50; }
+  std::vector<const PassoPintura*> Passos() const override { return {this}; }
   void Executa(ContextoPintura& c) const override { DespachaPaineis(c); }
 };
 
 }  // namespace
 
 void LigaPaineisAuxiliares(Registro& r) {
-  r.CriaExtensao<PassoPintura, PassoPaineisAuxiliares>("paineis_auxiliares", kOrdemPaineisAuxiliares);
+  r.CriaExtensao<ParteJanela, PartePaineisAuxiliares>("paineis_auxiliares", 0);
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@ class Registro;
 void DespachaPaineis(ContextoPintura& c);
 
 // Adds the dispatch to the paint road of the program's chart windows
-// (kOrdemPaineisAuxiliares).
+// (a window part: after the price-pane studies).
 void LigaPaineisAuxiliares(Registro& r);
 
 // The study menu item a row of the table of studies names ("mnuOsc(2)",

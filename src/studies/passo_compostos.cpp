@@ -1,5 +1,6 @@
 #include "studies/passo_compostos.h"
 
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -85,9 +86,13 @@ void PassoCompostos(ContextoPintura& c) {
 
 namespace {
 
-class PassoEstudosCompostos : public PassoPintura {
+// After the auxiliary panes' dispatch (50), before the signal execution
+// that acts on its new-bar alarm answer.
+class ParteEstudosCompostos : public ParteJanela, public PassoPintura {
  public:
   MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
+  int Ordem() const override { return 100; }
+  std::vector<const PassoPintura*> Passos() const override { return {this}; }
   void Executa(ContextoPintura& c) const override { PassoCompostos(c); }
 };
 
@@ -123,7 +128,7 @@ class Gaps : public EstudoDoPreco {
 }  // namespace
 
 void LigaPassoCompostos(Registro& r) {
-  r.CriaExtensao<PassoPintura, PassoEstudosCompostos>("estudos_compostos", kOrdemEstudosCompostos);
+  r.CriaExtensao<ParteJanela, ParteEstudosCompostos>("estudos_compostos", 0);
   r.CriaExtensao<EstudoNomeadoDoPainel, EstudoComposto>(std::string(kSuperIndex), 0);
   r.CriaExtensao<EstudoNomeadoDoPainel, EstudoSinalContratos>(std::string(kSinalContratos), 1, r);
   r.Requer<FonteSinaisProduto>("studies");

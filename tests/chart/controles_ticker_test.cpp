@@ -85,7 +85,6 @@ class Ticker : public testing::Test {
     };
     g_.f.esperaTentativa = [this](int ms) { esperas_.push_back(ms); };
     g_.f.publicaSimbolo = [this](const std::string& s) { publicados_.push_back(s); };
-    g_.f.carregaCART = [this] { ++carteiras_; };
     e_ = AmbienteCarga::Janela("PETR4");
     ASSERT_EQ(CarregaPapel(e_, g_.carga()), FimCarga::Carregada);
     nPetr_ = e_.serie.n();
@@ -102,7 +101,7 @@ class Ticker : public testing::Test {
   teste::ControlesFalsos g_;
   EstadoJanelaGrafico e_;
   int nPetr_ = 0;
-  int repinturas_ = 0, carteiras_ = 0;
+  int repinturas_ = 0;
   RespostaDownload resposta_ = RespostaDownload::SemDados;
   std::vector<std::string> pedidos_, pedidosCarga_, publicados_;
   std::vector<int> esperas_;
@@ -200,7 +199,8 @@ TEST_F(Ticker, LetrasDePeriodo) {
 
 TEST_F(Ticker, CarteiraENadaCarregam) {
   EXPECT_EQ(Enter("cart1"), FimTicker::Nada);
-  EXPECT_EQ(carteiras_, 1);
+  EXPECT_EQ(e_.tagTicker, "PETR4");
+  EXPECT_EQ(e_.serie.n(), nPetr_);
   EXPECT_EQ(Enter("  "), FimTicker::Nada);
   EXPECT_EQ(e_.valores.ticker, "PETR4");
   EXPECT_EQ(repinturas_, 0);

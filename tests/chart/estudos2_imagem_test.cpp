@@ -10,6 +10,7 @@
 #include "imagem_teste.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"
+#include "portfolio/marcas_carteira_pintura.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -30,11 +31,16 @@ using teste::Pinta;
 using teste::Quadro;
 using teste::Rgb;
 
-// A window whose study state the test owns.
+// A window whose study state the test owns, with the portfolio's marks on
+// the road.
 struct Janela {
   JanelaTeste t;
   EstadoEstudosVolume estado;
-  Janela() { t.j.estudosVolume = &estado; }
+  PassoMarcasCarteira marcas;
+  Janela() {
+    t.j.estudosVolume = &estado;
+    t.j.passos = {&marcas};
+  }
 };
 
 struct Cena {

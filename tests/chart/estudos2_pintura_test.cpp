@@ -7,6 +7,7 @@
 #include "chart/pintura/media_volume.h"
 #include "chart/pintura/pivos.h"
 #include "common/sessao.h"
+#include "portfolio/marcas_carteira_pintura.h"
 #include "platform/canvas_gravador.h"
 
 #include <gtest/gtest.h>
@@ -336,7 +337,10 @@ void LacoPivo(Bancada& b, ContextoPintura& c) {
   const VisaoGrafico& v = b.j.grafico.visao;
   for (int i = v.Co + c.d; i <= v.Cf; ++i) {
     if (b.j.menus.mnuEstudos[8] && i == v.Co + c.d) CarregaPivot(c);
-    if (b.j.menus.mnuEstudos[8]) DesenhaNiveisPivot(c, i);
+    if (b.j.menus.mnuEstudos[8])
+      DesenhaNiveisPivot(c, i);
+    else
+      ZeraNiveisPivot(c);
     DesenhaMarcasCarteira(c, i);
   }
 }

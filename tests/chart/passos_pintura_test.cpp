@@ -1,6 +1,7 @@
-// The paint steps that folders above the chart register: the bar painter
-// runs each at its moment of the road, by its order, and a step that fails
-// leaves the others and the paint going.
+// The paint steps of the parts that folders above the chart register: the
+// bar painter runs each at its moment of the road, by its order, and a step
+// that fails leaves the others and the paint going.
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/passos_pintura.h"
 #include "pintura_teste.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,9 +27,11 @@ namespace {
 
 class PassoAnotado : public PassoPintura {
  public:
-  PassoAnotado(std::vector<std::string>& anotados, std::string nome, MomentoPintura momento, bool falha = false)
-      : anotados_(anotados), nome_(std::move(nome)), momento_(momento), falha_(falha) {}
+  PassoAnotado(std::vector<std::string>& anotados, std::string nome, MomentoPintura momento, int ordem,
+               bool falha = false)
+      : anotados_(anotados), nome_(std::move(nome)), momento_(momento), ordem_(ordem), falha_(falha) {}
   MomentoPintura Momento() const override { return momento_; }
+  int Ordem() const override { return ordem_; }
   void Executa(ContextoPintura&) const override {
     anotados_.push_back(nome_);
     if (falha_) throw std::runtime_error("falhou");
@@ -37,6 +41,7 @@ class PassoAnotado : public PassoPintura {
   std::vector<std::string>& anotados_;
   std::string nome_;
   MomentoPintura momento_;
+  int ordem_;
   bool falha_;
 };
 
@@ -50,13 +55,12 @@ TEST(PassosPintura, CadaPassoNoSeuMomentoPelaSuaOrdem) {
   t.servicos.f.DesenhaCanais = [&](ContextoPintura&) { passos.push_back("DesenhaCanais"); };
   t.j.menus.mnuEstudos[4] = true;  // the channels: a study step before the registered ones
 
-  ::qv::Registro r;
-  // Added out of order, one of them failing: the order decides, and the
+  // Given out of order, one of them failing: the order decides, and the
   // failure stays inside its step.
-  r.CriaExtensao<PassoPintura, PassoAnotado>("fecha", 50, passos, "fecha", MomentoPintura::Fechamento);
-  r.CriaExtensao<PassoPintura, PassoAnotado>("segundo", 20, passos, "segundo", MomentoPintura::AposEstudos);
-  r.CriaExtensao<PassoPintura, PassoAnotado>("primeiro", 10, passos, "primeiro", MomentoPintura::AposEstudos, true);
-  t.j.passos = r.Extensoes<PassoPintura>();
+  PassoAnotado fecha(passos, "fecha", MomentoPintura::Fechamento, 50);
+  PassoAnotado segundo(passos, "segundo", MomentoPintura::AposEstudos, 20);
+  PassoAnotado primeiro(passos, "primeiro", MomentoPintura::AposEstudos, 10, true);
+  t.j.passos = PassosNaOrdem({&fecha, &segundo, &primeiro});
 
   CanvasGravador c(600, 400);
   ASSERT_TRUE(DisplayGrap(t.j, c).pintou);
@@ -74,15 +78,16 @@ TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
   LigaStrategy(r);
   LigaPassoCompostos(r);
   LigaTrading(r);
-  const PassosPintura passos = r.Extensoes<PassoPintura>();
+  const PassosPintura passos = PassosDasPartes(r);
   const std::pair<const char*, MomentoPintura> estrada[] = {
-      {"ordens_grafico", MomentoPintura::AntesTitulo},    {"painel_robo", MomentoPintura::AntesBarras},
+      {"ordens_grafico", MomentoPintura::AntesTitulo},    {"estrategia", MomentoPintura::AntesBarras},
       {"estudos_compostos", MomentoPintura::AposEstudos}, {"execucao_sinais", MomentoPintura::AposEstudos},
-      {"ordens_robo", MomentoPintura::Fechamento},
+      {"estrategia", MomentoPintura::Fechamento},
   };
   ASSERT_EQ(passos.size(), std::size(estrada));
   for (size_t k = 0; k < passos.size(); ++k) {
-    EXPECT_EQ(passos[k], r.Extensao<PassoPintura>(estrada[k].first)) << k;
+    const auto doPasso = r.Extensao<ParteJanela>(estrada[k].first)->Passos();
+    EXPECT_NE(std::find(doPasso.begin(), doPasso.end(), passos[k]), doPasso.end()) << k;
     EXPECT_EQ(passos[k]->Momento(), estrada[k].second) << estrada[k].first;
   }
 }

@@ -1,6 +1,7 @@
 // The pane, composite, newest-bar, alarm and robot-order steps of the paint,
 // driven through a paint context over a recording canvas and settings kept
 // in memory.
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/alarmes.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/codigos_equipe.h"
@@ -801,7 +802,7 @@ struct JanelaCompleta {
     janela.acoes = &acoes;
     estado.extensoes = &servicos.Extensoes();
     LigaPaineisAuxiliares(passos);
-    janela.passos = passos.Extensoes<PassoPintura>();
+    janela.passos = PassosDasPartes(passos);
     janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
       auto it = config.find(std::string(a) + "|" + std::string(s) + "|" + std::string(k));
       return it == config.end() ? std::string() : it->second;

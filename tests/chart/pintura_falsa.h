@@ -57,6 +57,7 @@ class PassoFalso : public PassoPintura {
   explicit PassoFalso(MomentoPintura momento) : momento_(momento) {}
   std::function<void(ContextoPintura&)> f;
   MomentoPintura Momento() const override { return momento_; }
+  int Ordem() const override { return 0; }
   void Executa(ContextoPintura& c) const override {
     if (f) f(c);
   }

@@ -52,7 +52,7 @@ class ControlesFalsos : public ServicosControles {
  public:
   CargaFalsa cargaFalsa;
   struct {
-    std::function<void()> focoP, organizaPaineis, zoomEnter, escondeCursor, leituraBarra, removeGrade, carregaCART,
+    std::function<void()> focoP, organizaPaineis, zoomEnter, escondeCursor, leituraBarra, removeGrade,
         apagaObjetosTicker, cboGraf2_Click;
     std::function<bool(const std::string&)> temHistorico;
     std::function<RespostaDownload(const std::string&)> baixaHistorico;
@@ -69,7 +69,6 @@ class ControlesFalsos : public ServicosControles {
   void escondeCursor() const override { if (f.escondeCursor) f.escondeCursor(); }
   void leituraBarra() const override { if (f.leituraBarra) f.leituraBarra(); }
   void removeGrade() const override { if (f.removeGrade) f.removeGrade(); }
-  void carregaCART() const override { if (f.carregaCART) f.carregaCART(); }
   bool temHistorico(const std::string& simbolo, Periodo periodo) const override {
     return f.temHistorico ? f.temHistorico(simbolo) : TemHistoricoLocal(cargaFalsa.banco(), simbolo, periodo);
   }

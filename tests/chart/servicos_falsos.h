@@ -4,7 +4,6 @@
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/servicos_pendentes.h"
 #include "chart/legendas/planilha_link.h"
 #include "feeds/ligacoes_ao_vivo.h"
 #include "chart/visao/controles_cabecalho.h"
@@ -199,7 +198,6 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoDownloadJanela, DownloadMinimo>(r);
   RegistraSeFalta<ServicoConsultaJanela, ConsultaMinima>(r);
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
-  RegistraSeFalta<ServicoCarteiraJanela, CarteiraPendente>(r);
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesAoVivo>(r);
   RegistraSeFalta<GraficoConsultado, GraficoConsultadoFalso>(r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r, r.Servico<GraficoConsultado>());

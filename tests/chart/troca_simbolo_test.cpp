@@ -1,6 +1,6 @@
 // The chart window tells the folders above it when the user's request
 // brings it another symbol: before the load, and once the load brought it.
-#include "chart/janela/troca_simbolo.h"
+#include "chart/janela/parte_janela.h"
 
 #include "carga_teste.h"
 #include "servicos_falsos.h"
@@ -24,13 +24,14 @@ namespace qv {
 namespace {
 
 // What the window told, in order, with the symbol it showed then.
-class TrocaSimboloRegistrada : public TrocaDeSimbolo {
+class TrocaSimboloRegistrada : public ParteJanela {
  public:
   explicit TrocaSimboloRegistrada(std::vector<std::string>& avisos) : avisos_(avisos) {}
-  void AntesDaTroca(frmGraphic1& j) const override { avisos_.push_back("antes " + j.TagTicker); }
-  void SimboloTrocado(frmGraphic1& j) const override { avisos_.push_back("trocado " + j.TagTicker); }
+  void AntesDaTroca(JanelaDaParte& j) const override { avisos_.push_back("antes " + Simbolo(j)); }
+  void SimboloTrocado(JanelaDaParte& j) const override { avisos_.push_back("trocado " + Simbolo(j)); }
 
  private:
+  static std::string Simbolo(JanelaDaParte& j) { return dynamic_cast<frmGraphic1&>(j.comandos).TagTicker; }
   std::vector<std::string>& avisos_;
 };
 
@@ -50,7 +51,7 @@ TEST(TrocaSimbolo, AvisosAntesEDepoisDaCargaDeOutroSimbolo) {
   amb.GravaPapel("PETR4", "PETROBRAS PN");
   std::vector<std::string> avisos;
   teste::ServicosMinimos servicos{dialogos};
-  servicos.CriaExtensao<TrocaDeSimbolo, TrocaSimboloRegistrada>("teste", 0, avisos);
+  servicos.CriaExtensao<ParteJanela, TrocaSimboloRegistrada>("teste", 0, avisos);
   auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
   j->resize(1000, 600);
   j->show();

@@ -9,6 +9,7 @@
 //
 // The settings go to the process's store: point QUORVEX_SETTINGS and
 // QUORVEX_HOME at a throw-away folder before making one.
+#include "chart/janela/parte_janela.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -111,7 +112,7 @@ struct GraficoEstudosPers {
     LigaEstudosPersDoPainel(extensoes, estudosPers);
     LigaPaineisAuxiliares(extensoes);
     sinaisGrafico.extensoes = &extensoes;
-    j.passos = extensoes.Extensoes<PassoPintura>();
+    j.passos = PassosDasPartes(extensoes);
     j.sinaisGrafico = &sinaisGrafico;
     j.legendasEstudos = &legendas;
     j.GraficoPronto = true;

@@ -7,6 +7,7 @@
 
 #include <QTimer>
 
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
 #include "common/base64.h"
@@ -43,7 +44,7 @@ class SinaisProdutoTeste : public ::testing::Test {
     t_.j.sinaisGrafico = &sinais_;
     LigaStrategy(estudos_);
     LigaPassoCompostos(estudos_);
-    t_.j.passos = estudos_.Extensoes<PassoPintura>();
+    t_.j.passos = PassosDasPartes(estudos_);
     // Two days of 15-minute bars from 10:00, the signal day the second.
     t_.j.grafico.serie = teste::SerieIntraday(2, 28);
     t_.Visao(1, t_.j.grafico.serie.n());

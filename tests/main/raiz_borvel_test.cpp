@@ -22,7 +22,6 @@
 #include "chart/janela/mosaico_janelas.h"
 #include "chart/janela/preferencias_inicio.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/servicos_pendentes.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
 #include "strategy/registro_sinais.h"
@@ -223,7 +222,7 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
     return true;
   }();
   // A paint step the folder of its subsystem registers.
-  auto passo = [&](const char* id) { return s.extensoes.Extensao<PassoPintura>(id) != nullptr; };
+  auto passo = [&](const char* id) { return s.extensoes.Extensao<ParteJanela>(id) != nullptr; };
   // The studies the pane and composite steps find by id.
   auto nomeado = [&](std::string_view id) { return s.extensoes.Extensao<EstudoNomeadoDoPainel>(id) != nullptr; };
   auto doPreco = [&](std::string_view id) { return s.extensoes.Extensao<EstudoDoPreco>(id) != nullptr; };
@@ -244,10 +243,10 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
        "pintura.DesenhaObjetos, DesenhaObjetosOsc"},
       {"executor de estudos personalizados (16)",
        e(&s.estudosPers, (EstudosPersDaJanela*)nullptr) && nomeado(kEstudoPersonalizado), "the runner's pane study"},
-      {"robô (21)", passo("painel_robo"), "passo painel_robo (antes das barras)"},
+      {"robô (21)", passo("estrategia"), "parte estrategia: painel_robo (antes das barras)"},
       {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
        "the composite studies' pane studies"},
-      {"ordens (28)", passo("ordens_grafico"), "passo ordens_grafico (antes do título)"},
+      {"ordens (28)", passo("ordens_grafico"), "parte ordens_grafico (antes do título)"},
       {"simulador (31)", e(&s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
   };
   for (const Aguardado& a : aguardados)
@@ -277,7 +276,7 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   // The steps of the folders above the chart, in road order, and the
   // portfolio that marks the daily loads.
   const PassosPintura& passos = j->Pintura().passos;
-  ASSERT_EQ(passos.size(), 6u);
+  ASSERT_EQ(passos.size(), 7u);
   EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AntesTitulo);
   EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
   EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));

@@ -9,6 +9,7 @@
 // verdicts come from the bars and parameters alone.
 // The MACD's readings are checked against the lines computed here from
 // their formulas.
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
@@ -117,7 +118,7 @@ struct GraficoComMACD {
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.marcacao = &marcacao;
-    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = c.passeio ? teste::SeriePasseio(700) : teste::SerieOnda(700, 0.4);
     t.j.grafico.tagTicker = "DEMO4";
     t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";

@@ -5,6 +5,7 @@
 // strategy the runs read from it, replayed by a job over the same series,
 // gives the figures "Ver Relatório" gives for the signals the paint
 // registered, over a table of parameter sets and sides.
+#include "chart/janela/parte_janela.h"
 #include "chart/carga/chaves_grafico.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudos_tendencia.h"
@@ -130,7 +131,7 @@ struct GraficoComEstudoDePreco {
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.marcacao = &marcacao;
-    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = c.agulhas ? SerieDeAgulhas(700) : teste::SerieOnda(700, 0.4);
     t.j.grafico.tagTicker = "DEMO4";
     t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";

@@ -4,6 +4,7 @@
 // MACD line is above its signal line has green behind it and every bar
 // below it red; with the switch off neither colour is in the pane; a paint
 // without pane surfaces registers the same signals.
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
 #include "indicadores/osciladores_kernels.h"
@@ -62,7 +63,7 @@ struct Janela {
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.marcacao = &marcacao;
-    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = Onda();
     t.Visao(kCo, kBarras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

@@ -3,6 +3,7 @@
 // strategy on one of its signalling studies, its readings are recorded as
 // the studies hand them over, and the same readings are run again through a
 // signal pass of their own.
+#include "chart/janela/parte_janela.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
@@ -93,7 +94,7 @@ struct GraficoPintado {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
-    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.passos = PassosDasPartes(estudos);
     t.j.marcacao = &gravada;
     t.j.legendasEstudos = &dados;
     t.j.grafico.serie = std::move(serie);
@@ -319,7 +320,7 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
   GraficoPintado g(Onda(240));
   LigaPassoCompostos(g.estudos);
   LigaEstrategiaCombinada(g.estudos);
-  g.t.j.passos = g.estudos.Extensoes<PassoPintura>();
+  g.t.j.passos = PassosDasPartes(g.estudos);
   g.Estudo(0, "MACD", {12, 26, 9, 0});
   g.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
   MascarasEstrategia& m = g.sinais.registro.mascaras;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/janela/parte_janela.h"
 #include "chart/carga/limpa_barras.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
@@ -72,7 +73,7 @@ struct JanelaComMACD {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
-    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = teste::SerieIntraday(8, 20);
     // A wave the MACD line crosses its signal line on, a close per bar.
     for (int k = 1; k <= t.j.grafico.serie.n(); ++k) {

@@ -4,6 +4,7 @@
 // chart window with a feed of the test's own.
 #include "indicadores/sinal_contratos_kernel.h"
 
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/imagem_teste.h"
 #include "chart/pintura_teste.h"
@@ -342,7 +343,7 @@ struct JanelaContratos {
     t.j.sinaisGrafico = &sinais;
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
-    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.passos = PassosDasPartes(estudos);
     // Three days of 15-minute bars from 10:00; the signal day the last.
     t.j.grafico.serie = teste::SerieIntraday(3, 28);
     t.Visao(1, t.j.grafico.serie.n());

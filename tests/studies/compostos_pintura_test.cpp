@@ -4,6 +4,7 @@
 // with its margin (the price pane's factor untouched), titles and legends,
 // and pictures of each pane, light and dark, compared pixel by pixel with
 // stored ones (tests/studies/golden; QUORVEX_REGENERA_GOLDEN=1 rewrites them).
+#include "chart/janela/parte_janela.h"
 #include "chart/imagem_teste.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
@@ -72,7 +73,7 @@ struct CompJanela {
     t.j.sinaisGrafico = &sinais;
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
-    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = SerieCompostos(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

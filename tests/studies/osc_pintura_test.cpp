@@ -5,6 +5,7 @@
 // and levels, the oscillator series, the spreadsheet cells, and pictures of
 // each pane compared pixel by pixel with stored ones (tests/studies/golden;
 // QUORVEX_REGENERA_GOLDEN=1 rewrites them).
+#include "chart/janela/parte_janela.h"
 #include "chart/imagem_teste.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
@@ -54,7 +55,7 @@ struct Janela {
     t.j.sinaisGrafico = &sinais;
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
-    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

@@ -4,6 +4,7 @@
 // that must read as equality. Expected values are worked out by hand from
 // the pane formulas, or computed here step by step from them (arrays of 0
 // at the start; a failed division leaves the 0).
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/escala_painel_osc.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "indicadores/residuo_arredondamento.h"
@@ -255,7 +256,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
-    t.j.passos = estudos.Extensoes<PassoPintura>();  // the panes' dispatch
+    t.j.passos = PassosDasPartes(estudos);  // the panes' dispatch
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, cf, zz);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

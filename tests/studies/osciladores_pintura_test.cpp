@@ -4,6 +4,7 @@
 // untouched), the parameter slot, and pictures of each pane compared pixel
 // by pixel with stored ones (tests/studies/golden; QUORVEX_REGENERA_GOLDEN=1
 // rewrites them).
+#include "chart/janela/parte_janela.h"
 #include "chart/imagem_teste.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
@@ -45,7 +46,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
-    t.j.passos = estudos.Extensoes<PassoPintura>();  // the panes' dispatch
+    t.j.passos = PassosDasPartes(estudos);  // the panes' dispatch
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

@@ -69,6 +69,9 @@ class ComandosGrafico {
   virtual void DefineTextoTicker(const std::string& texto) = 0;
   // Writes into the ticker box and presses Enter there: the symbol opens.
   virtual void AbreNoTicker(const std::string& texto) = 0;
+  // The same in the daily period: the period list shows it first, without
+  // its own load.
+  virtual void AbreDiarioNoTicker(const std::string& texto) = 0;
   virtual void txtTicker_KeyPress(int& KeyAscii) = 0;
   // Writes into the zoom box and presses Enter there.
   virtual void AplicaDias(const std::string& dias) = 0;

@@ -15,7 +15,7 @@
 #include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/passos_pintura.h"
 #include "chart/pintura/sinais_estrategia.h"
-#include "chart/janela/troca_simbolo.h"
+#include "chart/janela/parte_janela.h"
 #include "platform/textos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
@@ -303,6 +303,8 @@ void frmGraphic1::Inicia() {
   if (slot_ == 1 && CoordenacaoLigada()) LigaCoordenacao();
 
   servicos_.desenhos.LigaPonteiro(*this);
+
+  AvisaPartes(&ParteJanela::Construida);
 
   // The load: the first symbol, then the second stage once events run.
   estado_.valores.ticker = "IBOV";
@@ -635,8 +637,10 @@ void frmGraphic1::LigaServicos() {
   pintura_.acoes = &servicos_.extensoes.Servico<ServicoAcoes>();
   legendas_.planilhas = &servicos_.extensoes.Servico<LinkPlanilhas>();
   sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
-  // What the folders above the chart add to the paint road and to the loads.
-  pintura_.passos = servicos_.extensoes.Extensoes<PassoPintura>();
+  // What the folders above the chart add to the window: their events and
+  // their steps on the paint road.
+  partes_ = PartesRegistradas(servicos_.extensoes);
+  pintura_.passos = PassosDasPartes(partes_);
   // The strategy's registration of the studies' signals; without the
   // strategy folder a window registers none.
   if (const MarcacaoSinais* m = servicos_.extensoes.Procura<MarcacaoSinais>()) pintura_.marcacao = m;
@@ -722,6 +726,7 @@ void frmGraphic1::DepoisDaCarga() {
   if (estado_.timer1 && !Timer1->isActive()) Timer1->start();
   SegueCargaNoTimerQM();
   MostraEstado();
+  AvisaPartes(&ParteJanela::SimboloCarregado);
 }
 
 void frmGraphic1::CarregaPapel() {
@@ -807,18 +812,29 @@ void frmGraphic1::CargaPedida(Periodo pedido, const std::string& simbolo, const 
   // While the header is held (a strategy run walking its list, a robot's
   // lock) the user cannot change the symbol: a change then is the holder's
   // own, and what follows a user's change does not apply to it.
-  const auto trocas = cabecalhoTravado_ ? std::vector<TrocaDeSimbolo*>{} : servicos_.extensoes.Extensoes<TrocaDeSimbolo>();
+  const bool avisa = !cabecalhoTravado_ && !antes.tagTicker.empty();
   std::string outro = MaiusculasAscii(simbolo);
   std::erase(outro, ' ');
-  if (!antes.tagTicker.empty() && outro != antes.tagTicker)
-    for (const TrocaDeSimbolo* t : trocas) t->AntesDaTroca(*this);
+  if (avisa && outro != antes.tagTicker) AvisaPartes(&ParteJanela::AntesDaTroca);
   carga();
   // A refused request paints the chart it kept again: the load may have
   // cleared the picture or left it drawn for another series.
   if (!ConfirmaCarga(estado_, antes, pedido, simbolo)) MaxMin(0, 0);
   DepoisDaCarga();
-  if (!antes.tagTicker.empty() && estado_.tagTicker != antes.tagTicker)
-    for (const TrocaDeSimbolo* t : trocas) t->SimboloTrocado(*this);
+  if (avisa && estado_.tagTicker != antes.tagTicker) AvisaPartes(&ParteJanela::SimboloTrocado);
+  if (estado_.valores.periodo != antes.valores.periodo) AvisaPartes(&ParteJanela::PeriodoTrocado);
+}
+
+void frmGraphic1::AvisaPartes(void (ParteJanela::*evento)(JanelaDaParte&) const) {
+  JanelaDaParte j{*this, pintura_.partes, estado_.valores.janela};
+  // Each part on its own: one that fails leaves the others told and the
+  // window's event going.
+  for (const ParteJanela* p : partes_) {
+    try {
+      (p->*evento)(j);
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 std::string frmGraphic1::SimboloMostrado() const { return TagTicker.empty() ? std::string("IBOV") : TagTicker; }
@@ -1178,6 +1194,7 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   // What the custom studies kept for this window's panes would only grow
   // with each window opened.
   servicos_.estudosPers.JanelaFechada(estado_.valores.janela);
+  AvisaPartes(&ParteJanela::Fechando);
   // Unloaded by the connection switch on its way on-line: the launcher's
   // on-line start takes over the process.
   if (servicos_.menus.MarcaReconexao()) return;

@@ -14,6 +14,7 @@
 #include "chart/carga/estado_grafico.h"
 #include "chart/legendas/executa_formula.h"
 #include "chart/janela/frm_graphic1_servicos.h"
+#include "chart/janela/parte_janela.h"
 #include "chart/legendas/legendas.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/visao/organiza_paineis.h"
@@ -103,6 +104,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   std::string TextoTicker() const override;
   void DefineTextoTicker(const std::string& texto) override;
   void AbreNoTicker(const std::string& texto) override;
+  void AbreDiarioNoTicker(const std::string& texto) override;
   void AplicaDias(const std::string& dias) override;
   bool DesligaCursor() override;
   std::string PeriodoMostrado() const override;
@@ -362,6 +364,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // it was with the reason on the status line.
   void CargaPedida(Periodo pedido, const std::string& simbolo, const std::function<void()>& carga);
   std::string SimboloMostrado() const;
+  // Tells every part of the window of one of its events.
+  void AvisaPartes(void (ParteJanela::*evento)(JanelaDaParte&) const);
   // Keeps the window's frame inside the work area of its screen.
   void AjustaNaTela();
 
@@ -385,6 +389,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   int controlesFeitos_ = 0;  // groups of controls PreparaControles made
   bool iniciada_ = false;    // Inicia ran: the window holds its slot
   ServicosJanelaGrafico servicos_;
+  PartesJanela partes_;  // what the folders above the chart add to the window
   bool segundaEtapaFeita_ = false;
   bool cabecalhoTravado_ = false;  // a strategy run holds the header's controls
   CoordenacaoJanela* coordenacao_ = nullptr;  // support timer, second stage, unload

@@ -40,6 +40,15 @@ void frmGraphic1::AbreNoTicker(const std::string& texto) {
   txtTicker_KeyPress(enter);
 }
 
+void frmGraphic1::AbreDiarioNoTicker(const std::string& texto) {
+  {
+    const QSignalBlocker quieto(cboPeriodo);
+    cboPeriodo->setCurrentIndex(0);
+  }
+  estado_.valores.periodo = Periodo::Diario;
+  AbreNoTicker(texto);
+}
+
 void frmGraphic1::AplicaDias(const std::string& dias) {
   txtDias->setText(Q(dias));
   int enter = kTeclaEnter;

@@ -73,9 +73,6 @@ void ControlesDaJanela::leituraBarra() const {
   j_.servicos_.desenhos.LeituraBarra(j_.estado_.valores.janela);
 }
 void ControlesDaJanela::removeGrade() const { j_.mnuRemoverLG_Click(); }
-void ControlesDaJanela::carregaCART() const {
-  j_.servicos_.carteira.CarregaCART(j_.estado_.valores.janela);
-}
 bool ControlesDaJanela::temHistorico(const std::string& simbolo, Periodo periodo) const {
   return j_.servicos_.consulta.TemHistorico(simbolo, periodo);
 }

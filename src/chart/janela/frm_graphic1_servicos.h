@@ -44,7 +44,6 @@ class ControlesDaJanela : public ServicosControles {
   void escondeCursor() const override;
   void leituraBarra() const override;
   void removeGrade() const override;
-  void carregaCART() const override;
   bool temHistorico(const std::string& simbolo, Periodo periodo) const override;
   RespostaDownload baixaHistorico(const std::string& pedido) const override;
   void esperaTentativa(int ms) const override;

@@ -7,7 +7,6 @@
 #include "chart/janela/servico_barra.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/servicos_pendentes.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
@@ -17,8 +16,6 @@
 namespace qv {
 
 void LigaChart(Registro& r) {
-  // The subsystems above the chart whose folders do not exist yet.
-  r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
   // What the lower folders ask of chart window 1.
   r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>(), r.Servico<Relogio>());
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
@@ -39,7 +36,6 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoDownloadJanela>("chart");
   r.Requer<ServicoConsultaJanela>("chart");
   r.Requer<ServicoEstudosJanela>("chart");
-  r.Requer<ServicoCarteiraJanela>("chart");
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<ProgramaDoSinal>("chart");
   r.Requer<ServicoBarraFerramentas>("chart");

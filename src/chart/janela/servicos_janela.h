@@ -316,14 +316,6 @@ class ServicoEstudosJanela {
                                 const std::function<bool(const std::string&)>& salvaImagem) = 0;
 };
 
-// The portfolio (src/portfolio).
-class ServicoCarteiraJanela {
- public:
-  static constexpr const char* kNomeServico = "carteira";
-  virtual ~ServicoCarteiraJanela() = default;
-  virtual void CarregaCART(int janela) = 0;  // portfolio texts typed in the ticker box
-};
-
 class ServicoEstudosPersJanela {
  public:
   static constexpr const char* kNomeServico = "estudos personalizados";
@@ -349,7 +341,6 @@ struct ServicosJanelaGrafico {
   ServicoDownloadJanela& download;
   ServicoConsultaJanela& consulta;
   ServicoEstudosJanela& estudos;
-  ServicoCarteiraJanela& carteira;
   ServicoLigacoesJanela& ligacoes;
   // The registry the pane studies are registered in (estudo_do_painel.h).
   const Registro& extensoes;

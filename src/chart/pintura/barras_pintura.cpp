@@ -242,8 +242,8 @@ void LacoBarras(ContextoPintura& c) {
   const bool pivot = c.j.menus.mnuEstudos[8];
   const CoresBarras cores{CorRGB(c.j.controles.cboAlta).value_or(0), CorRGB(c.j.controles.cboBaixa).value_or(0)};
   // The bars' boxes wait in one batch until something else is drawn: a
-  // bar's pivot levels or portfolio marks, the last price or the end of the
-  // loop.
+  // bar's pivot levels or the marks of a step of the bar, the last price or
+  // the end of the loop.
   const TipoGrafico tipo = c.j.controles.optGraf;
   thread_local LoteCaixas lote;
   lote.Limpa();
@@ -264,7 +264,10 @@ void LacoBarras(ContextoPintura& c) {
       if (P.CorPreenchimento() != fundo) P.DefineCorPreenchimento(fundo);
     }
   };
-  const std::function<void()> antesDoPivo = desenhaLote;
+  const std::function<void()> antesDeDesenhar = desenhaLote;
+  PassosPintura porBarra;
+  for (const PassoPintura* passo : c.j.passos)
+    if (passo->Momento() == MomentoPintura::CadaBarra) porBarra.push_back(passo);
   for (int i = primeira; i <= v.Cf; ++i) {
     if (pivot && i == primeira) Protegido([&] { CarregaPivot(c); });
     if (i > c.n()) break;
@@ -273,9 +276,12 @@ void LacoBarras(ContextoPintura& c) {
     Protegido([&] { DesenhaBarra(c, i, cores, espera); });
     caixaPorUltimo = lote.Tamanho() > antes;
     c.P.DefineCorCaneta(c.zqBlack());
-    if (pivot) Protegido([&] { DesenhaNiveisPivot(c, i, antesDoPivo); });
-    if ((i >= 1 && (c.serie.MarcaCompra(i) || c.serie.MarcaVenda(i))) || i == v.Cf) Protegido(desenhaLote);
-    Protegido([&] { DesenhaMarcasCarteira(c, i); });
+    if (pivot)
+      Protegido([&] { DesenhaNiveisPivot(c, i, antesDeDesenhar); });
+    else
+      ZeraNiveisPivot(c);
+    for (const PassoPintura* passo : porBarra) Protegido([&] { passo->ExecutaBarra(c, i, antesDeDesenhar); });
+    if (i == v.Cf) Protegido(desenhaLote);
     if (i == v.Cf) {
       if (MarcadorVivo(c))
         Protegido([&] { c.j.servicos->DesenhaUltimoPreco(c); });

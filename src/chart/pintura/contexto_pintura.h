@@ -19,6 +19,7 @@
 #include "chart/carga/estado_grafico.h"
 #include "chart/pintura/escala_painel_osc.h"
 #include "chart/pintura/menus_pintura.h"
+#include "chart/pintura/estados_partes.h"
 #include "chart/pintura/passos_pintura.h"
 #include "common/servico_acoes.h"
 #include "common/sessao.h"
@@ -219,9 +220,11 @@ struct JanelaPintura {
   ResultadosEstudos resultados;
   std::shared_ptr<GuardasSinal> guardas = std::make_shared<GuardasSinal>();
   const ServicosPintura* servicos = &PinturaSemJanela();  // the window's, once it has one
-  // The steps the folders above the chart add to the road (none: the paint
-  // of the chart alone).
+  // The steps the folders above the chart add to the road, in road order
+  // (none: the paint of the chart alone).
   PassosPintura passos;
+  // What those folders keep per window, their paint steps included.
+  EstadosDasPartes partes;
   // The strategy's registration of the studies' signals (sinais_estrategia.h).
   const MarcacaoSinais* marcacao = &MarcacaoSemEstrategia();
   ConfigPintura config;
@@ -307,10 +310,11 @@ struct ContextoPintura {
 // Before the bars, the steps of the folders above the chart registered for
 // those moments (passos_pintura.h): the chart's open orders before the
 // window title, the robot status panel after the intraday day shading.
-// Pivot points, portfolio marks, volume histogram and average, Bollinger bands:
+// Pivot points, volume histogram and average, Bollinger bands:
 //   CarregaPivot(c)             bar loop, first painted bar, when mnuEstudos[8]
 //   DesenhaNiveisPivot(c, i)    bar loop, every painted bar, when mnuEstudos[8]
-//   DesenhaMarcasCarteira(c, i) bar loop, every painted bar (own conditions)
+//   ZeraNiveisPivot(c)          bar loop, every painted bar, when not mnuEstudos[8]
+//   then the registered CadaBarra steps of the bar (the portfolio marks)
 //   DesenhaHistogramaVolume(c)  after the loop, when cboVolume != SemVolume
 //   DesenhaMediaVolume(c)       after the Didi step, always called
 //   DesenhaBollinger(c)         after the volume average, always called
@@ -330,7 +334,8 @@ void CarregaPivot(ContextoPintura& c);
 // antesDeDesenhar, when given, is called just before the levels touch the
 // canvas (its pen or its pixels).
 void DesenhaNiveisPivot(ContextoPintura& c, int i, const std::function<void()>& antesDeDesenhar = {});
-void DesenhaMarcasCarteira(ContextoPintura& c, int i);
+// With the study off the public levels read 0.
+void ZeraNiveisPivot(ContextoPintura& c);
 void DesenhaHistogramaVolume(ContextoPintura& c);
 void DesenhaParabolico(ContextoPintura& c);
 void DesenhaHiLo(ContextoPintura& c);

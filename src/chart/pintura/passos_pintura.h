@@ -1,13 +1,14 @@
 #pragma once
 // The paint steps that folders above the chart add to the paint road: the
 // chart's open orders, the robot status panel, the auxiliary panes' study
-// dispatch, the composite studies, the newest-bar signal actions, the robot's
-// order marks.
-// Each such folder registers its steps with the program's registry under an
-// id; the chart window hands the registered steps to its paint
-// (JanelaPintura::passos) and the bar painter runs, at each moment of the
-// road, the steps of that moment by their order. A subsystem not built yet
+// dispatch, the composite studies, the newest-bar signal actions, the
+// portfolio marks, the robot's order marks.
+// Each step belongs to a window part of its folder (chart/janela/
+// parte_janela.h); the chart window hands the parts' steps to its paint
+// (JanelaPintura::passos) in road order, and the bar painter runs, at each
+// moment of the road, the steps of that moment. A subsystem not built yet
 // registers nothing, and the paint goes on without its step.
+#include <functional>
 #include <vector>
 
 namespace qv {
@@ -18,28 +19,35 @@ struct ContextoPintura;
 enum class MomentoPintura {
   AntesTitulo,  // the paint's state just cleared, before the window title and the early ends
   AntesBarras,  // the intraday day shading drawn, before the automatic studies and the bar loop
+  CadaBarra,    // inside the bar loop, each painted bar after its bar and pivot levels (ExecutaBarra)
   AposEstudos,  // after the price-pane studies
   Fechamento,   // closing steps: after the drawn objects, before the legends
 };
-
-// The order of the steps of the folders above, as the paint road runs them.
-inline constexpr int kOrdemOrdensGrafico = 10;      // the chart's open orders of the order book
-inline constexpr int kOrdemPainelRobo = 20;         // the robot status panel
-inline constexpr int kOrdemPaineisAuxiliares = 50;  // the auxiliary panes' studies
-inline constexpr int kOrdemEstudosCompostos = 100;  // composite signal studies, then the new-bar alarm rule
-inline constexpr int kOrdemExecucaoSinais = 200;    // acts on the composites' new-bar alarm answer
-inline constexpr int kOrdemOrdensRobo = 300;        // the robot's order marks on the visible bars
 
 class PassoPintura {
  public:
   virtual ~PassoPintura() = default;
   virtual MomentoPintura Momento() const = 0;
+  // Among the steps of its moment, lower runs first; a step that reads what
+  // another leaves takes a higher number than that one's (the owner says so
+  // beside its step, no list of them is kept).
+  virtual int Ordem() const = 0;
   // Runs under the step's own conditions; what it throws leaves the step,
   // never the paint.
-  virtual void Executa(ContextoPintura& c) const = 0;
+  virtual void Executa(ContextoPintura& c) const { (void)c; }
+  // A CadaBarra step, for painted bar i; antesDeDesenhar is called just
+  // before the step touches the canvas (the bars' boxes waiting in a batch
+  // are drawn first).
+  virtual void ExecutaBarra(ContextoPintura& c, int i, const std::function<void()>& antesDeDesenhar) const {
+    (void)c, (void)i, (void)antesDeDesenhar;
+  }
 };
 
-// The steps a paint runs, in their order (Registro::Extensoes<PassoPintura>()).
-using PassosPintura = std::vector<PassoPintura*>;
+// The steps a paint runs, in road order.
+using PassosPintura = std::vector<const PassoPintura*>;
+
+// The steps by moment and, within one moment, by their order; steps of the
+// same place keep the order given.
+PassosPintura PassosNaOrdem(PassosPintura passos);
 
 }  // namespace qv

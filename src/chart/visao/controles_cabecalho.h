@@ -31,7 +31,6 @@ class ServicosControles {
   virtual void escondeCursor() const = 0;          // hides the crosshair lines and the readout boxes
   virtual void leituraBarra() const = 0;           // readout of bar Cf and its variation in the header
   virtual void removeGrade() const = 0;            // mnuRemoverLG_Click
-  virtual void carregaCART() const = 0;            // portfolio texts typed in the ticker box
   // Whether the symbol has local history in that period (the least answer:
   // the symbol's database has rows, TemHistoricoLocal).
   virtual bool temHistorico(const std::string& simbolo, Periodo periodo) const = 0;

@@ -91,7 +91,8 @@ FimTicker AbreTicker(EstadoJanelaGrafico& e, const ServicosControles& g) {
 
   switch (l.pedido) {
     case PedidoTicker::Carteira:
-      g.carregaCART();
+      // A portfolio's chart has no drawing in this system: its text loads
+      // nothing.
       return FimTicker::Nada;
 
     case PedidoTicker::Intervalo: {

@@ -1421,9 +1421,9 @@ void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos) {
 
 frmEstrategia1* JanelaEstrategiaAberta() { return Aberta().data(); }
 
-void DesligaRoboNaTroca(frmGraphic1& grafico) { DesligaRobo(grafico.Pintura()); }
+void DesligaRoboNaTroca(ComandosGrafico& grafico) { DesligaRobo(grafico.Pintura()); }
 
-void LargaEstrategiaNaTroca(frmGraphic1& grafico) {
+void LargaEstrategiaNaTroca(ComandosGrafico& grafico) {
   JanelaPintura& j = grafico.Pintura();
   if (!LeDefinicao(j).Strat && !j.Strat && !j.estrategia.Strat) return;
   // The window is unloaded whatever it holds (a robot on the advanced

@@ -29,6 +29,7 @@ class QVBoxLayout;
 
 namespace qv {
 
+class ComandosGrafico;
 class frmGraphic1;
 class frmRel1;
 class CorridaJanela;
@@ -65,7 +66,7 @@ class frmEstrategia1 : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
-  friend void LargaEstrategiaNaTroca(frmGraphic1& grafico);
+  friend void LargaEstrategiaNaTroca(ComandosGrafico& grafico);
   struct Ligacoes;
   void MontaPaginas();
   QWidget* PaginaEstudos();
@@ -118,8 +119,8 @@ void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos);
 frmEstrategia1* JanelaEstrategiaAberta();
 // The chart changed its symbol under an applied strategy: the window over
 // it goes and the strategy is cleared from the chart.
-void LargaEstrategiaNaTroca(frmGraphic1& grafico);
+void LargaEstrategiaNaTroca(ComandosGrafico& grafico);
 // Another symbol is about to be loaded: the chart's robot goes off first.
-void DesligaRoboNaTroca(frmGraphic1& grafico);
+void DesligaRoboNaTroca(ComandosGrafico& grafico);
 
 }  // namespace qv
