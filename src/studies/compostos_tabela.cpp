@@ -94,15 +94,24 @@ bool CompostoSoNoDiario(std::string_view legenda) {
   return d && d->soNoDiario;
 }
 
+namespace {
+
+PintorComposto PintorDaLinhaComposta(std::string_view id) {
+  for (const PintorDoComposto& p : kPintores)
+    if (p.id == id) return p.pintor;
+  return nullptr;
+}
+
+}  // namespace
+
 bool PintaComposto(ContextoPintura& c, double W, std::string_view legenda, int k) {
   const DescricaoEstudo* d = LinhaDoComposto(legenda);
-  if (!d) return false;
-  for (const PintorDoComposto& p : kPintores)
-    if (p.id == d->id) {
-      p.pintor(c, W, legenda, k);
-      return true;
-    }
-  return false;
+  const PintorComposto pintor = d ? PintorDaLinhaComposta(d->id) : nullptr;
+  if (!pintor) return false;
+  pintor(c, W, legenda, k);
+  return true;
 }
+
+bool TemPintorComposto(std::string_view id) { return PintorDaLinhaComposta(id) != nullptr; }
 
 }  // namespace qv
