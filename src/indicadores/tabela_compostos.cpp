@@ -300,7 +300,7 @@ struct LinhaComposta {
 constexpr LeituraCorrida kLida = LeituraCorrida::Veredicto, kNaoLida = LeituraCorrida::Nenhuma;
 
 // In the order of the composite painters' table.
-const LinhaComposta kCompostos[] = {
+constexpr LinhaComposta kCompostos[] = {
     {"SuperContagem", ". Super Contagem", kAbertFech, kOpcoesContagem, kLinhasContagem, KernelSuperContagem,
      InicioComposto<1, 0>, 3, 0, kLida},
     {"SuperAE", ". Super Acumulação Estatística", kMinFech, kOpcoesSuperAE, kLinhasSuperAE, KernelSuperAE,
