@@ -1,5 +1,6 @@
 // Every study of the table through the one contract, over 1,000,000 daily
-// bars of a random walk in two-decimal ticks with volumes: what a strategy
+// bars of a random walk in two-decimal ticks with volumes, trades and
+// weekday dates: what a strategy
 // run or a list search pays per study and symbol. Reports bars per second.
 #include "indicadores/tabela_estudos.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,8 +19,18 @@ using namespace qv;
 
 constexpr int kBarras = 1000000;
 
+// The date (yyyymmdd) of bar i, five bars a week from 1950 with every month
+// taken as its first 28 days: dates that rise bar by bar, in weeks, for the
+// studies that read weeks.
+int32_t DiaUtil(int i) {
+  const int dias = (i - 1) / 5 * 7 + (i - 1) % 5 + 1;
+  const int meses = (dias - 1) / 28;
+  return (1950 + meses / 12) * 10000 + (meses % 12 + 1) * 100 + (dias - 1) % 28 + 1;
+}
+
 struct Serie {
-  std::vector<double> abert, max, min, fech, vol;
+  std::vector<double> abert, max, min, fech, vol, neg;
+  std::vector<int32_t> dias, horas;
 };
 
 const Serie& SerieFixa() {
@@ -30,7 +42,9 @@ const Serie& SerieFixa() {
     const double centro = std::log(30.0);
     const auto tick = [](double p) { return std::max(0.01, std::nearbyint(p * 100) / 100); };
     Serie r;
-    for (auto* v : {&r.abert, &r.max, &r.min, &r.fech, &r.vol}) v->assign(kBarras + 1, 0.0);
+    for (auto* v : {&r.abert, &r.max, &r.min, &r.fech, &r.vol, &r.neg}) v->assign(kBarras + 1, 0.0);
+    r.dias.assign(kBarras + 1, 0);
+    r.horas.assign(kBarras + 1, -1);
     double logPreco = centro;
     for (int i = 1; i <= kBarras; ++i) {
       r.abert[i] = tick(std::exp(logPreco));
@@ -39,6 +53,8 @@ const Serie& SerieFixa() {
       r.max[i] = tick(std::max(r.abert[i], r.fech[i]) * (1 + sombra(gerador)));
       r.min[i] = tick(std::min(r.abert[i], r.fech[i]) * (1 - sombra(gerador)));
       r.vol[i] = volume(gerador);
+      r.neg[i] = std::floor(r.vol[i] / 100);
+      r.dias[i] = DiaUtil(i);
     }
     return r;
   }();
@@ -47,7 +63,7 @@ const Serie& SerieFixa() {
 
 void BM_Estudo(benchmark::State& state, const DescricaoEstudo* e) {
   const Serie& s = SerieFixa();
-  const SeriesEstudo series{s.abert, s.max, s.min, s.fech, s.vol};
+  const SeriesEstudo series{s.abert, s.max, s.min, s.fech, s.vol, s.neg, s.dias, s.horas};
   std::vector<double> opcoes(e->opcoes.size());
   OpcoesPadrao(*e, opcoes);
   std::vector<std::vector<double>> linhas(e->saidas.size(), std::vector<double>(kBarras + 1));

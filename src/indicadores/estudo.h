@@ -22,13 +22,17 @@
 
 namespace qv {
 
-// The series of a symbol's bars a kernel may read.
+// The series of a symbol's bars a kernel may read: the prices, the volume,
+// the number of trades, the date (yyyymmdd) and the time (hhmm, -1 on a bar
+// without one).
 struct SeriesEstudo {
   std::span<const double> abert, max, min, fech, vol;
+  std::span<const double> neg;
+  std::span<const int32_t> dias, horaMinuto;
 };
 
 // Which of them a study reads.
-enum class SerieDoEstudo : uint8_t { Abertura, Maxima, Minima, Fechamento, Volume };
+enum class SerieDoEstudo : uint8_t { Abertura, Maxima, Minima, Fechamento, Volume, Negocios, Data, Hora };
 
 using OpcoesEstudo = std::span<const double>;
 using SaidasEstudo = std::span<const std::span<double>>;

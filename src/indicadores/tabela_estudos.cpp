@@ -20,6 +20,8 @@
 #include "indicadores/osc_momento.h"
 #include "indicadores/osc_obv.h"
 #include "indicadores/osciladores_kernels.h"
+#include "indicadores/roda_kernel.h"
+#include "indicadores/tabela_compostos.h"
 
 namespace qv {
 
@@ -43,44 +45,35 @@ bool SaidasCabem(SaidasEstudo saidas, size_t linhas, size_t entradas) {
   return true;
 }
 
+size_t TamanhoDaSerie(const SeriesEstudo& s, SerieDoEstudo qual) {
+  switch (qual) {
+    case SerieDoEstudo::Abertura:
+      return s.abert.size();
+    case SerieDoEstudo::Maxima:
+      return s.max.size();
+    case SerieDoEstudo::Minima:
+      return s.min.size();
+    case SerieDoEstudo::Fechamento:
+      return s.fech.size();
+    case SerieDoEstudo::Volume:
+      return s.vol.size();
+    case SerieDoEstudo::Negocios:
+      return s.neg.size();
+    case SerieDoEstudo::Data:
+      return s.dias.size();
+    case SerieDoEstudo::Hora:
+      return s.horaMinuto.size();
+  }
+  return 0;
+}
+
 namespace {
 
 using Serie = SerieDoEstudo;
 
-std::span<const double> SerieDe(const SeriesEstudo& s, Serie qual) {
-  switch (qual) {
-    case Serie::Abertura:
-      return s.abert;
-    case Serie::Maxima:
-      return s.max;
-    case Serie::Minima:
-      return s.min;
-    case Serie::Fechamento:
-      return s.fech;
-    case Serie::Volume:
-      return s.vol;
-  }
-  return {};
-}
-
-// The checks every kernel of the table makes before its typed form runs:
-// the series it reads, all of one size with at least the empty bar, and
-// room for its lines. `calcula` gives the typed kernel's answer; any
-// refusal leaves every output without value.
-template <typename F>
-bool Roda(const SeriesEstudo& s, std::initializer_list<Serie> entradas, SaidasEstudo saidas, size_t linhas,
-          F&& calcula) {
-  const size_t tamanho = SerieDe(s, *entradas.begin()).size();
-  bool valido = tamanho >= 1 && SaidasCabem(saidas, linhas, tamanho);
-  for (Serie e : entradas) valido = valido && SerieDe(s, e).size() == tamanho;
-  if (valido && calcula()) return true;
-  SaidasSemValor(saidas);
-  return false;
-}
-
 bool KernelIFR(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0);
-  return Roda(s, {Serie::Fechamento}, r, 1, [&] { return p && CalculaIFR(s.fech, *p, r[0]); });
+  return RodaKernel(s, {Serie::Fechamento}, r, 1, [&] { return p && CalculaIFR(s.fech, *p, r[0]); });
 }
 int InicioIFRDe(OpcoesEstudo o) {
   const auto p = OpcaoInteira(o, 0);
@@ -89,7 +82,7 @@ int InicioIFRDe(OpcoesEstudo o) {
 
 bool KernelMACD(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto a = OpcaoInteira(o, 0), b = OpcaoInteira(o, 1), c = OpcaoInteira(o, 2);
-  return Roda(s, {Serie::Fechamento}, r, 3,
+  return RodaKernel(s, {Serie::Fechamento}, r, 3,
               [&] { return a && b && c && CalculaMACD(s.fech, *a, *b, *c, r[0], r[1], r[2]); });
 }
 int InicioMACDDe(OpcoesEstudo o) {
@@ -99,7 +92,7 @@ int InicioMACDDe(OpcoesEstudo o) {
 
 bool KernelEstocastico(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0);
-  return Roda(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 3, [&] {
+  return RodaKernel(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 3, [&] {
     return p && CalculaEstocastico(s.max, s.min, s.fech, *p, SaidaEstocastico{r[0], r[1], r[2]});
   });
 }
@@ -114,7 +107,7 @@ int InicioEstocasticoRapidoDe(OpcoesEstudo o) {
 
 // The momentum's period may have a fraction.
 bool KernelMomento(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
-  return Roda(s, {Serie::Fechamento}, r, 1, [&] {
+  return RodaKernel(s, {Serie::Fechamento}, r, 1, [&] {
     if (o.empty()) return false;
     std::fill(r[0].begin(), r[0].end(), kSemValor);
     const int n = static_cast<int>(s.fech.size()) - 1;
@@ -124,13 +117,13 @@ bool KernelMomento(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
 int InicioMomentoDe(OpcoesEstudo o) { return o.empty() ? 0 : InicioMomento(o[0]); }
 
 bool KernelOBV(const SeriesEstudo& s, OpcoesEstudo, SaidasEstudo r) {
-  return Roda(s, {Serie::Fechamento, Serie::Volume}, r, 1, [&] { return CalculaOBV(s.fech, s.vol, r[0]); });
+  return RodaKernel(s, {Serie::Fechamento, Serie::Volume}, r, 1, [&] { return CalculaOBV(s.fech, s.vol, r[0]); });
 }
 int InicioOBVDe(OpcoesEstudo) { return 1; }
 
 bool KernelOscDidi(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto a = OpcaoInteira(o, 0), b = OpcaoInteira(o, 1), c = OpcaoInteira(o, 2);
-  return Roda(s, {Serie::Fechamento}, r, 3,
+  return RodaKernel(s, {Serie::Fechamento}, r, 3,
               [&] { return a && b && c && CalculaOscDidi(s.fech, *a, *b, *c, r[0], r[1], r[2]); });
 }
 int InicioOscDidiDe(OpcoesEstudo o) {
@@ -140,7 +133,7 @@ int InicioOscDidiDe(OpcoesEstudo o) {
 
 bool KernelForcaElder(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0), primeira = OpcaoInteira(o, 1);
-  return Roda(s, {Serie::Fechamento, Serie::Volume}, r, 1,
+  return RodaKernel(s, {Serie::Fechamento, Serie::Volume}, r, 1,
               [&] { return p && primeira && CalculaForcaElder(s.fech, s.vol, *p, *primeira, r[0]); });
 }
 int InicioForcaElderDe(OpcoesEstudo o) {
@@ -150,7 +143,7 @@ int InicioForcaElderDe(OpcoesEstudo o) {
 
 bool KernelCCI(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0);
-  return Roda(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 1,
+  return RodaKernel(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 1,
               [&] { return p && CalculaCCI(s.max, s.min, s.fech, *p, r[0]); });
 }
 int InicioCCIDe(OpcoesEstudo o) {
@@ -160,7 +153,7 @@ int InicioCCIDe(OpcoesEstudo o) {
 
 bool KernelDMI(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0);
-  return Roda(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 3,
+  return RodaKernel(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 3,
               [&] { return p && CalculaDMI(s.max, s.min, s.fech, *p, r[0], r[1], r[2]); });
 }
 int InicioDMIDe(OpcoesEstudo o) {
@@ -170,7 +163,7 @@ int InicioDMIDe(OpcoesEstudo o) {
 
 bool KernelTrix(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0);
-  return Roda(s, {Serie::Fechamento}, r, 2, [&] { return p && CalculaTrix(s.fech, *p, r[0], r[1]); });
+  return RodaKernel(s, {Serie::Fechamento}, r, 2, [&] { return p && CalculaTrix(s.fech, *p, r[0], r[1]); });
 }
 int InicioTrixDe(OpcoesEstudo o) {
   const auto p = OpcaoInteira(o, 0);
@@ -183,7 +176,7 @@ int InicioTrixDe(OpcoesEstudo o) {
 
 bool KernelBollinger(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0);
-  return Roda(s, {Serie::Fechamento}, r, 3, [&] {
+  return RodaKernel(s, {Serie::Fechamento}, r, 3, [&] {
     if (!p) return false;
     for (size_t l = 0; l < 3; ++l) std::fill(r[l].begin(), r[l].end(), kSemValor);
     const int n = static_cast<int>(s.fech.size()) - 1;
@@ -198,7 +191,7 @@ int InicioBollingerDe(OpcoesEstudo o) {
 // Options: period, first bar, factor (the envelopes' multiplier).
 bool KernelMediaSimples(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0), inicio = OpcaoInteira(o, 1);
-  return Roda(s, {Serie::Fechamento}, r, 1, [&] {
+  return RodaKernel(s, {Serie::Fechamento}, r, 1, [&] {
     if (!p || !inicio || *inicio < 1 || o.size() < 3) return false;
     const int n = static_cast<int>(s.fech.size()) - 1;
     return MediaSimples(s.fech, *p, *inicio, n, o[2], r[0]);
@@ -211,7 +204,7 @@ int InicioMediaSimplesDe(OpcoesEstudo o) {
 
 bool KernelMediaExponencial(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0);
-  return Roda(s, {Serie::Fechamento}, r, 1, [&] {
+  return RodaKernel(s, {Serie::Fechamento}, r, 1, [&] {
     const int n = static_cast<int>(s.fech.size()) - 1;
     return p && MediaExponencial(s.fech, *p, n, r[0]);
   });
@@ -224,7 +217,7 @@ int InicioMediaExponencialDe(OpcoesEstudo o) {
 // Options: period, the bar the average is seeded at.
 bool KernelMediaVolume(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcaoInteira(o, 0), de = OpcaoInteira(o, 1);
-  return Roda(s, {Serie::Volume}, r, 1, [&] {
+  return RodaKernel(s, {Serie::Volume}, r, 1, [&] {
     if (!p || !de || *de < 1) return false;
     std::fill(r[0].begin(), r[0].end(), kSemValor);
     const int n = static_cast<int>(s.vol.size()) - 1;
@@ -245,7 +238,7 @@ std::optional<ParametrosSar> OpcoesSar(OpcoesEstudo o) {
 }
 bool KernelSar(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcoesSar(o);
-  return Roda(s, {Serie::Maxima, Serie::Minima}, r, 3, [&] {
+  return RodaKernel(s, {Serie::Maxima, Serie::Minima}, r, 3, [&] {
     const int n = static_cast<int>(s.max.size()) - 1;
     return p && TemValor(CalculaSar(s.max, s.min, n, *p, SaidaSarNumerica{r[0], r[1], r[2]}));
   });
@@ -262,7 +255,7 @@ std::optional<ParametrosHiLo> OpcoesHiLo(OpcoesEstudo o) {
 }
 bool KernelHiLo(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto p = OpcoesHiLo(o);
-  return Roda(s, {Serie::Abertura, Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 5, [&] {
+  return RodaKernel(s, {Serie::Abertura, Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 5, [&] {
     return p && CalculaHiLo(s.abert, s.max, s.min, s.fech, 1, *p, true,
                             SaidaHiLoNumerica{r[0], r[1], r[2], r[3], r[4]});
   });
@@ -295,7 +288,7 @@ std::optional<OpcoesDidi> LeOpcoesDidi(OpcoesEstudo o) {
 }
 bool KernelAgulhadasDidi(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
   const auto d = LeOpcoesDidi(o);
-  return Roda(s, {Serie::Abertura, Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 5, [&] {
+  return RodaKernel(s, {Serie::Abertura, Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 5, [&] {
     if (!d) return false;
     const int n = static_cast<int>(s.fech.size()) - 1;
     for (size_t k = 0; k < 3; ++k) {
@@ -322,7 +315,7 @@ int InicioAgulhadasDidiDe(OpcoesEstudo o) {
 // Every bar a source period: the levels in force on bar i from bar i - 1's
 // high, low and close.
 bool KernelPivos(const SeriesEstudo& s, OpcoesEstudo, SaidasEstudo r) {
-  return Roda(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 7, [&] {
+  return RodaKernel(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 7, [&] {
     const size_t tam = s.fech.size();
     for (size_t l = 0; l < 7; ++l) std::fill_n(r[l].begin(), std::min<size_t>(tam, InicioPivos()), kSemValor);
     for (size_t i = InicioPivos(); i < tam; ++i) {
@@ -436,36 +429,44 @@ std::vector<DescricaoEstudo> MontaTabela() {
                                    KernelIFR, InicioIFRDe, kMenuIFR));
   ifr.nivelSV = 20, ifr.nivelSC = 80, ifr.niveisPercentuais = true;
   ifr.chaveAntiga = "IFR=", ifr.niveisAntigos = true;
+  ifr.leitura = LeituraCorrida::NiveisIFR;
 
-  t.push_back(Linha("HistogramaMACD", "Histograma MACD", "Histo. MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD,
-                    InicioMACDDe, kMenuHisto));
+  t.emplace_back(Linha("HistogramaMACD", "Histograma MACD", "Histo. MACD", kFech, kOpcoesMACD, kLinhasMACD,
+                       KernelMACD, InicioMACDDe, kMenuHisto))
+      .leitura = LeituraCorrida::DivergenciaHistograma;
   auto& macd = t.emplace_back(
       Linha("MACD", "MACD", "MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe, kMenuMACD));
   macd.exclui = "Histograma MACD";
+  macd.leitura = LeituraCorrida::LinhasMACD;
   auto& ambos = t.emplace_back(Linha("MACDeHistograma", "M_ACD e Histograma M_ACD", "MACD+Histo.", kFech, kOpcoesMACD,
                                      kLinhasMACD, KernelMACD, InicioMACDDe, kMenusMACDeHisto));
   ambos.limpaMenus = false;
   ambos.parametros = false;
+  ambos.leitura = LeituraCorrida::DivergenciaMACDeHistograma;
 
   auto& lento =
       t.emplace_back(Linha("EstocasticoLento", "Estocástico Lento", "Est. Lento", kMaxMinFech, kOpcoesEstLento,
                            kLinhasEstocastico, KernelEstocastico, InicioEstocasticoLentoDe, kMenuEstLento));
   lento.nivelSV = 20, lento.nivelSC = 80, lento.niveisPercentuais = true;
   lento.chaveAntiga = "ERL=", lento.niveisAntigos = true;
+  lento.leitura = LeituraCorrida::NiveisEstocasticoLento;
   auto& rapido =
       t.emplace_back(Linha("EstocasticoRapido", "Estocástico Rápido", "Est. Rápido", kMaxMinFech, kOpcoesEstRapido,
                            kLinhasEstocastico, KernelEstocastico, InicioEstocasticoRapidoDe, kMenuEstRapido));
   rapido.nivelSV = 20, rapido.nivelSC = 80, rapido.niveisPercentuais = true;
   rapido.chaveAntiga = "ERL=", rapido.niveisAntigos = true;
+  rapido.tagJunto = "Est. Rápido + Lento";
+  rapido.leitura = LeituraCorrida::NiveisEstocasticoRapido;
 
   t.emplace_back(Linha("Momento", "Momento", "Momento", kFech, kOpcoesMomento, kLinhaMomento, KernelMomento,
                        InicioMomentoDe, kMenuMomento))
       .chaveAntiga = "Mom=";
   t.push_back(
       Linha("OBV", "On Balance Volume - OBV", "OBV", kFechVol, {}, kLinhaOBV, KernelOBV, InicioOBVDe, kMenuOBV));
-  t.emplace_back(Linha("OscDidi", "Oscilador Didi", "Osc Didi", kFech, kOpcoesDidi, kLinhasDidi, KernelOscDidi,
-                       InicioOscDidiDe, kMenuDidi))
-      .extra = "1";
+  auto& didi = t.emplace_back(Linha("OscDidi", "Oscilador Didi", "Osc Didi", kFech, kOpcoesDidi, kLinhasDidi,
+                                    KernelOscDidi, InicioOscDidiDe, kMenuDidi));
+  didi.extra = "1";
+  didi.leitura = LeituraCorrida::AgulhasOscDidi;
   t.emplace_back(Linha("ForcaElder", "Índice de Força (Elder)", "IF Elder", kFechVol, kOpcoesElder, kLinhaElder,
                        KernelForcaElder, InicioForcaElderDe, kMenuElder))
       .chaveAntiga = "IForca=";
@@ -473,11 +474,15 @@ std::vector<DescricaoEstudo> MontaTabela() {
                                    KernelCCI, InicioCCIDe, kMenuCCI));
   cci.nivelSV = -100, cci.nivelSC = 100;
   cci.chaveAntiga = "CCI=", cci.niveisAntigos = true;
-  t.emplace_back(Linha("DMI", "Movimento Direcional - DMI", "DMI", kMaxMinFech, kOpcoesDMI, kLinhasDMI, KernelDMI,
-                       InicioDMIDe, kMenuDMI))
-      .chaveAntiga = "DMI=";
-  t.emplace_back(Linha("Trix", "Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix))
-      .chaveAntiga = "Trix=";
+  cci.leitura = LeituraCorrida::NiveisCCI;
+  auto& dmi = t.emplace_back(Linha("DMI", "Movimento Direcional - DMI", "DMI", kMaxMinFech, kOpcoesDMI, kLinhasDMI,
+                                   KernelDMI, InicioDMIDe, kMenuDMI));
+  dmi.chaveAntiga = "DMI=";
+  dmi.leitura = LeituraCorrida::LinhasDMI;
+  auto& trix = t.emplace_back(
+      Linha("Trix", "Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix));
+  trix.chaveAntiga = "Trix=";
+  trix.leitura = LeituraCorrida::LinhasTrix;
 
   // The price pane's studies.
   t.push_back(Linha("Bollinger", "Bandas de Bollinger", "", kFech, kOpcoesBollinger, kLinhasBollinger, KernelBollinger,
@@ -488,15 +493,21 @@ std::vector<DescricaoEstudo> MontaTabela() {
                     KernelMediaExponencial, InicioMediaExponencialDe, {}));
   t.push_back(Linha("MMVol", "Média Móvel Simples para Volume", "", kVol, kOpcoesMediaVolume, kLinhaMedia,
                     KernelMediaVolume, InicioMediaVolumeDe, {}));
-  t.emplace_back(Linha("SAR", "Parabólico SAR", "", kMaxMin, kOpcoesSar, kLinhasSar, KernelSar, InicioSarDe, {}))
-      .linhasPontuais = 1u << 2;
-  t.emplace_back(Linha("HiLo", "HiLo Activator", "", kBarras, kOpcoesHiLo, kLinhasHiLo, KernelHiLo, InicioHiLoDe,
-                       {}))
-      .linhasPontuais = 1u << 3 | 1u << 4;
-  t.emplace_back(Linha("AgulhadasDidi", "Didi Index (Agulhadas)", "", kBarras, kOpcoesAgulhadas, kLinhasAgulhadas,
-                       KernelAgulhadasDidi, InicioAgulhadasDidiDe, {}))
-      .linhasPontuais = 1u << 0 | 1u << 1;
+  auto& sar =
+      t.emplace_back(Linha("SAR", "Parabólico SAR", "", kMaxMin, kOpcoesSar, kLinhasSar, KernelSar, InicioSarDe, {}));
+  sar.linhasPontuais = 1u << 2;
+  sar.leitura = LeituraCorrida::PontosSar;
+  auto& hilo = t.emplace_back(
+      Linha("HiLo", "HiLo Activator", "", kBarras, kOpcoesHiLo, kLinhasHiLo, KernelHiLo, InicioHiLoDe, {}));
+  hilo.linhasPontuais = 1u << 3 | 1u << 4;
+  hilo.leitura = LeituraCorrida::AtivadorHiLo;
+  auto& agulhadas = t.emplace_back(Linha("AgulhadasDidi", "Didi Index (Agulhadas)", "", kBarras, kOpcoesAgulhadas,
+                                         kLinhasAgulhadas, KernelAgulhadasDidi, InicioAgulhadasDidiDe, {}));
+  agulhadas.linhasPontuais = 1u << 0 | 1u << 1;
+  agulhadas.leitura = LeituraCorrida::AgulhadasDidi;
+  agulhadas.nomeEstrategia = "Didi Agulhada";
   t.push_back(Linha("Pivot", "Ponto de Pivot", "", kMaxMinFech, {}, kLinhasPivos, KernelPivos, InicioPivosDe, {}));
+  AcrescentaCompostos(t);
   return t;
 }
 
@@ -516,6 +527,19 @@ const DescricaoEstudo* EstudoDoId(std::string_view id) {
 const DescricaoEstudo* EstudoDoNome(std::string_view nome) {
   for (const DescricaoEstudo& e : TabelaEstudos())
     if (e.nome == nome) return &e;
+  return nullptr;
+}
+
+const DescricaoEstudo* EstudoDaEtiqueta(std::string_view tag) {
+  if (tag.empty()) return nullptr;
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    if (e.DoPainel() && (e.tag == tag || e.tagJunto == tag)) return &e;
+  return nullptr;
+}
+
+const DescricaoEstudo* EstudoDaEstrategia(std::string_view nome) {
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    if (!e.DoPainel() && !e.composto && (e.nomeEstrategia.empty() ? e.nome : e.nomeEstrategia) == nome) return &e;
   return nullptr;
 }
 

@@ -3,19 +3,43 @@
 // what every place that lists studies needs of it (its name in pane texts
 // and menus, the series it reads, its parameters with their questions and
 // defaults, the lines it gives, its kernel and start companion, the study
-// menu items that show it, the pane levels). The pane dispatch, the study
-// parameters, the conversion of old layouts and the kernel tests loop over
+// menu items that show it, the pane levels, how a strategy run reads it).
+// The pane dispatch, the study parameters, the conversion of old layouts,
+// the composite painters, the strategy runs and the kernel tests loop over
 // it instead of naming each study.
 //
 // Rows of the auxiliary panes come first, in the order the pane dispatch
 // tries them (a later study named in the same pane text is painted over an
-// earlier one).
+// earlier one); then the price pane's studies; then the composite signal
+// studies, which a pane names by their caption (". Super Contagem") and
+// whose painters, in a higher folder, find their row by id.
 #include "indicadores/estudo.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace qv {
+
+// How a strategy run reads a study's bars.
+enum class LeituraCorrida : uint8_t {
+  Nenhuma,    // no run reads it yet: its slot takes no part in a run
+  Veredicto,  // the sign (or the code) of the verdict line, every bar
+  LinhasMACD,
+  DivergenciaHistograma,       // the histogram's divergences, with the attenuator
+  DivergenciaMACDeHistograma,  // the same with the MACD's lines shown
+  LinhasTrix,
+  AgulhasOscDidi,
+  NiveisIFR,
+  NiveisCCI,
+  NiveisEstocasticoLento,
+  NiveisEstocasticoRapido,
+  LinhasDMI,  // with the signal mode the settings give
+  PontosSar,
+  AtivadorHiLo,   // for the side the strategy trades
+  AgulhadasDidi,  // with the kind of averages the Didi menu draws
+};
 
 // A parameter of a study.
 struct OpcaoDoEstudo {
@@ -48,6 +72,7 @@ struct DescricaoEstudo {
   // (0: none).
   std::span<const std::string_view> menus;
   std::string_view tag;  // the pane's tag while the study shows there ("IF Elder")
+  std::string_view tagJunto;  // the tag while it shows with another study ("Est. Rápido + Lento")
   std::string_view exclui;
   bool limpaMenus = true;
   int nivelSV = 0, nivelSC = 0;
@@ -61,6 +86,22 @@ struct DescricaoEstudo {
   std::string_view chaveAntiga;
   bool niveisAntigos = false;
 
+  // Composite signal studies. A composite kernel's options are the pane's
+  // variables its row lists, in row order, and an option the view gives
+  // (variable -1) is the strategy's side (0 bought, 1 sold). Their verdict
+  // is line `veredicto`: with `codigo` 0 its sign; else +codigo buys,
+  // -codigo sells and any other value is flat. `semPergunta`: bit v, the
+  // parameter dialog leaves variable v's question empty.
+  bool composto = false;
+  size_t veredicto = 0;
+  double codigo = 0;
+  unsigned semPergunta = 0;
+  bool soNoDiario = false;  // reads weeks from daily bars: on another period it registers nothing
+  LeituraCorrida leitura = LeituraCorrida::Nenhuma;
+  // A price-pane study's name in the strategy window, where it differs from
+  // its name ("Didi Agulhada").
+  std::string_view nomeEstrategia;
+
   bool DoPainel() const { return !menus.empty(); }
 };
 
@@ -69,9 +110,13 @@ std::span<const DescricaoEstudo> TabelaEstudos();
 // The row of an id or of a name; nullptr when there is none.
 const DescricaoEstudo* EstudoDoId(std::string_view id);
 const DescricaoEstudo* EstudoDoNome(std::string_view nome);
+// The auxiliary-pane row whose pane tag is `tag`, and the price-pane row the
+// strategy window names `nome`; nullptr when there is none.
+const DescricaoEstudo* EstudoDaEtiqueta(std::string_view tag);
+const DescricaoEstudo* EstudoDaEstrategia(std::string_view nome);
 
 // The options of a row's defaults, in its order (up to kMaxOpcoesEstudo).
-inline constexpr size_t kMaxOpcoesEstudo = 4;
+inline constexpr size_t kMaxOpcoesEstudo = 6;
 size_t OpcoesPadrao(const DescricaoEstudo& e, std::span<double> opcoes);
 
 }  // namespace qv

@@ -1,8 +1,12 @@
 #include "menus/arvore_menus.h"
 
+#include "studies/menus_compostos.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <span>
+#include <string_view>
 #include <utility>
 
 namespace qv {
@@ -51,6 +55,11 @@ class Construtor {
   Construtor& Lista(const std::string& nome, std::initializer_list<const char*> legendas, int primeiro = 0) {
     int i = primeiro;
     for (const char* l : legendas) Item(nome, i++, l);
+    return *this;
+  }
+  Construtor& Lista(const std::string& nome, std::span<const std::string_view> legendas) {
+    int i = 0;
+    for (std::string_view l : legendas) Item(nome, i++, std::string(l));
     return *this;
   }
   // An item of the menu begun last that also opens a sub-menu; its handler
@@ -256,15 +265,7 @@ void MenuEstudos(Construtor& c) {
                              "Ajuda - EP", "-", "Ajuda - Env", "Ajuda - MM", " ", "-", " ", "Ajuda - Alarme"});
 
   c.Menu("mnuEstudos12", "&Zozav Ezaviz")
-      .Lista("mnuSS",
-             {"Categoria: ZUZ", "-", ". Super Trade", ". Super Vira-Mão", ". Super Swing-Trade", ". Super Day-Trade",
-              ". Super Day-Trade - Opções", ". Categoria: Contratos", "-", "Categoria: Diário e Semanal", "-",
-              ". Acumulação Estatística", ". Super Acumulação Estatística", ". Super MMS (Semanal)",
-              ". Super MMS (Diário)", ". Super MMS Estendida", ". Super Agulhadas", ". Super Contagem",
-              ". Super Sinal", "-", "Categoria: Candlestick", "-", ". Candlestick - 3 em 1", ". Bebê Abandonado",
-              ". Envolvente (Engulfing)", ". Piercing / Nuvem Negra", ". Ilha de Reversão",
-              ". Acumulação Estatística + 3 Candlesticks", ". Acumulação Estatística + Bebê Abandonado",
-              ". Candlesticks + Super MMS (Diário)", "-", "Categoria: Intraday", "-", ". Super MMS Intraday"})
+      .Lista("mnuSS", LegendasSS())
       .Lista("mnuAjudaSS",
              {"O que são ZavuzUvavaz OVU", "-", "Ajuda - Super Trade", "Ajuda - Super Vira-Mão",
               "Ajuda - S. SwingTrade", "Ajuda - S. DayTrade", "Ajuda - S. DayTrade Opções", "Ajuda - Direz Avara", "-",
@@ -277,12 +278,7 @@ void MenuEstudos(Construtor& c) {
   // mnuSS(7) is an item of its array (its handler runs when the sub-menu
   // opens) that also opens the contracts' sub-menu.
   c.Abre("mnuSS", 7, "mnuSSFut");
-  c.Menu("mnuSSFut", ". Categoria: Contratos")
-      .Lista("mnuSSFut", {". Direz Avara", "-", ". Varelux 1", ". Varelux 2", ". Varelux 3", ". Varelux 4",
-                          ". Varelux X", ". Varelux Light", "-", ". Varelux Compra 1", ". Varelux Compra 2",
-                          ". Varelux Compra 3", ". Varelux Compra 4", ". Varelux Compra X", ". Varelux Compra N1",
-                          ". Varelux Compra N2", ". Varelux Compra NX", ". Varelux Compra XX", "-",
-                          ". Varelux Dólar", ". Varelux Dólar Sexta"});
+  c.Menu("mnuSSFut", ". Categoria: Contratos").Lista("mnuSSFut", LegendasSSFut());
 
   c.Menu("mnuEstudos13", "&Osciladores")
       .Item("mnuOsc", 0, "&Estocástico Lento", "Ctrl+L")

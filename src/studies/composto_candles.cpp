@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kCodigoBebe = 1000, kCodigoEnvolvente = 1001, kCodigoPiercing = 1002;
 
-BarrasCandle Barras(const SerieBarras& s) { return {s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}; }
-
 // One registration per bar by the sign of `sinal`, on the fixed scale
 // -limite..+limite (before the margin).
 void SinaisCandle(QuadroComposto& q, const std::vector<double>& sinal, double limite) {
@@ -49,26 +47,11 @@ PadroesCandle Quais(EstudoCandle estudo) {
   return quais;
 }
 
-// Series 0 to 3: the baby, engulfing, piercing and three-in-one lines; the
-// verdict is the study's own.
-void SeriesPadrao(const EntradaComposto& e, EstudoCandle estudo, SeriesComposto& saida) {
-  const size_t tam = e.serie.Fechs().size();
-  for (size_t k = 0; k < 4; ++k) saida.s[k].assign(tam, 0);
-  const double fVar1 = e.v[0];
-  // The strength is the parameter being given; the piercing study's
-  // parameter is its divisor, and the three-in-one divides by 3 always.
-  const bool forte = fVar1 != 0;
-  const double divisor = estudo == EstudoCandle::TresEmUm ? 3 : fVar1;
-  CalculaPadroesCandle(Barras(e.serie), Quais(estudo), forte, divisor, saida.s[0], saida.s[1], saida.s[2],
-                       saida.s[3]);
-  saida.veredicto = static_cast<size_t>(estudo);
-}
-
 void PintaPadrao(ContextoPintura& c, double W, std::string_view legenda, int k, EstudoCandle estudo) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  SeriesPadrao({c.serie, legenda, q.fVar(), c.j.definicao.CV}, estudo, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
   const std::vector<double>&bebe = sc.s[0], &envolvente = sc.s[1], &piercing = sc.s[2], &tres = sc.s[3];
   const PadroesCandle quais = Quais(estudo);
   SinaisCandle(q, sc.s[sc.veredicto], estudo == EstudoCandle::TresEmUm ? 3 : 1);
@@ -101,31 +84,11 @@ void PintaCandle3em1(ContextoPintura& c, double W, std::string_view legenda, int
   PintaPadrao(c, W, legenda, k, EstudoCandle::TresEmUm);
 }
 
-void SeriesBebeAbandonado(const EntradaComposto& e, SeriesComposto& saida) {
-  SeriesPadrao(e, EstudoCandle::Bebe, saida);
-}
-void SeriesEnvolvente(const EntradaComposto& e, SeriesComposto& saida) {
-  SeriesPadrao(e, EstudoCandle::Envolvente, saida);
-}
-void SeriesPiercing(const EntradaComposto& e, SeriesComposto& saida) {
-  SeriesPadrao(e, EstudoCandle::Piercing, saida);
-}
-void SeriesCandle3em1(const EntradaComposto& e, SeriesComposto& saida) {
-  SeriesPadrao(e, EstudoCandle::TresEmUm, saida);
-}
-
-void SeriesIlhaReversao(const EntradaComposto& e, SeriesComposto& saida) {
-  const size_t tam = e.serie.Fechs().size();
-  for (size_t k = 0; k < 2; ++k) saida.s[k].assign(tam, 0);
-  CalculaIlhaReversao(Barras(e.serie), saida.s[0], saida.s[1]);
-  saida.veredicto = 1;
-}
-
 void PintaIlhaReversao(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  SeriesIlhaReversao({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
   const std::vector<double>& estado = sc.s[1];
   SinaisCandle(q, estado, 100000);
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {

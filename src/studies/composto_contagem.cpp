@@ -7,18 +7,11 @@
 
 namespace qv {
 
-void SeriesSuperContagem(const EntradaComposto& e, SeriesComposto& saida) {
-  const size_t tam = e.serie.Fechs().size();
-  for (size_t k = 0; k < 4; ++k) saida.s[k].assign(tam, 0);
-  CalculaSuperContagem(e.serie.Aberts(), e.serie.Fechs(), e.v[0], saida.s[0], saida.s[1], saida.s[2], saida.s[3]);
-  saida.veredicto = 3;
-}
-
 void PintaSuperContagem(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  SeriesSuperContagem({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
   const std::vector<double>&contagem = sc.s[0], &media = sc.s[1], &estado = sc.s[2], &mediaEstado = sc.s[3];
 
   q.Inicia(0, 0);

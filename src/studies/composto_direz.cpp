@@ -2,10 +2,13 @@
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "indicadores/compostos_kernels.h"
+#include "indicadores/tabela_estudos.h"
 #include "studies/compostos_pintores.h"
 #include "studies/titulo_painel_estudo.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,18 +37,18 @@ void PintaDirezAvara(ContextoPintura& c, double W, std::string_view legenda, int
   std::vector<int32_t> horaMinuto(tam, -1);
   for (int i = 1; i < static_cast<int>(tam); ++i)
     if (s.TemHora(i)) horaMinuto[static_cast<size_t>(i)] = s.Hora(i) / 100;
-  ParametrosDirez p;
-  p.media = v[0];
-  p.bandaCompra = v[1];
-  p.bandaVenda = v[2];
-  p.stopBarras = v[3];
-  p.indice = simbolo == "IBOV" || ((ComecaCom(simbolo, "WIN") || ComecaCom(simbolo, "IND")) &&
-                                   c.j.grafico.valores.titulo.find("(BMF)") != std::string::npos);
-  p.filtraQD2 = d && d->FiltraSI;
-  std::vector<double> M(tam), BS(tam), BC(tam), C(tam), E(tam), P(tam), sinal(tam), preco(tam), filtrada(tam),
-      rotulo(tam), rotuloBarra(tam);
-  CalculaDirezAvara({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, {s.Dias(), horaMinuto}, p,
-                    {M, BS, BC, C, E, P, sinal, preco, filtrada, rotulo, rotuloBarra});
+  const bool indice = simbolo == "IBOV" || ((ComecaCom(simbolo, "WIN") || ComecaCom(simbolo, "IND")) &&
+                                             c.j.grafico.valores.titulo.find("(BMF)") != std::string::npos);
+  const bool filtraQD2 = d && d->FiltraSI;
+  // The row's kernel: the pane's four variables, then what the chart gives.
+  const DescricaoEstudo& estudo = *EstudoDoNome(legenda);
+  const std::array<double, 6> opcoes = {v[0], v[1], v[2], v[3], indice ? 1.0 : 0.0, filtraQD2 ? 1.0 : 0.0};
+  std::vector<std::vector<double>> linhas(estudo.saidas.size(), std::vector<double>(tam));
+  const std::vector<std::span<double>> saidas(linhas.begin(), linhas.end());
+  estudo.kernel({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs(), s.Vols(), s.Negs(), s.Dias(), horaMinuto}, opcoes,
+                saidas);
+  const std::vector<double>&M = linhas[0], &BS = linhas[1], &BC = linhas[2], &E = linhas[4], &sinal = linhas[6],
+                          &preco = linhas[7], &filtrada = linhas[8], &rotulo = linhas[9], &rotuloBarra = linhas[10];
 
   bool comprado = false, vendido = false;
   const VisaoGrafico& visao = c.visao;

@@ -35,19 +35,11 @@ void LinhaEstado(QuadroComposto& q, const std::vector<double>& estado) {
 
 }  // namespace
 
-void SeriesSuperMMSSemanal(const EntradaComposto& e, SeriesComposto& saida) {
-  const size_t tam = e.serie.Fechs().size();
-  for (size_t k = 0; k < 3; ++k) saida.s[k].assign(tam, 0);
-  CalculaSuperMMSSemanal(e.serie.Aberts(), e.serie.Fechs(), e.v[0], e.v[1], saida.s[0], saida.s[1], saida.s[2]);
-  saida.veredicto = 2;
-  saida.codigo = 1;
-}
-
 void PintaSuperMMSSemanal(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  SeriesSuperMMSSemanal({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
   const std::vector<double>& e = sc.s[sc.veredicto];
   SinaisMMS(q, e, sc.codigo);
   LinhaEstado(q, e);
@@ -67,58 +59,31 @@ bool SoNoDiario(ContextoPintura& c, QuadroComposto& q) {
 
 }  // namespace
 
-void SeriesSuperMMSDiario(const EntradaComposto& e, SeriesComposto& saida) {
-  const size_t tam = e.serie.Fechs().size();
-  for (size_t k = 0; k < 4; ++k) saida.s[k].assign(tam, 0);
-  CalculaSuperMMSDiario(e.serie.Dias(), e.serie.Aberts(), e.serie.Fechs(), e.v[0], e.v[1], saida.s[0], saida.s[1],
-                        saida.s[2], saida.s[3]);
-  saida.veredicto = 3;
-  saida.codigo = 1;
-}
-
 void PintaSuperMMSDiario(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido() || SoNoDiario(c, q)) return;
   SeriesComposto sc;
-  SeriesSuperMMSDiario({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
   const std::vector<double>& e = sc.s[sc.veredicto];
   SinaisMMS(q, e, sc.codigo);
   LinhaEstado(q, e);
-}
-
-void SeriesSuperMMSEstendida(const EntradaComposto& e, SeriesComposto& saida) {
-  const size_t tam = e.serie.Fechs().size();
-  for (size_t k = 0; k < 4; ++k) saida.s[k].assign(tam, 0);
-  const auto& v = e.v;
-  CalculaSuperMMSEstendida(e.serie.Fechs(), v[0], v[1], v[2], saida.s[0], saida.s[1], saida.s[2], saida.s[3]);
-  saida.veredicto = 3;
-  saida.codigo = 100;
 }
 
 void PintaSuperMMSEstendida(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  SeriesSuperMMSEstendida({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
   const std::vector<double>& e = sc.s[sc.veredicto];
   SinaisMMS(q, e, sc.codigo);
   LinhaEstado(q, e);
-}
-
-void SeriesSuperMMSIntraday(const EntradaComposto& e, SeriesComposto& saida) {
-  const size_t tam = e.serie.Fechs().size();
-  for (size_t k = 0; k < 4; ++k) saida.s[k].assign(tam, 0);
-  CalculaSuperMMSIntraday(e.serie.Aberts(), e.serie.Fechs(), e.v[0], e.v[1], saida.s[0], saida.s[1], saida.s[2],
-                          saida.s[3]);
-  saida.veredicto = 3;
-  saida.codigo = 1;
 }
 
 void PintaSuperMMSIntraday(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  SeriesSuperMMSIntraday({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
   const std::vector<double>&eb = sc.s[1], &me = sc.s[2], &e = sc.s[3];
   SinaisMMS(q, e, sc.codigo);
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
@@ -132,25 +97,11 @@ void PintaSuperMMSIntraday(ContextoPintura& c, double W, std::string_view legend
   q.Tiques();
 }
 
-void SeriesCandlesMMS(const EntradaComposto& e, SeriesComposto& saida) {
-  const SerieBarras& s = e.serie;
-  const size_t tam = s.Fechs().size();
-  for (size_t k = 0; k < 6; ++k) saida.s[k].assign(tam, 0);
-  CalculaCandlesMMS(s.Dias(), {s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, e.v[0], e.v[1], saida.s[0],
-                    saida.s[1], saida.s[2], saida.s[3], saida.s[4]);
-  // The verdict: a buy while the averages' state and the patterns agree,
-  // else a sell; never flat.
-  for (size_t i = 0; i < tam; ++i)
-    saida.s[5][i] = DecisaoCandlesMMS(saida.s[3][i], saida.s[4][i]) == DecisaoOsc::Compra ? 1 : -1;
-  saida.veredicto = 5;
-  saida.codigo = 0;
-}
-
 void PintaCandlesMMS(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido() || SoNoDiario(c, q)) return;
   SeriesComposto sc;
-  SeriesCandlesMMS({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
   const std::vector<double>&e = sc.s[3], &p = sc.s[4], &v = sc.s[sc.veredicto];
   q.Inicia(100, -100);
   for (int i = 1; i <= q.N(); ++i)

@@ -8,19 +8,11 @@
 
 namespace qv {
 
-void SeriesSuperAE(const EntradaComposto& e, SeriesComposto& saida) {
-  const size_t tam = e.serie.Fechs().size();
-  for (size_t k = 0; k < 6; ++k) saida.s[k].assign(tam, 0);
-  auto& s = saida.s;
-  CalculaSuperAE(e.serie.Fechs(), e.serie.Minimos(), e.v[0], e.v[1], e.v[2], s[0], s[1], s[2], s[3], s[4], s[5]);
-  saida.veredicto = 5;
-}
-
 void PintaSuperAE(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  SeriesSuperAE({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
   const std::vector<double>&z = sc.s[0], &regime = sc.s[4], &estado = sc.s[5];
 
   // The band from -1 to +1 always shows, so the regime and the state fit.

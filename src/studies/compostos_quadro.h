@@ -74,5 +74,7 @@ class QuadroComposto {
 // The composite study painted for a slot, chosen by its exact caption;
 // false when no study of that caption is built (the pane stays titled).
 bool PintaComposto(ContextoPintura& c, double W, std::string_view legenda, int k);
+// Whether the composite row `id` of the table of studies has its painter here.
+bool TemPintorComposto(std::string_view id);
 
 }  // namespace qv

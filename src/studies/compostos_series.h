@@ -31,33 +31,17 @@ inline int SinalDoVeredicto(const SeriesComposto& s, double v) {
   return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
-// The series of the study with caption `legenda`; false for a caption
-// the runs do not read yet.
+// The series of the composite study with caption `legenda` by its row's
+// kernel in the table of studies (the Direz Avara, which reads the bars'
+// times, paints on its own); false for a caption that is no composite row.
+bool CalculaComposto(const EntradaComposto& e, SeriesComposto& saida);
+
+// The same for the studies a strategy run reads; false for a caption the
+// runs do not read yet.
 bool SeriesDoComposto(const EntradaComposto& e, SeriesComposto& saida);
 bool TemSeriesComposto(std::string_view legenda);
 // The study reads weeks from daily bars: on another period its pane
 // registers nothing.
 bool CompostoSoNoDiario(std::string_view legenda);
-
-// Each study's own calculation (the table above chooses one).
-void SeriesSuperContagem(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperAE(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesAcumulacaoEstatistica(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesAcumulacaoCandles(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperSwingTrade(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperViraMao(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperSinal(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperDayTradeOpcoes(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperAgulhadas(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesBebeAbandonado(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesEnvolvente(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesPiercing(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesCandle3em1(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesIlhaReversao(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperMMSEstendida(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperMMSIntraday(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperMMSSemanal(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesSuperMMSDiario(const EntradaComposto& e, SeriesComposto& saida);
-void SeriesCandlesMMS(const EntradaComposto& e, SeriesComposto& saida);
 
 }  // namespace qv

@@ -13,15 +13,16 @@ namespace qv {
 
 namespace {
 
-using Pintor = void (*)(ContextoPintura& c, double W, int slot);
+using Pintor = void (*)(ContextoPintura& c, double W, std::string_view tag, int slot);
 
 class Oscilador : public EstudoDoPainel {
  public:
-  explicit Oscilador(Pintor pintor) : pintor_(pintor) {}
-  void Pinta(ContextoPintura& c, double W, int slot) const override { pintor_(c, W, slot); }
+  Oscilador(Pintor pintor, std::string_view tag) : pintor_(pintor), tag_(tag) {}
+  void Pinta(ContextoPintura& c, double W, int slot) const override { pintor_(c, W, tag_, slot); }
 
  private:
   Pintor pintor_;
+  std::string_view tag_;  // the pane's tag its row gives
 };
 
 struct PintorDoId {
@@ -30,14 +31,17 @@ struct PintorDoId {
 };
 
 // The painter of each pane row; the MACD and the stochastic rows show
-// variants of one painter.
+// variants of one painter (the stochastic's pane tag follows the variant it
+// shows).
 constexpr PintorDoId kPintores[] = {
     {"IFR", PintaIFR},
-    {"HistogramaMACD", [](ContextoPintura& c, double W, int k) { PintaMACD(c, W, true, false, k); }},
-    {"MACD", [](ContextoPintura& c, double W, int k) { PintaMACD(c, W, false, true, k); }},
-    {"MACDeHistograma", [](ContextoPintura& c, double W, int k) { PintaMACD(c, W, true, true, k); }},
-    {"EstocasticoLento", [](ContextoPintura& c, double W, int k) { PintaEstocastico(c, W, 1, k); }},
-    {"EstocasticoRapido", [](ContextoPintura& c, double W, int k) { PintaEstocastico(c, W, 0, k); }},
+    {"HistogramaMACD",
+     [](ContextoPintura& c, double W, std::string_view t, int k) { PintaMACD(c, W, true, false, t, k); }},
+    {"MACD", [](ContextoPintura& c, double W, std::string_view t, int k) { PintaMACD(c, W, false, true, t, k); }},
+    {"MACDeHistograma",
+     [](ContextoPintura& c, double W, std::string_view t, int k) { PintaMACD(c, W, true, true, t, k); }},
+    {"EstocasticoLento", [](ContextoPintura& c, double W, std::string_view, int k) { PintaEstocastico(c, W, 1, k); }},
+    {"EstocasticoRapido", [](ContextoPintura& c, double W, std::string_view, int k) { PintaEstocastico(c, W, 0, k); }},
     {"Momento", PintaMomento},
     {"OBV", PintaOBV},
     {"OscDidi", PintaOscDidi},
@@ -65,7 +69,7 @@ void LigaEstudosDoPainel(Registro& r) {
     // A pane row without its painter is a fault of this folder, found by
     // the first start.
     if (!pintor) throw std::logic_error("Estudo de painel sem pintor: " + std::string(e.id));
-    r.CriaExtensao<EstudoDoPainel, Oscilador>(std::string(e.id), ordem, pintor);
+    r.CriaExtensao<EstudoDoPainel, Oscilador>(std::string(e.id), ordem, pintor, e.tag);
   }
 }
 

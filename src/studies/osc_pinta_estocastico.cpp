@@ -2,6 +2,7 @@
 // slow (ERL).
 #include "indicadores/valores_estudo.h"
 #include "indicadores/osc_estocastico.h"
+#include "indicadores/tabela_estudos.h"
 #include "studies/osc_pintores.h"
 #include "studies/osc_rotulos.h"
 #include "studies/osc_sinais.h"
@@ -23,10 +24,13 @@ int PintaEstocastico(ContextoPintura& c, double W, int modo, int k) {
   if (!c.j.estrategia.Sintonia && p.segunda > 0) modo = 2;
   if (modo != 1 && modo != 2) modo = 0;
   static constexpr const char* kSigla[] = {"ER (", "EL (", "ERL ("};
-  static constexpr const char* kTag[] = {"Est. Rápido", "Est. Lento", "Est. Rápido + Lento"};
+  // The pane's tag as the table of studies gives it, which the strategy runs read back.
+  const DescricaoEstudo& estRapido = *EstudoDoId("EstocasticoRapido");
+  const std::string_view tag =
+      modo == 1 ? EstudoDoId("EstocasticoLento")->tag : modo == 2 ? estRapido.tagJunto : estRapido.tag;
   const std::string nome = kSigla[modo] + std::to_string(p.periodo) + ")";
   IniciaPassagemSinais(c);
-  q.Inicia(nome + " - SV: " + std::to_string(p.sv) + "% - SC: " + std::to_string(p.sc) + "%", kTag[modo]);
+  q.Inicia(nome + " - SV: " + std::to_string(p.sv) + "% - SC: " + std::to_string(p.sc) + "%", tag);
 
   const size_t tamanho = c.serie.Fechs().size();
   SeriesGuardadas& g = q.Guardadas();

@@ -40,13 +40,13 @@ void DesenhaComZero(QuadroOscilador& q, std::span<const double> serie, const std
 
 }  // namespace
 
-void PintaMomento(ContextoPintura& c, double W, int k) {
+void PintaMomento(ContextoPintura& c, double W, std::string_view tag, int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   // Momentum takes its period as it stands, fraction and all.
   const double periodo = q.Variaveis(1)[0];
   const std::string titulo = "MOMENTO (" + TextoNumero(periodo) + ")";
-  q.Inicia(titulo, "Momento");
+  q.Inicia(titulo, tag);
 
   const std::span<const double> fech = c.serie.Fechs();
   std::vector<double> m(fech.size(), kSemValor);
@@ -56,12 +56,12 @@ void PintaMomento(ContextoPintura& c, double W, int k) {
   q.Planilha(titulo, TextoPlanilha(MomentoDe(fech, periodo, q.N()), -1));
 }
 
-void PintaForcaElder(ContextoPintura& c, double W, int k) {
+void PintaForcaElder(ContextoPintura& c, double W, std::string_view tag, int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   const int periodo = VariavelInteira(q.Variaveis(1)[0]);
   const std::string titulo = "ÍNDICE DE FORÇA - ELDER (" + std::to_string(periodo) + ")";
-  q.Inicia(titulo, "IF Elder");
+  q.Inicia(titulo, tag);
 
   const std::span<const double> fech = c.serie.Fechs();
   std::vector<double> f(fech.size(), kSemValor);

@@ -19,13 +19,13 @@
 
 namespace qv {
 
-void PintaIFR(ContextoPintura& c, double W, int k) {
+void PintaIFR(ContextoPintura& c, double W, std::string_view tag, int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   const ParametrosNiveis p = ParametrosComNiveis(q);
   const std::string sv = std::to_string(p.sv), sc = std::to_string(p.sc);
   IniciaPassagemSinais(c);
-  q.Inicia("IFR (" + std::to_string(p.periodo) + ") - SV: " + sv + "% - SC: " + sc + "%", "IFR");
+  q.Inicia("IFR (" + std::to_string(p.periodo) + ") - SV: " + sv + "% - SC: " + sc + "%", tag);
 
   const std::span<const double> fech = c.serie.Fechs();
   SeriesGuardadas& g = q.Guardadas();
@@ -51,14 +51,14 @@ void PintaIFR(ContextoPintura& c, double W, int k) {
   q.Planilha("IFR (" + std::to_string(p.periodo) + ")", TextoPlanilha(ValorNaBarra(r, q.N()), -1));
 }
 
-void PintaCCI(ContextoPintura& c, double W, int k) {
+void PintaCCI(ContextoPintura& c, double W, std::string_view tag, int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   const ParametrosNiveis p = ParametrosComNiveis(q);
   IniciaPassagemSinais(c);
   q.Inicia("Commodity Channel Index (" + std::to_string(p.periodo) + ") - SV: " + std::to_string(p.sv) +
                " - SC: " + std::to_string(p.sc),
-           "CCI");
+           tag);
 
   const std::span<const double> fech = c.serie.Fechs();
   std::vector<double> x(fech.size(), kSemValor);

@@ -13,10 +13,10 @@
 
 namespace qv {
 
-void PintaOBV(ContextoPintura& c, double W, int k) {
+void PintaOBV(ContextoPintura& c, double W, std::string_view tag, int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
-  q.Inicia("OBV", "OBV");
+  q.Inicia("OBV", tag);
 
   const std::span<const double> fech = c.serie.Fechs();
   std::vector<double> obv(fech.size(), kSemValor);

@@ -8,14 +8,14 @@
 
 namespace qv {
 
-void PintaOscDidi(ContextoPintura& c, double W, int k) {
+void PintaOscDidi(ContextoPintura& c, double W, std::string_view tag, int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   const auto v = q.Variaveis(3);
   const int a = VariavelInteira(v[0]), b = VariavelInteira(v[1]), cc = VariavelInteira(v[2]);
   const std::string titulo =
       "Osc Didi (" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(cc) + ")";
-  q.Inicia(titulo, "Osc Didi");
+  q.Inicia(titulo, tag);
 
   const size_t tamanho = c.serie.Fechs().size();
   std::vector<double> curta(tamanho), media(tamanho), longa(tamanho);

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-void PintaDMI(ContextoPintura& c, double W, int k) {
+void PintaDMI(ContextoPintura& c, double W, std::string_view tag, int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   const auto v = q.Variaveis(2);
@@ -23,7 +23,7 @@ void PintaDMI(ContextoPintura& c, double W, int k) {
     if (corte < 1) corte = kCorteDMIPadrao;
   }
   const std::string base = "Movimento Direcional - DMI (" + std::to_string(periodo);
-  q.Inicia(corte > 0 ? base + ", " + std::to_string(corte) + ")" : base + ")", "DMI");
+  q.Inicia(corte > 0 ? base + ", " + std::to_string(corte) + ")" : base + ")", tag);
 
   const SerieBarras& s = c.serie;
   const size_t tamanho = s.Fechs().size();

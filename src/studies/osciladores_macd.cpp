@@ -42,15 +42,10 @@ class AcoesDoPainel : public AcoesDivergencia {
   QuadroOscilador& q_;
 };
 
-struct Variante {
-  const char* titulo;
-  const char* tag;
-};
-
-Variante DaVariante(bool histograma, bool linhas) {
-  if (histograma && linhas) return {"MACD e Histograma MACD", "MACD+Histo."};
-  if (histograma) return {"Histograma MACD", "Histo. MACD"};
-  return {"MACD", "MACD"};
+const char* TituloDaVariante(bool histograma, bool linhas) {
+  if (histograma && linhas) return "MACD e Histograma MACD";
+  if (histograma) return "Histograma MACD";
+  return "MACD";
 }
 
 // The strategy looks at a bar inside its date window, or after it while its
@@ -64,17 +59,17 @@ bool DentroDasDatas(const ContextoPintura& c, int i, bool aberta) {
 
 }  // namespace
 
-void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int k) {
+void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, std::string_view tag,
+               int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   // The daily stop of an earlier paint does not carry into this one.
   c.j.sinais.SaidaStop = 0;
   const auto v = q.Variaveis(3);
   const int p1 = VariavelInteira(v[0]), p2 = VariavelInteira(v[1]), p3 = VariavelInteira(v[2]);
-  const Variante var = DaVariante(histograma, linhas);
-  const std::string titulo = std::string(var.titulo) + " (" + std::to_string(p1) + "," + std::to_string(p2) + "," +
-                             std::to_string(p3) + ")";
-  q.Inicia(titulo, var.tag);
+  const std::string titulo = std::string(TituloDaVariante(histograma, linhas)) + " (" + std::to_string(p1) + "," +
+                             std::to_string(p2) + "," + std::to_string(p3) + ")";
+  q.Inicia(titulo, tag);
 
   const SerieBarras& s = c.serie;
   const size_t tamanho = s.Fechs().size();

@@ -8,12 +8,12 @@
 
 namespace qv {
 
-void PintaTrix(ContextoPintura& c, double W, int k) {
+void PintaTrix(ContextoPintura& c, double W, std::string_view tag, int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   const int periodo = VariavelInteira(q.Variaveis(1)[0]);
   const std::string titulo = "Trix (" + std::to_string(periodo) + ")";
-  q.Inicia(titulo, "Trix");
+  q.Inicia(titulo, tag);
 
   const size_t tamanho = c.serie.Fechs().size();
   std::vector<double> trix(tamanho), sinal(tamanho);

@@ -3,6 +3,7 @@
 #include "indicadores/tabela_estudos.h"
 #include "platform/numeros.h"
 
+#include <span>
 #include <vector>
 
 namespace qv {
@@ -38,7 +39,7 @@ void AplicaOscilador(ParametrosEstudo& p, const std::vector<Variavel>& vars, int
 }
 
 // Ready-made signal study: the defaults always replace what was remembered.
-void AplicaPronto(ParametrosEstudo& p, std::initializer_list<Variavel> vars, std::string_view extra = {}) {
+void AplicaPronto(ParametrosEstudo& p, std::span<const Variavel> vars, std::string_view extra = {}) {
   p.var = {};
   for (const Variavel& v : vars) {
     p.perguntas[static_cast<size_t>(v.indice)] = std::string(v.pergunta);
@@ -48,72 +49,37 @@ void AplicaPronto(ParametrosEstudo& p, std::initializer_list<Variavel> vars, std
   p.extra = std::string(extra);
 }
 
-constexpr std::string_view kAcumulacao = "Digite o número de períodos para o cálculo da Acumulação Estatística.";
-constexpr std::string_view kDesvio = "Digite o número de períodos para o Desvio Padrão.";
-constexpr std::string_view kMediaDesvio = "Digite o número de períodos para a Média do Desvio Padrão.";
-constexpr std::string_view kMMSLonga = "Digite o número de períodos para o cálculo da Super MMS longa.";
-constexpr std::string_view kMMSCurta = "Digite o número de períodos para o cálculo da Super MMS curta.";
-constexpr std::string_view kCandles =
-    "Digite o nível de força dos Candles procurados, onde:\r\n\r\n1 = Forte\r\n0 = Fraco";
+// The variables a row of the table of studies asks, with their defaults.
+std::vector<Variavel> VariaveisDoEstudo(const DescricaoEstudo& e) {
+  std::vector<Variavel> vars;
+  for (const OpcaoDoEstudo& o : e.opcoes)
+    if (o.variavel >= 0) vars.push_back({o.variavel, o.pergunta, static_cast<int>(o.padrao)});
+  return vars;
+}
+
+// A composite study: its row's variables.
+bool AplicaComposto(ParametrosEstudo& p, const DescricaoEstudo& e) {
+  if (!e.parametros) return false;
+  AplicaPronto(p, VariaveisDoEstudo(e));
+  for (size_t v = 0; v < p.perguntas.size(); ++v)
+    if (e.semPergunta >> v & 1) p.perguntas[v].clear();
+  return true;
+}
 
 bool AplicaProntos(ParametrosEstudo& p, std::string_view nome) {
-  if (Contem(nome, ". Acumulação Estatística")) {
-    AplicaPronto(p, {{0, kAcumulacao, 21}});
-  } else if (nome == ". Super Acumulação Estatística") {
-    AplicaPronto(p, {{0, kAcumulacao, 21}, {1, kDesvio, 56}, {2, kMediaDesvio, 10}});
-  } else if (nome == ". Super Swing-Trade") {
-    AplicaPronto(p, {{0, "Digite o número de períodos para o cálculo do\r\nSuper Swing-Trade.", 17}});
-  } else if (nome == ". Bebê Abandonado" || nome == ". Envolvente (Engulfing)" || nome == ". Candlestick - 3 em 1") {
-    AplicaPronto(p, {{0, kCandles, 1}});
-  } else if (nome == ". Piercing / Nuvem Negra") {
-    AplicaPronto(p, {{0,
-                      "Digite o % de corte do padrão Piercing / Nuvem Negra, onde:\r\n\r\n4 = 25%\r\n3 = 33%\r\n2 = 50%",
-                      4}});
-  } else if (nome == ". Super Sinal") {
-    AplicaPronto(p, {{0, "Digite o número de períodos para a Média Móvel.", 21}, {1, kDesvio, 56}, {2, kMediaDesvio, 10}});
-  } else if (nome == ". Super Trade" || nome == ". Super Day-Trade") {
-    AplicaPronto(p, {{0, "Digite o número de períodos para a Média Móvel.", 21}});
-    p.perguntas[2] = std::string(kMediaDesvio);
-  } else if (nome == ". Super Vira-Mão") {
-    AplicaPronto(p, {{0, "Digite o número de períodos para a COMPRA.", 18}, {1, "Digite o número de períodos para a VENDA.", 30}});
-  } else if (nome == ". Direz Avara") {
-    AplicaPronto(p, {{0, "Média.", 12},
-                     {1, "Banda Compra.", 30},
-                     {2, "Banda Venda.", 30},
-                     {3,
-                      "Stop em Barras.\r\nUtilize o \"0\" (zero) para desativar o stop em barras e utilizar o Algoritmo "
-                      "de Inteligência Artifical 02 (muda todo o estudo).",
-                      6}});
-  } else if (Contem(nome, "Varelux")) {
+  if (const DescricaoEstudo* e = EstudoDoNome(nome); e && e->composto) return AplicaComposto(p, *e);
+  if (Contem(nome, "Varelux")) {
     if (nome.size() == std::string_view("Varelux").size() + 4) {
       std::string semPonto(nome);
       for (size_t q; (q = semPonto.find(". ")) != std::string::npos;) semPonto.erase(q, 2);
       const std::string pergunta = "Se o " + semPonto +
                                    " estiver com prejuízo ao meio-dia, deseja manter a operação ativa para tentar "
                                    "zerar no mesmo preço de entrada até às 16h.\r\n\r\n1 = SIM\r\n0 = NÃO";
-      AplicaPronto(p, {{0, pergunta, 1}}, "0");
+      const Variavel manter{0, pergunta, 1};
+      AplicaPronto(p, {&manter, 1}, "0");
     } else {
       p.var[0] = 0;
     }
-  } else if (nome == ". Super Day-Trade - Opções") {
-    AplicaPronto(p, {{0, "Digite o número de períodos para o cálculo longo do\r\nSuper Day-Trade - Opções.", 6},
-                     {1, "Digite o número de períodos para o cálculo curto do\r\nSuper Day-Trade - Opções.", 2}});
-  } else if (nome == ". Super MMS Intraday") {
-    AplicaPronto(p, {{0, "Digite o número de períodos para o cálculo da primeira parte da Super MMS Intraday.", 56},
-                     {1, "Digite o número de períodos para o cálculo da segunda parte da Super MMS Intraday.", 18}});
-  } else if (nome == ". Super MMS (Semanal)" || nome == ". Super MMS (Diário)" ||
-             nome == ". Candlesticks + Super MMS (Diário)") {
-    AplicaPronto(p, {{0, kMMSLonga, 14}, {1, kMMSCurta, 8}});
-  } else if (nome == ". Super MMS Estendida") {
-    AplicaPronto(p, {{0, kMMSLonga, 3}, {1, kMMSCurta, 7}, {2, "Digite o número de períodos para o encapsulamento.", 9}});
-  } else if (nome == ". Super Agulhadas") {
-    AplicaPronto(p, {{0, "Digite o número de períodos para o cálculo da MMS curta.", 3},
-                     {1, "Digite o número de períodos para o cálculo da MMS média.", 8},
-                     {2, "Digite o número de períodos para o cálculo da MMS longa.", 20}});
-  } else if (nome == ". Super Contagem") {
-    AplicaPronto(p, {{0, "Digite o número de períodos para a contagem.", 10}});
-    p.perguntas[1].clear();
-    p.perguntas[2].clear();
   } else {
     return false;
   }
@@ -132,9 +98,7 @@ ParametrosEstudo PreparaParametrosEstudo(std::string_view nome, const LembradoEs
   // The built-in oscillators: their variables, levels and extra value from
   // the table of studies.
   if (const DescricaoEstudo* e = EstudoDoNome(nome); e && e->DoPainel() && e->parametros) {
-    std::vector<Variavel> vars;
-    for (const OpcaoDoEstudo& o : e->opcoes)
-      if (o.variavel >= 0) vars.push_back({o.variavel, o.pergunta, static_cast<int>(o.padrao)});
+    std::vector<Variavel> vars = VariaveisDoEstudo(*e);
     // The DMI's signal mode 1 cuts at an ADX level the user gives.
     if (e->id == "DMI" && corteADX) vars.push_back({1, "Digite o valor de corte para o ADX.", 20});
     AplicaOscilador(p, vars, e->nivelSV, e->nivelSC, e->extra);

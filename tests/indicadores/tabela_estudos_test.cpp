@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -28,19 +29,25 @@ using Serie = std::vector<double>;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Barras {
-  Serie abert, max, min, fech, vol;
-  SeriesEstudo Series() const { return {abert, max, min, fech, vol}; }
+  Serie abert, max, min, fech, vol, neg;
+  std::vector<int32_t> dias, horas;
+  SeriesEstudo Series() const { return {abert, max, min, fech, vol, neg, dias, horas}; }
 };
 
 // A random walk of two-decimal prices with a few flat stretches (windows
-// without change) and volumes, bar-numbered (entry 0 the empty bar).
+// without change), volumes and trades, one bar a weekday without a time,
+// bar-numbered (entry 0 the empty bar).
 Barras Caminhada(int n, unsigned semente) {
   std::mt19937 g(semente);
   std::normal_distribution<double> passo(0, 0.3);
   std::uniform_real_distribution<double> sombra(0, 0.4);
   std::uniform_int_distribution<int> volume(0, 5000);
   Barras b;
-  for (Serie* s : {&b.abert, &b.max, &b.min, &b.fech, &b.vol}) s->assign(static_cast<size_t>(n) + 1, kNaN);
+  for (Serie* s : {&b.abert, &b.max, &b.min, &b.fech, &b.vol, &b.neg}) s->assign(static_cast<size_t>(n) + 1, kNaN);
+  b.dias.assign(static_cast<size_t>(n) + 1, 0);
+  b.horas.assign(static_cast<size_t>(n) + 1, -1);
+  // From Monday 2 January 2023, five bars a week, in the months' first 28 days.
+  int32_t dia = 2, mes = 1, ano = 2023, semana = 0;
   double p = 20;
   for (int i = 1; i <= n; ++i) {
     const double a = p;
@@ -54,6 +61,10 @@ Barras Caminhada(int n, unsigned semente) {
     b.max[i] = std::round((std::max(a, p) + sombra(g)) * 100) / 100;
     b.min[i] = std::round((std::min(a, p) - sombra(g)) * 100) / 100;
     b.vol[i] = volume(g);
+    b.neg[i] = std::floor(b.vol[i] / 50);
+    b.dias[i] = ano * 10000 + mes * 100 + dia;
+    dia += ++semana % 5 == 0 ? 3 : 1;
+    if (dia > 28) dia -= 28, mes = mes % 12 + 1, ano += mes == 1;
   }
   return b;
 }
@@ -510,6 +521,10 @@ TEST(TabelaEstudos, LinhasCoerentes) {
     EXPECT_FALSE(e.entradas.empty());
     EXPECT_FALSE(e.saidas.empty());
     EXPECT_LE(e.opcoes.size(), kMaxOpcoesEstudo);
+    if (e.composto) {
+      EXPECT_LT(e.veredicto, e.saidas.size()) << e.id;
+      EXPECT_FALSE(e.DoPainel()) << e.id;
+    }
     std::set<int> variaveis;
     for (const OpcaoDoEstudo& o : e.opcoes) {
       if (o.variavel < 0) continue;
@@ -520,6 +535,26 @@ TEST(TabelaEstudos, LinhasCoerentes) {
   }
   EXPECT_EQ(EstudoDoId("nenhum"), nullptr);
   EXPECT_EQ(EstudoDoNome(""), nullptr);
+}
+
+// The strategy runs name an auxiliary pane's study by the pane's tag and a
+// price-pane study by the strategy window's name: each finds its own row,
+// never one of another pane.
+TEST(TabelaEstudos, EtiquetasENomesDaEstrategia) {
+  for (const DescricaoEstudo& e : TabelaEstudos()) {
+    if (!e.DoPainel()) continue;
+    EXPECT_EQ(EstudoDaEtiqueta(e.tag), &e) << e.id;
+    if (!e.tagJunto.empty()) {
+      EXPECT_EQ(EstudoDaEtiqueta(e.tagJunto), &e) << e.id;
+    }
+  }
+  EXPECT_EQ(EstudoDaEtiqueta("Est. Rápido + Lento"), EstudoDoId("EstocasticoRapido"));
+  EXPECT_EQ(EstudoDaEtiqueta(""), nullptr);
+  EXPECT_EQ(EstudoDaEtiqueta(". Super Contagem"), nullptr);
+  EXPECT_EQ(EstudoDaEstrategia("Didi Agulhada"), EstudoDoId("AgulhadasDidi"));
+  EXPECT_EQ(EstudoDaEstrategia("Parabólico SAR"), EstudoDoId("SAR"));
+  EXPECT_EQ(EstudoDaEstrategia("DMI"), nullptr);
+  EXPECT_EQ(EstudoDaEstrategia(". Direz Avara"), nullptr);
 }
 
 TEST(TabelaEstudos, OpcaoInteira) {

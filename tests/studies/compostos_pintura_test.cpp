@@ -9,6 +9,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
 #include "indicadores/compostos_kernels.h"
+#include "indicadores/tabela_estudos.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_gravador.h"
 #include "platform/canvas_nulo.h"
@@ -144,6 +145,19 @@ const CasoComposto kCasosCompostos[] = {
     {". Candlestick - 3 em 1", {0, 0, 0, 0}, ". Candlestick - 3 em 1", "composto_candle_3em1"},
     {". Ilha de Reversão", {0, 0, 0, 0}, ". Ilha de Reversão", "composto_ilha"},
 };
+
+// Every composite row of the table of studies is painted here: a row
+// without its painter would leave its pane titled and empty.
+TEST(CompostosPintura, CadaLinhaCompostaTemSeuPintor) {
+  size_t compostos = 0;
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    if (e.composto) {
+      ++compostos;
+      EXPECT_TRUE(TemPintorComposto(e.id)) << e.id;
+    }
+  EXPECT_GT(compostos, 0u);
+  EXPECT_FALSE(TemPintorComposto("MACD"));
+}
 
 TEST(CompostosPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
   for (const CasoComposto& caso : kCasosCompostos) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/chaves_config.h"
+#include "indicadores/tabela_estudos.h"
 #include "platform/aplicacao.h"
 #include "strategy/corridas/leituras_compostos.h"
 #include "strategy/corridas/leituras_estudo_pers.h"
@@ -14,38 +15,74 @@
 
 namespace qv {
 
-const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) {
+namespace {
+
+// The source of a reading that takes no setting; null for the others and for
+// a study no run reads.
+const FonteLeituras* FonteDaLeitura(LeituraCorrida leitura, int CV) {
   static const LinhasMACD macd;
   static const LinhasTrix trix;
   static const AgulhasOscDidi didi;
   static const NiveisIFR ifr;
   static const NiveisCCI cci;
   static const NiveisEstocastico lento(true), rapido(false);
-  if (tagPainel == "MACD") return &macd;
-  if (tagPainel == "Trix") return &trix;
-  if (tagPainel == "Osc Didi") return &didi;
-  if (tagPainel == "IFR") return &ifr;
-  if (tagPainel == "CCI") return &cci;
-  if (tagPainel == "Est. Lento") return &lento;
-  if (tagPainel == "Est. Rápido" || tagPainel == "Est. Rápido + Lento") return &rapido;
+  static const PontosSar sar;
+  static const AtivadorHiLo hiloComprado(0), hiloVendido(1);
+  switch (leitura) {
+    case LeituraCorrida::LinhasMACD:
+      return &macd;
+    case LeituraCorrida::LinhasTrix:
+      return &trix;
+    case LeituraCorrida::AgulhasOscDidi:
+      return &didi;
+    case LeituraCorrida::NiveisIFR:
+      return &ifr;
+    case LeituraCorrida::NiveisCCI:
+      return &cci;
+    case LeituraCorrida::NiveisEstocasticoLento:
+      return &lento;
+    case LeituraCorrida::NiveisEstocasticoRapido:
+      return &rapido;
+    case LeituraCorrida::PontosSar:
+      return &sar;
+    case LeituraCorrida::AtivadorHiLo:
+      return CV == 1 ? &hiloVendido : &hiloComprado;
+    case LeituraCorrida::Nenhuma:
+    case LeituraCorrida::Veredicto:
+    case LeituraCorrida::LinhasDMI:
+    case LeituraCorrida::DivergenciaHistograma:
+    case LeituraCorrida::DivergenciaMACDeHistograma:
+    case LeituraCorrida::AgulhadasDidi:
+      break;
+  }
   return nullptr;
 }
 
+// How a run reads the study of pane `painel`: by the pane's tag on an
+// auxiliary pane, by the strategy window's name on the price pane.
+LeituraCorrida LeituraDoSlot(int painel, const std::string& estudo) {
+  const DescricaoEstudo* e = painel < 3 ? EstudoDaEtiqueta(estudo) : EstudoDaEstrategia(estudo);
+  return e ? e->leitura : LeituraCorrida::Nenhuma;
+}
+
+bool HistogramaMACD(LeituraCorrida l) {
+  return l == LeituraCorrida::DivergenciaHistograma || l == LeituraCorrida::DivergenciaMACDeHistograma;
+}
+
+}  // namespace
+
+const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) {
+  return FonteDaLeitura(LeituraDoSlot(0, tagPainel), 0);
+}
+
+// The tops and bottoms are an automatic study, not a row of the table.
 const FonteLeituras* FonteDoPainelPreco(const std::string& estudo, int CV) {
-  static const PontosSar sar;
-  static const AtivadorHiLo hiloComprado(0), hiloVendido(1);
   static const PivosTopoFundo toposFundos;
-  if (estudo == "Parabólico SAR") return &sar;
   if (estudo == "Topos e Fundos") return &toposFundos;
-  if (estudo == "HiLo Activator") return CV == 1 ? &hiloVendido : &hiloComprado;
-  return nullptr;
+  return FonteDaLeitura(LeituraDoSlot(3, estudo), CV);
 }
 
 namespace {
-
-constexpr const char* kDidiAgulhada = "Didi Agulhada";
-
-bool HistogramaMACD(const std::string& tag) { return tag == "Histo. MACD" || tag == "MACD+Histo."; }
 
 // The attenuator as text, the same in every locale and read back whole.
 std::string TextoAtenue(double v) {
@@ -64,11 +101,12 @@ double AtenueDoTexto(const std::string& t) {
 }  // namespace
 
 std::string AjusteDoEstudo(int painel, const std::string& estudo, const JanelaPintura& j) {
-  if (painel < 3 && estudo == "DMI") return j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI);
-  if (painel < 3 && HistogramaMACD(estudo)) return TextoAtenue(j.parametros.Atenue);
+  const LeituraCorrida l = LeituraDoSlot(painel, estudo);
+  if (l == LeituraCorrida::LinhasDMI) return j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI);
+  if (HistogramaMACD(l)) return TextoAtenue(j.parametros.Atenue);
   // The needles follow the averages the Didi menu draws: exponential only
   // when the simple ones are off.
-  if (painel == 3 && estudo == kDidiAgulhada) return !j.menus.mnuDidi[0] && j.menus.mnuDidi[1] ? "1" : "0";
+  if (l == LeituraCorrida::AgulhadasDidi) return !j.menus.mnuDidi[0] && j.menus.mnuDidi[1] ? "1" : "0";
   return AjusteDoEstudoPers(j, estudo, painel);
 }
 
@@ -76,16 +114,18 @@ SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::strin
   SlotCorrida s;
   s.painel = painel;
   s.estudo = estudo;
-  if (painel < 3 && estudo == "DMI") {
+  const LeituraCorrida l = LeituraDoSlot(painel, estudo);
+  if (l == LeituraCorrida::LinhasDMI) {
     // The DMI reads the setting of its signal mode: the source keeps it.
     s.ajuste = ajuste;
     s.dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(ajuste));
-  } else if (painel < 3 && HistogramaMACD(estudo)) {
+  } else if (HistogramaMACD(l)) {
     s.ajuste = ajuste;
-    s.dono = std::make_shared<DivergenciaHistograma>(estudo == "MACD+Histo.", AtenueDoTexto(ajuste));
+    s.dono = std::make_shared<DivergenciaHistograma>(l == LeituraCorrida::DivergenciaMACDeHistograma,
+                                                     AtenueDoTexto(ajuste));
   } else if (painel < 3) {
     s.dono = FonteDoComposto(estudo, CV);
-  } else if (estudo == kDidiAgulhada) {
+  } else if (l == LeituraCorrida::AgulhadasDidi) {
     s.ajuste = ajuste == "1" ? "1" : "0";
     s.dono = std::make_shared<AgulhadasDidiPreco>(s.ajuste == "1");
   }
