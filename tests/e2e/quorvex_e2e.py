@@ -617,8 +617,21 @@ class Sessao:
         return v["X"], v["Y"], v["W"], v["H"]
 
     def ativa(self, janela):
+        """Brings the window up and waits until it is the active one. Under
+        load the window manager can still be handing the focus to a window
+        that has just closed over it and refuse the request: asked again,
+        as a user would click on it again."""
+        pedido = [time.monotonic()]
+
+        def ativa_ja():
+            if self.xdotool("getactivewindow").strip() == str(janela):
+                return True
+            if time.monotonic() - pedido[0] > 2:
+                self.xdotool("windowactivate", janela)
+                pedido[0] = time.monotonic()
+            return False
         self.xdotool("windowactivate", "--sync", janela)
-        espera(lambda: self.xdotool("getactivewindow").strip() == str(janela), 5, "janela ativa")
+        espera(ativa_ja, 5, "janela ativa")
 
     def redimensiona(self, janela, largura, altura):
         self.xdotool("windowsize", "--sync", janela, largura, altura)
