@@ -616,6 +616,11 @@ class Sessao:
             v[chave] = int(m.group(1))
         return v["X"], v["Y"], v["W"], v["H"]
 
+    def gerida(self, janela):
+        """Whether the window manager has taken the window in (framed it):
+        until then it may still move the window to make room for its frame."""
+        return "_NET_FRAME_EXTENTS(CARDINAL)" in self._x(["xprop", "-id", str(janela), "_NET_FRAME_EXTENTS"])
+
     def ativa(self, janela):
         """Brings the window up and waits until it is the active one. Under
         load the window manager can still be handing the focus to a window

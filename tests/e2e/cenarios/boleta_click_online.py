@@ -76,13 +76,16 @@ def cenario(s):
         espera(lambda: any("/b/?A=PETR4&B=RT&C=" in p for p in s.pedidos_servico()), 15, "o pedido da boleta")
 
         # The ladder centres on the last trade once the book's first trades
-        # arrive, and under load the window manager can still be placing
-        # the window: the band is taken when two pictures in a row show it
-        # on the same row of a window that stayed where it was, so the
-        # click below lands on the market row.
+        # arrive, and under load the window manager can still be framing the
+        # window (which moves it down by its title bar): the band is taken
+        # when two pictures in a row show it on the same row of a framed
+        # window that stayed where it was, so the click below lands on the
+        # market row.
         anterior = []
 
         def boleta():
+            if not s.gerida(janela):
+                return None
             livro_atual = s.espera_controle(nome="picBOOK", na_tela=True)
             onde = s.geometria(janela)
             tela = s.captura("boleta_click")
@@ -106,6 +109,7 @@ def cenario(s):
             na_janela, onde = espera(boleta, 30, "a boleta pintada com a faixa do último negócio")
         s.aponta(onde[0] + na_janela[0], onde[1] + na_janela[1])
         s.xdotool("click", "1")
+        depois = s.geometria(janela)
         mensagens = rzq + ".msgs"
 
         def ordens():
@@ -114,7 +118,8 @@ def cenario(s):
             with open(mensagens, encoding="utf-8", errors="replace") as f:
                 return [l for l in f if l.startswith("3 COMPRA ")]
         enviadas = espera(ordens, 15, "a ordem no roteador")
-        assert "PETR4\\r\\nPreço: " + PRECO_MERCADO + "\\r\\nQtde: 100\\r\\nAuto: 1." in enviadas[0], enviadas
+        assert "PETR4\\r\\nPreço: " + PRECO_MERCADO + "\\r\\nQtde: 100\\r\\nAuto: 1." in enviadas[0], \
+            (enviadas, f"clique em {na_janela} da janela em {onde}, que depois estava em {depois}")
         assert any("/cadtickfatorlote/?P=PETR4" in p for p in s.pedidos_servico()), s.pedidos_servico()
         assert s.config("Lote-Graf-1", "PETR4", aplicacao="DudodoDedor") == "100", \
             s.config("Lote-Graf-1", "PETR4", aplicacao="DudodoDedor")
