@@ -1076,22 +1076,28 @@ def responde(s, titulo, valor, espera_fechar=True):
         s.espera_sem_janela(f"^{titulo}$")
 
 
-def abre_simbolo(s, janela, simbolo):
-    """Clicks the "Ativo" box, replaces its text and presses Enter."""
+def substitui_texto(s, janela, nome, texto):
+    """Clicks the window's box of that name, replaces its text once the box
+    has the keyboard, and presses Enter."""
     s.ativa(janela)
-    caixa = s.espera_controle(nome="txtTicker")
+    caixa = s.espera_controle(nome=nome)
     s.clica(caixa)
     # Under load the window manager can take the first click for itself, as
     # in closing the program: a user would click once more.
     try:
-        s.espera_foco(nome="txtTicker", tempo=5)
+        s.espera_foco(nome=nome, tempo=5)
     except FalhaCenario:
         s.ativa(janela)
-        s.clica(s.espera_controle(nome="txtTicker"))
-        s.espera_foco(nome="txtTicker")
+        s.clica(s.espera_controle(nome=nome))
+        s.espera_foco(nome=nome)
     s.tecla("ctrl+a")
-    s.digita(simbolo)
+    s.digita(texto)
     s.tecla("Return")
+
+
+def abre_simbolo(s, janela, simbolo):
+    """Replaces the text of the "Ativo" box and presses Enter."""
+    substitui_texto(s, janela, "txtTicker", simbolo)
 
 
 def fecha_programa(s, janela):

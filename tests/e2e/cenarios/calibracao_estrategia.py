@@ -18,7 +18,7 @@ import shutil
 
 from corridas_e2e import (TITULO, clica_cabecalho, duplo_clique_primeira_linha, entra_online, linhas_relatorio,
                           macd_no_painel_1, secoes_tarimba)
-from quorvex_e2e import abre_simbolo, espera, escolhe_menu
+from quorvex_e2e import abre_simbolo, espera, escolhe_menu, substitui_texto
 from tarimba_e2e import espera_fim, pergunta
 
 FRENTE = "^Calibrador de Estudos$"
@@ -76,11 +76,8 @@ def cenario(s):
         abre_simbolo(s, janela, "PETR4")
         s.espera_janela(r"^PETR4 \(D\) - ", 20)
         s.clica(nome="optPeriodo3")
-        s.espera_janela(r"^PETR4 \(15\) - ", 20)
-        s.clica(nome="cboIntra")
-        s.tecla("ctrl+a")
-        s.digita("1")
-        s.tecla("Return")
+        janela = s.espera_janela(r"^PETR4 \(15\) - ", 20)
+        substitui_texto(s, janela, "cboIntra", "1")
         janela = s.espera_janela(r"^PETR4 \(1\) - ", 20)
         s.espera_controle(nome="lblStatus", texto=r"\(6300 barras\)$", tempo=15)
         um_nucleo(s)

@@ -2,7 +2,7 @@
 history of its symbols, so a 15-minute chart of PETR4 opens from the I
 button, and the interval box gives the 60, 5 and 1-minute charts of the
 same days."""
-from quorvex_e2e import abre_offline, abre_simbolo
+from quorvex_e2e import abre_offline, abre_simbolo, substitui_texto
 
 # Interval typed, bars of 15 sessions of 10:00 to 16:59.
 INTERVALOS = [("60", 15 * 7), ("5", 15 * 84), ("1", 15 * 420)]
@@ -22,10 +22,7 @@ def cenario(s):
         antes = s.espera_mudanca(janela, antes, "intraday-15")
     for intervalo, barras in INTERVALOS:
         with s.passo(f"intervalo de {intervalo} minutos"):
-            s.clica(nome="cboIntra")
-            s.tecla("ctrl+a")
-            s.digita(intervalo)
-            s.tecla("Return")
+            substitui_texto(s, janela, "cboIntra", intervalo)
             s.espera_janela(rf"^PETR4 \({intervalo}\) - ", 20)
             s.espera_controle(nome="lblStatus", texto=rf"\({barras} barras\)$", tempo=15)
             antes = s.espera_mudanca(janela, antes, f"intraday-{intervalo}")
