@@ -25,7 +25,7 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
   void Mensagem(const std::string& titulo, const std::string& texto, bool aviso) override {
     g_.Servicos().dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, aviso ? IconeMsg::Exclamacao : IconeMsg::Informacao);
   }
-  void MarcarRetas() override { g_.Servicos().desenhos.MarcarRetas(g_.Estado().valores.janela); }
+  void MarcarRetas() override { g_.Ferramentas().MarcarRetas(g_.Estado().valores.janela); }
   void MaxMin(int cima, int baixo) override { g_.MaxMin(cima, baixo); }
   void ReiniciaEscala() override {
     int tecla = 48, shift = 1;  // Shift+0: the scale's expansion undone

@@ -1,9 +1,11 @@
 #include "drawing/desenhos_janela.h"
 
 #include "chart/janela/frm_graphic1.h"
+#include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "drawing/alcas_objetos.h"
 #include "drawing/ferramenta_ativa.h"
+#include "drawing/parte_desenhos.h"
 #include "drawing/pintura_objetos.h"
 #include "drawing/pintura_objetos_osc.h"
 #include "platform/canvas.h"
@@ -98,6 +100,11 @@ void DesenhosDaJanela::DesenhaObjetosOsc(ContextoPintura& c, int slot) {
     if (relatados_.insert(ruim).second)
       std::cerr << "borvel: objeto desenhado ilegível, ignorado: " << ruim << '\n';
   }
+}
+
+void ParteDesenhos::Executa(ContextoPintura& c) const {
+  pintura::Protegido([&] { desenhos_.DesenhaObjetos(c); });
+  for (int k = 0; k <= 2; ++k) pintura::Protegido([&] { desenhos_.DesenhaObjetosOsc(c, k); });
 }
 
 void DesenhosDaJanela::MarcarRetas(int janela) {

@@ -4,8 +4,9 @@
 // window's state); each paint first takes the symbol's lists as stored, so
 // a window shows what another window on the same symbol drew, and then
 // paints them on the price pane and lays their handles out. The price
-// pane's pointer events go to the window's PonteiroQt.
-#include "chart/janela/servicos_janela.h"
+// pane's pointer events go to the window's PonteiroQt. The paint of the
+// objects is the step of the drawing part (parte_desenhos.h).
+#include "chart/janela/ferramentas_grafico.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/servico_menu_desenhar.h"
@@ -18,9 +19,10 @@
 
 namespace qv {
 
+struct ContextoPintura;
 class PonteiroQt;
 
-class DesenhosDaJanela : public ServicoDesenhosJanela {
+class DesenhosDaJanela : public FerramentasDoGrafico {
  public:
   // The price pane's right-button pop-up lives in a folder above this one:
   // it is taken from the program's registry when a window's pointer is made.
@@ -32,8 +34,6 @@ class DesenhosDaJanela : public ServicoDesenhosJanela {
   void LeituraBarra(int janela) override;
   void MostraCabecalho(int janela, const std::string& linha) override;
   void DesarmaFerramentas(int janela) override;
-  void DesenhaObjetos(ContextoPintura& c) override;
-  void DesenhaObjetosOsc(ContextoPintura& c, int slot) override;
   void P_MouseDown(frmGraphic1& j, int botao, double x, double y) override;
   void P_MouseMove(frmGraphic1& j, double x, double y) override;
   void P_MouseUp(frmGraphic1& j, int botao, double x, double y) override;
@@ -41,6 +41,9 @@ class DesenhosDaJanela : public ServicoDesenhosJanela {
   // A tool armed or disarmed (menu, pop-up, Esc): the pane's pointer,
   // guides and icons follow the marks.
   void MarcarRetas(int janela) override;
+  // The paint's drawn objects: on the price pane, and on auxiliary pane `slot`.
+  void DesenhaObjetos(ContextoPintura& c);
+  void DesenhaObjetosOsc(ContextoPintura& c, int slot);
 
   // The pointer of a window (made at its first event); null for a window
   // number that has none.

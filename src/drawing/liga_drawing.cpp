@@ -1,9 +1,11 @@
 #include "drawing/liga_drawing.h"
 
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/ferramentas_grafico.h"
+#include "chart/janela/parte_janela.h"
 #include "drawing/camada_analise.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
+#include "drawing/parte_desenhos.h"
 #include "drawing/servico_menu_desenhar.h"
 #include "studies/auto_fibo.h"
 
@@ -11,8 +13,9 @@ namespace qv {
 
 void LigaDrawing(Registro& r) {
   // The mouse tools and drawn objects; the same object follows the tools
-  // armed and disarmed.
-  r.Cria<ServicoDesenhosJanela, DesenhosDaJanela>(r);
+  // armed and disarmed, and paints the objects as the window part's step.
+  DesenhosDaJanela& desenhos = r.Cria<FerramentasDoGrafico, DesenhosDaJanela>(r);
+  r.CriaExtensao<ParteJanela, ParteDesenhos>("desenhos", 0, desenhos);
   // The automatic analysis' Fibonacci in a layer of the drawn objects of its own.
   r.Cria<FabricaCamadaAuto, FabricaCamadaDesenhos>();
   r.Requer<ServicoMenuDesenhar>("drawing");

@@ -228,7 +228,7 @@ bool PonteiroQt::PixelDoPainel(int k, double x, double y, double& px, double& py
 
 PonteiroQt::~PonteiroQt() = default;
 
-void PonteiroQt::MarcarRetas() { j_.Servicos().desenhos.MarcarRetas(j_.Pintura().grafico.valores.janela); }
+void PonteiroQt::MarcarRetas() { j_.Ferramentas().MarcarRetas(j_.Pintura().grafico.valores.janela); }
 
 QLabel* PonteiroQt::Caixa(const char* nome) {
   auto* l = new CaixaTextoGuardada(painel_);

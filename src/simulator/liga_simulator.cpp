@@ -6,7 +6,8 @@
 namespace qv {
 
 void LigaSimulator(Registro& r) {
-  r.Cria<ServicoSimuladorJanela, SimuladorDaJanela>();
+  r.Cria<SimuladorDosGraficos, SimuladorDaJanela>();
+  r.CriaExtensao<ParteJanela, ParteSimulador>("simulador", 0);
   r.CriaExtensao<SimuladorMLP, SimuladorMLPJanela>("frmMLP", 0);
 }
 

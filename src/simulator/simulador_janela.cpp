@@ -5,10 +5,12 @@
 
 namespace qv {
 
-bool SimuladorDaJanela::Aberto() { return false; }
+bool SimuladorDaJanela::Aberto() const { return false; }
 
-void SimuladorDaJanela::ApagaSinalMLP(ContextoPintura& c) {
-  qv::ApagaSinalMLP(ListaMLPDoProcesso(), ArquivoMLP(c.j.grafico.valores.janela));
+// A list search keeps the trade list its steps write.
+void ParteSimulador::Executa(ContextoPintura& c) const {
+  if (c.busca.SuprimeLogMLP) return;
+  ApagaSinalMLP(ListaMLPDoProcesso(), ArquivoMLP(c.j.grafico.valores.janela));
 }
 
 }  // namespace qv

@@ -7,6 +7,10 @@
 #include "pintura_teste.h"
 #include "platform/canvas_gravador.h"
 #include "platform/registro.h"
+#include "support/pasta_temporaria.h"
+#include "drawing/liga_drawing.h"
+#include "simulator/liga_simulator.h"
+#include "strategy/lista_mlp.h"
 #include "strategy/liga_strategy.h"
 #include "studies/passo_compostos.h"
 #include "trading/liga_trading.h"
@@ -18,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,7 +55,6 @@ TEST(PassosPintura, CadaPassoNoSeuMomentoPelaSuaOrdem) {
   t.j.grafico.serie = teste::SerieDiaria(30);
   t.Visao(1, 30);
   std::vector<std::string> passos;
-  t.servicos.f.DesenhaObjetos = [&](ContextoPintura&) { passos.push_back("DesenhaObjetos"); };
   t.servicos.f.EscreveLegendas = [&](ContextoPintura&) { passos.push_back("EscreveLegendas"); };
   t.servicos.f.DesenhaCanais = [&](ContextoPintura&) { passos.push_back("DesenhaCanais"); };
   t.j.menus.mnuEstudos[4] = true;  // the channels: a study step before the registered ones
@@ -64,8 +68,7 @@ TEST(PassosPintura, CadaPassoNoSeuMomentoPelaSuaOrdem) {
 
   CanvasGravador c(600, 400);
   ASSERT_TRUE(DisplayGrap(t.j, c).pintou);
-  EXPECT_EQ(passos, (std::vector<std::string>{"DesenhaCanais", "primeiro", "segundo", "DesenhaObjetos", "fecha",
-                                              "EscreveLegendas"}));
+  EXPECT_EQ(passos, (std::vector<std::string>{"DesenhaCanais", "primeiro", "segundo", "fecha", "EscreveLegendas"}));
 }
 
 TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
@@ -75,13 +78,16 @@ TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
   r.Registra<Dialogos>(dialogos);
   r.Registra<ServicoAcoes>(acoes);
   // In the program's subsystem order, which is not the road's.
+  LigaDrawing(r);
   LigaStrategy(r);
   LigaPassoCompostos(r);
   LigaTrading(r);
+  LigaSimulator(r);
   const PassosPintura passos = PassosDasPartes(r);
   const std::pair<const char*, MomentoPintura> estrada[] = {
-      {"ordens_grafico", MomentoPintura::AntesTitulo},    {"estrategia", MomentoPintura::AntesBarras},
-      {"estudos_compostos", MomentoPintura::AposEstudos}, {"execucao_sinais", MomentoPintura::AposEstudos},
+      {"simulador", MomentoPintura::AntesTitulo},         {"ordens_grafico", MomentoPintura::AntesTitulo},
+      {"estrategia", MomentoPintura::AntesBarras},        {"estudos_compostos", MomentoPintura::AposEstudos},
+      {"execucao_sinais", MomentoPintura::AposEstudos},   {"desenhos", MomentoPintura::Fechamento},
       {"estrategia", MomentoPintura::Fechamento},
   };
   ASSERT_EQ(passos.size(), std::size(estrada));
@@ -90,6 +96,29 @@ TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
     EXPECT_NE(std::find(doPasso.begin(), doPasso.end(), passos[k]), doPasso.end()) << k;
     EXPECT_EQ(passos[k]->Momento(), estrada[k].second) << estrada[k].first;
   }
+}
+
+// The simulator's trade list goes at each paint of the window, except in a
+// list search, whose steps write it.
+TEST(PassosPintura, ListaDoSimuladorApagadaForaDaBusca) {
+  teste::PastaTemporaria pasta;
+  ::qv::Registro r;
+  LigaSimulator(r);
+  for (const bool busca : {false, true}) {
+    teste::JanelaTeste t;
+    t.j.grafico.serie = teste::SerieDiaria(30);
+    t.Visao(1, 30);
+    t.j.passos = PassosDasPartes(r);
+    t.busca.SuprimeLogMLP = busca;
+    const std::string arquivo = ArquivoMLP(t.j.grafico.valores.janela);
+    teste::GravaArquivo(arquivo, "_E(202403150000)[5]Ma1Mi1\r\n");
+    ListaMLPDoProcesso().TextoMLP = "_E(202403150000)[5]Ma1Mi1";
+    CanvasGravador c(600, 400);
+    DisplayGrap(t.j, c);
+    EXPECT_EQ(std::filesystem::exists(arquivo), busca) << busca;
+    EXPECT_EQ(ListaMLPDoProcesso().TextoMLP.empty(), !busca) << busca;
+  }
+  ListaMLPDoProcesso() = EstadoListaMLP{};
 }
 
 }  // namespace

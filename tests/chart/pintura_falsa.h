@@ -22,11 +22,9 @@ class PinturaFalsa : public ServicosPintura {
  public:
   using Passo = std::function<void(ContextoPintura&)>;
   struct {
-    Passo ApagaSinalMLP, PosicionaControles, ConSup, FechaSup, AnaliseAutomatica, MarcaTopoFundo, DesenhaUltimoPreco, DesenhaCanais, TracaLinhasTendencia, DesenhaObjetos, EscreveLegendas;
-    std::function<void(ContextoPintura&, int)> DesenhaObjetosOsc;
+    Passo PosicionaControles, ConSup, FechaSup, AnaliseAutomatica, MarcaTopoFundo, DesenhaUltimoPreco, DesenhaCanais, TracaLinhasTendencia, EscreveLegendas;
     std::function<void()> AtualizaCotacao;
   } f;
-  void ApagaSinalMLP(ContextoPintura& c) const override { Roda(f.ApagaSinalMLP, c); }
   void PosicionaControles(ContextoPintura& c) const override { Roda(f.PosicionaControles, c); }
   void ConSup(ContextoPintura& c) const override { Roda(f.ConSup, c); }
   void FechaSup(ContextoPintura& c) const override { Roda(f.FechaSup, c); }
@@ -35,10 +33,6 @@ class PinturaFalsa : public ServicosPintura {
   void DesenhaUltimoPreco(ContextoPintura& c) const override { Roda(f.DesenhaUltimoPreco, c); }
   void DesenhaCanais(ContextoPintura& c) const override { Roda(f.DesenhaCanais, c); }
   void TracaLinhasTendencia(ContextoPintura& c) const override { Roda(f.TracaLinhasTendencia, c); }
-  void DesenhaObjetos(ContextoPintura& c) const override { Roda(f.DesenhaObjetos, c); }
-  void DesenhaObjetosOsc(ContextoPintura& c, int slot) const override {
-    if (f.DesenhaObjetosOsc) f.DesenhaObjetosOsc(c, slot);
-  }
   void EscreveLegendas(ContextoPintura& c) const override { Roda(f.EscreveLegendas, c); }
   void AtualizaCotacao() const override {
     if (f.AtualizaCotacao) f.AtualizaCotacao();

@@ -346,7 +346,6 @@ struct Registro {
   void Liga(JanelaTeste& t) {
     auto marca = [this](const char* nome) { return [this, nome](ContextoPintura&) { passos.push_back(nome); }; };
     auto& g = t.servicos.f;
-    g.ApagaSinalMLP = marca("ApagaSinalMLP");
     ordens.f = marca("OrdsGraf");
     g.PosicionaControles = marca("PosicionaControles");
     g.ConSup = marca("ConSup");
@@ -358,8 +357,6 @@ struct Registro {
     g.FechaSup = marca("FechaSup");
     g.DesenhaCanais = marca("DesenhaCanais");
     g.TracaLinhasTendencia = marca("TracaLinhasTendencia");
-    g.DesenhaObjetos = marca("DesenhaObjetos");
-    g.DesenhaObjetosOsc = [this](ContextoPintura&, int k) { passos.push_back("DesenhaObjetosOsc" + std::to_string(k)); };
     g.EscreveLegendas = [this](ContextoPintura& c) {
       passos.push_back("EscreveLegendas Co=" + std::to_string(c.visao.Co));
     };
@@ -376,28 +373,24 @@ TEST(Display_Bars, OrdemDosPassosEEstudosLigados) {
   CanvasGravador c(600, 400);
   ASSERT_TRUE(DisplayGrap(t.j, c).pintou);
   EXPECT_EQ(r.passos, (std::vector<std::string>{
-                          "ApagaSinalMLP", "OrdsGraf", "PosicionaControles", "ConSup", "DesenhaPainelRobo",
-                          "AnaliseAutomatica", "MarcaTopoFundo", "FechaSup", "DesenhaCanais",
-                          "TracaLinhasTendencia", "DesenhaObjetos", "DesenhaObjetosOsc0", "DesenhaObjetosOsc1",
-                          "DesenhaObjetosOsc2", "EscreveLegendas Co=0"}));
+                          "OrdsGraf", "PosicionaControles", "ConSup", "DesenhaPainelRobo", "AnaliseAutomatica",
+                          "MarcaTopoFundo", "FechaSup", "DesenhaCanais", "TracaLinhasTendencia",
+                          "EscreveLegendas Co=0"}));
   // Co was 0 for the steps after the volume and is 1 again after the paint.
   EXPECT_EQ(t.j.grafico.visao.Co, 1);
 
-  // Studies off, the trade list kept by the search, on-line newest bar: the
-  // live marker takes the last-price box's place.
+  // Studies off, on-line newest bar: the live marker takes the last-price
+  // box's place.
   JanelaTeste u;
   u.j.grafico.serie = teste::SerieDiaria(30);
   u.Visao(1, 30);
-  u.busca.SuprimeLogMLP = true;
   u.j.SessaoOnLine = true;
   Registro r2;
   r2.Liga(u);
   CanvasGravador c2(600, 400);
   DisplayGrap(u.j, c2);
   EXPECT_EQ(r2.passos, (std::vector<std::string>{"OrdsGraf", "PosicionaControles", "ConSup", "DesenhaPainelRobo",
-                                                 "DesenhaUltimoPreco", "FechaSup", "DesenhaObjetos",
-                                                 "DesenhaObjetosOsc0", "DesenhaObjetosOsc1", "DesenhaObjetosOsc2",
-                                                 "EscreveLegendas Co=1"}));
+                                                 "DesenhaUltimoPreco", "FechaSup", "EscreveLegendas Co=1"}));
 }
 
 TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {
@@ -474,7 +467,7 @@ TEST(Display_Bars, SemSimboloSoTituloEOrdens) {
   r.Liga(t);
   CanvasGravador c(600, 400);
   DisplayGrap(t.j, c);
-  EXPECT_EQ(r.passos, (std::vector<std::string>{"ApagaSinalMLP", "OrdsGraf"}));
+  EXPECT_EQ(r.passos, (std::vector<std::string>{"OrdsGraf"}));
   EXPECT_EQ(t.j.grafico.valores.titulo, " (S) - PETROBRAS PN - Quorvex - exemplo");
   EXPECT_EQ(t.j.grafico.legendaBarra, "2 -  (S) - PETROBRAS PN");
   // Nothing of the bar loop: no body box in a rise or fall colour.

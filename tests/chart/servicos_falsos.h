@@ -2,8 +2,10 @@
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
 #include "chart/carga/sinais_janela.h"
+#include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/simulador_graficos.h"
 #include "chart/legendas/planilha_link.h"
 #include "feeds/ligacoes_ao_vivo.h"
 #include "chart/visao/controles_cabecalho.h"
@@ -92,12 +94,11 @@ class LayoutMinimo : public ServicoLayout {
   void mnuAbrirSalvar_Click(JanelaLayout&, int) override {}
   void Abrir(JanelaLayout&, std::string&) override {}
 };
-class SimuladorMinimo : public ServicoSimuladorJanela {
+class SimuladorMinimo : public SimuladorDosGraficos {
  public:
-  bool Aberto() override { return false; }
-  void ApagaSinalMLP(ContextoPintura&) override {}
+  bool Aberto() const override { return false; }
 };
-class DesenhosMinimos : public ServicoDesenhosJanela {
+class DesenhosMinimos : public FerramentasDoGrafico {
  public:
   void ApagaObjetos(int) override {}
   void ApagaObjetosTicker(int) override {}
@@ -105,8 +106,6 @@ class DesenhosMinimos : public ServicoDesenhosJanela {
   void LeituraBarra(int) override {}
   void MostraCabecalho(int, const std::string&) override {}
   void DesarmaFerramentas(int) override {}
-  void DesenhaObjetos(ContextoPintura&) override {}
-  void DesenhaObjetosOsc(ContextoPintura&, int) override {}
   void P_MouseDown(frmGraphic1&, int, double, double) override {}
   void P_MouseMove(frmGraphic1&, double, double) override {}
   void P_MouseUp(frmGraphic1&, int, double, double) override {}
@@ -191,8 +190,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoMercadoJanela, MercadoMinimo>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
   RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);
-  RegistraSeFalta<ServicoSimuladorJanela, SimuladorMinimo>(r);
-  RegistraSeFalta<ServicoDesenhosJanela, DesenhosMinimos>(r);
+  RegistraSeFalta<SimuladorDosGraficos, SimuladorMinimo>(r);
+  RegistraSeFalta<FerramentasDoGrafico, DesenhosMinimos>(r);
   RegistraSeFalta<ServicoEstudosPersJanela, EstudosPersMinimos>(r);
   RegistraSeFalta<ServicoComandosJanela, ComandosMinimos>(r);
   RegistraSeFalta<ServicoDownloadJanela, DownloadMinimo>(r);

@@ -11,6 +11,7 @@
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_txto.h"
 #include "drawing/lista_objetos.h"
+#include "drawing/parte_desenhos.h"
 #include "drawing/ponteiro_qt.h"
 #include "drawing/registro_objeto.h"
 #include "drawing/repintura_editor.h"
@@ -74,7 +75,8 @@ class PonteiroJanela : public testing::Test {
   void SetUp() override {
     SessaoAtual().ModoTeste = "Teste";
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
-    janelaServicos_.Registra<ServicoDesenhosJanela>(desenhos_);
+    janelaServicos_.Registra<FerramentasDoGrafico>(desenhos_);
+    janelaServicos_.Adiciona<ParteJanela>("desenhos", 0, parteDesenhos_);
   }
   void TearDown() override {
     // The tools armed stay with the window number, for the process: the
@@ -171,6 +173,7 @@ class PonteiroJanela : public testing::Test {
     explicit ServicosDoMenu(ServicoMenuDesenhar& menu) { Registra<ServicoMenuDesenhar>(menu); }
   } servicos_{menu_};
   DesenhosDaJanela desenhos_{servicos_};
+  ParteDesenhos parteDesenhos_{desenhos_};  // the objects painted with each paint
   teste::ServicosMinimos janelaServicos_{dialogos_};
   std::vector<std::unique_ptr<frmGraphic1>> janelas_;
 };

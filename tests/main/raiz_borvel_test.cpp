@@ -17,11 +17,13 @@
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/carga/atualiza_cotacao.h"
 #include "chart/carga/chaves_grafico.h"
+#include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/janelas_abertura.h"
 #include "chart/janela/mosaico_janelas.h"
 #include "chart/janela/preferencias_inicio.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/simulador_graficos.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
 #include "strategy/registro_sinais.h"
@@ -214,6 +216,7 @@ struct Aguardado {
 TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) {
   const ServicosJanelaGrafico s = ServicosJanelaGrafico::Do(raiz_->Servicos());
   auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
+  FerramentasDoGrafico* ferramentas = s.extensoes.Procura<FerramentasDoGrafico>();
   // Every pane row of the table of studies has its pane study.
   const bool estudosDoPainel = [&] {
     const auto lista = EstudosDoPainelDe(s.extensoes);
@@ -228,9 +231,9 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
   auto doPreco = [&](std::string_view id) { return s.extensoes.Extensao<EstudoDoPreco>(id) != nullptr; };
   const Aguardado aguardados[] = {
       {"gráfico comparativo (9)", e(&s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
-      {"interação do mouse e ferramentas (12)", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
+      {"interação do mouse e ferramentas (12)", e(ferramentas, (DesenhosDaJanela*)nullptr),
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
-      {"objetos desenhados (13)", e(&s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
+      {"objetos desenhados (13)", e(ferramentas, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
       {"estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
       {"menus (25)", e(&s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
       {"comandos do gráfico (26)", e(&s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
@@ -239,15 +242,16 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"estudos automáticos (11)", e(&s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
       {"estudos automáticos (11): gaps", doPreco(kGaps), "the gaps' price-pane study"},
-      {"objetos desenhados (13): pintura", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
-       "pintura.DesenhaObjetos, DesenhaObjetosOsc"},
+      {"objetos desenhados (13): pintura", passo("desenhos"), "parte desenhos: os objetos (fechamento)"},
       {"executor de estudos personalizados (16)",
        e(&s.estudosPers, (EstudosPersDaJanela*)nullptr) && nomeado(kEstudoPersonalizado), "the runner's pane study"},
       {"robô (21)", passo("estrategia"), "parte estrategia: painel_robo (antes das barras)"},
       {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
        "the composite studies' pane studies"},
       {"ordens (28)", passo("ordens_grafico"), "parte ordens_grafico (antes do título)"},
-      {"simulador (31)", e(&s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
+      {"simulador (31)",
+       e(s.extensoes.Procura<SimuladorDosGraficos>(), (SimuladorDaJanela*)nullptr) && passo("simulador"),
+       "simuladorAberto, parte simulador: a lista de operações (antes do título)"},
   };
   for (const Aguardado& a : aguardados)
     EXPECT_TRUE(a.minimo) << a.subsistema << " (" << a.chamadas
@@ -271,12 +275,13 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
       << "the pane studies are the program's";
   EXPECT_EQ(&j->Servicos().menus, &raiz_->Servicos().Servico<ServicoMenusJanela>())
       << "the window was built with the program's services";
+  EXPECT_EQ(&j->Ferramentas(), &raiz_->Servicos().Servico<FerramentasDoGrafico>()) << "and the program's drawing tools";
   EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(raiz_->Servicos()))
       << "the window paints the registered pane studies";
   // The steps of the folders above the chart, in road order, and the
   // portfolio that marks the daily loads.
   const PassosPintura& passos = j->Pintura().passos;
-  ASSERT_EQ(passos.size(), 7u);
+  ASSERT_EQ(passos.size(), 9u);
   EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AntesTitulo);
   EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
   EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));

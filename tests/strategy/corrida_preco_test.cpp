@@ -99,7 +99,6 @@ const CasoPreco kCasos[] = {
 // study values.
 class SoToposEFundos : public ServicosPintura {
  public:
-  void ApagaSinalMLP(ContextoPintura&) const override {}
   void PosicionaControles(ContextoPintura&) const override {}
   void ConSup(ContextoPintura&) const override {}
   void FechaSup(ContextoPintura&) const override {}
@@ -108,8 +107,6 @@ class SoToposEFundos : public ServicosPintura {
   void DesenhaUltimoPreco(ContextoPintura&) const override {}
   void DesenhaCanais(ContextoPintura&) const override {}
   void TracaLinhasTendencia(ContextoPintura&) const override {}
-  void DesenhaObjetos(ContextoPintura&) const override {}
-  void DesenhaObjetosOsc(ContextoPintura&, int) const override {}
   void EscreveLegendas(ContextoPintura&) const override {}
   void AtualizaCotacao() const override {}
   mutable DadosLegendasEstudos dados;

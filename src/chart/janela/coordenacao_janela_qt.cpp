@@ -10,6 +10,7 @@
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/simulador_graficos.h"
 #include "data/frm_atualizar.h"
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
@@ -57,7 +58,9 @@ void CoordenacaoJanela::Coloca(const RetanguloTwips& r) {
 // ---------------------------------------------------------------------------
 // The support tick.
 
-bool ApoioDaCoordenacao::simuladorAberto() const { return c_.servicos_.simulador.Aberto(); }
+bool ApoioDaCoordenacao::simuladorAberto() const {
+  return c_.servicos_.extensoes.Servico<SimuladorDosGraficos>().Aberto();
+}
 const Relogio& ApoioDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
 const Relogio& DescargaDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
 const Relogio& InicioDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
@@ -171,7 +174,9 @@ void InicioDaCoordenacao::carregaPapel() const {
   GravaProgressoJunto();
   c_.j_.CarregaPrimeiroPapel();
 }
-bool InicioDaCoordenacao::simuladorAberto() const { return c_.servicos_.simulador.Aberto(); }
+bool InicioDaCoordenacao::simuladorAberto() const {
+  return c_.servicos_.extensoes.Servico<SimuladorDosGraficos>().Aberto();
+}
 void InicioDaCoordenacao::ligaTimerQM(int ms) const { c_.j_.LigaTimerQM(ms); }
 void InicioDaCoordenacao::preparaBotoesPaineis() const { c_.j_.PreparaBotoesPaineis(); }
 bool InicioDaCoordenacao::carregaScript() const { return c_.j_.CarregaScript(); }

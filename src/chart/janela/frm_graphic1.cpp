@@ -5,6 +5,7 @@
 #include "chart/janela/coordenacao_janela_qt.h"
 #include "chart/janela/lampada_conexao_qt.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/simulador_graficos.h"
 #include "app/controle_inet.h"
 
 #include "app/consulta_janela.h"
@@ -186,17 +187,17 @@ class PainelGrafico : public QWidget {
   template <class F>
   void Ponteiro(QMouseEvent* e, F&& envia) {
     double x = 0, y = 0;
-    if (j_.PontoDoPixel(e->position().x(), e->position().y(), x, y)) envia(j_.Servicos().desenhos, x, y);
+    if (j_.PontoDoPixel(e->position().x(), e->position().y(), x, y)) envia(j_.Ferramentas(), x, y);
   }
   void mousePressEvent(QMouseEvent* e) override {
     setFocus(Qt::MouseFocusReason);
-    Ponteiro(e, [&](ServicoDesenhosJanela& d, double x, double y) { d.P_MouseDown(j_, Botao(e->button()), x, y); });
+    Ponteiro(e, [&](FerramentasDoGrafico& d, double x, double y) { d.P_MouseDown(j_, Botao(e->button()), x, y); });
   }
   void mouseMoveEvent(QMouseEvent* e) override {
-    Ponteiro(e, [&](ServicoDesenhosJanela& d, double x, double y) { d.P_MouseMove(j_, x, y); });
+    Ponteiro(e, [&](FerramentasDoGrafico& d, double x, double y) { d.P_MouseMove(j_, x, y); });
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    Ponteiro(e, [&](ServicoDesenhosJanela& d, double x, double y) { d.P_MouseUp(j_, Botao(e->button()), x, y); });
+    Ponteiro(e, [&](FerramentasDoGrafico& d, double x, double y) { d.P_MouseUp(j_, Botao(e->button()), x, y); });
   }
   // A double click on the price pane opens the Maintenance menu; once it
   // has closed, the chart writes the day's commentary of its symbol. The
@@ -248,6 +249,8 @@ frmGraphic1::frmGraphic1(SoControles, int slot, const Registro& servicos, QWidge
       TagTicker(estado_.tagTicker),
       slot_(slot),
       servicos_(ServicosJanelaGrafico::Do(servicos)),
+      ferramentas_(servicos.Servico<FerramentasDoGrafico>()),
+      simulador_(servicos.Servico<SimuladorDosGraficos>()),
       atualizacao_(std::make_unique<EstadoAtualizacao>()) {}
 
 // The controls in the order the window has always made them (which is also
@@ -302,7 +305,7 @@ void frmGraphic1::Inicia() {
 
   if (slot_ == 1 && CoordenacaoLigada()) LigaCoordenacao();
 
-  servicos_.desenhos.LigaPonteiro(*this);
+  ferramentas_.LigaPonteiro(*this);
 
   AvisaPartes(&ParteJanela::Construida);
 
@@ -963,7 +966,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   }
   MostraStatus();
   canvasP_->Conclui();
-  servicos_.desenhos.MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
+  ferramentas_.MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
   for (int k = 0; k < 3; ++k)
     if (canvasP2_[k] && pintura_.P2[k]) {
       canvasP2_[k]->Conclui();

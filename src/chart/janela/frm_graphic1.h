@@ -13,6 +13,7 @@
 #include "chart/janela/coordenacao_janela_qt.h"
 #include "chart/carga/estado_grafico.h"
 #include "chart/legendas/executa_formula.h"
+#include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/frm_graphic1_servicos.h"
 #include "chart/janela/parte_janela.h"
 #include "chart/legendas/legendas.h"
@@ -64,6 +65,7 @@ class QToolButton;
 namespace qv {
 
 class PainelGrafico;
+class SimuladorDosGraficos;
 struct OrdensDoClique;
 class FitaNoticiasJanela;
 class LivroJanela;
@@ -97,6 +99,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   int Slot() const { return slot_; }
   // What the window received when it was built.
   const ServicosJanelaGrafico& Servicos() const { return servicos_; }
+  // The mouse tools and drawn objects of the window (the drawing folder's).
+  FerramentasDoGrafico& Ferramentas() const { return ferramentas_; }
 
   // The commands other windows, the menus and the root call
   // (ComandosGrafico); the window does each the way the user's action on
@@ -389,6 +393,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   int controlesFeitos_ = 0;  // groups of controls PreparaControles made
   bool iniciada_ = false;    // Inicia ran: the window holds its slot
   ServicosJanelaGrafico servicos_;
+  FerramentasDoGrafico& ferramentas_;
+  const SimuladorDosGraficos& simulador_;
   PartesJanela partes_;  // what the folders above the chart add to the window
   bool segundaEtapaFeita_ = false;
   bool cabecalhoTravado_ = false;  // a strategy run holds the header's controls

@@ -34,7 +34,7 @@ void CargaDaJanela::limpaEstPers() const {
   j_.servicos_.estudosPers.LimpaEstPers(j_.estado_.valores.janela);
 }
 void CargaDaJanela::apagaObjetos() const {
-  j_.servicos_.desenhos.ApagaObjetos(j_.estado_.valores.janela);
+  j_.ferramentas_.ApagaObjetos(j_.estado_.valores.janela);
 }
 void CargaDaJanela::limpaEstadoRobo() const { j_.pintura_.guardas->ZeraNaCarga(); }
 void CargaDaJanela::desmarcaComparativo() const {
@@ -67,10 +67,10 @@ void ControlesDaJanela::zoomEnter() const {
   j_.txtDias_KeyPress(k);
 }
 void ControlesDaJanela::escondeCursor() const {
-  j_.servicos_.desenhos.EscondeCursor(j_.estado_.valores.janela);
+  j_.ferramentas_.EscondeCursor(j_.estado_.valores.janela);
 }
 void ControlesDaJanela::leituraBarra() const {
-  j_.servicos_.desenhos.LeituraBarra(j_.estado_.valores.janela);
+  j_.ferramentas_.LeituraBarra(j_.estado_.valores.janela);
 }
 void ControlesDaJanela::removeGrade() const { j_.mnuRemoverLG_Click(); }
 bool ControlesDaJanela::temHistorico(const std::string& simbolo, Periodo periodo) const {
@@ -85,7 +85,7 @@ void ControlesDaJanela::filtraSugestoes(const std::string& prefixo) const {
   j_.servicos_.comandos.FiltraSugestoes(j_.estado_.valores.janela, prefixo);
 }
 void ControlesDaJanela::apagaObjetosTicker() const {
-  j_.servicos_.desenhos.ApagaObjetosTicker(j_.estado_.valores.janela);
+  j_.ferramentas_.ApagaObjetosTicker(j_.estado_.valores.janela);
 }
 bool ControlesDaJanela::pergunta(const std::string& titulo, const std::string& texto) const {
   return j_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
@@ -108,7 +108,7 @@ std::optional<int> VisaoDaJanela::comparativo() const {
 bool VisaoDaJanela::buscaEmCurso() const { return j_.estado_.buscaEmCurso; }
 void VisaoDaJanela::focoGrafico() const { j_.P->setFocus(); }
 void VisaoDaJanela::desarmaFerramentas() const {
-  j_.servicos_.desenhos.DesarmaFerramentas(j_.estado_.valores.janela);
+  j_.ferramentas_.DesarmaFerramentas(j_.estado_.valores.janela);
 }
 void VisaoDaJanela::teclaFuncao(int keyCode, bool shift, bool alt, bool ctrl) const {
   j_.servicos_.comandos.TeclaFuncao(j_.estado_.valores.janela, keyCode, shift, alt, ctrl);
@@ -118,9 +118,6 @@ void VisaoDaJanela::carregaPapel() const { j_.CarregaPapel(); }
 // ---------------------------------------------------------------------------
 // The paint of the price pane.
 
-void PinturaDaJanela::ApagaSinalMLP(ContextoPintura& c) const {
-  j_.servicos_.simulador.ApagaSinalMLP(c);
-}
 void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.PosicionaBotaoAuto(c); }
 // The support database stays open over the bar loop.
 void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(j_.servicos_.banco); }
@@ -139,12 +136,6 @@ void PinturaDaJanela::DesenhaCanais(ContextoPintura& c) const {
 }
 void PinturaDaJanela::TracaLinhasTendencia(ContextoPintura& c) const {
   j_.servicos_.estudos.TracaLinhasTendencia(c);
-}
-void PinturaDaJanela::DesenhaObjetos(ContextoPintura& c) const {
-  j_.servicos_.desenhos.DesenhaObjetos(c);
-}
-void PinturaDaJanela::DesenhaObjetosOsc(ContextoPintura& c, int slot) const {
-  j_.servicos_.desenhos.DesenhaObjetosOsc(c, slot);
 }
 void PinturaDaJanela::EscreveLegendas(ContextoPintura& c) const { qv::EscreveLegendas(c, j_.legendas_); }
 // A weekly or monthly paint asks for the live update once it is drawn.

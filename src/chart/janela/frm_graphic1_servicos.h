@@ -111,7 +111,6 @@ class VisaoDaJanela : public ServicosVisao {
 class PinturaDaJanela : public ServicosPintura {
  public:
   explicit PinturaDaJanela(frmGraphic1& j) : j_(j) {}
-  void ApagaSinalMLP(ContextoPintura& c) const override;
   void PosicionaControles(ContextoPintura& c) const override;
   void ConSup(ContextoPintura& c) const override;
   void FechaSup(ContextoPintura& c) const override;
@@ -120,8 +119,6 @@ class PinturaDaJanela : public ServicosPintura {
   void DesenhaUltimoPreco(ContextoPintura& c) const override;
   void DesenhaCanais(ContextoPintura& c) const override;
   void TracaLinhasTendencia(ContextoPintura& c) const override;
-  void DesenhaObjetos(ContextoPintura& c) const override;
-  void DesenhaObjetosOsc(ContextoPintura& c, int slot) const override;
   void EscreveLegendas(ContextoPintura& c) const override;
   void AtualizaCotacao() const override;
   void Repinta() const override;

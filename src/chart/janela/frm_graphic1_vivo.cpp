@@ -6,6 +6,7 @@
 #include "chart/visao/posiciona_controles.h"
 #include "common/monitores_qt.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/simulador_graficos.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
@@ -43,7 +44,7 @@ void frmGraphic1::TimerQM_Timer() {
   EntradaTiqueQM e;
   e.intervalo = TimerQM->interval();
   e.tag = atualizacao_->tagTimerQM;
-  e.simuladorAberto = servicos_.simulador.Aberto();
+  e.simuladorAberto = simulador_.Aberto();
   e.internetLenta = servicos_.menus.InternetLenta();
   e.usaFeeder = coordenacao_ && coordenacao_->Apoio().usaFeeder;
   e.simbolo = TagTicker;
@@ -72,7 +73,7 @@ void frmGraphic1::TimerQM_Timer() {
     // it alone while the newest bar is shown).
     if (!atualizacao_->txtDados.empty() && atualizacao_->txtDados != pintura_.controles.txtDados) {
       pintura_.controles.txtDados = atualizacao_->txtDados;
-      servicos_.desenhos.MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
+      ferramentas_.MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
     }
   }
   if (t.atualiza) AtualizaCotacaoJanela();

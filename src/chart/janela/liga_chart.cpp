@@ -3,10 +3,12 @@
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/executor_acoes_qt.h"
+#include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servico_barra.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/simulador_graficos.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
@@ -29,8 +31,8 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoMercadoJanela>("chart");
   r.Requer<ServicoMenusJanela>("chart");
   r.Requer<ServicoLayout>("chart");
-  r.Requer<ServicoSimuladorJanela>("chart");
-  r.Requer<ServicoDesenhosJanela>("chart");
+  r.Requer<SimuladorDosGraficos>("chart");
+  r.Requer<FerramentasDoGrafico>("chart");
   r.Requer<ServicoEstudosPersJanela>("chart");
   r.Requer<ServicoComandosJanela>("chart");
   r.Requer<ServicoDownloadJanela>("chart");

@@ -1,11 +1,10 @@
 #pragma once
 // What a chart window calls in the subsystems above it: the market windows
 // (news bar, index window, announcements), the menu container, the layout
-// files, the trade-filter simulator, the drawn objects and the custom-study
-// runner. Each folder above implements its interface (the least of it until
-// the subsystem is built) and registers it with its Liga function; the
-// program refuses to start while one is missing, and each chart window takes
-// them from the registry when it is built.
+// files and the custom-study runner. Each folder above implements its
+// interface (the least of it until the subsystem is built) and registers it
+// with its Liga function; the program refuses to start while one is missing,
+// and each chart window takes them from the registry when it is built.
 #include "chart/pintura/definicao_estrategia.h"
 #include <functional>
 #include <optional>
@@ -23,7 +22,6 @@ class QWidget;
 namespace qv {
 
 struct ContextoPintura;
-class frmGraphic1;
 class ProgramaDoSinal;
 class SistemaMonitores;
 class NavegadorInterno;
@@ -108,49 +106,6 @@ class ServicoMenusJanela {
   // The end of the load of chart window 1 in window process 1: the opening
   // timer of the communications window starts.
   virtual void LigaTimerAbre() {}
-};
-
-class ServicoSimuladorJanela {
- public:
-  static constexpr const char* kNomeServico = "simulador";
-  virtual ~ServicoSimuladorJanela() = default;
-  virtual bool Aberto() = 0;  // the trade-filter simulator window holds the charts
-  virtual void ApagaSinalMLP(ContextoPintura& c) = 0;  // a paint clears the simulator's trade list
-};
-
-// The mouse tools and the drawn objects of a window (src/drawing).
-class ServicoDesenhosJanela {
- public:
-  static constexpr const char* kNomeServico = "desenhos";
-  virtual ~ServicoDesenhosJanela() = default;
-  virtual void ApagaObjetos(int janela) = 0;  // mnuApagaTudo_Click(True, 0) of that window
-  // mnuApagaTudo_Click with Carrega and sKeyDown True: a symbol typed in the
-  // ticker box was opened.
-  virtual void ApagaObjetosTicker(int janela) = 0;
-  virtual void EscondeCursor(int janela) = 0;  // crosshair lines and readout boxes hidden
-  virtual void LeituraBarra(int janela) = 0;   // readout of bar Cf and its variation in the header
-  // The header box shows the line a paint has just written (txtDados); the
-  // crosshair's readout overwrites it at the next move.
-  virtual void MostraCabecalho(int janela, const std::string& linha) = 0;
-  // Esc on the price pane: the text, trend-line, horizontal-line and
-  // Fibonacci tools unticked, their header images and rubber-band lines
-  // hidden, Reta off, MarcarRetas.
-  virtual void DesarmaFerramentas(int janela) = 0;
-  // The paint's drawn objects: on the price pane, and on auxiliary pane `slot`.
-  virtual void DesenhaObjetos(ContextoPintura& c) = 0;
-  virtual void DesenhaObjetosOsc(ContextoPintura& c, int slot) = 0;
-  // Pointer events of the window's price pane, x and y in the pane's units;
-  // botao 1 left, 2 right, 4 middle.
-  virtual void P_MouseDown(frmGraphic1& j, int botao, double x, double y) = 0;
-  virtual void P_MouseMove(frmGraphic1& j, double x, double y) = 0;
-  virtual void P_MouseUp(frmGraphic1& j, int botao, double x, double y) = 0;
-  // A chart window was made: its panes follow the pointer from the first
-  // move over any of them.
-  virtual void LigaPonteiro(frmGraphic1& j) = 0;
-  // The tool marks changed (menu, pop-up, Esc, the pointer, the object
-  // editor): the window's tool buttons and icons follow them, the guides of
-  // a disarmed tool hide.
-  virtual void MarcarRetas(int janela) = 0;
 };
 
 // The menu container's run-time lists and the chart commands (src/menus).
@@ -334,8 +289,6 @@ struct ServicosJanelaGrafico {
   ServicoMercadoJanela& mercado;
   ServicoMenusJanela& menus;
   ServicoLayout& layout;
-  ServicoSimuladorJanela& simulador;
-  ServicoDesenhosJanela& desenhos;
   ServicoEstudosPersJanela& estudosPers;
   ServicoComandosJanela& comandos;
   ServicoDownloadJanela& download;

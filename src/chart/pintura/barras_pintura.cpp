@@ -71,7 +71,6 @@ void ZeraEstadoPintura(ContextoPintura& c) {
   for (EscalaPainelOsc& e : c.j.escalaP2) e.celulaTitulo.clear(), e.celulaValor.clear();
   c.j.resultados.celulaTituloPreco.clear();
   c.j.resultados.celulaValorPreco.clear();
-  if (!c.busca.SuprimeLogMLP) Protegido([&] { c.j.servicos->ApagaSinalMLP(c); });
 }
 
 void TituloJanela(ContextoPintura& c) {
@@ -301,8 +300,6 @@ void PassosDoMomento(ContextoPintura& c, MomentoPintura momento) {
 void PassosFinais(ContextoPintura& c) {
   VisaoGrafico& v = c.visao;
   const ServicosPintura& g = *c.j.servicos;
-  Protegido([&] { g.DesenhaObjetos(c); });
-  for (int k = 0; k <= 2; ++k) Protegido([&] { g.DesenhaObjetosOsc(c, k); });
   PassosDoMomento(c, MomentoPintura::Fechamento);
   Protegido([&] { g.EscreveLegendas(c); });
   if (v.ZZ) v.Co = 1;

@@ -12,7 +12,6 @@ namespace {
 
 class SemJanela : public ServicosPintura {
  public:
-  void ApagaSinalMLP(ContextoPintura&) const override {}
   void PosicionaControles(ContextoPintura&) const override {}
   void ConSup(ContextoPintura&) const override {}
   void FechaSup(ContextoPintura&) const override {}
@@ -21,8 +20,6 @@ class SemJanela : public ServicosPintura {
   void DesenhaUltimoPreco(ContextoPintura&) const override {}
   void DesenhaCanais(ContextoPintura&) const override {}
   void TracaLinhasTendencia(ContextoPintura&) const override {}
-  void DesenhaObjetos(ContextoPintura&) const override {}
-  void DesenhaObjetosOsc(ContextoPintura&, int) const override {}
   void EscreveLegendas(ContextoPintura&) const override {}
   void AtualizaCotacao() const override {}
 };

@@ -150,13 +150,12 @@ struct ResultadosEstudos {
   std::string celulaTituloPreco, celulaValorPreco;
 };
 
-// Outside services a paint calls. Each receives the paint's context (the
-// slot for DesenhaObjetosOsc). The chart window implements them; a paint
-// without a window (a strategy run, a test) takes PinturaSemJanela().
+// Outside services a paint calls. Each receives the paint's context. The
+// chart window implements them; a paint without a window (a strategy run, a
+// test) takes PinturaSemJanela().
 class ServicosPintura {
  public:
   virtual ~ServicosPintura() = default;
-  virtual void ApagaSinalMLP(ContextoPintura& c) const = 0;       // trade list of the trade-filter simulator
   virtual void PosicionaControles(ContextoPintura& c) const = 0;  // side buttons and boxes
   virtual void ConSup(ContextoPintura& c) const = 0;              // support database around the bar loop
   virtual void FechaSup(ContextoPintura& c) const = 0;
@@ -165,8 +164,6 @@ class ServicosPintura {
   virtual void DesenhaUltimoPreco(ContextoPintura& c) const = 0;  // live last-price marker
   virtual void DesenhaCanais(ContextoPintura& c) const = 0;
   virtual void TracaLinhasTendencia(ContextoPintura& c) const = 0;
-  virtual void DesenhaObjetos(ContextoPintura& c) const = 0;
-  virtual void DesenhaObjetosOsc(ContextoPintura& c, int slot) const = 0;
   virtual void EscreveLegendas(ContextoPintura& c) const = 0;
   // The weekly/monthly live update. It may rescale and repaint, so the bar
   // painter only asks for it (ContextoPintura::atualizaDepois); DisplayGrap

@@ -1,8 +1,9 @@
 #pragma once
 // The paint steps that folders above the chart add to the paint road: the
-// chart's open orders, the robot status panel, the auxiliary panes' study
-// dispatch, the composite studies, the newest-bar signal actions, the
-// portfolio marks, the robot's order marks.
+// simulator's trade list cleared, the chart's open orders, the robot status
+// panel, the auxiliary panes' study dispatch, the composite studies, the
+// newest-bar signal actions, the portfolio marks, the drawn objects, the
+// robot's order marks.
 // Each step belongs to a window part of its folder (chart/janela/
 // parte_janela.h); the chart window hands the parts' steps to its paint
 // (JanelaPintura::passos) in road order, and the bar painter runs, at each
@@ -21,7 +22,7 @@ enum class MomentoPintura {
   AntesBarras,  // the intraday day shading drawn, before the automatic studies and the bar loop
   CadaBarra,    // inside the bar loop, each painted bar after its bar and pivot levels (ExecutaBarra)
   AposEstudos,  // after the price-pane studies
-  Fechamento,   // closing steps: after the drawn objects, before the legends
+  Fechamento,   // closing steps (the drawn objects first), before the legends
 };
 
 class PassoPintura {
