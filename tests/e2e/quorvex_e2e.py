@@ -211,6 +211,9 @@ class Controle:
         self.foco = foco == "1"
         # True or False for a radio or check box, None for any other control.
         self.marcado = {"1": True, "0": False}.get(marcado)
+        # (row, column) of a table's or list's current cell, None elsewhere.
+        atual = campos[12].split(",") if len(campos) > 12 and campos[12] else None
+        self.atual = (int(atual[0]), int(atual[1])) if atual else None
         self.pid = pid
 
     @property
@@ -684,7 +687,7 @@ class Sessao:
             vistas = set()
             for l in linhas:
                 campos = l.split("\t")
-                if len(campos) in (11, 12):
+                if len(campos) in (11, 12, 13):
                     c = Controle(campos, pid)
                     # Each window's first line is the window itself.
                     c.topo = c.janela not in vistas
