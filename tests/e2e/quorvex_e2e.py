@@ -1098,6 +1098,28 @@ def substitui_texto(s, janela, nome, texto):
     s.tecla("Return")
 
 
+def digita_caminho(s, titulo, caminho):
+    """Types the whole path into the file dialog titled `titulo` and presses
+    Enter once the name box shows it. Under load the dialog can put its
+    suggested name into the box (selected) while the path is being typed,
+    and the keys before that are lost: a user who sees another text in the
+    box types the path again."""
+    s.espera_janela(f"^{re.escape(titulo)}$", 60)
+    prazo = Prazo(15)
+    while True:
+        s.espera_foco(classe="QLineEdit")
+        s.tecla("ctrl+a")
+        s.digita(caminho)
+        try:
+            espera(lambda: getattr(s.focado(), "texto", None) == caminho, 3, f"o nome {caminho!r} na caixa")
+            break
+        except FalhaCenario:
+            if prazo.passou():
+                raise
+    s.tecla("Return")
+    s.espera_sem_janela(f"^{re.escape(titulo)}$")
+
+
 def abre_simbolo(s, janela, simbolo):
     """Replaces the text of the "Ativo" box and presses Enter."""
     substitui_texto(s, janela, "txtTicker", simbolo)
