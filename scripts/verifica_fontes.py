@@ -9,10 +9,20 @@
            line of its opening brace to that of its closing one): a longer
            one is split into named steps.
 
-verifica_fontes.py [--raiz <folder>] [tipos] [funcoes]
+  camadas  no file of a watched folder (CAMADAS_VIGIADAS: chart, menus)
+           names a type of namespace qv defined in a higher folder (the
+           order of the add_subdirectory lines of the searched folder's
+           CMakeLists.txt). The build already refuses an upward include;
+           this finds the names that reach past it (a forward declaration,
+           an interface shaped after one higher window). The names still
+           to move out are listed in PENDENTES_CAMADAS: one found outside
+           the list fails, and so does an entry of the list no longer
+           found (the list only shrinks).
+
+verifica_fontes.py [--raiz <folder>] [tipos] [funcoes] [camadas]
   --raiz   the folder searched (default: src/ of this checkout); every
            .h and .cpp under it.
-  With no check named, runs both. Prints what each check found and exits
+  With no check named, runs them all. Prints what each check found and exits
   with 1 when any of them failed.
 
 The reader is a small scanner, not a compiler: it drops comments, strings
@@ -35,6 +45,16 @@ ISENTOS_FUNCOES = [
     "chart/pintura/contexto_pintura.*",
     "menus/",
     "indicadores/",
+]
+
+# The folders that other folders build on and that must not name what is
+# built on them.
+CAMADAS_VIGIADAS = ["chart", "menus"]
+
+# "file:Name" of the higher names the watched folders still hold, while
+# they move into the parts and services their owners register.
+PENDENTES_CAMADAS = [
+    "chart/carga/sinais_janela.h:EstadoAluguel",
 ]
 
 CHAVES_CLASSE = {"class", "struct", "union"}
@@ -408,6 +428,76 @@ def confere_funcoes(lidos):
     return not longas
 
 
+def ordem_das_pastas(raiz):
+    """The folders of the searched tree in the order its CMakeLists.txt adds
+    them (lower first); empty without that file."""
+    try:
+        with open(os.path.join(raiz, "CMakeLists.txt"), encoding="utf-8") as f:
+            texto = f.read()
+    except OSError:
+        return []
+    return re.findall(r"^\s*add_subdirectory\(\s*([A-Za-z0-9_]+)", texto, re.MULTILINE)
+
+
+def usado_como_tipo(t, k):
+    """Whether token k names a type rather than a member, a function or a
+    variable of the same spelling (e.Data, Janela::PainelPreco(),
+    int Caixa;)."""
+    antes = t[k - 1][0] if k > 0 else ""
+    depois = t[k + 1][0] if k + 1 < len(t) else ""
+    if antes in (".", "->") or depois == "(":
+        return False
+    if antes == "::" and (k < 2 or t[k - 2][0] != "qv"):
+        return False
+    declarado = antes in ("*", "&", ">") or re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", antes or "-")
+    if declarado and antes not in ("struct", "class", "enum", "union", "new", "const", "return") \
+            and depois in (";", "=", "{", "[", ",", ")", ":"):
+        return False
+    # One of a list of declarators or enumerators (std::string Papel, Data;).
+    if antes in (",", "{") and depois in (";", "=", ",", "}"):
+        return False
+    return True
+
+
+def confere_camadas(lidos, raiz):
+    ordem = {pasta: k for k, pasta in enumerate(ordem_das_pastas(raiz))}
+    donos = {}
+    for relativo, leitor in lidos:
+        pasta = relativo.split(os.sep)[0]
+        for nome, _ in leitor.tipos:
+            partes = nome.split("::")
+            if len(partes) == 2 and partes[0] == "qv" and pasta in ordem:
+                donos.setdefault(partes[1], set()).add(pasta)
+    achados = {}
+    for relativo, leitor in lidos:
+        pasta = relativo.split(os.sep)[0]
+        if pasta not in CAMADAS_VIGIADAS or pasta not in ordem:
+            continue
+        t = leitor.t
+        for k, (tok, linha) in enumerate(t):
+            pastas = donos.get(tok)
+            # A name some folder at or below this one defines too is that
+            # folder's (the type check reports the clash itself).
+            if not pastas or not all(ordem[p] > ordem[pasta] for p in pastas):
+                continue
+            if usado_como_tipo(t, k):
+                achados.setdefault(f"{relativo.replace(os.sep, '/')}:{tok}", linha)
+    # Entries of files outside the searched tree say nothing about it.
+    presentes = {relativo.replace(os.sep, "/") for relativo, _ in lidos}
+    pendentes = {p for p in PENDENTES_CAMADAS if p.rsplit(":", 1)[0] in presentes}
+    novos = sorted(set(achados) - pendentes)
+    velhos = sorted(pendentes - set(achados))
+    print(f"verifica_fontes: nomes de pastas de cima em {', '.join(CAMADAS_VIGIADAS)}: {len(achados)}"
+          f" ({len(pendentes & set(achados))} pendentes), fora da lista: {len(novos)},"
+          f" da lista e não mais achados: {len(velhos)}")
+    for chave in novos:
+        arquivo, nome = chave.rsplit(":", 1)
+        print(f"  {arquivo}:{achados[chave]}: {nome} ({', '.join(sorted(donos[nome]))})")
+    for chave in velhos:
+        print(f"  já não nomeia, tire de PENDENTES_CAMADAS: {chave}")
+    return not novos and not velhos
+
+
 def main(argumentos):
     raiz = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
     verificacoes = []
@@ -417,18 +507,20 @@ def main(argumentos):
             raiz = argumentos[k + 1]
             k += 2
             continue
-        if argumentos[k] not in ("tipos", "funcoes"):
+        if argumentos[k] not in ("tipos", "funcoes", "camadas"):
             print(__doc__)
             return 2
         verificacoes.append(argumentos[k])
         k += 1
-    verificacoes = verificacoes or ["tipos", "funcoes"]
+    verificacoes = verificacoes or ["tipos", "funcoes", "camadas"]
     lidos = [(relativo, le_arquivo(caminho)) for relativo, caminho in arquivos(raiz)]
     certo = True
     if "tipos" in verificacoes:
         certo = confere_tipos(lidos) and certo
     if "funcoes" in verificacoes:
         certo = confere_funcoes(lidos) and certo
+    if "camadas" in verificacoes:
+        certo = confere_camadas(lidos, raiz) and certo
     return 0 if certo else 1
 
 

@@ -73,6 +73,16 @@ const char* MarcadoDe(const QWidget* w) {
   return b->isChecked() ? "1" : "0";
 }
 
+// The current cell of a table or list ("row,column"), empty for every other
+// control: a test that clicks a cell knows the click was taken before it
+// types (the window manager can hand the keyboard over before it replays
+// the click that raised the window).
+QString AtualDe(const QWidget* w) {
+  auto* v = qobject_cast<const QAbstractItemView*>(w);
+  if (!v || !v->currentIndex().isValid()) return {};
+  return QString::number(v->currentIndex().row()) + ',' + QString::number(v->currentIndex().column());
+}
+
 // What the map says a control shows: its text or, for a surface that draws
 // what it shows, its accessible description.
 QString TextoDoMapa(const QWidget* w) {
@@ -128,7 +138,7 @@ class Vigia : public QObject {
         s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << classe << '\t'
           << Limpo(TextoDoMapa(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
           << w->height() << '\t' << (w == foco ? 1 : 0) << '\t' << MarcadoDe(w) << '\t'
-          << (w->isEnabled() ? 1 : 0) << '\n';
+          << (w->isEnabled() ? 1 : 0) << '\t' << AtualDe(w) << '\n';
         if (auto* menu = qobject_cast<QMenu*>(w)) GravaItens(s, id, titulo, menu);
       }
     }

@@ -21,7 +21,7 @@ import re
 import subprocess
 import time
 
-from quorvex_e2e import FalhaCenario, MENUS_DOS_ROTULOS, espera
+from quorvex_e2e import FalhaCenario, MENUS_DOS_ROTULOS, espera, fator_tempo
 
 # Windows of the program that are no window of a command: menus, tooltips.
 CLASSES_DE_PASSAGEM = ("QMenu", "QTipLabel")
@@ -375,8 +375,10 @@ class Caminhada:
         p = self.s.espera_controle(nome="P")
         self.x.move(p.x + p.largura // 2, p.y + p.altura // 2)
         self.estaciona()
-        # The picture must hold still (no caret, no animation) to be a base.
-        quadro = self.quadro_parado()
+        # The picture must hold still (no caret, no animation) to be a base,
+        # and for longer than the chart's deferred layout after a resize
+        # (its panes and scales come back on a timer).
+        quadro = self.quadro_parado(firme=0.5 * fator_tempo())
         self.base = {"estado": self.estado(), "quadro": quadro, "geometria": self.geometria(self.janela)}
 
     def diferencas(self, lista=None):
@@ -414,17 +416,18 @@ class Caminhada:
                             "-alpha", "off", "-crop", f"{quadro.largura}x{quadro.altura}+0+0", destino],
                            input=quadro.dados, env=self.s.ambiente_x(), capture_output=True, timeout=60)
 
-    def quadro_parado(self):
-        """The chart window's picture once two in a row are the same."""
-        anterior = [self.quadro()]
+    def quadro_parado(self, firme=0.0):
+        """The chart window's picture once two in a row are the same, and
+        the same for at least `firme` seconds."""
+        anterior = [self.quadro(), time.monotonic()]
 
         def parado():
             atual = self.quadro()
-            if not atual.linhas_diferentes(anterior[0]):
-                return atual
-            anterior[0] = atual
-            return None
-        return espera(parado, 10, "o gráfico parado", intervalo=0.02)
+            if atual.linhas_diferentes(anterior[0]):
+                anterior[:] = [atual, time.monotonic()]
+                return None
+            return atual if time.monotonic() - anterior[1] >= firme else None
+        return espera(parado, 10 + firme, "o gráfico parado", intervalo=0.02)
 
     def quadro_mudou(self):
         """Rows of the chart window's picture that differ from the base,

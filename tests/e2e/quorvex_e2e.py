@@ -211,6 +211,9 @@ class Controle:
         self.foco = foco == "1"
         # True or False for a radio or check box, None for any other control.
         self.marcado = {"1": True, "0": False}.get(marcado)
+        # (row, column) of a table's or list's current cell, None elsewhere.
+        atual = campos[12].split(",") if len(campos) > 12 and campos[12] else None
+        self.atual = (int(atual[0]), int(atual[1])) if atual else None
         self.pid = pid
 
     @property
@@ -684,7 +687,7 @@ class Sessao:
             vistas = set()
             for l in linhas:
                 campos = l.split("\t")
-                if len(campos) in (11, 12):
+                if len(campos) in (11, 12, 13):
                     c = Controle(campos, pid)
                     # Each window's first line is the window itself.
                     c.topo = c.janela not in vistas
@@ -1093,6 +1096,28 @@ def substitui_texto(s, janela, nome, texto):
     s.tecla("ctrl+a")
     s.digita(texto)
     s.tecla("Return")
+
+
+def digita_caminho(s, titulo, caminho):
+    """Types the whole path into the file dialog titled `titulo` and presses
+    Enter once the name box shows it. Under load the dialog can put its
+    suggested name into the box (selected) while the path is being typed,
+    and the keys before that are lost: a user who sees another text in the
+    box types the path again."""
+    s.espera_janela(f"^{re.escape(titulo)}$", 60)
+    prazo = Prazo(15)
+    while True:
+        s.espera_foco(classe="QLineEdit")
+        s.tecla("ctrl+a")
+        s.digita(caminho)
+        try:
+            espera(lambda: getattr(s.focado(), "texto", None) == caminho, 3, f"o nome {caminho!r} na caixa")
+            break
+        except FalhaCenario:
+            if prazo.passou():
+                raise
+    s.tecla("Return")
+    s.espera_sem_janela(f"^{re.escape(titulo)}$")
 
 
 def abre_simbolo(s, janela, simbolo):

@@ -67,6 +67,52 @@ class VerificaFontes(unittest.TestCase):
                 else:
                     self.assertEqual(codigo, 0, saida)
 
+    def test_camadas(self):
+        ordem = "add_subdirectory(platform)\nadd_subdirectory(chart)\nadd_subdirectory(strategy)\n"
+        alto = "namespace qv {\nstruct Caixa { int n; };\nstruct EstadoAluguel;\nstruct Robo { int n; };\n}\n"
+        casos = [
+            ("um tipo de cima declarado adiante", {
+                "chart/a.h": "namespace qv {\nstruct Robo;\nvoid F(const Robo& r);\n}\n",
+            }, "chart/a.h:2: Robo (strategy)"),
+            ("um tipo de cima num modelo", {
+                "chart/a.cpp": "namespace qv {\nstd::vector<qv::Caixa> v;\n}\n",
+            }, "chart/a.cpp:2: Caixa (strategy)"),
+            ("a mesma grafia como membro, função, variável ou enumerador", {
+                "chart/a.h": "namespace qv {\nstruct L {\n  std::string Papel, Caixa;\n  int Robo;\n  void Caixa2();\n};\n"
+                             "enum class K { Robo, Caixa };\nint f(L& l) { return l.Robo + Janela::Caixa(); }\n"
+                             "const char* t = \"Robo x;\"; // Caixa c;\n}\n",
+            }, None),
+            ("um tipo que uma pasta de baixo também define", {
+                "platform/p.h": "namespace qv {\nnamespace x {\nstruct Caixa { };\n}\n}\n",
+                "chart/a.h": "namespace qv {\nRobo2 r;\n}\n",
+            }, None),
+            ("pasta de cima nomeando a de baixo", {
+                "chart/c.h": "namespace qv {\nstruct Grafico { };\n}\n",
+                "strategy/s.h": "namespace qv {\nGrafico g;\n}\n",
+            }, None),
+        ]
+        for nome, arquivos, achado in casos:
+            with self.subTest(nome):
+                codigo, saida = self.roda("camadas", {"CMakeLists.txt": ordem, "strategy/alto.h": alto, **arquivos})
+                if achado:
+                    self.assertEqual(codigo, 1, saida)
+                    self.assertIn(f"  {achado}", saida)
+                else:
+                    self.assertEqual(codigo, 0, saida)
+
+    def test_camadas_lista_de_pendentes(self):
+        ordem = "add_subdirectory(chart)\nadd_subdirectory(strategy)\n"
+        alto = "namespace qv {\nstruct EstadoAluguel { int n; };\n}\n"
+        # The list names chart/carga/sinais_janela.h: found there, it is
+        # pending; gone from the file, the entry must go too.
+        codigo, saida = self.roda("camadas", {"CMakeLists.txt": ordem, "strategy/a.h": alto,
+                                              "chart/carga/sinais_janela.h": "namespace qv {\nstruct EstadoAluguel;\n}\n"})
+        self.assertEqual(codigo, 0, saida)
+        codigo, saida = self.roda("camadas", {"CMakeLists.txt": ordem, "strategy/a.h": alto,
+                                              "chart/carga/sinais_janela.h": "namespace qv {\n}\n"})
+        self.assertEqual(codigo, 1, saida)
+        self.assertIn("tire de PENDENTES_CAMADAS: chart/carga/sinais_janela.h:EstadoAluguel", saida)
+
     def test_funcoes(self):
         casos = [
             ("151 linhas", {"a/a.cpp": "namespace qv {\n" + funcao_exata("Longa", 151) + "}\n"}, "Longa"),

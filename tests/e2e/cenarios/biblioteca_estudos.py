@@ -7,7 +7,7 @@ import base64
 import os
 
 from paineis_e2e import grava_estudo_pers
-from quorvex_e2e import abre_menu, abre_offline, espera, fecha_programa, responde
+from quorvex_e2e import abre_menu, abre_offline, digita_caminho, espera, fecha_programa, responde
 
 TITULO = "^Estudos Personalizados: ZQ-Script$"
 DEFINICAO = ("@Graf@2@@Var1@14@@Linha1@:Linha:Linha 1:Tipo:0_14_0:Func:MMS[Fe_A; Var1]"
@@ -69,11 +69,7 @@ def cenario(s):
         assert not os.path.exists(os.path.join(pasta, "Copia 2.esp"))
     with s.passo("Importar traz o arquivo de fora"):
         s.clica(nome="cmdImport", titulo=TITULO)
-        s.espera_janela("^Importar Estudo Personalizado$", 15)
-        s.espera_foco(classe="QLineEdit")
-        s.tecla("ctrl+a")
-        s.digita(de_fora)
-        s.tecla("Return")
+        digita_caminho(s, "Importar Estudo Personalizado", de_fora)
         ok(s, "^Estudo Personalizado importado com sucesso\\.$")
         assert os.path.exists(os.path.join(pasta, "Importado.esp"))
         espera(lambda: s.config(".ESP", "Importado") == DEFINICAO, 10, "o estudo importado guardado para os estudos")

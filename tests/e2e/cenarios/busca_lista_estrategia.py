@@ -15,7 +15,7 @@ import shutil
 from corridas_e2e import clica_cabecalho, duplo_clique_primeira_linha, linhas_relatorio
 from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca
 from paineis_e2e import aceita_perguntas
-from quorvex_e2e import abre_offline, espera, escolhe_menu
+from quorvex_e2e import abre_offline, escolhe_menu, espera, digita_caminho
 
 
 def cenario(s):
@@ -77,12 +77,7 @@ def cenario(s):
         exportada = os.path.join(s.home, "Arquivos", "Planilhas", "relatorio.xls")
         s.ativa(int(lista.janela))
         s.clica(nome="cmdExcel", titulo=RELATORIO)
-        s.espera_janela("^Salvar$", 15)
-        s.espera_foco(classe="QLineEdit")
-        s.tecla("ctrl+a")
-        s.digita(exportada)
-        s.tecla("Return")
-        s.espera_sem_janela("^Salvar$")
+        digita_caminho(s, "Salvar", exportada)
         espera(lambda: os.path.exists(exportada) and os.path.getsize(exportada) > 100, 15, "a planilha gravada")
         with open(exportada, "rb") as f:
             dados = f.read()
@@ -107,12 +102,7 @@ def cenario(s):
         s.tecla("ctrl+a")
         s.digita("petr4")
         s.clica(nome="cmdBusca", titulo=TITULO)
-        s.espera_janela("^Salvar$", 60)
-        s.espera_foco(classe="QLineEdit")
-        s.tecla("ctrl+a")
-        s.digita(planilha)
-        s.tecla("Return")
-        s.espera_sem_janela("^Salvar$")
+        digita_caminho(s, "Salvar", planilha)
         espera(lambda: os.path.exists(planilha) and os.path.getsize(planilha) > 100, 15, "a planilha gravada")
         with open(planilha, "rb") as f:
             assert f.read(2) == b"\x09\x00", "a planilha começa pelo registro de início"

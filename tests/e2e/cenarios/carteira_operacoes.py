@@ -27,22 +27,24 @@ def prepara_carteira(s):
         c.execute("INSERT INTO tblAplic VALUES ('20240101', '1000000', 1)")
 
 
-def celula(s, linha, coluna0=True):
-    """The middle of row `linha`'s number cell of the open-operations grid."""
+def celula(s, linha, coluna=0):
+    """A point of row `linha`'s number cell (coluna 0) or side cell (1) of
+    the open-operations grid: the number column is 40 pixels wide (600
+    twips)."""
     g = s.espera_controle(nome="fgrCart0", na_tela=True)
-    return g.x + 20, g.y + linha * ALTURA_LINHA + ALTURA_LINHA // 2
+    return g.x + 20 + 40 * coluna, g.y + linha * ALTURA_LINHA + ALTURA_LINHA // 2
 
 
 def digita_linha(s, linha, lado, celulas):
-    """From the row's number cell: the side's list (a letter opens it, the
+    """From the row's side cell: the side's list (a letter opens it, the
     side's first letter picks it), the broker's list, then each typed cell
     with Enter; None moves past a computed cell."""
-    s.aponta(*celula(s, linha))
+    s.aponta(*celula(s, linha, 1))
     s.xdotool("click", "1")
     # The keys go where the click put the keyboard, never to the window
-    # that had it before.
-    s.espera_foco(nome="fgrCart0")
-    s.tecla("Right")
+    # that had it before, and only once the grid has taken the click (the
+    # window manager can replay it after handing the keyboard over).
+    s.espera_foco(nome="fgrCart0", atual=(linha, 1))
     s.digita("c" + lado)
     s.tecla("Return")
     s.digita("c")
@@ -93,6 +95,7 @@ def cenario(s):
     with s.passo("uma quantidade grande demais é recusada com aviso, e nada muda"):
         s.aponta(*celula(s, 1))
         s.xdotool("click", "1")
+        s.espera_foco(nome="fgrCart0", atual=(1, 0))
         for _ in range(6):
             s.tecla("Right")
         s.digita("1000000000000000000000")

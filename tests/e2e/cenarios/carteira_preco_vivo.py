@@ -34,10 +34,11 @@ def prepara_carteira(s):
         c.execute("INSERT INTO tblOpcoes VALUES ('200', '300', '2000', '1500', '20000')")
 
 
-def celula(s, linha):
-    """The middle of row `linha`'s number cell of the open-operations grid."""
+def celula_tipo(s, linha):
+    """A point of row `linha`'s side cell (column 1) of the open-operations
+    grid: the number column before it is 40 pixels wide (600 twips)."""
     g = s.espera_controle(nome="fgrCart0", na_tela=True)
-    return g.x + 20, g.y + linha * ALTURA_LINHA + ALTURA_LINHA // 2
+    return g.x + 60, g.y + linha * ALTURA_LINHA + ALTURA_LINHA // 2
 
 
 def celula_mostrada(s, linha, coluna):
@@ -87,12 +88,14 @@ def cenario(s):
         # decimal places it showed): a row typed before that is read over.
         espera(lambda: s.config("Casas", "Casas") is not None, 20, "a carteira lida")
         s.espera_controle(nome="fgrCart0", na_tela=True)
-        s.aponta(*celula(s, 1))
+        s.aponta(*celula_tipo(s, 1))
         s.xdotool("click", "1")
         # The window manager gives the new window the keyboard with the
-        # click; keys typed before that reach the chart behind it.
-        s.espera_foco(nome="fgrCart0")
-        s.tecla("Right")
+        # click; keys typed before that reach the chart behind it. It can
+        # also hand the keyboard over before it replays the click itself:
+        # the keys wait for the grid to have taken the click (a cell no key
+        # or focus change would choose).
+        s.espera_foco(nome="fgrCart0", atual=(1, 1))
         # Cell by cell, as a user who looks at each cell before the next.
         for coluna, (texto, mostrado) in enumerate([("c", "Comprado"), ("c", "Corretora Teste"), ("PETR4", "PETR4"),
                                                     ("04/03/2024", "04/03/2024"), ("10:00", "10:00"),

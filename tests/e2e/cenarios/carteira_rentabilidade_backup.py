@@ -10,7 +10,7 @@ import os
 import sqlite3
 import zipfile
 
-from quorvex_e2e import abre_offline, espera, fecha_programa
+from quorvex_e2e import abre_offline, digita_caminho, espera, fecha_programa
 
 TITULO = "^Carteira de Ativos - Quorvex$"
 ALTURA_LINHA = 20  # the grids' rows, 300 twips
@@ -50,16 +50,6 @@ def ok_da_mensagem(s, titulo, texto):
 def sim_da_pergunta(s, titulo, texto):
     s.espera_controle(texto=texto, titulo=f"^{titulo}$", tempo=20)
     s.responde_caixa("^Sim$", f"^{titulo}$")
-
-
-def no_dialogo(s, titulo, caminho):
-    """Types the whole path into the file dialog's name box and confirms."""
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_foco(classe="QLineEdit")
-    s.tecla("ctrl+a")
-    s.digita(caminho)
-    s.tecla("Return")
-    s.espera_sem_janela(f"^{titulo}$")
 
 
 def abre_carteira(s, janela):
@@ -122,7 +112,7 @@ def cenario(s):
         s.espera_controle(nome="txtEmolDTopc", texto="^0,0450$")  # the option fee's default, stored
         s.captura("configuracao")
         s.clica(nome="cmdBUP")
-        no_dialogo(s, "Cria Backup Local", backup)
+        digita_caminho(s, "Cria Backup Local", backup)
         ok_da_mensagem(s, "Sucesso", "^Backup realizado com sucesso\\.$")
         assert os.path.getsize(backup) > 0
         espera(lambda: s.config("Backup", "Arquivo") == "minha_carteira.bku", 10, "o nome do último backup")
@@ -140,7 +130,7 @@ def cenario(s):
             z.writestr("pasta/leia.txt", "sem carteira")
         aba(s, 2, "cmdRBupLoc")
         s.clica(nome="cmdRBupLoc")
-        no_dialogo(s, "Recupera Backup", vazio)
+        digita_caminho(s, "Recupera Backup", vazio)
         sim_da_pergunta(s, "Atenção", "^Atenção, alterações que eventualmente")
         ok_da_mensagem(s, "Advertência", "^Não há backup para recuperar no arquivo selecionado\\.$")
         s.espera_janela(TITULO)
@@ -148,7 +138,7 @@ def cenario(s):
     with s.passo("Configuração: recuperar o backup; a janela fecha sem a pergunta do backup"):
         aba(s, 2, "cmdRBupLoc")
         s.clica(nome="cmdRBupLoc")
-        no_dialogo(s, "Recupera Backup", backup)
+        digita_caminho(s, "Recupera Backup", backup)
         sim_da_pergunta(s, "Atenção", "^Atenção, alterações que eventualmente")
         ok_da_mensagem(s, "Sucesso", "^Backup restaurado com sucesso\\.$")
         s.espera_sem_janela(TITULO)

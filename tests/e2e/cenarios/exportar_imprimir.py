@@ -9,17 +9,7 @@ import os
 import shutil
 import subprocess
 
-from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera, fecha_programa
-
-
-def salva_como(s, titulo, caminho):
-    """Types the whole path into the file dialog titled `titulo`, then Enter."""
-    s.espera_janela(f"^{titulo}$", 20)
-    s.espera_foco(classe="QLineEdit")
-    s.tecla("ctrl+a")
-    s.digita(caminho)
-    s.tecla("Return")
-    s.espera_sem_janela(f"^{titulo}$")
+from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera, fecha_programa, digita_caminho
 
 
 def janela_como_estava(s, janela, geometria, nome):
@@ -60,7 +50,7 @@ def cenario(s):
         escolhe_menu(s, janela, 0, "mnuArquivo27", "mnuExport1")
         s.espera_janela("^Salvar Gráfico$", 20)
         janela_como_estava(s, janela, geometria, "dialogo-exportar")
-        salva_como(s, "Salvar Gráfico", jpg)
+        digita_caminho(s, "Salvar Gráfico", jpg)
         confirma_sucesso(s)
     with s.passo("o JPEG mostra o gráfico e a barra de botões volta"):
         espera(lambda: os.path.exists(jpg), 10, "o arquivo JPEG")
@@ -76,7 +66,7 @@ def cenario(s):
         s.clica(nome="btn_imprimir")
         s.espera_janela("^Imprimir em PDF$", 20)
         janela_como_estava(s, janela, geometria, "dialogo-imprimir")
-        salva_como(s, "Imprimir em PDF", pdf)
+        digita_caminho(s, "Imprimir em PDF", pdf)
         confirma_sucesso(s)
         with open(pdf, "rb") as f:
             conteudo = f.read()

@@ -5,7 +5,7 @@ leaves nothing on that disk, neither a cut PDF nor a temporary."""
 import os
 import subprocess
 
-from quorvex_e2e import Esperado, abre_offline, fecha_programa
+from quorvex_e2e import Esperado, abre_offline, digita_caminho, fecha_programa
 
 
 def cenario(s):
@@ -23,11 +23,7 @@ def cenario(s):
             s.espera_controle(nome="btn_imprimir", na_tela=True)
         with s.passo('"Imprimir Gráfico" num disco sem espaço: o erro, e nada no disco'):
             s.clica(nome="btn_imprimir")
-            s.espera_janela("^Imprimir em PDF$", 20)
-            s.espera_foco(classe="QLineEdit")
-            s.tecla("ctrl+a")
-            s.digita(pdf)
-            s.tecla("Return")
+            digita_caminho(s, "Imprimir em PDF", pdf)
             s.espera_janela("^Erro$", 20)
             s.captura("erro_pdf")
             assert not os.listdir(pasta), os.listdir(pasta)

@@ -9,8 +9,8 @@ was left: the symbol with its average and its line."""
 import base64
 import os
 
-from layout_e2e import no_dialogo
-from quorvex_e2e import FalhaCenario, abre_offline, abre_simbolo, escolhe_menu, espera, fecha_programa, responde
+from quorvex_e2e import (FalhaCenario, abre_offline, abre_simbolo, digita_caminho, escolhe_menu, espera, fecha_programa,
+                         responde)
 
 
 def ponto(p, fx, fy):
@@ -55,7 +55,7 @@ def cenario(s):
         salvo = s.captura_janela(janela, "salvo")
     with s.passo("Salvar Layout: o caminho digitado no diálogo"):
         escolhe_menu(s, janela, 0, "mnuArquivo3")
-        no_dialogo(s, "Salvar Layout", arquivo[:-4])
+        digita_caminho(s, "Salvar Layout", arquivo[:-4])
         s.espera_controle(texto="Layout salvo com sucesso em:")
         ok_da_mensagem(s, "Sucesso")
         assert os.path.exists(arquivo), arquivo
@@ -72,14 +72,14 @@ def cenario(s):
         with open(invalido, "wb") as f:
             f.write(b"isto n\xe3o \xe9 um layout")
         escolhe_menu(s, janela, 0, "mnuArquivo2")
-        no_dialogo(s, "Abrir Layout", invalido)
+        digita_caminho(s, "Abrir Layout", invalido)
         s.espera_controle(texto="Arquivo inválido.")
         ok_da_mensagem(s, "Erro")
         s.espera_janela(r"^PETR4 \(D\) - ", 5)
         assert s.pixels_diferentes(outro, s.captura_janela(janela, "recusado")) < 200
     with s.passo("Abrir Layout: IBOV volta com a média, a linha e o fundo branco"):
         escolhe_menu(s, janela, 0, "mnuArquivo2")
-        no_dialogo(s, "Abrir Layout", arquivo)
+        digita_caminho(s, "Abrir Layout", arquivo)
         janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
 
         def como_salvo():

@@ -10,7 +10,7 @@ import os
 import shutil
 
 from corridas_e2e import TITULO, entra_online, macd_no_painel_1
-from quorvex_e2e import escolhe_menu, espera
+from quorvex_e2e import digita_caminho, escolhe_menu, espera
 
 SIMULADOR = "^MLP$"
 
@@ -34,15 +34,6 @@ def pacote(layout, sem_secao=None):
     return "".join(partes).encode("latin-1")
 
 
-def no_dialogo(s, titulo, caminho):
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_foco(classe="QLineEdit")
-    s.tecla("ctrl+a")
-    s.digita(caminho)
-    s.tecla("Return")
-    s.espera_sem_janela(f"^{titulo}$")
-
-
 def abre_pacote(s, caminho):
     s.espera_janela(TITULO, 15)
     # The page's tab clears the MLP option.
@@ -52,7 +43,7 @@ def abre_pacote(s, caminho):
     s.xdotool("click", 1)
     s.espera_controle(nome="chkMLP", titulo=TITULO, marcado=True)
     s.clica(s.espera_controle(nome="cmdAbrirMLP", titulo=TITULO, na_tela=True))
-    no_dialogo(s, "Abrir", caminho)
+    digita_caminho(s, "Abrir", caminho)
 
 
 def cenario(s):
@@ -61,7 +52,7 @@ def cenario(s):
         janela = entra_online(s)
         macd_no_painel_1(s, janela)
         escolhe_menu(s, janela, 0, "mnuArquivo3")
-        no_dialogo(s, "Salvar Layout", layout[:-4])
+        digita_caminho(s, "Salvar Layout", layout[:-4])
         s.espera_janela("^Sucesso$", 15)
         s.responde_caixa("^OK$", "^Sucesso$")
         with open(layout, "rb") as f:

@@ -8,7 +8,7 @@ drawing menu's broker ranking shows the quote host's ranking page of the
 chart's symbol, and its full order book follows that symbol."""
 import os
 
-from quorvex_e2e import digita_login, escolhe_menu, espera
+from quorvex_e2e import digita_login, escolhe_menu, espera, digita_caminho
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -62,13 +62,8 @@ def cenario(s):
         s.captura_janela(tabela, "ultimas_cotacoes_ordenadas")
     with s.passo("o botão da planilha exporta a tabela na ordem mostrada"):
         s.clica(nome="cmdExcel", titulo=ULTIMAS)
-        s.espera_janela("^Salvar$", 20)
-        s.espera_foco(classe="QLineEdit")
         planilha = os.path.join(s.home, "ultimas.xls")
-        s.tecla("ctrl+a")
-        s.digita(planilha)
-        s.tecla("Return")
-        s.espera_sem_janela("^Salvar$")
+        digita_caminho(s, "Salvar", planilha)
         espera(lambda: os.path.exists(planilha) and os.path.getsize(planilha) > 200, 15, "a planilha gravada")
         with open(planilha, "rb") as f:
             dados = f.read()
