@@ -8,7 +8,10 @@
 #include "platform/canvas_gravador.h"
 #include "platform/registro.h"
 #include "strategy/liga_strategy.h"
+#include "feeds/passo_ultimo_preco.h"
+#include "studies/auto_figuras_janela.h"
 #include "studies/passo_compostos.h"
+#include "studies/passos_estudos_auto.h"
 #include "trading/liga_trading.h"
 
 #include "platform/dialogos_roteiro.h"
@@ -52,19 +55,18 @@ TEST(PassosPintura, CadaPassoNoSeuMomentoPelaSuaOrdem) {
   std::vector<std::string> passos;
   t.servicos.f.DesenhaObjetos = [&](ContextoPintura&) { passos.push_back("DesenhaObjetos"); };
   t.servicos.f.EscreveLegendas = [&](ContextoPintura&) { passos.push_back("EscreveLegendas"); };
-  t.servicos.f.DesenhaCanais = [&](ContextoPintura&) { passos.push_back("DesenhaCanais"); };
-  t.j.menus.mnuEstudos[4] = true;  // the channels: a study step before the registered ones
 
   // Given out of order, one of them failing: the order decides, and the
   // failure stays inside its step.
   PassoAnotado fecha(passos, "fecha", MomentoPintura::Fechamento, 50);
   PassoAnotado segundo(passos, "segundo", MomentoPintura::AposEstudos, 20);
   PassoAnotado primeiro(passos, "primeiro", MomentoPintura::AposEstudos, 10, true);
-  t.j.passos = PassosNaOrdem({&fecha, &segundo, &primeiro});
+  PassoAnotado volume(passos, "após o volume", MomentoPintura::AposVolume, 30);
+  t.j.passos = PassosNaOrdem({&fecha, &segundo, &primeiro, &volume});
 
   CanvasGravador c(600, 400);
   ASSERT_TRUE(DisplayGrap(t.j, c).pintou);
-  EXPECT_EQ(passos, (std::vector<std::string>{"DesenhaCanais", "primeiro", "segundo", "DesenhaObjetos", "fecha",
+  EXPECT_EQ(passos, (std::vector<std::string>{"após o volume", "primeiro", "segundo", "DesenhaObjetos", "fecha",
                                               "EscreveLegendas"}));
 }
 
@@ -75,13 +77,23 @@ TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
   r.Registra<Dialogos>(dialogos);
   r.Registra<ServicoAcoes>(acoes);
   // In the program's subsystem order, which is not the road's.
-  LigaStrategy(r);
+  r.Cria<FigurasAnaliseAuto, FigurasDaJanela>(r);
+  LigaPassosEstudosAuto(r);
   LigaPassoCompostos(r);
+  LigaStrategy(r);
+  LigaPassoUltimoPreco(r);
   LigaTrading(r);
   const PassosPintura passos = PassosDasPartes(r);
   const std::pair<const char*, MomentoPintura> estrada[] = {
-      {"ordens_grafico", MomentoPintura::AntesTitulo},    {"estrategia", MomentoPintura::AntesBarras},
-      {"estudos_compostos", MomentoPintura::AposEstudos}, {"execucao_sinais", MomentoPintura::AposEstudos},
+      {"ordens_grafico", MomentoPintura::AntesTitulo},
+      {"estrategia", MomentoPintura::AntesBarras},           // the robot panel
+      {kParteEstudosAuto, MomentoPintura::AntesBarras},      // the automatic analysis
+      {kParteEstudosAuto, MomentoPintura::AntesBarras},      // the tops and bottoms
+      {kParteUltimoPreco, MomentoPintura::UltimoPrecoVivo},
+      {kParteEstudosAuto, MomentoPintura::AposVolume},       // the channels
+      {kParteEstudosAuto, MomentoPintura::AposVolume},       // the trend lines
+      {"estudos_compostos", MomentoPintura::AposEstudos},
+      {"execucao_sinais", MomentoPintura::AposEstudos},
       {"estrategia", MomentoPintura::Fechamento},
   };
   ASSERT_EQ(passos.size(), std::size(estrada));

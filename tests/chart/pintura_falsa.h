@@ -22,7 +22,7 @@ class PinturaFalsa : public ServicosPintura {
  public:
   using Passo = std::function<void(ContextoPintura&)>;
   struct {
-    Passo ApagaSinalMLP, PosicionaControles, ConSup, FechaSup, AnaliseAutomatica, MarcaTopoFundo, DesenhaUltimoPreco, DesenhaCanais, TracaLinhasTendencia, DesenhaObjetos, EscreveLegendas;
+    Passo ApagaSinalMLP, PosicionaControles, ConSup, FechaSup, DesenhaObjetos, EscreveLegendas;
     std::function<void(ContextoPintura&, int)> DesenhaObjetosOsc;
     std::function<void()> AtualizaCotacao;
   } f;
@@ -30,11 +30,6 @@ class PinturaFalsa : public ServicosPintura {
   void PosicionaControles(ContextoPintura& c) const override { Roda(f.PosicionaControles, c); }
   void ConSup(ContextoPintura& c) const override { Roda(f.ConSup, c); }
   void FechaSup(ContextoPintura& c) const override { Roda(f.FechaSup, c); }
-  void AnaliseAutomatica(ContextoPintura& c) const override { Roda(f.AnaliseAutomatica, c); }
-  void MarcaTopoFundo(ContextoPintura& c) const override { Roda(f.MarcaTopoFundo, c); }
-  void DesenhaUltimoPreco(ContextoPintura& c) const override { Roda(f.DesenhaUltimoPreco, c); }
-  void DesenhaCanais(ContextoPintura& c) const override { Roda(f.DesenhaCanais, c); }
-  void TracaLinhasTendencia(ContextoPintura& c) const override { Roda(f.TracaLinhasTendencia, c); }
   void DesenhaObjetos(ContextoPintura& c) const override { Roda(f.DesenhaObjetos, c); }
   void DesenhaObjetosOsc(ContextoPintura& c, int slot) const override {
     if (f.DesenhaObjetosOsc) f.DesenhaObjetosOsc(c, slot);
@@ -50,20 +45,21 @@ class PinturaFalsa : public ServicosPintura {
   }
 };
 
-// A step of the folders above the chart at its moment of the road: it runs
+// A step of the folders above the chart at its place on the road: it runs
 // `f` when a test set one.
 class PassoFalso : public PassoPintura {
  public:
-  explicit PassoFalso(MomentoPintura momento) : momento_(momento) {}
+  explicit PassoFalso(MomentoPintura momento, int ordem = 0) : momento_(momento), ordem_(ordem) {}
   std::function<void(ContextoPintura&)> f;
   MomentoPintura Momento() const override { return momento_; }
-  int Ordem() const override { return 0; }
+  int Ordem() const override { return ordem_; }
   void Executa(ContextoPintura& c) const override {
     if (f) f(c);
   }
 
  private:
   MomentoPintura momento_;
+  int ordem_;
 };
 
 // The studies a paint finds by id in the registry (estudo_do_painel.h): the

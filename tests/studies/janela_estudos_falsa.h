@@ -5,7 +5,7 @@
 #include "chart/pintura/estudos_volume.h"
 #include "chart/pintura/menus_pintura.h"
 #include "chart/pintura/sinais_estrategia.h"
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/comandos_estudos_janela.h"
 #include "platform/dialogos_roteiro.h"
 #include "studies/carrega_estudo.h"
 

@@ -1,0 +1,42 @@
+#include "studies/passos_estudos_auto.h"
+
+#include "chart/pintura/contexto_pintura.h"
+#include "platform/registro.h"
+#include "studies/auto_analise.h"
+#include "studies/auto_canais.h"
+#include "studies/auto_linhas_tendencia.h"
+#include "studies/auto_topos_fundos.h"
+
+namespace qv {
+
+namespace {
+
+void AnaliseDoPasso(ContextoPintura& c, DadosLegendasEstudos& d, FigurasAnaliseAuto& f) { AutoAnalise(c, d, f); }
+void TopoFundoDoPasso(ContextoPintura& c, DadosLegendasEstudos& d, FigurasAnaliseAuto&) { MarcaTopoFundo(c, d); }
+void CanaisDoPasso(ContextoPintura& c, DadosLegendasEstudos& d, FigurasAnaliseAuto&) { TracaCanais(c, d); }
+void LinhasDoPasso(ContextoPintura& c, DadosLegendasEstudos& d, FigurasAnaliseAuto&) { TracaLinhasTendencia(c, d); }
+
+}  // namespace
+
+void PassoEstudoAuto::Executa(ContextoPintura& c) const {
+  if (c.j.menus.mnuEstudos[static_cast<size_t>(item_)] && c.j.legendasEstudos) estudo_(c, *c.j.legendasEstudos, figuras_);
+}
+
+// The analysis and the tops and bottoms come last before the bars, over
+// what the earlier steps of that moment drew (the robot panel, 20); the
+// channels come before the trend lines.
+ParteEstudosAuto::ParteEstudosAuto(FigurasAnaliseAuto& figuras)
+    : analise_(MomentoPintura::AntesBarras, 50, 0, AnaliseDoPasso, figuras),
+      topoFundo_(MomentoPintura::AntesBarras, 60, 7, TopoFundoDoPasso, figuras),
+      canais_(MomentoPintura::AposVolume, 0, 4, CanaisDoPasso, figuras),
+      linhas_(MomentoPintura::AposVolume, 10, 3, LinhasDoPasso, figuras) {}
+
+std::vector<const PassoPintura*> ParteEstudosAuto::Passos() const {
+  return {&analise_, &topoFundo_, &canais_, &linhas_};
+}
+
+void LigaPassosEstudosAuto(Registro& r) {
+  r.CriaExtensao<ParteJanela, ParteEstudosAuto>(kParteEstudosAuto, 0, r.Servico<FigurasAnaliseAuto>());
+}
+
+}  // namespace qv
