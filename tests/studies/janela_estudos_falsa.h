@@ -52,7 +52,9 @@ struct JanelaEstudosFalsa : JanelaEstudos {
   void DefineReduzido(int k, bool r) override { reduzido[static_cast<size_t>(k)] = r; }
   bool Iniciada() const override { return iniciada; }
   MenusPintura& Menus() override { return menus; }
-  MascarasEstrategia& Mascaras() override { return mascaras; }
+  void TiraDaEstrategia(int k) override {
+    mascaras.MascaraCompra[static_cast<size_t>(k)] = mascaras.MascaraVenda[static_cast<size_t>(k)] = 2;
+  }
   EstadoEstudosTendencia& Tendencia() override { return tendencia; }
   EstadoEstudosVolume& Volume() override { return volume; }
   DadosLegendasEstudos& Legendas() override { return legendas; }

@@ -14,7 +14,6 @@ namespace qv {
 
 class Dialogos;
 class SerieBarras;
-struct MascarasEstrategia;
 struct MenusPintura;
 struct EstadoEstudosTendencia;
 struct EstadoEstudosVolume;
@@ -63,9 +62,9 @@ class JanelaEstudos {
   virtual void DefineReduzido(int painel, bool reduzido) = 0;
   virtual bool Iniciada() const = 0;                    // JanelaIniciada
   virtual MenusPintura& Menus() = 0;                    // the study items' check marks and tags
-  // The strategy's participation masks of the panes (MComp, MVend): a
-  // hidden pane's study is taken out of the strategy's signals (2).
-  virtual MascarasEstrategia& Mascaras() = 0;
+  // The study of pane k (0 to 2) gives no strategy signals: its buy and
+  // sell masks (MComp, MVend) read 2 until the strategy sets them again.
+  virtual void TiraDaEstrategia(int painel) = 0;
   // The price-pane studies' values: averages, SAR, HiLo (Tendencia), the
   // Bollinger period (Volume), the channel period, the analysis options,
   // trend lines and tops and bottoms (Legendas).

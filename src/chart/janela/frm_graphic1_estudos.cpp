@@ -49,7 +49,11 @@ void EstudosNaJanela::DefineReduzido(int painel, bool reduzido) {
 }
 bool EstudosNaJanela::Iniciada() const { return j_.segundaEtapaFeita_; }
 MenusPintura& EstudosNaJanela::Menus() { return j_.pintura_.menus; }
-MascarasEstrategia& EstudosNaJanela::Mascaras() { return j_.sinaisGrafico_.registro.mascaras; }
+void EstudosNaJanela::TiraDaEstrategia(int painel) {
+  if (painel < 0 || painel >= 3) return;
+  MascarasEstrategia& m = j_.sinaisGrafico_.registro.mascaras;
+  m.MascaraCompra[static_cast<size_t>(painel)] = m.MascaraVenda[static_cast<size_t>(painel)] = 2;
+}
 EstadoEstudosTendencia& EstudosNaJanela::Tendencia() { return j_.estudosTendencia_; }
 EstadoEstudosVolume& EstudosNaJanela::Volume() { return j_.estudosVolume_; }
 DadosLegendasEstudos& EstudosNaJanela::Legendas() { return j_.dadosLegendas_; }

@@ -75,7 +75,7 @@ class EstudosNaJanela : public JanelaEstudos {
   void DefineReduzido(int painel, bool reduzido) override;
   bool Iniciada() const override;
   MenusPintura& Menus() override;
-  MascarasEstrategia& Mascaras() override;
+  void TiraDaEstrategia(int painel) override;
   EstadoEstudosTendencia& Tendencia() override;
   EstadoEstudosVolume& Volume() override;
   DadosLegendasEstudos& Legendas() override;
