@@ -26,7 +26,7 @@ namespace {
 // A load with no window around it: nothing to repaint, clear or download.
 class CargaSemJanela : public qv::ServicosCarga {
  public:
-  void limpaEstPers() const override {}
+  void cargaIniciada() const override {}
   void apagaObjetos() const override {}
   void limpaEstadoRobo() const override {}
   void desmarcaComparativo() const override {}

@@ -39,18 +39,21 @@ namespace {
 
 class RunnerDoPainel : public EstudoNomeadoDoPainel {
  public:
-  explicit RunnerDoPainel(ServicoEstudosPersJanela& estudos) : estudos_(estudos) {}
+  explicit RunnerDoPainel(EstudosPersDaJanela& estudos) : estudos_(estudos) {}
   void Pinta(ContextoPintura& c, double W, const std::string& nome, int& slot) const override {
     estudos_.z2_Generico(c, W, nome, slot);
   }
 
  private:
-  ServicoEstudosPersJanela& estudos_;
+  EstudosPersDaJanela& estudos_;
 };
 
 }  // namespace
 
-void LigaEstudosPersDoPainel(Registro& r, ServicoEstudosPersJanela& estudos) {
+void ParteEstudosPers::CargaIniciada(JanelaDaParte& j) const { estudos_.LimpaEstPers(j.janela); }
+void ParteEstudosPers::Fechando(JanelaDaParte& j) const { estudos_.JanelaFechada(j.janela); }
+
+void LigaEstudosPersDoPainel(Registro& r, EstudosPersDaJanela& estudos) {
   r.CriaExtensao<EstudoNomeadoDoPainel, RunnerDoPainel>(std::string(kEstudoPersonalizado), 0, estudos);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The custom-study runner's side of the chart windows of this process: each
 // window's run state and script module, the stages the runner calls, and
-// what a symbol load asks of it.
-#include "chart/janela/servicos_janela.h"
+// what a window's load and close ask of it (its window part).
+#include "chart/janela/parte_janela.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "common/consulta_grafico.h"
 #include "customstudy/runner/z2_generico.h"
@@ -13,7 +13,7 @@
 
 namespace qv {
 
-class EstudosPersDaJanela : public ServicoEstudosPersJanela {
+class EstudosPersDaJanela {
  public:
   // Without stages of its own it runs with the least ones. `relogio`: what
   // the formulas' dates and times read; `janela1`: the chart window whose
@@ -27,9 +27,14 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
   // The program's stages, once the subsystems that give them are wired.
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
 
-  void LimpaEstPers(int janela) override;
-  void JanelaFechada(int janela) override;
-  void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) override;
+  // A load of the window begins: the temporary files and results of its
+  // custom studies go.
+  void LimpaEstPers(int janela);
+  // The window closed: what is kept for its panes goes.
+  void JanelaFechada(int janela);
+  // Runs the named custom study (caption without ": ") in the pane slot; it
+  // may move the study to the price pane by setting the slot to 3.
+  void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot);
 
   // The working set of a window (made on first use).
   JanelaEstudosPers& Janela(int janela);
@@ -47,6 +52,21 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
 
 // The pane dispatch runs the custom studies a pane text names through
 // `estudos` (the pane-study entry kEstudoPersonalizado).
-void LigaEstudosPersDoPainel(Registro& r, ServicoEstudosPersJanela& estudos);
+void LigaEstudosPersDoPainel(Registro& r, EstudosPersDaJanela& estudos);
+
+inline constexpr const char* kParteEstudosPers = "estudos_personalizados";
+
+// The chart windows' part that tells `estudos` of each window's loads and
+// close: what the custom studies keep per window would otherwise outlive
+// the series it was made for, and grow with each window opened.
+class ParteEstudosPers : public ParteJanela {
+ public:
+  explicit ParteEstudosPers(EstudosPersDaJanela& estudos) : estudos_(estudos) {}
+  void CargaIniciada(JanelaDaParte& j) const override;
+  void Fechando(JanelaDaParte& j) const override;
+
+ private:
+  EstudosPersDaJanela& estudos_;
+};
 
 }  // namespace qv

@@ -12,11 +12,12 @@ namespace qv {
 void LigaCustomstudy(Registro& r) {
   // The custom-study runner and the program's stages of a run.
   EtapasPrograma& etapas = r.Guarda<EtapasPrograma>();
-  auto& estudos = r.Cria<ServicoEstudosPersJanela, EstudosPersDaJanela>(r.Servico<Relogio>(), r,
-                                                                          r.Servico<GraficoConsultado>(), &etapas,
-                                                                          r.Servico<Dialogos>());
-  // The panes run their custom studies through it.
+  auto& estudos = r.Guarda<EstudosPersDaJanela>(r.Servico<Relogio>(), r, r.Servico<GraficoConsultado>(), &etapas,
+                                                 r.Servico<Dialogos>());
+  // The panes run their custom studies through it, and each chart window
+  // tells it of its loads and its close.
   LigaEstudosPersDoPainel(r, estudos);
+  r.CriaExtensao<ParteJanela, ParteEstudosPers>(kParteEstudosPers, 0, estudos);
   r.Requer<ServicoMenusEstPers>("customstudy");
   r.Requer<ProgramaDaBusca>("customstudy");
   // The access stores the community's studies through it.

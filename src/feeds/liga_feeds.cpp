@@ -3,6 +3,7 @@
 #include "feeds/fita_noticias_qt.h"
 #include "feeds/ligacoes_ao_vivo.h"
 #include "feeds/livro_qt.h"
+#include "feeds/passo_ultimo_preco.h"
 #include "feeds/sinais_produto_w.h"
 #include "common/servico_acoes.h"
 #include "platform/registro.h"
@@ -11,6 +12,7 @@ namespace qv {
 
 void LigaFeeds(Registro& r) {
   r.Cria<ServicoLigacoesJanela, LigacoesAoVivo>();
+  LigaPassoUltimoPreco(r);
   r.CriaExtensao<FabricaFitaNoticias, FabricaFitaNoticiasQt>(kFitaNoticias, 0);
   r.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0, r.Servico<ServicoAcoes>());
   r.Cria<FonteSinaisProduto, SinaisProdutoDoW>();

@@ -9,7 +9,6 @@
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
-#include "feeds/ultimo_preco.h"
 
 namespace qv {
 
@@ -25,8 +24,6 @@ std::string LigacoesAoVivo::Texto3(JanelaAoVivo& j) {
       [](const std::string& simbolo) { return LeConfig(kAplicacao, kSecaoFeeder, simbolo); },
       FormulaDoTitulo(j.Titulo()), [&j](const std::string& texto) { return j.AvaliaFormula(texto); });
 }
-
-void LigacoesAoVivo::DesenhaUltimoPreco(ContextoPintura& c) { qv::DesenhaUltimoPreco(c); }
 
 TiqueQM LigacoesAoVivo::TiqueTimerQM(const EntradaTiqueQM& e) { return DecideTiqueQM(e); }
 

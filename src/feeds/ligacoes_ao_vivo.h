@@ -1,7 +1,7 @@
 #pragma once
 // The live data links as a chart window reaches them (ServicoLigacoesJanela):
-// the live-quote timer's decision, the intraday bar builder and the
-// last-price marker. One per program, registered by LigaFeeds.
+// the live-quote timer's decision, the intraday bar builder and the live
+// quote on the last bar. One per program, registered by LigaFeeds.
 #include "chart/carga/via_intraday.h"
 #include "chart/janela/ligacoes_janela.h"
 
@@ -9,7 +9,6 @@ namespace qv {
 
 class LigacoesAoVivo : public ServicoLigacoesJanela {
  public:
-  void DesenhaUltimoPreco(ContextoPintura& c) override;
   TiqueQM TiqueTimerQM(const EntradaTiqueQM& e) override;
   // The hidden window's intraday socket and builder.
   ViaIntraday& Intraday() override;

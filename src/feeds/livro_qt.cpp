@@ -165,7 +165,7 @@ class LivroQt::Painel : public PainelLivro {
     // Told after the order's queue: it asks chart window 1 as it then is.
     static Grafico1Consultado janela1;
     return qv::EnviaOrdemClick(l_.j_.Servicos().dialogos, janela1, l_.j_.Servicos().relogio, pedido, janela,
-                               l_.j_.Servicos().sinal.Roteador(), l_.acoes_);
+                               l_.Roteador(), l_.acoes_);
   }
   void EnviaComando(const std::string& texto) override {
     // Only a robot command goes this way, never an order.
@@ -179,7 +179,7 @@ class LivroQt::Painel : public PainelLivro {
     p.texto = texto;
     p.ordem = false;
     p.descricao = "comando";
-    l_.j_.Servicos().sinal.Roteador().Envia(l_.acoes_, std::move(p));
+    l_.Roteador().Envia(l_.acoes_, std::move(p));
   }
   void PoeSetaPressao(int estado) override { l_.PoeSetaPressao(estado); }
   void RepintaGrafico() override {
@@ -287,6 +287,9 @@ void LivroQt::LigaTimerBook(bool liga) {
   }
 }
 
+LigacaoRoteador& LivroQt::Roteador() const {
+  return j_.Servicos().extensoes.Servico<ProgramaDoSinal>().Roteador();
+}
 bool LivroQt::IBOVMarcado() const { return j_.Servicos().menus.MarcaItem("mnuIBOV", -1); }
 bool LivroQt::BoletaMarcada() const { return j_.Servicos().menus.MarcaItem("mnuBolClick", -1); }
 

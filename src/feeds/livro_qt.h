@@ -23,6 +23,7 @@ class QTimer;
 namespace qv {
 
 class frmGraphic1;
+class LigacaoRoteador;
 class ServicoAcoes;
 
 // Hosts of the panel, settings of Quorvex\Servidores named by their role.
@@ -71,6 +72,9 @@ class LivroQt : public QObject, public LivroJanela {
   bool IBOVMarcado() const;
   int64_t Agora() const;  // the clock's milliseconds, for the waits
   bool BoletaMarcada() const;
+  // The process's router link, which the click orders and robot commands
+  // of the ladder go through.
+  LigacaoRoteador& Roteador() const;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void MostraRelatorio(bool relatorio);
   void MostraAvisoLivro();  // the hosts' failures, on the notice in place of the book

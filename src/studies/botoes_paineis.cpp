@@ -171,21 +171,16 @@ void cboGraf2_Click(JanelaEstudos& j) {
   }
   for (ItemMenu* i : itens)
     if (i->tag.empty()) i->tag = "0";
-  // A study in a hidden pane gives no strategy signals; the masks stay so
-  // until the strategy sets them again, even once the pane shows again.
-  MascarasEstrategia& mascaras = j.Mascaras();
-  auto foraDaEstrategia = [&mascaras](int k) {
-    mascaras.MascaraCompra[static_cast<size_t>(k)] = 2;
-    mascaras.MascaraVenda[static_cast<size_t>(k)] = 2;
-  };
+  // A study in a hidden pane gives no strategy signals; it stays out until
+  // the strategy sets its masks again, even once the pane shows again.
   if (L == 0 || L == 10) {
     for (ItemMenu* i : itens) i->marcado = false;
-    for (int k = 0; k < 3; ++k) foraDaEstrategia(k);
+    for (int k = 0; k < 3; ++k) j.TiraDaEstrategia(k);
   } else {
     for (int k = 0; k < 3; ++k) {
       const bool visivel = j.PainelVisivel(k);
       if (!visivel) {
-        foraDaEstrategia(k);
+        j.TiraDaEstrategia(k);
         j.DefineReduzido(k, false);
         if (j.Iniciada()) GravaReduzido(n, k, false);
       }

@@ -2,7 +2,7 @@
 // The buttons of the auxiliary panes: the strip of pane k (close, and
 // reduce/enlarge) and the reload button (which asks the stored study's
 // parameters again), and the layout box's click handling (cboGraf2_Click).
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/comandos_estudos_janela.h"
 #include "studies/carrega_estudo.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 // and levels (remembered values, the study's defaults and the user's
 // answers), checked, then the pane study text and the remembered values
 // written, the layout widened to show the pane, and a repaint.
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/comandos_estudos_janela.h"
 
 #include <string>
 

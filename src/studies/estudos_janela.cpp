@@ -1,10 +1,6 @@
 #include "studies/estudos_janela.h"
 
-#include "chart/pintura/contexto_pintura.h"
-#include "studies/auto_canais.h"
 #include "studies/auto_comentario.h"
-#include "studies/auto_linhas_tendencia.h"
-#include "studies/auto_topos_fundos.h"
 #include "studies/botoes_paineis.h"
 #include "platform/relogio.h"
 
@@ -56,18 +52,6 @@ void EstudosDaJanela::EstPers_Click(JanelaEstudos& j, const std::string& legenda
 }
 
 std::optional<int> EstudosDaJanela::Comparativo(int /*janela*/) { return std::nullopt; }
-void EstudosDaJanela::AnaliseAutomatica(ContextoPintura& c) {
-  if (c.j.legendasEstudos) AutoAnalise(c, *c.j.legendasEstudos, registro_.Servico<FigurasAnaliseAuto>());
-}
-void EstudosDaJanela::MarcaTopoFundo(ContextoPintura& c) {
-  if (c.j.legendasEstudos) qv::MarcaTopoFundo(c, *c.j.legendasEstudos);
-}
-void EstudosDaJanela::DesenhaCanais(ContextoPintura& c) {
-  if (c.j.legendasEstudos) TracaCanais(c, *c.j.legendasEstudos);
-}
-void EstudosDaJanela::TracaLinhasTendencia(ContextoPintura& c) {
-  if (c.j.legendasEstudos) qv::TracaLinhasTendencia(c, *c.j.legendasEstudos);
-}
 
 std::string EstudosDaJanela::AnaliseIA(const SerieBarras& serie, const std::string& simbolo, int janela,
                                        const std::function<bool(const std::string&)>& salvaImagem) {

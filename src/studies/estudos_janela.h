@@ -1,9 +1,8 @@
 #pragma once
-// The study selection service of the chart windows: the layout box's click
-// handling, the study loads from the menus and the search list, and the
-// pane buttons.
-#include "chart/janela/servicos_janela.h"
-#include "studies/auto_analise.h"
+// The study commands of the chart windows: the layout box's click
+// handling, the study loads from the menus and the search list, the pane
+// buttons and the day's commentary.
+#include "chart/janela/comandos_estudos_janela.h"
 #include "studies/carrega_estudo.h"
 #include "studies/menu_estudos.h"
 #include "platform/registro.h"
@@ -12,9 +11,9 @@ namespace qv {
 
 class EstudosDaJanela : public ServicoEstudosJanela {
  public:
-  // The target-pane dialog, the study commands' windows and what the
-  // automatic analysis makes of its pivots come from folders above this
-  // one: they are taken from the program's registry when a command runs.
+  // The target-pane dialog and the study commands' windows come from
+  // folders above this one: they are taken from the program's registry
+  // when a command runs.
   explicit EstudosDaJanela(const Registro& registro) : registro_(registro) {}
 
   void cboGraf2_Click(JanelaEstudos& j) override;
@@ -26,12 +25,6 @@ class EstudosDaJanela : public ServicoEstudosJanela {
 
   // The comparative chart is not built yet: nothing ticked.
   std::optional<int> Comparativo(int janela) override;
-  // The automatic price-pane studies of a paint; each works on the window's
-  // study values (nothing when the paint has none).
-  void AnaliseAutomatica(ContextoPintura& c) override;
-  void MarcaTopoFundo(ContextoPintura& c) override;
-  void DesenhaCanais(ContextoPintura& c) override;
-  void TracaLinhasTendencia(ContextoPintura& c) override;
   std::string AnaliseIA(const SerieBarras& serie, const std::string& simbolo, int janela,
                         const std::function<bool(const std::string&)>& salvaImagem) override;
 

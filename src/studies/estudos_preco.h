@@ -5,7 +5,7 @@
 // next time) and repaints. An answer that is not a number, a cancelled box or
 // a value the study cannot compute stops the command with the invalid-value
 // message; what was kept before the stop stays.
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/comandos_estudos_janela.h"
 
 #include <string>
 

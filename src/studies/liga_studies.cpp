@@ -7,6 +7,7 @@
 #include "studies/estudos_janela.h"
 #include "studies/menu_estudos.h"
 #include "studies/passo_compostos.h"
+#include "studies/passos_estudos_auto.h"
 
 namespace qv {
 
@@ -15,12 +16,13 @@ void LigaStudies(Registro& r) {
   // What the automatic analysis makes of its pivots: its Fibonacci in a
   // layer of the drawn objects, the figures, their signals.
   r.Cria<FigurasAnaliseAuto, FigurasDaJanela>(r);
+  // The automatic studies, steps of the paint road.
+  LigaPassosEstudosAuto(r);
   // The oscillators, as pane studies the panes' dispatch enumerates, and
   // the dispatch, a step of the paint road.
   LigaEstudosDoPainel(r);
   // The composite signal studies and the gaps, with their step of the road.
   LigaPassoCompostos(r);
-  r.Requer<ServicoEstudosPersJanela>("studies");
   r.Requer<DialogoPainelAlvo>("studies");
   r.Requer<RecursosEstudos>("studies");
   r.Requer<FabricaCamadaAuto>("studies");

@@ -6,7 +6,7 @@
 // their menus, the strategy items, the DMI mode and the command that
 // forgets the remembered study parameters.
 #include "platform/dialogos.h"
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/comandos_estudos_janela.h"
 #include "studies/carrega_estudo.h"
 #include "studies/estudos_preco.h"
 #include "studies/menus_compostos.h"

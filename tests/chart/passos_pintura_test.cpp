@@ -12,7 +12,10 @@
 #include "simulator/liga_simulator.h"
 #include "strategy/lista_mlp.h"
 #include "strategy/liga_strategy.h"
+#include "feeds/passo_ultimo_preco.h"
+#include "studies/auto_figuras_janela.h"
 #include "studies/passo_compostos.h"
+#include "studies/passos_estudos_auto.h"
 #include "trading/liga_trading.h"
 
 #include "platform/dialogos_roteiro.h"
@@ -56,19 +59,18 @@ TEST(PassosPintura, CadaPassoNoSeuMomentoPelaSuaOrdem) {
   t.Visao(1, 30);
   std::vector<std::string> passos;
   t.servicos.f.EscreveLegendas = [&](ContextoPintura&) { passos.push_back("EscreveLegendas"); };
-  t.servicos.f.DesenhaCanais = [&](ContextoPintura&) { passos.push_back("DesenhaCanais"); };
-  t.j.menus.mnuEstudos[4] = true;  // the channels: a study step before the registered ones
 
   // Given out of order, one of them failing: the order decides, and the
   // failure stays inside its step.
   PassoAnotado fecha(passos, "fecha", MomentoPintura::Fechamento, 50);
   PassoAnotado segundo(passos, "segundo", MomentoPintura::AposEstudos, 20);
   PassoAnotado primeiro(passos, "primeiro", MomentoPintura::AposEstudos, 10, true);
-  t.j.passos = PassosNaOrdem({&fecha, &segundo, &primeiro});
+  PassoAnotado volume(passos, "após o volume", MomentoPintura::AposVolume, 30);
+  t.j.passos = PassosNaOrdem({&fecha, &segundo, &primeiro, &volume});
 
   CanvasGravador c(600, 400);
   ASSERT_TRUE(DisplayGrap(t.j, c).pintou);
-  EXPECT_EQ(passos, (std::vector<std::string>{"DesenhaCanais", "primeiro", "segundo", "fecha", "EscreveLegendas"}));
+  EXPECT_EQ(passos, (std::vector<std::string>{"após o volume", "primeiro", "segundo", "fecha", "EscreveLegendas"}));
 }
 
 TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
@@ -79,15 +81,26 @@ TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
   r.Registra<ServicoAcoes>(acoes);
   // In the program's subsystem order, which is not the road's.
   LigaDrawing(r);
-  LigaStrategy(r);
+  r.Cria<FigurasAnaliseAuto, FigurasDaJanela>(r);
+  LigaPassosEstudosAuto(r);
   LigaPassoCompostos(r);
+  LigaStrategy(r);
+  LigaPassoUltimoPreco(r);
   LigaTrading(r);
   LigaSimulator(r);
   const PassosPintura passos = PassosDasPartes(r);
   const std::pair<const char*, MomentoPintura> estrada[] = {
-      {"simulador", MomentoPintura::AntesTitulo},         {"ordens_grafico", MomentoPintura::AntesTitulo},
-      {"estrategia", MomentoPintura::AntesBarras},        {"estudos_compostos", MomentoPintura::AposEstudos},
-      {"execucao_sinais", MomentoPintura::AposEstudos},   {"desenhos", MomentoPintura::Fechamento},
+      {"simulador", MomentoPintura::AntesTitulo},
+      {"ordens_grafico", MomentoPintura::AntesTitulo},
+      {"estrategia", MomentoPintura::AntesBarras},           // the robot panel
+      {kParteEstudosAuto, MomentoPintura::AntesBarras},      // the automatic analysis
+      {kParteEstudosAuto, MomentoPintura::AntesBarras},      // the tops and bottoms
+      {kParteUltimoPreco, MomentoPintura::UltimoPrecoVivo},
+      {kParteEstudosAuto, MomentoPintura::AposVolume},       // the channels
+      {kParteEstudosAuto, MomentoPintura::AposVolume},       // the trend lines
+      {"estudos_compostos", MomentoPintura::AposEstudos},
+      {"execucao_sinais", MomentoPintura::AposEstudos},
+      {"desenhos", MomentoPintura::Fechamento},
       {"estrategia", MomentoPintura::Fechamento},
   };
   ASSERT_EQ(passos.size(), std::size(estrada));

@@ -22,17 +22,12 @@ class PinturaFalsa : public ServicosPintura {
  public:
   using Passo = std::function<void(ContextoPintura&)>;
   struct {
-    Passo PosicionaControles, ConSup, FechaSup, AnaliseAutomatica, MarcaTopoFundo, DesenhaUltimoPreco, DesenhaCanais, TracaLinhasTendencia, EscreveLegendas;
+    Passo PosicionaControles, ConSup, FechaSup, EscreveLegendas;
     std::function<void()> AtualizaCotacao;
   } f;
   void PosicionaControles(ContextoPintura& c) const override { Roda(f.PosicionaControles, c); }
   void ConSup(ContextoPintura& c) const override { Roda(f.ConSup, c); }
   void FechaSup(ContextoPintura& c) const override { Roda(f.FechaSup, c); }
-  void AnaliseAutomatica(ContextoPintura& c) const override { Roda(f.AnaliseAutomatica, c); }
-  void MarcaTopoFundo(ContextoPintura& c) const override { Roda(f.MarcaTopoFundo, c); }
-  void DesenhaUltimoPreco(ContextoPintura& c) const override { Roda(f.DesenhaUltimoPreco, c); }
-  void DesenhaCanais(ContextoPintura& c) const override { Roda(f.DesenhaCanais, c); }
-  void TracaLinhasTendencia(ContextoPintura& c) const override { Roda(f.TracaLinhasTendencia, c); }
   void EscreveLegendas(ContextoPintura& c) const override { Roda(f.EscreveLegendas, c); }
   void AtualizaCotacao() const override {
     if (f.AtualizaCotacao) f.AtualizaCotacao();
@@ -44,20 +39,21 @@ class PinturaFalsa : public ServicosPintura {
   }
 };
 
-// A step of the folders above the chart at its moment of the road: it runs
+// A step of the folders above the chart at its place on the road: it runs
 // `f` when a test set one.
 class PassoFalso : public PassoPintura {
  public:
-  explicit PassoFalso(MomentoPintura momento) : momento_(momento) {}
+  explicit PassoFalso(MomentoPintura momento, int ordem = 0) : momento_(momento), ordem_(ordem) {}
   std::function<void(ContextoPintura&)> f;
   MomentoPintura Momento() const override { return momento_; }
-  int Ordem() const override { return 0; }
+  int Ordem() const override { return ordem_; }
   void Executa(ContextoPintura& c) const override {
     if (f) f(c);
   }
 
  private:
   MomentoPintura momento_;
+  int ordem_;
 };
 
 // The studies a paint finds by id in the registry (estudo_do_painel.h): the

@@ -340,9 +340,12 @@ TEST(DisplayGrap, CabecalhoDeOutroGraficoTrocadoNaSessaoAoVivo) {
 
 struct Registro {
   std::vector<std::string> passos;
-  // The pre-bar steps of the folders above the chart: the open orders and
-  // the robot panel.
-  PassoFalso ordens{MomentoPintura::AntesTitulo}, painelRobo{MomentoPintura::AntesBarras};
+  // The steps of the folders above the chart at their places: the open
+  // orders, the robot panel, the automatic studies, the live marker.
+  PassoFalso ordens{MomentoPintura::AntesTitulo}, painelRobo{MomentoPintura::AntesBarras, 20},
+      analise{MomentoPintura::AntesBarras, 50}, topoFundo{MomentoPintura::AntesBarras, 60},
+      ultimoPreco{MomentoPintura::UltimoPrecoVivo}, canais{MomentoPintura::AposVolume, 0},
+      linhas{MomentoPintura::AposVolume, 10};
   void Liga(JanelaTeste& t) {
     auto marca = [this](const char* nome) { return [this, nome](ContextoPintura&) { passos.push_back(nome); }; };
     auto& g = t.servicos.f;
@@ -350,24 +353,23 @@ struct Registro {
     g.PosicionaControles = marca("PosicionaControles");
     g.ConSup = marca("ConSup");
     painelRobo.f = marca("DesenhaPainelRobo");
-    t.j.passos = {&ordens, &painelRobo};
-    g.AnaliseAutomatica = marca("AnaliseAutomatica");
-    g.MarcaTopoFundo = marca("MarcaTopoFundo");
-    g.DesenhaUltimoPreco = marca("DesenhaUltimoPreco");
+    analise.f = marca("AnaliseAutomatica");
+    topoFundo.f = marca("MarcaTopoFundo");
+    ultimoPreco.f = marca("DesenhaUltimoPreco");
+    canais.f = marca("DesenhaCanais");
+    linhas.f = marca("TracaLinhasTendencia");
+    t.j.passos = PassosNaOrdem({&linhas, &ultimoPreco, &topoFundo, &canais, &analise, &painelRobo, &ordens});
     g.FechaSup = marca("FechaSup");
-    g.DesenhaCanais = marca("DesenhaCanais");
-    g.TracaLinhasTendencia = marca("TracaLinhasTendencia");
     g.EscreveLegendas = [this](ContextoPintura& c) {
       passos.push_back("EscreveLegendas Co=" + std::to_string(c.visao.Co));
     };
   }
 };
 
-TEST(Display_Bars, OrdemDosPassosEEstudosLigados) {
+TEST(Display_Bars, OrdemDosPassos) {
   JanelaTeste t;
   t.j.grafico.serie = teste::SerieDiaria(30);
   t.Visao(1, 30, true);
-  t.j.menus.mnuEstudos[0] = t.j.menus.mnuEstudos[7] = t.j.menus.mnuEstudos[3] = t.j.menus.mnuEstudos[4] = true;
   Registro r;
   r.Liga(t);
   CanvasGravador c(600, 400);
@@ -379,8 +381,7 @@ TEST(Display_Bars, OrdemDosPassosEEstudosLigados) {
   // Co was 0 for the steps after the volume and is 1 again after the paint.
   EXPECT_EQ(t.j.grafico.visao.Co, 1);
 
-  // Studies off, on-line newest bar: the live marker takes the last-price
-  // box's place.
+  // On-line newest bar: the live marker takes the last-price box's place.
   JanelaTeste u;
   u.j.grafico.serie = teste::SerieDiaria(30);
   u.Visao(1, 30);
@@ -390,7 +391,9 @@ TEST(Display_Bars, OrdemDosPassosEEstudosLigados) {
   CanvasGravador c2(600, 400);
   DisplayGrap(u.j, c2);
   EXPECT_EQ(r2.passos, (std::vector<std::string>{"OrdsGraf", "PosicionaControles", "ConSup", "DesenhaPainelRobo",
-                                                 "DesenhaUltimoPreco", "FechaSup", "EscreveLegendas Co=1"}));
+                                                 "AnaliseAutomatica", "MarcaTopoFundo", "DesenhaUltimoPreco",
+                                                 "FechaSup", "DesenhaCanais", "TracaLinhasTendencia",
+                                                 "EscreveLegendas Co=1"}));
 }
 
 TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {

@@ -140,7 +140,18 @@ TEST(PinturaImagem, PixelsConhecidos) {
 // The paint over a canvas that draws nothing registers the same signals, in
 // the same order, and leaves the same window state as the paint on screen.
 TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
-  auto prepara = [](JanelaTeste& t) {
+  // A study painted under the bars that registers a signal on every bar
+  // whose close crosses its open by more than 0,5.
+  teste::PassoFalso sobAsBarras(MomentoPintura::AntesBarras);
+  sobAsBarras.f = [](ContextoPintura& c) {
+    for (int i = c.visao.Co + c.d; i <= std::min(c.visao.Cf, c.n()); ++i) {
+      const double dif = c.serie.Fech(i) - c.serie.Abert(i);
+      if (std::abs(dif) > 0.5)
+        c.j.estrategia.ListaSinais += (dif > 0 ? "Comp-" : "Vend-") + c.serie.Data(i) + "-" +
+                                      std::to_string(std::lround(c.serie.Fech(i) * 100)) + "_";
+    }
+  };
+  auto prepara = [&](JanelaTeste& t) {
     Diario(t);
     t.j.Strat = true;
     // The strategy trades the Parabolic SAR on its own-signal slot.
@@ -148,17 +159,7 @@ TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
     t.j.parametros.MCompVendParab = true;
     t.j.parametros.fVar1_4 = 2;
     t.j.parametros.fVar2_4 = 20;
-    // A study painted under the bars that registers a signal on every bar
-    // whose close crosses its open by more than 0,5.
-    t.j.menus.mnuEstudos[7] = true;
-    t.servicos.f.MarcaTopoFundo = [](ContextoPintura& c) {
-      for (int i = c.visao.Co + c.d; i <= std::min(c.visao.Cf, c.n()); ++i) {
-        const double dif = c.serie.Fech(i) - c.serie.Abert(i);
-        if (std::abs(dif) > 0.5)
-          c.j.estrategia.ListaSinais += (dif > 0 ? "Comp-" : "Vend-") + c.serie.Data(i) + "-" +
-                                        std::to_string(std::lround(c.serie.Fech(i) * 100)) + "_";
-      }
-    };
+    t.j.passos = {&sobAsBarras};
   };
   JanelaTeste tela;
   prepara(tela);

@@ -29,11 +29,11 @@ namespace qv::teste {
 class CargaFalsa : public ServicosCarga {
  public:
   struct {
-    std::function<void()> limpaEstPers, apagaObjetos, limpaEstadoRobo, desmarcaComparativo, descarregaInet, maxMin;
+    std::function<void()> cargaIniciada, apagaObjetos, limpaEstadoRobo, desmarcaComparativo, descarregaInet, maxMin;
     std::function<void(const std::string&)> baixaHistorico;
     std::function<void(int)> ponteiroMouse;
   } f;
-  void limpaEstPers() const override { if (f.limpaEstPers) f.limpaEstPers(); }
+  void cargaIniciada() const override { if (f.cargaIniciada) f.cargaIniciada(); }
   void apagaObjetos() const override { if (f.apagaObjetos) f.apagaObjetos(); }
   void limpaEstadoRobo() const override { if (f.limpaEstadoRobo) f.limpaEstadoRobo(); }
   void desmarcaComparativo() const override { if (f.desmarcaComparativo) f.desmarcaComparativo(); }

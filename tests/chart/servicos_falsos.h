@@ -7,7 +7,10 @@
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
 #include "chart/legendas/planilha_link.h"
+#include "chart/janela/comandos_estudos_janela.h"
+#include "chart/janela/parte_janela.h"
 #include "feeds/ligacoes_ao_vivo.h"
+#include "feeds/passo_ultimo_preco.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/controles_ticker.h"
 #include "common/grafico_consultado_falso.h"
@@ -112,11 +115,6 @@ class DesenhosMinimos : public FerramentasDoGrafico {
   void LigaPonteiro(frmGraphic1&) override {}
   void MarcarRetas(int) override {}
 };
-class EstudosPersMinimos : public ServicoEstudosPersJanela {
- public:
-  void LimpaEstPers(int) override {}
-  void z2_Generico(ContextoPintura&, double, const std::string&, int&) override {}
-};
 class ComandosMinimos : public ServicoComandosJanela {
  public:
   void FiltraSugestoes(int, const std::string&) override {}
@@ -150,10 +148,6 @@ class EstudosMinimos : public ServicoEstudosJanela {
   void ExecutaComando(JanelaEstudos&, ComandoEstudo, int) override {}
   void EstPers_Click(JanelaEstudos&, const std::string&, bool) override {}
   std::optional<int> Comparativo(int) override { return std::nullopt; }
-  void AnaliseAutomatica(ContextoPintura&) override {}
-  void MarcaTopoFundo(ContextoPintura&) override {}
-  void DesenhaCanais(ContextoPintura&) override {}
-  void TracaLinhasTendencia(ContextoPintura&) override {}
   std::string AnaliseIA(const SerieBarras&, const std::string&, int,
                         const std::function<bool(const std::string&)>&) override {
     return {};
@@ -192,12 +186,13 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);
   RegistraSeFalta<SimuladorDosGraficos, SimuladorMinimo>(r);
   RegistraSeFalta<FerramentasDoGrafico, DesenhosMinimos>(r);
-  RegistraSeFalta<ServicoEstudosPersJanela, EstudosPersMinimos>(r);
   RegistraSeFalta<ServicoComandosJanela, ComandosMinimos>(r);
   RegistraSeFalta<ServicoDownloadJanela, DownloadMinimo>(r);
   RegistraSeFalta<ServicoConsultaJanela, ConsultaMinima>(r);
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesAoVivo>(r);
+  // The live links' last-price marker, as the program paints it.
+  if (!r.Extensao<ParteJanela>(kParteUltimoPreco)) LigaPassoUltimoPreco(r);
   RegistraSeFalta<GraficoConsultado, GraficoConsultadoFalso>(r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r, r.Servico<GraficoConsultado>());
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);

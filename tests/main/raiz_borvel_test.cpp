@@ -40,6 +40,7 @@
 #include "market/historico_janela.h"
 #include "menus/comandos_janela.h"
 #include "studies/estudos_janela.h"
+#include "studies/passos_estudos_auto.h"
 #include "simulator/simulador_janela.h"
 #include "common/liga_common.h"
 #include "common/servico_acoes.h"
@@ -149,7 +150,7 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   LigaCommon(soGrafico);
   LigaChart(soGrafico);
   const std::vector<std::string> faltam = soGrafico.Ausentes();
-  for (const char* nome : {"menus (exigido por chart)", "estudos personalizados (exigido por chart)",
+  for (const char* nome : {"menus (exigido por chart)", "estudos (exigido por chart)",
                            "download de histórico (exigido por chart)"})
     EXPECT_NE(std::find(faltam.begin(), faltam.end(), nome), faltam.end()) << nome;
 }
@@ -230,21 +231,21 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
   auto nomeado = [&](std::string_view id) { return s.extensoes.Extensao<EstudoNomeadoDoPainel>(id) != nullptr; };
   auto doPreco = [&](std::string_view id) { return s.extensoes.Extensao<EstudoDoPreco>(id) != nullptr; };
   const Aguardado aguardados[] = {
-      {"gráfico comparativo (9)", e(&s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
+      {"gráfico comparativo (9)", e(&s.extensoes.Servico<ServicoEstudosJanela>(), (EstudosDaJanela*)nullptr),
+       "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(ferramentas, (DesenhosDaJanela*)nullptr),
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
       {"objetos desenhados (13)", e(ferramentas, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
-      {"estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
+      {"estudos personalizados (16)", passo(kParteEstudosPers), "parte estudos_personalizados: CargaIniciada, Fechando"},
       {"menus (25)", e(&s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
       {"comandos do gráfico (26)", e(&s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
       {"consulta (34)", e(&s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
       {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
-      {"estudos automáticos (11)", e(&s.estudos, (EstudosDaJanela*)nullptr),
-       "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
+      {"estudos automáticos (11)", passo(kParteEstudosAuto),
+       "parte estudos_automaticos: análise, topos e fundos, canais, linhas de tendência"},
       {"estudos automáticos (11): gaps", doPreco(kGaps), "the gaps' price-pane study"},
       {"objetos desenhados (13): pintura", passo("desenhos"), "parte desenhos: os objetos (fechamento)"},
-      {"executor de estudos personalizados (16)",
-       e(&s.estudosPers, (EstudosPersDaJanela*)nullptr) && nomeado(kEstudoPersonalizado), "the runner's pane study"},
+      {"executor de estudos personalizados (16)", nomeado(kEstudoPersonalizado), "the runner's pane study"},
       {"robô (21)", passo("estrategia"), "parte estrategia: painel_robo (antes das barras)"},
       {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
        "the composite studies' pane studies"},
@@ -281,7 +282,7 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   // The steps of the folders above the chart, in road order, and the
   // portfolio that marks the daily loads.
   const PassosPintura& passos = j->Pintura().passos;
-  ASSERT_EQ(passos.size(), 9u);
+  ASSERT_EQ(passos.size(), 14u);
   EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AntesTitulo);
   EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
   EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));

@@ -62,6 +62,7 @@ class PassoNotado : public PassoPintura {
 class ParteFalsa : public ParteJanela {
  public:
   void Construida(JanelaDaParte& j) const override { Nota(j, "construída"); }
+  void CargaIniciada(JanelaDaParte& j) const override { Nota(j, "carga"); }
   void SimboloCarregado(JanelaDaParte& j) const override { Nota(j, "carregado"); }
   void AntesDaTroca(JanelaDaParte& j) const override { Nota(j, "antes da troca"); }
   void SimboloTrocado(JanelaDaParte& j) const override { Nota(j, "símbolo trocado"); }
@@ -127,9 +128,10 @@ TEST(PartesJanela, UmaParteDeForaVeOsEventosEPintaNoSeuLugar) {
   const EstadoParteFalsa* e = j->Pintura().partes.Procura<EstadoParteFalsa>();
   ASSERT_NE(e, nullptr);
   ASSERT_TRUE(teste::AguardaEventos([&] { return e->pinturas > 0; })) << "the window painted";
-  ASSERT_GE(e->eventos.size(), 2u);
+  ASSERT_GE(e->eventos.size(), 3u);
   EXPECT_EQ(e->eventos.front(), "construída") << "before the first load";
-  EXPECT_EQ(e->eventos[1], "carregado");
+  EXPECT_EQ(e->eventos[1], "carga");
+  EXPECT_EQ(e->eventos[2], "carregado");
   EXPECT_GE(e->pinturas, 1);
   EXPECT_EQ(e->estrada, (std::vector<std::string>{"antes do título", "vizinha", "após os estudos", "fechamento"}));
   // The default zoom shows the newest bars, from the one after Co to Cf.
@@ -140,9 +142,9 @@ TEST(PartesJanela, UmaParteDeForaVeOsEventosEPintaNoSeuLugar) {
     const char* digitado;
     std::vector<std::string> eventos;
   } casos[] = {
-      {"petr4", {"antes da troca", "carregado", "símbolo trocado"}},
-      {"s", {"carregado", "período trocado"}},  // a period letter: the symbol shown, weekly
-      {"xyz9", {"antes da troca", "carregado"}},  // refused: the chart stays
+      {"petr4", {"antes da troca", "carga", "carregado", "símbolo trocado"}},
+      {"s", {"carga", "carregado", "período trocado"}},  // a period letter: the symbol shown, weekly
+      {"xyz9", {"antes da troca", "carregado"}},  // refused before any load: the chart stays
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.digitado);

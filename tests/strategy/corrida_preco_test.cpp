@@ -95,21 +95,17 @@ const CasoPreco kCasos[] = {
     {"Didi exponencial 4/9/15 vendido", "Didi Agulhada", {4, 9, 15, 0}, {"4", "9", "15"}, 1, 0, true, true},
 };
 
-// A window that only marks the automatic tops and bottoms, with its own
-// study values.
-class SoToposEFundos : public ServicosPintura {
- public:
-  void PosicionaControles(ContextoPintura&) const override {}
-  void ConSup(ContextoPintura&) const override {}
-  void FechaSup(ContextoPintura&) const override {}
-  void AnaliseAutomatica(ContextoPintura&) const override {}
-  void MarcaTopoFundo(ContextoPintura& c) const override { qv::MarcaTopoFundo(c, dados); }
-  void DesenhaUltimoPreco(ContextoPintura&) const override {}
-  void DesenhaCanais(ContextoPintura&) const override {}
-  void TracaLinhasTendencia(ContextoPintura&) const override {}
-  void EscreveLegendas(ContextoPintura&) const override {}
-  void AtualizaCotacao() const override {}
-  mutable DadosLegendasEstudos dados;
+// The one automatic study of these windows, the tops and bottoms, at its
+// place before the bars, with the window's own study values.
+struct SoToposEFundos {
+  DadosLegendasEstudos dados;
+  teste::PassoFalso passo{MomentoPintura::AntesBarras, 60};
+  SoToposEFundos() {
+    passo.f = [this](ContextoPintura& c) {
+      if (c.j.menus.mnuEstudos[7]) MarcaTopoFundo(c, dados);
+    };
+  }
+  SoToposEFundos(const SoToposEFundos&) = delete;
 };
 
 struct GraficoComEstudoDePreco {
@@ -119,7 +115,7 @@ struct GraficoComEstudoDePreco {
   MarcacaoDaEstrategia marcacao;
   // The window's own: the studies' values in force do not reach other tests.
   EstadoEstudosTendencia tendencia;
-  SoToposEFundos servicos;
+  SoToposEFundos toposEFundos;
 
   explicit GraficoComEstudoDePreco(const CasoPreco& c) {
     t.j.estudosTendencia = &tendencia;
@@ -129,6 +125,8 @@ struct GraficoComEstudoDePreco {
     t.j.sinaisGrafico = &sinais;
     t.j.marcacao = &marcacao;
     t.j.passos = PassosDasPartes(estudos);
+    t.j.passos.push_back(&toposEFundos.passo);
+    t.j.passos = PassosNaOrdem(t.j.passos);
     t.j.grafico.serie = c.agulhas ? SerieDeAgulhas(700) : teste::SerieOnda(700, 0.4);
     t.j.grafico.tagTicker = "DEMO4";
     t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";
@@ -136,7 +134,6 @@ struct GraficoComEstudoDePreco {
     t.j.controles.cboVolume = SerieVolume::SemVolume;
     const std::string estudo = c.estudo;
     const bool sar = estudo == "Parabólico SAR", topos = estudo == "Topos e Fundos", didi = estudo == "Didi Agulhada";
-    t.j.servicos = &servicos;
     if (!didi) t.j.menus.mnuEstudos[sar ? 9 : topos ? 7 : 10] = true;
     const auto pref = [&](std::string_view chave, const char* v) {
       if (*v) t.config[teste::JanelaTeste::Chave(kAplicacao, kSecaoPref, std::string(chave))] = v;

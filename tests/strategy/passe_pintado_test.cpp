@@ -17,9 +17,10 @@
 #include "strategy/signals/lista_sinais.h"
 #include "studies/passo_compostos.h"
 #include "strategy/passe_gravado.h"
-#include "studies/auto_linhas_tendencia.h"
+#include "studies/auto_figuras_janela.h"
 #include "studies/estudos_do_painel.h"
 #include "studies/niveis_guardados.h"
+#include "studies/passos_estudos_auto.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,9 @@ struct GraficoPintado {
   explicit GraficoPintado(SerieBarras serie) {
     sinais.extensoes = &estudos;
     LigaEstudosDoPainel(estudos);
+    // The automatic studies' steps (the trend lines a case trades).
+    estudos.Cria<FigurasAnaliseAuto, FigurasDaJanela>(estudos);
+    LigaPassosEstudosAuto(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.passos = PassosDasPartes(estudos);
@@ -102,7 +106,6 @@ struct GraficoPintado {
     t.Visao(n - 60, n);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
     t.j.Strat = t.j.estrategia.Strat = true;
-    t.servicos.f.TracaLinhasTendencia = [this](ContextoPintura& c) { TracaLinhasTendencia(c, dados); };
   }
   // Only slot k trades, both sides.
   void Slot(int k) {

@@ -1,5 +1,8 @@
 #include "studies/auto_analise.h"
-#include "studies/estudos_janela.h"
+#include "studies/passos_estudos_auto.h"
+
+#include "chart/janela/parte_janela.h"
+#include "platform/registro.h"
 
 #include "janela_estudos_falsa.h"
 
@@ -149,36 +152,42 @@ TEST(AnaliseAutomatica, SemOpcoesDesligaAAnaliseENadaMais) {
 namespace qv {
 namespace {
 
-// The window's study service paints the automatic studies with the
-// window's own values, and hands the analysis' pivots to the figures it
-// was given.
-TEST(AnaliseAutomatica, ServicoDaJanelaUsaOsValoresDaJanelaEAsFiguras) {
-  teste::AlvoFalso alvo;
-  DialogosRoteiro dialogos;
-  RecursosEstudosPendentes recursos{dialogos};
+// The studies' window part paints the automatic studies whose items are
+// ticked, with the window's own values, and hands the analysis' pivots to
+// the figures it was given.
+TEST(AnaliseAutomatica, ParteDaJanelaUsaOsValoresDaJanelaEAsFiguras) {
   FigurasGravadas f;
   Registro servicos;
-  servicos.Registra<DialogoPainelAlvo>(alvo);
-  servicos.Registra<RecursosEstudos>(recursos);
   servicos.Registra<FigurasAnaliseAuto>(f);
-  EstudosDaJanela servico(servicos);
+  LigaPassosEstudosAuto(servicos);
+  const PassosPintura passos = PassosDasPartes(servicos);
+  ASSERT_EQ(passos.size(), 4u);
   PinturaAuto p(teste::SerieAleatoria(200), 50, 200);
   p.dados.ConfigAnal = "A10000";
   p.dados.PeriodoCanal = 10;
   p.dados.TopFund = 2;
-  servico.AnaliseAutomatica(*p.c);
+  const auto pinta = [&] {
+    for (const PassoPintura* passo : passos) passo->Executa(*p.c);
+  };
+  // Nothing ticked: nothing drawn.
+  pinta();
+  EXPECT_TRUE(f.eventos.empty());
+  EXPECT_TRUE(p.Chamadas().empty());
+
+  p.j.menus.mnuEstudos[0] = true;  // the analysis
+  pinta();
   EXPECT_EQ(f.eventos, (std::vector<std::string>{"limpa", "fim-fibo-nada", "fim"}));
-  servico.DesenhaCanais(*p.c);
-  servico.MarcaTopoFundo(*p.c);
+  p.j.menus.mnuEstudos[0] = false;
+  p.j.menus.mnuEstudos[4] = p.j.menus.mnuEstudos[7] = true;  // channels, tops and bottoms
+  p.P.ApagaChamadas();
+  pinta();
   EXPECT_FALSE(p.Chamadas("Circulo").empty());
   EXPECT_FALSE(p.Chamadas("Linha").empty());
   // A paint without the window's values draws nothing.
+  p.j.menus.mnuEstudos[0] = p.j.menus.mnuEstudos[3] = true;
   p.j.legendasEstudos = nullptr;
   p.P.ApagaChamadas();
-  servico.DesenhaCanais(*p.c);
-  servico.MarcaTopoFundo(*p.c);
-  servico.TracaLinhasTendencia(*p.c);
-  servico.AnaliseAutomatica(*p.c);
+  pinta();
   EXPECT_TRUE(p.Chamadas().empty());
 }
 

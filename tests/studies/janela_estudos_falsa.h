@@ -5,7 +5,7 @@
 #include "chart/pintura/estudos_volume.h"
 #include "chart/pintura/menus_pintura.h"
 #include "chart/pintura/sinais_estrategia.h"
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/comandos_estudos_janela.h"
 #include "platform/dialogos_roteiro.h"
 #include "studies/carrega_estudo.h"
 
@@ -52,7 +52,9 @@ struct JanelaEstudosFalsa : JanelaEstudos {
   void DefineReduzido(int k, bool r) override { reduzido[static_cast<size_t>(k)] = r; }
   bool Iniciada() const override { return iniciada; }
   MenusPintura& Menus() override { return menus; }
-  MascarasEstrategia& Mascaras() override { return mascaras; }
+  void TiraDaEstrategia(int k) override {
+    mascaras.MascaraCompra[static_cast<size_t>(k)] = mascaras.MascaraVenda[static_cast<size_t>(k)] = 2;
+  }
   EstadoEstudosTendencia& Tendencia() override { return tendencia; }
   EstadoEstudosVolume& Volume() override { return volume; }
   DadosLegendasEstudos& Legendas() override { return legendas; }

@@ -443,7 +443,7 @@ bool ConverteParaDolar(SerieBarras& serie, double base) {
 }
 
 FimCarga CarregaPapel(EstadoJanelaGrafico& e, const ServicosCarga& g) {
-  g.limpaEstPers();
+  g.cargaIniciada();
   e.setaVisivel = false;
   e.pivotData = "0";
   if (e.zoom == "1") {

@@ -135,7 +135,7 @@ struct EstadoJanelaGrafico {
 class ServicosCarga {
  public:
   virtual ~ServicosCarga() = default;
-  virtual void limpaEstPers() const = 0;         // custom-study temporary files and results
+  virtual void cargaIniciada() const = 0;        // what the window's parts kept of the series shown goes
   virtual void apagaObjetos() const = 0;         // mnuApagaTudo_Click(True, 0): drawn objects of the window
   virtual void limpaEstadoRobo() const = 0;      // per-bar robot orders, SentidoEnviado, the open order
   virtual void desmarcaComparativo() const = 0;  // unticks mnuEstudos(2)

@@ -636,7 +636,7 @@ void frmGraphic1::LigaServicos() {
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's.
   sinaisGrafico_.extensoes = &servicos_.extensoes;
-  pintura_.programaSinal = &servicos_.sinal;
+  pintura_.programaSinal = &servicos_.extensoes.Servico<ProgramaDoSinal>();
   pintura_.acoes = &servicos_.extensoes.Servico<ServicoAcoes>();
   legendas_.planilhas = &servicos_.extensoes.Servico<LinkPlanilhas>();
   sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
@@ -1194,9 +1194,6 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   }
   evento->accept();
   lstEstudos->hide();
-  // What the custom studies kept for this window's panes would only grow
-  // with each window opened.
-  servicos_.estudosPers.JanelaFechada(estado_.valores.janela);
   AvisaPartes(&ParteJanela::Fechando);
   // Unloaded by the connection switch on its way on-line: the launcher's
   // on-line start takes over the process.

@@ -431,6 +431,10 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   AoVivoDaJanela aoVivo_{*this};
   LblIntDaJanela servicosLblInt_{*this};
   EstudosNaJanela estudosJanela_{*this};
+  // The commands of study selection and of the live links, which the
+  // program's start saw registered.
+  ServicoEstudosJanela& estudos_ = servicos_.extensoes.Servico<ServicoEstudosJanela>();
+  ServicoLigacoesJanela& ligacoes_ = servicos_.extensoes.Servico<ServicoLigacoesJanela>();
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
   std::unique_ptr<FitaNoticiasJanela> fita_;  // the tape and the news bar, when the live links built them

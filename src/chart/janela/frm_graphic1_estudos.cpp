@@ -28,7 +28,7 @@ void EstudosNaJanela::DefineLayout(int indice) {
   e.cboGraf2 = indice;
   const std::string texto(kItensGraf2[static_cast<size_t>(indice)]);
   if (texto != "---") e.graf2zTexto = e.graf2zDica = texto;
-  j_.servicos_.estudos.cboGraf2_Click(*this);
+  j_.estudos_.cboGraf2_Click(*this);
   j_.OrganizaPaineis();
   j_.MostraEstado();
 }
@@ -49,7 +49,11 @@ void EstudosNaJanela::DefineReduzido(int painel, bool reduzido) {
 }
 bool EstudosNaJanela::Iniciada() const { return j_.segundaEtapaFeita_; }
 MenusPintura& EstudosNaJanela::Menus() { return j_.pintura_.menus; }
-MascarasEstrategia& EstudosNaJanela::Mascaras() { return j_.sinaisGrafico_.registro.mascaras; }
+void EstudosNaJanela::TiraDaEstrategia(int painel) {
+  if (painel < 0 || painel >= 3) return;
+  MascarasEstrategia& m = j_.sinaisGrafico_.registro.mascaras;
+  m.MascaraCompra[static_cast<size_t>(painel)] = m.MascaraVenda[static_cast<size_t>(painel)] = 2;
+}
 EstadoEstudosTendencia& EstudosNaJanela::Tendencia() { return j_.estudosTendencia_; }
 EstadoEstudosVolume& EstudosNaJanela::Volume() { return j_.estudosVolume_; }
 DadosLegendasEstudos& EstudosNaJanela::Legendas() { return j_.dadosLegendas_; }
@@ -66,15 +70,15 @@ DefinicaoEstrategia EstudosNaJanela::Estrategia() const { return DefinicaoDaJane
 void EstudosNaJanela::AplicaEstrategia(const DefinicaoEstrategia& d) { AplicaDefinicaoNaJanela(d, j_.pintura_); }
 
 void frmGraphic1::CarregaEstudo(const std::string& legenda) {
-  servicos_.estudos.CarregaEstudoMenu(estudosJanela_, legenda);
+  estudos_.CarregaEstudoMenu(estudosJanela_, legenda);
 }
 
 void frmGraphic1::ExecutaEstudo(ComandoEstudo comando, int Index) {
-  servicos_.estudos.ExecutaComando(estudosJanela_, comando, Index);
+  estudos_.ExecutaComando(estudosJanela_, comando, Index);
 }
 
 void frmGraphic1::EstPers_Click(const std::string& legenda, bool marcado) {
-  servicos_.estudos.EstPers_Click(estudosJanela_, legenda, marcado);
+  estudos_.EstPers_Click(estudosJanela_, legenda, marcado);
 }
 
 void frmGraphic1::picFech_Click(int Index, bool fecha) {
@@ -83,11 +87,11 @@ void frmGraphic1::picFech_Click(int Index, bool fecha) {
   const QFrame* faixa = picFech[static_cast<size_t>(Index)];
   const bool deitada = faixa->width() > faixa->height();
   const int posicao = deitada ? (fecha ? 500 : 100) : (fecha ? 100 : 300);
-  servicos_.estudos.picFech_Click(estudosJanela_, Index, deitada, posicao);
+  estudos_.picFech_Click(estudosJanela_, Index, deitada, posicao);
 }
 
 void frmGraphic1::picReload_Click(int Index) {
-  servicos_.estudos.picReload_Click(estudosJanela_, Index);
+  estudos_.picReload_Click(estudosJanela_, Index);
 }
 
 void frmGraphic1::lstEstudos_DblClick() {

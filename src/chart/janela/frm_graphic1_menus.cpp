@@ -71,7 +71,7 @@ void frmGraphic1::imgICO_MouseUp() {
 }
 
 std::string frmGraphic1::AnaliseIA() {
-  return servicos_.estudos.AnaliseIA(estado_.serie, estado_.tagTicker, estado_.valores.janela,
+  return estudos_.AnaliseIA(estado_.serie, estado_.tagTicker, estado_.valores.janela,
                             [this](const std::string& caminho) { return SalvaJPG(P->grab().toImage(), caminho, 100) == 0; });
 }
 

@@ -30,9 +30,7 @@ void Ponteiro(QWidget& janela, int ponteiro) {
 // ---------------------------------------------------------------------------
 // What a load clears in the subsystems around the chart.
 
-void CargaDaJanela::limpaEstPers() const {
-  j_.servicos_.estudosPers.LimpaEstPers(j_.estado_.valores.janela);
-}
+void CargaDaJanela::cargaIniciada() const { j_.AvisaPartes(&ParteJanela::CargaIniciada); }
 void CargaDaJanela::apagaObjetos() const {
   j_.ferramentas_.ApagaObjetos(j_.estado_.valores.janela);
 }
@@ -94,7 +92,7 @@ void ControlesDaJanela::avisa(const std::string& titulo, const std::string& text
   j_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 void ControlesDaJanela::cboGraf2_Click() const {
-  j_.servicos_.estudos.cboGraf2_Click(j_.estudosJanela_);
+  j_.estudos_.cboGraf2_Click(j_.estudosJanela_);
 }
 
 // ---------------------------------------------------------------------------
@@ -103,7 +101,7 @@ void ControlesDaJanela::cboGraf2_Click() const {
 void VisaoDaJanela::displayGrap(double& maximo) const { j_.PintaP(maximo); }
 void VisaoDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
 std::optional<int> VisaoDaJanela::comparativo() const {
-  return j_.servicos_.estudos.Comparativo(j_.estado_.valores.janela);
+  return j_.estudos_.Comparativo(j_.estado_.valores.janela);
 }
 bool VisaoDaJanela::buscaEmCurso() const { return j_.estado_.buscaEmCurso; }
 void VisaoDaJanela::focoGrafico() const { j_.P->setFocus(); }
@@ -122,21 +120,6 @@ void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.Posicion
 // The support database stays open over the bar loop.
 void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(j_.servicos_.banco); }
 void PinturaDaJanela::FechaSup(ContextoPintura&) const { qv::FechaSup(); }
-void PinturaDaJanela::AnaliseAutomatica(ContextoPintura& c) const {
-  j_.servicos_.estudos.AnaliseAutomatica(c);
-}
-void PinturaDaJanela::MarcaTopoFundo(ContextoPintura& c) const {
-  j_.servicos_.estudos.MarcaTopoFundo(c);
-}
-void PinturaDaJanela::DesenhaUltimoPreco(ContextoPintura& c) const {
-  j_.servicos_.ligacoes.DesenhaUltimoPreco(c);
-}
-void PinturaDaJanela::DesenhaCanais(ContextoPintura& c) const {
-  j_.servicos_.estudos.DesenhaCanais(c);
-}
-void PinturaDaJanela::TracaLinhasTendencia(ContextoPintura& c) const {
-  j_.servicos_.estudos.TracaLinhasTendencia(c);
-}
 void PinturaDaJanela::EscreveLegendas(ContextoPintura& c) const { qv::EscreveLegendas(c, j_.legendas_); }
 // A weekly or monthly paint asks for the live update once it is drawn.
 void PinturaDaJanela::AtualizaCotacao() const { j_.AtualizaCotacaoJanela(); }

@@ -8,6 +8,8 @@
 #include "chart/visao/controles_janela.h"
 #include "chart/carga/estado_grafico.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/janela/comandos_estudos_janela.h"
+#include "chart/janela/ligacoes_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/visao/visao_escala.h"
 
@@ -18,7 +20,7 @@ class frmGraphic1;
 class CargaDaJanela : public ServicosCarga {
  public:
   explicit CargaDaJanela(frmGraphic1& j) : j_(j) {}
-  void limpaEstPers() const override;
+  void cargaIniciada() const override;
   void apagaObjetos() const override;
   void limpaEstadoRobo() const override;
   void desmarcaComparativo() const override;
@@ -73,7 +75,7 @@ class EstudosNaJanela : public JanelaEstudos {
   void DefineReduzido(int painel, bool reduzido) override;
   bool Iniciada() const override;
   MenusPintura& Menus() override;
-  MascarasEstrategia& Mascaras() override;
+  void TiraDaEstrategia(int painel) override;
   EstadoEstudosTendencia& Tendencia() override;
   EstadoEstudosVolume& Volume() override;
   DadosLegendasEstudos& Legendas() override;
@@ -114,11 +116,6 @@ class PinturaDaJanela : public ServicosPintura {
   void PosicionaControles(ContextoPintura& c) const override;
   void ConSup(ContextoPintura& c) const override;
   void FechaSup(ContextoPintura& c) const override;
-  void AnaliseAutomatica(ContextoPintura& c) const override;
-  void MarcaTopoFundo(ContextoPintura& c) const override;
-  void DesenhaUltimoPreco(ContextoPintura& c) const override;
-  void DesenhaCanais(ContextoPintura& c) const override;
-  void TracaLinhasTendencia(ContextoPintura& c) const override;
   void EscreveLegendas(ContextoPintura& c) const override;
   void AtualizaCotacao() const override;
   void Repinta() const override;

@@ -54,19 +54,19 @@ void frmGraphic1::TimerQM_Timer() {
   e.dataUltimaBarra = n > 0 ? Serie().Data(n) : std::string();
   e.internetRuim = SessaoAtual().InternetRuim == "True";
   e.agora = servicos_.relogio.SegundosDesdeMeiaNoite();
-  const TiqueQM t = servicos_.ligacoes.TiqueTimerQM(e);
+  const TiqueQM t = ligacoes_.TiqueTimerQM(e);
   if (!t.roda) return;
   if (TimerQM->interval() != t.intervalo) TimerQM->setInterval(t.intervalo);
   if (t.apagaRegistro) ApagaConfig(kAplicacao, kSecaoFeeder, TagTicker);
   atualizacao_->tagTimerQM = t.tag;
   // The feeder's record on the newest bar between full updates.
   if (!t.registroFazQM.empty() || t.formula) {
-    const std::string registro = t.formula ? servicos_.ligacoes.Texto3(aoVivo_) : t.registroFazQM;
+    const std::string registro = t.formula ? ligacoes_.Texto3(aoVivo_) : t.registroFazQM;
     // One data line: the live quote tests and writes the one the window
     // shows, not the last one it wrote itself (that may belong to the
     // symbol or period shown before).
     atualizacao_->txtDados = pintura_.controles.txtDados;
-    servicos_.ligacoes.FazQM(aoVivo_, registro, t.intradayFazQM);
+    ligacoes_.FazQM(aoVivo_, registro, t.intradayFazQM);
     estado_.legendaQM = atualizacao_->legendaQM;
     AcendeLampadaDaCotacao(*this, *atualizacao_);
     // The data line of a live chart is the live quote's (the paint leaves
@@ -89,9 +89,9 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.Cf = estado_.visao.Cf;
   j.estrategia = &pintura_.estrategia;
   j.guardas = pintura_.guardas;
-  j.programaSinal = &servicos_.sinal;
+  j.programaSinal = pintura_.programaSinal;
   j.execucao = servicos_.extensoes.Procura<ExecucaoSinais>();
-  j.intraday = &servicos_.ligacoes.Intraday();
+  j.intraday = &ligacoes_.Intraday();
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();

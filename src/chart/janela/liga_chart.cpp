@@ -7,6 +7,8 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servico_barra.h"
 #include "chart/janela/servico_layout.h"
+#include "chart/janela/comandos_estudos_janela.h"
+#include "chart/janela/ligacoes_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
 #include "chart/legendas/planilha_link.h"
@@ -33,7 +35,6 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoLayout>("chart");
   r.Requer<SimuladorDosGraficos>("chart");
   r.Requer<FerramentasDoGrafico>("chart");
-  r.Requer<ServicoEstudosPersJanela>("chart");
   r.Requer<ServicoComandosJanela>("chart");
   r.Requer<ServicoDownloadJanela>("chart");
   r.Requer<ServicoConsultaJanela>("chart");

@@ -1,7 +1,8 @@
 #pragma once
 // What a chart window asks of the live data links (subsystem 24, a folder
 // above the chart that registers the service): the live-quote timer's
-// decision on each tick, the intraday bar builder, the last-price marker.
+// decision on each tick, the intraday bar builder, the live quote on the
+// last bar. The last-price marker is the links' paint step.
 #include <string>
 
 namespace qv {
@@ -9,7 +10,6 @@ namespace qv {
 class Relogio;
 class SerieBarras;
 class ViaIntraday;
-struct ContextoPintura;
 struct EstadoAtualizacao;
 
 // What the live quote on the last bar reads and writes of its chart window.
@@ -71,7 +71,6 @@ class ServicoLigacoesJanela {
  public:
   static constexpr const char* kNomeServico = "ligações ao vivo";
   virtual ~ServicoLigacoesJanela() = default;
-  virtual void DesenhaUltimoPreco(ContextoPintura& c) = 0;
   // The live-quote timer's tick: the next interval, the feeder's record for
   // the last bar, whether the full update runs now.
   virtual TiqueQM TiqueTimerQM(const EntradaTiqueQM& e) = 0;

@@ -34,6 +34,9 @@ class ParteJanela {
   virtual ~ParteJanela() = default;
   // The window's controls and services are made, before its first load.
   virtual void Construida(JanelaDaParte& j) const { (void)j; }
+  // A load begins (the user's, a layout's, the window's first), before it
+  // reads anything: what a part kept of the series shown no longer holds.
+  virtual void CargaIniciada(JanelaDaParte& j) const { (void)j; }
   // A load came to its end (what it brought, or the chart it kept).
   virtual void SimboloCarregado(JanelaDaParte& j) const { (void)j; }
   // The user's request (the ticker box, a list menu, a linked window) is

@@ -1,6 +1,5 @@
 #include "chart/janela/servicos_janela.h"
 
-#include "chart/carga/sinais_janela.h"
 #include "chart/janela/servico_barra.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/monitores.h"
@@ -13,11 +12,9 @@ namespace qv {
 
 ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
   return {r.Servico<ServicoMercadoJanela>(),     r.Servico<ServicoMenusJanela>(),    r.Servico<ServicoLayout>(),
-          r.Servico<ServicoEstudosPersJanela>(),
           r.Servico<ServicoComandosJanela>(),    r.Servico<ServicoDownloadJanela>(), r.Servico<ServicoConsultaJanela>(),
-          r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoLigacoesJanela>(),
           r,
-          r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
+          r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
           r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>(),
           r.Servico<Dialogos>(),                r.Servico<Relogio>(),
           r.Servico<ProgramaDoBanco>(),         r.Servico<ProgramaDaBusca>()};

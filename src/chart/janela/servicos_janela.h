@@ -1,17 +1,13 @@
 #pragma once
 // What a chart window calls in the subsystems above it: the market windows
 // (news bar, index window, announcements), the menu container, the layout
-// files and the custom-study runner. Each folder above implements its
-// interface (the least of it until the subsystem is built) and registers it
-// with its Liga function; the program refuses to start while one is missing,
-// and each chart window takes them from the registry when it is built.
-#include "chart/pintura/definicao_estrategia.h"
-#include <functional>
-#include <optional>
+// files. Each folder above implements its interface (the least of it until
+// the subsystem is built) and registers it with its Liga function; the
+// program refuses to start while one is missing, and each chart window
+// takes them from the registry when it is built.
 #include <string>
 #include <vector>
 
-#include "chart/janela/ligacoes_janela.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/carga/valores_grafico.h"
 #include "data/pega_url.h"
@@ -22,7 +18,6 @@ class QWidget;
 namespace qv {
 
 struct ContextoPintura;
-class ProgramaDoSinal;
 class SistemaMonitores;
 class NavegadorInterno;
 class ServicoBarraFerramentas;
@@ -31,7 +26,6 @@ class Registro;
 class Dialogos;
 class Relogio;
 class ProgramaDoBanco;
-struct MascarasEstrategia;
 enum class RespostaDownload;
 
 class ServicoMercadoJanela {
@@ -164,142 +158,17 @@ class ServicoConsultaJanela {
   virtual bool TemHistorico(const std::string& simbolo, Periodo periodo) = 0;
 };
 
-struct MenusPintura;
-struct EstadoEstudosTendencia;
-struct EstadoEstudosVolume;
-struct DadosLegendasEstudos;
-
-// The study commands of the menus, the toolbar, the keys and the study
-// search, run on a chart window; some take the index of their menu item.
-enum class ComandoEstudo {
-  Auto,            // automatic analysis (Fibonacci and figures)
-  BBand,           // Bollinger bands
-  Canal,           // channels
-  Ciclo,           // delayed moving averages
-  Didi,            // Didi Index: 0 simple, 1 exponential
-  EnvMM,           // envelopes: 0 exponential, 1 simple
-  HiLo,            // HiLo Activator
-  MMVol,           // simple moving average of volume
-  Parabolico,      // Parabolic SAR
-  MA,              // simple average 1 to 10
-  ME,              // exponential average 1 to 10
-  Estudos,         // an item of the Estudos menu by its index
-  Gap,             // gaps on or off
-  TopoFundo,       // tops and bottoms
-  Pivot,           // pivot points
-  SS,              // a ready-made signal study by its row
-  SSFut,           // a contract signal study by its row
-  EstOrig,         // forget the remembered study parameters
-  EscolherEstudos, // studies that open with the program
-  Estrategias,     // the strategy menu's items
-  StratX,          // the strategy window for a set of symbols
-  ConfigDMI,       // how the DMI decides its marks: 0, 1 or 2
-  AlarmeMM,        // the price and moving-average alarms
-};
-
-// What study selection reads and sets in a chart window; the window
-// implements it and hands it to the study service with each call.
-class JanelaEstudos {
- public:
-  virtual ~JanelaEstudos() = default;
-  virtual int NumJanela() const = 0;
-  virtual int Layout() const = 0;                       // cboGraf2 list index
-  virtual void DefineLayout(int indice) = 0;            // cboGraf2 set from code: its click handling runs
-  virtual bool TickerHabilitado() const = 0;            // false while the strategy window holds the chart
-  virtual bool PainelVisivel(int painel) const = 0;     // P2(k) placed (top 0 or more)
-  virtual std::string TagPainel(int painel) const = 0;  // P2(k).Tag: short name of the study shown
-  virtual bool Reduzido(int painel) const = 0;          // fm(k).Tag = "1"
-  virtual void DefineReduzido(int painel, bool reduzido) = 0;
-  virtual bool Iniciada() const = 0;                    // JanelaIniciada
-  virtual MenusPintura& Menus() = 0;                    // the study items' check marks and tags
-  // The strategy's participation masks of the panes (MComp, MVend): a
-  // hidden pane's study is taken out of the strategy's signals (2).
-  virtual MascarasEstrategia& Mascaras() = 0;
-  // The price-pane studies' values: averages, SAR, HiLo (Tendencia), the
-  // Bollinger period (Volume), the channel period, the analysis options,
-  // trend lines and tops and bottoms (Legendas).
-  virtual EstadoEstudosTendencia& Tendencia() = 0;
-  virtual EstadoEstudosVolume& Volume() = 0;
-  virtual DadosLegendasEstudos& Legendas() = 0;
-  virtual int Dias() const = 0;                         // bars shown
-  virtual void MarcarRetas() = 0;                       // toolbar tool buttons follow the marks
-  virtual void OrganizaPaineis() = 0;
-  virtual void MaxMin() = 0;                            // rescale and repaint
-  virtual void FocoP() = 0;                             // focus to the price pane
-  // The boxes the window's study commands show (its services' dialogs).
-  virtual Dialogos& Caixas() = 0;
-  virtual std::string Titulo() const = 0;     // lblTit caption
-  virtual std::string Intervalo() const = 0;  // cboIntra text
-  // The chart's strategy record, read and applied whole (the ready-made
-  // configuration of a study applies a strategy).
-  virtual DefinicaoEstrategia Estrategia() const = 0;
-  virtual void AplicaEstrategia(const DefinicaoEstrategia& d) = 0;
-};
-
-// Study selection and the automatic studies of a window (src/studies).
-class SerieBarras;
-
-class ServicoEstudosJanela {
- public:
-  static constexpr const char* kNomeServico = "estudos";
-  virtual ~ServicoEstudosJanela() = default;
-  virtual void cboGraf2_Click(JanelaEstudos& j) = 0;  // the auxiliary chart follows the layout box
-  // A study picked by its full name (a menu caption without "&"): asks the
-  // pane and the parameters and loads it.
-  virtual void CarregaEstudoMenu(JanelaEstudos& j, const std::string& legenda) = 0;
-  // The pane buttons: a click on strip k at press position p (twips along
-  // the strip; `deitada`: the strip lies flat), and the reload button k.
-  virtual void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) = 0;
-  virtual void picReload_Click(JanelaEstudos& j, int painel) = 0;
-  // A study command of the menus, toolbar, keys or search on this window.
-  virtual void ExecutaComando(JanelaEstudos& j, ComandoEstudo comando, int indice) = 0;
-  // A custom-study item (its caption and check mark) of the custom-study menus.
-  virtual void EstPers_Click(JanelaEstudos& j, const std::string& legenda, bool marcado) = 0;
-  // While the comparative chart (mnuEstudos(2)) is ticked: the number after
-  // "|" in Compara (0 when there is none). Nothing while it is not ticked.
-  virtual std::optional<int> Comparativo(int janela) = 0;
-  // The automatic price-pane studies of a paint.
-  virtual void AnaliseAutomatica(ContextoPintura& c) = 0;
-  virtual void MarcaTopoFundo(ContextoPintura& c) = 0;
-  virtual void DesenhaCanais(ContextoPintura& c) = 0;
-  virtual void TracaLinhasTendencia(ContextoPintura& c) = 0;
-  // The day's support and resistance commentary of the chart's symbol,
-  // written with the price pane's picture (`salvaImagem` saves it to the
-  // path given, true when saved) under the program's Arquivos folder. The
-  // base name of the files, empty when nothing was written.
-  virtual std::string AnaliseIA(const SerieBarras& serie, const std::string& simbolo, int janela,
-                                const std::function<bool(const std::string&)>& salvaImagem) = 0;
-};
-
-class ServicoEstudosPersJanela {
- public:
-  static constexpr const char* kNomeServico = "estudos personalizados";
-  virtual ~ServicoEstudosPersJanela() = default;
-  virtual void LimpaEstPers(int janela) = 0;  // temporary files and results of the window's custom studies
-  // Runs the named custom study (caption without ": ") in the pane slot; it
-  // may move the study to the price pane by setting the slot to 3.
-  virtual void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) = 0;
-  // The chart window closed: what is kept for its panes goes.
-  virtual void JanelaFechada(int janela) { (void)janela; }
-};
-
 // The services of a chart window, taken from the program's registry when
 // the window is built: every one is there (the start-up check saw to it).
 struct ServicosJanelaGrafico {
   ServicoMercadoJanela& mercado;
   ServicoMenusJanela& menus;
   ServicoLayout& layout;
-  ServicoEstudosPersJanela& estudosPers;
   ServicoComandosJanela& comandos;
   ServicoDownloadJanela& download;
   ServicoConsultaJanela& consulta;
-  ServicoEstudosJanela& estudos;
-  ServicoLigacoesJanela& ligacoes;
   // The registry the pane studies are registered in (estudo_do_painel.h).
   const Registro& extensoes;
-  // The program around the signal execution (sounds, e-mail alerts, robot
-  // orders, logs shown).
-  ProgramaDoSinal& sinal;
   // The monitors the window measures to place itself and its siblings.
   const SistemaMonitores& monitores;
   // Where the web pages of the window and its menus open.

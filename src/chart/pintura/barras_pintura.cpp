@@ -235,6 +235,12 @@ void CaixaUltimoPreco(ContextoPintura& c) {
   P.DefineNegrito(false);
 }
 
+// The registered steps of one moment of the road, by their order.
+void PassosDoMomento(ContextoPintura& c, MomentoPintura momento) {
+  for (const PassoPintura* passo : c.j.passos)
+    if (passo->Momento() == momento) Protegido([&] { passo->Executa(c); });
+}
+
 void LacoBarras(ContextoPintura& c) {
   VisaoGrafico& v = c.visao;
   const int primeira = v.Co + c.d;
@@ -283,18 +289,12 @@ void LacoBarras(ContextoPintura& c) {
     if (i == v.Cf) Protegido(desenhaLote);
     if (i == v.Cf) {
       if (MarcadorVivo(c))
-        Protegido([&] { c.j.servicos->DesenhaUltimoPreco(c); });
+        PassosDoMomento(c, MomentoPintura::UltimoPrecoVivo);
       else
         Protegido([&] { CaixaUltimoPreco(c); });
     }
   }
   Protegido(desenhaLote);
-}
-
-// The registered steps of one moment of the road, by their order.
-void PassosDoMomento(ContextoPintura& c, MomentoPintura momento) {
-  for (const PassoPintura* passo : c.j.passos)
-    if (passo->Momento() == momento) Protegido([&] { passo->Executa(c); });
 }
 
 void PassosFinais(ContextoPintura& c) {
@@ -342,8 +342,6 @@ void Display_Bars(ContextoPintura& c) {
       c.j.config.Le(kAplicacao, kSecaoPref, kChaveFundoIntra) != "False")
     Protegido([&] { SombreiaDias(c); });
   PassosDoMomento(c, MomentoPintura::AntesBarras);
-  if (m.mnuEstudos[0]) Protegido([&] { g.AnaliseAutomatica(c); });
-  if (m.mnuEstudos[7]) Protegido([&] { g.MarcaTopoFundo(c); });
   if (c.escalaLog)
     for (int i = 1; i <= v.Co + c.d - 1; ++i) ConverteLog(c, i);
   LacoBarras(c);
@@ -351,8 +349,7 @@ void Display_Bars(ContextoPintura& c) {
 
   if (c.j.controles.cboVolume != SerieVolume::SemVolume) Protegido([&] { DesenhaHistogramaVolume(c); });
   if (v.ZZ) v.Co = 0;
-  if (m.mnuEstudos[4]) Protegido([&] { g.DesenhaCanais(c); });
-  if (m.mnuEstudos[3]) Protegido([&] { g.TracaLinhasTendencia(c); });
+  PassosDoMomento(c, MomentoPintura::AposVolume);
   if (m.mnuEstudos[9]) Protegido([&] { DesenhaParabolico(c); });
   if (m.mnuEstudos[10]) Protegido([&] { DesenhaHiLo(c); });
   Protegido([&] { DefinePeriodosDidi(c); });

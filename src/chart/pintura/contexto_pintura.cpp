@@ -15,11 +15,6 @@ class SemJanela : public ServicosPintura {
   void PosicionaControles(ContextoPintura&) const override {}
   void ConSup(ContextoPintura&) const override {}
   void FechaSup(ContextoPintura&) const override {}
-  void AnaliseAutomatica(ContextoPintura&) const override {}
-  void MarcaTopoFundo(ContextoPintura&) const override {}
-  void DesenhaUltimoPreco(ContextoPintura&) const override {}
-  void DesenhaCanais(ContextoPintura&) const override {}
-  void TracaLinhasTendencia(ContextoPintura&) const override {}
   void EscreveLegendas(ContextoPintura&) const override {}
   void AtualizaCotacao() const override {}
 };

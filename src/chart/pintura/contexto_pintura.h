@@ -159,11 +159,6 @@ class ServicosPintura {
   virtual void PosicionaControles(ContextoPintura& c) const = 0;  // side buttons and boxes
   virtual void ConSup(ContextoPintura& c) const = 0;              // support database around the bar loop
   virtual void FechaSup(ContextoPintura& c) const = 0;
-  virtual void AnaliseAutomatica(ContextoPintura& c) const = 0;
-  virtual void MarcaTopoFundo(ContextoPintura& c) const = 0;
-  virtual void DesenhaUltimoPreco(ContextoPintura& c) const = 0;  // live last-price marker
-  virtual void DesenhaCanais(ContextoPintura& c) const = 0;
-  virtual void TracaLinhasTendencia(ContextoPintura& c) const = 0;
   virtual void EscreveLegendas(ContextoPintura& c) const = 0;
   // The weekly/monthly live update. It may rescale and repaint, so the bar
   // painter only asks for it (ContextoPintura::atualizaDepois); DisplayGrap
@@ -306,7 +301,10 @@ struct ContextoPintura {
 //
 // Before the bars, the steps of the folders above the chart registered for
 // those moments (passos_pintura.h): the chart's open orders before the
-// window title, the robot status panel after the intraday day shading.
+// window title, the robot status panel and then the automatic analysis and
+// the tops and bottoms after the intraday day shading. The live marker of
+// the newest bar is a step too; the channels and trend lines are the steps
+// after the volume histogram.
 // Pivot points, volume histogram and average, Bollinger bands:
 //   CarregaPivot(c)             bar loop, first painted bar, when mnuEstudos[8]
 //   DesenhaNiveisPivot(c, i)    bar loop, every painted bar, when mnuEstudos[8]

@@ -1,9 +1,9 @@
 #pragma once
 // The paint steps that folders above the chart add to the paint road: the
 // simulator's trade list cleared, the chart's open orders, the robot status
-// panel, the auxiliary panes' study dispatch, the composite studies, the
-// newest-bar signal actions, the portfolio marks, the drawn objects, the
-// robot's order marks.
+// panel, the automatic studies, the live last-price marker, the auxiliary
+// panes' study dispatch, the composite studies, the newest-bar signal
+// actions, the portfolio marks, the drawn objects, the robot's order marks.
 // Each step belongs to a window part of its folder (chart/janela/
 // parte_janela.h); the chart window hands the parts' steps to its paint
 // (JanelaPintura::passos) in road order, and the bar painter runs, at each
@@ -19,8 +19,12 @@ struct ContextoPintura;
 // Where on the road a step runs.
 enum class MomentoPintura {
   AntesTitulo,  // the paint's state just cleared, before the window title and the early ends
-  AntesBarras,  // the intraday day shading drawn, before the automatic studies and the bar loop
+  AntesBarras,  // the intraday day shading drawn, before the bar loop
   CadaBarra,    // inside the bar loop, each painted bar after its bar and pivot levels (ExecutaBarra)
+  // The newest bar of a live chart, once its bar is drawn: the live
+  // last-price marker, in place of the plain last-price box.
+  UltimoPrecoVivo,
+  AposVolume,   // after the volume histogram, before the chart's own price-pane studies (SAR, HiLo, averages)
   AposEstudos,  // after the price-pane studies
   Fechamento,   // closing steps (the drawn objects first), before the legends
 };
