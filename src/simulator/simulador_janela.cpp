@@ -8,7 +8,7 @@ namespace qv {
 bool SimuladorDaJanela::Aberto() { return false; }
 
 void SimuladorDaJanela::ApagaSinalMLP(ContextoPintura& c) {
-  qv::ApagaSinalMLP(ListaMLPDoProcesso(), ArquivoMLP(c.j.grafico.valores.janela));
+  ApagaSinalMLPNaPintura(ListaMLPDoProcesso(), ArquivoMLP(c.j.grafico.valores.janela));
 }
 
 }  // namespace qv

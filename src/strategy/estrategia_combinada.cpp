@@ -3,6 +3,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "platform/registro.h"
+#include "strategy/busca_lista_pintura.h"
 #include "strategy/execucao/passe_combinado.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/registro_sinais.h"
@@ -25,7 +26,7 @@ void PintaEstrategiaCombinada(ContextoPintura& c) {
   if (!p.estado || !registro || !EstrategiaAplicada(c)) return;
   const ResultadoPasseCombinado r =
       ProcessaStratX(*p.serie, *p.cfg, {&p.estado->TipoSinal, &p.estado->RegistrosEstrat},
-                     c.busca.ListaBusca.rfind("OK.", 0) == 0);
+                     BuscaEmCurso(c));
   for (const MarcadorSinal& m : r.marcadores) DesenhaMarcador(c, *registro, m);
   ValoresEstrategia& e = c.j.estrategia;
   e.ListaSinais += r.SinaisEstrategia;

@@ -67,7 +67,7 @@ RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
 void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, int barra) {
   if (!j.sinaisGrafico || !j.guardas) return;
   MeiosDoRobo m;
-  m.ordens = &OrdensRoboDaJanela(*j.sinaisGrafico);
+  m.ordens = &OrdensRoboDaJanela(j.partes);
   m.guardas = j.guardas;
   m.acoes = &acoes;
   m.programa = &ProgramaDoSinalOuSimples(j.programaSinal);

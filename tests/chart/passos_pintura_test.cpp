@@ -80,7 +80,7 @@ TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
   LigaTrading(r);
   const PassosPintura passos = PassosDasPartes(r);
   const std::pair<const char*, MomentoPintura> estrada[] = {
-      {"ordens_grafico", MomentoPintura::AntesTitulo},    {"estrategia", MomentoPintura::AntesBarras},
+      {"estrategia", MomentoPintura::Inicio},             {"ordens_grafico", MomentoPintura::AntesTitulo},    {"estrategia", MomentoPintura::AntesBarras},
       {"estudos_compostos", MomentoPintura::AposEstudos}, {"execucao_sinais", MomentoPintura::AposEstudos},
       {"estrategia", MomentoPintura::Fechamento},
   };

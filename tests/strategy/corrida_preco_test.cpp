@@ -130,7 +130,7 @@ struct GraficoComEstudoDePreco {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
-    t.j.marcacao = &marcacao;
+    t.j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = c.agulhas ? SerieDeAgulhas(700) : teste::SerieOnda(700, 0.4);
     t.j.grafico.tagTicker = "DEMO4";
@@ -167,7 +167,7 @@ struct GraficoComEstudoDePreco {
       pref(kChaveHiLoP, c.pref[0]);
       pref(kChaveHiLoR, c.pref[1]);
     }
-    t.j.Strat = t.j.estrategia.Strat = true;
+    t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
     DefinicaoEstrategia& d = t.j.definicao;
     (sar     ? t.j.parametros.MCompVendParab

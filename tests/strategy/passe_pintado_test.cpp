@@ -95,13 +95,13 @@ struct GraficoPintado {
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.passos = PassosDasPartes(estudos);
-    t.j.marcacao = &gravada;
+    t.j.partes.De<MarcacaoDaJanela>().marcacao = &gravada;
     t.j.legendasEstudos = &dados;
     t.j.grafico.serie = std::move(serie);
     const int n = t.j.grafico.serie.n();
     t.Visao(n - 60, n);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
-    t.j.Strat = t.j.estrategia.Strat = true;
+    t.j.estrategia.Strat = true;
     t.servicos.f.TracaLinhasTendencia = [this](ContextoPintura& c) { TracaLinhasTendencia(c, dados); };
   }
   // Only slot k trades, both sides.
@@ -234,7 +234,7 @@ TEST(PassePintado, MarcasEOrdensAlemDaBarra10000) {
   MarcaSinalVenda(c, 10002, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
   EXPECT_EQ(TipoDoSinal(c, 3, 10001), TipoSinalBarra::Zera);
   EXPECT_EQ(TipoDoSinal(c, 3, 10002), TipoSinalBarra::Venda);
-  OrdemRoboBarra& ordens = OrdensRoboDaJanela(g.sinais);
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(g.t.j.partes);
   ASSERT_TRUE(ordens.Altera(10002));
   ordens.Altera(10002)->IdOrdem = "A1";
   EXPECT_EQ(ordens.Le(10002).IdOrdem, "A1");

@@ -2,7 +2,7 @@
 // The paint steps that folders above the chart add to the paint road: the
 // chart's open orders, the robot status panel, the auxiliary panes' study
 // dispatch, the composite studies, the newest-bar signal actions, the
-// portfolio marks, the robot's order marks.
+// portfolio marks, the robot's order marks, the list search's early end.
 // Each step belongs to a window part of its folder (chart/janela/
 // parte_janela.h); the chart window hands the parts' steps to its paint
 // (JanelaPintura::passos) in road order, and the bar painter runs, at each
@@ -17,6 +17,9 @@ struct ContextoPintura;
 
 // Where on the road a step runs.
 enum class MomentoPintura {
+  // The paint's start, before its state is cleared: a step may end the paint
+  // there (ContextoPintura::encerrada) and the road stops before anything.
+  Inicio,
   AntesTitulo,  // the paint's state just cleared, before the window title and the early ends
   AntesBarras,  // the intraday day shading drawn, before the automatic studies and the bar loop
   CadaBarra,    // inside the bar loop, each painted bar after its bar and pivot levels (ExecutaBarra)

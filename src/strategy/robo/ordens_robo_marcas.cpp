@@ -125,9 +125,10 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   // target and the rejection alert follow an order off screen too.
   const bool visivel = v.Dias > 0 && barra > v.Co && barra <= v.Cf;
   if (visivel) DesenhaSinal(ctx, 3, venda, cor, barra, true, {});
-  if (!ctx.j.sinaisGrafico) return;
-
-  OrdemRoboBarra& ordens = OrdensRoboDaJanela(*ctx.j.sinaisGrafico);
+  // No record yet: the window's robot never sent an order.
+  OrdemRoboBarra* registro = ctx.j.partes.Procura<OrdemRoboBarra>();
+  if (!registro) return;
+  OrdemRoboBarra& ordens = *registro;
   OrdemBarra* o = ordens.Altera(barra);
   if (!o || o->IdOrdem.empty()) return;
   if (o->IdOrdem != kRoboDesativado && o->IdOrdem != kOrdemDesativada) {
