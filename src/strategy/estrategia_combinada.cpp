@@ -5,6 +5,7 @@
 #include "platform/registro.h"
 #include "strategy/busca_lista_pintura.h"
 #include "strategy/execucao/passe_combinado.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/registro_sinais.h"
 #include "studies/passo_compostos.h"
@@ -31,10 +32,7 @@ void PintaEstrategiaCombinada(ContextoPintura& c) {
   ValoresEstrategia& e = c.j.estrategia;
   e.ListaSinais += r.SinaisEstrategia;
   // The robot's arrow follows every transition, on screen or not.
-  if (r.RbtFlechaN > 0) {
-    e.RbtFlecha = r.RbtFlecha;
-    e.RbtFlechaN = r.RbtFlechaN;
-  }
+  if (r.RbtFlechaN > 0) c.j.partes.De<FlechaDoSinal>() = {r.RbtFlecha, static_cast<double>(r.RbtFlechaN)};
   // The back-test and the runs read the strategy's transitions.
   p.estado->sinais.insert(p.estado->sinais.end(), r.sinais.begin(), r.sinais.end());
   p.estado->RegistrosMLP.insert(p.estado->RegistrosMLP.end(), r.RegistrosMLP.begin(), r.RegistrosMLP.end());

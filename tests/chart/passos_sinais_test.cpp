@@ -357,8 +357,7 @@ class ExecucaoNovaBarra : public ::testing::Test {
     e.chkCEmail = e.chkVEmail = true;
     e.CEmail = "c@x";
     e.VEmail = "v@x";
-    e.RbtFlecha = 30;
-    e.RbtFlechaN = 9;
+    j_.janela.partes.De<FlechaDoSinal>() = {30, 9};
     relogio_.Define({2016, 3, 10, 12, 0, 0, 0});
   }
 

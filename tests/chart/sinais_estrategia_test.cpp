@@ -4,6 +4,7 @@
 
 #include "platform/canvas_gravador.h"
 #include "platform/canvas_nulo.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/registro_sinais.h"
 
 #include "strategy/signals/mascaras_estrategia.h"
@@ -122,7 +123,7 @@ TEST(SinaisEstrategia, CombinacaoDeSlotsNaoEntraNaLista) {
   Percorre(s.c, "CCV", 0);
   EXPECT_EQ(s.lista(), "");
   // The latest signal is still known to the newest-bar actions.
-  EXPECT_EQ(s.janela.estrategia.RbtFlechaN, 3);
+  EXPECT_EQ(s.janela.partes.De<FlechaDoSinal>().RbtFlechaN, 3);
 }
 
 TEST(SinaisEstrategia, CadaPinturaRecomecaAsMarcas) {

@@ -11,6 +11,7 @@
 #include "platform/canvas_gravador.h"
 #include "platform/numeros.h"
 #include "platform/registro.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/estrategia_combinada.h"
 #include "strategy/robo/ordens_robo.h"
 #include "strategy/registro_sinais.h"
@@ -340,7 +341,7 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
     EXPECT_NE(impresso.find(FormataNumero(static_cast<double>(s.precoCentavos) / 100, 2, true)), std::string::npos)
         << s.barra;
   }
-  EXPECT_EQ(g.t.j.estrategia.RbtFlechaN, e->sinais.back().barra);
+  EXPECT_EQ(g.t.j.partes.De<FlechaDoSinal>().RbtFlechaN, e->sinais.back().barra);
   CanvasGravador P2(480, 320);
   ASSERT_TRUE(DisplayGrap(g.t.j, P2).pintou);
   EXPECT_EQ(g.t.j.estrategia.ListaSinais, lista);

@@ -142,8 +142,9 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   if (o->StatusOrdem == "4") {
     const RegistroSinais* r = RegistroDaJanela(ctx);
     const double alvo = r ? AlvoGanhoOrdem(r->stops, ctx.j.estrategia.CV, ordens.PrecoEntrada) : 0;
-    ctx.j.estrategia.RbtFlecha = alvo;
-    if (alvo > 0) ctx.j.estrategia.RbtFlechaN = barra;
+    FlechaDoSinal& flecha = ctx.j.partes.De<FlechaDoSinal>();
+    flecha.RbtFlecha = alvo;
+    if (alvo > 0) flecha.RbtFlechaN = barra;
     const RoboDaJanela robo = RoboDaPintura(ctx.j);
     if (ctx.enviaAcoes && robo.robo.RbtPontosSaida == "Pré-Envio" && ordens.PreEnvio.empty() &&
         o->IdOrdem == ordens.UltIdOrdem && alvo > 0 && ordens.NroPreEnvio != ordens.UltIdOrdem) {
