@@ -62,11 +62,11 @@ class PassoOrdensRobo : public PassoPintura {
 // on the paint road, and what another symbol does to them.
 class ParteEstrategia : public ParteJanela {
  public:
-  // A robot never trades a symbol it was not switched on for, not even in
-  // the paint of the load that brings the new one.
   // The window's signals go to the strategy's registration; without the
   // strategy folder a window registers none.
   void Construida(JanelaDaParte& j) const override { j.estados.De<MarcacaoDaJanela>().marcacao = &marcacao_; }
+  // A robot never trades a symbol it was not switched on for, not even in
+  // the paint of the load that brings the new one.
   void AntesDaTroca(JanelaDaParte& j) const override { DesligaRoboNaTroca(j.comandos); }
   void SimboloTrocado(JanelaDaParte& j) const override { LargaEstrategiaNaTroca(j.comandos); }
   std::vector<const PassoPintura*> Passos() const override { return {&busca_, &painel_, &ordens_}; }
