@@ -34,7 +34,6 @@ struct JanelaBench {
   JanelaBench() {
     sessao.ModoTeste = "Teste";
     j.sessao = &sessao;
-    j.busca = &busca;
     j.acoes = &acoes;
     j.GraficoPronto = true;
     j.grafico.tagTicker = "PETR4";
@@ -87,7 +86,6 @@ struct JanelaBench {
   }
 
   qv::Sessao sessao;
-  qv::ExecucaoBusca busca;
   qv::ServicoAcoes acoes;
   qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::EstadoEstudosTendencia tendencia;

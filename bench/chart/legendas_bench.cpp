@@ -38,14 +38,12 @@ qv::Sessao& SessaoLegendas() {
 }
 
 struct JanelaBench {
-  qv::ExecucaoBusca busca;
   qv::ServicoAcoes acoes;
   qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::EstadoLegendas e;
 
   explicit JanelaBench(int numero) {
     j.sessao = &SessaoLegendas();
-    j.busca = &busca;
     j.acoes = &acoes;
     j.grafico.valores.janela = numero;
     j.grafico.tagTicker = "PETR4";

@@ -19,9 +19,8 @@ using qv::bench::GaranteAplicacao;
 
 void BM_PinturaQImage(benchmark::State& state) {
   GaranteAplicacao();
-  qv::ExecucaoBusca busca;
   qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
-  qv::bench::MontaJanelaPintura(j, busca, static_cast<int>(state.range(0)), state.range(1) != 0);
+  qv::bench::MontaJanelaPintura(j, static_cast<int>(state.range(0)), state.range(1) != 0);
   const qv::VisaoGrafico visao = j.grafico.visao;
   QImage img(static_cast<int>(state.range(2)), static_cast<int>(state.range(3)), QImage::Format_RGB32);
   qv::CanvasQt c(&img);
@@ -39,9 +38,8 @@ BENCHMARK(BM_PinturaQImage)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PinturaSemTela1000Barras(benchmark::State& state) {
-  qv::ExecucaoBusca busca;
   qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
-  qv::bench::MontaJanelaPintura(j, busca, 1000, true);
+  qv::bench::MontaJanelaPintura(j, 1000, true);
   const qv::VisaoGrafico visao = j.grafico.visao;
   for (auto _ : state) {
     j.grafico.visao = visao;

@@ -21,7 +21,7 @@ void Registro10000Barras(benchmark::State& estado) {
   ServicoAcoes acoes;
   janela.acoes = &acoes;
   MarcacaoDaEstrategia marcacao;
-  janela.marcacao = &marcacao;
+  janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
   EstadoSinaisGrafico sinais;
   janela.sinaisGrafico = &sinais;
   janela.estrategia.Strat = true;

@@ -27,7 +27,6 @@ namespace qv {
 namespace {
 
 struct GraficoExecucao {
-  ExecucaoBusca busca;
   JanelaPintura j{teste::RelogioDaMaquina()};
   EstadoSinaisGrafico sinais;
   Registro estudos;
@@ -35,7 +34,7 @@ struct GraficoExecucao {
   std::map<std::string, std::string> config;
 
   explicit GraficoExecucao(bool estrategia) {
-    bench::MontaJanelaPintura(j, busca, 1000, false);
+    bench::MontaJanelaPintura(j, 1000, false);
     SerieBarras s;
     for (int k = 1; k <= bench::kBarrasPintura; ++k) {
       const int minutos = 600 + 5 * ((k - 1) % 84);
@@ -62,7 +61,7 @@ struct GraficoExecucao {
     Estudo(0, "MACD", {12, 26, 9, 0});
     Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
     if (!estrategia) return;
-    j.Strat = j.estrategia.Strat = true;
+    j.estrategia.Strat = true;
     MascarasEstrategia& m = sinais.registro.mascaras;
     m.MascaraCompra = m.MascaraVenda = {1, 1, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 2;

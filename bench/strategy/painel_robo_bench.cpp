@@ -21,9 +21,8 @@ namespace {
 void BM_RepinturaPainelRobo(benchmark::State& estado) {
   bench::GaranteAplicacao();
   const bool ligado = estado.range(0) != 0;
-  ExecucaoBusca busca;
   auto j = std::make_unique<JanelaPintura>(teste::RelogioDaMaquina());
-  bench::MontaJanelaPintura(*j, busca, 1000, true);
+  bench::MontaJanelaPintura(*j, 1000, true);
   Registro r;
   LigaStrategy(r);
   j->passos = PassosDasPartes(r);

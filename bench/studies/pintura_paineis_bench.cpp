@@ -31,7 +31,6 @@ namespace {
 using namespace qv;
 
 struct JanelaComPaineis {
-  ExecucaoBusca busca;
   JanelaPintura j{teste::RelogioDaMaquina()};
   EstadoSinaisGrafico sinais;
   Registro estudos;
@@ -40,7 +39,7 @@ struct JanelaComPaineis {
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
   JanelaComPaineis(int visiveis, int largura, int alturaPainel) {
-    bench::MontaJanelaPintura(j, busca, visiveis, true);
+    bench::MontaJanelaPintura(j, visiveis, true);
     sinais.extensoes = &estudos;
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);

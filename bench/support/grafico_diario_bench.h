@@ -57,7 +57,7 @@ struct GraficoDiario {
   MarcacaoDaEstrategia marcacao;
   explicit GraficoDiario(int Co = 1) {
     j.acoes = &acoes;
-    j.marcacao = &marcacao;
+    j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     j.grafico.serie = SerieDiaria();
     VisaoGrafico& v = j.grafico.visao;
     v.Co = Co, v.Cf = kBarrasDiarias, v.Dias = kBarrasDiarias;

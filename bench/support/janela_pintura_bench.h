@@ -42,11 +42,10 @@ inline const Sessao& SessaoPintura() {
   return s;
 }
 
-inline void MontaJanelaPintura(JanelaPintura& j, ExecucaoBusca& busca, int visiveis, bool estudos) {
+inline void MontaJanelaPintura(JanelaPintura& j, int visiveis, bool estudos) {
   static const MarcacaoDaEstrategia marcacao;
-  j.marcacao = &marcacao;
+  j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
   j.sessao = &SessaoPintura();
-  j.busca = &busca;
   static ServicoAcoes acoes;
   j.acoes = &acoes;
   j.GraficoPronto = true;

@@ -7,10 +7,9 @@ namespace qv {
 
 bool SimuladorDaJanela::Aberto() const { return false; }
 
-// A list search keeps the trade list its steps write.
+// A list search keeps the trade list its steps write (the list says so).
 void ParteSimulador::Executa(ContextoPintura& c) const {
-  if (c.busca.SuprimeLogMLP) return;
-  ApagaSinalMLP(ListaMLPDoProcesso(), ArquivoMLP(c.j.grafico.valores.janela));
+  ApagaSinalMLPNaPintura(ListaMLPDoProcesso(), ArquivoMLP(c.j.grafico.valores.janela));
 }
 
 }  // namespace qv

@@ -208,11 +208,16 @@ std::string LinhaComandoEmail(std::string_view token, std::string_view destinata
   return linha;
 }
 
+FlechaDoSinal FlechaDoContexto(const ContextoSinal& c) {
+  const FlechaDoSinal* f = c.partes ? c.partes->Procura<FlechaDoSinal>() : nullptr;
+  return f ? *f : FlechaDoSinal{};
+}
+
 void TransmiteSinalAluguel(const ContextoSinal& c, bool compra, int guarda) {
   EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
   ServicoAcoes& acoes = *c.acoes;
   const SerieBarras& serie = *c.serie;
-  const ValoresEstrategia& e = *c.estrategia;
+  const FlechaDoSinal e = FlechaDoContexto(c);
   const int n = c.n > 0 ? c.n : serie.n();
   if (guarda <= 0) guarda = n;
   const std::string lado = compra ? "C" : "V";
@@ -299,8 +304,9 @@ void EmailDoLado(const ContextoSinal& c, bool compra) {
   ServicoAcoes& acoes = *c.acoes;
   ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
   const std::string descricao = programa.DescreveEstrategia(c.janela, false);
+  const double flecha = FlechaDoContexto(c).RbtFlecha;
   EnviaEmailAlerta(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
-                                     SimboloSemDolar(c.ticker), TextoNumero(CentesimosPar(e.RbtFlecha)),
+                                     SimboloSemDolar(c.ticker), TextoNumero(CentesimosPar(flecha)),
                                      TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),
                    acoes, programa, *c.relogio, c.janela);
   disp = n + 1;

@@ -10,12 +10,24 @@
 // those that depend on a request's outcome, which change when its result is
 // reported back.
 #include "chart/carga/sinais_janela.h"
+#include "chart/pintura/estados_partes.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace qv {
+
+// The robot's arrow of a chart window: the price of the latest signal the
+// strategy acted on or of the robot's gain target, and its bar; the robot's
+// orders, the rental broadcast and the alert mails take their price from it.
+// Kept with the window (EstadosDasPartes); 0 until a signal sets it.
+struct FlechaDoSinal {
+  double RbtFlecha = 0;
+  double RbtFlechaN = 0;
+};
+// The arrow the actions of `contexto`'s window read; 0 when it keeps none.
+FlechaDoSinal FlechaDoContexto(const ContextoSinal& contexto);
 
 // The signal-rental link, one per process (shared by its chart windows).
 struct EstadoAluguel {

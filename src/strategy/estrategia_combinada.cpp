@@ -3,7 +3,9 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "platform/registro.h"
+#include "strategy/busca_lista_pintura.h"
 #include "strategy/execucao/passe_combinado.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/registro_sinais.h"
 #include "studies/passo_compostos.h"
@@ -25,15 +27,12 @@ void PintaEstrategiaCombinada(ContextoPintura& c) {
   if (!p.estado || !registro || !EstrategiaAplicada(c)) return;
   const ResultadoPasseCombinado r =
       ProcessaStratX(*p.serie, *p.cfg, {&p.estado->TipoSinal, &p.estado->RegistrosEstrat},
-                     c.busca.ListaBusca.rfind("OK.", 0) == 0);
+                     BuscaEmCurso(c));
   for (const MarcadorSinal& m : r.marcadores) DesenhaMarcador(c, *registro, m);
   ValoresEstrategia& e = c.j.estrategia;
   e.ListaSinais += r.SinaisEstrategia;
   // The robot's arrow follows every transition, on screen or not.
-  if (r.RbtFlechaN > 0) {
-    e.RbtFlecha = r.RbtFlecha;
-    e.RbtFlechaN = r.RbtFlechaN;
-  }
+  if (r.RbtFlechaN > 0) c.j.partes.De<FlechaDoSinal>() = {r.RbtFlecha, static_cast<double>(r.RbtFlechaN)};
   // The back-test and the runs read the strategy's transitions.
   p.estado->sinais.insert(p.estado->sinais.end(), r.sinais.begin(), r.sinais.end());
   p.estado->RegistrosMLP.insert(p.estado->RegistrosMLP.end(), r.RegistrosMLP.begin(), r.RegistrosMLP.end());

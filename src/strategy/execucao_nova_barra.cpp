@@ -35,6 +35,7 @@ ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
   cs.janela = c.j.grafico.valores.janela;
   cs.ticker = c.j.grafico.tagTicker;
   cs.estrategia = &c.j.estrategia;
+  cs.partes = &c.j.partes;
   cs.guardas = c.j.guardas;
   cs.programa = c.j.programaSinal;
   // The window's robot, for the live update's actions as well as the paint's.
@@ -56,7 +57,7 @@ RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
   r.CV = j.estrategia.CV;
   r.janela = j.grafico.valores.janela;
   r.simbolo = j.grafico.tagTicker;
-  r.RbtFlecha = j.estrategia.RbtFlecha;
+  if (const FlechaDoSinal* f = j.partes.Procura<FlechaDoSinal>()) r.RbtFlecha = f->RbtFlecha;
   const SerieBarras& s = j.grafico.serie;
   const int n = s.n();
   if (n >= 1) r.fechN = s.Fech(n), r.dataN = s.Data(n);
@@ -67,7 +68,7 @@ RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
 void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, int barra) {
   if (!j.sinaisGrafico || !j.guardas) return;
   MeiosDoRobo m;
-  m.ordens = &OrdensRoboDaJanela(*j.sinaisGrafico);
+  m.ordens = &OrdensRoboDaJanela(j.partes);
   m.guardas = j.guardas;
   m.acoes = &acoes;
   m.programa = &ProgramaDoSinalOuSimples(j.programaSinal);
@@ -84,8 +85,7 @@ void AgeNoSinalDevido(ContextoPintura& c, const SinalDevido& s, bool combinada) 
   const int n = c.n();
   const int barraOrdem = combinada ? (s.retido ? n + 1 : n) : (e.AlarmeNewBar && e.AlarmeNewBarEntr ? n - 1 : n);
   // The order and the mail take the arrow of the signal they act on.
-  c.j.estrategia.RbtFlecha = s.preco;
-  c.j.estrategia.RbtFlechaN = s.barra;
+  c.j.partes.De<FlechaDoSinal>() = {s.preco, static_cast<double>(s.barra)};
   AcoesSinalNovo(ContextoSinalDaPintura(c), s.compra, s.barra, s.retido, barraOrdem);
 }
 

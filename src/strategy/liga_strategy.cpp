@@ -3,6 +3,7 @@
 #include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/acoes_sinal.h"
+#include "strategy/busca_lista_pintura.h"
 #include "strategy/estrategia_combinada.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/robo/ordens_robo_marcas.h"
@@ -50,22 +51,29 @@ class PassoOrdensRobo : public PassoPintura {
   MomentoPintura Momento() const override { return MomentoPintura::Fechamento; }
   int Ordem() const override { return 300; }
   void Executa(ContextoPintura& c) const override {
-    if (!c.j.controles.pVisivel || c.busca.PrefixoCache.empty()) return;
+    const MarcasRoboDaJanela* marcas = c.j.partes.Procura<MarcasRoboDaJanela>();
+    if (!c.j.controles.pVisivel || !marcas || marcas->PrefixoCache.empty()) return;
     for (int i = 1; i <= c.n(); ++i) pintura::Protegido([&] { DesenhaOrdemRobo(c, i); });
   }
 };
 
-// The chart's strategy and robot: the robot's panel and order marks on the
-// paint road, and what another symbol does to them.
+// The chart's strategy and robot: the registration of the window's
+// signals, the list search's early end, the robot's panel and order marks
+// on the paint road, and what another symbol does to them.
 class ParteEstrategia : public ParteJanela {
  public:
+  // The window's signals go to the strategy's registration; without the
+  // strategy folder a window registers none.
+  void Construida(JanelaDaParte& j) const override { j.estados.De<MarcacaoDaJanela>().marcacao = &marcacao_; }
   // A robot never trades a symbol it was not switched on for, not even in
   // the paint of the load that brings the new one.
   void AntesDaTroca(JanelaDaParte& j) const override { DesligaRoboNaTroca(j.comandos); }
   void SimboloTrocado(JanelaDaParte& j) const override { LargaEstrategiaNaTroca(j.comandos); }
-  std::vector<const PassoPintura*> Passos() const override { return {&painel_, &ordens_}; }
+  std::vector<const PassoPintura*> Passos() const override { return {&busca_, &painel_, &ordens_}; }
 
  private:
+  MarcacaoDaEstrategia marcacao_;
+  PassoBuscaEmLista busca_;
   PassoPainelRobo painel_;
   PassoOrdensRobo ordens_;
 };
@@ -94,7 +102,6 @@ class AluguelEncerradoPeloLayout : public AluguelDoLayout {
 }  // namespace
 
 void LigaStrategy(Registro& r) {
-  r.Cria<MarcacaoSinais, MarcacaoDaEstrategia>();
   r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>();
   r.Cria<AluguelDoLayout, AluguelEncerradoPeloLayout>();
   r.Requer<ProgramaDaBusca>("strategy");

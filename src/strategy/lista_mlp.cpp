@@ -73,6 +73,10 @@ void ApagaSinalMLP(EstadoListaMLP& estado, const std::string& arquivo) {
   std::filesystem::remove(arquivo, erro);
 }
 
+void ApagaSinalMLPNaPintura(EstadoListaMLP& estado, const std::string& arquivo) {
+  if (!estado.guardadaPelaBusca) ApagaSinalMLP(estado, arquivo);
+}
+
 std::string LinhaMLP(char marcador, std::string_view carimbo, int barraEntrada, double maxima, double minima,
                      bool saida) {
   std::string l = "_";

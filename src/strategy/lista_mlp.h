@@ -17,11 +17,12 @@ std::string ArquivoMLP(int janela);
 
 // What the trade list keeps between lines of one search: the date of the
 // last line written, with a leading "S" while a rejected trade's lines pass
-// (the search empties it before it starts), and the list as the simulator
-// loaded it.
+// (the search empties it before it starts), the list as the simulator
+// loaded it, and whether a search is filling it (then no paint deletes it).
 struct EstadoListaMLP {
   std::string UltRegistroMLP;
   std::string TextoMLP;
+  bool guardadaPelaBusca = false;
 };
 
 // The process's trade list state.
@@ -41,6 +42,9 @@ bool GravaSinalMLP(std::string_view linha, std::string_view ListaBusca, std::str
 
 // Empties TextoMLP and deletes the file; a missing file is no error.
 void ApagaSinalMLP(EstadoListaMLP& estado, const std::string& arquivo);
+// What a chart paint does to its window's list: the same, unless a search
+// is filling the list.
+void ApagaSinalMLPNaPintura(EstadoListaMLP& estado, const std::string& arquivo);
 
 // One trade as the simulator reads it from the list: its entry bar and
 // each bar's high and low, from the entry line on.

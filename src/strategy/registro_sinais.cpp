@@ -7,6 +7,7 @@
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/signals/mascaras_estrategia.h"
 
@@ -146,8 +147,7 @@ class ServicoDaPintura : public ServicoPasseSinais {
     if (!c) return;
     ValoresEstrategia& e = c->j.estrategia;
     // The robot's arrow follows every executed signal, on screen or not.
-    e.RbtFlecha = static_cast<double>(s.precoCentavos) / 100;
-    e.RbtFlechaN = s.barra;
+    c->j.partes.De<FlechaDoSinal>() = {static_cast<double>(s.precoCentavos) / 100, static_cast<double>(s.barra)};
     if (naLista) e.ListaSinais += ItemListaSinais(s);
     if (aFavor) c->j.sinais.barraUltimaEntrada = s.barra;
     c->j.sinais.dataUltimoSinal = std::to_string(c->serie.Dia(s.barra));

@@ -139,7 +139,7 @@ void FigurasDaJanela::TracaTriangulo(ContextoPintura& c, const std::string& seq,
   for (size_t k = 0; k < 4; ++k) p[k] = {pivos[k].barra, pivos[k].preco};
   const QuadroFiguras q = QuadroDaPintura(c);
   const bool analista = CodigoNaLista(c.sessao.Log_Codigo, c.j.config.Le(kAplicacao, "Codigos", "Analistas"));
-  const bool strat = c.j.Strat || c.j.estrategia.Strat;
+  const bool strat = EstrategiaAplicada(c);
   const bool negocia = analista && strat && estrategiaUsaTriangulos;
   const FaixaTriangulo faixa = FaixaDoTriangulo(q, negocia);
   const std::optional<FiguraTriangulo> f = FiguraDoTriangulo(q, faixa, seq, p);

@@ -69,7 +69,7 @@ void PassagemSinaisELinhas(QuadroOscilador& q, std::span<const DecisaoOsc> leitu
   const int n = std::min(q.N(), static_cast<int>(leitura.size()) - 1);
   // While the readings leave the pane's canvas alone, its lines wait in one
   // batch and are drawn after them, in the same order as bar by bar.
-  const bool esperam = !q.Pintura().j.marcacao->TocaPainel(q.Pintura(), q.Painel());
+  const bool esperam = !LeituraTocaPainel(q.Pintura(), q.Painel());
   thread_local LoteLinhas lote;
   lote.Limpa();
   const auto desenhaLote = [&] {

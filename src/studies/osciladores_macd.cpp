@@ -113,7 +113,7 @@ void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, std::
   // Without the histogram's boxes between them, and while the readings
   // leave the pane alone, the two lines wait in one batch, each segment in
   // its own pen, and are drawn after the bars in the same order.
-  const bool esperam = linhas && !histograma && !c.j.marcacao->TocaPainel(c, k);
+  const bool esperam = linhas && !histograma && !LeituraTocaPainel(c, k);
   thread_local LoteLinhas lote;
   lote.Limpa();
   const auto desenhaLote = [&] {

@@ -71,8 +71,7 @@ class AcoesSinal : public ::testing::Test {
     e_.Strat = true;
     e_.AlarmeNewBar = true;
     e_.AlarmeC = e_.AlarmeV = true;
-    e_.RbtFlecha = 10.25;
-    e_.RbtFlechaN = 2;
+    partes_.De<FlechaDoSinal>() = {10.25, 2};
   }
   void TearDown() override {
     relogio_.Avanca(5000);
@@ -86,6 +85,7 @@ class AcoesSinal : public ::testing::Test {
     c.janela = 3;
     c.ticker = "PETR4$";
     c.estrategia = &e_;
+    c.partes = &partes_;
     c.guardas = guardas_;
     c.aluguel = &aluguel_;
     c.programa = &sinal_.programa;
@@ -98,6 +98,7 @@ class AcoesSinal : public ::testing::Test {
   ServicoAcoes acoes_;
   SerieBarras serie_;
   ValoresEstrategia e_;
+  EstadosDasPartes partes_;
   std::shared_ptr<GuardasSinal> guardas_ = std::make_shared<GuardasSinal>();
   EstadoAluguel aluguel_;
   std::vector<std::string> ordens_, emails_, sons_, mostrados_;
@@ -259,7 +260,7 @@ TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
   aluguel_.AluguelCodigo = "R../../x";
   aluguel_.AlugaCod = "AUT";
   std::filesystem::create_directories(pasta_.PastaPrograma() + "/Ordens/Robo/20160315");
-  e_.RbtFlechaN = 0;  // arrow too old: the close of bar n - 1
+  partes_.De<FlechaDoSinal>().RbtFlechaN = 0;  // arrow too old: the close of bar n - 1
   e_.ListaSinais = "Vend-15/03/16 10:05-1050_";
 
   AcoesNovaBarraIntraday(Contexto());

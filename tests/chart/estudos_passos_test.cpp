@@ -45,7 +45,7 @@ struct Pintura {
   std::unique_ptr<ContextoPintura> c;
 
   Pintura(const std::vector<std::array<double, 4>>& barras, int Co, int Cf, double minimo, double maximo) {
-    j.marcacao = &marcacao;
+    j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     j.acoes = &acoes;
     int dia = 1, mes = 1;
     for (const auto& b : barras) {
@@ -73,7 +73,7 @@ struct Pintura {
   // A bought strategy applied to the chart that trades the study of the
   // price pane's own slot alone: its executed signals go to ListaSinais.
   void Estrategia() {
-    j.Strat = j.estrategia.Strat = true;
+    j.estrategia.Strat = true;
     j.estrategia.CV = 0;
     MascarasEstrategia& m = sinaisGrafico.registro.mascaras;
     m.MascaraCompra[3] = m.MascaraVenda[3] = 1;

@@ -90,6 +90,7 @@ TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
   LigaSimulator(r);
   const PassosPintura passos = PassosDasPartes(r);
   const std::pair<const char*, MomentoPintura> estrada[] = {
+      {"estrategia", MomentoPintura::Inicio},                // the list search's early end
       {"simulador", MomentoPintura::AntesTitulo},
       {"ordens_grafico", MomentoPintura::AntesTitulo},
       {"estrategia", MomentoPintura::AntesBarras},           // the robot panel
@@ -122,10 +123,10 @@ TEST(PassosPintura, ListaDoSimuladorApagadaForaDaBusca) {
     t.j.grafico.serie = teste::SerieDiaria(30);
     t.Visao(1, 30);
     t.j.passos = PassosDasPartes(r);
-    t.busca.SuprimeLogMLP = busca;
     const std::string arquivo = ArquivoMLP(t.j.grafico.valores.janela);
     teste::GravaArquivo(arquivo, "_E(202403150000)[5]Ma1Mi1\r\n");
     ListaMLPDoProcesso().TextoMLP = "_E(202403150000)[5]Ma1Mi1";
+    ListaMLPDoProcesso().guardadaPelaBusca = busca;
     CanvasGravador c(600, 400);
     DisplayGrap(t.j, c);
     EXPECT_EQ(std::filesystem::exists(arquivo), busca) << busca;

@@ -62,7 +62,7 @@ struct Janela {
   std::vector<std::string> chamadas;   // services called
 
   explicit Janela(const Relogio& relogio = teste::RelogioDaMaquina()) : janela(relogio) {
-    janela.marcacao = &marcacao;
+    janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     janela.grafico.valores.janela = 2;
     janela.grafico.tagTicker = "PETR4";
     janela.sinaisGrafico = &estado;
@@ -357,8 +357,7 @@ class ExecucaoNovaBarra : public ::testing::Test {
     e.chkCEmail = e.chkVEmail = true;
     e.CEmail = "c@x";
     e.VEmail = "v@x";
-    e.RbtFlecha = 30;
-    e.RbtFlechaN = 9;
+    j_.janela.partes.De<FlechaDoSinal>() = {30, 9};
     relogio_.Define({2016, 3, 10, 12, 0, 0, 0});
   }
 
@@ -675,7 +674,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.janela.guardas->DefineSentidoEnviado(4, 'C');
   j.janela.guardas->DefineSentidoEnviado(6, 'V');
   j.janela.guardas->DefineSentidoEnviado(8, 'C');
-  OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.estado);
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.janela.partes);
   ordens.Altera(4)->IdOrdem = "A4";
   ordens.Altera(4)->QtdeOrdem = "300";
   ordens.Altera(6)->IdOrdem = "A6";
@@ -742,7 +741,7 @@ TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
   ContextoPintura c(j.janela, j.canvas);
   j.janela.definicao.RbtOK = true;
   j.janela.guardas->DefineSentidoEnviado(6, 'C');
-  OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.estado);
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.janela.partes);
   ordens.Altera(6)->IdOrdem = "A6";
   ordens.UltIdOrdem = "A6";
   j.janela.definicao.robo.RbtDesativa = 1;
@@ -757,7 +756,7 @@ TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
 
 // Each window keeps its own record, from one paint to the next.
 TEST(OrdemRobo, CadaJanelaGuardaSuasOrdens) {
-  EstadoSinaisGrafico a, b;
+  EstadosDasPartes a, b;
   OrdensRoboDaJanela(a).Altera(3)->IdOrdem = "A3";
   OrdensRoboDaJanela(a).UltIdOrdem = "A3";
   EXPECT_EQ(OrdensRoboDaJanela(a).Le(3).IdOrdem, "A3");
@@ -798,7 +797,7 @@ struct JanelaCompleta {
   std::map<std::string, std::string> config;
 
   JanelaCompleta() {
-    janela.marcacao = &marcacao;
+    janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     janela.acoes = &acoes;
     estado.extensoes = &servicos.Extensoes();
     LigaPaineisAuxiliares(passos);
@@ -833,7 +832,7 @@ struct JanelaCompleta {
     v.Dias = v.Cf;
     v.Minimo = 15;
     v.Maximo = 25;
-    janela.estrategia.Strat = janela.Strat = true;
+    janela.estrategia.Strat = true;
     MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
                                        {false, false, false, true}, {false, false, false, true});
     // The price pane's custom study: buys on a rising close, sells on a

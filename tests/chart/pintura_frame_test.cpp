@@ -211,7 +211,7 @@ TEST(DisplayGrap, RecusaSemEscalaSemInicializacaoOuSemVisao) {
     v.Maximo = k.maximo;
     v.Minimo = k.minimo;
     v.Co = k.co;
-    t.j.Strat = k.strat;
+    t.j.estrategia.Strat = k.strat;
     t.j.GraficoPronto = k.pronto;
     CanvasGravador c(600, 400);
     const ResultadoPintura r = DisplayGrap(t.j, c);
@@ -423,40 +423,22 @@ TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {
   EXPECT_EQ(t.j.sinais.marcas, std::vector<int8_t>(31, 0));
 }
 
-TEST(Display_Bars, BuscaEmListaPintaCadaPassoUmaVez) {
+TEST(Display_Bars, UmPassoDoInicioEncerraAPintura) {
   JanelaTeste t;
   t.j.grafico.serie = teste::SerieDiaria(30);
   t.Visao(20, 30);
-  t.busca.ListaBusca = "OK.";
-  t.busca.IdOtimizacao = "B1";
-  t.config[JanelaTeste::Chave("TarimbaID", "B1", "Ni")] = "3";
   Registro r;
   r.Liga(t);
-
-  CanvasGravador c1(600, 400);
-  DisplayGrap(t.j, c1);
-  EXPECT_EQ(t.busca.ListaBusca, "OK.-PETR4.D.3-");
-  // The view covers the whole series whatever the zoom.
-  EXPECT_EQ(t.j.grafico.visao.Co, 1);
-  EXPECT_EQ(t.j.grafico.visao.Cf, 30);
-  EXPECT_EQ(t.j.grafico.visao.Dias, 30);
-
-  // The same step again: the paint ends before the state reset.
-  r.passos.clear();
+  PassoFalso inicio{MomentoPintura::Inicio};
+  inicio.f = [](ContextoPintura& c) { c.encerrada = true; };
+  t.j.passos.insert(t.j.passos.begin(), &inicio);
   t.j.estrategia.ListaSinais = "guardada";
-  CanvasGravador c2(600, 400);
-  DisplayGrap(t.j, c2);
+  CanvasGravador c(600, 400);
+  DisplayGrap(t.j, c);
+  // Nothing after it: no state reset, no step, no bar.
   EXPECT_TRUE(r.passos.empty());
   EXPECT_EQ(t.j.estrategia.ListaSinais, "guardada");
-  EXPECT_EQ(Conta(c2, "DefineCorPreenchimento(&H00C000)"), 0u);
-  EXPECT_EQ(t.busca.ListaBusca, "OK.-PETR4.D.3-");
-
-  // A new step number paints again; a missing one ends the item with ".-".
-  t.config[JanelaTeste::Chave("TarimbaID", "B1", "Ni")] = "4";
-  DisplayGrap(t.j, c2);
-  t.config.clear();
-  DisplayGrap(t.j, c2);
-  EXPECT_EQ(t.busca.ListaBusca, "OK.-PETR4.D.3--PETR4.D.4--PETR4.D.-");
+  EXPECT_EQ(Conta(c, "DefineCorPreenchimento(&H00C000)"), 0u);
 }
 
 TEST(Display_Bars, SemSimboloSoTituloEOrdens) {

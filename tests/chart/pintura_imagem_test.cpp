@@ -153,7 +153,7 @@ TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
   };
   auto prepara = [&](JanelaTeste& t) {
     Diario(t);
-    t.j.Strat = true;
+    t.j.estrategia.Strat = true;
     // The strategy trades the Parabolic SAR on its own-signal slot.
     t.j.menus.mnuEstudos[9] = true;
     t.j.parametros.MCompVendParab = true;

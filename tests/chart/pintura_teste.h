@@ -66,10 +66,9 @@ inline SerieBarras SerieIntraday(int dias, int porDia) {
 class JanelaTeste {
  public:
   JanelaTeste() {
-    j.marcacao = &marcacao;
+    j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     sessao.ModoTeste = "Teste";
     j.sessao = &sessao;
-    j.busca = &busca;
     j.acoes = &acoes;
     j.servicos = &servicos;
     j.GraficoPronto = true;
@@ -118,7 +117,6 @@ class JanelaTeste {
 
   MargemGuardada margem;  // paints as a window before its first measurement
   Sessao sessao;
-  ExecucaoBusca busca;
   ServicoAcoes acoes;
   std::map<std::string, std::string> config;
   int gravacoes = 0;

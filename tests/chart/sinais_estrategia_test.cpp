@@ -4,6 +4,7 @@
 
 #include "platform/canvas_gravador.h"
 #include "platform/canvas_nulo.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/registro_sinais.h"
 
 #include "strategy/signals/mascaras_estrategia.h"
@@ -62,7 +63,7 @@ struct Cenario {
   ContextoPintura c;
 
   explicit Cenario(Canvas* canvas = nullptr) : c((janela.acoes = &acoes, janela), canvas ? *canvas : nulo) {
-    janela.marcacao = &marcacao;
+    janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     janela.grafico.serie = SerieDiaria({10, 11, 12.345, 13, 14, 15, 16, 17, 18, 19});
     VisaoGrafico& v = janela.grafico.visao;
     v.Co = 0;
@@ -122,7 +123,7 @@ TEST(SinaisEstrategia, CombinacaoDeSlotsNaoEntraNaLista) {
   Percorre(s.c, "CCV", 0);
   EXPECT_EQ(s.lista(), "");
   // The latest signal is still known to the newest-bar actions.
-  EXPECT_EQ(s.janela.estrategia.RbtFlechaN, 3);
+  EXPECT_EQ(s.janela.partes.De<FlechaDoSinal>().RbtFlechaN, 3);
 }
 
 TEST(SinaisEstrategia, CadaPinturaRecomecaAsMarcas) {

@@ -106,7 +106,7 @@ struct GraficoEstudosPers {
 
   // `barras` daily bars, the last `visiveis` of them in view.
   GraficoEstudosPers(int barras, int visiveis) {
-    j.marcacao = &marcacao;
+    j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     j.acoes = &acoes;
     extensoes.Registra<ProgramaDaBusca>(busca);
     LigaEstudosPersDoPainel(extensoes, estudosPers);

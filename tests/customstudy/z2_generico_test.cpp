@@ -229,7 +229,7 @@ TEST(Z2Generico, PassePintadoIgualAoPasseSemJanela) {
     m.MascaraCompra[static_cast<size_t>(painel)] = m.MascaraVenda[static_cast<size_t>(painel)] = 1;
     cena.sinaisGrafico.registro.SaiCV = true;
     teste::MarcacaoGravada gravada;
-    cena.j.marcacao = &gravada;
+    cena.j.partes.De<MarcacaoDaJanela>().marcacao = &gravada;
     cena.etapas.comRegras = true;
     int Index = painel;
     z2_Generico(*cena.c, cena.c->W, "Meu Estudo", Index, cena.etapas, cena.janela);

@@ -137,7 +137,7 @@ std::vector<std::pair<int, std::string>> SinaisDaAnalise(
   p.dados.ConfigAnal = "A000TT";
   p.config["Codigos|Analistas"] = "12; 77";
   p.j.sessao = &sessao;
-  p.j.Strat = true;
+  p.j.estrategia.Strat = true;
   p.j.estrategia.CV = CV;
   ServicoAcoes acoes;
   p.j.acoes = &acoes;

@@ -282,8 +282,8 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   // The steps of the folders above the chart, in road order, and the
   // portfolio that marks the daily loads.
   const PassosPintura& passos = j->Pintura().passos;
-  ASSERT_EQ(passos.size(), 14u);
-  EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AntesTitulo);
+  ASSERT_EQ(passos.size(), 15u);
+  EXPECT_EQ(passos.front()->Momento(), MomentoPintura::Inicio);
   EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
   EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));
 
@@ -327,7 +327,7 @@ TEST_F(RaizPrograma, TheFirstStartAppliesTheFirstPanesStudyAsTheStrategy) {
   EXPECT_TRUE(j->findChild<QFrame*>("P2_0")->isVisible());
   EXPECT_EQ(j->findChild<QLabel*>("lblTituloP2_0")->text().toStdString(), ". Acumulação Estatística (21)");
   JanelaPintura& p = j->Pintura();
-  EXPECT_TRUE(p.Strat && p.estrategia.Strat);
+  EXPECT_TRUE(p.estrategia.Strat);
   const RegistroSinais& r = p.sinaisGrafico->registro;
   EXPECT_EQ(r.mascaras.MascaraCompra, (std::array<int, 4>{1, 2, 2, 2}));
   EXPECT_EQ(r.mascaras.MascaraVenda, (std::array<int, 4>{1, 2, 2, 2}));

@@ -126,7 +126,7 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     }
     GravaConfig(kAplicacao, "P2(" + std::to_string(c.painel) + ")", "1-1", ": " + nome + "{[" + c.parametros + "]}");
     JanelaPintura& j = g.j;
-    j.Strat = j.estrategia.Strat = true;
+    j.estrategia.Strat = true;
     j.estrategia.CV = c.CV;
     DefinicaoEstrategia& d = j.definicao;
     d.Strat = true;
@@ -180,7 +180,7 @@ TEST(CorridaEstudoPers, OtimizacaoIgualEmUmaEEmVariasThreads) {
   // rows of a grid are those of a serial run, in the same order.
   teste::PastaTemporaria pasta;
   teste::GraficoEstudosPers g(300, 300);
-  g.j.Strat = g.j.estrategia.Strat = true;
+  g.j.estrategia.Strat = true;
   g.Pinta();
   const SlotCorrida slot = SlotDoEstudo(2, "Momento", AjusteDoEstudo(2, "Momento", g.j), 0);
   ASSERT_NE(slot.fonte, nullptr);
@@ -229,7 +229,7 @@ TEST(CorridaEstudoPers, AjusteQueNaoEEstudoNaoDaFonte) {
   // refuses the run rather than reading another study.
   teste::PastaTemporaria pasta;
   teste::GraficoEstudosPers g(200, 200);
-  g.j.Strat = g.j.estrategia.Strat = true;
+  g.j.estrategia.Strat = true;
   g.Pinta();
   const std::string ajuste = AjusteDoEstudo(2, "Momento", g.j);
   ASSERT_FALSE(ajuste.empty());
@@ -253,7 +253,7 @@ TEST(CorridaEstudoPers, EstudoComDadosDeForaRecusaACorrida) {
                 "@Graf@2@@Var1@10@@Linha1@" + teste::LinhaFuncao("Um", "MMS[Fe_A; Var1]", "Verde") + "@@Linha2@" +
                     teste::LinhaFuncao("Dois", std::string(leitura) + " + 0", "Azul") +
                     "@@Compra1@Linha 1_> (Maior)_Linha 2_@");
-    g.j.Strat = g.j.estrategia.Strat = true;
+    g.j.estrategia.Strat = true;
     DefinicaoEstrategia& d = g.j.definicao;
     d.Strat = true;
     d.MComp = d.MVend = {0, 0, 1, 0};

@@ -117,7 +117,7 @@ struct GraficoComMACD {
     LigaPassoCompostos(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
-    t.j.marcacao = &marcacao;
+    t.j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = c.passeio ? teste::SeriePasseio(700) : teste::SerieOnda(700, 0.4);
     t.j.grafico.tagTicker = "DEMO4";
@@ -134,7 +134,7 @@ struct GraficoComMACD {
         EscreveEstudoPainel(e);
     t.j.controles.p2Mostrado[0] = true;
     if (*c.modoDMI) t.config[teste::JanelaTeste::Chave(kAplicacao, "Pref", "mnuConfigDMI")] = c.modoDMI;
-    t.j.Strat = t.j.estrategia.Strat = true;
+    t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
     t.j.parametros.Atenue = c.atenue;
     DefinicaoEstrategia& d = t.j.definicao;

@@ -123,7 +123,7 @@ struct GraficoComEstudoDePreco {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
-    t.j.marcacao = &marcacao;
+    t.j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     t.j.passos = PassosDasPartes(estudos);
     t.j.passos.push_back(&toposEFundos.passo);
     t.j.passos = PassosNaOrdem(t.j.passos);
@@ -161,7 +161,7 @@ struct GraficoComEstudoDePreco {
       pref(kChaveHiLoP, c.pref[0]);
       pref(kChaveHiLoR, c.pref[1]);
     }
-    t.j.Strat = t.j.estrategia.Strat = true;
+    t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
     DefinicaoEstrategia& d = t.j.definicao;
     (sar     ? t.j.parametros.MCompVendParab

@@ -62,7 +62,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
-    t.j.marcacao = &marcacao;
+    t.j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = Onda();
     t.Visao(kCo, kBarras);
@@ -181,11 +181,14 @@ TEST(FaixaSinais, OnlyTheBandSwitchLetsTheReadingsDrawOnTheirPane) {
   for (bool faixa : {false, true}) {
     w.t.j.menus.mnuFundoVerdeVermelho = faixa;
     for (int painel = 0; painel <= 2; ++painel) {
-      EXPECT_EQ(w.marcacao.TocaPainel(c, painel), faixa) << painel;
-      EXPECT_FALSE(MarcacaoSemEstrategia().TocaPainel(c, painel)) << painel;
+      EXPECT_EQ(LeituraTocaPainel(c, painel), faixa) << painel;
     }
-    EXPECT_FALSE(w.marcacao.TocaPainel(c, 3));
+    EXPECT_FALSE(LeituraTocaPainel(c, 3));
   }
+  // A window without the strategy's registration never touches a pane.
+  w.t.j.partes.De<MarcacaoDaJanela>().marcacao = nullptr;
+  w.t.j.menus.mnuFundoVerdeVermelho = true;
+  for (int painel = 0; painel <= 3; ++painel) EXPECT_FALSE(LeituraTocaPainel(c, painel)) << painel;
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ TEST_F(Lista, SoDuranteABuscaENaPastaQueFalta) {
   ApagaSinalMLP(estado, arquivo);  // a missing file is no error
 }
 
+TEST_F(Lista, APinturaNaoApagaOQueABuscaEnche) {
+  ASSERT_TRUE(Grava("_E(202403150000)[5]Ma1Mi1"));
+  estado.guardadaPelaBusca = true;
+  ApagaSinalMLPNaPintura(estado, arquivo);
+  EXPECT_TRUE(std::filesystem::exists(arquivo));
+  estado.guardadaPelaBusca = false;
+  ApagaSinalMLPNaPintura(estado, arquivo);
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
+}
+
 TEST_F(Lista, OperacaoMaisAntigaCaiInteira) {
   ASSERT_TRUE(Grava("_E(202403150000)[5]Ma1Mi1"));
   ASSERT_TRUE(Grava("_S(202403200000)[5]Ma2Mi2#"));

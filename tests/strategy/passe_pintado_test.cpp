@@ -11,6 +11,7 @@
 #include "platform/canvas_gravador.h"
 #include "platform/numeros.h"
 #include "platform/registro.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/estrategia_combinada.h"
 #include "strategy/robo/ordens_robo.h"
 #include "strategy/registro_sinais.h"
@@ -99,13 +100,13 @@ struct GraficoPintado {
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.passos = PassosDasPartes(estudos);
-    t.j.marcacao = &gravada;
+    t.j.partes.De<MarcacaoDaJanela>().marcacao = &gravada;
     t.j.legendasEstudos = &dados;
     t.j.grafico.serie = std::move(serie);
     const int n = t.j.grafico.serie.n();
     t.Visao(n - 60, n);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
-    t.j.Strat = t.j.estrategia.Strat = true;
+    t.j.estrategia.Strat = true;
   }
   // Only slot k trades, both sides.
   void Slot(int k) {
@@ -237,7 +238,7 @@ TEST(PassePintado, MarcasEOrdensAlemDaBarra10000) {
   MarcaSinalVenda(c, 10002, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
   EXPECT_EQ(TipoDoSinal(c, 3, 10001), TipoSinalBarra::Zera);
   EXPECT_EQ(TipoDoSinal(c, 3, 10002), TipoSinalBarra::Venda);
-  OrdemRoboBarra& ordens = OrdensRoboDaJanela(g.sinais);
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(g.t.j.partes);
   ASSERT_TRUE(ordens.Altera(10002));
   ordens.Altera(10002)->IdOrdem = "A1";
   EXPECT_EQ(ordens.Le(10002).IdOrdem, "A1");
@@ -343,7 +344,7 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
     EXPECT_NE(impresso.find(FormataNumero(static_cast<double>(s.precoCentavos) / 100, 2, true)), std::string::npos)
         << s.barra;
   }
-  EXPECT_EQ(g.t.j.estrategia.RbtFlechaN, e->sinais.back().barra);
+  EXPECT_EQ(g.t.j.partes.De<FlechaDoSinal>().RbtFlechaN, e->sinais.back().barra);
   CanvasGravador P2(480, 320);
   ASSERT_TRUE(DisplayGrap(g.t.j, P2).pintou);
   EXPECT_EQ(g.t.j.estrategia.ListaSinais, lista);

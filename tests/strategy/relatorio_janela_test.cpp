@@ -40,7 +40,7 @@ struct RelJanCenario {
   ContextoPintura c{(janela.acoes = &acoes, janela), nulo};
 
   RelJanCenario(int inicio, const std::string& titulo) {
-    janela.marcacao = &marcacao;
+    janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     janela.grafico.serie = RelJanSerie(inicio, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
     janela.grafico.valores.titulo = titulo;
     janela.grafico.d0 = std::to_string(inicio);

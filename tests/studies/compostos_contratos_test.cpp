@@ -538,7 +538,7 @@ TEST(SinalContratosPainel, SemTelaOsMesmosSinais) {
       w->fonte.s.vendasAntigas[4] = "21@20230104103000";
       w->fonte.s.comprasAntigas[4] = "25@20230104150000";
       w->Estudo(estudo);
-      w->t.j.Strat = true;
+      w->t.j.estrategia.Strat = true;
     }
     tela.Pinta();
     semTela.t.j.P2 = {};

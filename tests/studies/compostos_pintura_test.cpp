@@ -104,7 +104,7 @@ struct CompJanela {
     ASSERT_TRUE(PinturaSemTela(t.j, kCompLarguraP, kCompAlturaP).pintou);
   }
   void Estrategia() {
-    t.j.Strat = true;
+    t.j.estrategia.Strat = true;
     auto& m = sinais.registro.mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};

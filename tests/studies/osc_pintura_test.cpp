@@ -90,7 +90,7 @@ struct Janela {
     ASSERT_TRUE(PinturaSemTela(t.j, kLarguraP, kAlturaP).pintou);
   }
   void Estrategia() {
-    t.j.Strat = true;
+    t.j.estrategia.Strat = true;
     auto& m = sinais.registro.mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};

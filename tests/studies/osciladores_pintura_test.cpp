@@ -80,7 +80,7 @@ struct Janela {
     ASSERT_TRUE(PinturaSemTela(t.j, kLarguraP, kAlturaP).pintou);
   }
   void Estrategia() {
-    t.j.Strat = true;
+    t.j.estrategia.Strat = true;
     auto& m = sinais.registro.mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};
@@ -251,7 +251,7 @@ TEST(OsciladoresPintura, FaixaDaEstrategiaSoNoPainelQueParticipa) {
   };
   EXPECT_TRUE(temFaixa(g[0]));
   EXPECT_FALSE(temFaixa(g[1]));
-  w.t.j.Strat = false;
+  w.t.j.estrategia.Strat = false;
   for (auto& c : g) c.ApagaChamadas();
   ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
   EXPECT_FALSE(temFaixa(g[0]));

@@ -30,7 +30,7 @@ struct PinturaAuto {
   std::unique_ptr<ContextoPintura> c;
 
   PinturaAuto(const SerieBarras& s, int Co, int Cf) {
-    j.marcacao = &marcacao;
+    j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     j.acoes = &acoes;
     j.grafico.serie = s;
     j.config.le = [this](std::string_view, std::string_view secao, std::string_view chave) {
@@ -60,7 +60,7 @@ struct PinturaAuto {
 
   // A bought strategy that trades the price pane's fourth study alone.
   void Estrategia() {
-    j.Strat = j.estrategia.Strat = true;
+    j.estrategia.Strat = true;
     j.estrategia.CV = 0;
     MascarasEstrategia& m = sinaisGrafico.registro.mascaras;
     m.MascaraCompra[3] = m.MascaraVenda[3] = 1;

@@ -610,6 +610,7 @@ struct Execucao {
     c.janela = v.janela;
     c.ticker = v.ticker;
     c.estrategia = j.estrategia;
+    c.partes = j.partes;
     c.guardas = j.guardas;
     c.programa = j.programaSinal;
     j.execucao->NovaBarraIntraday(c);

@@ -94,6 +94,7 @@ struct JanelaAtualizacao {
   int Cf = 0;              // last visible bar; 0 = the newest
   bool dolarUlt = false;   // mnuDolarUlt: dollar prices at the newest rate only
   ValoresEstrategia* estrategia = nullptr;  // null: no strategy
+  EstadosDasPartes* partes = nullptr;       // the window's parts' states, for the actions
   std::shared_ptr<GuardasSinal> guardas;
   ProgramaDoSinal* programaSinal = nullptr;  // null: the plain one
   // The signal execution (registered by the strategy folder); null: no

@@ -55,8 +55,6 @@ struct ValoresEstrategia {
   std::string CEmail, VEmail, CEmailTxt, VEmailTxt;
   // Registered signals: "Comp-<date text>-<price>_" / "Vend-...", bar order.
   std::string ListaSinais;
-  double RbtFlecha = 0;   // price of the latest signal arrow
-  double RbtFlechaN = 0;  // its bar
   // New-bar alarm of the strategy: fire on a new bar; fire on entries only;
   // the entry side (0 buys, otherwise sells).
   bool AlarmeNewBar = false, AlarmeNewBarEntr = false;
@@ -135,6 +133,7 @@ void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal&
 
 class Relogio;
 struct EstadoAluguel;  // the signal-rental link (strategy/acoes_sinal.h)
+class EstadosDasPartes;  // chart/pintura/estados_partes.h
 
 // One chart window as the actions see it.
 struct ContextoSinal {
@@ -151,6 +150,9 @@ struct ContextoSinal {
   int janela = 1;
   std::string ticker;  // the ticker box's tag; "$" marks a dollar chart
   ValoresEstrategia* estrategia = nullptr;
+  // What the folders above the chart keep of this window (the robot's
+  // arrow among them); null: nothing kept.
+  EstadosDasPartes* partes = nullptr;
   // Shared so that a result reported after the window closed finds nothing.
   std::shared_ptr<GuardasSinal> guardas;
   EstadoAluguel* aluguel = nullptr;  // null: the process's

@@ -37,7 +37,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   d.VEmail = e.VEmail;
   d.CEmailTxt = e.CEmailTxt;
   d.VEmailTxt = e.VEmailTxt;
-  d.Strat = e.Strat || j.Strat;
+  d.Strat = e.Strat;
   const ParametrosEstrategia& p = j.parametros;
   d.MCompVendDidi = p.MCompVendDidi;
   d.MCompVendLT = p.MCompVendLT;
@@ -103,7 +103,6 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   e.CEmailTxt = d.CEmailTxt;
   e.VEmailTxt = d.VEmailTxt;
   e.Strat = d.Strat;
-  j.Strat = d.Strat;
   ParametrosEstrategia& p = j.parametros;
   p.MCompVendDidi = d.MCompVendDidi;
   p.MCompVendLT = d.MCompVendLT;

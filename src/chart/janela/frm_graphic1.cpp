@@ -644,9 +644,6 @@ void frmGraphic1::LigaServicos() {
   // their steps on the paint road.
   partes_ = PartesRegistradas(servicos_.extensoes);
   pintura_.passos = PassosDasPartes(partes_);
-  // The strategy's registration of the studies' signals; without the
-  // strategy folder a window registers none.
-  if (const MarcacaoSinais* m = servicos_.extensoes.Procura<MarcacaoSinais>()) pintura_.marcacao = m;
   estado_.marcasCarteira = servicos_.extensoes.Procura<MarcasCarteiraCarga>();
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the

@@ -88,6 +88,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.estado = atualizacao_.get();
   j.Cf = estado_.visao.Cf;
   j.estrategia = &pintura_.estrategia;
+  j.partes = &pintura_.partes;
   j.guardas = pintura_.guardas;
   j.programaSinal = pintura_.programaSinal;
   j.execucao = servicos_.extensoes.Procura<ExecucaoSinais>();

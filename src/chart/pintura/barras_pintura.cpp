@@ -42,22 +42,6 @@ bool MarcadorVivo(const ContextoPintura& c) {
   return (c.j.SessaoOnLine || c.sessao.ModoTeste != "Teste") && v.Cf >= c.n() && !c.j.menus.gravar;
 }
 
-// List search: each (symbol, period, search step) is painted once. False
-// when this one was painted already.
-bool ChaveBusca(ContextoPintura& c) {
-  std::string& lista = c.busca.ListaBusca;
-  if (!lista.starts_with("OK.")) return true;
-  const std::string passo = c.j.config.Le("TarimbaID", c.busca.IdOtimizacao, "Ni");
-  const std::string item = "-" + c.j.grafico.tagTicker + "." + ChavePeriodo(c) + "." + passo + "-";
-  if (lista.find(item) != std::string::npos) return false;
-  lista += item;
-  VisaoGrafico& v = c.visao;
-  v.Co = 1;
-  v.Cf = c.n();
-  v.Dias = c.n();
-  return true;
-}
-
 void ZeraEstadoPintura(ContextoPintura& c) {
   EstadoSinaisPintura& s = c.j.sinais;
   s.marcas.assign(static_cast<size_t>(c.n()) + 1, 0);
@@ -320,12 +304,8 @@ void Display_Bars(ContextoPintura& c) {
   MenusPintura& m = c.j.menus;
   const ServicosPintura& g = *c.j.servicos;
 
-  bool segue = true;
-  Protegido([&] { segue = ChaveBusca(c); });
-  if (!segue) {
-    c.encerrada = true;
-    return;
-  }
+  PassosDoMomento(c, MomentoPintura::Inicio);
+  if (c.encerrada) return;
   Protegido([&] { ZeraEstadoPintura(c); });
   c.comprado = c.vendido = false;
   Protegido([&] { c.linhasDia = c.j.config.Le(kAplicacao, kSecaoPref, kChaveFundoIntraVert).empty(); });

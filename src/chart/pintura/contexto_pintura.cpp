@@ -34,11 +34,6 @@ const ServicosPintura& PinturaSemJanela() {
   return servicos;
 }
 
-ExecucaoBusca& BuscaDoProcesso() {
-  static ExecucaoBusca busca;
-  return busca;
-}
-
 std::string ConfigPintura::Le(std::string_view app, std::string_view secao, std::string_view chave) const {
   if (le) return le(app, secao, chave);
   return LeConfig(app, secao, chave);
@@ -63,7 +58,6 @@ ContextoPintura::ContextoPintura(JanelaPintura& janela, Canvas& canvas)
       visao(janela.grafico.visao),
       serie(janela.grafico.serie),
       sessao(janela.sessao ? *janela.sessao : SessaoAtual()),
-      busca(janela.busca ? *janela.busca : BuscaDoProcesso()),
       acoes(ServicoDaPintura(janela.acoes, "de ações")) {}
 
 }  // namespace qv

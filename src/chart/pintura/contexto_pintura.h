@@ -41,11 +41,8 @@ struct EstadoEstudosTendencia;
 struct EstadoEstudosVolume;
 struct EstadoSinaisGrafico;
 struct DadosLegendasEstudos;
-class MarcacaoSinais;
 class EstadoMarcacao;
 class Relogio;
-// The registration of a paint with no strategy folder: none (sinais_estrategia.h).
-const MarcacaoSinais& MarcacaoSemEstrategia();
 
 // Chart type buttons optGraf: 0 bars, 1 candles, 2 line; Nenhum draws no bar.
 enum class TipoGrafico : int { Nenhum = -1, Barra = 0, Candle = 1, Linha = 2 };
@@ -126,15 +123,6 @@ struct ParametrosEstrategia {
   bool booData = false;
   int DataEst = 0, DataEstF = 0;
 };
-
-// Module-level values of the strategy search of this process.
-struct ExecucaoBusca {
-  std::string ListaBusca;    // "OK." + painted items while a list search runs
-  std::string IdOtimizacao;  // section of TarimbaID holding "Ni"
-  bool SuprimeLogMLP = false;
-  std::string PrefixoCache;  // non-empty: robot order marks are drawn
-};
-ExecucaoBusca& BuscaDoProcesso();
 
 // Values that studies leave behind for the legends and other readers.
 struct ResultadosEstudos {
@@ -217,12 +205,9 @@ struct JanelaPintura {
   PassosPintura passos;
   // What those folders keep per window, their paint steps included.
   EstadosDasPartes partes;
-  // The strategy's registration of the studies' signals (sinais_estrategia.h).
-  const MarcacaoSinais* marcacao = &MarcacaoSemEstrategia();
   ConfigPintura config;
 
   bool GraficoPronto = false;  // the window finished its initialisation
-  bool Strat = false;          // a strategy is applied (as estrategia.Strat: either counts)
   bool atualizacaoEmCurso = false;  // the live update asked by a paint is running
   double xMax = 0, yMax = 0;   // right and bottom margins of the price pane
   Cor zqBlack = 0;             // theme foreground
@@ -230,7 +215,6 @@ struct JanelaPintura {
   // Session values; null: the process's.
   const Sessao* sessao = nullptr;
   bool SessaoOnLine = false;   // the access check with the service succeeded
-  ExecucaoBusca* busca = nullptr;  // null: the process's
   ServicoAcoes* acoes = nullptr;   // the program's action queue; a paint needs it
   ProgramaDoSinal* programaSinal = nullptr;  // the signal execution's program; null: the plain one
 
@@ -259,7 +243,6 @@ struct ContextoPintura {
   VisaoGrafico& visao;        // = j.grafico.visao (Co, Cf, Dias, ZZ, Maximo, Minimo, MaxVol, Fator)
   const SerieBarras& serie;   // = j.grafico.serie, bars 1 to n
   const Sessao& sessao;
-  ExecucaoBusca& busca;
   ServicoAcoes& acoes;
 
   // Private copies of open, close, high and low, entries 0 to n; the bar
@@ -283,7 +266,7 @@ struct ContextoPintura {
   bool enviaAcoes = true;
   // Set by the closing steps: run the live update once after this paint.
   bool atualizaDepois = false;
-  // The paint ended early (list-search item already painted, no symbol).
+  // The paint ended early (a step at the start ended it, no symbol).
   bool encerrada = false;
 
   int n() const { return serie.n(); }

@@ -1,7 +1,6 @@
 #pragma once
 // What the pane, composite and signal steps of the paint keep of a chart
-// window between paints, what the other folders' steps keep there, and the
-// studies of other subsystems they call. The window owns one and points JanelaPintura::sinaisGrafico at
+// window between paints, and the studies of other subsystems they call. The window owns one and points JanelaPintura::sinaisGrafico at
 // it; a window without one paints no pane study and registers no strategy.
 //
 // The studies (the oscillators, the custom-study runner, the composite
@@ -9,7 +8,6 @@
 // and are entries of the extension points of estudo_do_painel.h in the
 // program's registry (tests register fakes).
 #include "chart/pintura/contexto_pintura.h"
-#include "chart/pintura/estados_passos.h"
 #include "chart/pintura/sinais_estrategia.h"
 
 #include <array>
@@ -23,9 +21,6 @@ class Registro;
 
 struct EstadoSinaisGrafico {
   RegistroSinais registro;
-  // The other folders' paint steps' own state of this window (the robot's
-  // per-bar orders, strategy/robo/ordens_robo.h).
-  EstadosDosPassos estadosPassos;
   // The registry the studies named by caption and the price-pane studies
   // of the composite step are looked up in (estudo_do_painel.h); none for
   // a window outside the program (a strategy run), which paints none.

@@ -48,7 +48,7 @@ void DesenhaHiLo(ContextoPintura& c) {
   const VisaoGrafico& v = c.visao;
   const bool sinais = par.MCompVendHiLo;
   // With the strategy on, the signals cover the whole history.
-  const int inicio = c.j.Strat && sinais ? 1 : v.Co;
+  const int inicio = EstrategiaAplicada(c) && sinais ? 1 : v.Co;
   const size_t tam = static_cast<size_t>(c.n()) + 1;
   e.buf1.resize(tam), e.buf2.resize(tam), e.buf3.resize(tam);
   e.estadoHiLo.resize(tam), e.sinalHiLo.resize(tam);

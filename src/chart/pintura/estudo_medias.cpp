@@ -156,7 +156,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   CanetaMedia(c, (simples ? "Média Móvel Simples " : "Média Móvel Exponencial ") + std::to_string(k));
 
   const double fator = envelope ? FatorEnvelope(e.Envelopes, passo) : 1.0;
-  const int primeira = simples ? (c.j.Strat && c.j.parametros.MCompVendDidi ? 1 : v.Co)
+  const int primeira = simples ? (c.j.estrategia.Strat && c.j.parametros.MCompVendDidi ? 1 : v.Co)
                                : InicioMediaExponencial(e.PMME[k]);
   const std::vector<double>& valor = ValoresDaMedia(c, e, simples, k, primeira, fator);
   // The simple band is computed on the band; the exponential one is drawn

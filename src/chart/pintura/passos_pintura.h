@@ -1,9 +1,10 @@
 #pragma once
 // The paint steps that folders above the chart add to the paint road: the
-// simulator's trade list cleared, the chart's open orders, the robot status
-// panel, the automatic studies, the live last-price marker, the auxiliary
-// panes' study dispatch, the composite studies, the newest-bar signal
-// actions, the portfolio marks, the drawn objects, the robot's order marks.
+// list search's early end, the simulator's trade list cleared, the chart's
+// open orders, the robot status panel, the automatic studies, the live
+// last-price marker, the auxiliary panes' study dispatch, the composite
+// studies, the newest-bar signal actions, the portfolio marks, the drawn
+// objects, the robot's order marks.
 // Each step belongs to a window part of its folder (chart/janela/
 // parte_janela.h); the chart window hands the parts' steps to its paint
 // (JanelaPintura::passos) in road order, and the bar painter runs, at each
@@ -18,6 +19,9 @@ struct ContextoPintura;
 
 // Where on the road a step runs.
 enum class MomentoPintura {
+  // The paint's start, before its state is cleared: a step may end the paint
+  // there (ContextoPintura::encerrada) and the road stops before anything.
+  Inicio,
   AntesTitulo,  // the paint's state just cleared, before the window title and the early ends
   AntesBarras,  // the intraday day shading drawn, before the bar loop
   CadaBarra,    // inside the bar loop, each painted bar after its bar and pivot levels (ExecutaBarra)

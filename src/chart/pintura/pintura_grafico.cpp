@@ -471,7 +471,7 @@ ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes) 
   ResultadoPintura resultado;
   const VisaoGrafico& v = janela.grafico.visao;
   // With a strategy applied the paint runs even on a 0-0 scale.
-  if (v.Maximo == 0 && v.Minimo == 0 && !janela.Strat && !janela.estrategia.Strat) return resultado;
+  if (v.Maximo == 0 && v.Minimo == 0 && !janela.estrategia.Strat) return resultado;
   if (!janela.GraficoPronto) return resultado;
   if (v.Co == 0) return resultado;
 

@@ -4,9 +4,9 @@
 // MarcaSinalVenda or MarcaSinalZera for its pane. The registration itself
 // (the signal pass: day lock, combined-strategy rule, date range, day-trade
 // close, entry filters, stop rules, the executed signals and their markers)
-// is the strategy folder's: it implements MarcacaoSinais and registers it,
-// and the chart window hands it to its paint (JanelaPintura::marcacao). A
-// paint without it registers no signal and draws no marker.
+// is the strategy folder's: it implements MarcacaoSinais and its window part
+// hands it to each window's parts' states (MarcacaoDaJanela). A paint
+// without it registers no signal and draws no marker.
 //
 // Here stays what the painters, the study commands, the layouts and the
 // strategy window keep of the registration between paints: the slot masks,
@@ -83,8 +83,8 @@ struct RegistroSinais {
   std::array<int, 4> UltBarraMaster{};
 };
 
-// A strategy is applied to the chart (either of the window's two flags).
-inline bool EstrategiaAplicada(const ContextoPintura& c) { return c.j.Strat || c.j.estrategia.Strat; }
+// A strategy is applied to the chart.
+inline bool EstrategiaAplicada(const ContextoPintura& c) { return c.j.estrategia.Strat; }
 
 // The window's registration state (in its EstadoSinaisGrafico); null when
 // the window has none, and then no strategy takes part.
@@ -118,6 +118,16 @@ class MarcacaoSinais {
     return true;
   }
 };
+
+// The registration a window's signals go to, as the strategy's window part
+// left it in the window's EstadosDasPartes; none: a paint registers no
+// signal, draws no marker and never touches a pane.
+struct MarcacaoDaJanela {
+  const MarcacaoSinais* marcacao = nullptr;
+};
+
+// MarcacaoSinais::TocaPainel of the paint's registration; false without one.
+bool LeituraTocaPainel(const ContextoPintura& c, int painel);
 
 // The three registration routines, through the paint's MarcacaoSinais.
 // barra 1..n, painel 0..3; comprado and vendido are the caller's position,

@@ -22,8 +22,6 @@ OrdemBarra* OrdemRoboBarra::Altera(int barra) {
   return &ordens_[static_cast<size_t>(barra)];
 }
 
-OrdemRoboBarra& OrdensRoboDaJanela(EstadoSinaisGrafico& estado) {
-  return estado.estadosPassos.De<OrdemRoboBarra>(kPassoOrdensRobo);
-}
+OrdemRoboBarra& OrdensRoboDaJanela(EstadosDasPartes& partes) { return partes.De<OrdemRoboBarra>(); }
 
 }  // namespace qv

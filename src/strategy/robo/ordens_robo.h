@@ -3,17 +3,13 @@
 // keeps (OrdemRoboBarra), written when the robot sends an order and
 // refreshed at every paint from what the outside order router reports in
 // the settings store (strategy/robo/ordens_robo_marcas.h draws it).
-#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estados_partes.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv {
-
-// The paint step of the robot's order marks; the window's record is kept
-// under its id.
-inline constexpr std::string_view kPassoOrdensRobo = "ordens_robo";
 
 // Marker texts the robot writes in place of an order identifier.
 inline constexpr const char* kRoboDesativado = "Robô Desativado";
@@ -59,7 +55,7 @@ class OrdemRoboBarra {
   std::vector<OrdemBarra> ordens_;
 };
 
-// The record of the window whose paint state is `estado`.
-OrdemRoboBarra& OrdensRoboDaJanela(EstadoSinaisGrafico& estado);
+// The record of the window whose parts' states are `partes`.
+OrdemRoboBarra& OrdensRoboDaJanela(EstadosDasPartes& partes);
 
 }  // namespace qv

@@ -125,9 +125,10 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   // target and the rejection alert follow an order off screen too.
   const bool visivel = v.Dias > 0 && barra > v.Co && barra <= v.Cf;
   if (visivel) DesenhaSinal(ctx, 3, venda, cor, barra, true, {});
-  if (!ctx.j.sinaisGrafico) return;
-
-  OrdemRoboBarra& ordens = OrdensRoboDaJanela(*ctx.j.sinaisGrafico);
+  // No record yet: the window's robot never sent an order.
+  OrdemRoboBarra* registro = ctx.j.partes.Procura<OrdemRoboBarra>();
+  if (!registro) return;
+  OrdemRoboBarra& ordens = *registro;
   OrdemBarra* o = ordens.Altera(barra);
   if (!o || o->IdOrdem.empty()) return;
   if (o->IdOrdem != kRoboDesativado && o->IdOrdem != kOrdemDesativada) {
@@ -141,8 +142,9 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   if (o->StatusOrdem == "4") {
     const RegistroSinais* r = RegistroDaJanela(ctx);
     const double alvo = r ? AlvoGanhoOrdem(r->stops, ctx.j.estrategia.CV, ordens.PrecoEntrada) : 0;
-    ctx.j.estrategia.RbtFlecha = alvo;
-    if (alvo > 0) ctx.j.estrategia.RbtFlechaN = barra;
+    FlechaDoSinal& flecha = ctx.j.partes.De<FlechaDoSinal>();
+    flecha.RbtFlecha = alvo;
+    if (alvo > 0) flecha.RbtFlechaN = barra;
     const RoboDaJanela robo = RoboDaPintura(ctx.j);
     if (ctx.enviaAcoes && robo.robo.RbtPontosSaida == "Pré-Envio" && ordens.PreEnvio.empty() &&
         o->IdOrdem == ordens.UltIdOrdem && alvo > 0 && ordens.NroPreEnvio != ordens.UltIdOrdem) {

@@ -3,11 +3,19 @@
 // the state of each bar's order as the outside order router reports it,
 // and the mark drawn on such a bar.
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "strategy/robo/ordens_robo.h"
 
 #include <string>
 
 namespace qv {
+
+// What a chart window keeps for its robot's order marks: the cache prefix
+// the strategy's last application on the chart gave (PrefixoDaCorrida).
+// The marks are drawn while there is one.
+struct MarcasRoboDaJanela {
+  std::string PrefixoCache;
+};
 
 // The state text of an order after its fields were refreshed: "Aberto",
 // "Parc(<exec>/<sent>)-<price>", "<time>-Exec-<price>", "Cancelada",

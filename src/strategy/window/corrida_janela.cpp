@@ -169,7 +169,7 @@ CorridaJanela::~CorridaJanela() {
     execucao_.reset();
     Restaura();
     MostraGrafico();
-    BuscaDoProcesso().SuprimeLogMLP = false;
+    ListaMLPDoProcesso().guardadaPelaBusca = false;
   }
 }
 
@@ -437,7 +437,7 @@ void CorridaJanela::BuscaLista() {
     // The trade list starts empty and no paint of the chart deletes it
     // while the search fills it.
     op.arquivoMLP = ArquivoMLP(g.Estado().valores.janela);
-    BuscaDoProcesso().SuprimeLogMLP = true;
+    ListaMLPDoProcesso().guardadaPelaBusca = true;
     ApagaSinalMLP(ListaMLPDoProcesso(), op.arquivoMLP);
   }
   ListaMLPDoProcesso().UltRegistroMLP.clear();
@@ -572,7 +572,7 @@ void CorridaJanela::Terminou() {
   Restaura();
   // The search is over: the chart's next paint after the one that put it
   // back deletes the trade list.
-  BuscaDoProcesso().SuprimeLogMLP = false;
+  ListaMLPDoProcesso().guardadaPelaBusca = false;
   graficoFechando_ = false;
   if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) {
     m.rtbS.texto = lista_;

@@ -22,6 +22,7 @@
 #include <fstream>
 #include "strategy/window/relatorio_janela.h"
 #include "strategy/robo/frm_econfig.h"
+#include "strategy/robo/ordens_robo_marcas.h"
 #include "strategy/robo/roteador_do_programa.h"
 
 #include <QApplication>
@@ -1312,7 +1313,7 @@ bool frmEstrategia1::Aplica() {
   if (!modelo_->chkData.marcado) j.parametros.DataEst = 0;
   // A fresh prefix for each application: the robot's order marks are drawn
   // while there is one.
-  (j.busca ? *j.busca : BuscaDoProcesso()).PrefixoCache = PrefixoDaCorrida(grafico_.Servicos().relogio.Agora());
+  j.partes.De<MarcasRoboDaJanela>().PrefixoCache = PrefixoDaCorrida(grafico_.Servicos().relogio.Agora());
   grafico_.MaxMin(0, 0);
   return true;
 }
@@ -1425,7 +1426,7 @@ void DesligaRoboNaTroca(ComandosGrafico& grafico) { DesligaRobo(grafico.Pintura(
 
 void LargaEstrategiaNaTroca(ComandosGrafico& grafico) {
   JanelaPintura& j = grafico.Pintura();
-  if (!LeDefinicao(j).Strat && !j.Strat && !j.estrategia.Strat) return;
+  if (!LeDefinicao(j).Strat && !j.estrategia.Strat) return;
   // The window is unloaded whatever it holds (a robot on the advanced
   // screen included): its settings were the old symbol's. It goes once the
   // event that changed the symbol is over.
