@@ -2,9 +2,15 @@
 // What the chart windows ask of the menus: the ticker box's suggestion
 // filter, the chart keys, the study search's index and the command of a
 // search row, the default Fibonacci settings and the menus built at start.
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servico_comandos_janela.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
+
+class Relogio;
 
 class ComandosDaJanela : public ServicoComandosJanela {
  public:

@@ -23,6 +23,8 @@
 #include "menus/painel_ordens_menus.h"
 #include "app/janelas_grafico.h"
 #include "chart/janela/aviso_abrindo.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/consulta_grafico.h"
 #include "menus/despacho_menus.h"

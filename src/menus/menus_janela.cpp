@@ -2,7 +2,6 @@
 
 #include "chart/pintura/menus_pintura.h"
 #include "chart/janela/preferencias_inicio.h"
-#include "chart/janela/servicos_janela.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "menus/chave_conexao.h"

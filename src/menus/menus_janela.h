@@ -1,7 +1,7 @@
 #pragma once
 // The menu container's items as the chart windows read and set them. Items
 // the container does not hold yet keep the state they are designed with.
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
 
 namespace qv {
 

@@ -2,7 +2,11 @@
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
 #include "chart/carga/sinais_janela.h"
+#include "chart/janela/ids_comandos_mercado.h"
+#include "chart/janela/servico_comandos_janela.h"
 #include "chart/janela/servico_layout.h"
+#include "chart/janela/servico_menus_janela.h"
+#include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/legendas/planilha_link.h"
 #include "feeds/ligacoes_ao_vivo.h"
@@ -12,6 +16,7 @@
 #include "common/monitores_qt.h"
 #include "common/navegador.h"
 #include "data/frm_atualizar.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos_roteiro.h"
 #include "platform/registro.h"
 #include "menus/barra_ferramentas.h"
@@ -42,41 +47,24 @@ class MenusFalsos : public ServicoMenusJanela {
   std::vector<std::string> pedidos;
 };
 
-class MercadoFalso : public ServicoMercadoJanela {
- public:
-  void MostraNoticias() override { pedidos.push_back("notícias"); }
-  void AbreIndice() override { pedidos.push_back("índice"); }
-  void MostraAnuncio(const std::string& texto) override { pedidos.push_back("anúncio " + texto); }
-  void ReabreJanelasAuxiliares() override {}
-  void GravaPosicoesAuxiliares() override {}
-  void AbreLocalizadorAtivos(QWidget* dono) override { donoLocalizador = dono; }
-  void AbreUltimasCotacoes() override { pedidos.push_back("últimas"); }
-  void AbreJanelaNoticias() override { pedidos.push_back("janela de notícias"); }
-  QWidget* donoLocalizador = nullptr;
-  std::vector<std::string> pedidos;
+// The market windows' symbol finder, as a command recording the slot of the
+// chart window it opens over.
+struct MercadoFalso {
+  void Registra(Registro& r) {
+    RegistraComando(r, std::string(kComandoLocalizadorAtivos), [this](int slot) { slotLocalizador = slot; });
+  }
+  int slotLocalizador = 0;
 };
 
 // The least service of each kind a chart window is built with: each does
 // what the window does without that subsystem (nothing; no history to
-// fetch; the local database's history; the market windows not built).
+// fetch; the local database's history). No market window is registered.
 // A browser that opens nothing (a page asked for is a test's own to check).
 class NavegadorMinimo : public NavegadorInterno {
  public:
   void Abre(const std::string&, const std::string&) override {}
 };
 
-class MercadoMinimo : public ServicoMercadoJanela {
- public:
-  void MostraNoticias() override {}
-  void AbreIndice() override {}
-  void MostraAnuncio(const std::string&) override {}
-  void ReabreJanelasAuxiliares() override {}
-  void GravaPosicoesAuxiliares() override {}
-  void AbreLocalizadorAtivos(QWidget*) override {}
-  void AbreUltimasCotacoes() override {}
-  void AbreJanelaNoticias() override {}
-  bool JanelasDisponiveis() const override { return false; }
-};
 class MenusMinimos : public ServicoMenusJanela {
  public:
   void DesabilitaNoticias() override {}
@@ -188,7 +176,6 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
   RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
   RegistraSeFalta<LinkPlanilhas, LinkPlanilhas>(r);
-  RegistraSeFalta<ServicoMercadoJanela, MercadoMinimo>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
   RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);
   RegistraSeFalta<ServicoSimuladorJanela, SimuladorMinimo>(r);
@@ -230,7 +217,7 @@ struct ServicosFalsos : Registro {
   explicit ServicosFalsos(Dialogos* dialogos) {
     if (dialogos) Registra<Dialogos>(*dialogos);
     Registra<ServicoMenusJanela>(menus);
-    Registra<ServicoMercadoJanela>(mercado);
+    mercado.Registra(*this);
     RegistraServicosMinimos(*this);
   }
   MenusFalsos menus;

@@ -21,6 +21,9 @@
 #include "chart/janela/janelas_abertura.h"
 #include "chart/janela/mosaico_janelas.h"
 #include "chart/janela/preferencias_inicio.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
+#include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
@@ -232,9 +235,9 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
       {"objetos desenhados (13)", e(&s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
       {"estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
-      {"menus (25)", e(&s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
-      {"comandos do gráfico (26)", e(&s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
-      {"consulta (34)", e(&s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
+      {"menus (25)", e(&s.extensoes.Servico<ServicoComandosJanela>(), (ComandosDaJanela*)nullptr), "filtraSugestoes"},
+      {"comandos do gráfico (26)", e(&s.extensoes.Servico<ServicoComandosJanela>(), (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
+      {"consulta (34)", e(&s.extensoes.Servico<ServicoConsultaJanela>(), (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
       {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
       {"estudos automáticos (11)", e(&s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
@@ -269,7 +272,7 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
   EXPECT_EQ(j->Pintura().sinaisGrafico->extensoes, &raiz_->Servicos())
       << "the pane studies are the program's";
-  EXPECT_EQ(&j->Servicos().menus, &raiz_->Servicos().Servico<ServicoMenusJanela>())
+  EXPECT_EQ(&j->Servicos().extensoes, &raiz_->Servicos())
       << "the window was built with the program's services";
   EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(raiz_->Servicos()))
       << "the window paints the registered pane studies";

@@ -25,6 +25,9 @@
 #include "chart/legendas/planilha_link.h"
 #include "chart/visao/organiza_paineis.h"
 #include "chart/visao/visao_zoom.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
+#include "chart/janela/servicos_historico.h"
 #include "common/chaves_config.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
@@ -248,6 +251,10 @@ frmGraphic1::frmGraphic1(SoControles, int slot, const Registro& servicos, QWidge
       TagTicker(estado_.tagTicker),
       slot_(slot),
       servicos_(ServicosJanelaGrafico::Do(servicos)),
+      menus_(servicos.Servico<ServicoMenusJanela>()),
+      comandos_(servicos.Servico<ServicoComandosJanela>()),
+      download_(servicos.Servico<ServicoDownloadJanela>()),
+      consulta_(servicos.Servico<ServicoConsultaJanela>()),
       atualizacao_(std::make_unique<EstadoAtualizacao>()) {}
 
 // The controls in the order the window has always made them (which is also
@@ -290,8 +297,8 @@ void frmGraphic1::Inicia() {
   // The study search's built-in features; the custom studies come with the
   // custom-study menus. The Fibonacci lines' look is in the store before
   // anything paints them.
-  BDEstudos[0] = servicos_.comandos.MontaIndiceFuncoes();
-  servicos_.comandos.PadraoFibos();
+  BDEstudos[0] = comandos_.MontaIndiceFuncoes();
+  comandos_.PadraoFibos();
   BDEstudos[1].clear();
 
   const Sessao& s = SessaoAtual();
@@ -314,7 +321,7 @@ void frmGraphic1::Inicia() {
   else
     CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
-  if (slot_ == 1 && s.NumJanela == 1) servicos_.menus.LigaTimerAbre();
+  if (slot_ == 1 && s.NumJanela == 1) menus_.LigaTimerAbre();
 }
 
 frmGraphic1::~frmGraphic1() {
@@ -935,10 +942,10 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisibleTo(this);
   c.tagP2 = {};
   c.tituloP2 = {};
-  servicos_.menus.LeMarcasPintura(pintura_.menus);
+  menus_.LeMarcasPintura(pintura_.menus);
   // "Mostrar Parâmetros" decides whether the legends are written (and with
   // them the evolution summary of Ctrl+F1); its mark is the switch.
-  legendas_.mnuMostrarParam = servicos_.menus.MarcaItem("mnuMostrarParam", -1);
+  legendas_.mnuMostrarParam = menus_.MarcaItem("mnuMostrarParam", -1);
   pintura_.GraficoPronto = estado_.pronta;
   pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
 
@@ -1071,7 +1078,7 @@ void frmGraphic1::picVerBook_Click() {
 }
 
 void frmGraphic1::txtBuscaEstudos_KeyUp() {
-  servicos_.comandos.TeclaBuscaEstudos();
+  comandos_.TeclaBuscaEstudos();
   const auto linhas = BuscaEstudos(S(txtBuscaEstudos->text()), BDEstudos[0] + BDEstudos[1]);
   lstEstudos->clear();
   for (const auto& l : linhas) {
@@ -1197,7 +1204,7 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   AvisaPartes(&ParteJanela::Fechando);
   // Unloaded by the connection switch on its way on-line: the launcher's
   // on-line start takes over the process.
-  if (servicos_.menus.MarcaReconexao()) return;
+  if (menus_.MarcaReconexao()) return;
   if (slot_ == 1) {
     // The main chart window's exit ends the process.
     ApagaBatimento(SessaoAtual().NumJanela);

@@ -65,6 +65,10 @@ namespace qv {
 
 class PainelGrafico;
 struct OrdensDoClique;
+class ServicoMenusJanela;
+class ServicoComandosJanela;
+class ServicoDownloadJanela;
+class ServicoConsultaJanela;
 class FitaNoticiasJanela;
 class LivroJanela;
 
@@ -389,6 +393,12 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   int controlesFeitos_ = 0;  // groups of controls PreparaControles made
   bool iniciada_ = false;    // Inicia ran: the window holds its slot
   ServicosJanelaGrafico servicos_;
+  // The menu container's state and commands, and the history symbols open
+  // with: required entries of the registry the window is built from.
+  ServicoMenusJanela& menus_;
+  ServicoComandosJanela& comandos_;
+  ServicoDownloadJanela& download_;
+  ServicoConsultaJanela& consulta_;
   PartesJanela partes_;  // what the folders above the chart add to the window
   bool segundaEtapaFeita_ = false;
   bool cabecalhoTravado_ = false;  // a strategy run holds the header's controls

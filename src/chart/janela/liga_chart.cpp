@@ -5,7 +5,10 @@
 #include "chart/janela/executor_acoes_qt.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servico_barra.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
 #include "chart/janela/servico_layout.h"
+#include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/servico_acoes.h"
@@ -26,7 +29,6 @@ void LigaChart(Registro& r) {
   r.Cria<LinkPlanilhas, LinkPlanilhas>();
 
   r.Requer<ServicoAcoes>("chart");
-  r.Requer<ServicoMercadoJanela>("chart");
   r.Requer<ServicoMenusJanela>("chart");
   r.Requer<ServicoLayout>("chart");
   r.Requer<ServicoSimuladorJanela>("chart");

@@ -12,9 +12,8 @@
 namespace qv {
 
 ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
-  return {r.Servico<ServicoMercadoJanela>(),     r.Servico<ServicoMenusJanela>(),    r.Servico<ServicoLayout>(),
+  return {r.Servico<ServicoLayout>(),
           r.Servico<ServicoSimuladorJanela>(),   r.Servico<ServicoDesenhosJanela>(), r.Servico<ServicoEstudosPersJanela>(),
-          r.Servico<ServicoComandosJanela>(),    r.Servico<ServicoDownloadJanela>(), r.Servico<ServicoConsultaJanela>(),
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoLigacoesJanela>(),
           r,
           r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),

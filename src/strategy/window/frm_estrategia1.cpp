@@ -16,6 +16,7 @@
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/aplicacao_estrategia.h"
 #include "chart/janela/definicao_janela.h"
+#include "chart/janela/servico_comandos_janela.h"
 #include "strategy/corridas/clique_lista.h"
 #include "platform/caminhos.h"
 #include "platform/texto_qt.h"
@@ -1108,7 +1109,7 @@ void frmEstrategia1::DepoisDaRegra() {
   }
   if (p.listasMudaram) {
     p.listasMudaram = false;
-    grafico_.Servicos().comandos.MontaMenuListas();
+    grafico_.Servicos().extensoes.Servico<ServicoComandosJanela>().MontaMenuListas();
   }
   Sincroniza();
   if (p.centraNoGrafico) {
