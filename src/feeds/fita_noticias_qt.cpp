@@ -2,7 +2,7 @@
 
 #include "chart/carga/abre_consulta.h"
 #include "chart/janela/frm_graphic1.h"
-#include "chart/janela/ids_comandos_mercado.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/visao/controles_janela.h"
 #include "chart/visao/organiza_paineis.h"
 #include "chart/janela/servico_menus_janela.h"

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "chart/janela/frm_graphic1.h"
-#include "chart/janela/ids_comandos_mercado.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "market/frm_ativos.h"
 #include "market/frm_cot_ult.h"
 #include "market/frm_ibov.h"

@@ -4,7 +4,7 @@
 #include "chart/carga/chaves_grafico.h"
 #include "chart/janela/descarga_janela.h"
 #include "chart/janela/frm_graphic1.h"
-#include "chart/janela/ids_comandos_mercado.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/arquivo_texto.h"
 #include "common/chaves_config.h"

@@ -5,7 +5,7 @@
 #include "app/servicos_lancador.h"
 #include "app/janelas_grafico.h"
 #include "chart/janela/frm_graphic1.h"
-#include "chart/janela/ids_comandos_mercado.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/carga/chaves_grafico.h"
 #include "common/procura_processo.h"

@@ -40,6 +40,7 @@ namespace qv {
 void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
   r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>());
+  RegistraComandosDaJanela(r);
   r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>());  // the chart windows' toolbar
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>(r);  // the price pane's right-button pop-up
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>();

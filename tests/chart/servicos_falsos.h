@@ -2,7 +2,7 @@
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
 #include "chart/carga/sinais_janela.h"
-#include "chart/janela/ids_comandos_mercado.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/servico_comandos_janela.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servico_menus_janela.h"
@@ -108,15 +108,10 @@ class EstudosPersMinimos : public ServicoEstudosPersJanela {
 };
 class ComandosMinimos : public ServicoComandosJanela {
  public:
-  void FiltraSugestoes(int, const std::string&) override {}
   void TeclaFuncao(int, int, bool, bool, bool) override {}
   std::string MontaIndiceFuncoes() override { return {}; }
-  void PadraoFibos() override {}
-  void TeclaBuscaEstudos() override {}
   void ExecutaIdBusca(int, long) override {}
-  void MontaMenuListas() override {}
   std::string MenusEstPersInicio(int) override { return {}; }
-  void BotaoFerr(int, const std::string&) override {}
   std::vector<std::string> BotoesMarcados() override { return {}; }
 };
 class DownloadMinimo : public ServicoDownloadJanela {

@@ -21,6 +21,7 @@
 #include "chart/janela/janelas_abertura.h"
 #include "chart/janela/mosaico_janelas.h"
 #include "chart/janela/preferencias_inicio.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/servico_comandos_janela.h"
 #include "chart/janela/servico_menus_janela.h"
 #include "chart/janela/servicos_historico.h"
@@ -229,13 +230,15 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
   // The studies the pane and composite steps find by id.
   auto nomeado = [&](std::string_view id) { return s.extensoes.Extensao<EstudoNomeadoDoPainel>(id) != nullptr; };
   auto doPreco = [&](std::string_view id) { return s.extensoes.Extensao<EstudoDoPreco>(id) != nullptr; };
+  // A command the folder of its subsystem registers.
+  auto comando = [&](std::string_view id) { return ComandoDe(s.extensoes, id) != nullptr; };
   const Aguardado aguardados[] = {
       {"gráfico comparativo (9)", e(&s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
       {"objetos desenhados (13)", e(&s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
       {"estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
-      {"menus (25)", e(&s.extensoes.Servico<ServicoComandosJanela>(), (ComandosDaJanela*)nullptr), "filtraSugestoes"},
+      {"menus (25)", comando(kComandoFiltraSugestoes), "the command filtraSugestoes"},
       {"comandos do gráfico (26)", e(&s.extensoes.Servico<ServicoComandosJanela>(), (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
       {"consulta (34)", e(&s.extensoes.Servico<ServicoConsultaJanela>(), (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
       {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},

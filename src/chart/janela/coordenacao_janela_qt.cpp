@@ -4,7 +4,7 @@
 #include "app/programas_auxiliares.h"
 #include "app/texto_sessao.h"
 #include "chart/janela/frm_graphic1.h"
-#include "chart/janela/ids_comandos_mercado.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/janelas_monitores.h"
 #include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"

@@ -28,6 +28,7 @@
 #include "chart/janela/servico_comandos_janela.h"
 #include "chart/janela/servico_menus_janela.h"
 #include "chart/janela/servicos_historico.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "common/chaves_config.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
@@ -52,6 +53,7 @@
 #include "platform/numeros.h"
 #include "platform/registro.h"
 #include "platform/texto_qt.h"
+#include "platform/comando_registrado.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -298,7 +300,7 @@ void frmGraphic1::Inicia() {
   // custom-study menus. The Fibonacci lines' look is in the store before
   // anything paints them.
   BDEstudos[0] = comandos_.MontaIndiceFuncoes();
-  comandos_.PadraoFibos();
+  ExecutaComando(servicos_.extensoes, kComandoPadraoFibos);
   BDEstudos[1].clear();
 
   const Sessao& s = SessaoAtual();
@@ -1078,7 +1080,7 @@ void frmGraphic1::picVerBook_Click() {
 }
 
 void frmGraphic1::txtBuscaEstudos_KeyUp() {
-  comandos_.TeclaBuscaEstudos();
+  ExecutaComando(servicos_.extensoes, kComandoTeclaBuscaEstudos);
   const auto linhas = BuscaEstudos(S(txtBuscaEstudos->text()), BDEstudos[0] + BDEstudos[1]);
   lstEstudos->clear();
   for (const auto& l : linhas) {

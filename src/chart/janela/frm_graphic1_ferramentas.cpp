@@ -5,8 +5,10 @@
 #include "chart/janela/servico_barra.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "common/sessao.h"
 #include "platform/dialogos.h"
+#include "platform/comando_registrado.h"
 
 #include <QAction>
 #include <QPointer>
@@ -89,7 +91,7 @@ void frmGraphic1::mnuBarra2_Click() {
 void frmGraphic1::tbrFerr_ButtonClick(const std::string& chave) {
   // The window may close under the command ("sair"): hold it by a guard.
   QPointer<frmGraphic1> eu(this);
-  comandos_.BotaoFerr(slot_, chave);
+  ExecutaComando(servicos_.extensoes, kComandoBotaoFerr, slot_, chave);
   if (eu) MarcarRetas();
 }
 

@@ -6,7 +6,7 @@
 #include "chart/visao/controles_janela.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/fita_noticias.h"
-#include "chart/janela/ids_comandos_mercado.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/janelas_monitores.h"
 #include "chart/janela/lampada_conexao_qt.h"
 #include "chart/janela/servicos_janela.h"

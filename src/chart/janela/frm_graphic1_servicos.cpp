@@ -10,10 +10,12 @@
 #include "chart/janela/servico_comandos_janela.h"
 #include "chart/janela/servico_menus_janela.h"
 #include "chart/janela/servicos_historico.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "data/con_db.h"
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
 #include "platform/relogio.h"
+#include "platform/comando_registrado.h"
 
 #include <QLineEdit>
 
@@ -85,7 +87,7 @@ RespostaDownload ControlesDaJanela::baixaHistorico(const std::string& pedido) co
 void ControlesDaJanela::esperaTentativa(int ms) const { EsperaComEventos(ms); }
 void ControlesDaJanela::publicaSimbolo(const std::string& simbolo) const { j_.PublicaSimbolo(simbolo); }
 void ControlesDaJanela::filtraSugestoes(const std::string& prefixo) const {
-  j_.comandos_.FiltraSugestoes(j_.estado_.valores.janela, prefixo);
+  ExecutaComando(j_.servicos_.extensoes, kComandoFiltraSugestoes, j_.estado_.valores.janela, prefixo);
 }
 void ControlesDaJanela::apagaObjetosTicker() const {
   j_.servicos_.desenhos.ApagaObjetosTicker(j_.estado_.valores.janela);
