@@ -9,6 +9,7 @@
 #include "menus/despacho_ferramentas.h"
 #include "menus/despacho_menus.h"
 #include "menus/teclas_funcao.h"
+#include "menus/timer_abre.h"
 #include "menus/filtra_sugestoes.h"
 #include "menus/indice_funcoes.h"
 #include "menus/padrao_fibos.h"
@@ -82,6 +83,7 @@ void RegistraComandosDaJanela(Registro& r) {
   RegistraComandoComTexto(r, std::string(kComandoBotaoFerr), [](int slot, std::string_view chave) {
     if (frmGraphic1* j = JanGrafSeExiste(slot)) ClicaBotaoFerr(*j, chave);
   });
+  RegistraComando(r, std::string(kComandoLigaTimerAbre), [](int) { LigaTimerAbre(); });
 }
 
 }  // namespace qv

@@ -8,7 +8,6 @@
 #include "menus/despacho_menus.h"
 #include "menus/comandos_estudos.h"
 #include "menus/liga_comandos_paginas.h"
-#include "menus/timer_abre.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
@@ -130,7 +129,5 @@ std::string MenusDaJanela::TagItem(const std::string& item, int indice) { return
 void MenusDaJanela::DefineTagItem(const std::string& item, int indice, const std::string& tag) {
   DefineTag(item, indice, tag);
 }
-
-void MenusDaJanela::LigaTimerAbre() { qv::LigaTimerAbre(); }
 
 }  // namespace qv

@@ -24,7 +24,6 @@ class MenusDaJanela : public ServicoMenusJanela {
   void DefineMarcaItem(const std::string& item, int indice, bool marcado) override;
   std::string TagItem(const std::string& item, int indice) override;
   void DefineTagItem(const std::string& item, int indice, const std::string& tag) override;
-  void LigaTimerAbre() override;
 };
 
 }  // namespace qv

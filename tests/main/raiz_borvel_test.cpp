@@ -260,6 +260,17 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
                           << "): its service is not the least one; take it off the waiting list";
 }
 
+// A chart window runs nothing where an id is not registered: the program's
+// folders bring every command the window runs.
+TEST_F(RaizPrograma, EveryCommandAChartWindowRunsIsRegistered) {
+  for (std::string_view id :
+       {kComandoFiltraSugestoes, kComandoPadraoFibos, kComandoTeclaBuscaEstudos, kComandoMontaMenuListas,
+        kComandoBotaoFerr, kComandoLigaTimerAbre, kComandoMostraNoticias, kComandoAbreIndice, kComandoMostraAnuncio,
+        kComandoReabreAuxiliares, kComandoGravaPosicoesAuxiliares, kComandoLocalizadorAtivos,
+        kComandoUltimasCotacoes, kComandoJanelaNoticias})
+    EXPECT_NE(ComandoDe(raiz_->Servicos(), id), nullptr) << id;
+}
+
 // The routines of the header, the view, the paint and the live update
 // receive chart window 1 itself: what they ask reaches its controls.
 TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {

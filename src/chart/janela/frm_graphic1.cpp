@@ -323,7 +323,7 @@ void frmGraphic1::Inicia() {
   else
     CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
-  if (slot_ == 1 && s.NumJanela == 1) menus_.LigaTimerAbre();
+  if (slot_ == 1 && s.NumJanela == 1) ExecutaComando(servicos_.extensoes, kComandoLigaTimerAbre);
 }
 
 frmGraphic1::~frmGraphic1() {

@@ -21,6 +21,9 @@ inline constexpr std::string_view kComandoMontaMenuListas = "MontaMenuListas";
 // A toolbar button of the chart window in slot Index: the command of its
 // key (texto).
 inline constexpr std::string_view kComandoBotaoFerr = "BotaoFerr";
+// The end of the load of chart window 1 in window process 1: the opening
+// timer of the communications window starts.
+inline constexpr std::string_view kComandoLigaTimerAbre = "LigaTimerAbre";
 
 // The market windows a chart window opens or looks after.
 

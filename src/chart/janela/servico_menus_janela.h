@@ -54,9 +54,6 @@ class ServicoMenusJanela {
   virtual void DefineMarcaItem(const std::string& /*item*/, int /*indice*/, bool /*marcado*/) {}
   virtual std::string TagItem(const std::string& /*item*/, int /*indice*/) { return {}; }
   virtual void DefineTagItem(const std::string& /*item*/, int /*indice*/, const std::string& /*tag*/) {}
-  // The end of the load of chart window 1 in window process 1: the opening
-  // timer of the communications window starts.
-  virtual void LigaTimerAbre() {}
 };
 
 }  // namespace qv
