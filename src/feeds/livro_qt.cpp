@@ -23,6 +23,7 @@
 #include "platform/armazem_config.h"
 #include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
+#include "platform/itens_menu.h"
 #include "ordens/roteador.h"
 
 #include <cmath>
@@ -151,9 +152,9 @@ class LivroQt::Painel : public PainelLivro {
   }
   void Mostra() override { mostrar_ = true; }
   std::string Simbolo() const override { return l_.j_.TagTicker; }
-  bool Marca(const char* item, int indice) const override { return l_.j_.Servicos().extensoes.Servico<ServicoMenusJanela>().MarcaItem(item, indice); }
+  bool Marca(const char* item, int indice) const override { return l_.j_.Servicos().extensoes.Servico<ItensMenu>().Marcado(item, indice); }
   void DefineMarca(const char* item, int indice, bool marca) override {
-    l_.j_.Servicos().extensoes.Servico<ServicoMenusJanela>().DefineMarcaItem(item, indice, marca);
+    l_.j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado(item, indice, marca);
   }
   std::string Corretoras() const override { return LeConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras); }
   DataHora Agora() const override { return l_.j_.Servicos().relogio.Agora(); }
@@ -288,8 +289,8 @@ void LivroQt::LigaTimerBook(bool liga) {
   }
 }
 
-bool LivroQt::IBOVMarcado() const { return j_.Servicos().extensoes.Servico<ServicoMenusJanela>().MarcaItem("mnuIBOV", -1); }
-bool LivroQt::BoletaMarcada() const { return j_.Servicos().extensoes.Servico<ServicoMenusJanela>().MarcaItem("mnuBolClick", -1); }
+bool LivroQt::IBOVMarcado() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuIBOV", -1); }
+bool LivroQt::BoletaMarcada() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuBolClick", -1); }
 
 void LivroQt::TimerBookAba_Timer() {
   tagAba_ = BoletaMarcada() ? "3" : IBOVMarcado() ? "2" : "1";
@@ -386,19 +387,19 @@ void LivroQt::picBookAba_MouseMove(double x, double y) {
 }
 
 void LivroQt::picBookAba_MouseUp(double x, double y) {
-  auto& menus = j_.Servicos().extensoes.Servico<ServicoMenusJanela>();
+  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
   switch (AbaDoLivro(x, y)) {
     case 1:
       tagAba_ = "1";
-      menus.DefineMarcaItem("mnuBolClick", -1, false);
-      menus.DefineMarcaItem("mnuIBOV", -1, false);
+      menus.DefineMarcado("mnuBolClick", -1, false);
+      menus.DefineMarcado("mnuIBOV", -1, false);
       picBOOK_->clear();
       livroPintado_ = false;
       break;
     case 2:
       tagAba_ = "2";
-      menus.DefineMarcaItem("mnuBolClick", -1, false);
-      menus.DefineMarcaItem("mnuIBOV", -1, true);
+      menus.DefineMarcado("mnuBolClick", -1, false);
+      menus.DefineMarcado("mnuIBOV", -1, true);
       picBOOK_->clear();
       livroPintado_ = false;
       break;
@@ -511,7 +512,7 @@ void LivroQt::TimerBookOculto_Timer() {
   if (quedaEmCurso_) return;
   const std::string simbolo = j_.TagTicker;
   if (!SimboloComLivro(simbolo) || !j_.isVisible()) {
-    if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().extensoes.Servico<ServicoMenusJanela>().DefineMarcaItem("mnuIBOV", -1, true);
+    if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
     // A symbol that asks no host has no host to blame.
     if (SimboloComLivro(simbolo)) return;
     for (std::string& a : avisoHost_) a.clear();
@@ -528,11 +529,11 @@ void LivroQt::TimerBookOculto_Timer() {
   // trade-filter-only session.
   if (s.SoMLP) return;
   MarcasLivro m;
-  auto& menus = j_.Servicos().extensoes.Servico<ServicoMenusJanela>();
-  m.bolClick = menus.MarcaItem("mnuBolClick", -1);
-  m.soNegocios = menus.MarcaItem("mnuLOi", 6);
-  m.resumo = menus.MarcaItem("mnuLOi", 8);
-  m.comNegocios = menus.MarcaItem("mnuLOi", 5);
+  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
+  m.bolClick = menus.Marcado("mnuBolClick", -1);
+  m.soNegocios = menus.Marcado("mnuLOi", 6);
+  m.resumo = menus.Marcado("mnuLOi", 8);
+  m.comNegocios = menus.Marcado("mnuLOi", 5);
   const int n = tagHost_ == "2" ? 2 : 1;
   hostPedido_ = HostLivro(n);
   hostConfigurado_ = !LeConfig(kAplicacao, kSecaoServidores, ChaveHostLivro(n)).empty();
@@ -548,7 +549,7 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
     case TipoCargaLivro::Nada:
       return;
     case TipoCargaLivro::SemLivro:
-      if (SimboloDeIndiceLivro(j_.TagTicker)) j_.Servicos().extensoes.Servico<ServicoMenusJanela>().DefineMarcaItem("mnuIBOV", -1, true);
+      if (SimboloDeIndiceLivro(j_.TagTicker)) j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
       return;
     case TipoCargaLivro::Desconectado:
       // The message and the session's end run after the socket event.
@@ -633,7 +634,7 @@ void LivroQt::QuedaDaSessao() {
 void LivroQt::FazIBOV(const std::string& Dados) {
   recuo10_.Bom();
   if (!fraBook_->isVisible()) {
-    j_.Servicos().extensoes.Servico<ServicoMenusJanela>().DefineMarcaItem("mnuIBOV", -1, false);
+    j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, false);
     picBOOK_->clear();
     return;
   }

@@ -39,6 +39,7 @@ namespace qv {
 
 void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
+  r.Cria<ItensMenu, ItensDoContainer>();
   r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>());
   RegistraComandosDaJanela(r);
   r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>());  // the chart windows' toolbar

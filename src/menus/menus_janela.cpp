@@ -118,16 +118,16 @@ void MenusDaJanela::OcultaOrdensClick() {
   for (int i = 0; i <= 3; ++i) DefineVisivel("mnuClick", i, false);
 }
 
-bool MenusDaJanela::MarcaItem(const std::string& item, int indice) { return Marcado(item, indice); }
+bool ItensDoContainer::Marcado(std::string_view item, int indice) const { return qv::Marcado(item, indice); }
 
-void MenusDaJanela::DefineMarcaItem(const std::string& item, int indice, bool marcado) {
-  DefineMarcado(item, indice, marcado);
+void ItensDoContainer::DefineMarcado(std::string_view item, int indice, bool marcado) {
+  qv::DefineMarcado(item, indice, marcado);
 }
 
-std::string MenusDaJanela::TagItem(const std::string& item, int indice) { return Tag(item, indice); }
+std::string ItensDoContainer::Tag(std::string_view item, int indice) const { return qv::Tag(item, indice); }
 
-void MenusDaJanela::DefineTagItem(const std::string& item, int indice, const std::string& tag) {
-  DefineTag(item, indice, tag);
+void ItensDoContainer::DefineTag(std::string_view item, int indice, std::string_view tag) {
+  qv::DefineTag(item, indice, tag);
 }
 
 }  // namespace qv

@@ -18,6 +18,7 @@
 #include "data/frm_atualizar.h"
 #include "platform/comando_registrado.h"
 #include "platform/dialogos_roteiro.h"
+#include "platform/itens_menu.h"
 #include "platform/registro.h"
 #include "menus/barra_ferramentas.h"
 
@@ -74,6 +75,14 @@ class MenusMinimos : public ServicoMenusJanela {
   void LimpaTagEnvioAnalise() override {}
   void MarcaVincular(int, bool) override {}
   void MarcaArquivo29(const std::string&) override {}
+};
+// No menu container: every item reads unticked and empty, and takes nothing.
+class ItensMinimos : public ItensMenu {
+ public:
+  bool Marcado(std::string_view, int) const override { return false; }
+  void DefineMarcado(std::string_view, int, bool) override {}
+  std::string Tag(std::string_view, int) const override { return {}; }
+  void DefineTag(std::string_view, int, std::string_view) override {}
 };
 class LayoutMinimo : public ServicoLayout {
  public:
@@ -172,6 +181,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
   RegistraSeFalta<LinkPlanilhas, LinkPlanilhas>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
+  RegistraSeFalta<ItensMenu, ItensMinimos>(r);
   RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);
   RegistraSeFalta<ServicoSimuladorJanela, SimuladorMinimo>(r);
   RegistraSeFalta<ServicoDesenhosJanela, DesenhosMinimos>(r);

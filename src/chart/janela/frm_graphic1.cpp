@@ -54,6 +54,7 @@
 #include "platform/registro.h"
 #include "platform/texto_qt.h"
 #include "platform/comando_registrado.h"
+#include "platform/itens_menu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -254,6 +255,7 @@ frmGraphic1::frmGraphic1(SoControles, int slot, const Registro& servicos, QWidge
       slot_(slot),
       servicos_(ServicosJanelaGrafico::Do(servicos)),
       menus_(servicos.Servico<ServicoMenusJanela>()),
+      itens_(servicos.Servico<ItensMenu>()),
       comandos_(servicos.Servico<ServicoComandosJanela>()),
       download_(servicos.Servico<ServicoDownloadJanela>()),
       consulta_(servicos.Servico<ServicoConsultaJanela>()),
@@ -947,7 +949,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   menus_.LeMarcasPintura(pintura_.menus);
   // "Mostrar Parâmetros" decides whether the legends are written (and with
   // them the evolution summary of Ctrl+F1); its mark is the switch.
-  legendas_.mnuMostrarParam = menus_.MarcaItem("mnuMostrarParam", -1);
+  legendas_.mnuMostrarParam = itens_.Marcado("mnuMostrarParam", -1);
   pintura_.GraficoPronto = estado_.pronta;
   pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
 

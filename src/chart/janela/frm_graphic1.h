@@ -66,6 +66,7 @@ namespace qv {
 class PainelGrafico;
 struct OrdensDoClique;
 class ServicoMenusJanela;
+class ItensMenu;
 class ServicoComandosJanela;
 class ServicoDownloadJanela;
 class ServicoConsultaJanela;
@@ -396,6 +397,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // The menu container's state and commands, and the history symbols open
   // with: required entries of the registry the window is built from.
   ServicoMenusJanela& menus_;
+  ItensMenu& itens_;
   ServicoComandosJanela& comandos_;
   ServicoDownloadJanela& download_;
   ServicoConsultaJanela& consulta_;

@@ -14,6 +14,7 @@
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
 #include "platform/dialogos.h"
+#include "platform/itens_menu.h"
 #include "platform/relogio.h"
 
 namespace qv {
@@ -30,6 +31,7 @@ void LigaChart(Registro& r) {
 
   r.Requer<ServicoAcoes>("chart");
   r.Requer<ServicoMenusJanela>("chart");
+  r.Requer<ItensMenu>("chart");
   r.Requer<ServicoLayout>("chart");
   r.Requer<ServicoSimuladorJanela>("chart");
   r.Requer<ServicoDesenhosJanela>("chart");

@@ -1,7 +1,8 @@
 #pragma once
 // The menu container's state as a chart window reads and sets it: the check
 // marks and tags of the items the window flips, the marks the painters read,
-// the pop-ups' items the window prepares. The menus folder implements it and
+// the pop-ups' items the window prepares (any item by its name:
+// platform/itens_menu.h). The menus folder implements it and
 // registers it; each chart window takes it from the registry when it is
 // built (the program does not start without it).
 #include <string>
@@ -48,12 +49,6 @@ class ServicoMenusJanela {
   // Before the window icon's menu opens: its first item reads "Restaurar"
   // while the window is maximised by its own button, else "Maximizar".
   virtual void LegendaIcone(bool /*maximizada*/) {}
-  // A check mark of the container by item name and index (-1 outside an
-  // array), as a layout reads and restores it.
-  virtual bool MarcaItem(const std::string& /*item*/, int /*indice*/) { return false; }
-  virtual void DefineMarcaItem(const std::string& /*item*/, int /*indice*/, bool /*marcado*/) {}
-  virtual std::string TagItem(const std::string& /*item*/, int /*indice*/) { return {}; }
-  virtual void DefineTagItem(const std::string& /*item*/, int /*indice*/, const std::string& /*tag*/) {}
 };
 
 }  // namespace qv
