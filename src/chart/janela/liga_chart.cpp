@@ -2,6 +2,7 @@
 
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
+#include "chart/janela/comandos_janela1.h"
 #include "chart/janela/executor_acoes_qt.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servico_barra.h"
@@ -28,6 +29,7 @@ void LigaChart(Registro& r) {
   r.Guarda<ExecutorAcoes>(r.Servico<ServicoAcoes>(), r.Servico<Relogio>());
   // The spreadsheet link the chart windows of this program share.
   r.Cria<LinkPlanilhas, LinkPlanilhas>();
+  RegistraComandosJanela1(r);
 
   r.Requer<ServicoAcoes>("chart");
   r.Requer<ServicoMenusJanela>("chart");
