@@ -2,6 +2,7 @@
 
 #include "chart/carga/abre_consulta.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/visao/controles_janela.h"
 #include "chart/visao/organiza_paineis.h"
 #include "common/arquivo_texto.h"
@@ -16,6 +17,8 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/comando_registrado.h"
+#include "platform/itens_menu.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
 #include "platform/texto_qt.h"
@@ -152,8 +155,8 @@ int FitaNoticiasQt::Janela() const { return SessaoAtual().NumJanela; }
 bool FitaNoticiasQt::Online() const { return SessaoAtual().ModoTeste != "Teste"; }
 bool FitaNoticiasQt::BuscaEmCurso() const { return j_.Estado().buscaEmCurso; }
 int FitaNoticiasQt::IntervaloTi15() const { return TimerTi15_->interval(); }
-bool FitaNoticiasQt::FitaMostrada() const { return j_.Servicos().menus.MarcaItem("mnuArquivo", 22); }
-bool FitaNoticiasQt::NoticiasMostradas() const { return j_.Servicos().menus.MarcaItem("mnuArquivo", 24); }
+bool FitaNoticiasQt::FitaMostrada() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuArquivo", 22); }
+bool FitaNoticiasQt::NoticiasMostradas() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuArquivo", 24); }
 
 void FitaNoticiasQt::Inicializa() {
   TimerTi15_->setInterval(Online() ? kTi15Online : kTi15Offline);
@@ -164,11 +167,11 @@ void FitaNoticiasQt::Inicializa() {
   chkNot0_->setChecked(caixas.empty() || caixas[0] != '0');
   // A saved "False" leaves the tape hidden; anything else shows it.
   if (LeConfig(kAplicacao, kSecaoPref, "Ticker-" + std::to_string(Janela())) == "False") {
-    j_.Servicos().menus.DefineMarcaItem("mnuArquivo", 22, false);
+    j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuArquivo", 22, false);
     MostraControles();
     return;
   }
-  j_.Servicos().menus.DefineMarcaItem("mnuArquivo", 22, false);
+  j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuArquivo", 22, false);
   mnuTicker_Click();
 }
 
@@ -189,11 +192,11 @@ void FitaNoticiasQt::ColocaFechar() {
 int FitaNoticiasQt::LarguraFaixa() const { return static_cast<int>(TwipsDePixels(faixa_->width())); }
 
 void FitaNoticiasQt::mnuTicker_Click() {
-  auto& menus = j_.Servicos().menus;
+  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
   if (FitaMostrada()) {
-    menus.DefineMarcaItem("mnuArquivo", 22, false);
+    menus.DefineMarcado("mnuArquivo", 22, false);
   } else {
-    menus.DefineMarcaItem("mnuArquivo", 22, true);
+    menus.DefineMarcado("mnuArquivo", 22, true);
     j_.ReligaTimer(TimerGrafico::Fita);
   }
   MostraControles();
@@ -399,13 +402,13 @@ bool FitaNoticiasQt::eventFilter(QObject* objeto, QEvent* evento) {
 // The news bar.
 
 void FitaNoticiasQt::mnuNoticias_Click() {
-  auto& menus = j_.Servicos().menus;
+  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
   if (NoticiasMostradas()) {
     lblNews_->hide();
-    menus.DefineMarcaItem("mnuArquivo", 24, false);
+    menus.DefineMarcado("mnuArquivo", 24, false);
     MostraControles();
   } else {
-    menus.DefineMarcaItem("mnuArquivo", 24, true);
+    menus.DefineMarcado("mnuArquivo", 24, true);
     MostraControles();
     TNTimer();
   }
@@ -450,7 +453,7 @@ void FitaNoticiasQt::lblMais_Click() {
                                     IconeMsg::Informacao);
     return;
   }
-  j_.Servicos().mercado.AbreJanelaNoticias();
+  ExecutaComando(j_.Servicos().extensoes, kComandoJanelaNoticias);
 }
 
 void FitaNoticiasQt::lblNews_MouseUp(int yTwips) {

@@ -11,6 +11,7 @@
 #include "common/conversoes.h"
 #include "chart/escala/escala_preco.h"
 #include "chart/escala/leitura_barra.h"
+#include "chart/janela/servico_menus_janela.h"
 #include "platform/numeros.h"
 #include "data/pega_url.h"
 #include "feeds/ibov_relatorio.h"
@@ -22,6 +23,7 @@
 #include "platform/armazem_config.h"
 #include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
+#include "platform/itens_menu.h"
 #include "ordens/roteador.h"
 
 #include <cmath>
@@ -150,9 +152,9 @@ class LivroQt::Painel : public PainelLivro {
   }
   void Mostra() override { mostrar_ = true; }
   std::string Simbolo() const override { return l_.j_.TagTicker; }
-  bool Marca(const char* item, int indice) const override { return l_.j_.Servicos().menus.MarcaItem(item, indice); }
+  bool Marca(const char* item, int indice) const override { return l_.j_.Servicos().extensoes.Servico<ItensMenu>().Marcado(item, indice); }
   void DefineMarca(const char* item, int indice, bool marca) override {
-    l_.j_.Servicos().menus.DefineMarcaItem(item, indice, marca);
+    l_.j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado(item, indice, marca);
   }
   std::string Corretoras() const override { return LeConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras); }
   DataHora Agora() const override { return l_.j_.Servicos().relogio.Agora(); }
@@ -290,8 +292,8 @@ void LivroQt::LigaTimerBook(bool liga) {
 LigacaoRoteador& LivroQt::Roteador() const {
   return j_.Servicos().extensoes.Servico<ProgramaDoSinal>().Roteador();
 }
-bool LivroQt::IBOVMarcado() const { return j_.Servicos().menus.MarcaItem("mnuIBOV", -1); }
-bool LivroQt::BoletaMarcada() const { return j_.Servicos().menus.MarcaItem("mnuBolClick", -1); }
+bool LivroQt::IBOVMarcado() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuIBOV", -1); }
+bool LivroQt::BoletaMarcada() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuBolClick", -1); }
 
 void LivroQt::TimerBookAba_Timer() {
   tagAba_ = BoletaMarcada() ? "3" : IBOVMarcado() ? "2" : "1";
@@ -388,19 +390,19 @@ void LivroQt::picBookAba_MouseMove(double x, double y) {
 }
 
 void LivroQt::picBookAba_MouseUp(double x, double y) {
-  auto& menus = j_.Servicos().menus;
+  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
   switch (AbaDoLivro(x, y)) {
     case 1:
       tagAba_ = "1";
-      menus.DefineMarcaItem("mnuBolClick", -1, false);
-      menus.DefineMarcaItem("mnuIBOV", -1, false);
+      menus.DefineMarcado("mnuBolClick", -1, false);
+      menus.DefineMarcado("mnuIBOV", -1, false);
       picBOOK_->clear();
       livroPintado_ = false;
       break;
     case 2:
       tagAba_ = "2";
-      menus.DefineMarcaItem("mnuBolClick", -1, false);
-      menus.DefineMarcaItem("mnuIBOV", -1, true);
+      menus.DefineMarcado("mnuBolClick", -1, false);
+      menus.DefineMarcado("mnuIBOV", -1, true);
       picBOOK_->clear();
       livroPintado_ = false;
       break;
@@ -504,7 +506,7 @@ void LivroQt::TimerBook_Timer() {
     if (recuo10_.Pode(Agora())) Winsock10_->Inicia("http://" + HostAluguelWeb() + "/site/ibov.asp");
     return;
   }
-  if (!j_.Servicos().menus.InternetLenta()) TimerBookOculto_->setInterval(10);
+  if (!j_.Servicos().extensoes.Servico<ServicoMenusJanela>().InternetLenta()) TimerBookOculto_->setInterval(10);
   if (!TimerBookOculto_->isActive()) TimerBookOculto_->start();
 }
 
@@ -513,7 +515,7 @@ void LivroQt::TimerBookOculto_Timer() {
   if (quedaEmCurso_) return;
   const std::string simbolo = j_.TagTicker;
   if (!SimboloComLivro(simbolo) || !j_.isVisible()) {
-    if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, true);
+    if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
     // A symbol that asks no host has no host to blame.
     if (SimboloComLivro(simbolo)) return;
     for (std::string& a : avisoHost_) a.clear();
@@ -523,18 +525,18 @@ void LivroQt::TimerBookOculto_Timer() {
   // A host that failed waits its turn; the chart's next tick asks again.
   TimerBookOculto_->stop();
   if (!recuoBook_.Pode(Agora())) return;
-  TimerBookOculto_->setInterval(j_.Servicos().menus.InternetLenta() ? 1000 : 500);
+  TimerBookOculto_->setInterval(j_.Servicos().extensoes.Servico<ServicoMenusJanela>().InternetLenta() ? 1000 : 500);
   tagHost_ = tagHost_.empty() ? "2" : "";
   const Sessao& s = SessaoAtual();
   // What the connect event would have checked: nothing is asked in a
   // trade-filter-only session.
   if (s.SoMLP) return;
   MarcasLivro m;
-  auto& menus = j_.Servicos().menus;
-  m.bolClick = menus.MarcaItem("mnuBolClick", -1);
-  m.soNegocios = menus.MarcaItem("mnuLOi", 6);
-  m.resumo = menus.MarcaItem("mnuLOi", 8);
-  m.comNegocios = menus.MarcaItem("mnuLOi", 5);
+  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
+  m.bolClick = menus.Marcado("mnuBolClick", -1);
+  m.soNegocios = menus.Marcado("mnuLOi", 6);
+  m.resumo = menus.Marcado("mnuLOi", 8);
+  m.comNegocios = menus.Marcado("mnuLOi", 5);
   const int n = tagHost_ == "2" ? 2 : 1;
   hostPedido_ = HostLivro(n);
   hostConfigurado_ = !LeConfig(kAplicacao, kSecaoServidores, ChaveHostLivro(n)).empty();
@@ -550,7 +552,7 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
     case TipoCargaLivro::Nada:
       return;
     case TipoCargaLivro::SemLivro:
-      if (SimboloDeIndiceLivro(j_.TagTicker)) j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, true);
+      if (SimboloDeIndiceLivro(j_.TagTicker)) j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
       return;
     case TipoCargaLivro::Desconectado:
       // The message and the session's end run after the socket event.
@@ -635,7 +637,7 @@ void LivroQt::QuedaDaSessao() {
 void LivroQt::FazIBOV(const std::string& Dados) {
   recuo10_.Bom();
   if (!fraBook_->isVisible()) {
-    j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, false);
+    j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, false);
     picBOOK_->clear();
     return;
   }

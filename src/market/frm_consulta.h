@@ -8,8 +8,9 @@
 
 #include <string>
 
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servicos_historico.h"
 #include "chart/visao/controles_cabecalho.h"
+#include "platform/registro.h"
 
 class QLabel;
 class QPushButton;

@@ -3,9 +3,13 @@
 // consult window that asks the service is not built yet: the answer is the
 // symbol's own database, and off-line also whether it is behind the main
 // database.
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servicos_historico.h"
+
+#include <string>
 
 namespace qv {
+
+class ProgramaDoBanco;
 
 // True when the main database holds a daily row of `simbolo` newer than
 // the newest of the symbol's own database (IBOV has none: never).

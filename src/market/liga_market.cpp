@@ -1,6 +1,6 @@
 #include "market/liga_market.h"
 
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servicos_historico.h"
 #include "common/navegador.h"
 #include "market/consulta_historico.h"
 #include "market/frm_consulta.h"
@@ -14,7 +14,7 @@
 namespace qv {
 
 void LigaMarket(Registro& r) {
-  r.Cria<ServicoMercadoJanela, MercadoDaJanela>();
+  RegistraAberturasMercado(r);
   // The chart windows' history download: the service's pages, the outside
   // price service, the main database's rows.
   r.Cria<ServicoDownloadJanela, DownloadDoServico>(r.Servico<ProgramaDoBanco>(), r.Servico<Relogio>(), r);

@@ -3,17 +3,23 @@
 #include <QTimer>
 
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "market/frm_ativos.h"
 #include "market/frm_cot_ult.h"
 #include "market/frm_ibov.h"
 #include "menus/despacho_menus.h"
 #include "market/frm_msg.h"
 #include "market/noticias_programa.h"
+#include "platform/comando_registrado.h"
+
+#include <string>
 
 namespace qv {
 
+namespace {
+
 // The news bar of chart window 1 (its own command shows or hides it).
-void MercadoDaJanela::MostraNoticias() {
+void MostraNoticias() {
   if (frmGraphic1* j = JanGraf(1)) {
     j->mnuNoticias_Click();
     return;
@@ -24,7 +30,7 @@ void MercadoDaJanela::MostraNoticias() {
   });
 }
 
-void MercadoDaJanela::AbreIndice() {
+void AbreIndice() {
   if (!JanGraf(1)) {
     // Chart window 1's own start asks for it before the window takes its
     // slot: the panel opens as soon as the start has returned.
@@ -43,24 +49,30 @@ void MercadoDaJanela::AbreIndice() {
   DefineMarcado("mnuArquivo", 19, true);
 }
 
-void MercadoDaJanela::MostraAnuncio(const std::string& texto) { qv::MostraAnuncio(texto); }
-
-void MercadoDaJanela::ReabreJanelasAuxiliares() {
+void ReabreJanelasAuxiliares() {
   if (frmIBOV::IBOVAberto()) {
     frmIBOV::IBOVAberto() = false;
     frmIBOV::mnuIBOV_Click();
   }
 }
 
-void MercadoDaJanela::GravaPosicoesAuxiliares() {
+void GravaPosicoesAuxiliares() {
   if (frmIBOV* painel = frmIBOV::Aberto()) painel->GravaPosicao();
   GravaPosicaoNoticiasPrograma();
 }
 
-void MercadoDaJanela::AbreLocalizadorAtivos(QWidget* dono) { frmAtivos::Mostra(dono); }
+}  // namespace
 
-void MercadoDaJanela::AbreUltimasCotacoes() { frmCotUlt::Mostra(); }
-
-void MercadoDaJanela::AbreJanelaNoticias() { AbreJanelaNoticiasPrograma(); }
+void RegistraAberturasMercado(Registro& r) {
+  RegistraComando(r, std::string(kComandoMostraNoticias), [](int) { MostraNoticias(); });
+  RegistraComando(r, std::string(kComandoAbreIndice), [](int) { AbreIndice(); });
+  RegistraComandoComTexto(r, std::string(kComandoMostraAnuncio),
+                          [](int, std::string_view texto) { MostraAnuncio(std::string(texto)); });
+  RegistraComando(r, std::string(kComandoReabreAuxiliares), [](int) { ReabreJanelasAuxiliares(); });
+  RegistraComando(r, std::string(kComandoGravaPosicoesAuxiliares), [](int) { GravaPosicoesAuxiliares(); });
+  RegistraComando(r, std::string(kComandoLocalizadorAtivos), [](int slot) { frmAtivos::Mostra(JanGraf(slot)); });
+  RegistraComando(r, std::string(kComandoUltimasCotacoes), [](int) { frmCotUlt::Mostra(); });
+  RegistraComando(r, std::string(kComandoJanelaNoticias), [](int) { AbreJanelaNoticiasPrograma(); });
+}
 
 }  // namespace qv

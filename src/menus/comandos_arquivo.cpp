@@ -4,6 +4,7 @@
 #include "chart/carga/chaves_grafico.h"
 #include "chart/janela/descarga_janela.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/arquivo_texto.h"
 #include "common/chaves_config.h"
@@ -19,6 +20,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
 #include "platform/relogio.h"
 
@@ -70,10 +72,10 @@ const Registro* servicosArquivo = nullptr;
 
 void mnuArquivo_Click(int Index) {
   const std::string c = LegendaCanonica("mnuArquivo", Index);
-  // The market windows are reached through the services chart window 1 was
-  // built with; without that window there is nothing to open them over.
+  // The market windows are the commands registered in the registry chart
+  // window 1 was built with; without that window there is nothing to open
+  // them over.
   frmGraphic1* janela1 = JanGrafSeExiste(1);
-  ServicoMercadoJanela* mercado = janela1 ? &janela1->Servicos().mercado : nullptr;
   if (c == kLegendaConectar || c == kLegendaDesconectar) {
     mnuConectar_Click(JanGraf(1)->Servicos().extensoes.Servico<ProcessoConexao>());
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {
@@ -93,8 +95,7 @@ void mnuArquivo_Click(int Index) {
     // Opened by the user: the start opens it again until the user closes it.
     GravaConfig(kAplicacao, kSecaoPref, "mnuIBOV", "");
     JanGraf(1);
-    if (!mercado || !mercado->JanelasDisponiveis()) return RecursoIndisponivel();
-    mercado->AbreIndice();
+    if (!janela1 || !ExecutaComando(janela1->Servicos().extensoes, kComandoAbreIndice)) return RecursoIndisponivel();
     DefineMarcado("mnuArquivo", 19, true);
   } else if (c == "A&gências de Notícias") {
     JanGraf(1)->mnuNoticias_Click();
@@ -116,9 +117,9 @@ void mnuArquivo_Click(int Index) {
     JanGraf(1)->mnuAbrirSalvar_Click(1);
   } else if (c == "Últimas &Cotações de Fechamento") {
     JanGraf(1)->show();
-    JanGraf(1)->Servicos().mercado.AbreUltimasCotacoes();
+    ExecutaRegistrado(JanGraf(1)->Servicos().extensoes, kComandoUltimasCotacoes);
   } else if (c == "Agências de Notícias - B&usca por notícias") {
-    JanGraf(1)->Servicos().mercado.AbreJanelaNoticias();
+    ExecutaRegistrado(JanGraf(1)->Servicos().extensoes, kComandoJanelaNoticias);
   } else if (c == "Enviar Análise Gráfica") {
     // Only a session with the publishing right offers it.
     if (SessaoAtual().Log_AnaliseGraf != "True") return;

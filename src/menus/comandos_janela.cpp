@@ -2,26 +2,24 @@
 
 #include "app/janelas_grafico.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "menus/comandos_est_pers.h"
 #include "menus/comandos_listas.h"
 #include "menus/despacho_busca.h"
 #include "menus/despacho_ferramentas.h"
 #include "menus/despacho_menus.h"
 #include "menus/teclas_funcao.h"
+#include "menus/timer_abre.h"
 #include "menus/filtra_sugestoes.h"
 #include "menus/indice_funcoes.h"
 #include "menus/padrao_fibos.h"
+#include "platform/comando_registrado.h"
 #include "platform/relogio.h"
 
-namespace qv {
+#include <string>
+#include <string_view>
 
-// The suggestion lists belong to chart window 1 of the process, whichever
-// window typed.
-void ComandosDaJanela::FiltraSugestoes(int /*janela*/, const std::string& prefixo) {
-  frmGraphic1* j = JanGraf(1);
-  const auto linhas = FiltraSugestoesTexto(j->BDEstudos[3], j->BDEstudos[2], prefixo);
-  j->MostraSugestoes(linhas, AlturaSugestoes(linhas.size()));
-}
+namespace qv {
 
 namespace {
 
@@ -53,25 +51,39 @@ std::vector<std::pair<int, int>> ComandosDaJanela::TeclasDeAtalho() {
   return r;
 }
 
-void ComandosDaJanela::BotaoFerr(int slot, const std::string& chave) {
-  if (frmGraphic1* j = JanGrafSeExiste(slot)) ClicaBotaoFerr(*j, chave);
-}
-
 // The pressed buttons mirror the check marks of their menu items.
 std::vector<std::string> ComandosDaJanela::BotoesMarcados() { return BotoesMarcadosAgora(); }
 
 std::string ComandosDaJanela::MontaIndiceFuncoes() { return qv::MontaIndiceFuncoes(); }
 
-void ComandosDaJanela::PadraoFibos() { qv::PadraoFibos(); }
-
-void ComandosDaJanela::TeclaBuscaEstudos() { MostraEstudosPersSePedido(); }
-
 void ComandosDaJanela::ExecutaIdBusca(int janela, long id) { qv::ExecutaIdBusca(janela, id); }
-
-void ComandosDaJanela::MontaMenuListas() { qv::MontaMenuListas(); }
 
 // Runs while chart window 1 is still being built: the window takes the
 // index itself.
 std::string ComandosDaJanela::MenusEstPersInicio(int janela) { return qv::MenusEstPersInicio(relogio_, janela); }
+
+namespace {
+
+// The suggestion lists belong to chart window 1 of the process, whichever
+// window typed.
+void FiltraSugestoes(std::string_view prefixo) {
+  frmGraphic1* j = JanGraf(1);
+  const auto linhas = FiltraSugestoesTexto(j->BDEstudos[3], j->BDEstudos[2], prefixo);
+  j->MostraSugestoes(linhas, AlturaSugestoes(linhas.size()));
+}
+
+}  // namespace
+
+void RegistraComandosDaJanela(Registro& r) {
+  RegistraComandoComTexto(r, std::string(kComandoFiltraSugestoes),
+                          [](int, std::string_view prefixo) { FiltraSugestoes(prefixo); });
+  RegistraComando(r, std::string(kComandoPadraoFibos), [](int) { PadraoFibos(); });
+  RegistraComando(r, std::string(kComandoTeclaBuscaEstudos), [](int) { MostraEstudosPersSePedido(); });
+  RegistraComando(r, std::string(kComandoMontaMenuListas), [](int) { MontaMenuListas(); });
+  RegistraComandoComTexto(r, std::string(kComandoBotaoFerr), [](int slot, std::string_view chave) {
+    if (frmGraphic1* j = JanGrafSeExiste(slot)) ClicaBotaoFerr(*j, chave);
+  });
+  RegistraComando(r, std::string(kComandoLigaTimerAbre), [](int) { LigaTimerAbre(); });
+}
 
 }  // namespace qv

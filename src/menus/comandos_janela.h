@@ -1,29 +1,36 @@
 #pragma once
-// What the chart windows ask of the menus: the ticker box's suggestion
-// filter, the chart keys, the study search's index and the command of a
-// search row, the default Fibonacci settings and the menus built at start.
-#include "chart/janela/servicos_janela.h"
+// What the chart windows ask of the menus: the chart keys, the study
+// search's index and the command of a search row, the custom-study menus
+// built at start; and the plain commands they run (the ticker box's
+// suggestion filter, the default Fibonacci settings, the study search's
+// key, the lists' menus, the toolbar's buttons).
+#include "chart/janela/servico_comandos_janela.h"
+#include "platform/registro.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
+
+class Relogio;
 
 class ComandosDaJanela : public ServicoComandosJanela {
  public:
   // `relogio`: what the start's menus stamp their progress with.
   explicit ComandosDaJanela(const Relogio& relogio) : relogio_(relogio) {}
-  void FiltraSugestoes(int janela, const std::string& prefixo) override;
   void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) override;
   std::vector<std::pair<int, int>> TeclasDeAtalho() override;
   std::string MontaIndiceFuncoes() override;
-  void PadraoFibos() override;
-  void TeclaBuscaEstudos() override;
   void ExecutaIdBusca(int janela, long id) override;
-  void MontaMenuListas() override;
   std::string MenusEstPersInicio(int janela) override;
-  void BotaoFerr(int slot, const std::string& chave) override;
   std::vector<std::string> BotoesMarcados() override;
 
  private:
   const Relogio& relogio_;
 };
+
+// The commands of chart/janela/ids_comandos_janela.h the menus bring.
+void RegistraComandosDaJanela(Registro& r);
 
 }  // namespace qv

@@ -12,8 +12,6 @@
 namespace qv {
 
 void LigaComandosJanela1() {
-  // Forwarded items: chart window 1's handler of the same name.
-  LigaJanela1("mnuConfigJan_Click", [](int Index) { JanGraf(1)->mnuConfigJan_Click(Index); });
   // The extended-desktop items name their monitor in their caption.
   LigaJanela1("mnuGrafEstend_Click", [](int Index) {
     const std::string legenda = LegendaCanonica("mnuGrafEstend", Index);
@@ -21,19 +19,6 @@ void LigaComandosJanela1() {
     janela1->mnuGrafEstend_Click(Index, legenda);
     // The items name what the monitors just measured allow.
     if (legenda == kLegendaDetectar) DetectaMonitores(janela1->Servicos().monitores);
-  });
-  LigaJanela1("mnuRemoverLG_Click", [](int) { JanGraf(1)->mnuRemoverLG_Click(); });
-  LigaJanela1("mnuBarra1_Click", [](int) { JanGraf(1)->mnuBarra1_Click(); });
-  LigaJanela1("mnuBarra2_Click", [](int) { JanGraf(1)->mnuBarra2_Click(); });
-
-  // The window icon's menu translates into the header buttons.
-  LigaMenu("mnuIco", [](int Index) {
-    switch (Index) {
-      case 0: JanGraf(1)->fm_Click(10); break;  // maximise, or restore when maximised
-      case 1: JanGraf(1)->fm_Click(9); break;   // minimise
-      case 3: JanGraf(1)->fm_Click(11); break;  // close the window
-      default: break;
-    }
   });
 
   // Studies of the auxiliary panes, each named by its item's caption.

@@ -5,6 +5,7 @@
 #include "app/servicos_lancador.h"
 #include "app/janelas_grafico.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/carga/chaves_grafico.h"
 #include "common/procura_processo.h"
@@ -14,6 +15,7 @@
 #include "menus/despacho_menus.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
 
 #include <QAction>
@@ -92,7 +94,7 @@ void ConexaoDoPrograma::Desconecta() {
   // A shown news bar is hidden through its own command, which stores it as
   // hidden.
   DefineTag("mnuArquivo", 0, "2");
-  if (j && Marcado("mnuArquivo", 24)) j->Servicos().mercado.MostraNoticias();
+  if (j && Marcado("mnuArquivo", 24)) ExecutaComando(j->Servicos().extensoes, kComandoMostraNoticias);
   if (j) j->setProperty("shpON0", QStringLiteral("vermelho"));
   DefineLegenda("mnuArquivo", 0, kLegendaConectar);
   DefineVisivel("mnuManuOutros", 2, false);

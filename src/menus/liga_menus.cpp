@@ -23,6 +23,8 @@
 #include "menus/painel_ordens_menus.h"
 #include "app/janelas_grafico.h"
 #include "chart/janela/aviso_abrindo.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/consulta_grafico.h"
 #include "menus/despacho_menus.h"
@@ -37,7 +39,9 @@ namespace qv {
 
 void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
+  r.Cria<ItensMenu, ItensDoContainer>();
   r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>());
+  RegistraComandosDaJanela(r);
   r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>());  // the chart windows' toolbar
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>(r);  // the price pane's right-button pop-up
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>();

@@ -2,14 +2,12 @@
 
 #include "chart/pintura/menus_pintura.h"
 #include "chart/janela/preferencias_inicio.h"
-#include "chart/janela/servicos_janela.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "menus/chave_conexao.h"
 #include "menus/despacho_menus.h"
 #include "menus/comandos_estudos.h"
 #include "menus/liga_comandos_paginas.h"
-#include "menus/timer_abre.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
@@ -120,18 +118,16 @@ void MenusDaJanela::OcultaOrdensClick() {
   for (int i = 0; i <= 3; ++i) DefineVisivel("mnuClick", i, false);
 }
 
-bool MenusDaJanela::MarcaItem(const std::string& item, int indice) { return Marcado(item, indice); }
+bool ItensDoContainer::Marcado(std::string_view item, int indice) const { return qv::Marcado(item, indice); }
 
-void MenusDaJanela::DefineMarcaItem(const std::string& item, int indice, bool marcado) {
-  DefineMarcado(item, indice, marcado);
+void ItensDoContainer::DefineMarcado(std::string_view item, int indice, bool marcado) {
+  qv::DefineMarcado(item, indice, marcado);
 }
 
-std::string MenusDaJanela::TagItem(const std::string& item, int indice) { return Tag(item, indice); }
+std::string ItensDoContainer::Tag(std::string_view item, int indice) const { return qv::Tag(item, indice); }
 
-void MenusDaJanela::DefineTagItem(const std::string& item, int indice, const std::string& tag) {
-  DefineTag(item, indice, tag);
+void ItensDoContainer::DefineTag(std::string_view item, int indice, std::string_view tag) {
+  qv::DefineTag(item, indice, tag);
 }
-
-void MenusDaJanela::LigaTimerAbre() { qv::LigaTimerAbre(); }
 
 }  // namespace qv

@@ -1,7 +1,8 @@
 #pragma once
 // The menu container's items as the chart windows read and set them. Items
 // the container does not hold yet keep the state they are designed with.
-#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
+#include "platform/itens_menu.h"
 
 namespace qv {
 
@@ -20,11 +21,16 @@ class MenusDaJanela : public ServicoMenusJanela {
   void PreparaOrdensClick(const OrdensDoClique& o) override;
   void OcultaOrdensClick() override;
   void LegendaIcone(bool maximizada) override;
-  bool MarcaItem(const std::string& item, int indice) override;
-  void DefineMarcaItem(const std::string& item, int indice, bool marcado) override;
-  std::string TagItem(const std::string& item, int indice) override;
-  void DefineTagItem(const std::string& item, int indice, const std::string& tag) override;
-  void LigaTimerAbre() override;
+};
+
+// The container's items' state, for the windows and the folders below the
+// menus.
+class ItensDoContainer : public ItensMenu {
+ public:
+  bool Marcado(std::string_view item, int indice) const override;
+  void DefineMarcado(std::string_view item, int indice, bool marcado) override;
+  std::string Tag(std::string_view item, int indice) const override;
+  void DefineTag(std::string_view item, int indice, std::string_view tag) override;
 };
 
 }  // namespace qv

@@ -31,4 +31,10 @@ void RegistraComando(Registro& r, std::string id, std::function<void(int Index)>
 
 ComandoRegistrado* ComandoDe(const Registro& r, std::string_view id) { return r.Extensao<ComandoRegistrado>(id); }
 
+bool ExecutaComando(const Registro& r, std::string_view id, int Index, std::string_view texto) {
+  ComandoRegistrado* c = ComandoDe(r, id);
+  if (c) c->Executa(Index, texto);
+  return c != nullptr;
+}
+
 }  // namespace qv

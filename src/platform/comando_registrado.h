@@ -31,4 +31,8 @@ void RegistraComandoComTexto(Registro& r, std::string id, std::function<void(int
 // The command registered under `id`, or null.
 ComandoRegistrado* ComandoDe(const Registro& r, std::string_view id);
 
+// Runs the command registered under `id`; false when none is (the folder
+// that brings it is not part of this program).
+bool ExecutaComando(const Registro& r, std::string_view id, int Index = -1, std::string_view texto = {});
+
 }  // namespace qv

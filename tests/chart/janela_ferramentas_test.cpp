@@ -7,10 +7,12 @@
 #include "carga_teste.h"
 #include "servicos_falsos.h"
 #include "menus/figuras_botoes.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "menus/frm_tbr.h"
 #include "menus/tabela_ferramentas.h"
 #include "data/con_db.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos_roteiro.h"
 
 #include <QAction>
@@ -32,20 +34,21 @@ namespace {
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
 
-// Records what the window hands to the commands.
+// Records what the window hands to the commands: the keys, and the toolbar
+// button's command.
 class ComandosGravados : public ServicoComandosJanela {
  public:
-  void FiltraSugestoes(int, const std::string&) override {}
+  void Registra(Registro& r) {
+    r.Registra<ServicoComandosJanela>(*this);
+    RegistraComandoComTexto(r, std::string(kComandoBotaoFerr),
+                            [this](int slot, std::string_view chave) { botoes.emplace_back(slot, chave); });
+  }
   void TeclaFuncao(int, int keyCode, bool shift, bool alt, bool ctrl) override {
     teclas.emplace_back(keyCode, shift, alt, ctrl);
   }
   std::string MontaIndiceFuncoes() override { return {}; }
-  void PadraoFibos() override {}
-  void TeclaBuscaEstudos() override {}
   void ExecutaIdBusca(int, long) override {}
-  void MontaMenuListas() override {}
   std::string MenusEstPersInicio(int) override { return {}; }
-  void BotaoFerr(int slot, const std::string& chave) override { botoes.emplace_back(slot, chave); }
   std::vector<std::string> BotoesMarcados() override { return marcados; }
 
   std::vector<std::tuple<int, bool, bool, bool>> teclas;
@@ -64,7 +67,7 @@ class JanelaFerramentas : public testing::Test {
  protected:
   void SetUp() override {
     SessaoAtual().ModoTeste = "Teste";
-    servicos_.Registra<ServicoComandosJanela>(comandos_);
+    comandos_.Registra(servicos_);
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     j_ = std::make_unique<frmGraphic1>(5, servicos_.Completo());
     j_->resize(1000, 600);

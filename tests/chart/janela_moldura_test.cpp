@@ -157,7 +157,7 @@ TEST_F(JanelaMoldura, LblIntEntregaOTextoAoLocalizador) {
                     Qt::NoModifier);
   QApplication::sendEvent(j->findChild<QLabel*>("lblInt"), &solta);
   EXPECT_EQ(servicos.menus.arquivo29, "VAL");
-  EXPECT_EQ(servicos.mercado.donoLocalizador, j.get());
+  EXPECT_EQ(servicos.mercado.slotLocalizador, 6);
 }
 
 TEST_F(JanelaMoldura, SimboloVinculadoENoticia) {

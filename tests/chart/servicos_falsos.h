@@ -3,7 +3,11 @@
 // windows ask of them.
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/ferramentas_grafico.h"
+#include "chart/janela/ids_comandos_janela.h"
+#include "chart/janela/servico_comandos_janela.h"
 #include "chart/janela/servico_layout.h"
+#include "chart/janela/servico_menus_janela.h"
+#include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
 #include "chart/legendas/planilha_link.h"
@@ -17,7 +21,9 @@
 #include "common/monitores_qt.h"
 #include "common/navegador.h"
 #include "data/frm_atualizar.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos_roteiro.h"
+#include "platform/itens_menu.h"
 #include "platform/registro.h"
 #include "menus/barra_ferramentas.h"
 
@@ -47,41 +53,24 @@ class MenusFalsos : public ServicoMenusJanela {
   std::vector<std::string> pedidos;
 };
 
-class MercadoFalso : public ServicoMercadoJanela {
- public:
-  void MostraNoticias() override { pedidos.push_back("notícias"); }
-  void AbreIndice() override { pedidos.push_back("índice"); }
-  void MostraAnuncio(const std::string& texto) override { pedidos.push_back("anúncio " + texto); }
-  void ReabreJanelasAuxiliares() override {}
-  void GravaPosicoesAuxiliares() override {}
-  void AbreLocalizadorAtivos(QWidget* dono) override { donoLocalizador = dono; }
-  void AbreUltimasCotacoes() override { pedidos.push_back("últimas"); }
-  void AbreJanelaNoticias() override { pedidos.push_back("janela de notícias"); }
-  QWidget* donoLocalizador = nullptr;
-  std::vector<std::string> pedidos;
+// The market windows' symbol finder, as a command recording the slot of the
+// chart window it opens over.
+struct MercadoFalso {
+  void Registra(Registro& r) {
+    RegistraComando(r, std::string(kComandoLocalizadorAtivos), [this](int slot) { slotLocalizador = slot; });
+  }
+  int slotLocalizador = 0;
 };
 
 // The least service of each kind a chart window is built with: each does
 // what the window does without that subsystem (nothing; no history to
-// fetch; the local database's history; the market windows not built).
+// fetch; the local database's history). No market window is registered.
 // A browser that opens nothing (a page asked for is a test's own to check).
 class NavegadorMinimo : public NavegadorInterno {
  public:
   void Abre(const std::string&, const std::string&) override {}
 };
 
-class MercadoMinimo : public ServicoMercadoJanela {
- public:
-  void MostraNoticias() override {}
-  void AbreIndice() override {}
-  void MostraAnuncio(const std::string&) override {}
-  void ReabreJanelasAuxiliares() override {}
-  void GravaPosicoesAuxiliares() override {}
-  void AbreLocalizadorAtivos(QWidget*) override {}
-  void AbreUltimasCotacoes() override {}
-  void AbreJanelaNoticias() override {}
-  bool JanelasDisponiveis() const override { return false; }
-};
 class MenusMinimos : public ServicoMenusJanela {
  public:
   void DesabilitaNoticias() override {}
@@ -91,6 +80,14 @@ class MenusMinimos : public ServicoMenusJanela {
   void LimpaTagEnvioAnalise() override {}
   void MarcaVincular(int, bool) override {}
   void MarcaArquivo29(const std::string&) override {}
+};
+// No menu container: every item reads unticked and empty, and takes nothing.
+class ItensMinimos : public ItensMenu {
+ public:
+  bool Marcado(std::string_view, int) const override { return false; }
+  void DefineMarcado(std::string_view, int, bool) override {}
+  std::string Tag(std::string_view, int) const override { return {}; }
+  void DefineTag(std::string_view, int, std::string_view) override {}
 };
 class LayoutMinimo : public ServicoLayout {
  public:
@@ -117,15 +114,10 @@ class DesenhosMinimos : public FerramentasDoGrafico {
 };
 class ComandosMinimos : public ServicoComandosJanela {
  public:
-  void FiltraSugestoes(int, const std::string&) override {}
   void TeclaFuncao(int, int, bool, bool, bool) override {}
   std::string MontaIndiceFuncoes() override { return {}; }
-  void PadraoFibos() override {}
-  void TeclaBuscaEstudos() override {}
   void ExecutaIdBusca(int, long) override {}
-  void MontaMenuListas() override {}
   std::string MenusEstPersInicio(int) override { return {}; }
-  void BotaoFerr(int, const std::string&) override {}
   std::vector<std::string> BotoesMarcados() override { return {}; }
 };
 class DownloadMinimo : public ServicoDownloadJanela {
@@ -181,8 +173,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
   RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
   RegistraSeFalta<LinkPlanilhas, LinkPlanilhas>(r);
-  RegistraSeFalta<ServicoMercadoJanela, MercadoMinimo>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
+  RegistraSeFalta<ItensMenu, ItensMinimos>(r);
   RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);
   RegistraSeFalta<SimuladorDosGraficos, SimuladorMinimo>(r);
   RegistraSeFalta<FerramentasDoGrafico, DesenhosMinimos>(r);
@@ -224,7 +216,7 @@ struct ServicosFalsos : Registro {
   explicit ServicosFalsos(Dialogos* dialogos) {
     if (dialogos) Registra<Dialogos>(*dialogos);
     Registra<ServicoMenusJanela>(menus);
-    Registra<ServicoMercadoJanela>(mercado);
+    mercado.Registra(*this);
     RegistraServicosMinimos(*this);
   }
   MenusFalsos menus;

@@ -9,6 +9,7 @@
 #include "chart/visao/controles_janela.h"
 #include "chart/janela/frm_graphic1.h"
 #include "platform/dialogos.h"
+#include "chart/janela/servico_comandos_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/visao/visao_zoom.h"
 #include "chart/pintura/menus_pintura.h"
@@ -410,7 +411,7 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
   };
   auto tecla = [this](int codigo, bool ctrl) {
     return [this, codigo, ctrl] {
-      j_->Servicos().comandos.TeclaFuncao(j_->Pintura().grafico.valores.janela, codigo, false, false, ctrl);
+      raiz_->Servicos().Servico<ServicoComandosJanela>().TeclaFuncao(j_->Pintura().grafico.valores.janela, codigo, false, false, ctrl);
     };
   };
   auto menu = [](const char* nome, int indice) { return [nome, indice] { ClicaMenu(nome, indice); }; };
@@ -631,7 +632,7 @@ TEST_F(MenusJanela, CadaTeclaDeAtalhoTemEfeitoVisivel) {
     const std::string nome(t.teclas);
     if (fora.count(nome) || SemEfeitoNesteGrafico(t.menu, t.indice)) continue;
     efeito.Antes();
-    j_->Servicos().comandos.TeclaFuncao(j_->Pintura().grafico.valores.janela, t.keyCode,
+    raiz_->Servicos().Servico<ServicoComandosJanela>().TeclaFuncao(j_->Pintura().grafico.valores.janela, t.keyCode,
                                                     (t.modificadores & kModShift) != 0,
                                                     (t.modificadores & kModAlt) != 0,
                                                     (t.modificadores & kModCtrl) != 0);

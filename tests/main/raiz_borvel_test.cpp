@@ -22,6 +22,10 @@
 #include "chart/janela/janelas_abertura.h"
 #include "chart/janela/mosaico_janelas.h"
 #include "chart/janela/preferencias_inicio.h"
+#include "chart/janela/ids_comandos_janela.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
+#include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
 #include "chart/pintura/estudo_do_painel.h"
@@ -230,6 +234,8 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
   // The studies the pane and composite steps find by id.
   auto nomeado = [&](std::string_view id) { return s.extensoes.Extensao<EstudoNomeadoDoPainel>(id) != nullptr; };
   auto doPreco = [&](std::string_view id) { return s.extensoes.Extensao<EstudoDoPreco>(id) != nullptr; };
+  // A command the folder of its subsystem registers.
+  auto comando = [&](std::string_view id) { return ComandoDe(s.extensoes, id) != nullptr; };
   const Aguardado aguardados[] = {
       {"gráfico comparativo (9)", e(&s.extensoes.Servico<ServicoEstudosJanela>(), (EstudosDaJanela*)nullptr),
        "visao.comparativo"},
@@ -237,9 +243,11 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
       {"objetos desenhados (13)", e(ferramentas, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
       {"estudos personalizados (16)", passo(kParteEstudosPers), "parte estudos_personalizados: CargaIniciada, Fechando"},
-      {"menus (25)", e(&s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
-      {"comandos do gráfico (26)", e(&s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
-      {"consulta (34)", e(&s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
+      {"menus (25)", comando(kComandoFiltraSugestoes), "the command filtraSugestoes"},
+      {"comandos do gráfico (26)", e(&s.extensoes.Servico<ServicoComandosJanela>(), (ComandosDaJanela*)nullptr),
+       "visao.teclaFuncao"},
+      {"consulta (34)", e(&s.extensoes.Servico<ServicoConsultaJanela>(), (ConsultaDaJanela*)nullptr),
+       "temHistorico: the symbol's database"},
       {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
       {"estudos automáticos (11)", passo(kParteEstudosAuto),
        "parte estudos_automaticos: análise, topos e fundos, canais, linhas de tendência"},
@@ -259,6 +267,17 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
                           << "): its service is not the least one; take it off the waiting list";
 }
 
+// A chart window runs nothing where an id is not registered: the program's
+// folders bring every command the window runs.
+TEST_F(RaizPrograma, EveryCommandAChartWindowRunsIsRegistered) {
+  for (std::string_view id :
+       {kComandoFiltraSugestoes, kComandoPadraoFibos, kComandoTeclaBuscaEstudos, kComandoMontaMenuListas,
+        kComandoBotaoFerr, kComandoLigaTimerAbre, kComandoMostraNoticias, kComandoAbreIndice, kComandoMostraAnuncio,
+        kComandoReabreAuxiliares, kComandoGravaPosicoesAuxiliares, kComandoLocalizadorAtivos,
+        kComandoUltimasCotacoes, kComandoJanelaNoticias})
+    EXPECT_NE(ComandoDe(raiz_->Servicos(), id), nullptr) << id;
+}
+
 // The routines of the header, the view, the paint and the live update
 // receive chart window 1 itself: what they ask reaches its controls.
 TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
@@ -274,7 +293,7 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
   EXPECT_EQ(j->Pintura().sinaisGrafico->extensoes, &raiz_->Servicos())
       << "the pane studies are the program's";
-  EXPECT_EQ(&j->Servicos().menus, &raiz_->Servicos().Servico<ServicoMenusJanela>())
+  EXPECT_EQ(&j->Servicos().extensoes, &raiz_->Servicos())
       << "the window was built with the program's services";
   EXPECT_EQ(&j->Ferramentas(), &raiz_->Servicos().Servico<FerramentasDoGrafico>()) << "and the program's drawing tools";
   EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(raiz_->Servicos()))

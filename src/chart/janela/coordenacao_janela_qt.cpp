@@ -4,6 +4,7 @@
 #include "app/programas_auxiliares.h"
 #include "app/texto_sessao.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/janelas_monitores.h"
 #include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"
@@ -11,9 +12,11 @@
 #include "common/sessao.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
+#include "chart/janela/servico_menus_janela.h"
 #include "data/frm_atualizar.h"
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
 #include "platform/relogio.h"
@@ -77,7 +80,7 @@ void ApoioDaCoordenacao::luzConexaoVerde() const {
 void ApoioDaCoordenacao::luzFeederParado() const { c_.janela_->setProperty("feederParado", true); }
 bool ApoioDaCoordenacao::feederRodando() const { return ProcuraProcessoExato("zqfeeder.exe") != 0; }
 void ApoioDaCoordenacao::marcaVincular(int item, bool marcado) const {
-  c_.servicos_.menus.MarcaVincular(item, marcado);
+  c_.servicos_.extensoes.Servico<ServicoMenusJanela>().MarcaVincular(item, marcado);
 }
 int ApoioDaCoordenacao::monitorDoCentro() const {
   TabelaMonitores tabela;
@@ -105,11 +108,11 @@ void ApoioDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
 // The unload.
 
 bool DescargaDaCoordenacao::marcaReconexao() const {
-  return c_.servicos_.menus.MarcaReconexao();
+  return c_.servicos_.extensoes.Servico<ServicoMenusJanela>().MarcaReconexao();
 }
 RetanguloTwips DescargaDaCoordenacao::retangulo() const { return c_.Retangulo(); }
 void DescargaDaCoordenacao::limpaTagEnvioAnalise() const {
-  c_.servicos_.menus.LimpaTagEnvioAnalise();
+  c_.servicos_.extensoes.Servico<ServicoMenusJanela>().LimpaTagEnvioAnalise();
 }
 bool DescargaDaCoordenacao::pergunta(const std::string& titulo, const std::string& texto) const {
   return c_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
@@ -117,11 +120,11 @@ bool DescargaDaCoordenacao::pergunta(const std::string& titulo, const std::strin
 void DescargaDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
 Dialogos& DescargaDaCoordenacao::caixas() const { return c_.servicos_.dialogos; }
 void DescargaDaCoordenacao::reabreJanelasAuxiliares() const {
-  c_.servicos_.mercado.ReabreJanelasAuxiliares();
+  ExecutaComando(c_.servicos_.extensoes, kComandoReabreAuxiliares);
 }
 void DescargaDaCoordenacao::paraTimersEOculta() const { c_.janela_->hide(); }
 void DescargaDaCoordenacao::gravaPosicoesAuxiliares() const {
-  c_.servicos_.mercado.GravaPosicoesAuxiliares();
+  ExecutaComando(c_.servicos_.extensoes, kComandoGravaPosicoesAuxiliares);
 }
 // The support timer keeps running meanwhile: it answers this window's own
 // save request.
@@ -181,13 +184,13 @@ void InicioDaCoordenacao::ligaTimerQM(int ms) const { c_.j_.LigaTimerQM(ms); }
 void InicioDaCoordenacao::preparaBotoesPaineis() const { c_.j_.PreparaBotoesPaineis(); }
 bool InicioDaCoordenacao::carregaScript() const { return c_.j_.CarregaScript(); }
 void InicioDaCoordenacao::mostraNoticias() const {
-  c_.servicos_.mercado.MostraNoticias();
+  ExecutaComando(c_.servicos_.extensoes, kComandoMostraNoticias);
 }
 void InicioDaCoordenacao::desabilitaNoticias() const {
-  c_.servicos_.menus.DesabilitaNoticias();
+  c_.servicos_.extensoes.Servico<ServicoMenusJanela>().DesabilitaNoticias();
 }
 void InicioDaCoordenacao::abreIndice() const {
-  c_.servicos_.mercado.AbreIndice();
+  ExecutaComando(c_.servicos_.extensoes, kComandoAbreIndice);
 }
 void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(c_.servicos_.Busca()); }
 void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
@@ -197,7 +200,7 @@ void InicioDaCoordenacao::verificaAtualizacao() const {
   atualizador.exec();
 }
 void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {
-  c_.servicos_.mercado.MostraAnuncio(texto);
+  ExecutaComando(c_.servicos_.extensoes, kComandoMostraAnuncio, -1, texto);
 }
 void InicioDaCoordenacao::ocultaCapa() const { c_.j_.OcultaCapa(); }
 TabelaMonitores InicioDaCoordenacao::monitores() const {

@@ -26,6 +26,10 @@
 #include "chart/legendas/planilha_link.h"
 #include "chart/visao/organiza_paineis.h"
 #include "chart/visao/visao_zoom.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
+#include "chart/janela/servicos_historico.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "common/chaves_config.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
@@ -50,6 +54,8 @@
 #include "platform/numeros.h"
 #include "platform/registro.h"
 #include "platform/texto_qt.h"
+#include "platform/comando_registrado.h"
+#include "platform/itens_menu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -251,6 +257,11 @@ frmGraphic1::frmGraphic1(SoControles, int slot, const Registro& servicos, QWidge
       servicos_(ServicosJanelaGrafico::Do(servicos)),
       ferramentas_(servicos.Servico<FerramentasDoGrafico>()),
       simulador_(servicos.Servico<SimuladorDosGraficos>()),
+      menus_(servicos.Servico<ServicoMenusJanela>()),
+      itens_(servicos.Servico<ItensMenu>()),
+      comandos_(servicos.Servico<ServicoComandosJanela>()),
+      download_(servicos.Servico<ServicoDownloadJanela>()),
+      consulta_(servicos.Servico<ServicoConsultaJanela>()),
       atualizacao_(std::make_unique<EstadoAtualizacao>()) {}
 
 // The controls in the order the window has always made them (which is also
@@ -293,8 +304,8 @@ void frmGraphic1::Inicia() {
   // The study search's built-in features; the custom studies come with the
   // custom-study menus. The Fibonacci lines' look is in the store before
   // anything paints them.
-  BDEstudos[0] = servicos_.comandos.MontaIndiceFuncoes();
-  servicos_.comandos.PadraoFibos();
+  BDEstudos[0] = comandos_.MontaIndiceFuncoes();
+  ExecutaComando(servicos_.extensoes, kComandoPadraoFibos);
   BDEstudos[1].clear();
 
   const Sessao& s = SessaoAtual();
@@ -317,7 +328,7 @@ void frmGraphic1::Inicia() {
   else
     CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
-  if (slot_ == 1 && s.NumJanela == 1) servicos_.menus.LigaTimerAbre();
+  if (slot_ == 1 && s.NumJanela == 1) ExecutaComando(servicos_.extensoes, kComandoLigaTimerAbre);
 }
 
 frmGraphic1::~frmGraphic1() {
@@ -935,10 +946,10 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisibleTo(this);
   c.tagP2 = {};
   c.tituloP2 = {};
-  servicos_.menus.LeMarcasPintura(pintura_.menus);
+  menus_.LeMarcasPintura(pintura_.menus);
   // "Mostrar Parâmetros" decides whether the legends are written (and with
   // them the evolution summary of Ctrl+F1); its mark is the switch.
-  legendas_.mnuMostrarParam = servicos_.menus.MarcaItem("mnuMostrarParam", -1);
+  legendas_.mnuMostrarParam = itens_.Marcado("mnuMostrarParam", -1);
   pintura_.GraficoPronto = estado_.pronta;
   pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
 
@@ -1071,7 +1082,7 @@ void frmGraphic1::picVerBook_Click() {
 }
 
 void frmGraphic1::txtBuscaEstudos_KeyUp() {
-  servicos_.comandos.TeclaBuscaEstudos();
+  ExecutaComando(servicos_.extensoes, kComandoTeclaBuscaEstudos);
   const auto linhas = BuscaEstudos(S(txtBuscaEstudos->text()), BDEstudos[0] + BDEstudos[1]);
   lstEstudos->clear();
   for (const auto& l : linhas) {
@@ -1194,7 +1205,7 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   AvisaPartes(&ParteJanela::Fechando);
   // Unloaded by the connection switch on its way on-line: the launcher's
   // on-line start takes over the process.
-  if (servicos_.menus.MarcaReconexao()) return;
+  if (menus_.MarcaReconexao()) return;
   if (slot_ == 1) {
     // The main chart window's exit ends the process.
     ApagaBatimento(SessaoAtual().NumJanela);

@@ -67,6 +67,11 @@ namespace qv {
 class PainelGrafico;
 class SimuladorDosGraficos;
 struct OrdensDoClique;
+class ServicoMenusJanela;
+class ItensMenu;
+class ServicoComandosJanela;
+class ServicoDownloadJanela;
+class ServicoConsultaJanela;
 class FitaNoticiasJanela;
 class LivroJanela;
 
@@ -395,6 +400,13 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   ServicosJanelaGrafico servicos_;
   FerramentasDoGrafico& ferramentas_;
   const SimuladorDosGraficos& simulador_;
+  // The menu container's state and commands, and the history symbols open
+  // with: required entries of the registry the window is built from.
+  ServicoMenusJanela& menus_;
+  ItensMenu& itens_;
+  ServicoComandosJanela& comandos_;
+  ServicoDownloadJanela& download_;
+  ServicoConsultaJanela& consulta_;
   PartesJanela partes_;  // what the folders above the chart add to the window
   bool segundaEtapaFeita_ = false;
   bool cabecalhoTravado_ = false;  // a strategy run holds the header's controls

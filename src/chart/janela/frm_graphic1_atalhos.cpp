@@ -5,6 +5,7 @@
 #include "chart/janela/frm_graphic1.h"
 
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/servico_comandos_janela.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -36,7 +37,7 @@ int TeclaQt(int keyCode) {
 }  // namespace
 
 void frmGraphic1::CriaAtalhos() {
-  for (const auto& [keyCode, mods] : servicos_.comandos.TeclasDeAtalho()) {
+  for (const auto& [keyCode, mods] : comandos_.TeclasDeAtalho()) {
     const int tecla = TeclaQt(keyCode);
     if (!tecla) continue;  // Alt alone: the panes' own key handling sees it
     QKeyCombination k(static_cast<Qt::Key>(tecla));

@@ -6,6 +6,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/frm_graphic1_servicos.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/servico_comandos_janela.h"
 
 #include <QComboBox>
 
@@ -99,7 +100,7 @@ void frmGraphic1::lstEstudos_DblClick() {
   const long id = item ? static_cast<long>(item->data(Qt::UserRole).toLongLong()) : 0;
   if (id == 0) return;
   lstEstudos->hide();
-  servicos_.comandos.ExecutaIdBusca(estado_.valores.janela, id);
+  comandos_.ExecutaIdBusca(estado_.valores.janela, id);
 }
 
 }  // namespace qv

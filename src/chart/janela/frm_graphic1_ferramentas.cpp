@@ -4,8 +4,11 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servico_barra.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "common/sessao.h"
 #include "platform/dialogos.h"
+#include "platform/comando_registrado.h"
 
 #include <QAction>
 #include <QPointer>
@@ -62,7 +65,7 @@ void frmGraphic1::CarregaFerr() {
 }
 
 void frmGraphic1::MarcarRetas() {
-  const std::vector<std::string> marcados = servicos_.comandos.BotoesMarcados();
+  const std::vector<std::string> marcados = comandos_.BotoesMarcados();
   for (QAction* a : tbrBotoes->actions()) {
     if (!a->isCheckable()) continue;
     const std::string chave = a->data().toString().toStdString();
@@ -88,7 +91,7 @@ void frmGraphic1::mnuBarra2_Click() {
 void frmGraphic1::tbrFerr_ButtonClick(const std::string& chave) {
   // The window may close under the command ("sair"): hold it by a guard.
   QPointer<frmGraphic1> eu(this);
-  servicos_.comandos.BotaoFerr(slot_, chave);
+  ExecutaComando(servicos_.extensoes, kComandoBotaoFerr, slot_, chave);
   if (eu) MarcarRetas();
 }
 

@@ -15,6 +15,9 @@
 #include "chart/janela/preferencias_inicio.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/visao/visao_zoom.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "common/monitores_qt.h"
 #include "common/chaves_config.h"
 #include "common/paleta_cores.h"
@@ -25,6 +28,7 @@
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
 #include "platform/relogio.h"
+#include "platform/comando_registrado.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -74,9 +78,8 @@ class CoordenadaGrafico : public JanelaCoordenada {
     // (the colour boxes hold back while Load is set, from step 78).
     if (passo == 70) j_.AplicaPreferenciasInicio();
     if (passo == 70) j_.CriaTabelaFerr();
-    ServicoComandosJanela& c = j_.servicos_.comandos;
-    if (passo == 35) c.MontaMenuListas();
-    if (passo == 42) j_.BDEstudos[1] = c.MenusEstPersInicio(Numero());
+    if (passo == 35) ExecutaComando(j_.servicos_.extensoes, kComandoMontaMenuListas);
+    if (passo == 42) j_.BDEstudos[1] = j_.comandos_.MenusEstPersInicio(Numero());
   }
   void LigaTimerQM(int ms) override { j_.LigaTimerQM(ms); }
   bool TimerQMLigadoAte(int ms) override { return j_.TimerQM->isActive() && j_.TimerQM->interval() <= ms; }
@@ -107,7 +110,7 @@ void frmGraphic1::AplicaPreferenciasInicio() {
   const bool offline = SessaoAtual().ModoTeste == "Teste";
   const PreferenciasInicio p = LePreferenciasInicio(n, offline);
   GravaPreferenciasInicio(n, p);
-  servicos_.menus.AplicaMarcasInicio(p);
+  menus_.AplicaMarcasInicio(p);
   AplicaMediasInicio(p, pintura_.menus, estudosTendencia_);
   preencheSugestoes_ = p.PreencheSugestoes;
   estado_.valores.ticker = p.txtTicker;

@@ -6,13 +6,16 @@
 #include "chart/visao/controles_janela.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/fita_noticias.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/janelas_monitores.h"
 #include "chart/janela/lampada_conexao_qt.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
 #include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
 #include "platform/texto_qt.h"
@@ -279,7 +282,7 @@ void frmGraphic1::lblInt_Click() {
 
 void frmGraphic1::mnuAtivos_Click() {
   show();
-  servicos_.mercado.AbreLocalizadorAtivos(this);
+  ExecutaComando(servicos_.extensoes, kComandoLocalizadorAtivos, slot_);
 }
 
 void frmGraphic1::picTit_MouseMove() {
@@ -333,7 +336,7 @@ void frmGraphic1::lblMnu_Click(int Index) {
   QMenu* m = MenuNomeado(std::string(kMenusDosRotulos[Index]));
   if (!m) return;
   // From the label the drawing menu offers no click orders.
-  if (Index == 3) servicos_.menus.OcultaOrdensClick();
+  if (Index == 3) menus_.OcultaOrdensClick();
   AbreMenuNaJanela(m, lblMnu[Index]->mapToGlobal(QPoint(0, lblMnu[Index]->height())));
 }
 

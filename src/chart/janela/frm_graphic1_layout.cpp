@@ -4,6 +4,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
+#include "platform/itens_menu.h"
 
 #include <QTimer>
 
@@ -22,16 +23,16 @@ class LayoutDoGrafico : public JanelaLayout {
   EstadoEstudosVolume& Volume() override { return j_.estudosVolume_; }
   DadosLegendasEstudos& DadosEstudos() override { return j_.dadosLegendas_; }
   bool MarcaMenu(const std::string& item, int indice) override {
-    return j_.servicos_.menus.MarcaItem(item, indice);
+    return j_.itens_.Marcado(item, indice);
   }
   void DefineMarcaMenu(const std::string& item, int indice, bool marcado) override {
-    j_.servicos_.menus.DefineMarcaItem(item, indice, marcado);
+    j_.itens_.DefineMarcado(item, indice, marcado);
   }
   std::string TagMenu(const std::string& item, int indice) override {
-    return j_.servicos_.menus.TagItem(item, indice);
+    return j_.itens_.Tag(item, indice);
   }
   void DefineTagMenu(const std::string& item, int indice, const std::string& tag) override {
-    j_.servicos_.menus.DefineTagItem(item, indice, tag);
+    j_.itens_.DefineTag(item, indice, tag);
   }
   int& EstadoSinal() override { return j_.pintura_.sinais.SaidaStop; }
   DefinicaoEstrategia DefinicaoEstrategiaDaJanela() override { return DefinicaoDaJanela(j_.pintura_); }

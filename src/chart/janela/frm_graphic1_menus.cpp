@@ -5,6 +5,7 @@
 #include "chart/janela/frm_graphic1.h"
 
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
 #include "common/monitores_qt.h"
 #include "common/salva_jpg.h"
 
@@ -35,7 +36,7 @@ QMenu* MenuNomeado(const std::string& nome) {
 // chart window that opens it while it is open, so that the window manager
 // gives the pointer back to the chart when it closes.
 void frmGraphic1::AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal) {
-  servicos_.menus.MarcaEstudos(pintura_.menus);
+  menus_.MarcaEstudos(pintura_.menus);
   m->winId();
   if (QWindow* w = m->windowHandle()) w->setTransientParent(window()->windowHandle());
   if (modal)
@@ -47,9 +48,9 @@ void frmGraphic1::AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal) {
 void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* ordens, std::function<void()> depois) {
   if (nome == "a3") {
     if (ordens)
-      servicos_.menus.PreparaOrdensClick(*ordens);
+      menus_.PreparaOrdensClick(*ordens);
     else
-      servicos_.menus.OcultaOrdensClick();
+      menus_.OcultaOrdensClick();
   }
   const QPoint onde = QCursor::pos();
   QTimer::singleShot(0, this, [this, nome, onde, depois = std::move(depois)] {
@@ -63,7 +64,7 @@ void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* orde
 // Under the icon, at the window's left edge; its first item offers what the
 // window's own maximise button would do now.
 void frmGraphic1::imgICO_MouseUp() {
-  servicos_.menus.LegendaIcone(Maximizada);
+  menus_.LegendaIcone(Maximizada);
   const QPoint onde = mapToGlobal(QPoint(0, PixelsDeTwips(270)));
   QTimer::singleShot(0, this, [this, onde] {
     if (QMenu* m = MenuNomeado("mnuIcon")) AbreMenuNaJanela(m, onde, true);

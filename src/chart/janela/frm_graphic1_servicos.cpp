@@ -7,10 +7,15 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/visao/visao_zoom.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
+#include "chart/janela/servicos_historico.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "data/con_db.h"
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
 #include "platform/relogio.h"
+#include "platform/comando_registrado.h"
 
 #include <QLineEdit>
 
@@ -36,12 +41,12 @@ void CargaDaJanela::apagaObjetos() const {
 }
 void CargaDaJanela::limpaEstadoRobo() const { j_.pintura_.guardas->ZeraNaCarga(); }
 void CargaDaJanela::desmarcaComparativo() const {
-  j_.servicos_.menus.DesmarcaComparativo();
+  j_.menus_.DesmarcaComparativo();
 }
 // The window's transfer control starts afresh, its proxy choice with it.
 void CargaDaJanela::descarregaInet() const { InetGrafico() = ControleInet{}; }
 void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
-  if (j_.servicos_.download.BaixaHistorico(pedido) != RespostaDownload::Obteve)
+  if (j_.download_.BaixaHistorico(pedido) != RespostaDownload::Obteve)
     j_.estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";
 }
 void CargaDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
@@ -72,15 +77,15 @@ void ControlesDaJanela::leituraBarra() const {
 }
 void ControlesDaJanela::removeGrade() const { j_.mnuRemoverLG_Click(); }
 bool ControlesDaJanela::temHistorico(const std::string& simbolo, Periodo periodo) const {
-  return j_.servicos_.consulta.TemHistorico(simbolo, periodo);
+  return j_.consulta_.TemHistorico(simbolo, periodo);
 }
 RespostaDownload ControlesDaJanela::baixaHistorico(const std::string& pedido) const {
-  return j_.servicos_.download.BaixaHistorico(pedido);
+  return j_.download_.BaixaHistorico(pedido);
 }
 void ControlesDaJanela::esperaTentativa(int ms) const { EsperaComEventos(ms); }
 void ControlesDaJanela::publicaSimbolo(const std::string& simbolo) const { j_.PublicaSimbolo(simbolo); }
 void ControlesDaJanela::filtraSugestoes(const std::string& prefixo) const {
-  j_.servicos_.comandos.FiltraSugestoes(j_.estado_.valores.janela, prefixo);
+  ExecutaComando(j_.servicos_.extensoes, kComandoFiltraSugestoes, j_.estado_.valores.janela, prefixo);
 }
 void ControlesDaJanela::apagaObjetosTicker() const {
   j_.ferramentas_.ApagaObjetosTicker(j_.estado_.valores.janela);
@@ -109,7 +114,7 @@ void VisaoDaJanela::desarmaFerramentas() const {
   j_.ferramentas_.DesarmaFerramentas(j_.estado_.valores.janela);
 }
 void VisaoDaJanela::teclaFuncao(int keyCode, bool shift, bool alt, bool ctrl) const {
-  j_.servicos_.comandos.TeclaFuncao(j_.estado_.valores.janela, keyCode, shift, alt, ctrl);
+  j_.comandos_.TeclaFuncao(j_.estado_.valores.janela, keyCode, shift, alt, ctrl);
 }
 void VisaoDaJanela::carregaPapel() const { j_.CarregaPapel(); }
 
@@ -134,7 +139,7 @@ void AtualizacaoDaJanela::AplicaZoomQM() const {
 }
 
 void LblIntDaJanela::marcaArquivo29(const std::string& codigo) const {
-  j_.Servicos().menus.MarcaArquivo29(codigo);
+  j_.Servicos().extensoes.Servico<ServicoMenusJanela>().MarcaArquivo29(codigo);
 }
 void LblIntDaJanela::mnuAtivos() const { j_.mnuAtivos_Click(); }
 

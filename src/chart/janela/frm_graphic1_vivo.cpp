@@ -8,6 +8,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
 #include "chart/visao/visao_zoom.h"
+#include "chart/janela/servico_menus_janela.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
@@ -45,7 +46,7 @@ void frmGraphic1::TimerQM_Timer() {
   e.intervalo = TimerQM->interval();
   e.tag = atualizacao_->tagTimerQM;
   e.simuladorAberto = simulador_.Aberto();
-  e.internetLenta = servicos_.menus.InternetLenta();
+  e.internetLenta = menus_.InternetLenta();
   e.usaFeeder = coordenacao_ && coordenacao_->Apoio().usaFeeder;
   e.simbolo = TagTicker;
   if (e.usaFeeder && !TagTicker.empty()) e.registroFeeder = LeConfig(kAplicacao, kSecaoFeeder, TagTicker);

@@ -2,19 +2,24 @@
 
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
+#include "chart/janela/comandos_janela1.h"
 #include "chart/janela/executor_acoes_qt.h"
 #include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servico_barra.h"
+#include "chart/janela/servico_comandos_janela.h"
+#include "chart/janela/servico_menus_janela.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/comandos_estudos_janela.h"
 #include "chart/janela/ligacoes_janela.h"
+#include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
 #include "platform/dialogos.h"
+#include "platform/itens_menu.h"
 #include "platform/relogio.h"
 
 namespace qv {
@@ -28,10 +33,11 @@ void LigaChart(Registro& r) {
   r.Guarda<ExecutorAcoes>(r.Servico<ServicoAcoes>(), r.Servico<Relogio>());
   // The spreadsheet link the chart windows of this program share.
   r.Cria<LinkPlanilhas, LinkPlanilhas>();
+  RegistraComandosJanela1(r);
 
   r.Requer<ServicoAcoes>("chart");
-  r.Requer<ServicoMercadoJanela>("chart");
   r.Requer<ServicoMenusJanela>("chart");
+  r.Requer<ItensMenu>("chart");
   r.Requer<ServicoLayout>("chart");
   r.Requer<SimuladorDosGraficos>("chart");
   r.Requer<FerramentasDoGrafico>("chart");

@@ -3,7 +3,7 @@
 // the buttons of the support database's tblTBR, shared by every chart
 // window, with their pictures; the customiser; the rebuild of the default
 // bar. The window makes its bar's buttons from these and runs their
-// commands through the menus' commands (ServicoComandosJanela::BotaoFerr).
+// commands through the menus' registered command (kComandoBotaoFerr).
 #include <QIcon>
 
 #include <string>

@@ -11,8 +11,7 @@
 namespace qv {
 
 ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
-  return {r.Servico<ServicoMercadoJanela>(),     r.Servico<ServicoMenusJanela>(),    r.Servico<ServicoLayout>(),
-          r.Servico<ServicoComandosJanela>(),    r.Servico<ServicoDownloadJanela>(), r.Servico<ServicoConsultaJanela>(),
+  return {r.Servico<ServicoLayout>(),
           r,
           r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
           r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>(),

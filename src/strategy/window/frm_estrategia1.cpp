@@ -16,9 +16,11 @@
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/aplicacao_estrategia.h"
 #include "chart/janela/definicao_janela.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "strategy/corridas/clique_lista.h"
 #include "platform/caminhos.h"
 #include "platform/texto_qt.h"
+#include "platform/comando_registrado.h"
 #include <fstream>
 #include "strategy/window/relatorio_janela.h"
 #include "strategy/robo/frm_econfig.h"
@@ -1109,7 +1111,7 @@ void frmEstrategia1::DepoisDaRegra() {
   }
   if (p.listasMudaram) {
     p.listasMudaram = false;
-    grafico_.Servicos().comandos.MontaMenuListas();
+    ExecutaComando(grafico_.Servicos().extensoes, kComandoMontaMenuListas);
   }
   Sincroniza();
   if (p.centraNoGrafico) {

@@ -1,0 +1,25 @@
+#include "chart/janela/comandos_janela1.h"
+
+#include "chart/janela/frm_graphic1.h"
+#include "platform/comando_registrado.h"
+
+namespace qv {
+
+void RegistraComandosJanela1(Registro& r) {
+  // Forwarded items: chart window 1's handler of the same name.
+  RegistraComando(r, "mnuConfigJan_Click", [](int Index) { JanGraf(1)->mnuConfigJan_Click(Index); });
+  RegistraComando(r, "mnuRemoverLG_Click", [](int) { JanGraf(1)->mnuRemoverLG_Click(); });
+  RegistraComando(r, "mnuBarra1_Click", [](int) { JanGraf(1)->mnuBarra1_Click(); });
+  RegistraComando(r, "mnuBarra2_Click", [](int) { JanGraf(1)->mnuBarra2_Click(); });
+  // The window icon's menu translates into the header buttons.
+  RegistraComando(r, "mnuIco", [](int Index) {
+    switch (Index) {
+      case 0: JanGraf(1)->fm_Click(10); break;  // maximise, or restore when maximised
+      case 1: JanGraf(1)->fm_Click(9); break;   // minimise
+      case 3: JanGraf(1)->fm_Click(11); break;  // close the window
+      default: break;
+    }
+  });
+}
+
+}  // namespace qv
