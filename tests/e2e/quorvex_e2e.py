@@ -605,11 +605,11 @@ class Sessao:
             return self.titulos()
         return []
 
-    def geometria(self, janela):
+    def geometria(self, janela, saida=None):
         """x, y, width, height of the window's client area on the screen."""
         # xwininfo, not xdotool: xdotool's position of a window inside a
         # window manager's frame is off by the frame.
-        saida = self._x(["xwininfo", "-id", str(janela)])
+        saida = saida or self._x(["xwininfo", "-id", str(janela)])
         v = {}
         for chave, nome in (("X", "Absolute upper-left X"), ("Y", "Absolute upper-left Y"), ("W", "Width"),
                             ("H", "Height")):
@@ -725,11 +725,21 @@ class Sessao:
         if not janela:
             return False
         try:
-            atual = self.geometria(int(controle.janela))
+            info = self._x(["xwininfo", "-children", "-stats", "-id", controle.janela])
+            atual = self.geometria(int(controle.janela), info)
         except FalhaCenario:
             return False
         j = janela[0]
-        return (j.x, j.y, j.largura, j.altura) == atual
+        if (j.x, j.y, j.largura, j.altura) != atual:
+            return False
+        # A window the window manager has not framed yet (its parent is still
+        # the root) is about to move by its frame: a click now would be
+        # replayed after the move, onto whatever then lies under the
+        # pointer. Menus and other popups are never framed. A window not
+        # mapped yet takes no click at all.
+        pai = re.search(r"^\s*Parent window id:.*$", info, re.M)
+        solta = pai is not None and "(the root window)" in pai.group(0)
+        return "IsViewable" in info and not (solta and "Override Redirect State: no" in info)
 
     def procura(self, nome=None, texto=None, classe=None, titulo=None, no_lugar=False, na_tela=False,
                 marcado=None):
