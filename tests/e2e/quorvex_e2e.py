@@ -1115,13 +1115,22 @@ def digita_caminho(s, titulo, caminho):
     and the keys before that are lost: a user who sees another text in the
     box types the path again."""
     s.espera_janela(f"^{re.escape(titulo)}$", 60)
+
+    def caixa():
+        # The dialog's own name box: the map lists a dialog's controls under
+        # the window it was opened over too.
+        lista = s.controles()
+        f = next((c for c in lista if c.foco), None)
+        if not f or f.classe != "QLineEdit":
+            return None
+        return f if s._janela_propria(f, lista) in s.janelas(f"^{re.escape(titulo)}$") else None
     prazo = Prazo(15)
     while True:
-        s.espera_foco(classe="QLineEdit")
+        espera(caixa, 10, f"a caixa do nome de {titulo!r} com o teclado")
         s.tecla("ctrl+a")
         s.digita(caminho)
         try:
-            espera(lambda: getattr(s.focado(), "texto", None) == caminho, 3, f"o nome {caminho!r} na caixa")
+            espera(lambda: getattr(caixa(), "texto", None) == caminho, 3, f"o nome {caminho!r} na caixa")
             break
         except FalhaCenario:
             if prazo.passou():
