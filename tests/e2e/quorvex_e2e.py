@@ -1092,17 +1092,25 @@ def responde(s, titulo, valor, espera_fechar=True):
 def substitui_texto(s, janela, nome, texto):
     """Clicks the window's box of that name, replaces its text once the box
     has the keyboard, and presses Enter."""
-    s.ativa(janela)
-    caixa = s.espera_controle(nome=nome)
-    s.clica(caixa)
-    # Under load the window manager can take the first click for itself, as
-    # in closing the program: a user would click once more.
-    try:
-        s.espera_foco(nome=nome, tempo=5)
-    except FalhaCenario:
+    prazo = Prazo(20)
+    while True:
         s.ativa(janela)
         s.clica(s.espera_controle(nome=nome))
-        s.espera_foco(nome=nome)
+        # Under load the window manager can take the click for itself, as in
+        # closing the program, or it can land beside the box (on a menu
+        # label of the title strip, which opens its menu): a user closes
+        # what opened and clicks once more.
+        try:
+            espera(lambda: s.procura(classe="QMenu") or getattr(s.focado(), "nome", None) == nome, 5,
+                   f"foco em {nome}")
+            if not s.procura(classe="QMenu"):
+                break
+            s.tecla("Escape")
+            espera(lambda: not s.procura(classe="QMenu"), 5, "o menu fechar")
+        except FalhaCenario:
+            pass
+        if prazo.passou():
+            raise FalhaCenario(f"o clique em {nome} não lhe deu o teclado (foco em {s.focado()})")
     s.tecla("ctrl+a")
     s.digita(texto)
     s.tecla("Return")
