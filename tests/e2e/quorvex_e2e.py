@@ -605,11 +605,11 @@ class Sessao:
             return self.titulos()
         return []
 
-    def geometria(self, janela):
+    def geometria(self, janela, saida=None):
         """x, y, width, height of the window's client area on the screen."""
         # xwininfo, not xdotool: xdotool's position of a window inside a
         # window manager's frame is off by the frame.
-        saida = self._x(["xwininfo", "-id", str(janela)])
+        saida = saida or self._x(["xwininfo", "-id", str(janela)])
         v = {}
         for chave, nome in (("X", "Absolute upper-left X"), ("Y", "Absolute upper-left Y"), ("W", "Width"),
                             ("H", "Height")):
@@ -725,11 +725,21 @@ class Sessao:
         if not janela:
             return False
         try:
-            atual = self.geometria(int(controle.janela))
+            info = self._x(["xwininfo", "-children", "-stats", "-id", controle.janela])
+            atual = self.geometria(int(controle.janela), info)
         except FalhaCenario:
             return False
         j = janela[0]
-        return (j.x, j.y, j.largura, j.altura) == atual
+        if (j.x, j.y, j.largura, j.altura) != atual:
+            return False
+        # A window the window manager has not framed yet (its parent is still
+        # the root) is about to move by its frame: a click now would be
+        # replayed after the move, onto whatever then lies under the
+        # pointer. Menus and other popups are never framed. A window not
+        # mapped yet takes no click at all.
+        pai = re.search(r"^\s*Parent window id:.*$", info, re.M)
+        solta = pai is not None and "(the root window)" in pai.group(0)
+        return "IsViewable" in info and not (solta and "Override Redirect State: no" in info)
 
     def procura(self, nome=None, texto=None, classe=None, titulo=None, no_lugar=False, na_tela=False,
                 marcado=None):
@@ -1082,17 +1092,25 @@ def responde(s, titulo, valor, espera_fechar=True):
 def substitui_texto(s, janela, nome, texto):
     """Clicks the window's box of that name, replaces its text once the box
     has the keyboard, and presses Enter."""
-    s.ativa(janela)
-    caixa = s.espera_controle(nome=nome)
-    s.clica(caixa)
-    # Under load the window manager can take the first click for itself, as
-    # in closing the program: a user would click once more.
-    try:
-        s.espera_foco(nome=nome, tempo=5)
-    except FalhaCenario:
+    prazo = Prazo(20)
+    while True:
         s.ativa(janela)
         s.clica(s.espera_controle(nome=nome))
-        s.espera_foco(nome=nome)
+        # Under load the window manager can take the click for itself, as in
+        # closing the program, or it can land beside the box (on a menu
+        # label of the title strip, which opens its menu): a user closes
+        # what opened and clicks once more.
+        try:
+            espera(lambda: s.procura(classe="QMenu") or getattr(s.focado(), "nome", None) == nome, 5,
+                   f"foco em {nome}")
+            if not s.procura(classe="QMenu"):
+                break
+            s.tecla("Escape")
+            espera(lambda: not s.procura(classe="QMenu"), 5, "o menu fechar")
+        except FalhaCenario:
+            pass
+        if prazo.passou():
+            raise FalhaCenario(f"o clique em {nome} não lhe deu o teclado (foco em {s.focado()})")
     s.tecla("ctrl+a")
     s.digita(texto)
     s.tecla("Return")
@@ -1105,13 +1123,22 @@ def digita_caminho(s, titulo, caminho):
     and the keys before that are lost: a user who sees another text in the
     box types the path again."""
     s.espera_janela(f"^{re.escape(titulo)}$", 60)
+
+    def caixa():
+        # The dialog's own name box: the map lists a dialog's controls under
+        # the window it was opened over too.
+        lista = s.controles()
+        f = next((c for c in lista if c.foco), None)
+        if not f or f.classe != "QLineEdit":
+            return None
+        return f if s._janela_propria(f, lista) in s.janelas(f"^{re.escape(titulo)}$") else None
     prazo = Prazo(15)
     while True:
-        s.espera_foco(classe="QLineEdit")
+        espera(caixa, 10, f"a caixa do nome de {titulo!r} com o teclado")
         s.tecla("ctrl+a")
         s.digita(caminho)
         try:
-            espera(lambda: getattr(s.focado(), "texto", None) == caminho, 3, f"o nome {caminho!r} na caixa")
+            espera(lambda: getattr(caixa(), "texto", None) == caminho, 3, f"o nome {caminho!r} na caixa")
             break
         except FalhaCenario:
             if prazo.passou():

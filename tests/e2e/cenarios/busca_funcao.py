@@ -31,7 +31,8 @@ def cenario(s):
     with s.passo("'forca relativa' acha o IFR e a sua ajuda; a primeira linha abre o estudo"):
         digita_busca(s, "forca relativa")
         # Two rows now: the study, then its help entry.
-        lista = espera(lambda: [c for c in s.procura(nome="lstEstudos") if c.altura >= 40], 10, "duas linhas")[0]
+        lista = espera(lambda: [c for c in s.procura(nome="lstEstudos", no_lugar=True) if c.altura >= 40], 10,
+                       "duas linhas")[0]
         s.captura_janela(janela, "duas_linhas")
         linha = (lista.altura - 6) // 2
         s.aponta(lista.x + lista.largura // 2, lista.y + 3 + linha // 2)

@@ -31,7 +31,7 @@ def celula(s, linha, coluna=0):
     """A point of row `linha`'s number cell (coluna 0) or side cell (1) of
     the open-operations grid: the number column is 40 pixels wide (600
     twips)."""
-    g = s.espera_controle(nome="fgrCart0", na_tela=True)
+    g = s.espera_controle(nome="fgrCart0", na_tela=True, no_lugar=True)
     return g.x + 20 + 40 * coluna, g.y + linha * ALTURA_LINHA + ALTURA_LINHA // 2
 
 

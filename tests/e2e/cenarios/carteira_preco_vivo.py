@@ -37,7 +37,7 @@ def prepara_carteira(s):
 def celula_tipo(s, linha):
     """A point of row `linha`'s side cell (column 1) of the open-operations
     grid: the number column before it is 40 pixels wide (600 twips)."""
-    g = s.espera_controle(nome="fgrCart0", na_tela=True)
+    g = s.espera_controle(nome="fgrCart0", na_tela=True, no_lugar=True)
     return g.x + 60, g.y + linha * ALTURA_LINHA + ALTURA_LINHA // 2
 
 

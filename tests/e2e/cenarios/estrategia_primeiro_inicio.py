@@ -43,7 +43,7 @@ def cenario(s):
         s.clica(nome="cmdRel", titulo=TITULO)
         s.espera_janela("^Quorvex Estratégia - ", 30)
         s.espera_sem_janela(TITULO)
-        assert s.procura(titulo="^Quorvex Estratégia - ", nome="frmRel1"), "a janela do relatório"
+        s.espera_controle(titulo="^Quorvex Estratégia - ", nome="frmRel1")
         s.espera_controle(nome="chkCursor", marcado=False)
         espera(lambda: s.config("LastAplic", "IBOV") == "10000", 10, "o capital guardado para o IBOV")
         s.nao_vazia(s.captura("relatorio"))

@@ -29,10 +29,11 @@ def busca(s, texto):
     s.digita(texto)
     # Two rows found: the study ("Trix ... menu Estudos > Rastreadores de
     # Tendência") and its help entry.
-    lista = espera(lambda: [c for c in s.procura(nome="lstEstudos") if c.altura >= 40], 10, "duas linhas na lista")
+    lista = espera(lambda: [c for c in s.procura(nome="lstEstudos", no_lugar=True) if c.altura >= 40], 10, "duas linhas na lista")
     # The list floats over the chart as a window of its own, which the
     # window manager does not frame: its first row is clicked where the map
-    # places the list.
+    # places the list, once the screen shows the list there (under load the
+    # map can name the list a moment before its window is up).
     linha = (lista[0].altura - 6) // 2
     s.aponta(lista[0].x + lista[0].largura // 2, lista[0].y + 3 + linha // 2)
     s.xdotool("click", "--repeat", "2", "--delay", "80", "1")

@@ -7,16 +7,18 @@ one starts the feed, whose CSV file shows the chart's symbol."""
 import os
 import struct
 
-from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
+from quorvex_e2e import abre_offline, digita_caminho, escolhe_menu, espera, fecha_programa
 
 
-def responde_caixa(s, titulo, texto=None):
+def aceita_caixa(s, titulo):
+    """Enter on the input box titled `titulo`, as it suggests, and the box
+    gone from the screen."""
     s.espera_janela(f"^{titulo}$", 20)
-    s.espera_foco(classe="QLineEdit")
-    if texto is not None:
-        s.tecla("ctrl+a")
-        s.digita(texto)
+    caixa = s.espera_foco(classe="QLineEdit")
+    # The box's own window: the map lists its controls under the chart too.
+    propria = str(s._janela_propria(caixa, s.controles()))
     s.tecla("Return")
+    espera(lambda: not [c for c in s.controles() if c.janela == propria], 20, f"a caixa {titulo!r} fechar")
 
 
 def confirma(s, titulo):
@@ -44,8 +46,10 @@ def cenario(s):
         s.espera_controle(nome="btn_imprimir", na_tela=True)
     with s.passo("Exportar Cotações para o Excel: a data mais antiga e o caminho digitado"):
         escolhe_menu(s, janela, 0, "mnuArquivo27", "mnuExport0")
-        responde_caixa(s, "Exportar Cotações")
-        responde_caixa(s, "Exportar Cotações", xls)
+        aceita_caixa(s, "Exportar Cotações")
+        # The file dialog that follows has the same title: the path is typed
+        # again if its keys reached the closing box.
+        digita_caminho(s, "Exportar Cotações", xls)
         espera(lambda: os.path.exists(abertos) and xls in open(abertos).read().split("\n"), 20,
                "a planilha aberta")
         with open(xls, "rb") as f:

@@ -34,7 +34,8 @@ def cenario(s):
         s.clica(nome="cmdRel", titulo=TITULO)
         s.espera_janela("^Quorvex Estratégia - ", 30)
         s.espera_sem_janela(TITULO)
-        rel = s.procura(titulo="^Quorvex Estratégia - ", nome="frmRel1")
+        # The title is on the screen a moment before the map names the window.
+        s.espera_controle(titulo="^Quorvex Estratégia - ", nome="frmRel1")
         # The results handed over, the chart's cursor is off.
         s.espera_controle(nome="chkCursor", marcado=False)
         png = s.captura("relatorio")
@@ -42,4 +43,3 @@ def cenario(s):
         capturas = s.pasta_capturas_docs()
         if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_relatorio_sar.png"))
-        assert rel, "a janela do relatório"
