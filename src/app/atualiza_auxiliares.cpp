@@ -52,10 +52,10 @@ void FechaCopia(const char* nome) {
   if (const pid_t pid = ProcuraProcessoExato(nome)) FechaProcesso(pid);
 }
 
-bool Instala(const ProgramaAuxiliar& programa, const PassoAuxiliar& passo) {
+bool Instala(ControleInet& inet, const ProgramaAuxiliar& programa, const PassoAuxiliar& passo) {
   if (!passo.instala) return false;
   if (passo.fechaAntes) FechaCopia(programa.nome);
-  return InstalaPrograma(nullptr, programa) == FimVerificacao::Instalado;
+  return InstalaPrograma(nullptr, inet, programa) == FimVerificacao::Instalado;
 }
 
 }  // namespace
@@ -115,14 +115,14 @@ SituacaoAuxiliares SituacaoDoProcesso() {
   return s;
 }
 
-ResultadoAuxiliares AtualizaAuxiliares(EscolhaOperacao& escolha, QWidget* dono,
+ResultadoAuxiliares AtualizaAuxiliares(EscolhaOperacao& escolha, ControleInet& inet, QWidget* dono,
                                        const std::function<void(double)>& avanca) {
   ResultadoAuxiliares r;
   const SituacaoAuxiliares s = SituacaoDoProcesso();
   const PlanoAuxiliares plano = PlanejaAuxiliares(s);
   const Sessao& sessao = SessaoAtual();
 
-  if (Instala(kZQBook, plano.livro)) {
+  if (Instala(inet, kZQBook, plano.livro)) {
     r.zqBookInstalado = true;
     // The first installation asks how the user prefers to trade, unless the
     // service or the broker mode already settled it.
@@ -137,13 +137,13 @@ ResultadoAuxiliares AtualizaAuxiliares(EscolhaOperacao& escolha, QWidget* dono,
   for (const char* velho : {"Quorvex.exe", "Quorvex2.exe"}) ::unlink(CaminhoPrograma(velho).c_str());
   avanca(0.2);
 
-  if (Instala(kZQInternet, plano.internet)) ExecutaShell(CaminhoPrograma(kZQInternet.nome), "Open", "0", 1);
+  if (Instala(inet, kZQInternet, plano.internet)) ExecutaShell(CaminhoPrograma(kZQInternet.nome), "Open", "0", 1);
   avanca(0.2);
 
-  if (Instala(kZQDDE, plano.dde)) GravaPref("VersaoDDE", s.tDDE);
+  if (Instala(inet, kZQDDE, plano.dde)) GravaPref("VersaoDDE", s.tDDE);
   avanca(0.2);
 
-  if (Instala(kRoteador, plano.roteador)) {
+  if (Instala(inet, kRoteador, plano.roteador)) {
     // The router's first start, in simulation, goes with a one-time key.
     if (s.vRZQ.empty() && r.usaRobo) {
       const std::string chave = LinhaComandoRoteador("SIMU");
@@ -151,16 +151,16 @@ ResultadoAuxiliares AtualizaAuxiliares(EscolhaOperacao& escolha, QWidget* dono,
     }
     GravaPref("Versaorzqd", s.tRZQ);
   }
-  if (Instala(kZQOP, plano.zqop)) GravaPref("VersaoZQOP", s.tZQOP);
+  if (Instala(inet, kZQOP, plano.zqop)) GravaPref("VersaoZQOP", s.tZQOP);
   avanca(0.1);
 
-  if (Instala(kZQAviso, plano.aviso)) GravaConfig(kAplicacao, kSecaoAviso, "Versao", kVersaoAviso);
+  if (Instala(inet, kZQAviso, plano.aviso)) GravaConfig(kAplicacao, kSecaoAviso, "Versao", kVersaoAviso);
   avanca(0.1);
 
-  if (Instala(kZQFeeder, plano.feeder)) GravaPref("VersaoZQFeeder", s.tZQfeeder);
+  if (Instala(inet, kZQFeeder, plano.feeder)) GravaPref("VersaoZQFeeder", s.tZQfeeder);
   avanca(0.2);
 
-  Instala(kFechamento, plano.fechamento);
+  Instala(inet, kFechamento, plano.fechamento);
   return r;
 }
 

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace qv {
 
+class ControleInet;
 class Dialogos;
 class EscolhaOperacao;
 
@@ -56,9 +57,10 @@ struct ResultadoAuxiliares {
   bool usaRobo = false;          // the user chose robots in the chooser
 };
 
-// Carries the plan out, each step ignoring its own failure. `dono` owns the
-// chooser; `avanca` moves the access window's progress by the given amount.
-ResultadoAuxiliares AtualizaAuxiliares(EscolhaOperacao& escolha, QWidget* dono,
+// Carries the plan out, each step ignoring its own failure; the programs are
+// fetched through `inet`. `dono` owns the chooser; `avanca` moves the access
+// window's progress by the given amount.
+ResultadoAuxiliares AtualizaAuxiliares(EscolhaOperacao& escolha, ControleInet& inet, QWidget* dono,
                                        const std::function<void(double)>& avanca);
 
 }  // namespace qv

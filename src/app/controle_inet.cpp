@@ -78,9 +78,4 @@ void PreparaProxyInet(ControleInet& inet) {
   }
 }
 
-ControleInet& InetGrafico() {
-  static ControleInet inet;
-  return inet;
-}
-
 }  // namespace qv

@@ -15,8 +15,12 @@
 
 namespace qv {
 
+// The chart windows' control is one object of the registry (LigaApp),
+// shared by the routines that used that window's control: its proxy choice
+// persists between them, as the control's did.
 class ControleInet {
  public:
+  static constexpr const char* kNomeServico = "controle de transferência dos gráficos";
   // How the control reaches the web. 0: the system's settings, which here
   // are the program's proxy settings (Quorvex\Proxy, as LeProxyIE reads
   // them); 1: direct; 2: the named proxy in Proxy.
@@ -61,10 +65,5 @@ class EsperaInetComEventos {
 // a proxy in the browser settings (LeProxyIE), that proxy and access type 2;
 // otherwise access type 0.
 void PreparaProxyInet(ControleInet& inet);
-
-// The transfer control of the chart window of this process, shared by the
-// routines that used that window's control (its proxy choice persists
-// between them, as the control's did).
-ControleInet& InetGrafico();
 
 }  // namespace qv

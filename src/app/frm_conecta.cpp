@@ -142,7 +142,7 @@ void frmConecta::ProcessaAcesso(const std::string& recebido) {
   AtualizaListaIndices();
   if (s.AutoAc != "S") return FimRecusado(r.corpo);
   const ResultadoAuxiliares auxiliares =
-      AtualizaAuxiliares(servicos_.escolha, this, [this](double passo) { Progresso(passo); });
+      AtualizaAuxiliares(servicos_.escolha, servicos_.inet, this, [this](double passo) { Progresso(passo); });
   ZQBookInstalado = auxiliares.zqBookInstalado;
   UsaRobo = auxiliares.usaRobo;
   CriaAtalhos();

@@ -39,8 +39,8 @@ QLineEdit* Caixa(QWidget* pai, int maximo, int x, int y, int largura, bool edita
 
 }  // namespace
 
-frmMeusDados::frmMeusDados(Dialogos& dialogos, QWidget* dono)
-    : QWidget(dono, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dialogos_(dialogos) {
+frmMeusDados::frmMeusDados(Dialogos& dialogos, ControleInet& inet, QWidget* dono)
+    : QWidget(dono, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dialogos_(dialogos), inet_(inet) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("Meus Dados Cadastrais"));
   setFixedSize(PixelsDeTwips(8910), PixelsDeTwips(2925));
@@ -115,7 +115,7 @@ void frmMeusDados::cmdAtual_Click() {
   try {
     CamposCadastro campos{S(txtEndereco->text()), S(txtCidade->text()), S(txtTelefone->text()),
                           S(txtCEP->text())};
-    AtualizaCadastro(dialogos_, campos, [this, &campos](bool ocupado) {
+    AtualizaCadastro(dialogos_, inet_, campos, [this, &campos](bool ocupado) {
       if (ocupado) {
         // The boxes show the normalised text before the request goes out.
         txtEndereco->setText(Q(campos.Endereco));
@@ -152,14 +152,14 @@ bool AbreEmail(const std::string& endereco) {
   return AbreDocumento("mailto:" + endereco);
 }
 
-frmMeusDados* AbreMeusDados(QWidget* dono, Dialogos& dialogos) {
+frmMeusDados* AbreMeusDados(QWidget* dono, Dialogos& dialogos, ControleInet& inet) {
   if (SessaoAtual().ModoTeste == "Teste") {
     dialogos.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
     return nullptr;
   }
   QPointer<frmMeusDados>& janela = Aberta();
   if (!janela) {
-    janela = new frmMeusDados(dialogos, dono);
+    janela = new frmMeusDados(dialogos, inet, dono);
     if (dono) {
       const QRect r = dono->frameGeometry();
       janela->move(r.center() - QPoint(janela->width() / 2, janela->height() / 2));

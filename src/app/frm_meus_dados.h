@@ -11,12 +11,14 @@ class QPushButton;
 
 namespace qv {
 
+class ControleInet;
 class Dialogos;
 
 class frmMeusDados : public QWidget {
  public:
-  // `dialogos`: the window's boxes.
-  explicit frmMeusDados(Dialogos& dialogos, QWidget* dono = nullptr);
+  // `dialogos`: the window's boxes; `inet`: the transfer control that sends
+  // the change.
+  frmMeusDados(Dialogos& dialogos, ControleInet& inet, QWidget* dono = nullptr);
 
   QLineEdit *txtStatus, *txtNome, *txtCPF, *txtEndereco, *txtCidade, *txtTelefone, *txtEmail, *txtCEP;
   QPushButton *cmdAtual, *cmdSair;
@@ -29,12 +31,13 @@ class frmMeusDados : public QWidget {
 
  private:
   Dialogos& dialogos_;
+  ControleInet& inet_;
 };
 
 // The main menu's "Meus &Dados Cadastrais": off-line only the off-line
 // message; on-line the window (an open one is brought to the front). Returns
 // the window, or nullptr off-line. Its boxes show in `dialogos`.
-frmMeusDados* AbreMeusDados(QWidget* dono, Dialogos& dialogos);
+frmMeusDados* AbreMeusDados(QWidget* dono, Dialogos& dialogos, ControleInet& inet);
 // Closes the window if open (the chart menu's connect command does).
 void FechaMeusDados();
 

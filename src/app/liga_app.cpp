@@ -5,6 +5,7 @@
 #include "app/estudos_comunidade.h"
 #include "app/janelas_grafico.h"
 #include "app/acesso_servico.h"
+#include "app/controle_inet.h"
 #include "app/partidas.h"
 #include "app/servico_login.h"
 #include "data/con_db.h"
@@ -16,7 +17,10 @@ namespace qv {
 
 void LigaApp(Registro& r) {
   r.Cria<AmbienteEntrada, AmbienteEntradaDoProcesso>(r.Servico<Relogio>(), r);
-  r.Cria<ProgramaDoLancador, ProgramaDoLancador>(r.Servico<Dialogos>());
+  // The chart windows' transfer control, which the launcher's program
+  // fetches share as they shared that window's.
+  ControleInet& inet = r.Cria<ControleInet, ControleInet>();
+  r.Cria<ProgramaDoLancador, ProgramaDoLancador>(r.Servico<Dialogos>(), inet);
   r.Cria<ServicoLogin, AcessoDoServico>(r.Servico<Dialogos>(), r.Servico<Relogio>(), r);
   r.Requer<ProgramaDoBanco>("app");
   r.Requer<ProgramaDaBusca>("app");

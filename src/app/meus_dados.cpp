@@ -88,7 +88,8 @@ std::string UrlAtualizaCadastro(const std::string& codigo, const CamposCadastro&
          "&D=" + CodificaURL(c.Telefone, false) + "&E=" + CodificaURL(c.CEP, false);
 }
 
-FimAtualizaCadastro AtualizaCadastro(Dialogos& d, CamposCadastro& c, const std::function<void(bool)>& ocupado) {
+FimAtualizaCadastro AtualizaCadastro(Dialogos& d, ControleInet& inet, CamposCadastro& c,
+                                     const std::function<void(bool)>& ocupado) {
   for (std::string* campo : {&c.Endereco, &c.Cidade, &c.Telefone, &c.CEP}) *campo = NormalizaCampoCadastro(*campo);
   if (c.Endereco.empty() || c.Cidade.empty() || c.Telefone.empty() || c.CEP.empty()) {
     Advertencia(d, "Todos os campos devem ser preenchidos.");
@@ -107,7 +108,7 @@ FimAtualizaCadastro AtualizaCadastro(Dialogos& d, CamposCadastro& c, const std::
   if (ocupado) ocupado(true);
   std::string resposta;
   try {
-    resposta = InetGrafico().OpenURL(UrlAtualizaCadastro(s.Log_Codigo, c));
+    resposta = inet.OpenURL(UrlAtualizaCadastro(s.Log_Codigo, c));
   } catch (...) {
     resposta.clear();
   }

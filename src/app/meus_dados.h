@@ -8,6 +8,8 @@
 
 namespace qv {
 
+class ControleInet;
+
 // The CPF as the window shows it: all but the last two digits as a whole
 // number grouped by "." , then "-" and the last two ("123.456.789-01").
 // Empty when the text is shorter than three characters or not all digits.
@@ -39,11 +41,11 @@ enum class FimAtualizaCadastro {
 };
 
 // The Click of "&Atualizar Dados": normalises the boxes (written back into
-// `campos`), checks them, asks, sends the request through the chart window's
-// transfer control and, on success, copies them into the session. Every
-// message goes through `d`. ocupado(true/false) shows and restores the busy
-// cursor around the request.
-FimAtualizaCadastro AtualizaCadastro(Dialogos& d, CamposCadastro& campos,
+// `campos`), checks them, asks, sends the request through `inet` (the chart
+// windows' transfer control) and, on success, copies them into the session.
+// Every message goes through `d`. ocupado(true/false) shows and restores the
+// busy cursor around the request.
+FimAtualizaCadastro AtualizaCadastro(Dialogos& d, ControleInet& inet, CamposCadastro& campos,
                                      const std::function<void(bool)>& ocupado = {});
 
 }  // namespace qv

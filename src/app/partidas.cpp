@@ -65,7 +65,7 @@ bool OutraInstanciaRodando(const std::vector<InfoProcesso>& processos) {
 
 bool ProgramaDoLancador::GarantePrograma(const std::string& programa, const std::string& arquivo,
                                          const std::string& copia) {
-  const FimVerificacao fim = VerificaPrograma(dialogos_, {programa.c_str(), arquivo.c_str(), copia.c_str()});
+  const FimVerificacao fim = VerificaPrograma(dialogos_, inet_, {programa.c_str(), arquivo.c_str(), copia.c_str()});
   return fim == FimVerificacao::Presente || fim == FimVerificacao::Instalado;
 }
 

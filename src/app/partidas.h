@@ -12,6 +12,7 @@
 
 namespace qv {
 
+class ControleInet;
 class Dialogos;
 class JanelasDoPrograma;
 
@@ -46,8 +47,9 @@ bool OutraInstanciaRodando();
 class ProgramaDoLancador {
  public:
   static constexpr const char* kNomeServico = "programa do lançador";
-  // `dialogos`: where a fetch that went wrong is told.
-  explicit ProgramaDoLancador(Dialogos& dialogos) : dialogos_(dialogos) {}
+  // `dialogos`: where a fetch that went wrong is told; `inet`: the transfer
+  // control that fetches a missing program.
+  ProgramaDoLancador(Dialogos& dialogos, ControleInet& inet) : dialogos_(dialogos), inet_(inet) {}
   virtual ~ProgramaDoLancador() = default;
   // Makes sure an outside program is in the program folder (P, its archive
   // Z, the replacement copy P2); true when P is there afterwards.
@@ -65,6 +67,7 @@ class ProgramaDoLancador {
 
  protected:
   Dialogos& dialogos_;
+  ControleInet& inet_;
 };
 
 }  // namespace qv

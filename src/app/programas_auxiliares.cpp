@@ -198,17 +198,16 @@ bool GravaEntradaDesktop(const std::string& caminho, const std::string& conteudo
 
 void AuxiliaresDoProcesso::EncerraProcesso() { EncerraProcessoAgora(0); }
 
-FimVerificacao VerificaPrograma(Dialogos& d, const ProgramaAuxiliar& programa) {
+FimVerificacao VerificaPrograma(Dialogos& d, ControleInet& inet, const ProgramaAuxiliar& programa) {
   if (EhExecutavel(CaminhoPrograma(programa.nome))) return FimVerificacao::Presente;
-  return InstalaPrograma(&d, programa);
+  return InstalaPrograma(&d, inet, programa);
 }
 
-FimVerificacao InstalaPrograma(Dialogos* d, const ProgramaAuxiliar& programa) {
+FimVerificacao InstalaPrograma(Dialogos* d, ControleInet& inet, const ProgramaAuxiliar& programa) {
   try {
     const std::string nome = programa.nome;
     const std::string destino = CaminhoPrograma(nome);
 
-    ControleInet& inet = InetGrafico();
     PreparaProxyInet(inet);
     FimVerificacao fim = FimVerificacao::SemDownload;
     const auto bytes = BaixaVerificado(d, inet, SitePrincipal() + "/cotacoes/" + programa.arquivo, nome, fim);
@@ -261,16 +260,16 @@ bool IniciaFeeder() {
   return !chave.empty() && Inicia(kZQFeeder.nome, chave);
 }
 
-void VerificaZQAviso(Dialogos& d) { VerificaPrograma(d, kZQAviso); }
-void VerificaSocketExe(Dialogos& d) { VerificaPrograma(d, kZQSocket); }
+void VerificaZQAviso(Dialogos& d, ControleInet& inet) { VerificaPrograma(d, inet, kZQAviso); }
+void VerificaSocketExe(Dialogos& d, ControleInet& inet) { VerificaPrograma(d, inet, kZQSocket); }
 
-void AbreRoteador(Dialogos& d, GraficoConsultado& janela1) {
+void AbreRoteador(Dialogos& d, ControleInet& inet, GraficoConsultado& janela1) {
   try {
     if (Offline()) {
       MensagemOffline(d);
       return;
     }
-    VerificaPrograma(d, kRoteador);
+    VerificaPrograma(d, inet, kRoteador);
     // The session goes to the router under a one-time key, written only when
     // there is a router to take it, and taken back when it could not start.
     if (!EhExecutavel(CaminhoPrograma(kRoteador.nome))) return;
@@ -281,13 +280,13 @@ void AbreRoteador(Dialogos& d, GraficoConsultado& janela1) {
   }
 }
 
-void AbreZQBook(Dialogos& d) {
+void AbreZQBook(Dialogos& d, ControleInet& inet) {
   try {
     if (Offline()) {
       MensagemOffline(d);
       return;
     }
-    const FimVerificacao fim = VerificaPrograma(d, kZQBook);
+    const FimVerificacao fim = VerificaPrograma(d, inet, kZQBook);
     if (EhExecutavel(CaminhoPrograma(kZQBook.nome))) {
       Inicia(kZQBook.nome, "0");
       return;
@@ -301,7 +300,7 @@ void AbreZQBook(Dialogos& d) {
   }
 }
 
-void AbreLeitorRSS(Dialogos& d, int k) {
+void AbreLeitorRSS(Dialogos& d, ControleInet& inet, int k) {
   try {
     char chave[32];
     for (int i = 1; i <= 100; ++i) {
@@ -309,7 +308,7 @@ void AbreLeitorRSS(Dialogos& d, int k) {
       ApagaConfig(kAplicacao, kSecaoRSS, chave);
     }
     FechaPrograma(kLeitorRSS.nome);
-    VerificaPrograma(d, kLeitorRSS);
+    VerificaPrograma(d, inet, kLeitorRSS);
     Inicia(kLeitorRSS.nome, "0");
   } catch (...) {
   }

@@ -23,6 +23,8 @@
 
 namespace qv {
 
+class ControleInet;
+
 struct ProgramaAuxiliar {
   const char* nome;         // file in the program folder ("rzq.exe")
   const char* arquivo;      // archive under "/cotacoes/" ("rzqd.zip")
@@ -43,15 +45,16 @@ enum class FimVerificacao {
 };
 
 // Makes sure the program is in the program folder (an executable file of its
-// name), fetching it through the chart window's transfer control when it is
-// missing. A digest that is missing or does not match is told to the user.
-FimVerificacao VerificaPrograma(Dialogos& d, const ProgramaAuxiliar& programa);
+// name), fetching it through `inet` (the chart windows' transfer control)
+// when it is missing. A digest that is missing or does not match is told to
+// the user.
+FimVerificacao VerificaPrograma(Dialogos& d, ControleInet& inet, const ProgramaAuxiliar& programa);
 
 // Fetches, verifies and installs the program whether or not a copy is there.
 // The verified program takes the place of the old one in one rename, so a
 // failed install leaves the old copy as it was. `d` is told of a digest
 // that does not match or an address without https; null installs silently.
-FimVerificacao InstalaPrograma(Dialogos* d, const ProgramaAuxiliar& programa);
+FimVerificacao InstalaPrograma(Dialogos* d, ControleInet& inet, const ProgramaAuxiliar& programa);
 
 // What these routines ask of the program above this layer: chart window 1's
 // news label and timer, and the process's end. The caller hands it over.
@@ -78,13 +81,13 @@ class AuxiliaresDoProcesso : public ProgramaDosAuxiliares {
   void EncerraProcesso() override;
 };
 
-void VerificaZQAviso(Dialogos& d);
-void VerificaSocketExe(Dialogos& d);
+void VerificaZQAviso(Dialogos& d, ControleInet& inet);
+void VerificaSocketExe(Dialogos& d, ControleInet& inet);
 
 // In an on-line session: ensure the router and start it with the one-time key
 // of LinhaComandoRoteador (never the session fields themselves), the symbol
 // being `janela1`'s. Off-line: the off-line message only.
-void AbreRoteador(Dialogos& d, GraficoConsultado& janela1);
+void AbreRoteador(Dialogos& d, ControleInet& inet, GraficoConsultado& janela1);
 
 // Starts the quote feeder of the program folder with a one-time key for the
 // session's six fields (never the fields themselves); false when it is not
@@ -94,11 +97,11 @@ bool IniciaFeeder();
 // In an on-line session: ensure the order-book program and start it with
 // "0"; when it is still missing, the error message and the contact page.
 // Off-line: the off-line message only.
-void AbreZQBook(Dialogos& d);
+void AbreZQBook(Dialogos& d, ControleInet& inet);
 
 // Clears the RSS results of key k, ends a running reader, ensures it and
 // starts it with "0".
-void AbreLeitorRSS(Dialogos& d, int k);
+void AbreLeitorRSS(Dialogos& d, ControleInet& inet, int k);
 
 struct ResultadoRSS {
   std::string legenda;   // the lines shown, each followed by CR LF

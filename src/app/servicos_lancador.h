@@ -17,6 +17,7 @@ class Dialogos;
 class GuardaEstudosComunidade;
 class ProgramaDoBanco;
 class EscolhaOperacao;
+class ControleInet;
 
 struct ServicosLancador {
   ServicoLogin& login;
@@ -32,6 +33,8 @@ struct ServicosLancador {
   // The chooser the refresh of the auxiliary programs asks after the first
   // installation of the order-book program (the trading windows).
   EscolhaOperacao& escolha;
+  // The transfer control that refresh fetches the programs through.
+  ControleInet& inet;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosLancador Do(const Registro& r);

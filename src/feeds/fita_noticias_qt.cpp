@@ -1,5 +1,6 @@
 #include "feeds/fita_noticias_qt.h"
 
+#include "app/controle_inet.h"
 #include "chart/carga/abre_consulta.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/ids_comandos_janela.h"
@@ -422,7 +423,7 @@ void FitaNoticiasQt::News_Click() { TNTimer(); }
 void FitaNoticiasQt::TNTimer() {
   const int k = Janela() + 100;
   GravaConfig(kAplicacao, "LeitorRSS", std::to_string(k), PalavraNoticia(j_.TagTicker));
-  AbreLeitorRSS(j_.Servicos().dialogos, k);
+  AbreLeitorRSS(j_.Servicos().dialogos, j_.Servicos().extensoes.Servico<ControleInet>(), k);
   LeResultadoRSS(k, *this);
 }
 

@@ -13,8 +13,7 @@ void AbreCalculadoraDaJanela1() {
   if (!j) return;
   const ServicosJanelaGrafico& s = j->Servicos();
   ContextoBS c{s.relogio, s.banco, s.dialogos, {}, {}};
-  c.pagina = [](const std::string& url) -> std::optional<std::string> {
-    ControleInet& inet = InetGrafico();
+  c.pagina = [&inet = s.extensoes.Servico<ControleInet>()](const std::string& url) -> std::optional<std::string> {
     PreparaProxyInet(inet);
     std::string r = inet.OpenURL(url);
     if (!inet.UltimaOk()) return std::nullopt;

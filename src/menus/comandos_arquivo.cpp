@@ -1,5 +1,6 @@
 #include "menus/comandos_arquivo.h"
 
+#include "app/controle_inet.h"
 #include "app/programas_auxiliares.h"
 #include "chart/carga/chaves_grafico.h"
 #include "chart/janela/descarga_janela.h"
@@ -79,7 +80,7 @@ void mnuArquivo_Click(int Index) {
   if (c == kLegendaConectar || c == kLegendaDesconectar) {
     mnuConectar_Click(JanGraf(1)->Servicos().extensoes.Servico<ProcessoConexao>());
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {
-    AbreZQBook(CaixasDosMenus());
+    AbreZQBook(CaixasDosMenus(), InetDosMenus());
   } else if (c == "Atualizar &Dados") {
     Informa("Não é necessário atualizar dados manualmente, navegue diretamente para o ativo desejado.",
             "Informação");

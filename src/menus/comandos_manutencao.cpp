@@ -1,8 +1,10 @@
 #include "menus/comandos_manutencao.h"
 
 #include "app/backup_geral.h"
+#include "app/controle_inet.h"
 #include "app/frm_meus_dados.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "data/pega_url.h"
@@ -170,7 +172,7 @@ void mnuMeusDados_Click() {
     return;
   }
   // Off-line it says so itself.
-  AbreMeusDados(&Menus(), CaixasDosMenus());
+  AbreMeusDados(&Menus(), CaixasDosMenus(), JanGraf(1)->Servicos().extensoes.Servico<ControleInet>());
 }
 
 void mnuManuOutros_Click(int Index) {

@@ -167,7 +167,7 @@ bool AbreAnaliseBaixada(const std::string& nome, bool lembra, const Registro& se
   if (!NomeAnaliseValido(nome)) return false;
   const std::string arquivo = CaminhoPrograma(nome + ".zbl");
   ::unlink(arquivo.c_str());
-  ControleInet& inet = InetGrafico();
+  ControleInet& inet = servicos.Servico<ControleInet>();
   PreparaProxyInet(inet);
   const std::string bytes = inet.OpenURLBytes(UrlAnalise(nome));
   GravaArquivoBytes(arquivo, bytes);

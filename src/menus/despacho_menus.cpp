@@ -1,5 +1,6 @@
 #include "menus/despacho_menus.h"
 #include "menus/despacho_ferramentas.h"
+#include "app/controle_inet.h"
 #include "chart/janela/frm_graphic1.h"
 
 #include "menus/frm_menus.h"
@@ -115,6 +116,12 @@ Dialogos& CaixasDosMenus() {
   frmGraphic1* janela1 = JanGrafSeExiste(1);
   if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
   return janela1->Servicos().dialogos;
+}
+
+ControleInet& InetDosMenus() {
+  frmGraphic1* janela1 = JanGrafSeExiste(1);
+  if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
+  return janela1->Servicos().extensoes.Servico<ControleInet>();
 }
 
 void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone) {

@@ -47,6 +47,8 @@
 
 namespace qv {
 
+class ControleInet;
+
 using ManipuladorMenu = std::function<void(int Index)>;
 
 // Connects the handler of an item array or a single item by name.
@@ -79,6 +81,8 @@ void ClicaMenu(std::string_view nome, int Index = kSemIndice);
 // built with (start-up builds it before any menu runs; without it this
 // throws ServicoAusente).
 Dialogos& CaixasDosMenus();
+// The transfer control of the same services, under the same condition.
+ControleInet& InetDosMenus();
 
 // An Ok box of the commands' dialogs.
 void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone = IconeMsg::Informacao);

@@ -79,7 +79,7 @@ void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janel
     case AcaoCarteira::Carteira: return mnuCarteira_Click(servicos);
     // Both open the order router, where the orders are followed.
     case AcaoCarteira::Roteador:
-    case AcaoCarteira::VerificaOrdens: return AbreRoteador(CaixasDosMenus(), janela1);
+    case AcaoCarteira::VerificaOrdens: return AbreRoteador(CaixasDosMenus(), servicos.Servico<ControleInet>(), janela1);
     case AcaoCarteira::BlackScholes: return mnuBS_Click(servicos);
     case AcaoCarteira::CadastroOpcoes:
       return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
@@ -97,7 +97,7 @@ void frmATShow(frmGraphic1& j, const std::string& simbolo) {
   texto->clear();
   f->findChild<QLabel*>("fraAnaliseTitulo")
       ->setText(QString::fromStdString("Comentário de Análise Técnica de " + j.TextoTicker()));
-  ControleInet& inet = InetGrafico();
+  ControleInet& inet = j.Servicos().extensoes.Servico<ControleInet>();
   PreparaProxyInet(inet);
   const ComentarioAnalise c =
       LeComentarioAnalise(inet.OpenURL(UrlComentarioAnalise(SitePrincipal(), simbolo, SessaoAtual().Log_CPF)));

@@ -3,6 +3,7 @@
 // and announced versions and the session), then a whole run against the
 // stand-in site, with programs that record how they were started.
 #include "app/atualiza_auxiliares.h"
+#include "app/controle_inet.h"
 
 #include <gtest/gtest.h>
 
@@ -151,8 +152,9 @@ class RefrescoNoSite : public ::testing::Test {
   }
 
   ResultadoAuxiliares Executa() {
-    return AtualizaAuxiliares(escolha, nullptr, [this](double p) { progresso += p; });
+    return AtualizaAuxiliares(escolha, inet, nullptr, [this](double p) { progresso += p; });
   }
+  ControleInet inet;
   static std::string Pref(const char* chave) { return LeConfig("Quorvex", "Pref", chave); }
   static bool Novo(const char* programa) {
     return LeArquivo(CaminhoPrograma(programa)).find("# novo") != std::string::npos;

@@ -5,6 +5,7 @@
 // message, records erro.txt for the user alone and leaves borvel.ind and
 // Pref\HVerao as they were; the reply is handled once per process.
 #include "app/frm_conecta.h"
+#include "app/controle_inet.h"
 
 #include "app/arquivos_publicados.h"
 #include "app/janelas_notadas.h"
@@ -91,15 +92,16 @@ class JanelaAcesso : public ::testing::Test {
     JanGrafCarregada().fill(false);
     SessaoAtual() = Sessao{};
   }
-  QPointer<frmConecta> Abre() { return MostraConecta({acesso, programa, janelas, dialogos, comunidade, banco, teste::BuscaDaMaquina(), escolha}); }
+  QPointer<frmConecta> Abre() { return MostraConecta({acesso, programa, janelas, dialogos, comunidade, banco, teste::BuscaDaMaquina(), escolha, inet}); }
   bool Fechada(const QPointer<frmConecta>& j) { return AguardaEventos([&] { return j.isNull(); }); }
 
   PastaTemporaria pasta;
   ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
+  ControleInet inet;
   teste::BancoMinimo banco;
   AcessoAoSubstituto acesso;
-  ProgramaParado programa{dialogos};
+  ProgramaParado programa{dialogos, inet};
   JanelasNotadas janelas;
   EstudosComunidadeNoDisco comunidade;
   EscolhaNotada escolha;

@@ -6,6 +6,7 @@
 // again; the password change; the forgotten password; the third failure
 // at the start, beside a chart window and after the File menu's Conectar.
 #include "app/frm_login.h"
+#include "app/controle_inet.h"
 
 #include "app/carga_login.h"
 #include "app/janelas_notadas.h"
@@ -89,7 +90,7 @@ class JanelaLogin : public ::testing::Test {
   }
 
   frmLogin& Abre(ClienteHttpBruto::Limites limites = {}) {
-    janela = new frmLogin({acesso, programa, janelas, dialogos, comunidade, banco, {busca, relogio}, escolha}, nullptr, limites);
+    janela = new frmLogin({acesso, programa, janelas, dialogos, comunidade, banco, {busca, relogio}, escolha, inet}, nullptr, limites);
     janela->show();
     janela->activateWindow();
     QApplication::setActiveWindow(janela);
@@ -126,11 +127,12 @@ class JanelaLogin : public ::testing::Test {
   ServidorWebTeste servidor;
   LoginServico servico;
   DialogosRoteiro dialogos;
+  ControleInet inet;
   RelogioFixo relogio{DataHora{2024, 6, 28, 12, 30, 5, 530}};
   teste::BancoMinimo banco;
   teste::BuscaMinima busca;
   AcessoNotado acesso;
-  ProgramaNotado programa{dialogos};
+  ProgramaNotado programa{dialogos, inet};
   JanelasNotadas janelas;
   ComunidadeNotada comunidade;
   EscolhaNotada escolha;

@@ -3,6 +3,7 @@
 // screenshots of the launcher and of chart window 1 against stored images.
 #include "support/caminhos_teste.h"
 #include "app/janelas_notadas.h"
+#include "app/controle_inet.h"
 #include "chart/servicos_falsos.h"
 #include "app/frm_cadastro.h"
 
@@ -78,7 +79,8 @@ bool EsperaArquivo(const std::string& caminho) {
 // always runs (no message to a real agent), nothing is updated or created,
 // and an outside program is only looked for unless a test says otherwise.
 struct LancadorContado : ProgramaDoLancador {
-  LancadorContado(int& encerrou, Dialogos& dialogos) : ProgramaDoLancador(dialogos), encerrou_(encerrou) {}
+  LancadorContado(int& encerrou, Dialogos& dialogos, ControleInet& inet)
+      : ProgramaDoLancador(dialogos, inet), encerrou_(encerrou) {}
   bool GarantePrograma(const std::string& p, const std::string& z, const std::string& p2) override {
     return garante ? garante(p, z, p2) : ExisteArquivo(CaminhoPrograma(p));
   }
@@ -120,7 +122,7 @@ class Lancador : public ::testing::Test {
     FechaDB();
   }
 
-  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos, comunidade, banco_, teste::BuscaDaMaquina(), escolha}; }
+  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos, comunidade, banco_, teste::BuscaDaMaquina(), escolha, inet}; }
   QPointer<frmCadastro> Carrega() {
     QPointer<frmCadastro> l = new frmCadastro(Servicos());
     return l;
@@ -131,7 +133,8 @@ class Lancador : public ::testing::Test {
   std::string abridor;
   int encerrou = 0;
   DialogosRoteiro dialogos;
-  LancadorContado programa{encerrou, dialogos};
+  ControleInet inet;
+  LancadorContado programa{encerrou, dialogos, inet};
   AcessoSemPedido login;
   JanelasNotadas notadas;
   ComunidadeNotada comunidade;

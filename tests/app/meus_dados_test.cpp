@@ -65,7 +65,6 @@ class MeusDados : public ::testing::Test {
     s.Log_Cidade = "SANTOS";
     s.Log_Telefone = "1133334444";
     s.Log_CEP = "11000-000";
-    InetGrafico() = ControleInet{};
     servidor.Responde("/cotacoes/mdc2.asp", Corpo("OK"));
   }
   CamposCadastro Atuais() const {
@@ -76,6 +75,7 @@ class MeusDados : public ::testing::Test {
   PastaTemporaria pasta;
   ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
+  ControleInet inet;
 };
 
 TEST(MeusDadosExibicao, CPFEStatus) {
@@ -95,10 +95,10 @@ TEST(MeusDadosExibicao, CPFEStatus) {
 TEST_F(MeusDados, CampoVazioOuSemAlteracaoNaoEnviamNada) {
   CamposCadastro c = Atuais();
   c.Cidade = "   ";
-  EXPECT_EQ(AtualizaCadastro(dialogos, c), FimAtualizaCadastro::CampoVazio);
+  EXPECT_EQ(AtualizaCadastro(dialogos, inet, c), FimAtualizaCadastro::CampoVazio);
   c = Atuais();
   c.Endereco = " rua a 1 ";  // normalises to the stored value
-  EXPECT_EQ(AtualizaCadastro(dialogos, c), FimAtualizaCadastro::SemAlteracao);
+  EXPECT_EQ(AtualizaCadastro(dialogos, inet, c), FimAtualizaCadastro::SemAlteracao);
   EXPECT_EQ(c.Endereco, "RUA A 1");
   ASSERT_EQ(dialogos.Mostrados().size(), 2u);
   EXPECT_EQ(dialogos.Mostrados()[0].texto, "Todos os campos devem ser preenchidos.");
@@ -114,7 +114,7 @@ TEST_F(MeusDados, EnderecoNormalizadoECodificadoNoPedido) {
   dialogos.RespondeMensagem(RespostaMsg::Ok);
   std::vector<bool> cursor;
   servidor.Responde("/cotacoes/mdc2.asp", Corpo("OK gravado"));
-  EXPECT_EQ(AtualizaCadastro(dialogos, c, [&](bool o) { cursor.push_back(o); }), FimAtualizaCadastro::Atualizado);
+  EXPECT_EQ(AtualizaCadastro(dialogos, inet, c, [&](bool o) { cursor.push_back(o); }), FimAtualizaCadastro::Atualizado);
   EXPECT_EQ(c.Endereco, "RUA SAO JOAO, 10 & APTO 2");
   EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
 
@@ -138,20 +138,20 @@ TEST_F(MeusDados, NaoNaPerguntaOuFalhaDoServicoNaoGuardamNada) {
   SessaoAtual().Log_Cidade = "santos";  // stored in lower case: the normalised box differs
   CamposCadastro c = Atuais();
   dialogos.RespondeMensagem(RespostaMsg::Nao);
-  EXPECT_EQ(AtualizaCadastro(dialogos, c), FimAtualizaCadastro::Desistiu);
+  EXPECT_EQ(AtualizaCadastro(dialogos, inet, c), FimAtualizaCadastro::Desistiu);
   EXPECT_EQ(c.Cidade, "SANTOS");
   EXPECT_TRUE(servidor.Requisicoes().empty());
 
   // A first update succeeds, the second gets an error page or another reply.
   dialogos.RespondeMensagem(RespostaMsg::Sim);
   dialogos.RespondeMensagem(RespostaMsg::Ok);
-  EXPECT_EQ(AtualizaCadastro(dialogos, c), FimAtualizaCadastro::Atualizado);
+  EXPECT_EQ(AtualizaCadastro(dialogos, inet, c), FimAtualizaCadastro::Atualizado);
   for (const RespostaRoteiro& r : {Corpo("ERRO"), Corpo("OK", 500)}) {
     servidor.Responde("/cotacoes/mdc2.asp", r);
     c.CEP = "22000-000";
     dialogos.RespondeMensagem(RespostaMsg::Sim);
     dialogos.RespondeMensagem(RespostaMsg::Ok);
-    EXPECT_EQ(AtualizaCadastro(dialogos, c), FimAtualizaCadastro::Falhou);
+    EXPECT_EQ(AtualizaCadastro(dialogos, inet, c), FimAtualizaCadastro::Falhou);
     EXPECT_EQ(dialogos.Mostrados().back().titulo, "Dados Não Atualizados");
     EXPECT_EQ(dialogos.Mostrados().back().texto,
               "Não foi possível atualizar os seus dados cadastrais,\r\ntente mais tarde.");
@@ -169,9 +169,9 @@ TEST_F(MeusDados, JanelaMostraASessaoEBotaoUsaAsCaixas) {
   s.Log_Data = "01/02/2020";
   s.Log_UltAc = "03/04/2024 on";
   s.Log_Acessos = "9";
-  frmMeusDados* janela = AbreMeusDados(nullptr, dialogos);
+  frmMeusDados* janela = AbreMeusDados(nullptr, dialogos, inet);
   ASSERT_NE(janela, nullptr);
-  EXPECT_EQ(AbreMeusDados(nullptr, dialogos), janela);  // one at a time
+  EXPECT_EQ(AbreMeusDados(nullptr, dialogos, inet), janela);  // one at a time
   EXPECT_EQ(janela->windowTitle().toStdString(), "Meus Dados Cadastrais");
   EXPECT_EQ(janela->txtCPF->text().toStdString(), "123.456.789-01");
   EXPECT_EQ(janela->txtNome->text().toStdString(), "MARIA");
@@ -199,7 +199,7 @@ TEST_F(MeusDados, JanelaMostraASessaoEBotaoUsaAsCaixas) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   s.ModoTeste = "Teste";
   dialogos.RespondeMensagem(RespostaMsg::Ok);
-  EXPECT_EQ(AbreMeusDados(nullptr, dialogos), nullptr);
+  EXPECT_EQ(AbreMeusDados(nullptr, dialogos, inet), nullptr);
   EXPECT_EQ(dialogos.Mostrados().back().titulo, "Programa Off-line");
   EXPECT_FALSE(dialogos.HouveInesperado());
 }

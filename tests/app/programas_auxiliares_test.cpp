@@ -1,4 +1,5 @@
 #include "app/programas_auxiliares.h"
+#include "app/controle_inet.h"
 
 #include "app/arquivos_publicados.h"
 
@@ -65,6 +66,7 @@ class ProgramasAuxiliares : public ::testing::Test {
   PastaTemporaria pasta;
   ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
+  ControleInet inet;
 };
 
 // Chart window 1's news label and timer, and the process's end, as the
@@ -92,7 +94,7 @@ TEST_F(ProgramasAuxiliares, RoteadorPresenteIniciaComChaveDeUmaVezSemBaixar) {
   GravaExecutavel(rzq, ScriptPrograma("rzq"));
   {
     teste::GraficoConsultadoFalso grafico("PETR4");
-    AbreRoteador(dialogos, grafico);
+    AbreRoteador(dialogos, inet, grafico);
   }
 
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(rzq + ".args"); }));
@@ -109,7 +111,7 @@ TEST_F(ProgramasAuxiliares, FaltandoComDigestCertoInstalaSoOsMembrosEsperados) {
   PublicaArquivo("zqbookb.zip", {{"zqbook2.exe", ScriptPrograma("novo")},
                                  {"leiame.txt", "x"},
                                  {"sub/zqbook.dll", "y"}});
-  AbreZQBook(dialogos);
+  AbreZQBook(dialogos, inet);
 
   const std::string zqbook = CaminhoPrograma("zqbook.exe");
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(zqbook + ".args"); }));
@@ -122,14 +124,14 @@ TEST_F(ProgramasAuxiliares, FaltandoComDigestCertoInstalaSoOsMembrosEsperados) {
 
 TEST_F(ProgramasAuxiliares, ArquivoComOsDoisNomesFicaComOProprio) {
   PublicaArquivo("rzqd.zip", {{"rzq.exe", ScriptPrograma("proprio")}, {"RZQ2.EXE", ScriptPrograma("copia")}});
-  EXPECT_EQ(VerificaPrograma(dialogos, kRoteador), FimVerificacao::Instalado);
+  EXPECT_EQ(VerificaPrograma(dialogos, inet, kRoteador), FimVerificacao::Instalado);
   EXPECT_NE(LeArquivo(CaminhoPrograma("rzq.exe")).find("# proprio"), std::string::npos);
   EXPECT_EQ(Entradas(), std::vector<std::string>{"rzq.exe"});
   struct stat st {};
   ASSERT_EQ(::stat(CaminhoPrograma("rzq.exe").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0755u);
   // Present now: no further download.
-  EXPECT_EQ(VerificaPrograma(dialogos, kRoteador), FimVerificacao::Presente);
+  EXPECT_EQ(VerificaPrograma(dialogos, inet, kRoteador), FimVerificacao::Presente);
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/rzqd.zip"), 1u);
 }
 
@@ -140,7 +142,7 @@ TEST_F(ProgramasAuxiliares, DigestErradoOuAusenteNaoInstalaNemIniciaEAvisa) {
     SCOPED_TRACE(digest->empty() ? "sem digest" : "digest errado");
     dialogos.Limpa();
     PublicaArquivo("zqbookb.zip", {{"zqbook.exe", ScriptPrograma("x")}}, digest);
-    AbreZQBook(dialogos);
+    AbreZQBook(dialogos, inet);
     ASSERT_EQ(dialogos.Mostrados().size(), 1u);
     EXPECT_EQ(dialogos.Mostrados()[0].titulo, "Programa Não Instalado");
     EXPECT_TRUE(Entradas().empty());
@@ -155,7 +157,7 @@ TEST_F(ProgramasAuxiliares, ServidorSemHttpsNaoBaixaProgramas) {
   PublicaArquivo("zqbookb.zip", {{"zqbook.exe", ScriptPrograma("x")}}, std::nullopt);
   GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://192.0.2.10");
   servidor.LimpaRequisicoes();
-  AbreZQBook(dialogos);
+  AbreZQBook(dialogos, inet);
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos.Mostrados()[0].titulo, "Programa Não Instalado");
   EXPECT_NE(dialogos.Mostrados()[0].texto.find("https"), std::string::npos) << dialogos.Mostrados()[0].texto;
@@ -167,7 +169,7 @@ TEST_F(ProgramasAuxiliares, ServidorSemHttpsNaoBaixaProgramas) {
 TEST_F(ProgramasAuxiliares, SemConexaoZQBookAvisaUmaVezEAbreContato) {
   AbridorFalso abridor(pasta);
   servidor.Responde("/cotacoes/zqbookb.zip", Corpo("Not Found", 404));
-  AbreZQBook(dialogos);
+  AbreZQBook(dialogos, inet);
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos.Mostrados()[0].titulo, "Erro Função Não Encontrada");
   EXPECT_EQ(dialogos.Mostrados()[0].icone, IconeMsg::Critico);
@@ -176,16 +178,16 @@ TEST_F(ProgramasAuxiliares, SemConexaoZQBookAvisaUmaVezEAbreContato) {
   EXPECT_TRUE(Entradas().empty());
   // The silent ones report nothing.
   dialogos.Limpa();
-  VerificaZQAviso(dialogos);
-  VerificaSocketExe(dialogos);
+  VerificaZQAviso(dialogos, inet);
+  VerificaSocketExe(dialogos, inet);
   EXPECT_TRUE(dialogos.Mostrados().empty());
 }
 
 TEST_F(ProgramasAuxiliares, OfflineSoAMensagem) {
   SessaoAtual().ModoTeste = "Teste";
   teste::GraficoConsultadoFalso grafico("PETR4");
-  AbreRoteador(dialogos, grafico);
-  AbreZQBook(dialogos);
+  AbreRoteador(dialogos, inet, grafico);
+  AbreZQBook(dialogos, inet);
   ASSERT_EQ(dialogos.Mostrados().size(), 2u);
   for (const auto& d : dialogos.Mostrados()) {
     EXPECT_EQ(d.texto, "Função não disponível off-line.");
@@ -200,7 +202,7 @@ TEST_F(ProgramasAuxiliares, ProxyDoNavegadorLevaODownloadPeloProxy) {
   PublicaArquivo("zqsocket.zip", {{"zqsocket.exe", ScriptPrograma("s")}});
   GravaConfig("Quorvex", "Proxy", "ProxyEnable", "1");
   GravaConfig("Quorvex", "Proxy", "ProxyServer", "127.0.0.1:" + std::to_string(servidor.Porta()));
-  VerificaSocketExe(dialogos);
+  VerificaSocketExe(dialogos, inet);
   auto pedidos = servidor.Requisicoes();
   ASSERT_FALSE(pedidos.empty());
   EXPECT_TRUE(pedidos[0].alvoAbsoluto);
@@ -210,7 +212,7 @@ TEST_F(ProgramasAuxiliares, ProxyDoNavegadorLevaODownloadPeloProxy) {
   GravaConfig("Quorvex", "Proxy", "ProxyEnable", "0");
   servidor.LimpaRequisicoes();
   fs::remove(CaminhoPrograma("zqsocket.exe"));
-  VerificaSocketExe(dialogos);
+  VerificaSocketExe(dialogos, inet);
   pedidos = servidor.Requisicoes();
   ASSERT_FALSE(pedidos.empty());
   EXPECT_FALSE(pedidos[0].alvoAbsoluto);
@@ -246,7 +248,7 @@ TEST_F(ProgramasAuxiliares, ResultadosDoLeitorRSS) {
   // A new search clears only its own key's results.
   GravaExecutavel(CaminhoPrograma("zqrss.exe"), ScriptPrograma("rss"));
   GravaConfig("Quorvex", "LeitorRSS-Result", "105.0100", "fim|");
-  AbreLeitorRSS(dialogos, 105);
+  AbreLeitorRSS(dialogos, inet, 105);
   const auto resta = ListaConfig("Quorvex", "LeitorRSS-Result");
   ASSERT_EQ(resta.size(), 1u);
   EXPECT_EQ(resta[0].first, "106.0001");

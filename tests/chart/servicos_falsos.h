@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
+#include "app/controle_inet.h"
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/ids_comandos_janela.h"
@@ -173,6 +174,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
   RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
   RegistraSeFalta<LinkPlanilhas, LinkPlanilhas>(r);
+  RegistraSeFalta<ControleInet, ControleInet>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
   RegistraSeFalta<ItensMenu, ItensMinimos>(r);
   RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);

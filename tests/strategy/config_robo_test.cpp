@@ -2,6 +2,7 @@
 // window's opening from a chart's robot, and the OK and Aceitar sequences
 // against a router stand-in: every stop leaves the chart's robot as it was.
 #include "strategy/robo/config_robo.h"
+#include "app/controle_inet.h"
 
 #include <gtest/gtest.h>
 
@@ -436,7 +437,8 @@ TEST(ConfigRobo, ComandoChegaAoRoteadorByteAByte) {
     bool PainelVisivel(int) override { return false; }
     std::string SimboloGrafico() override { return "PETR4"; }
   } janela1;
-  RoteadorDoPrograma r(d, janela1);
+  ControleInet inet;
+  RoteadorDoPrograma r(d, inet, janela1);
   const std::string comando = ComandoLigacao("7", "tok");
   ASSERT_TRUE(r.Envia(comando));
   ASSERT_TRUE(roteador.Espera(1, 5000));
@@ -544,7 +546,9 @@ TEST(ConfigRobo, RoteadorQueRecusaNaoAplicaNada) {
   struct RoteadorLigado : RoteadorDoPrograma {
     using RoteadorDoPrograma::RoteadorDoPrograma;
     bool Rodando() override { return true; }
-  } rot(d, janela1);
+  };
+  ControleInet inet;
+  RoteadorLigado rot(d, inet, janela1);
   ControlesEConfig c = teste_config_robo::Pronto();
   RoboConfigJanela r = teste_config_robo::Antigo();
   EXPECT_FALSE(AplicaOK(c, r, teste_config_robo::Contexto(), d, rot));

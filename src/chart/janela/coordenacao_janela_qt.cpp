@@ -1,5 +1,6 @@
 #include "chart/janela/coordenacao_janela_qt.h"
 
+#include "app/controle_inet.h"
 #include "app/instancias.h"
 #include "app/programas_auxiliares.h"
 #include "app/texto_sessao.h"
@@ -96,7 +97,7 @@ void ApoioDaCoordenacao::fechaSemPerguntar() const {
 }
 void ApoioDaCoordenacao::abreRoteador() const {
   Grafico1Consultado janela1;
-  AbreRoteador(c_.servicos_.dialogos, janela1);
+  AbreRoteador(c_.servicos_.dialogos, c_.servicos_.extensoes.Servico<ControleInet>(), janela1);
 }
 void ApoioDaCoordenacao::espera(int ms) const { EsperaComEventos(ms); }
 void ApoioDaCoordenacao::mostraErro(const std::string& titulo, const std::string& texto) const {

@@ -44,7 +44,7 @@ void CargaDaJanela::desmarcaComparativo() const {
   j_.menus_.DesmarcaComparativo();
 }
 // The window's transfer control starts afresh, its proxy choice with it.
-void CargaDaJanela::descarregaInet() const { InetGrafico() = ControleInet{}; }
+void CargaDaJanela::descarregaInet() const { j_.servicos_.extensoes.Servico<ControleInet>() = ControleInet{}; }
 void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
   if (j_.download_.BaixaHistorico(pedido) != RespostaDownload::Obteve)
     j_.estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";

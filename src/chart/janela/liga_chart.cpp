@@ -1,5 +1,6 @@
 #include "chart/janela/liga_chart.h"
 
+#include "app/controle_inet.h"
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/comandos_janela1.h"
@@ -36,6 +37,7 @@ void LigaChart(Registro& r) {
   RegistraComandosJanela1(r);
 
   r.Requer<ServicoAcoes>("chart");
+  r.Requer<ControleInet>("chart");
   r.Requer<ServicoMenusJanela>("chart");
   r.Requer<ItensMenu>("chart");
   r.Requer<ServicoLayout>("chart");

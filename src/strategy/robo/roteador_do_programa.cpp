@@ -10,7 +10,7 @@ namespace qv {
 
 bool RoteadorDoPrograma::Rodando() { return ProcuraProcessoExato("rzq.exe") > 0; }
 
-void RoteadorDoPrograma::Abre() { AbreRoteador(d_, janela1_); }
+void RoteadorDoPrograma::Abre() { AbreRoteador(d_, inet_, janela1_); }
 
 bool RoteadorDoPrograma::Envia(const std::string& texto) {
   // The settings window sends the link command only, never an order.

@@ -9,15 +9,20 @@
 
 namespace qv {
 
+class ControleInet;
+
 class RoteadorDoPrograma : public RoteadorRobo {
  public:
-  RoteadorDoPrograma(Dialogos& d, GraficoConsultado& janela1) : d_(d), janela1_(janela1) {}
+  // `inet`: the transfer control that fetches a missing router.
+  RoteadorDoPrograma(Dialogos& d, ControleInet& inet, GraficoConsultado& janela1)
+      : d_(d), inet_(inet), janela1_(janela1) {}
   bool Rodando() override;
   void Abre() override;
   bool Envia(const std::string& texto) override;
 
  private:
   Dialogos& d_;
+  ControleInet& inet_;
   GraficoConsultado& janela1_;
 };
 

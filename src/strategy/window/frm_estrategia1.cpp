@@ -2,6 +2,7 @@
 
 #include "strategy/window/aba_aluguel.h"
 
+#include "app/controle_inet.h"
 #include "app/programas_auxiliares.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/pintura/contexto_pintura.h"
@@ -1072,7 +1073,7 @@ void frmEstrategia1::AbreConfigRobo() {
   x.AjusteMaximo = AjusteMaximoDoServidor(grafico_.Servicos().Busca());
   Grafico1Consultado janela1;
   Dialogos& dialogos = dialogosJanela_->Base();
-  RoteadorDoPrograma roteador(dialogos, janela1);
+  RoteadorDoPrograma roteador(dialogos, grafico_.Servicos().extensoes.Servico<ControleInet>(), janela1);
   FrmEConfig frm(robo, x, dialogos, roteador, this);
   frm.abre = [](const std::string& alvo) { ExecutaShell(alvo); };
   frm.exec();
@@ -1103,7 +1104,7 @@ void frmEstrategia1::DepoisDaRegra() {
   if (p.abreRoteador) {
     p.abreRoteador = false;
     Grafico1Consultado janela1;
-    AbreRoteador(dialogosJanela_->Base(), janela1);
+    AbreRoteador(dialogosJanela_->Base(), grafico_.Servicos().extensoes.Servico<ControleInet>(), janela1);
   }
   if (p.abreConfigRobo) {
     p.abreConfigRobo = false;
