@@ -61,12 +61,6 @@ std::string TextoNumero(double v) {
   return b;
 }
 
-std::string Dois(int v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", v);
-  return b;
-}
-
 // yyyymmdd of a dd/mm/yy[yy] text, as the shared date reading does.
 std::string DataAMD(std::string_view t) {
   const size_t b1 = t.find('/');
@@ -135,8 +129,8 @@ class Montador {
   }
   std::string Registro(std::string_view data) const {
     std::string r(data);
-    r += Dois(horaIni_);
-    r += Dois(minIni_);
+    r += DoisDigitos(horaIni_);
+    r += DoisDigitos(minIni_);
     for (std::string_view campo : {barra_.abert, barra_.fech, barra_.max, barra_.min}) {
       r += '|';
       r += campo;
@@ -344,7 +338,7 @@ void Montador::PercorreRegistros() {
         break;
       case Passo::Fecha:
         if (barra_.neg > 0 &&
-            saida_.find(std::string(dataAnt_) + Dois(horaIni_) + Dois(minIni_) + "|") == std::string::npos)
+            saida_.find(std::string(dataAnt_) + DoisDigitos(horaIni_) + DoisDigitos(minIni_) + "|") == std::string::npos)
           Acrescenta(dataAnt_);
         ReiniciaBarra();
         passo = Passo::Move;

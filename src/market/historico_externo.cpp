@@ -5,17 +5,10 @@
 
 #include <cmath>
 #include <algorithm>
-#include <cstdio>
 
 namespace qv {
 
 namespace {
-
-std::string Doisdig(int n) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
 
 // No value for a time outside the years 1900 to 9999.
 std::optional<std::string> Carimbo(long long segundos, bool comHora) {
@@ -27,8 +20,8 @@ std::optional<std::string> Carimbo(long long segundos, bool comHora) {
   }
   int ano, mes, dia;
   DataDosDias(dias, ano, mes, dia);
-  std::string t = std::to_string(ano) + Doisdig(mes) + Doisdig(dia);
-  if (comHora) t += Doisdig(static_cast<int>(resto / 3600)) + Doisdig(static_cast<int>(resto % 3600 / 60));
+  std::string t = std::to_string(ano) + DoisDigitos(mes) + DoisDigitos(dia);
+  if (comHora) t += DoisDigitos(static_cast<int>(resto / 3600)) + DoisDigitos(static_cast<int>(resto % 3600 / 60));
   return t;
 }
 
@@ -98,7 +91,7 @@ std::optional<std::string> DataMaisRecente(std::string_view pagina) {
   if (!dia.empty() && dia.back() == ',') dia.pop_back();
   const auto d = LeInteiro(dia), a = LeInteiro(t.substr(t.size() - 4));
   if (!mes || !d || !a || *d < 1 || *d > 31) return std::nullopt;
-  return std::to_string(*a) + Doisdig(mes) + Doisdig(static_cast<int>(*d));
+  return std::to_string(*a) + DoisDigitos(mes) + DoisDigitos(static_cast<int>(*d));
 }
 
 std::string CaudaSerie(TipoHistorico tipo, std::string_view uc, std::string_view novaData, bool megaHist,

@@ -1,6 +1,5 @@
 #include "ordens/log_robo.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/caminhos.h"
@@ -9,12 +8,6 @@
 namespace qv {
 
 namespace {
-
-std::string Dois(int v) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", v);
-  return b;
-}
 
 // A piece of outside text inside a file name: no folder separators, no "..".
 std::string ParteDeNome(std::string_view texto) {
@@ -27,8 +20,8 @@ std::string ParteDeNome(std::string_view texto) {
 }  // namespace
 
 std::string DataHoraRegional(const DataHora& a) {
-  return Dois(a.dia) + "/" + Dois(a.mes) + "/" + std::to_string(a.ano) + " " + Dois(a.hora) + ":" +
-         Dois(a.minuto) + ":" + Dois(a.segundo);
+  return DoisDigitos(a.dia) + "/" + DoisDigitos(a.mes) + "/" + std::to_string(a.ano) + " " + DoisDigitos(a.hora) + ":" +
+         DoisDigitos(a.minuto) + ":" + DoisDigitos(a.segundo);
 }
 
 std::string CaminhoLogRobo(const Relogio& relogio, std::string_view prefixo, int janela, std::string_view nome) {

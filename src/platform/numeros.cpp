@@ -92,6 +92,12 @@ std::string FormataNumero(double x, int casas, bool agrupa) {
   return saida;
 }
 
+std::string DoisDigitos(int n) {
+  std::string s = std::to_string(n);
+  if (n >= 0 && n < 10) s.insert(0, 1, '0');
+  return s;
+}
+
 std::string TextoNumero(double x) {
   if (!std::isfinite(x)) return {};
   if (x == 0) return "0";

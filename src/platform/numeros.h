@@ -8,6 +8,10 @@
 
 namespace qv {
 
+// n with at least two digits, as printf's "%02d": a leading zero below 10
+// ("07", "12", "123"; a negative number as it is, "-3").
+std::string DoisDigitos(int n);
+
 // x with exactly `casas` decimals (0 to 15), halves rounded away from zero on
 // the value's 15 significant digits (so 2.675 gives "2,68"), optionally
 // grouped by thousands: FormataNumero(-1234.5, 2, true) == "-1.234,50".

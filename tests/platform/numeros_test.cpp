@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -42,6 +43,12 @@ TEST(FormataNumero, FormaBrasileira) {
     EXPECT_EQ(FormataNumero(c.x, c.casas, c.agrupa), c.esperado) << c.x << " " << c.casas;
   EXPECT_EQ(FormataNumero(std::nan(""), 2), "");
   EXPECT_EQ(FormataNumero(std::numeric_limits<double>::infinity(), 2), "");
+}
+
+TEST(DoisDigitos, ComoPrintfComDoisAlgarismos) {
+  const std::pair<int, const char*> casos[] = {{0, "00"}, {7, "07"}, {9, "09"}, {10, "10"},
+                                               {59, "59"}, {123, "123"}, {-3, "-3"}, {-12, "-12"}};
+  for (const auto& [n, esperado] : casos) EXPECT_EQ(DoisDigitos(n), esperado) << n;
 }
 
 TEST(TextoNumero, ComoOTextoDoRunTime) {

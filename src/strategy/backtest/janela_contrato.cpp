@@ -1,10 +1,10 @@
 #include "strategy/backtest/janela_contrato.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "chart/escala/horario_pregao.h"
 #include "common/conversoes.h"
+#include "platform/numeros.h"
 
 namespace qv {
 
@@ -15,12 +15,6 @@ bool SoDigitos(std::string_view s) {
   for (char c : s)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;
-}
-
-std::string DoisDigitos(int v) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", ((v % 100) + 100) % 100);
-  return b;
 }
 
 // The expiry dd/mm/yy standing 9 characters before "(BMF)"; false when the
@@ -36,6 +30,9 @@ bool Vencimento(std::string_view titulo, int& dia, int& mes, int& ano) {
   ano = std::stoi(std::string(e.substr(6, 2)));
   return mes >= 1 && mes <= 12;
 }
+
+// A two-digit year's place in its century: the year before 00 is 99.
+int DoSeculo(int ano) { return ((ano % 100) + 100) % 100; }
 
 bool SemFut(std::string_view titulo) { return titulo.size() < 6 || titulo.substr(3, 3) != "FUT"; }
 
@@ -58,21 +55,21 @@ JanelaContrato JanelaDoContrato(std::string_view titulo) {
   if ((prefixo == "WIN" || prefixo == "IND") && temBmf && SemFut(titulo)) {
     j.filtra = true;
     if (!Vencimento(titulo, dia, mes, ano)) return j;  // an empty window keeps nothing
-    j.fim = "20" + DoisDigitos(ano) + DoisDigitos(mes) + DoisDigitos(dia);
+    j.fim = "20" + DoisDigitos(DoSeculo(ano)) + DoisDigitos(mes) + DoisDigitos(dia);
     const int mesAnt = mes <= 2 ? mes + 10 : mes - 2;
     const int anoAnt = mes <= 2 ? ano - 1 : ano;
     int d = 12;
     while (d < 31 && DiaSemana(d, mesAnt, 2000 + anoAnt) != 4) ++d;
-    j.inicio = "20" + DoisDigitos(anoAnt) + DoisDigitos(mesAnt) + DoisDigitos(d);
+    j.inicio = "20" + DoisDigitos(DoSeculo(anoAnt)) + DoisDigitos(mesAnt) + DoisDigitos(d);
     return j;
   }
   if ((prefixo == "WDO" || prefixo == "DOL") && temBmf && SemFut(titulo)) {
     j.filtra = true;
     if (!Vencimento(titulo, dia, mes, ano)) return j;
-    j.fim = UltimoDiaMesAnterior("20" + DoisDigitos(ano) + DoisDigitos(mes) + DoisDigitos(dia < 10 ? dia : 1));
+    j.fim = UltimoDiaMesAnterior("20" + DoisDigitos(DoSeculo(ano)) + DoisDigitos(mes) + DoisDigitos(dia < 10 ? dia : 1));
     const int mesAnt = mes <= 1 ? mes + 11 : mes - 1;
     const int anoAnt = mes <= 1 ? ano - 1 : ano;
-    j.inicio = UltimoDiaMesAnterior("20" + DoisDigitos(anoAnt) + DoisDigitos(mesAnt) + "01");
+    j.inicio = UltimoDiaMesAnterior("20" + DoisDigitos(DoSeculo(anoAnt)) + DoisDigitos(mesAnt) + "01");
     return j;
   }
   return j;

@@ -1,7 +1,6 @@
 #include "strategy/corridas/canal_corrida.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
@@ -13,12 +12,6 @@ namespace {
 // The tool's window, in twips.
 constexpr double kLarguraTarimba = 9060;
 constexpr double kAlturaTarimba = 7200;
-
-std::string Dois(int x) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", x);
-  return b;
-}
 
 }  // namespace
 
@@ -37,8 +30,8 @@ PosicaoTarimba PosicaoDaTarimba(double esquerda, double topo, double largura, do
 }
 
 std::string TextoInicio(const DataHora& d) {
-  return Dois(d.dia) + "/" + Dois(d.mes) + "/" + std::to_string(d.ano) + " " + Dois(d.hora) + ":" + Dois(d.minuto) +
-         ":" + Dois(d.segundo);
+  return DoisDigitos(d.dia) + "/" + DoisDigitos(d.mes) + "/" + std::to_string(d.ano) + " " + DoisDigitos(d.hora) + ":" + DoisDigitos(d.minuto) +
+         ":" + DoisDigitos(d.segundo);
 }
 
 bool CanalCorrida::Abre(const DataHora& agora, const PosicaoTarimba& posicao, int numJanela) {

@@ -1,22 +1,16 @@
 #include "strategy/corridas/pacote_mlp.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "common/base64.h"
+#include "platform/numeros.h"
 #include "platform/relogio.h"
 
 namespace qv {
 
 namespace {
 
-std::string Dois(int n) {
-  char b[12];  // room for any int, sign included
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
-
-std::string TagDados(int n, bool fecha) { return std::string(fecha ? "[/DADOS." : "[DADOS.") + Dois(n) + "]"; }
+std::string TagDados(int n, bool fecha) { return std::string(fecha ? "[/DADOS." : "[DADOS.") + DoisDigitos(n) + "]"; }
 
 std::string Decodifica(std::string_view b64) {
   std::string t = DecodificaBase64(b64);
@@ -119,7 +113,7 @@ std::optional<std::string> DiaSeguinteDoPacote(const std::string& data) {
   int a0 = 0, m0 = 0, d0 = 0;
   DataDosDias(dias - 1, a0, m0, d0);
   if (a0 != a || m0 != m || d0 != d) return std::nullopt;
-  return std::to_string(ano) + Dois(mes) + Dois(dia);
+  return std::to_string(ano) + DoisDigitos(mes) + DoisDigitos(dia);
 }
 
 }  // namespace qv

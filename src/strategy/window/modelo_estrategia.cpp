@@ -63,7 +63,6 @@ ListaMarcada Marcada(std::vector<std::string> itens) {
   return l;
 }
 
-std::string DoisDigitos(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 std::string AMD(const std::string& texto) { return DataParaAMD(texto).value_or(std::string()); }
 

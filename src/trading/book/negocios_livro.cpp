@@ -18,11 +18,6 @@ namespace {
 
 constexpr size_t kMaxNegocios = 40;
 
-std::string DoisDigitos(int v) {
-  std::string s = std::to_string(v % 100);
-  return s.size() < 2 ? "0" + s : s;
-}
-
 // yyyymmddhhmmss of "dd/mm/yy hh:mm:ss" (20yy); empty when it is not that form.
 std::string ChaveHora(std::string_view h) {
   if (h.size() != 17) return "";
@@ -178,7 +173,7 @@ bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto, b
   }
   t.DefineNegrito(false);
 
-  const std::string hoje = DoisDigitos(c.agora.dia) + "/" + DoisDigitos(c.agora.mes) + "/" + DoisDigitos(c.agora.ano);
+  const std::string hoje = DoisDigitos(c.agora.dia) + "/" + DoisDigitos(c.agora.mes) + "/" + DoisDigitos(c.agora.ano % 100);
   const std::string secaoUlt = "TTRUltNegG" + std::to_string(c.janela) + "-1";
   const double ultimoPintado = LeNumero(LeRegistroLivro(kAplicacao, secaoUlt, simbolo)).value_or(0);
   for (size_t i = 0; i < lido->negocios.size(); ++i) {
