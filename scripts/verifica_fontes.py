@@ -19,9 +19,11 @@
            the list fails, and so does an entry of the list no longer
            found (the list only shrinks).
 
-verifica_fontes.py [--raiz <folder>] [tipos] [funcoes] [camadas]
-  --raiz   the folder searched (default: src/ of this checkout); every
-           .h and .cpp under it.
+verifica_fontes.py [--raiz <folder>] [--pendente <file:Name>]... [tipos] [funcoes] [camadas]
+  --raiz      the folder searched (default: src/ of this checkout); every
+              .h and .cpp under it.
+  --pendente  an entry of the pending list in place of PENDENTES_CAMADAS
+              (repeated for more).
   With no check named, runs them all. Prints what each check found and exits
   with 1 when any of them failed.
 
@@ -54,7 +56,6 @@ CAMADAS_VIGIADAS = ["chart", "menus"]
 # "file:Name" of the higher names the watched folders still hold, while
 # they move into the parts and services their owners register.
 PENDENTES_CAMADAS = [
-    "chart/carga/sinais_janela.h:EstadoAluguel",
 ]
 
 CHAVES_CLASSE = {"class", "struct", "union"}
@@ -459,7 +460,7 @@ def usado_como_tipo(t, k):
     return True
 
 
-def confere_camadas(lidos, raiz):
+def confere_camadas(lidos, raiz, lista_pendentes):
     ordem = {pasta: k for k, pasta in enumerate(ordem_das_pastas(raiz))}
     donos = {}
     for relativo, leitor in lidos:
@@ -484,7 +485,7 @@ def confere_camadas(lidos, raiz):
                 achados.setdefault(f"{relativo.replace(os.sep, '/')}:{tok}", linha)
     # Entries of files outside the searched tree say nothing about it.
     presentes = {relativo.replace(os.sep, "/") for relativo, _ in lidos}
-    pendentes = {p for p in PENDENTES_CAMADAS if p.rsplit(":", 1)[0] in presentes}
+    pendentes = {p for p in lista_pendentes if p.rsplit(":", 1)[0] in presentes}
     novos = sorted(set(achados) - pendentes)
     velhos = sorted(pendentes - set(achados))
     print(f"verifica_fontes: nomes de pastas de cima em {', '.join(CAMADAS_VIGIADAS)}: {len(achados)}"
@@ -501,10 +502,15 @@ def confere_camadas(lidos, raiz):
 def main(argumentos):
     raiz = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
     verificacoes = []
+    pendentes = None
     k = 0
     while k < len(argumentos):
         if argumentos[k] == "--raiz" and k + 1 < len(argumentos):
             raiz = argumentos[k + 1]
+            k += 2
+            continue
+        if argumentos[k] == "--pendente" and k + 1 < len(argumentos):
+            pendentes = (pendentes or []) + [argumentos[k + 1]]
             k += 2
             continue
         if argumentos[k] not in ("tipos", "funcoes", "camadas"):
@@ -520,7 +526,7 @@ def main(argumentos):
     if "funcoes" in verificacoes:
         certo = confere_funcoes(lidos) and certo
     if "camadas" in verificacoes:
-        certo = confere_camadas(lidos, raiz) and certo
+        certo = confere_camadas(lidos, raiz, PENDENTES_CAMADAS if pendentes is None else pendentes) and certo
     return 0 if certo else 1
 
 

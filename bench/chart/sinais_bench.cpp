@@ -5,6 +5,7 @@
 
 #include "platform/canvas_nulo.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/signals/mascaras_estrategia.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,8 @@ void Registro10000Barras(benchmark::State& estado) {
   JanelaPintura janela{qv::teste::RelogioDaMaquina()};
   ServicoAcoes acoes;
   janela.acoes = &acoes;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
   EstadoSinaisGrafico sinais;
   janela.sinaisGrafico = &sinais;

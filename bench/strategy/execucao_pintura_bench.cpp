@@ -11,6 +11,7 @@
 #include "platform/aplicacao.h"
 #include "platform/canvas_qt.h"
 #include "platform/registro.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/estrategia_combinada.h"
 #include "studies/estudos_do_painel.h"
 #include "studies/passo_compostos.h"
@@ -27,6 +28,7 @@ namespace qv {
 namespace {
 
 struct GraficoExecucao {
+  EstadoAluguel aluguel;
   JanelaPintura j{teste::RelogioDaMaquina()};
   EstadoSinaisGrafico sinais;
   Registro estudos;
@@ -53,7 +55,7 @@ struct GraficoExecucao {
     sinais.extensoes = &estudos;
     LigaEstudosDoPainel(estudos);
     LigaPassoCompostos(estudos);
-    LigaEstrategiaCombinada(estudos);
+    LigaEstrategiaCombinada(estudos, aluguel);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     j.sinaisGrafico = &sinais;
     j.passos = PassosDasPartes(estudos);

@@ -35,8 +35,7 @@ void BM_RepinturaPainelRobo(benchmark::State& estado) {
   d.robo.RbtPreco = "M0,05";
   d.booStop = d.booStopG = d.booStopL = true;
   d.Stop0 = 2, d.Stop1 = 1;
-  EstadoAluguel& a = AluguelDoProcesso();
-  a = {};
+  EstadoAluguel& a = r.Servico<EstadoAluguel>();
   a.AluguelAtivo = ligado;
   a.AluguelCodigo = "Beta(C)";
   a.AlugaCod = "0123456789abcdef0123456789abcdef";

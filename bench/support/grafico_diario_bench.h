@@ -9,6 +9,7 @@
 #include "platform/canvas_nulo.h"
 #include "platform/relogio.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 
 #include <algorithm>
 #include <random>
@@ -54,7 +55,8 @@ struct GraficoDiario {
   JanelaPintura j{qv::teste::RelogioDaMaquina()};
   CanvasNulo P;
   DadosLegendasEstudos d;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   explicit GraficoDiario(int Co = 1) {
     j.acoes = &acoes;
     j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;

@@ -9,6 +9,7 @@
 #include "platform/relogio.h"
 #include "../../tests/support/relogio_teste.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,7 +44,8 @@ inline const Sessao& SessaoPintura() {
 }
 
 inline void MontaJanelaPintura(JanelaPintura& j, int visiveis, bool estudos) {
-  static const MarcacaoDaEstrategia marcacao;
+  static EstadoAluguel aluguel;
+  static const MarcacaoDaEstrategia marcacao{aluguel};
   j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
   j.sessao = &SessaoPintura();
   static ServicoAcoes acoes;

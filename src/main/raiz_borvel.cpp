@@ -118,21 +118,22 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
 // described from the chart window whose signal it is.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
-  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos)
-      : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos) {}
+  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos, const EstadoAluguel& aluguel)
+      : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos), aluguel_(aluguel) {}
   DesfechoEnvio TentaRoteador(const std::string& texto, bool ordem) override {
     return qv::TentaRoteador(texto, ordem);
   }
   void RoteadorAusente() override { AvisaRoteadorAusente(dialogos_, janela1_); }
   std::string DescreveEstrategia(int janela, bool curta) override {
     const frmGraphic1* g = JanGrafSeExiste(janela);
-    return g ? qv::DescreveEstrategia(FontesDaJanela(g->Pintura(), AluguelDoProcesso()), curta) : std::string();
+    return g ? qv::DescreveEstrategia(FontesDaJanela(g->Pintura(), aluguel_), curta) : std::string();
   }
   void RoteadorNaoConfirmou() override { AvisaOrdemNaoConfirmada(dialogos_); }
 
  private:
   GraficoConsultado& janela1_;
   Dialogos& dialogos_;
+  const EstadoAluguel& aluguel_;
 };
 
 
@@ -179,7 +180,8 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 // execution's outside sender, the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
-  r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>());
+  r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>(),
+                                           r.Servico<EstadoAluguel>());
   // The study commands open the strategy window and the automatic
   // analysis' options dialog; the other windows wait for their subsystems.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>(),

@@ -180,10 +180,6 @@ void TentaAluguel(std::shared_ptr<PedidoAluguel> p, bool segunda) {
 
 }  // namespace
 
-EstadoAluguel& AluguelDoProcesso() {
-  static EstadoAluguel estado;
-  return estado;
-}
 
 std::string SiteAluguel() { return Servidor("SiteAluguel", "https://aluguel.quorvex.com.br"); }
 std::string SiteAluguel2() { return Servidor("SiteAluguel2", "https://aluguel2.quorvex.com.br"); }
@@ -213,8 +209,7 @@ FlechaDoSinal FlechaDoContexto(const ContextoSinal& c) {
   return f ? *f : FlechaDoSinal{};
 }
 
-void TransmiteSinalAluguel(const ContextoSinal& c, bool compra, int guarda) {
-  EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
+void TransmiteSinalAluguel(const ContextoSinal& c, EstadoAluguel& aluguel, bool compra, int guarda) {
   ServicoAcoes& acoes = *c.acoes;
   const SerieBarras& serie = *c.serie;
   const FlechaDoSinal e = FlechaDoContexto(c);
@@ -315,10 +310,10 @@ void EmailDoLado(const ContextoSinal& c, bool compra) {
 // The actions on the signal bar n - 1, shared by the live update (a bar
 // has just closed) and the paint. The live update's guards let a side act
 // again at any other bar count; the paint's only at a later one.
-void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function<void(bool compra)>& registroEquipe) {
+void AgeNaBarraFechada(const ContextoSinal& c, EstadoAluguel& aluguel, bool pintura,
+                       const std::function<void(bool compra)>& registroEquipe) {
   ValoresEstrategia& e = *c.estrategia;
   GuardasSinal& g = *c.guardas;
-  EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
   const SerieBarras& serie = *c.serie;
   const int n = NBarras(c);
   auto livre = [&](int guarda) { return pintura ? guarda < n : guarda != n; };
@@ -330,7 +325,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
   const std::string dataFechada = serie.Data(n - 1);
   auto age = [&](bool compra) {
     int& ultBarra = compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2;
-    if (aluguel.AluguelAtivo && livre(ultBarra)) TransmiteSinalAluguel(c, compra);
+    if (aluguel.AluguelAtivo && livre(ultBarra)) TransmiteSinalAluguel(c, aluguel, compra);
     const bool alarme = compra ? e.AlarmeC : e.AlarmeV;
     if (alarme && livre(compra ? g.AlDispC : g.AlDispV)) AlarmeDoLado(c, compra, n, n - 1, dataFechada, registroEquipe);
   };
@@ -345,30 +340,31 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
 
 }  // namespace
 
-void AcoesSinalNovo(const ContextoSinal& c, bool compra, int barra, bool retido, int barraOrdem) {
+void AcoesSinalNovo(const ContextoSinal& c, EstadoAluguel& aluguel, bool compra, int barra, bool retido,
+                    int barraOrdem) {
   ValoresEstrategia& e = *c.estrategia;
   GuardasSinal& g = *c.guardas;
-  EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
   const int n = NBarras(c);
   g.ArmaDepoisDaCarga(n);
   if (e.Sintonia || !(aluguel.AluguelAtivo || e.Alarme)) return;
   const int guarda = retido ? n + 1 : n;
   if (aluguel.AluguelAtivo && (compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2) < barra)
-    TransmiteSinalAluguel(c, compra, guarda);
+    TransmiteSinalAluguel(c, aluguel, compra, guarda);
   if ((compra ? e.AlarmeC : e.AlarmeV) && (compra ? g.AlDispC : g.AlDispV) < barra)
     AlarmeDoLado(c, compra, guarda, barraOrdem, c.serie->Data(n), {});
   EmailDoLado(c, compra);
 }
 
-void AcoesNovaBarraIntraday(const ContextoSinal& c) {
+void AcoesNovaBarraIntraday(const ContextoSinal& c, EstadoAluguel& aluguel) {
   const int n = c.n > 0 ? c.n : c.serie->n();
   int barra = 0;
   if (!ChecaAlarmeNovaBarra(barra, *c.serie, *c.estrategia, n) || !c.estrategia->Strat) return;
-  AgeNaBarraFechada(c, false, {});
+  AgeNaBarraFechada(c, aluguel, false, {});
 }
 
-void AcoesSinalPintura(const ContextoSinal& c, const std::function<void(bool compra)>& registroEquipe) {
-  AgeNaBarraFechada(c, true, registroEquipe);
+void AcoesSinalPintura(const ContextoSinal& c, EstadoAluguel& aluguel,
+                       const std::function<void(bool compra)>& registroEquipe) {
+  AgeNaBarraFechada(c, aluguel, true, registroEquipe);
 }
 
 }  // namespace qv

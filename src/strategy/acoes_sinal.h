@@ -29,8 +29,11 @@ struct FlechaDoSinal {
 // The arrow the actions of `contexto`'s window read; 0 when it keeps none.
 FlechaDoSinal FlechaDoContexto(const ContextoSinal& contexto);
 
-// The signal-rental link, one per process (shared by its chart windows).
+// The signal-rental link, one per program (shared by its chart windows):
+// LigaStrategy registers it and hands it to the signal actions, the robot
+// panel and the strategy window.
 struct EstadoAluguel {
+  static constexpr const char* kNomeServico = "vínculo de aluguel de sinais";
   bool AluguelAtivo = false;
   std::string AluguelCodigo;  // link code of the rented robot
   std::string AlugaCod;       // rental authorisation code
@@ -39,7 +42,6 @@ struct EstadoAluguel {
   int UltBarraAluguel2 = 0;   // ... sell
   std::string LastAluguel;    // side of the last attempt, "C" or "V"; "" none
 };
-EstadoAluguel& AluguelDoProcesso();
 
 // The signal-rental hosts: settings Quorvex\Servidores\SiteAluguel and
 // SiteAluguel2 (scheme and host), with built-in defaults.
@@ -71,11 +73,15 @@ std::string TrocaBrancos(std::string_view texto);
 // The actions on the intraday bar n - 1 that has just closed (n already
 // counts the new bar): rental broadcast, robot order and sound of the buy
 // or else the sell signal, then the e-mail alerts of both sides.
-void AcoesNovaBarraIntraday(const ContextoSinal& contexto);
+void AcoesNovaBarraIntraday(const ContextoSinal& contexto, EstadoAluguel& aluguel);
 
 class ExecucaoDaEstrategia : public ExecucaoSinais {
  public:
-  void NovaBarraIntraday(const ContextoSinal& contexto) const override { AcoesNovaBarraIntraday(contexto); }
+  explicit ExecucaoDaEstrategia(EstadoAluguel& aluguel) : aluguel_(aluguel) {}
+  void NovaBarraIntraday(const ContextoSinal& contexto) const override { AcoesNovaBarraIntraday(contexto, aluguel_); }
+
+ private:
+  EstadoAluguel& aluguel_;
 };
 
 // The same actions from the paint, on the signal bar n - 1 of the painted
@@ -83,14 +89,15 @@ class ExecucaoDaEstrategia : public ExecucaoSinais {
 // applied. A side acts again only at a bar count above the one it last
 // acted at. registroEquipe, when set, runs after a side's robot order (the
 // staff record of that side).
-void AcoesSinalPintura(const ContextoSinal& contexto, const std::function<void(bool compra)>& registroEquipe);
+void AcoesSinalPintura(const ContextoSinal& contexto, EstadoAluguel& aluguel,
+                       const std::function<void(bool compra)>& registroEquipe);
 
 // The rental broadcast of a signal at bar count n (side true = buy). The
 // first attempt goes to SiteAluguel(); a failed one is logged, shown and
 // mailed, and retried once on SiteAluguel2() a second later. A success (or
 // a side already sent) sets the side's guard to `guarda` (0: n), the bar
 // whose sent side it marks.
-void TransmiteSinalAluguel(const ContextoSinal& contexto, bool compra, int guarda = 0);
+void TransmiteSinalAluguel(const ContextoSinal& contexto, EstadoAluguel& aluguel, bool compra, int guarda = 0);
 
 // A signal of the newest bars that is due now (the single signal's
 // execution and the combined strategy's transitions), at `barra`: with the
@@ -99,6 +106,7 @@ void TransmiteSinalAluguel(const ContextoSinal& contexto, bool compra, int guard
 // each once through its guard. retido: the new-bar rule held the signal
 // and it fired early (a stop, the day-trade close): the guards then block
 // the next bar too.
-void AcoesSinalNovo(const ContextoSinal& contexto, bool compra, int barra, bool retido, int barraOrdem);
+void AcoesSinalNovo(const ContextoSinal& contexto, EstadoAluguel& aluguel, bool compra, int barra, bool retido,
+                    int barraOrdem);
 
 }  // namespace qv

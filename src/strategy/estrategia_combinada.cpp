@@ -16,12 +16,16 @@ namespace {
 
 class EstrategiaCombinada : public EstudoDoPreco {
  public:
-  void Pinta(ContextoPintura& c, double /*W*/) const override { PintaEstrategiaCombinada(c); }
+  explicit EstrategiaCombinada(EstadoAluguel& aluguel) : aluguel_(aluguel) {}
+  void Pinta(ContextoPintura& c, double /*W*/) const override { PintaEstrategiaCombinada(c, aluguel_); }
+
+ private:
+  EstadoAluguel& aluguel_;
 };
 
 }  // namespace
 
-void PintaEstrategiaCombinada(ContextoPintura& c) {
+void PintaEstrategiaCombinada(ContextoPintura& c, EstadoAluguel& aluguel) {
   const PasseAtual p = PasseDaJanela(c.j.sinais);
   const RegistroSinais* registro = RegistroDaJanela(c);
   if (!p.estado || !registro || !EstrategiaAplicada(c)) return;
@@ -38,11 +42,11 @@ void PintaEstrategiaCombinada(ContextoPintura& c) {
   p.estado->RegistrosMLP.insert(p.estado->RegistrosMLP.end(), r.RegistrosMLP.begin(), r.RegistrosMLP.end());
   if (!r.sinais.empty()) c.j.sinais.dataUltimoSinal = std::to_string(c.serie.Dia(r.sinais.back().barra));
   DiasDoPasseNaLegenda(c, r.OperacoesDia, r.ResultadoDia);
-  for (const SinalDevido& s : r.execucoes) AgeNoSinalDevido(c, s, true);
+  for (const SinalDevido& s : r.execucoes) AgeNoSinalDevido(c, aluguel, s, true);
 }
 
-void LigaEstrategiaCombinada(Registro& r) {
-  r.CriaExtensao<EstudoDoPreco, EstrategiaCombinada>(std::string(kEstrategiaCombinada), 1);
+void LigaEstrategiaCombinada(Registro& r, EstadoAluguel& aluguel) {
+  r.CriaExtensao<EstudoDoPreco, EstrategiaCombinada>(std::string(kEstrategiaCombinada), 1, aluguel);
 }
 
 }  // namespace qv

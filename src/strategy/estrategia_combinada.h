@@ -10,10 +10,12 @@
 namespace qv {
 
 class Registro;
+struct EstadoAluguel;
 
-void PintaEstrategiaCombinada(ContextoPintura& c);
+// `aluguel`: the rental link its due transitions are broadcast on.
+void PintaEstrategiaCombinada(ContextoPintura& c, EstadoAluguel& aluguel);
 
-// Registers it under the composite step's id.
-void LigaEstrategiaCombinada(Registro& r);
+// Registers it under the composite step's id, acting on `aluguel`.
+void LigaEstrategiaCombinada(Registro& r, EstadoAluguel& aluguel);
 
 }  // namespace qv

@@ -79,17 +79,17 @@ void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, 
   EnviaOrdemRobo(RoboDaPintura(j), compra, barra, m);
 }
 
-void AgeNoSinalDevido(ContextoPintura& c, const SinalDevido& s, bool combinada) {
+void AgeNoSinalDevido(ContextoPintura& c, EstadoAluguel& aluguel, const SinalDevido& s, bool combinada) {
   if (!c.enviaAcoes || !c.j.guardas || !EstrategiaAplicada(c)) return;
   const ValoresEstrategia& e = c.j.estrategia;
   const int n = c.n();
   const int barraOrdem = combinada ? (s.retido ? n + 1 : n) : (e.AlarmeNewBar && e.AlarmeNewBarEntr ? n - 1 : n);
   // The order and the mail take the arrow of the signal they act on.
   c.j.partes.De<FlechaDoSinal>() = {s.preco, static_cast<double>(s.barra)};
-  AcoesSinalNovo(ContextoSinalDaPintura(c), s.compra, s.barra, s.retido, barraOrdem);
+  AcoesSinalNovo(ContextoSinalDaPintura(c), aluguel, s.compra, s.barra, s.retido, barraOrdem);
 }
 
-void ExecutaSinaisNovaBarra(ContextoPintura& c) {
+void ExecutaSinaisNovaBarra(ContextoPintura& c, EstadoAluguel& aluguel) {
   // The first paint after a load finds the signals already on the chart.
   if (c.j.guardas) c.j.guardas->ArmaDepoisDaCarga(c.n());
   if (!c.enviaAcoes || !EstrategiaAplicada(c) || !c.j.guardas) return;
@@ -114,7 +114,7 @@ void ExecutaSinaisNovaBarra(ContextoPintura& c) {
     c.j.config.Grava(kAplicacao, "SinalVX" + VarianteSinal(legenda),
                      c.j.grafico.tagTicker + (compra ? ".C." : ".V.") + HojeAMD(c.relogio), TextoNumero(c.serie.Fech(s)));
   };
-  AcoesSinalPintura(cs, registroEquipe);
+  AcoesSinalPintura(cs, aluguel, registroEquipe);
 }
 
 }  // namespace qv

@@ -16,7 +16,11 @@
 
 namespace qv {
 
-void ExecutaSinaisNovaBarra(ContextoPintura& c);
+struct EstadoAluguel;
+
+// `aluguel`: the program's signal-rental link, which a due signal is
+// broadcast on.
+void ExecutaSinaisNovaBarra(ContextoPintura& c, EstadoAluguel& aluguel);
 
 // The paint's window as the signal actions see it.
 ContextoSinal ContextoSinalDaPintura(ContextoPintura& c);
@@ -27,7 +31,7 @@ ContextoSinal ContextoSinalDaPintura(ContextoPintura& c);
 // combined strategy's transition the alarm's new guard (n, or n + 1 for a
 // held one); for a single study's signal bar n - 1 when entries wait for
 // the next bar and exits go at once, else bar n.
-void AgeNoSinalDevido(ContextoPintura& c, const SinalDevido& s, bool combinada);
+void AgeNoSinalDevido(ContextoPintura& c, EstadoAluguel& aluguel, const SinalDevido& s, bool combinada);
 
 // The chart robot as its window holds it, and its order of a side whose
 // state goes to bar slot `barra` (strategy/robo/ordem_robo.h).

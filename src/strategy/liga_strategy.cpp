@@ -37,9 +37,13 @@ class LotesDoPrograma : public LotesDaJanela {
 // The robot status panel, before the automatic studies and the bar loop.
 class PassoPainelRobo : public PassoPintura {
  public:
+  explicit PassoPainelRobo(const EstadoAluguel& aluguel) : aluguel_(aluguel) {}
   MomentoPintura Momento() const override { return MomentoPintura::AntesBarras; }
   int Ordem() const override { return 20; }
-  void Executa(ContextoPintura& c) const override { DesenhaPainelRobo(c); }
+  void Executa(ContextoPintura& c) const override { DesenhaPainelRobo(c, aluguel_); }
+
+ private:
+  const EstadoAluguel& aluguel_;
 };
 
 // Every bar, each on its own: a bar whose mark fails leaves the others
@@ -62,6 +66,7 @@ class PassoOrdensRobo : public PassoPintura {
 // on the paint road, and what another symbol does to them.
 class ParteEstrategia : public ParteJanela {
  public:
+  explicit ParteEstrategia(EstadoAluguel& aluguel) : marcacao_(aluguel), painel_(aluguel) {}
   // The window's signals go to the strategy's registration; without the
   // strategy folder a window registers none.
   void Construida(JanelaDaParte& j) const override { j.estados.De<MarcacaoDaJanela>().marcacao = &marcacao_; }
@@ -82,33 +87,42 @@ class ParteEstrategia : public ParteJanela {
 // new-bar alarm answer it acts on.
 class ParteExecucaoSinais : public ParteJanela, public PassoPintura {
  public:
+  explicit ParteExecucaoSinais(EstadoAluguel& aluguel) : aluguel_(aluguel) {}
   MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
   int Ordem() const override { return 200; }
-  void Executa(ContextoPintura& c) const override { ExecutaSinaisNovaBarra(c); }
+  void Executa(ContextoPintura& c) const override { ExecutaSinaisNovaBarra(c, aluguel_); }
   std::vector<const PassoPintura*> Passos() const override { return {this}; }
+
+ private:
+  EstadoAluguel& aluguel_;
 };
 
-// An opened layout ends the process's rental link; the layout's code
+// An opened layout ends the program's rental link; the layout's code
 // takes the place of the one typed.
 class AluguelEncerradoPeloLayout : public AluguelDoLayout {
  public:
+  explicit AluguelEncerradoPeloLayout(EstadoAluguel& aluguel) : aluguel_(aluguel) {}
   void Encerra(const std::string& AlugaCod) override {
-    EstadoAluguel& a = AluguelDoProcesso();
-    a.AluguelAtivo = false;
-    a.AlugaCod = AlugaCod;
+    aluguel_.AluguelAtivo = false;
+    aluguel_.AlugaCod = AlugaCod;
   }
+
+ private:
+  EstadoAluguel& aluguel_;
 };
 
 }  // namespace
 
 void LigaStrategy(Registro& r) {
-  r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>();
-  r.Cria<AluguelDoLayout, AluguelEncerradoPeloLayout>();
+  // The one signal-rental link of the program's chart windows.
+  EstadoAluguel& aluguel = r.Cria<EstadoAluguel, EstadoAluguel>();
+  r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>(aluguel);
+  r.Cria<AluguelDoLayout, AluguelEncerradoPeloLayout>(aluguel);
   r.Requer<ProgramaDaBusca>("strategy");
   r.CriaExtensao<LotesDaJanela, LotesDoPrograma>(kLotesJanela, 0, r);
-  r.CriaExtensao<ParteJanela, ParteEstrategia>("estrategia", 0);
-  r.CriaExtensao<ParteJanela, ParteExecucaoSinais>("execucao_sinais", 0);
-  LigaEstrategiaCombinada(r);
+  r.CriaExtensao<ParteJanela, ParteEstrategia>("estrategia", 0, aluguel);
+  r.CriaExtensao<ParteJanela, ParteExecucaoSinais>("execucao_sinais", 0, aluguel);
+  LigaEstrategiaCombinada(r, aluguel);
 }
 
 }  // namespace qv

@@ -100,6 +100,7 @@ std::string RegistroComCarimbo(std::string_view tipo, std::string_view titulo, s
 class ServicoDaPintura : public ServicoPasseSinais {
  public:
   ContextoPintura* c = nullptr;  // the paint of the current reading
+  EstadoAluguel* aluguel = nullptr;  // the rental link of the marking that reads
   const DatasDoPasse* datas = nullptr;  // the pass's date tables, when kept
 
   void GravaSinalMaster(int painel, bool /*comprado*/, bool /*vendido*/, double preco, int barra,
@@ -151,7 +152,7 @@ class ServicoDaPintura : public ServicoPasseSinais {
     if (naLista) e.ListaSinais += ItemListaSinais(s);
     if (aFavor) c->j.sinais.barraUltimaEntrada = s.barra;
     c->j.sinais.dataUltimoSinal = std::to_string(c->serie.Dia(s.barra));
-    if (devido) AgeNoSinalDevido(*c, *devido, false);
+    if (devido) AgeNoSinalDevido(*c, *aluguel, *devido, false);
   }
 
  private:
@@ -193,7 +194,7 @@ class PassePintado : public EstadoMarcacao {
   }
 }
 
-PassePintado& PasseDaPintura(ContextoPintura& c) {
+PassePintado& PasseDaPintura(ContextoPintura& c, EstadoAluguel& aluguel) {
   auto& p = c.j.sinais.passe;
   // A reading outside a full repaint (a study run again by itself) after
   // the series changed starts a pass of its own rather than miss its bars.
@@ -201,6 +202,7 @@ PassePintado& PasseDaPintura(ContextoPintura& c) {
   if (!atual || atual->serie.serie != &c.serie || atual->serie.n != c.n()) NovoPasseDaPintura(c);
   auto& passe = static_cast<PassePintado&>(*p);
   passe.servico.c = &c;
+  passe.servico.aluguel = &aluguel;
   return passe;
 }
 
@@ -401,7 +403,7 @@ TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k) {
 void MarcacaoDaEstrategia::Marca(ContextoPintura& c, TipoSinalBarra tipo, int barra, int painel, bool& comprado,
                                  bool& vendido, int& saidaStop, double larguraBarra, double& preco) const {
   if (!PainelValido(painel)) return;
-  PassePintado& p = PasseDaPintura(c);
+  PassePintado& p = PasseDaPintura(c, aluguel_);
   bool stop = saidaStop != 0;
   const size_t marcadoresAntes = p.estado.marcadores.size();
   int& faixa = p.estado.barraFaixa[static_cast<size_t>(painel)];
@@ -427,7 +429,7 @@ void MarcacaoDaEstrategia::DesenhaSinal(ContextoPintura& c, int codigo, bool ven
 
 void MarcacaoDaEstrategia::RegistraEntrada(ContextoPintura& c, int painel, double preco) const {
   if (!PainelValido(painel)) return;
-  PassePintado& p = PasseDaPintura(c);
+  PassePintado& p = PasseDaPintura(c, aluguel_);
   p.estado.PrecoEntradaPainel[static_cast<size_t>(painel)] = preco;
 }
 

@@ -18,8 +18,13 @@
 
 namespace qv {
 
+struct EstadoAluguel;
+
+// `aluguel`: the program's signal-rental link, which a signal that falls
+// due while it is marked is broadcast on.
 class MarcacaoDaEstrategia : public MarcacaoSinais {
  public:
+  explicit MarcacaoDaEstrategia(EstadoAluguel& aluguel) : aluguel_(aluguel) {}
   void Marca(ContextoPintura& c, TipoSinalBarra tipo, int barra, int painel, bool& comprado, bool& vendido,
              int& saidaStop, double larguraBarra, double& preco) const override;
   void DesenhaSinal(ContextoPintura& c, int codigo, bool venda, Cor cor, int barra, bool ordem,
@@ -28,6 +33,9 @@ class MarcacaoDaEstrategia : public MarcacaoSinais {
   // Only the band behind a reading is drawn on its pane; the markers go to
   // the price pane.
   bool TocaPainel(const ContextoPintura& c, int painel) const override;
+
+ private:
+  EstadoAluguel& aluguel_;
 };
 
 // Kind registered at bar k on a pane in this paint; Compra for a bar never

@@ -87,7 +87,6 @@ class AcoesSinal : public ::testing::Test {
     c.estrategia = &e_;
     c.partes = &partes_;
     c.guardas = guardas_;
-    c.aluguel = &aluguel_;
     c.programa = &sinal_.programa;
     return c;
   }
@@ -113,7 +112,7 @@ TEST_F(AcoesSinal, BuySignalOnTheClosedBarFiresOrderSoundAndBothMailsOnce) {
   e_.VEmailTxt = "Venda";
   GravaConfig("Quorvex", "Pref", "3-SomEstrat01", "compra.wav");
 
-  AcoesNovaBarraIntraday(Contexto());
+  AcoesNovaBarraIntraday(Contexto(), aluguel_);
   EXPECT_EQ(ordens_, std::vector<std::string>{"C2"}) << "only the buy side when both are on the bar";
   EXPECT_EQ(guardas_->DataSinalC, "15/03/16 10:05");
   EXPECT_EQ(guardas_->DataSinalV, "");
@@ -132,7 +131,7 @@ TEST_F(AcoesSinal, BuySignalOnTheClosedBarFiresOrderSoundAndBothMailsOnce) {
 
   // A second pass over the same bar (the paint road) finds the buy handled
   // and acts on the sell; the e-mails are not sent again.
-  AcoesNovaBarraIntraday(Contexto());
+  AcoesNovaBarraIntraday(Contexto(), aluguel_);
   acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(ordens_, (std::vector<std::string>{"C2", "V2"}));
   EXPECT_EQ(emails_.size(), 2u);
@@ -163,7 +162,7 @@ TEST_F(AcoesSinal, GuardsAndSwitchesDecideWhatRuns) {
     ordens_.clear();
     emails_.clear();
     caso.prepara(*this);
-    AcoesNovaBarraIntraday(Contexto());
+    AcoesNovaBarraIntraday(Contexto(), aluguel_);
     acoes_.ExecutaAteTerminar(relogio_, 5000);
     EXPECT_EQ(ordens_.size(), caso.ordens);
     EXPECT_EQ(emails_.size(), caso.emails);
@@ -180,7 +179,7 @@ TEST_F(AcoesSinal, SignalsALoadFindsNeverFire) {
   ContextoSinal pintura = Contexto();
   pintura.n = serie_.n();
   e_.ListaSinais = "Comp-15/03/16 10:00-1000_";
-  AcoesSinalPintura(pintura, {});
+  AcoesSinalPintura(pintura, aluguel_, {});
   acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_TRUE(ordens_.empty());
   EXPECT_TRUE(emails_.empty());
@@ -188,7 +187,7 @@ TEST_F(AcoesSinal, SignalsALoadFindsNeverFire) {
   EXPECT_EQ(guardas_->EmailDispC, 2);
   // The bar that was forming at the load closes: its signal is new.
   e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
-  AcoesNovaBarraIntraday(Contexto());
+  AcoesNovaBarraIntraday(Contexto(), aluguel_);
   acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(ordens_, std::vector<std::string>{"C2"});
   EXPECT_EQ(emails_.size(), 1u);
@@ -221,7 +220,7 @@ TEST_F(AcoesSinal, RentalBroadcastSucceedsOnTheFirstHost) {
   std::filesystem::create_directories(pasta_.PastaPrograma() + "/Ordens/Robo/20160315");
   e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
 
-  AcoesNovaBarraIntraday(Contexto());
+  AcoesNovaBarraIntraday(Contexto(), aluguel_);
   EXPECT_EQ(aluguel_.LastAluguel, "C");
   EXPECT_EQ(aluguel_.UltBarraAluguel, 0) << "set when the result comes back";
   ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
@@ -247,7 +246,7 @@ TEST_F(AcoesSinal, RentalBroadcastSucceedsOnTheFirstHost) {
 
   // A second buy signal: no request, only the guard moves.
   serie_.Acrescenta(BarraIntra(20160315, 101000, 11));
-  TransmiteSinalAluguel(Contexto(), true);
+  TransmiteSinalAluguel(Contexto(), aluguel_, true);
   acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(aluguel_.UltBarraAluguel, 4);
   EXPECT_EQ(servico_.ContaRequisicoes("/alugaupload/"), 1u);
@@ -263,7 +262,7 @@ TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
   partes_.De<FlechaDoSinal>().RbtFlechaN = 0;  // arrow too old: the close of bar n - 1
   e_.ListaSinais = "Vend-15/03/16 10:05-1050_";
 
-  AcoesNovaBarraIntraday(Contexto());
+  AcoesNovaBarraIntraday(Contexto(), aluguel_);
   for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(relogio_), usleep(5000);
   EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 0u) << "the retry waits a second";
   relogio_.Avanca(1000);
@@ -291,7 +290,7 @@ TEST_F(AcoesSinal, RefusedMailsAreLoggedWithoutThePasswordAndShownOnce) {
   e_.chkCEmail = e_.chkVEmail = true;
   e_.CEmail = "c@x.com";
   e_.VEmail = "v@x.com";
-  AcoesNovaBarraIntraday(Contexto());
+  AcoesNovaBarraIntraday(Contexto(), aluguel_);
   ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   // No day folder was there: it is made with its parents.
   const std::string pasta = pasta_.PastaPrograma() + "/Ordens/Robo/20160315";
@@ -313,7 +312,7 @@ TEST_F(AcoesSinal, TokenIsNotSentOverAnotherScheme) {
   servico_.Responde("/alugaupload/", Corpo(200, "@REXT@ok"));
   aluguel_.AluguelAtivo = true;
   e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
-  AcoesNovaBarraIntraday(Contexto());
+  AcoesNovaBarraIntraday(Contexto(), aluguel_);
   for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(relogio_), usleep(5000);
   relogio_.Avanca(1000);
   acoes_.ExecutaAteTerminar(relogio_, 5000);
@@ -355,7 +354,7 @@ TEST_F(AcoesSinal, DueSignalOfTheNewestBarsActsOnceThroughItsGuards) {
     e_.Sintonia = k.sintonia;
     e_.chkCEmail = true;
     e_.CEmail = "c@x.com";
-    for (int vez = 0; vez < 2; ++vez) AcoesSinalNovo(Contexto(), true, 3, k.retido, 9);
+    for (int vez = 0; vez < 2; ++vez) AcoesSinalNovo(Contexto(), aluguel_, true, 3, k.retido, 9);
     acoes_.ExecutaAteTerminar(relogio_, 5000);
     std::string ordens;
     for (const std::string& o : ordens_) ordens += o;

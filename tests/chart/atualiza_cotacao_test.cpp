@@ -92,7 +92,8 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   teste::BuscaMinima busca_;
   JanelaAtualizacao janela_{relogio_, banco_, busca_, acoes_};
   ViaIntradayW intraday_{relogio_, nullptr};
-  ExecucaoDaEstrategia execucao_;
+  EstadoAluguel aluguel_;
+  ExecucaoDaEstrategia execucao_{aluguel_};
   teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;
 };

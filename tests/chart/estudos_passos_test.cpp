@@ -9,6 +9,7 @@
 #include "chart/pintura/sinais_estrategia.h"
 #include "platform/canvas_gravador.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ struct Pintura {
   CanvasGravador P{1000, 600};
   EstadoEstudosTendencia estado;
   EstadoSinaisGrafico sinaisGrafico;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   std::map<std::string, std::string> config;  // "section|key"
   std::unique_ptr<ContextoPintura> c;
 

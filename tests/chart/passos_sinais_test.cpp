@@ -53,7 +53,8 @@ struct Janela {
   teste::PaineisFalsos servicos;
   teste::EstudosDoPainelFalsos estudos;
   EstadoSinaisGrafico estado;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   CanvasGravador canvas;
   ServicoAcoes acoes;
   ContextoPintura c{ComAcoes(), canvas};
@@ -338,7 +339,6 @@ class ExecucaoNovaBarra : public ::testing::Test {
     SessaoAtual() = Sessao{};
     SessaoAtual().TokenSessao = "tok";
     SessaoAtual().Log_Codigo = "777";
-    AluguelDoProcesso() = EstadoAluguel{};
     j_.janela.programaSinal = &sinal_.programa;
     sinal_.programa.enviaOrdemRobo = [this](bool compra, int barra) {
       saidas_.push_back(std::string("ordem ") + (compra ? "C" : "V") + std::to_string(barra));
@@ -365,7 +365,7 @@ class ExecucaoNovaBarra : public ::testing::Test {
   // then carried out.
   std::string Pinta() {
     PassoCompostos(j_.c);
-    ExecutaSinaisNovaBarra(j_.c);
+    ExecutaSinaisNovaBarra(j_.c, j_.aluguel);
     j_.acoes.ExecutaAteTerminar(relogio_, 2000);
     std::string r = Junta(saidas_);
     saidas_.clear();
@@ -451,7 +451,7 @@ TEST_F(ExecucaoNovaBarra, NadaSemPermissao) {
 }
 
 TEST_F(ExecucaoNovaBarra, AluguelDoMesmoLadoNaoTransmite) {
-  EstadoAluguel& a = AluguelDoProcesso();
+  EstadoAluguel& a = j_.aluguel;
   a.AluguelAtivo = true;
   a.LastAluguel = "C";
   j_.janela.estrategia.AlarmeC = false;
@@ -793,7 +793,8 @@ struct JanelaCompleta {
   teste::PaineisFalsos servicos;
   Registro passos;  // the auxiliary panes' dispatch
   EstadoSinaisGrafico estado;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   std::map<std::string, std::string> config;
 
   JanelaCompleta() {

@@ -10,6 +10,7 @@
 #include "platform/relogio.h"
 #include "margem_guardada.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +122,8 @@ class JanelaTeste {
   std::map<std::string, std::string> config;
   int gravacoes = 0;
   PinturaFalsa servicos;  // the window's services, none set
-  MarcacaoDaEstrategia marcacao;  // the strategy's registration of the signals
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};  // the strategy's registration of the signals
   JanelaPintura j{teste::RelogioDaMaquina()};
 };
 

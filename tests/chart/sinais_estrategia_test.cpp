@@ -6,6 +6,7 @@
 #include "platform/canvas_nulo.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 
 #include "strategy/signals/mascaras_estrategia.h"
 
@@ -57,7 +58,8 @@ void NovaPintura(ContextoPintura& c) {
 struct Cenario {
   ServicoAcoes acoes;
   JanelaPintura janela{teste::RelogioDaMaquina()};
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   EstadoSinaisGrafico estado;
   CanvasNulo nulo;
   ContextoPintura c;

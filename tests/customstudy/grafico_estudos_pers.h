@@ -25,6 +25,7 @@
 #include "platform/canvas_nulo.h"
 #include "platform/dialogos_roteiro.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 
 #include <algorithm>
 #include <array>
@@ -97,7 +98,8 @@ struct GraficoEstudosPers {
   Registro extensoes;  // the pane dispatch finds the runner here
   BuscaMinima busca;   // the add-on's lost session
   EstadoSinaisGrafico sinaisGrafico;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   DadosLegendasEstudos legendas;
   ServicoAcoes acoes;
   JanelaPintura j{teste::RelogioDaMaquina()};

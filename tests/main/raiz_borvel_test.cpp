@@ -722,7 +722,7 @@ TEST_F(RaizPrograma, TheSignalProgramDescribesTheChartAndALayoutEndsTheRental) {
   GravaConfig("Quorvex", "P2(0)", "1-1", "IFR{[14_0_0_0_0_0_]}");
   DefinicaoEstrategia& d = j->Pintura().definicao;
   d.EstudosComprados = d.EstudosVendidos = "[1] ";
-  EstadoAluguel& aluguel = AluguelDoProcesso();
+  EstadoAluguel& aluguel = raiz_->Servicos().Servico<EstadoAluguel>();
   aluguel.AluguelAtivo = true;
   aluguel.AluguelCodigo = "Alfa";
   ProgramaDoSinal& programa = raiz_->Servicos().Servico<ProgramaDoSinal>();
@@ -747,7 +747,6 @@ TEST_F(RaizPrograma, TheSignalProgramDescribesTheChartAndALayoutEndsTheRental) {
   EXPECT_FALSE(aluguel.AluguelAtivo);
   EXPECT_TRUE(j->findChild<QWidget*>("txtTicker")->isEnabled()) << "nothing holds the symbol any more";
   EXPECT_NE(programa.DescreveEstrategia(1, false).find("<font" + nb + "color_red>NÃO</font>"), std::string::npos);
-  aluguel = EstadoAluguel{};
 }
 
 TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer) {

@@ -19,14 +19,14 @@ def funcao_exata(nome, linhas):
 
 
 class VerificaFontes(unittest.TestCase):
-    def roda(self, verificacao, arquivos):
+    def roda(self, verificacao, arquivos, extra=()):
         with tempfile.TemporaryDirectory() as raiz:
             for caminho, texto in arquivos.items():
                 completo = os.path.join(raiz, caminho)
                 os.makedirs(os.path.dirname(completo), exist_ok=True)
                 with open(completo, "w", encoding="utf-8") as f:
                     f.write(texto)
-            r = subprocess.run([sys.executable, SCRIPT, "--raiz", raiz, verificacao],
+            r = subprocess.run([sys.executable, SCRIPT, "--raiz", raiz, *extra, verificacao],
                                capture_output=True, text=True)
         return r.returncode, r.stdout
 
@@ -103,15 +103,17 @@ class VerificaFontes(unittest.TestCase):
     def test_camadas_lista_de_pendentes(self):
         ordem = "add_subdirectory(chart)\nadd_subdirectory(strategy)\n"
         alto = "namespace qv {\nstruct EstadoAluguel { int n; };\n}\n"
-        # The list names chart/carga/sinais_janela.h: found there, it is
-        # pending; gone from the file, the entry must go too.
+        # A listed name found in its file is pending; gone from the file,
+        # the entry must go too. An entry of a file outside the tree says
+        # nothing.
+        lista = ["--pendente", "chart/s.h:EstadoAluguel", "--pendente", "chart/outro.h:Robo"]
         codigo, saida = self.roda("camadas", {"CMakeLists.txt": ordem, "strategy/a.h": alto,
-                                              "chart/carga/sinais_janela.h": "namespace qv {\nstruct EstadoAluguel;\n}\n"})
+                                              "chart/s.h": "namespace qv {\nstruct EstadoAluguel;\n}\n"}, lista)
         self.assertEqual(codigo, 0, saida)
         codigo, saida = self.roda("camadas", {"CMakeLists.txt": ordem, "strategy/a.h": alto,
-                                              "chart/carga/sinais_janela.h": "namespace qv {\n}\n"})
+                                              "chart/s.h": "namespace qv {\n}\n"}, lista)
         self.assertEqual(codigo, 1, saida)
-        self.assertIn("tire de PENDENTES_CAMADAS: chart/carga/sinais_janela.h:EstadoAluguel", saida)
+        self.assertIn("tire de PENDENTES_CAMADAS: chart/s.h:EstadoAluguel", saida)
 
     def test_funcoes(self):
         casos = [

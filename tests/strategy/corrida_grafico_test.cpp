@@ -19,6 +19,7 @@
 #include "strategy/corridas/fontes_estudos.h"
 #include "strategy/corridas/leituras_macd.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/relatorio_janela.h"
 #include "strategy/corridas_teste.h"
@@ -109,7 +110,8 @@ struct GraficoComMACD {
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   Registro estudos;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
 
   explicit GraficoComMACD(const CasoEstrategia& c) {
     sinais.extensoes = &estudos;

@@ -16,6 +16,7 @@
 #include "platform/registro.h"
 #include "strategy/corridas/avaliacao_corrida.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/relatorio_janela.h"
 #include "strategy/corridas_teste.h"
@@ -112,7 +113,8 @@ struct GraficoComEstudoDePreco {
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   Registro estudos;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   // The window's own: the studies' values in force do not reach other tests.
   EstadoEstudosTendencia tendencia;
   SoToposEFundos toposEFundos;

@@ -12,6 +12,7 @@
 #include "platform/canvas_qt.h"
 #include "platform/registro.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 #include "studies/estudos_do_painel.h"
 #include "studies/texto_estudo_painel.h"
 
@@ -53,7 +54,8 @@ struct Janela {
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   Registro estudos;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 

@@ -36,12 +36,10 @@ std::vector<std::string> Linhas(const CanvasGravador& P) {
 struct Painel : teste::JanelaTeste {
   explicit Painel(int larguraPixels = 1000) : P(larguraPixels, 600) {
     P.DefineEscala(-1, 111, 110, -121);
-    AluguelDoProcesso() = {};
   }
-  ~Painel() { AluguelDoProcesso() = {}; }
   std::vector<std::string> Pinta() {
     ContextoPintura c(j, P);
-    DesenhaPainelRobo(c);
+    DesenhaPainelRobo(c, aluguel);
     return Linhas(P);
   }
   void RoboRoteador() {
@@ -54,6 +52,7 @@ struct Painel : teste::JanelaTeste {
     d.robo.RbtPreco = "Exato";
   }
   CanvasGravador P;
+  EstadoAluguel aluguel;
 };
 
 constexpr const char* kMarca = "&HE0E0E0";
@@ -158,7 +157,7 @@ TEST(PainelRobo, BlocoDoAluguelEmXQuinze) {
   t.RoboRoteador();
   t.j.definicao.booStop = true;
   t.j.definicao.booStopDiarioL = true;  // no particular stop: "Stop: LIGADO"
-  EstadoAluguel& a = AluguelDoProcesso();
+  EstadoAluguel& a = t.aluguel;
   a.AluguelAtivo = true;
   a.AluguelCodigo = "Beta(C)";
   a.AlugaCod = "0123456789abcdef0123456789abWXYZ";
@@ -178,8 +177,8 @@ TEST(PainelRobo, BlocoDoAluguelEmXQuinze) {
   // Active with no name, or a name while not active: no block.
   for (bool ativo : {true, false}) {
     Painel u;
-    AluguelDoProcesso().AluguelAtivo = ativo;
-    AluguelDoProcesso().AluguelCodigo = ativo ? "" : "Beta(C)";
+    u.aluguel.AluguelAtivo = ativo;
+    u.aluguel.AluguelCodigo = ativo ? "" : "Beta(C)";
     EXPECT_EQ(u.Pinta().size(), 2u);
   }
 }

@@ -8,6 +8,7 @@
 #include "strategy/registro_sinais.h"
 #include "strategy/signals/lista_sinais.h"
 #include "strategy/signals/passe_sinais.h"
+#include "strategy/acoes_sinal.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,8 @@ class MarcacaoGravada : public MarcacaoSinais {
   }
 
  private:
-  MarcacaoDaEstrategia real_;
+  EstadoAluguel aluguel_;
+  MarcacaoDaEstrategia real_{aluguel_};
 };
 
 // Everything a pass leaves, as text, so that a difference shows where it is.

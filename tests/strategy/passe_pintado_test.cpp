@@ -323,7 +323,7 @@ namespace {
 TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
   GraficoPintado g(Onda(240));
   LigaPassoCompostos(g.estudos);
-  LigaEstrategiaCombinada(g.estudos);
+  LigaEstrategiaCombinada(g.estudos, g.t.aluguel);
   g.t.j.passos = PassosDasPartes(g.estudos);
   g.Estudo(0, "MACD", {12, 26, 9, 0});
   g.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);

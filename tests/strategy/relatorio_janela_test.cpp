@@ -4,6 +4,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "platform/canvas_nulo.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/signals/mascaras_estrategia.h"
 #include "support/relogio_teste.h"
 
@@ -34,7 +35,8 @@ SerieBarras RelJanSerie(int inicio, const std::vector<double>& fechs) {
 struct RelJanCenario {
   ServicoAcoes acoes;
   JanelaPintura janela{teste::RelogioDaMaquina()};
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   EstadoSinaisGrafico estado;
   CanvasNulo nulo;
   ContextoPintura c{(janela.acoes = &acoes, janela), nulo};

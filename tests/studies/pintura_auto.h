@@ -9,6 +9,7 @@
 #include "chart/pintura/sinais_estrategia.h"
 #include "platform/canvas_gravador.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/acoes_sinal.h"
 
 #include <algorithm>
 #include <map>
@@ -23,7 +24,8 @@ struct PinturaAuto {
   JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasGravador P{1000, 600};
   EstadoSinaisGrafico sinaisGrafico;
-  MarcacaoDaEstrategia marcacao;
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia marcacao{aluguel};
   DadosLegendasEstudos dados;
   std::map<std::string, std::string> config;  // "section|key"
   int gravacoes = 0;

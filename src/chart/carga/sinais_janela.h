@@ -132,7 +132,6 @@ ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa);
 void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal& programa);
 
 class Relogio;
-struct EstadoAluguel;  // the signal-rental link (strategy/acoes_sinal.h)
 class EstadosDasPartes;  // chart/pintura/estados_partes.h
 
 // One chart window as the actions see it.
@@ -155,7 +154,6 @@ struct ContextoSinal {
   EstadosDasPartes* partes = nullptr;
   // Shared so that a result reported after the window closed finds nothing.
   std::shared_ptr<GuardasSinal> guardas;
-  EstadoAluguel* aluguel = nullptr;  // null: the process's
   ProgramaDoSinal* programa = nullptr;  // null: the plain one
 };
 

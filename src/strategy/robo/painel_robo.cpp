@@ -46,7 +46,7 @@ void LegendaTarefas(ContextoPintura& c, std::string_view marca, const std::strin
 
 }  // namespace
 
-void DesenhaPainelRobo(ContextoPintura& c) {
+void DesenhaPainelRobo(ContextoPintura& c, const EstadoAluguel& a) {
   Canvas& P = c.P;
   Impressor imp{P};
   const bool escuro = c.zqBlack() != 0;
@@ -115,7 +115,6 @@ void DesenhaPainelRobo(ContextoPintura& c) {
   imp.Fonte(8.25, false);
   P.DefineCorCaneta(c.zqBlack());
 
-  const EstadoAluguel& a = AluguelDoProcesso();
   if (a.AluguelAtivo && !a.AluguelCodigo.empty()) {
     const Cor aluguel = escuro ? Rgb(255, 255, 0) : Rgb(255, 128, 0);
     P.DefineNomeFonte(kFonteTitulosRobo);

@@ -31,7 +31,10 @@ struct TamanhosTitulosRobo {
 inline constexpr TamanhosTitulosRobo kTitulosRoboLargos{36, 48};
 inline constexpr TamanhosTitulosRobo kTitulosRoboEstreitos{18, 24};
 
-void DesenhaPainelRobo(ContextoPintura& c);
+struct EstadoAluguel;
+
+// `aluguel`: the rental link whose state the panel shows.
+void DesenhaPainelRobo(ContextoPintura& c, const EstadoAluguel& aluguel);
 
 // The fonts every paint of the panel prints in (the titles at both widths
 // and the plain lines after them), for a warm-up ahead of a first paint.

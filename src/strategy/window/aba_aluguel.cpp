@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -124,8 +125,10 @@ void AbaAluguel::Trava(bool travado) {
   sincroniza_();
 }
 
+EstadoAluguel& AbaAluguel::Aluguel() const { return g_.Servicos().extensoes.Servico<EstadoAluguel>(); }
+
 void AbaAluguel::CaminhoN() {
-  EstadoAluguel& a = AluguelDoProcesso();
+  EstadoAluguel& a = Aluguel();
   a.AluguelAtivo = false;
   m_.AluguelJanela = false;
   Detalhes({{"Código não autorizado.", 0}});
@@ -136,7 +139,7 @@ void AbaAluguel::CaminhoN() {
 
 void AbaAluguel::cmdAut_Click() {
   if (ProdutoDeSinais()) return CaminhoN();
-  EstadoAluguel& a = AluguelDoProcesso();
+  EstadoAluguel& a = Aluguel();
   const std::string codigo = txtAut_->text().toStdString();
   if (a.AluguelAtivo && codigo != a.AlugaCod) {
     if (!m_.MudaW)
@@ -178,7 +181,7 @@ void AbaAluguel::cmdVinc_Click() {
     if (!m_.MudaW) d_.Mensagem("Sem autorização válida.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
   };
   if (ProdutoDeSinais() || tagPicRID_ != "1") return caminhoR();
-  EstadoAluguel& a = AluguelDoProcesso();
+  EstadoAluguel& a = Aluguel();
   a.AlugaCod = txtAut_->text().toStdString();
   a.AluguelCodigo = tagVinc_;
   m_.AluguelJanela = true;
@@ -202,7 +205,7 @@ void AbaAluguel::cmdVinc_Click() {
 
 void AbaAluguel::cmdVincCanc_Click() {
   m_.AluguelJanela = false;
-  AluguelDoProcesso().AluguelAtivo = false;
+  Aluguel().AluguelAtivo = false;
   tagPicRID_ = "0";
   g_.MaxMin(0, 0);
   cmdVinc_->show();
@@ -212,7 +215,7 @@ void AbaAluguel::cmdVincCanc_Click() {
 }
 
 void AbaAluguel::AoCarregar() {
-  const EstadoAluguel& a = AluguelDoProcesso();
+  const EstadoAluguel& a = Aluguel();
   m_.AluguelJanela = a.AluguelAtivo;
   if (a.AluguelAtivo) {
     txtAut_->setText(Q(a.AlugaCod));
@@ -223,7 +226,7 @@ void AbaAluguel::AoCarregar() {
 }
 
 void AbaAluguel::AoAplicar() {
-  EstadoAluguel& a = AluguelDoProcesso();
+  EstadoAluguel& a = Aluguel();
   const bool antes = a.AluguelAtivo;
   a.AluguelAtivo = m_.AluguelJanela;
   if (!a.AluguelAtivo || antes) return;
@@ -242,7 +245,7 @@ void AbaAluguel::AoAplicar() {
 
 void AbaAluguel::AoLimpar() {
   m_.AluguelJanela = false;
-  AluguelDoProcesso().AluguelAtivo = false;
+  Aluguel().AluguelAtivo = false;
   tagPicRID_ = "0";
   Detalhes({});
   cmdVinc_->show();

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace qv {
 
+struct EstadoAluguel;
 class Dialogos;
 class ModeloEstrategia;
 class frmGraphic1;
@@ -41,6 +42,8 @@ class AbaAluguel : public QFrame {
   void cmdVincCanc_Click();
 
  private:
+  // The program's rental link, which the tab switches on and off.
+  EstadoAluguel& Aluguel() const;
   bool ProdutoDeSinais();
   void CaminhoN();
   void Trava(bool travado);

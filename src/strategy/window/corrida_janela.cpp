@@ -343,7 +343,8 @@ void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d) 
   resumo_ = ResumoDaCorrida(d, capital, grafico_->Estado().megaHist);
   // The reports keep the short description of the chart's strategy as the
   // run found it.
-  resumo_.descricao = DescreveEstrategia(FontesDaJanela(grafico_->Pintura(), AluguelDoProcesso()), true);
+  resumo_.descricao = DescreveEstrategia(
+      FontesDaJanela(grafico_->Pintura(), grafico_->Servicos().extensoes.Servico<EstadoAluguel>()), true);
 }
 
 ResumoEstrategia CorridaJanela::ResumoDoRelatorio() const {

@@ -13,6 +13,7 @@
 #include "common/shell.h"
 #include "data/pega_url.h"
 #include "strategy/window/fonte_contratos_web.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/aplicacao_estrategia.h"
@@ -164,7 +165,8 @@ frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& di
   setWindowTitle("Aplicar Estratégia / Robô");
   setAttribute(Qt::WA_DeleteOnClose);
   JanelaPintura& j = grafico_.Pintura();
-  modelo_ = std::make_unique<ModeloEstrategia>(LeDefinicao(j), LeGraficoDaEstrategia(j), dialogos_,
+  const EstadoAluguel& aluguel = grafico_.Servicos().extensoes.Servico<EstadoAluguel>();
+  modelo_ = std::make_unique<ModeloEstrategia>(LeDefinicao(j), LeGraficoDaEstrategia(j, aluguel), dialogos_,
                                                grafico_.Servicos().relogio);
   ModeloEstrategia& m = *modelo_;
   m.Tag1 = 1;

@@ -25,11 +25,11 @@ void LimpaDefinicao(JanelaPintura& j) {
 
 void DesligaRobo(JanelaPintura& j) { j.definicao.RbtOK = false; }
 
-GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j) {
+GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j, const EstadoAluguel& aluguel) {
   GraficoDaEstrategia g;
   const EstadoJanelaGrafico& e = j.grafico;
   g.NumJanela = e.valores.janela;
-  g.AluguelAtivo = AluguelDoProcesso().AluguelAtivo;
+  g.AluguelAtivo = aluguel.AluguelAtivo;
   g.simbolo = e.tagTicker;
   g.titulo = e.valores.titulo;
   g.periodo = std::string(TextoPeriodo(e.valores.periodo));

@@ -10,6 +10,8 @@
 
 namespace qv {
 
+struct EstadoAluguel;
+
 struct JanelaPintura;
 
 // The chart's definition: its record with what the chart's readers hold
@@ -22,7 +24,8 @@ void LimpaDefinicao(JanelaPintura& j);
 // The robot switched off at once.
 void DesligaRobo(JanelaPintura& j);
 
-// What the window reads of the chart (menus, panes, study settings).
-GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j);
+// What the window reads of the chart (menus, panes, study settings) and of
+// the program's rental link.
+GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j, const EstadoAluguel& aluguel);
 
 }  // namespace qv
