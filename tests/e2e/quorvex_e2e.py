@@ -1111,7 +1111,11 @@ def substitui_texto(s, janela, nome, texto):
             pass
         if prazo.passou():
             raise FalhaCenario(f"o clique em {nome} não lhe deu o teclado (foco em {s.focado()})")
-    s.tecla("ctrl+a")
+    # The text selected with End and Shift+Home, not Ctrl+A: a box the
+    # window itself put the focus in (its start, a menu that closed) leaves
+    # Ctrl+A to the window's shortcut ("Abrir Layout"), and the map cannot
+    # tell that focus from a click's.
+    s.tecla("End", "shift+Home")
     s.digita(texto)
     s.tecla("Return")
 
