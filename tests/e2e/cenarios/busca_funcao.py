@@ -2,6 +2,8 @@
 oscillator "Índice de Força Relativa - IFR" and its help entry; the first
 row opens the study, which asks its period and lines and goes to the first
 auxiliary pane; a text of fewer than 3 letters asks for more."""
+import re
+
 from quorvex_e2e import abre_offline, espera, responde
 
 IFR = "Índice de Força Relativa - IFR"
@@ -13,6 +15,9 @@ def digita_busca(s, texto):
     s.espera_foco(nome="txtBuscaEstudos")
     s.tecla("ctrl+a")
     s.digita(texto)
+    # The list follows each key: it is read once the box shows every key
+    # typed (under load the program takes them a while after they are sent).
+    s.espera_controle(nome="txtBuscaEstudos", texto=f"^{re.escape(texto)}$")
 
 
 def lista_visivel(s):

@@ -3,6 +3,8 @@ to the first pane, Momento, found the same way, to the pane chosen
 in the target-pane dialog; the parameter prompt refuses a value that is no number
 and keeps the one typed; after a restart both panes show their studies
 again."""
+import re
+
 from quorvex_e2e import abre_offline, espera, responde
 
 GRAFICO = r"^IBOV \(D\) - "
@@ -27,6 +29,9 @@ def busca(s, texto):
     s.espera_foco(nome="txtBuscaEstudos")
     s.tecla("ctrl+a")
     s.digita(texto)
+    # The list follows each key: it is read once the box shows every key
+    # typed (under load the program takes them a while after they are sent).
+    s.espera_controle(nome="txtBuscaEstudos", texto=f"^{re.escape(texto)}$")
     # Two rows found: the study ("Trix ... menu Estudos > Rastreadores de
     # Tendência") and its help entry.
     lista = espera(lambda: [c for c in s.procura(nome="lstEstudos", no_lugar=True) if c.altura >= 40], 10, "duas linhas na lista")
