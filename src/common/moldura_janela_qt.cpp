@@ -1,6 +1,7 @@
 #include "common/moldura_janela_qt.h"
 
 #include "common/monitores.h"
+#include "platform/mapa_controles_qt.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -62,6 +63,7 @@ class MolduraPendente : public QObject {
     prazo_.setInterval(kPrazoMolduraMs);
     connect(&prazo_, &QTimer::timeout, this, [this] { Conclui(); });
     janela->installEventFilter(this);
+    janela->setProperty(kColocacaoPendente, true);
     if (janela->isVisible()) prazo_.start();
   }
 
@@ -91,18 +93,24 @@ class MolduraPendente : public QObject {
     feito_ = true;
     prazo_.stop();
     setObjectName(QString());
-    if (janela_) janela_->removeEventFilter(this);
+    if (janela_) {
+      janela_->removeEventFilter(this);
+      janela_->setProperty(kColocacaoPendente, QVariant());
+    }
     deleteLater();
   }
 
  private:
   void Conclui() {
     if (feito_) return;
-    const bool aplica = janela_ && MolduraConhecida(janela_) && EstadoNormal(janela_);
-    Cancela();
     // Without a frame by now the first placement stands; a window the
-    // user maximised meanwhile keeps that.
-    if (aplica) Aplica(janela_, moldura_);
+    // user maximised meanwhile keeps that. The placement counts as pending
+    // until the move is asked for, so that nobody aims at the window
+    // between the two; the move's own events find it under way.
+    feito_ = true;
+    if (janela_ && MolduraConhecida(janela_) && EstadoNormal(janela_)) Aplica(janela_, moldura_);
+    feito_ = false;
+    Cancela();
   }
 
   QPointer<QWidget> janela_;

@@ -112,6 +112,11 @@ class Vigia : public QObject {
       case QEvent::Close:
         if (objeto->isWidgetType() && !timer_.isActive()) timer_.start();
         break;
+      // A window's pending placement came or went (kColocacaoPendente).
+      case QEvent::DynamicPropertyChange:
+        if (objeto->isWidgetType() && static_cast<QWidget*>(objeto)->isWindow() && !timer_.isActive())
+          timer_.start();
+        break;
       default:
         break;
     }
@@ -138,7 +143,9 @@ class Vigia : public QObject {
         s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << classe << '\t'
           << Limpo(TextoDoMapa(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
           << w->height() << '\t' << (w == foco ? 1 : 0) << '\t' << MarcadoDe(w) << '\t'
-          << (w->isEnabled() ? 1 : 0) << '\t' << AtualDe(w) << '\n';
+          << (w->isEnabled() ? 1 : 0) << '\t' << AtualDe(w);
+        if (w == janela) s << '\t' << (janela->property(kColocacaoPendente).toBool() ? 1 : 0);
+        s << '\n';
         if (auto* menu = qobject_cast<QMenu*>(w)) GravaItens(s, id, titulo, menu);
       }
     }

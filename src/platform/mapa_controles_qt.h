@@ -10,9 +10,18 @@
 //   window id, window title, object name, class, text, x, y, width, height,
 //   focus ("1" on the focused widget), checked ("1" or "0" on a checkable
 //   button, empty on any other control), enabled ("1" or "0": a greyed
-//   control takes no click)
-// in screen pixels; tabs and line breaks inside texts become blanks.
+//   control takes no click), current cell ("row,column" of a table or list,
+//   empty elsewhere)
+// in screen pixels; tabs and line breaks inside texts become blanks. A
+// window's own line (its first) has one field more: "1" while the program
+// still means to move it once the window manager has framed it (see
+// kColocacaoPendente), else "0".
 namespace qv {
+
+// The dynamic property a top-level window holds (true) while a placement
+// of it waits for the window manager's frame: until then the window will
+// still move, and a click aimed at it now could land beside its target.
+inline constexpr const char* kColocacaoPendente = "qv_colocacao_pendente";
 
 // Installs the map's watcher when the environment asks for it; call once,
 // after the application object exists.

@@ -21,7 +21,7 @@ import re
 import subprocess
 import time
 
-from quorvex_e2e import FalhaCenario, MENUS_DOS_ROTULOS, espera, fator_tempo
+from quorvex_e2e import FalhaCenario, MENUS_DOS_ROTULOS, Prazo, espera, fator_tempo
 
 # Windows of the program that are no window of a command: menus, tooltips.
 CLASSES_DE_PASSAGEM = ("QMenu", "QTipLabel")
@@ -780,6 +780,28 @@ class Caminhada:
             self.estaciona()
         return fechou
 
+    def escolhe_na_lista(self, nome, texto, marcado):
+        """Its list opens; typing the text picks the item. Under load the
+        keys can reach the list before it has the keyboard: a user who sees
+        the old item still chosen opens the list and types again."""
+        prazo = Prazo(10 * fator_tempo())
+        while True:
+            controle = self.s.espera_controle(nome=nome)
+            self.clica_em(*controle.centro)
+            espera(lambda: self.s.procura(classe="QComboBoxPrivateContainer"), 5, f"a lista de {nome}")
+            self.s.digita(texto)
+            self.s.tecla("Return")
+            try:
+                espera(lambda: {n: (x, m) for n, x, m in self.estado()["cabecalho"]}.get(nome) == (texto, marcado),
+                       5, f"{nome} de volta a '{texto}'")
+                return
+            except FalhaCenario:
+                if prazo.passou():
+                    raise
+            if self.s.procura(classe="QComboBoxPrivateContainer"):
+                self.s.tecla("Escape")
+                espera(lambda: not self.s.procura(classe="QComboBoxPrivateContainer"), 5, f"a lista de {nome} fechar")
+
     def repoe_cabecalho(self):
         """Puts the header's controls back as they were, as a user does: the
         symbol and the zoom typed again, a list chosen again by typing its
@@ -798,11 +820,8 @@ class Caminhada:
                 self.s.digita(texto)
                 self.s.tecla("Return")
             elif nome.startswith("cbo"):
-                # Its list opens; typing the text picks the item.
-                self.clica_em(*controle.centro)
-                espera(lambda: self.s.procura(classe="QComboBoxPrivateContainer"), 5, f"a lista de {nome}")
-                self.s.digita(texto)
-                self.s.tecla("Return")
+                self.escolhe_na_lista(nome, texto, marcado)
+                continue
             elif marcado is not None and (marcado or nome.startswith("chk")):
                 self.clica_em(*controle.centro)
             else:

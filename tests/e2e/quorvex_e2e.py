@@ -214,6 +214,9 @@ class Controle:
         # (row, column) of a table's or list's current cell, None elsewhere.
         atual = campos[12].split(",") if len(campos) > 12 and campos[12] else None
         self.atual = (int(atual[0]), int(atual[1])) if atual else None
+        # On a window's own line: the program still means to move the window
+        # once the window manager has framed it.
+        self.pendente = len(campos) > 13 and campos[13] == "1"
         self.pid = pid
 
     @property
@@ -246,6 +249,8 @@ class Sessao:
         self.ambiente_extra = {}
         self._reserva = None  # the open lock file that holds this display
         self._filhos = []  # Popen of Xvfb, openbox and the program starts
+        # Windows whose place in the map and on the screen disagree: since when.
+        self._posicoes_travadas = {}
         # Processes named as the program that belong to no session of this
         # scenario, seen while it ran: the program takes them for windows of
         # its own (another scenario or test running beside this one).
@@ -624,6 +629,15 @@ class Sessao:
         until then it may still move the window to make room for its frame."""
         return "_NET_FRAME_EXTENTS(CARDINAL)" in self._x(["xprop", "-id", str(janela), "_NET_FRAME_EXTENTS"])
 
+    def assentada(self, janela):
+        """Whether the window is where it will stay: framed by the window
+        manager, with no placement of the program's own still to come, and
+        shown where the program's map says it is."""
+        if not self.gerida(janela):
+            return False
+        topo = [c for c in self.controles() if c.topo and c.janela == str(janela)]
+        return bool(topo) and self._no_lugar(topo[0], topo)
+
     def ativa(self, janela):
         """Brings the window up and waits until it is the active one. Under
         load the window manager can still be handing the focus to a window
@@ -687,7 +701,7 @@ class Sessao:
             vistas = set()
             for l in linhas:
                 campos = l.split("\t")
-                if len(campos) in (11, 12, 13):
+                if len(campos) in (11, 12, 13, 14):
                     c = Controle(campos, pid)
                     # Each window's first line is the window itself.
                     c.topo = c.janela not in vistas
@@ -730,8 +744,6 @@ class Sessao:
         except FalhaCenario:
             return False
         j = janela[0]
-        if (j.x, j.y, j.largura, j.altura) != atual:
-            return False
         # A window the window manager has not framed yet (its parent is still
         # the root) is about to move by its frame: a click now would be
         # replayed after the move, onto whatever then lies under the
@@ -739,7 +751,53 @@ class Sessao:
         # mapped yet takes no click at all.
         pai = re.search(r"^\s*Parent window id:.*$", info, re.M)
         solta = pai is not None and "(the root window)" in pai.group(0)
-        return "IsViewable" in info and not (solta and "Override Redirect State: no" in info)
+        pronta = "IsViewable" in info and not (solta and "Override Redirect State: no" in info)
+        if j.pendente or (j.x, j.y, j.largura, j.altura) != atual:
+            if pronta and not j.pendente and not solta:
+                self._destrava_posicao(controle.janela, (j.x, j.y, j.largura, j.altura), atual)
+            return False
+        self._posicoes_travadas.pop(controle.janela, None)
+        return pronta
+
+    def _fora_do_lugar(self, criterios):
+        """Why the controls that match stand where no click may go yet: the
+        map's and the screen's place of their windows, as a failure says."""
+        lista = self.controles()
+        ditos = []
+        for c in [c for c in self.procura(**criterios) if c.habilitado][:3]:
+            topo = [t for t in lista if t.topo and t.janela == c.janela and t.pid == c.pid]
+            try:
+                info = self._x(["xwininfo", "-children", "-stats", "-id", c.janela])
+                tela = self.geometria(int(c.janela), info)
+                pai = re.search(r"^\s*Parent window id:(.*)$", info, re.M)
+                estado = re.search(r"^\s*Map State:(.*)$", info, re.M)
+                na_tela = f"na tela {tela}, pai{pai.group(1) if pai else '?'},{estado.group(1) if estado else '?'}"
+            except FalhaCenario as e:
+                na_tela = f"sem janela na tela ({e})"
+            no_mapa = f"{(topo[0].x, topo[0].y, topo[0].largura, topo[0].altura)}" if topo else "sem linha"
+            ditos.append(f"{c!r}: janela no mapa {no_mapa}{' pendente' if topo and topo[0].pendente else ''}, "
+                         f"{na_tela}")
+        return "; ".join(ditos) or "nenhum controle assim no mapa"
+
+    def _destrava_posicao(self, janela, no_mapa, na_tela):
+        """Under load Qt can miss the window manager's last move of a framed
+        window: the window stays where the screen shows it while the
+        program keeps its former place (so its own popups would open off
+        it), and the map never matches. Once the same mismatch of place
+        alone has lasted a while, the window is moved by a pixel, as a user
+        would nudge it: the move's notice reaches the program again."""
+        if no_mapa[2:] != na_tela[2:]:
+            return
+        chave = (no_mapa, na_tela)
+        desde = self._posicoes_travadas.setdefault(janela, (chave, time.monotonic()))
+        if desde[0] != chave:
+            self._posicoes_travadas[janela] = (chave, time.monotonic())
+            return
+        if time.monotonic() - desde[1] < 3 * fator_tempo():
+            return
+        self._posicoes_travadas.pop(janela, None)
+        esquerda, topo = self._bordas(int(janela))[0], self._bordas(int(janela))[2]
+        self.xdotool("windowmove", janela, na_tela[0] - esquerda + 1, na_tela[1] - topo)
 
     def procura(self, nome=None, texto=None, classe=None, titulo=None, no_lugar=False, na_tela=False,
                 marcado=None):
@@ -782,8 +840,11 @@ class Sessao:
         # As a user, it waits until the control can take the click (a window
         # that is busy greys its controls).
         if controle is None:
-            controle = espera(lambda: [c for c in self.procura(no_lugar=True, **criterios) if c.habilitado], 15,
-                              f"controle {criterios} habilitado")[0]
+            try:
+                controle = espera(lambda: [c for c in self.procura(no_lugar=True, **criterios) if c.habilitado], 15,
+                                  f"controle {criterios} habilitado")[0]
+            except FalhaCenario as e:
+                raise FalhaCenario(f"{e}; {self._fora_do_lugar(criterios)}") from None
         else:
             alvo = controle
 

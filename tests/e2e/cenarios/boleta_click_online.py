@@ -77,14 +77,14 @@ def cenario(s):
 
         # The ladder centres on the last trade once the book's first trades
         # arrive, and under load the window manager can still be framing the
-        # window (which moves it down by its title bar): the band is taken
-        # when two pictures in a row show it on the same row of a framed
-        # window that stayed where it was, so the click below lands on the
-        # market row.
+        # window, after which the program places it again by its frame: the
+        # band is taken when two pictures in a row show it on the same row of
+        # a window that is where it will stay, so the click below lands on
+        # the market row.
         anterior = []
 
         def boleta():
-            if not s.gerida(janela):
+            if not s.assentada(janela):
                 return None
             livro_atual = s.espera_controle(nome="picBOOK", na_tela=True)
             onde = s.geometria(janela)
@@ -104,7 +104,7 @@ def cenario(s):
         s.captura_janela(janela, "boleta_click_janela")
     with s.passo("um clique na compra a mercado manda uma ordem ao roteador"):
         # A window moved since the band was measured is measured again.
-        while s.geometria(janela) != onde:
+        while s.geometria(janela) != onde or not s.assentada(janela):
             anterior.clear()
             na_janela, onde = espera(boleta, 30, "a boleta pintada com a faixa do último negócio")
         s.aponta(onde[0] + na_janela[0], onde[1] + na_janela[1])
