@@ -816,7 +816,9 @@ class Caminhada:
             if nome in ("txtTicker", "txtDias"):
                 self.clica_em(*controle.centro)
                 self.s.espera_foco(nome=nome) if nome == "txtDias" else None
-                self.s.tecla("ctrl+a")
+                # Not Ctrl+A: in a box the window put the focus in, that is
+                # the window's "Abrir Layout" (see substitui_texto).
+                self.s.tecla("End", "shift+Home")
                 self.s.digita(texto)
                 self.s.tecla("Return")
             elif nome.startswith("cbo"):

@@ -9,7 +9,7 @@ import os
 import sqlite3
 import subprocess
 
-from quorvex_e2e import FalhaCenario, abre_offline, espera, fecha_programa
+from quorvex_e2e import FalhaCenario, abre_offline, espera, fecha_programa, substitui_texto
 
 Q = "\u2021"  # the separator of the stored lists
 INICIO_CORTADO = "20210602"  # a Wednesday
@@ -43,10 +43,7 @@ def colunas_da_cor(s, png, painel, cor):
 def mostra_semanal_inteiro(s, janela):
     s.clica(nome="optPeriodo1")
     s.espera_janela(r"^IBOV \(S\) - ", 20)
-    s.clica(nome="txtDias")
-    s.tecla("ctrl+a")
-    s.digita("400")
-    s.tecla("Return")
+    substitui_texto(s, janela, "txtDias", "400")
     espera(lambda: s.procura(nome="txtDias", texto="^400$"), 10, "o zoom de 400 barras")
 
 

@@ -45,6 +45,6 @@ def cenario(s):
         caixa = s.espera_controle(nome="txtTicker")
         s.clica(caixa)
         s.espera_foco(nome="txtTicker")
-        s.tecla("ctrl+a")
+        s.tecla("End", "shift+Home")
         s.digita("PETR")
         espera(lambda: s.procura(nome="txtTicker", texto="^PETR"), 10, "o texto digitado no ativo")

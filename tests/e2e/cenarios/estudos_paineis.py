@@ -27,7 +27,7 @@ def busca(s, texto):
     caixa = s.espera_controle(nome="txtBuscaEstudos")
     s.clica(caixa)
     s.espera_foco(nome="txtBuscaEstudos")
-    s.tecla("ctrl+a")
+    s.tecla("End", "shift+Home")
     s.digita(texto)
     # The list follows each key: it is read once the box shows every key
     # typed (under load the program takes them a while after they are sent).

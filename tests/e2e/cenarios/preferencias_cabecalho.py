@@ -58,7 +58,7 @@ def cenario(s):
         s.ativa(janela)
         s.clica(s.espera_controle(nome="txtTicker"))
         s.espera_foco(nome="txtTicker")
-        s.tecla("ctrl+a")
+        s.tecla("End", "shift+Home")
         s.digita("XYZ9")
         s.espera_controle(nome="txtTicker", texto="^XYZ9$")
         s.clica(nome="P")
