@@ -1,6 +1,7 @@
 #include "servidor_web/paginas_historico.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 
@@ -34,7 +35,11 @@ std::string DiasAtras(int dias) {
 RespostaRoteiro PaginasHistorico::Historico(const RequisicaoRecebida& r) {
   RespostaRoteiro resposta;
   const std::string simbolo = Parametro(r.consulta, "Ativo");
-  if (simbolo == "LENTO3") resposta.atrasoMs = 2500;  // time to see the busy window and cancel
+  // LENTO3's first request waits long enough to see the busy window and
+  // cancel it however loaded the machine is; the chart's next try is
+  // answered at once.
+  static std::atomic<int> pedidosLentos{0};
+  if (simbolo == "LENTO3" && pedidosLentos++ == 0) resposta.atrasoMs = 30000;
   if (simbolo != "NOVO3" && simbolo != "LENTO3") {
     resposta.corpo = simbolo + "?";
     return resposta;

@@ -3,7 +3,8 @@
 // of the corporate events page "/cotacoes/libera.asp". NOVO3 has 120
 // daily bars up to yesterday (and 15-minute bars of yesterday for an
 // intraday request), "NOVO3 ON  EJ" its description; LENTO3 the same,
-// answered after 2.5 s; any other symbol is
+// its first request answered after 30 s and the next ones at once; any
+// other symbol is
 // unknown: its reply is the symbol and "?", which sends the program to the
 // outside price service.
 #include <string>
