@@ -1,6 +1,7 @@
 #include "indicadores/tabela_estudos.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -541,6 +542,15 @@ const DescricaoEstudo* EstudoDaEstrategia(std::string_view nome) {
   for (const DescricaoEstudo& e : TabelaEstudos())
     if (!e.DoPainel() && !e.composto && (e.nomeEstrategia.empty() ? e.nome : e.nomeEstrategia) == nome) return &e;
   return nullptr;
+}
+
+ItemMenuEstudo SeparaItemMenu(std::string_view menu) {
+  const size_t abre = menu.find('(');
+  if (abre == std::string_view::npos || !menu.ends_with(")")) return {menu, -1};
+  int indice = -1;
+  const char* fim = menu.data() + menu.size() - 1;
+  const auto r = std::from_chars(menu.data() + abre + 1, fim, indice);
+  return {menu.substr(0, abre), r.ec == std::errc() && r.ptr == fim && indice >= 0 ? indice : -1};
 }
 
 size_t OpcoesPadrao(const DescricaoEstudo& e, std::span<double> opcoes) {
