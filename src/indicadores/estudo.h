@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -50,5 +51,23 @@ void SaidasSemValor(SaidasEstudo saidas);
 
 // At least `linhas` outputs, each with room for `entradas` bars.
 bool SaidasCabem(SaidasEstudo saidas, size_t linhas, size_t entradas);
+
+// The number of entries of one of the series.
+size_t TamanhoDaSerie(const SeriesEstudo& s, SerieDoEstudo qual);
+
+// The checks every kernel of the table makes before its typed form runs:
+// the series the study reads, all of one size with at least the empty bar,
+// and room for its lines. `calcula` gives the typed kernel's answer; any
+// refusal leaves every output without value.
+template <typename F>
+bool RodaKernel(const SeriesEstudo& s, std::initializer_list<SerieDoEstudo> entradas, SaidasEstudo saidas,
+                size_t linhas, F&& calcula) {
+  const size_t tamanho = TamanhoDaSerie(s, *entradas.begin());
+  bool valido = tamanho >= 1 && SaidasCabem(saidas, linhas, tamanho);
+  for (SerieDoEstudo e : entradas) valido = valido && TamanhoDaSerie(s, e) == tamanho;
+  if (valido && calcula()) return true;
+  SaidasSemValor(saidas);
+  return false;
+}
 
 }  // namespace qv

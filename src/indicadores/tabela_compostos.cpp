@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "indicadores/compostos_kernels.h"
-#include "indicadores/roda_kernel.h"
 
 namespace qv {
 

@@ -1,9 +1,8 @@
 #include "indicadores/tabela_estudos.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <initializer_list>
-#include <limits>
 #include <vector>
 
 #include "indicadores/bollinger.h"
@@ -20,52 +19,9 @@
 #include "indicadores/osc_momento.h"
 #include "indicadores/osc_obv.h"
 #include "indicadores/osciladores_kernels.h"
-#include "indicadores/roda_kernel.h"
 #include "indicadores/tabela_compostos.h"
 
 namespace qv {
-
-std::optional<int> OpcaoInteira(OpcoesEstudo opcoes, size_t i) {
-  if (i >= opcoes.size()) return std::nullopt;
-  const double v = opcoes[i];
-  if (!std::isfinite(v) || v != std::trunc(v) || v < std::numeric_limits<int>::min() ||
-      v > std::numeric_limits<int>::max())
-    return std::nullopt;
-  return static_cast<int>(v);
-}
-
-void SaidasSemValor(SaidasEstudo saidas) {
-  for (std::span<double> s : saidas) std::fill(s.begin(), s.end(), kSemValor);
-}
-
-bool SaidasCabem(SaidasEstudo saidas, size_t linhas, size_t entradas) {
-  if (saidas.size() < linhas) return false;
-  for (size_t i = 0; i < linhas; ++i)
-    if (saidas[i].size() < entradas) return false;
-  return true;
-}
-
-size_t TamanhoDaSerie(const SeriesEstudo& s, SerieDoEstudo qual) {
-  switch (qual) {
-    case SerieDoEstudo::Abertura:
-      return s.abert.size();
-    case SerieDoEstudo::Maxima:
-      return s.max.size();
-    case SerieDoEstudo::Minima:
-      return s.min.size();
-    case SerieDoEstudo::Fechamento:
-      return s.fech.size();
-    case SerieDoEstudo::Volume:
-      return s.vol.size();
-    case SerieDoEstudo::Negocios:
-      return s.neg.size();
-    case SerieDoEstudo::Data:
-      return s.dias.size();
-    case SerieDoEstudo::Hora:
-      return s.horaMinuto.size();
-  }
-  return 0;
-}
 
 namespace {
 
@@ -541,6 +497,15 @@ const DescricaoEstudo* EstudoDaEstrategia(std::string_view nome) {
   for (const DescricaoEstudo& e : TabelaEstudos())
     if (!e.DoPainel() && !e.composto && (e.nomeEstrategia.empty() ? e.nome : e.nomeEstrategia) == nome) return &e;
   return nullptr;
+}
+
+ItemMenuEstudo SeparaItemMenu(std::string_view menu) {
+  const size_t abre = menu.find('(');
+  if (abre == std::string_view::npos || !menu.ends_with(")")) return {menu, -1};
+  int indice = -1;
+  const char* fim = menu.data() + menu.size() - 1;
+  const auto r = std::from_chars(menu.data() + abre + 1, fim, indice);
+  return {menu.substr(0, abre), r.ec == std::errc() && r.ptr == fim && indice >= 0 ? indice : -1};
 }
 
 size_t OpcoesPadrao(const DescricaoEstudo& e, std::span<double> opcoes) {

@@ -115,6 +115,15 @@ const DescricaoEstudo* EstudoDoNome(std::string_view nome);
 const DescricaoEstudo* EstudoDaEtiqueta(std::string_view tag);
 const DescricaoEstudo* EstudoDaEstrategia(std::string_view nome);
 
+// A study menu item as the rows name it ("mnuOsc(2)", "mnuHisto"): the item
+// or item array, and the index in the array (-1 for an item that stands
+// alone, and for a name whose index does not read).
+struct ItemMenuEstudo {
+  std::string_view nome;
+  int indice = -1;
+};
+ItemMenuEstudo SeparaItemMenu(std::string_view menu);
+
 // The options of a row's defaults, in its order (up to kMaxOpcoesEstudo).
 inline constexpr size_t kMaxOpcoesEstudo = 6;
 size_t OpcoesPadrao(const DescricaoEstudo& e, std::span<double> opcoes);

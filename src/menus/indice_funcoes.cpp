@@ -1,6 +1,10 @@
 #include "menus/indice_funcoes.h"
 
+#include <array>
 #include <span>
+
+#include "indicadores/tabela_estudos.h"
+#include "studies/menus_compostos.h"
 
 namespace qv {
 
@@ -11,7 +15,12 @@ struct EntradaIndice {
   std::string_view nome;
   std::string_view item;
   int indice;
+  // A study of the table of studies by its row's id: its name and its menu
+  // item come from the row.
+  std::string_view estudo = {};
 };
+
+constexpr EntradaIndice Estudo(int id, std::string_view estudo) { return {id, {}, {}, -1, estudo}; }
 
 struct TrechoIndice {
   std::string_view caminho;
@@ -34,12 +43,12 @@ constexpr EntradaIndice kPrincipais[] = {
     {9, "HiLo Activator", "mnuEstudos", 10},
 };
 constexpr EntradaIndice kZUZ[] = {
-    {10, "Super Trade", kSS, 2},         {11, "Super Vira-Mão", kSS, 3},
-    {12, "Super Swing-Trade", kSS, 4},   {13, "Super Day-Trade", kSS, 5},
-    {14, "Super Day-Trade - Opções", kSS, 6},
+    Estudo(10, "SuperTrade"), Estudo(11, "SuperViraMao"),
+    Estudo(12, "SuperSwingTrade"), Estudo(13, "SuperDayTrade"),
+    Estudo(14, "SuperDayTradeOpcoes"),
 };
 constexpr EntradaIndice kContratos[] = {
-    {111, "Direz Avara", "mnuSSFut", 0},         {113, "Varelux 1", "mnuSSFut", 2},
+    Estudo(111, "DirezAvara"), {113, "Varelux 1", "mnuSSFut", 2},
     {114, "Varelux 2", "mnuSSFut", 3},           {115, "Varelux 3", "mnuSSFut", 4},
     {116, "Varelux 4", "mnuSSFut", 5},           {117, "Varelux X", "mnuSSFut", 6},
     {118, "Varelux Light", "mnuSSFut", 7},       {119, "Varelux Compra 1", "mnuSSFut", 9},
@@ -50,22 +59,22 @@ constexpr EntradaIndice kContratos[] = {
     {128, "Varelux Dólar", "mnuSSFut", 19},      {129, "Varelux Dólar Sexta", "mnuSSFut", 20},
 };
 constexpr EntradaIndice kClassicos[] = {
-    {15, "Acumulação Estatística", kSS, 11}, {16, "Super Acumulação Estatística", kSS, 12},
-    {17, "Super MMS (Semanal)", kSS, 13},    {18, "Super MMS (Diário)", kSS, 14},
-    {19, "Super MMS Estendida", kSS, 15},    {20, "Super Agulhadas", kSS, 16},
-    {21, "Super Contagem", kSS, 17},         {22, "Super Sinal", kSS, 18},
+    Estudo(15, "AcumulacaoEstatistica"), Estudo(16, "SuperAE"),
+    Estudo(17, "SuperMMSSemanal"), Estudo(18, "SuperMMSDiario"),
+    Estudo(19, "SuperMMSEstendida"), Estudo(20, "SuperAgulhadas"),
+    Estudo(21, "SuperContagem"), Estudo(22, "SuperSinal"),
 };
 constexpr EntradaIndice kCandles[] = {
-    {23, "Candlestick - 3 em 1", kSS, 22},
-    {24, "Bebê Abandonado", kSS, 23},
-    {25, "Envolvente (Engulfing)", kSS, 24},
-    {26, "Piercing / Nuvem Negra", kSS, 25},
-    {27, "Ilha de Reversão", kSS, 26},
-    {28, "Acumulação Estatística + 3 Candlesticks", kSS, 27},
-    {29, "Acumulação Estatística + Bebê Abandonado", kSS, 28},
-    {30, "Candlesticks + Super MMS (Diário)", kSS, 29},
+    Estudo(23, "Candle3em1"),
+    Estudo(24, "BebeAbandonado"),
+    Estudo(25, "Envolvente"),
+    Estudo(26, "Piercing"),
+    Estudo(27, "IlhaReversao"),
+    Estudo(28, "Acumulacao3Candles"),
+    Estudo(29, "AcumulacaoBebe"),
+    Estudo(30, "CandlesMMS"),
 };
-constexpr EntradaIndice kIntraday[] = {{31, "Super MMS Intraday", kSS, 33}};
+constexpr EntradaIndice kIntraday[] = {Estudo(31, "SuperMMSIntraday")};
 constexpr EntradaIndice kAjudaSupersinais[] = {
     {32, "O que são ZavuzUvavaz OVU", kAjudaSS, 0},
     {33, "Ajuda - Super Trade", kAjudaSS, 2},
@@ -95,15 +104,15 @@ constexpr EntradaIndice kAjudaSupersinais[] = {
     {55, "Ajuda - Super MMS Intraday", kAjudaSS, 33},
 };
 constexpr EntradaIndice kOsciladores[] = {
-    {56, "Estocástico Lento", "mnuOsc", 0},
-    {57, "Estocástico Rápido", "mnuOsc", 1},
-    {58, "Índice de Força Relativa - IFR", "mnuOsc", 2},
-    {59, "Momento", "mnuOsc", 3},
-    {60, "On Balance Volume - OBV", "mnuOsc", 4},
+    Estudo(56, "EstocasticoLento"),
+    Estudo(57, "EstocasticoRapido"),
+    Estudo(58, "IFR"),
+    Estudo(59, "Momento"),
+    Estudo(60, "OBV"),
     {61, "Estudo do Índice P/L (Preço por Lucro)", "mnuOsc", 6},
-    {62, "Oscilador Didi", "mnuOsc", 7},
-    {63, "Índice de Força (Elder)", "mnuOsc", 8},
-    {64, "Commodity Channel Index (CCI)", "mnuOsc", 10},
+    Estudo(62, "OscDidi"),
+    Estudo(63, "ForcaElder"),
+    Estudo(64, "CCI"),
 };
 constexpr EntradaIndice kAjudaOsciladores[] = {
     {65, "Ajuda - Estocástico Lento", "mnuAjudaOsc", 0},
@@ -120,10 +129,10 @@ constexpr EntradaIndice kRastreadores[] = {
     {74, "Bandas de Bollinger", "mnuBBand", -1},
     {75, "Didi Index (Agulhadas)", "mnuDidi", 0},
     {76, "Didi Index (Agulhadas) Exponencial", "mnuDidi", 1},
-    {77, "MACD", "mnuMACD", -1},
-    {78, "Histograma MACD", "mnuHisto", -1},
-    {79, "Movimento Direcional - DMI", "mnuDMI", -1},
-    {80, "Trix", "mnuTrix", -1},
+    Estudo(77, "MACD"),
+    Estudo(78, "HistogramaMACD"),
+    Estudo(79, "DMI"),
+    Estudo(80, "Trix"),
 };
 constexpr EntradaIndice kAjudaRastreadores[] = {
     {81, "Ajuda - Bandas de Bollinger", "mnuAjudaRT", 0}, {82, "Ajuda - Didi Index", "mnuAjudaRT", 1},
@@ -188,12 +197,44 @@ constexpr TrechoIndice kTrechos[] = {
 
 constexpr std::string_view kFimEntrada = "\xC2\xA3";  // £
 
+// Where a composite study's caption sits in the composite menus.
+template <size_t N>
+bool PoeNoMenu(const std::array<std::string_view, N>& legendas, std::string_view item, std::string_view legenda,
+               EntradaIndice& e) {
+  for (size_t i = 0; i < N; ++i)
+    if (legendas[i] == legenda) {
+      e.item = item;
+      e.indice = static_cast<int>(i);
+      return true;
+    }
+  return false;
+}
+
+// The entry with its study's name and menu item: a pane study's first item
+// as its row names it, a composite study's caption (the index shows it
+// without the leading ". ") in the composite menus.
+EntradaIndice Completa(EntradaIndice e) {
+  const DescricaoEstudo* d = e.estudo.empty() ? nullptr : EstudoDoId(e.estudo);
+  if (!d) return e;
+  e.nome = d->nome;
+  if (d->composto) {
+    if (e.nome.starts_with(". ")) e.nome.remove_prefix(2);
+    if (!PoeNoMenu(LegendasSS(), "mnuSS", d->nome, e)) PoeNoMenu(LegendasSSFut(), "mnuSSFut", d->nome, e);
+  } else if (!d->menus.empty()) {
+    const ItemMenuEstudo item = SeparaItemMenu(d->menus[0]);
+    e.item = item.nome;
+    e.indice = item.indice;
+  }
+  return e;
+}
+
 }  // namespace
 
 std::string MontaIndiceFuncoes() {
   std::string indice;
   for (const TrechoIndice& t : kTrechos)
-    for (const EntradaIndice& e : t.entradas) {
+    for (const EntradaIndice& entrada : t.entradas) {
+      const EntradaIndice e = Completa(entrada);
       indice += e.nome;
       indice += '|';
       indice += t.caminho;
@@ -213,7 +254,10 @@ std::optional<ComandoBusca> ComandoDoIdBusca(long id) {
   }
   for (const TrechoIndice& t : kTrechos)
     for (const EntradaIndice& e : t.entradas)
-      if (e.id == id) return ComandoBusca{e.item, e.indice};
+      if (e.id == id) {
+        const EntradaIndice c = Completa(e);
+        return ComandoBusca{c.item, c.indice};
+      }
   return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
-#include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
 #include "studies/compostos_series.h"
+#include "studies/pintores_estudos.h"
 
 #include <array>
 #include <span>
@@ -12,40 +12,6 @@
 namespace qv {
 
 namespace {
-
-using PintorComposto = void (*)(ContextoPintura&, double, std::string_view, int);
-
-// The painter of each composite row of the table of studies, by its id.
-struct PintorDoComposto {
-  std::string_view id;
-  PintorComposto pintor;
-};
-
-constexpr PintorDoComposto kPintores[] = {
-    {"SuperContagem", PintaSuperContagem},
-    {"SuperAE", PintaSuperAE},
-    {"AcumulacaoEstatistica", PintaAcumulacaoEstatistica},
-    {"Acumulacao3Candles", PintaAcumulacaoCandles},
-    {"AcumulacaoBebe", PintaAcumulacaoCandles},
-    {"SuperSwingTrade", PintaSuperSwingTrade},
-    {"SuperViraMao", PintaSuperViraMao},
-    {"SuperMMSSemanal", PintaSuperMMSSemanal},
-    {"SuperMMSDiario", PintaSuperMMSDiario},
-    {"SuperMMSEstendida", PintaSuperMMSEstendida},
-    {"SuperMMSIntraday", PintaSuperMMSIntraday},
-    {"CandlesMMS", PintaCandlesMMS},
-    {"BebeAbandonado", PintaBebeAbandonado},
-    {"Envolvente", PintaEnvolvente},
-    {"Piercing", PintaPiercing},
-    {"Candle3em1", PintaCandle3em1},
-    {"IlhaReversao", PintaIlhaReversao},
-    {"SuperSinal", PintaSuperSinal},
-    {"SuperTrade", PintaSuperSinal},
-    {"SuperDayTrade", PintaSuperSinal},
-    {"SuperDayTradeOpcoes", PintaSuperDayTradeOpcoes},
-    {"SuperAgulhadas", PintaSuperAgulhadas},
-    {"DirezAvara", PintaDirezAvara},
-};
 
 const DescricaoEstudo* LinhaDoComposto(std::string_view legenda) {
   const DescricaoEstudo* d = EstudoDoNome(legenda);
@@ -94,24 +60,17 @@ bool CompostoSoNoDiario(std::string_view legenda) {
   return d && d->soNoDiario;
 }
 
-namespace {
-
-PintorComposto PintorDaLinhaComposta(std::string_view id) {
-  for (const PintorDoComposto& p : kPintores)
-    if (p.id == id) return p.pintor;
-  return nullptr;
-}
-
-}  // namespace
-
 bool PintaComposto(ContextoPintura& c, double W, std::string_view legenda, int k) {
   const DescricaoEstudo* d = LinhaDoComposto(legenda);
-  const PintorComposto pintor = d ? PintorDaLinhaComposta(d->id) : nullptr;
+  const PintorEstudo pintor = d ? PintorDoEstudo(d->id) : nullptr;
   if (!pintor) return false;
   pintor(c, W, legenda, k);
   return true;
 }
 
-bool TemPintorComposto(std::string_view id) { return PintorDaLinhaComposta(id) != nullptr; }
+bool TemPintorComposto(std::string_view id) {
+  const DescricaoEstudo* d = EstudoDoId(id);
+  return d && d->composto && PintorDoEstudo(id);
+}
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/menus_pintura.h"
 #include "common/chaves_config.h"
+#include "indicadores/tabela_estudos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
@@ -167,27 +168,29 @@ void EstPers_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, RecursosEstudos& r
       ": Ilha de Reversão / : Super Acumulação Estatística /"
       ": Super Agulhadas / : Super Contagem / : Super MMS - Diário / : Super MMS Intraday 15 e 30 / : Super MMS / "
       ": Super Sinal /";
-  static constexpr std::pair<std::string_view, int> kLinhas[] = {
-      {": Acumulação Estatística", 11},
-      {": Super Acumulação Estatística", 12},
-      {": Super MMS", 13},
-      {": Super MMS - Diário", 14},
-      {": Super Agulhadas", 16},
-      {": Super Contagem", 17},
-      {": Super Sinal", 18},
-      {": Candlestick - 3 em 1", 22},
-      {": Candlestick - Bebê Abandonado", 23},
-      {": Candlestick - Envolvente", 24},
-      {": Candlestick - Piercing _ Nuvem Negra", 25},
-      {": Ilha de Reversão", 26},
-      {": Acumulação Estatística + 3 Candlesticks", 27},
-      {": Acumulação Estatística + Bebê Abandonado", 28},
-      {": Candlestick + Super MMS - Diário", 29},
-      {": Super MMS Intraday 15 e 30", 33},
+  // The composite study each of them loads, by its row of the table of studies.
+  static constexpr std::pair<std::string_view, std::string_view> kEstudos[] = {
+      {": Acumulação Estatística", "AcumulacaoEstatistica"},
+      {": Super Acumulação Estatística", "SuperAE"},
+      {": Super MMS", "SuperMMSSemanal"},
+      {": Super MMS - Diário", "SuperMMSDiario"},
+      {": Super Agulhadas", "SuperAgulhadas"},
+      {": Super Contagem", "SuperContagem"},
+      {": Super Sinal", "SuperSinal"},
+      {": Candlestick - 3 em 1", "Candle3em1"},
+      {": Candlestick - Bebê Abandonado", "BebeAbandonado"},
+      {": Candlestick - Envolvente", "Envolvente"},
+      {": Candlestick - Piercing _ Nuvem Negra", "Piercing"},
+      {": Ilha de Reversão", "IlhaReversao"},
+      {": Acumulação Estatística + 3 Candlesticks", "Acumulacao3Candles"},
+      {": Acumulação Estatística + Bebê Abandonado", "AcumulacaoBebe"},
+      {": Candlestick + Super MMS - Diário", "CandlesMMS"},
+      {": Super MMS Intraday 15 e 30", "SuperMMSIntraday"},
   };
   if (kProntos.find(legenda + " /") != std::string_view::npos) {
-    for (const auto& [l, linha] : kLinhas)
-      if (legenda == l) mnuSS_Click(j, alvo, linha);
+    for (const auto& [l, id] : kEstudos)
+      if (legenda == l)
+        if (const DescricaoEstudo* e = EstudoDoId(id)) CarregaEstudo(j, alvo, std::string(e->nome), {}, 4);
     return;
   }
   std::string nome = legenda;

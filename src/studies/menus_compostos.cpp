@@ -1,66 +1,107 @@
 #include "studies/menus_compostos.h"
 
-#include <array>
-#include <string_view>
+#include <cstddef>
+
+#include "indicadores/tabela_estudos.h"
 
 namespace qv {
 
 namespace {
 
-constexpr std::array<std::string_view, 34> kLegendasSS = {
-    "Categoria: ZUZ",
-    "-",
-    ". Super Trade",
-    ". Super Vira-Mão",
-    ". Super Swing-Trade",
-    ". Super Day-Trade",
-    ". Super Day-Trade - Opções",
-    ". Categoria: Contratos",
-    "-",
-    "Categoria: Diário e Semanal",
-    "-",
-    ". Acumulação Estatística",
-    ". Super Acumulação Estatística",
-    ". Super MMS (Semanal)",
-    ". Super MMS (Diário)",
-    ". Super MMS Estendida",
-    ". Super Agulhadas",
-    ". Super Contagem",
-    ". Super Sinal",
-    "-",
-    "Categoria: Candlestick",
-    "-",
-    ". Candlestick - 3 em 1",
-    ". Bebê Abandonado",
-    ". Envolvente (Engulfing)",
-    ". Piercing / Nuvem Negra",
-    ". Ilha de Reversão",
-    ". Acumulação Estatística + 3 Candlesticks",
-    ". Acumulação Estatística + Bebê Abandonado",
-    ". Candlesticks + Super MMS (Diário)",
-    "-",
-    "Categoria: Intraday",
-    "-",
-    ". Super MMS Intraday",
+// An item of a composite study menu: a composite row of the table of
+// studies by its id, whose name is the caption, or a caption of the menu's
+// own (a category, a separator, the contracts' sub-menu, the futures
+// study's signals, which come from the signal feed and not from a row).
+struct ItemComposto {
+  std::string_view id, legenda;
+};
+constexpr ItemComposto Estudo(std::string_view id) { return {id, {}}; }
+constexpr ItemComposto Legenda(std::string_view legenda) { return {{}, legenda}; }
+constexpr ItemComposto kSeparador = Legenda("-");
+
+constexpr ItemComposto kItensSS[34] = {
+    Legenda("Categoria: ZUZ"),
+    kSeparador,
+    Estudo("SuperTrade"),
+    Estudo("SuperViraMao"),
+    Estudo("SuperSwingTrade"),
+    Estudo("SuperDayTrade"),
+    Estudo("SuperDayTradeOpcoes"),
+    Legenda(". Categoria: Contratos"),
+    kSeparador,
+    Legenda("Categoria: Diário e Semanal"),
+    kSeparador,
+    Estudo("AcumulacaoEstatistica"),
+    Estudo("SuperAE"),
+    Estudo("SuperMMSSemanal"),
+    Estudo("SuperMMSDiario"),
+    Estudo("SuperMMSEstendida"),
+    Estudo("SuperAgulhadas"),
+    Estudo("SuperContagem"),
+    Estudo("SuperSinal"),
+    kSeparador,
+    Legenda("Categoria: Candlestick"),
+    kSeparador,
+    Estudo("Candle3em1"),
+    Estudo("BebeAbandonado"),
+    Estudo("Envolvente"),
+    Estudo("Piercing"),
+    Estudo("IlhaReversao"),
+    Estudo("Acumulacao3Candles"),
+    Estudo("AcumulacaoBebe"),
+    Estudo("CandlesMMS"),
+    kSeparador,
+    Legenda("Categoria: Intraday"),
+    kSeparador,
+    Estudo("SuperMMSIntraday"),
 };
 
-constexpr std::array<std::string_view, 21> kLegendasSSFut = {
-    ". Direz Avara",       "-",
-    ". Varelux 1",         ". Varelux 2",
-    ". Varelux 3",         ". Varelux 4",
-    ". Varelux X",         ". Varelux Light",
-    "-",                   ". Varelux Compra 1",
-    ". Varelux Compra 2",  ". Varelux Compra 3",
-    ". Varelux Compra 4",  ". Varelux Compra X",
-    ". Varelux Compra N1", ". Varelux Compra N2",
-    ". Varelux Compra NX", ". Varelux Compra XX",
-    "-",                   ". Varelux Dólar",
-    ". Varelux Dólar Sexta",
+constexpr ItemComposto kItensSSFut[21] = {
+    Estudo("DirezAvara"),
+    kSeparador,
+    Legenda(". Varelux 1"),
+    Legenda(". Varelux 2"),
+    Legenda(". Varelux 3"),
+    Legenda(". Varelux 4"),
+    Legenda(". Varelux X"),
+    Legenda(". Varelux Light"),
+    kSeparador,
+    Legenda(". Varelux Compra 1"),
+    Legenda(". Varelux Compra 2"),
+    Legenda(". Varelux Compra 3"),
+    Legenda(". Varelux Compra 4"),
+    Legenda(". Varelux Compra X"),
+    Legenda(". Varelux Compra N1"),
+    Legenda(". Varelux Compra N2"),
+    Legenda(". Varelux Compra NX"),
+    Legenda(". Varelux Compra XX"),
+    kSeparador,
+    Legenda(". Varelux Dólar"),
+    Legenda(". Varelux Dólar Sexta"),
 };
+
+// The captions, item for item. An id the table does not hold gives an
+// empty caption, which the menu tests catch.
+template <size_t N>
+std::array<std::string_view, N> Legendas(const ItemComposto (&itens)[N]) {
+  std::array<std::string_view, N> legendas{};
+  for (size_t i = 0; i < N; ++i) {
+    if (itens[i].id.empty()) legendas[i] = itens[i].legenda;
+    else if (const DescricaoEstudo* e = EstudoDoId(itens[i].id)) legendas[i] = e->nome;
+  }
+  return legendas;
+}
 
 }  // namespace
 
-const std::array<std::string_view, 34>& LegendasSS() { return kLegendasSS; }
-const std::array<std::string_view, 21>& LegendasSSFut() { return kLegendasSSFut; }
+const std::array<std::string_view, 34>& LegendasSS() {
+  static const std::array<std::string_view, 34> legendas = Legendas(kItensSS);
+  return legendas;
+}
+
+const std::array<std::string_view, 21>& LegendasSSFut() {
+  static const std::array<std::string_view, 21> legendas = Legendas(kItensSSFut);
+  return legendas;
+}
 
 }  // namespace qv

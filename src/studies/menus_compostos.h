@@ -2,6 +2,7 @@
 // The menu items of the composite signal studies ("Super" and futures):
 // their captions, which the study commands load by index and the composite
 // step (studies/passo_compostos.h) matches the panes' study texts against.
+// A composite study's caption is its row's name in the table of studies.
 #include <array>
 #include <string_view>
 

@@ -567,5 +567,19 @@ TEST(TabelaEstudos, OpcaoInteira) {
   EXPECT_EQ(OpcaoInteira(o, 5), std::nullopt);
 }
 
+TEST(TabelaEstudos, SeparaItemMenu) {
+  struct Caso {
+    std::string_view menu, nome;
+    int indice;
+  };
+  const Caso casos[] = {{"mnuOsc(2)", "mnuOsc", 2},  {"mnuOsc(10)", "mnuOsc", 10}, {"mnuHisto", "mnuHisto", -1},
+                        {"mnuOsc(x)", "mnuOsc", -1}, {"mnuOsc(-1)", "mnuOsc", -1}, {"mnuOsc(2", "mnuOsc(2", -1}};
+  for (const Caso& c : casos) {
+    const ItemMenuEstudo i = SeparaItemMenu(c.menu);
+    EXPECT_EQ(i.nome, c.nome) << c.menu;
+    EXPECT_EQ(i.indice, c.indice) << c.menu;
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -18,6 +18,7 @@
 #include "strategy/liga_strategy.h"
 #include "studies/compostos_quadro.h"
 #include "studies/estudos_do_painel.h"
+#include "studies/menus_compostos.h"
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
 #include "niveis_guardados.h"
@@ -148,12 +149,18 @@ const CasoComposto kCasosCompostos[] = {
 
 // Every composite row of the table of studies is painted here: a row
 // without its painter would leave its pane titled and empty.
-TEST(CompostosPintura, CadaLinhaCompostaTemSeuPintor) {
+// Each composite row has its painter and exactly one item in the composite
+// menus, and no item of those menus is left without a caption.
+TEST(CompostosPintura, CadaLinhaCompostaTemSeuPintorESeuItem) {
+  std::vector<std::string_view> legendas(LegendasSS().begin(), LegendasSS().end());
+  legendas.insert(legendas.end(), LegendasSSFut().begin(), LegendasSSFut().end());
+  for (std::string_view l : legendas) EXPECT_FALSE(l.empty());
   size_t compostos = 0;
   for (const DescricaoEstudo& e : TabelaEstudos())
     if (e.composto) {
       ++compostos;
       EXPECT_TRUE(TemPintorComposto(e.id)) << e.id;
+      EXPECT_EQ(std::count(legendas.begin(), legendas.end(), e.nome), 1) << e.id;
     }
   EXPECT_GT(compostos, 0u);
   EXPECT_FALSE(TemPintorComposto("MACD"));

@@ -17,73 +17,6 @@ namespace qv {
 
 namespace {
 
-// The source of a reading that takes no setting; null for the others and for
-// a study no run reads.
-const FonteLeituras* FonteDaLeitura(LeituraCorrida leitura, int CV) {
-  static const LinhasMACD macd;
-  static const LinhasTrix trix;
-  static const AgulhasOscDidi didi;
-  static const NiveisIFR ifr;
-  static const NiveisCCI cci;
-  static const NiveisEstocastico lento(true), rapido(false);
-  static const PontosSar sar;
-  static const AtivadorHiLo hiloComprado(0), hiloVendido(1);
-  switch (leitura) {
-    case LeituraCorrida::LinhasMACD:
-      return &macd;
-    case LeituraCorrida::LinhasTrix:
-      return &trix;
-    case LeituraCorrida::AgulhasOscDidi:
-      return &didi;
-    case LeituraCorrida::NiveisIFR:
-      return &ifr;
-    case LeituraCorrida::NiveisCCI:
-      return &cci;
-    case LeituraCorrida::NiveisEstocasticoLento:
-      return &lento;
-    case LeituraCorrida::NiveisEstocasticoRapido:
-      return &rapido;
-    case LeituraCorrida::PontosSar:
-      return &sar;
-    case LeituraCorrida::AtivadorHiLo:
-      return CV == 1 ? &hiloVendido : &hiloComprado;
-    case LeituraCorrida::Nenhuma:
-    case LeituraCorrida::Veredicto:
-    case LeituraCorrida::LinhasDMI:
-    case LeituraCorrida::DivergenciaHistograma:
-    case LeituraCorrida::DivergenciaMACDeHistograma:
-    case LeituraCorrida::AgulhadasDidi:
-      break;
-  }
-  return nullptr;
-}
-
-// How a run reads the study of pane `painel`: by the pane's tag on an
-// auxiliary pane, by the strategy window's name on the price pane.
-LeituraCorrida LeituraDoSlot(int painel, const std::string& estudo) {
-  const DescricaoEstudo* e = painel < 3 ? EstudoDaEtiqueta(estudo) : EstudoDaEstrategia(estudo);
-  return e ? e->leitura : LeituraCorrida::Nenhuma;
-}
-
-bool HistogramaMACD(LeituraCorrida l) {
-  return l == LeituraCorrida::DivergenciaHistograma || l == LeituraCorrida::DivergenciaMACDeHistograma;
-}
-
-}  // namespace
-
-const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) {
-  return FonteDaLeitura(LeituraDoSlot(0, tagPainel), 0);
-}
-
-// The tops and bottoms are an automatic study, not a row of the table.
-const FonteLeituras* FonteDoPainelPreco(const std::string& estudo, int CV) {
-  static const PivosTopoFundo toposFundos;
-  if (estudo == "Topos e Fundos") return &toposFundos;
-  return FonteDaLeitura(LeituraDoSlot(3, estudo), CV);
-}
-
-namespace {
-
 // The attenuator as text, the same in every locale and read back whole.
 std::string TextoAtenue(double v) {
   char b[32];
@@ -98,37 +31,116 @@ double AtenueDoTexto(const std::string& t) {
   return r.ec == std::errc() && std::isfinite(v) ? v : -20;
 }
 
+// A source that keeps no setting: one for every slot of every run.
+template <class F, auto... argumentos>
+const FonteLeituras* Comum(int) {
+  static const F fonte(argumentos...);
+  return &fonte;
+}
+
+// The HiLo reads the side the strategy trades.
+const FonteLeituras* HiLoDoLado(int CV) {
+  return CV == 1 ? Comum<AtivadorHiLo, 1>(CV) : Comum<AtivadorHiLo, 0>(CV);
+}
+
+// Sources made for a slot from the setting it keeps; each leaves in the slot
+// the setting a run description carries.
+void Composto(SlotCorrida& s, const std::string&, int CV) { s.dono = FonteDoComposto(s.estudo, CV); }
+
+void DMI(SlotCorrida& s, const std::string& ajuste, int) {
+  s.ajuste = ajuste;
+  s.dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(ajuste));
+}
+
+// The histogram's divergences, alone or with the MACD's lines shown.
+template <bool comLinhas>
+void Histograma(SlotCorrida& s, const std::string& ajuste, int) {
+  s.ajuste = ajuste;
+  s.dono = std::make_shared<DivergenciaHistograma>(comLinhas, AtenueDoTexto(ajuste));
+}
+
+void AgulhadasDidi(SlotCorrida& s, const std::string& ajuste, int) {
+  s.ajuste = ajuste == "1" ? "1" : "0";
+  s.dono = std::make_shared<AgulhadasDidiPreco>(s.ajuste == "1");
+}
+
+// The settings of chart j those sources keep.
+std::string ModoDMIDoGrafico(const JanelaPintura& j) { return j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI); }
+std::string AtenueDoGrafico(const JanelaPintura& j) { return TextoAtenue(j.parametros.Atenue); }
+// The needles follow the averages the Didi menu draws: exponential only
+// when the simple ones are off.
+std::string MediasDidiDoGrafico(const JanelaPintura& j) {
+  return !j.menus.mnuDidi[0] && j.menus.mnuDidi[1] ? "1" : "0";
+}
+
+// Where a run takes the readings of each way the table of studies says a
+// study is read: a source shared by every slot, or one made for the slot
+// from the chart's setting it keeps.
+struct FonteDaLeitura {
+  LeituraCorrida leitura;
+  const FonteLeituras* (*comum)(int CV) = nullptr;
+  void (*feita)(SlotCorrida& s, const std::string& ajuste, int CV) = nullptr;
+  std::string (*ajuste)(const JanelaPintura& j) = nullptr;
+};
+
+using L = LeituraCorrida;
+constexpr FonteDaLeitura kFontes[] = {
+    {L::Veredicto, nullptr, Composto},
+    {L::LinhasMACD, Comum<LinhasMACD>},
+    {L::DivergenciaHistograma, nullptr, Histograma<false>, AtenueDoGrafico},
+    {L::DivergenciaMACDeHistograma, nullptr, Histograma<true>, AtenueDoGrafico},
+    {L::LinhasTrix, Comum<LinhasTrix>},
+    {L::AgulhasOscDidi, Comum<AgulhasOscDidi>},
+    {L::NiveisIFR, Comum<NiveisIFR>},
+    {L::NiveisCCI, Comum<NiveisCCI>},
+    {L::NiveisEstocasticoLento, Comum<NiveisEstocastico, true>},
+    {L::NiveisEstocasticoRapido, Comum<NiveisEstocastico, false>},
+    {L::LinhasDMI, nullptr, DMI, ModoDMIDoGrafico},
+    {L::PontosSar, Comum<PontosSar>},
+    {L::AtivadorHiLo, HiLoDoLado},
+    {L::AgulhadasDidi, nullptr, AgulhadasDidi, MediasDidiDoGrafico},
+};
+
+// The row of the study of pane `painel`: by the pane's tag or a composite's
+// caption on an auxiliary pane, by the strategy window's name on the price
+// pane. Null for a study no run reads.
+const FonteDaLeitura* FonteDoSlot(int painel, const std::string& estudo) {
+  const DescricaoEstudo* e = painel < 3 ? EstudoDaEtiqueta(estudo) : EstudoDaEstrategia(estudo);
+  if (!e && painel < 3)
+    if (const DescricaoEstudo* c = EstudoDoNome(estudo); c && c->composto) e = c;
+  if (!e) return nullptr;
+  for (const FonteDaLeitura& f : kFontes)
+    if (f.leitura == e->leitura) return &f;
+  return nullptr;
+}
+
+const FonteLeituras* FonteComum(int painel, const std::string& estudo, int CV) {
+  const FonteDaLeitura* f = FonteDoSlot(painel, estudo);
+  return f && f->comum ? f->comum(CV) : nullptr;
+}
+
 }  // namespace
 
+const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) { return FonteComum(0, tagPainel, 0); }
+
+// The tops and bottoms are an automatic study, not a row of the table.
+const FonteLeituras* FonteDoPainelPreco(const std::string& estudo, int CV) {
+  static const PivosTopoFundo toposFundos;
+  if (estudo == "Topos e Fundos") return &toposFundos;
+  return FonteComum(3, estudo, CV);
+}
+
 std::string AjusteDoEstudo(int painel, const std::string& estudo, const JanelaPintura& j) {
-  const LeituraCorrida l = LeituraDoSlot(painel, estudo);
-  if (l == LeituraCorrida::LinhasDMI) return j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI);
-  if (HistogramaMACD(l)) return TextoAtenue(j.parametros.Atenue);
-  // The needles follow the averages the Didi menu draws: exponential only
-  // when the simple ones are off.
-  if (l == LeituraCorrida::AgulhadasDidi) return !j.menus.mnuDidi[0] && j.menus.mnuDidi[1] ? "1" : "0";
-  return AjusteDoEstudoPers(j, estudo, painel);
+  const FonteDaLeitura* f = FonteDoSlot(painel, estudo);
+  return f && f->ajuste ? f->ajuste(j) : AjusteDoEstudoPers(j, estudo, painel);
 }
 
 SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::string& ajuste, int CV) {
   SlotCorrida s;
   s.painel = painel;
   s.estudo = estudo;
-  const LeituraCorrida l = LeituraDoSlot(painel, estudo);
-  if (l == LeituraCorrida::LinhasDMI) {
-    // The DMI reads the setting of its signal mode: the source keeps it.
-    s.ajuste = ajuste;
-    s.dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(ajuste));
-  } else if (HistogramaMACD(l)) {
-    s.ajuste = ajuste;
-    s.dono = std::make_shared<DivergenciaHistograma>(l == LeituraCorrida::DivergenciaMACDeHistograma,
-                                                     AtenueDoTexto(ajuste));
-  } else if (painel < 3) {
-    s.dono = FonteDoComposto(estudo, CV);
-  } else if (l == LeituraCorrida::AgulhadasDidi) {
-    s.ajuste = ajuste == "1" ? "1" : "0";
-    s.dono = std::make_shared<AgulhadasDidiPreco>(s.ajuste == "1");
-  }
+  const FonteDaLeitura* f = FonteDoSlot(painel, estudo);
+  if (f && f->feita) f->feita(s, ajuste, CV);
   // A custom study is known by its setting, which holds the whole study.
   if (!s.dono && (s.dono = FonteDoEstudoPers(ajuste))) s.ajuste = ajuste;
   s.fonte = s.dono ? s.dono.get() : painel < 3 ? FonteDoPainelAuxiliar(estudo) : FonteDoPainelPreco(estudo, CV);
