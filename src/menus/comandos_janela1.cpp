@@ -3,11 +3,8 @@
 #include "menus/comandos_telas.h"
 #include "menus/despacho_menus.h"
 #include "menus/liga_menus.h"
-#include "indicadores/tabela_estudos.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace qv {
 
@@ -20,19 +17,6 @@ void LigaComandosJanela1() {
     // The items name what the monitors just measured allow.
     if (legenda == kLegendaDetectar) DetectaMonitores(janela1->Servicos().monitores);
   });
-
-  // Studies of the auxiliary panes, each named by its item's caption.
-  auto estudo = [](std::string item) {
-    return [item](int Index) { JanGraf(1)->CarregaEstudo(LegendaSemAcesso(LegendaCanonica(item, Index))); };
-  };
-  LigaMenu("mnuOsc", estudo("mnuOsc"));
-  // The items outside the mnuOsc array, each once, as the table names them.
-  std::vector<std::string> itens;
-  for (const DescricaoEstudo& e : TabelaEstudos())
-    for (std::string_view menu : e.menus)
-      if (menu.find('(') == std::string_view::npos && std::find(itens.begin(), itens.end(), menu) == itens.end())
-        itens.emplace_back(menu);
-  for (const std::string& item : itens) LigaMenu(item, estudo(item));
 }
 
 }  // namespace qv

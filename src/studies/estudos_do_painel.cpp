@@ -33,7 +33,7 @@ struct PintorDoId {
 // The painter of each pane row; the MACD and the stochastic rows show
 // variants of one painter (the stochastic's pane tag follows the variant it
 // shows).
-constexpr PintorDoId kPintores[] = {
+constexpr PintorDoId kPintoresDoPainel[] = {
     {"IFR", PintaIFR},
     {"HistogramaMACD",
      [](ContextoPintura& c, double W, std::string_view t, int k) { PintaMACD(c, W, true, false, t, k); }},
@@ -52,7 +52,7 @@ constexpr PintorDoId kPintores[] = {
 };
 
 Pintor PintorDe(std::string_view id) {
-  for (const PintorDoId& p : kPintores)
+  for (const PintorDoId& p : kPintoresDoPainel)
     if (p.id == id) return p.pintor;
   return nullptr;
 }
