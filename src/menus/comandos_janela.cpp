@@ -5,6 +5,7 @@
 #include "chart/janela/ids_comandos_janela.h"
 #include "menus/comandos_est_pers.h"
 #include "menus/comandos_paginas.h"
+#include "menus/comandos_telas.h"
 #include "menus/comandos_listas.h"
 #include "menus/despacho_busca.h"
 #include "menus/despacho_ferramentas.h"
@@ -86,6 +87,8 @@ void RegistraComandosDaJanela(Registro& r) {
   });
   RegistraComando(r, std::string(kComandoLigaTimerAbre), [](int) { LigaTimerAbre(); });
   RegistraComando(r, std::string(kComandoJanelaMercadoOnLine), [&r](int Index) { mnuRankClick(Index, r); });
+  RegistraComando(r, std::string(kComandoDetectaMonitores),
+                  [](int) { DetectaMonitores(JanGraf(1)->Servicos().monitores); });
 }
 
 }  // namespace qv

@@ -54,7 +54,6 @@ void LigaMenus(Registro& r) {
 }
 
 void LigaComandosMenus(const Registro& servicos) {
-  LigaComandosJanela1();
   LigaComandosArquivo(servicos);
   LigaComandosTelas();
   LigaComandosManutencao();

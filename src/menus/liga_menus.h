@@ -25,9 +25,4 @@ void DesligaComandosMenus();
 // the chart-analysis items of the session.
 void PreparaMenus();
 
-// The handler of chart window 1 that reads the menus' captions: the
-// extended-desktop items (the window's other commands are the chart's own:
-// chart/janela/comandos_janela1.h).
-void LigaComandosJanela1();
-
 }  // namespace qv

@@ -25,6 +25,9 @@ inline constexpr std::string_view kComandoBotaoFerr = "BotaoFerr";
 // The end of the load of chart window 1 in window process 1: the opening
 // timer of the communications window starts.
 inline constexpr std::string_view kComandoLigaTimerAbre = "LigaTimerAbre";
+// The File menu's monitor items built again from the monitors chart window
+// 1 measures now.
+inline constexpr std::string_view kComandoDetectaMonitores = "DetectaMonitores";
 
 // Run by the drawing commands and the menus' items.
 
