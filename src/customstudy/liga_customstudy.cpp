@@ -1,5 +1,6 @@
 #include "customstudy/liga_customstudy.h"
 
+#include "customstudy/comandos_menu_est_pers.h"
 #include "customstudy/editor/estudos_comunidade_guardados.h"
 #include "customstudy/estudos_pers_janela.h"
 #include "customstudy/runner/etapas_programa.h"
@@ -18,6 +19,8 @@ void LigaCustomstudy(Registro& r) {
   // tells it of its loads and its close.
   LigaEstudosPersDoPainel(r, estudos);
   r.CriaExtensao<ParteJanela, ParteEstudosPers>(kParteEstudosPers, 0, estudos);
+  // The study items of the custom-study menus.
+  RegistraComandosEstPers(r);
   r.Requer<ServicoMenusEstPers>("customstudy");
   r.Requer<ProgramaDaBusca>("customstudy");
   // The access stores the community's studies through it.

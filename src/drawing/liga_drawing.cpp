@@ -3,6 +3,7 @@
 #include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/parte_janela.h"
 #include "drawing/camada_analise.h"
+#include "drawing/comandos_menu_desenhar.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/parte_desenhos.h"
@@ -18,6 +19,8 @@ void LigaDrawing(Registro& r) {
   r.CriaExtensao<ParteJanela, ParteDesenhos>("desenhos", 0, desenhos);
   // The automatic analysis' Fibonacci in a layer of the drawn objects of its own.
   r.Cria<FabricaCamadaAuto, FabricaCamadaDesenhos>();
+  // The Draw menu's items and the Maintenance menu's switches of the drawings.
+  RegistraComandosDesenhar(r);
   r.Requer<ServicoMenuDesenhar>("drawing");
 }
 

@@ -28,8 +28,6 @@ namespace {
 
 constexpr Cor kVermelho = 0x0000FF;  // 0x00BBGGRR
 
-Cor CorDoRegistro(long cor) { return static_cast<Cor>(cor) & 0xFFFFFF; }
-
 bool NaFaixa(double y) { return y >= 10 && y <= 110; }
 
 // Settings colour of a Fibonacci level: a palette name, or the default.

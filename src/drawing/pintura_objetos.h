@@ -6,6 +6,7 @@
 // skipped and reported once per paint.
 #include "drawing/lista_objetos.h"
 #include "drawing/pontos_preco.h"
+#include "platform/canvas.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ PosicaoPane PosicaoNoPainel(const ContextoPintura& c, float posBarra, double pre
 // shown (bars come and go as the history grows), its place inside the bar
 // from the stored position's fraction (LocalizaAncora).
 PosicaoPane PosicaoDoPonto(const ContextoPintura& c, const PontoObjeto& p, char marcaLog);
+
+// A record's stored colour as the canvas takes it (0x00BBGGRR).
+inline Cor CorDoRegistro(long cor) { return static_cast<Cor>(cor) & 0xFFFFFF; }
 
 // The chart a paint shows, as the anchor lookup and the pointer read it.
 PainelPreco PainelDaPintura(const ContextoPintura& c);

@@ -17,9 +17,8 @@ namespace qv {
 
 namespace {
 
-constexpr Cor kAzul = 0xFF0000, kVermelho = 0x0000FF;  // 0x00BBGGRR
-
-Cor CorDoRegistro(long cor) { return static_cast<Cor>(cor) & 0xFFFFFF; }
+// The Fibonacci levels' lines on an oscillator pane.
+constexpr Cor kAzulFibo = 0xFF0000, kVermelhoFibo = 0x0000FF;  // 0x00BBGGRR
 
 struct Painel {
   ContextoPintura& c;
@@ -79,9 +78,9 @@ void PintaFibo(Painel& p, const RegistroObjeto& r) {
   // Fixed levels and colours: the price pane's level settings do not apply.
   auto retracao = [&](double de, double ate, bool comZero, bool comCem) {
     if (comZero) nivel(de, ancora, 2);
-    nivel(de + 0.382 * (ate - de), kAzul, 1);
-    nivel(de + 0.5 * (ate - de), kVermelho, 1);
-    nivel(de + 0.618 * (ate - de), kAzul, 1);
+    nivel(de + 0.382 * (ate - de), kAzulFibo, 1);
+    nivel(de + 0.5 * (ate - de), kVermelhoFibo, 1);
+    nivel(de + 0.618 * (ate - de), kAzulFibo, 1);
     if (comCem) nivel(ate, ancora, 2);
   };
   retracao(yA, yB, true, true);

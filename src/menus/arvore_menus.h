@@ -8,15 +8,13 @@
 // separator. The caption given here is the item's canonical caption: the
 // handlers that choose their action by caption compare against it, never
 // against the text on the screen.
+#include "platform/itens_menu.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv {
-
-// Items that stand alone (mnuBBand) carry this index; items of an array
-// (mnuArquivo(0) to mnuArquivo(32)) carry their own.
-inline constexpr int kSemIndice = -1;
 
 // What choosing an item does.
 enum class ComandoItem {
@@ -70,8 +68,5 @@ const std::vector<Encaminhamento>& TabelaEncaminhamento();
 
 // The row of an item array or item, or null when it is not forwarded.
 const Encaminhamento* EncaminhamentoDe(std::string_view item);
-
-// The caption without access keys: "&" dropped, "&&" read as one "&".
-std::string LegendaSemAcesso(std::string_view legenda);
 
 }  // namespace qv

@@ -61,14 +61,6 @@ void mnuEstPers_Click(int Index) {
   }
 }
 
-// A study item hands its caption and check mark to chart window 1, which
-// runs the study (or switches it off when its mark says it is on).
-void mnuEstPersN_Click(int k, int Index) {
-  const std::string nome = ArrayEstudos(k);
-  if (!ExisteItem(nome, Index) || LegendaCanonica(nome, Index).empty()) return;
-  JanGraf(1)->EstPers_Click(LegendaCanonica(nome, Index), Marcado(nome, Index));
-}
-
 }  // namespace
 
 std::string MontaMenuEstPers(const Relogio& relogio) {
@@ -124,9 +116,6 @@ void MostraEstudosPersSePedido() {
   if (LegendaCanonica("mnuEstPers", 2) == kMostrar) ClicaMenu("mnuEstPers", 2);
 }
 
-void LigaComandosEstPers() {
-  LigaMenu("mnuEstPers", mnuEstPers_Click);
-  for (int k = 3; k <= 9; ++k) LigaMenu(ArrayEstudos(k), [k](int Index) { mnuEstPersN_Click(k, Index); });
-}
+void LigaComandosEstPers() { LigaMenu("mnuEstPers", mnuEstPers_Click); }
 
 }  // namespace qv

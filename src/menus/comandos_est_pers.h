@@ -23,7 +23,8 @@ std::string MenusEstPersInicio(const Relogio& relogio, int janela);
 // offered.
 void MostraEstudosPersSePedido();
 
-// Connects mnuEstPers and the study arrays mnuEstPers3 to mnuEstPers9.
+// Connects mnuEstPers (the study items of its sub-menus are the custom-study
+// folder's commands).
 void LigaComandosEstPers();
 
 // What a study saved or imported in the editor asks of the menus: the

@@ -1,13 +1,11 @@
 #pragma once
-// The study commands of the Estudos, strategy and settings menus: each item
-// runs its command on chart window 1 by its name and index, never by its
-// caption, and the items then show the check marks the chart's painters
-// read.
+// The check marks of the study items, which follow the state chart window
+// 1 holds for its painters (the study commands themselves are the studies
+// folder's).
 namespace qv {
 
 struct MenusPintura;
 
-void LigaComandosEstudos();
 // The Estudos menu shows chart window 1's marks whenever it opens; once,
 // when the container is built.
 void PreparaMenuEstudos();

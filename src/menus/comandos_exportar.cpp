@@ -53,7 +53,8 @@ constexpr int kItemImprimir = 28;       // File menu: "&Imprimir", print mark
 constexpr int kItemAreaTransf = 3;      // Exportar: clipboard mark
 constexpr int kItemWeb = 4;             // Exportar: hidden web item's mark
 
-void Informa(Dialogos& d, const std::string& texto, const std::string& titulo, IconeMsg icone = IconeMsg::Informacao) {
+void InformaEm(Dialogos& d, const std::string& texto, const std::string& titulo,
+               IconeMsg icone = IconeMsg::Informacao) {
   d.Mensagem(texto, titulo, BotoesMsg::Ok, icone);
 }
 
@@ -245,7 +246,7 @@ void ExecutaCaptura(frmGraphic1& j) {
     entrega = {"Não foi possível concluir a exportação do gráfico.", "Erro", IconeMsg::Critico};
   }
   Restaura(*c);
-  if (!entrega.texto.empty()) Informa(j.Servicos().dialogos, entrega.texto, entrega.titulo, entrega.icone);
+  if (!entrega.texto.empty()) InformaEm(j.Servicos().dialogos, entrega.texto, entrega.titulo, entrega.icone);
 }
 
 void mnuExportar_Click(frmGraphic1& j) {
@@ -267,8 +268,8 @@ void mnuImprimir_Click(frmGraphic1& j) {
 void mnuWord_Click(frmGraphic1& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
-  Informa(j.Servicos().dialogos, "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.",
-          "Informação");
+  InformaEm(j.Servicos().dialogos, "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.",
+            "Informação");
   c.rtf = true;
   Prepara(c);
 }
@@ -299,7 +300,7 @@ void mnuExport_Click(frmGraphic1& j, int Index) {
 void mnuExportarXLS_Click(frmGraphic1& j) {
   const SerieBarras& serie = j.Serie();
   if (serie.n() < 1) {
-    Informa(j.Servicos().dialogos, "Não há cotações carregadas para exportar.", "Exportar Cotações");
+    InformaEm(j.Servicos().dialogos, "Não há cotações carregadas para exportar.", "Exportar Cotações");
     return;
   }
   const std::optional<std::string> resposta = j.Servicos().dialogos.Entrada(
@@ -307,16 +308,16 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
       "Exportar Cotações", serie.Data(1));
   const std::optional<int32_t> inicio = resposta ? DiaInicialDigitado(*resposta) : std::nullopt;
   if (!inicio) {
-    Informa(j.Servicos().dialogos, "Valor inválido.\r\nApenas números inteiros devem ser utilizados.", "Valor inválido",
-            IconeMsg::Critico);
+    InformaEm(j.Servicos().dialogos, "Valor inválido.\r\nApenas números inteiros devem ser utilizados.",
+              "Valor inválido", IconeMsg::Critico);
     return;
   }
   const int barras = BarrasDesde(serie, *inicio);
   if (barras > kMaxBarrasPlanilha) {
-    Informa(j.Servicos().dialogos,
-            "A partir desta data há " + std::to_string(barras) + " barras, e uma planilha comporta no máximo " +
-                std::to_string(kMaxBarrasPlanilha) + ".\r\nEscolha uma data mais recente.",
-            "Exportar Cotações", IconeMsg::Exclamacao);
+    InformaEm(j.Servicos().dialogos,
+              "A partir desta data há " + std::to_string(barras) + " barras, e uma planilha comporta no máximo " +
+                  std::to_string(kMaxBarrasPlanilha) + ".\r\nEscolha uma data mais recente.",
+              "Exportar Cotações", IconeMsg::Exclamacao);
     return;
   }
   const std::string pasta = CaminhoPrograma("Arquivos\\Planilhas");
@@ -335,8 +336,8 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
     erro = GravaFolhaCotacoes(MontaFolhaCotacoes(serie, t, *inicio), arquivo);
   }
   if (erro != 0) {
-    Informa(j.Servicos().dialogos, "Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações",
-            IconeMsg::Critico);
+    InformaEm(j.Servicos().dialogos, "Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações",
+              IconeMsg::Critico);
     return;
   }
   ExecutaShell(arquivo, "Open", "0", 1);

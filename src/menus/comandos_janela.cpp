@@ -4,6 +4,8 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "menus/comandos_est_pers.h"
+#include "menus/comandos_paginas.h"
+#include "menus/comandos_telas.h"
 #include "menus/comandos_listas.h"
 #include "menus/despacho_busca.h"
 #include "menus/despacho_ferramentas.h"
@@ -84,6 +86,9 @@ void RegistraComandosDaJanela(Registro& r) {
     if (frmGraphic1* j = JanGrafSeExiste(slot)) ClicaBotaoFerr(*j, chave);
   });
   RegistraComando(r, std::string(kComandoLigaTimerAbre), [](int) { LigaTimerAbre(); });
+  RegistraComando(r, std::string(kComandoJanelaMercadoOnLine), [&r](int Index) { mnuRankClick(Index, r); });
+  RegistraComando(r, std::string(kComandoDetectaMonitores),
+                  [](int) { DetectaMonitores(JanGraf(1)->Servicos().monitores); });
 }
 
 }  // namespace qv

@@ -3,10 +3,10 @@
 #include "chart/carga/cache_cot.h"
 #include "chart/carga/chaves_grafico.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
 #include "common/chaves_config.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
-#include "menus/janelas_estilos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -98,18 +98,14 @@ void mnuDias_Click() {
   Janela1()->AplicaDias(texto);
 }
 
-void mnuCoresMFN_Click(JanelasEstilos* estilos, int Index) {
-  frmGraphic1* j = Janela1();
-  j->DesligaCursor();
+void mnuCoresMFN_Click(const Registro& servicos, int Index) {
+  Janela1()->DesligaCursor();
   switch (Index) {
     case 0:  // the moving averages' colours and widths
+      ExecutaRegistrado(servicos, kComandoCoresMedias);
+      break;
     case 1:  // the Fibonacci colours and settings
-      if (!estilos)
-        RecursoIndisponivel();
-      else if (Index == 0)
-        estilos->CoresMedias(j, j);
-      else
-        estilos->CoresFibo(j, j);
+      ExecutaRegistrado(servicos, kComandoCoresFibo);
       break;
     case 3:
       TrocaOpcaoDoItem("mnuCoresMFN", 3);
@@ -162,7 +158,7 @@ bool ArquivoDeCacheDeGrafico(std::string_view nome) {
   return true;
 }
 
-void LigaComandosPreferencias(JanelasEstilos* estilos) {
+void LigaComandosPreferencias(const Registro& servicos) {
   LigaJanela1("mnuAtFech_Click", [](int) { TrocaOpcaoDoItem("mnuAtFech"); });
   LigaJanela1("mnuComprVend_Click", [](int) { mnuComprVend_Click(); });
   LigaJanela1("mnuCorNews_Click", mnuCorNews_Click);
@@ -183,7 +179,7 @@ void LigaComandosPreferencias(JanelasEstilos* estilos) {
     Repinta();
   });
   LigaJanela1("mnuFundoLO_Click", [](int) { TrocaOpcaoDoItem("mnuFundoLO"); });
-  LigaJanela1("mnuCoresMFN_Click", [estilos](int Index) { mnuCoresMFN_Click(estilos, Index); });
+  LigaJanela1("mnuCoresMFN_Click", [&servicos](int Index) { mnuCoresMFN_Click(servicos, Index); });
   LigaJanela1("mnuRecarregGraf_Click", [](int) { mnuRecarregGraf_Click(); });
   // Kept for the key that names it; it has nothing left to do.
   LigaJanela1("mnuCotAgain_Click", [](int) {});

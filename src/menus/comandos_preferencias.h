@@ -4,15 +4,16 @@
 // windows and the reload of every chart. Each stores its choice and makes
 // chart window 1 follow at once.
 #include "chart/visao/controles_janela.h"  // CoresDaBarraDeNoticias
+#include "platform/registro.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace qv {
 
-class JanelasEstilos;
-// `estilos`: the line-style dialogs, when a folder built them.
-void LigaComandosPreferencias(JanelasEstilos* estilos);
+// `servicos`: where the line-style dialogs' commands are found.
+void LigaComandosPreferencias(const Registro& servicos);
 
 // The default number of bars typed by the user as a 16-bit whole number (a
 // fraction rounded as the forms run time rounds, half to even); no value

@@ -129,7 +129,7 @@ void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone) {
 }
 
 void RecursoIndisponivel() {
-  CaixasDosMenus().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+  AvisaIndisponivel(CaixasDosMenus());
 }
 
 bool ExisteItem(std::string_view nome, int indice) { return Acao(nome, indice) != nullptr; }

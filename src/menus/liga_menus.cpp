@@ -18,7 +18,6 @@
 #include "menus/frm_abrindo.h"
 #include "menus/frm_botao1.h"
 #include "menus/frm_menus.h"
-#include "menus/janelas_estilos.h"
 #include "menus/menus_janela.h"
 #include "menus/painel_ordens_menus.h"
 #include "app/janelas_grafico.h"
@@ -55,17 +54,14 @@ void LigaMenus(Registro& r) {
 }
 
 void LigaComandosMenus(const Registro& servicos) {
-  LigaComandosJanela1();
   LigaComandosArquivo(servicos);
   LigaComandosTelas();
   LigaComandosManutencao();
   LigaComandosPaginas(servicos);
-  LigaComandosEstudos();
-  LigaComandosDesenhar(servicos.Procura<JanelasEstilos>(), &servicos);
   LigaComandosEstPers();
   LigaComandosListas();
   LigaComandosExportar();
-  LigaComandosPreferencias(servicos.Procura<JanelasEstilos>());
+  LigaComandosPreferencias(servicos);
   LigaComandosWeb(servicos);
   // What the folders registered, by its id, over the container's own.
   LigaComandosRegistrados(servicos);

@@ -25,9 +25,4 @@ void DesligaComandosMenus();
 // the chart-analysis items of the session.
 void PreparaMenus();
 
-// The handlers of chart window 1 that read the menus' captions: the
-// extended-desktop items and the pane studies named by their items (the
-// window's other commands are the chart's own: chart/janela/comandos_janela1.h).
-void LigaComandosJanela1();
-
 }  // namespace qv

@@ -1,19 +1,13 @@
 #pragma once
 // The Draw menu a3 ("&Desenhar") of the menu container and its Fibonacci
-// submenu: the drawing tools, the line options, the object editor and the
-// delete commands, acting on chart window 1 of the process; with the two
-// Maintenance switches of the drawings ("Mostrar valores do &Fibonacci",
-// "P&rolongar Linhas Infinitas - Ativo somente para a direita").
+// submenu, whose commands are the drawing folder's
+// (drawing/comandos_menu_desenhar.h): their marks, and the menu as the
+// chart's right-button pop-up.
 #include "drawing/servico_menu_desenhar.h"
 #include "platform/registro.h"
 
 namespace qv {
 
-// Connects the Draw and Fibonacci items.
-class JanelasEstilos;
-// `estilos`: the line-style dialogs (the Fibonacci sub-menu's last item).
-// `servicos`: where the market windows' command is found (null: none).
-void LigaComandosDesenhar(JanelasEstilos* estilos, const Registro* servicos = nullptr);
 // Reads the stored options into the items' marks, which follow the
 // process's marks whenever the menus open; once, when the container is built.
 void PreparaMenuDesenhar();

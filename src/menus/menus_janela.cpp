@@ -130,4 +130,8 @@ void ItensDoContainer::DefineTag(std::string_view item, int indice, std::string_
   qv::DefineTag(item, indice, tag);
 }
 
+std::string ItensDoContainer::Legenda(std::string_view item, int indice) const {
+  return LegendaCanonica(item, indice);
+}
+
 }  // namespace qv

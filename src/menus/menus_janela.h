@@ -31,6 +31,7 @@ class ItensDoContainer : public ItensMenu {
   void DefineMarcado(std::string_view item, int indice, bool marcado) override;
   std::string Tag(std::string_view item, int indice) const override;
   void DefineTag(std::string_view item, int indice, std::string_view tag) override;
+  std::string Legenda(std::string_view item, int indice) const override;
 };
 
 }  // namespace qv

@@ -39,6 +39,11 @@ class Dialogos {
                                    std::string_view pasta, std::string_view nomeSugerido) = 0;
 };
 
+// Tells the user kRecursoIndisponivel.
+inline void AvisaIndisponivel(Dialogos& d) {
+  d.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+}
+
 // The answers a button set offers, in the order botaoPadrao counts them.
 std::vector<RespostaMsg> RespostasDoConjunto(BotoesMsg botoes);
 // The answer of a box closed without choosing a button, also what scripted

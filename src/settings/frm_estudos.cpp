@@ -30,7 +30,7 @@ class OpcoesDoInicio : public OpcoesAnaliseAutomatica {
   QWidget* dono_;
 };
 
-void Cor(QWidget* w, QColor c) {
+void PintaTexto(QWidget* w, QColor c) {
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, c);
   p.setColor(QPalette::ButtonText, c);
@@ -73,15 +73,15 @@ frmEstudos::frmEstudos(Dialogos& dialogos, QWidget* dono)
     optEst_[k]->setFont(f);
     g->addWidget(optEst_[k], k, 0);
   }
-  Cor(optEst_[0], QColor(0, 128, 0));
-  Cor(optEst_[1], QColor(255, 0, 0));
+  PintaTexto(optEst_[0], QColor(0, 128, 0));
+  PintaTexto(optEst_[1], QColor(255, 0, 0));
   optEst_[1]->setChecked(true);
   auto* label2 = new QLabel("Parâmetros:", this);
   label2->setObjectName("Label2");
   lblParam_ = new QLabel(this);
   lblParam_->setObjectName("lblParam");
-  Cor(label2, QColor(0, 0, 255));
-  Cor(lblParam_, QColor(0, 0, 255));
+  PintaTexto(label2, QColor(0, 0, 255));
+  PintaTexto(lblParam_, QColor(0, 0, 255));
   g->addWidget(label2, 0, 1);
   g->addWidget(lblParam_, 1, 1);
   auto* cmdSalvar = new QPushButton("&Salvar", this);

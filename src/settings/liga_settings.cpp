@@ -1,6 +1,8 @@
 #include "settings/liga_settings.h"
 
-#include "menus/janelas_estilos.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
+#include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
 #include "platform/registro.h"
 #include "settings/frm_cor_fibo.h"
@@ -16,18 +18,21 @@ namespace qv {
 
 namespace {
 
-// One window of each kind: asked again while it is open, it comes forward
-// as it is.
-class JanelasEstilosQt : public JanelasEstilos {
+// The line-style dialogs, one window of each kind over chart window 1:
+// asked again while it is open, it comes forward as it is.
+class JanelasEstilos {
  public:
-  explicit JanelasEstilosQt(Dialogos& dialogos) : dialogos_(dialogos) {}
-  void CoresMedias(QWidget* dono, ComandosGrafico* grafico) override { Mostra(medias_, dono, grafico); }
-  void CoresFibo(QWidget* dono, ComandosGrafico* grafico) override { Mostra(fibo_, dono, grafico); }
+  explicit JanelasEstilos(Dialogos& dialogos) : dialogos_(dialogos) {}
+  void CoresMedias() { Mostra(medias_); }
+  void CoresFibo() { Mostra(fibo_); }
 
  private:
   template <class F>
-  void Mostra(QPointer<F>& janela, QWidget* dono, ComandosGrafico* grafico) {
-    if (!janela) janela = new F(dialogos_, grafico, dono);
+  void Mostra(QPointer<F>& janela) {
+    frmGraphic1* j = JanGraf(1);
+    if (!j) return;
+    // Owned by the window, which a save repaints.
+    if (!janela) janela = new F(dialogos_, j, j);
     janela->show();
     janela->raise();
     janela->activateWindow();
@@ -41,7 +46,9 @@ class JanelasEstilosQt : public JanelasEstilos {
 }  // namespace
 
 void LigaSettings(Registro& r) {
-  r.Cria<JanelasEstilos, JanelasEstilosQt>(r.Servico<Dialogos>());
+  auto& estilos = r.Guarda<JanelasEstilos>(r.Servico<Dialogos>());
+  RegistraComando(r, std::string(kComandoCoresMedias), [&estilos](int) { estilos.CoresMedias(); });
+  RegistraComando(r, std::string(kComandoCoresFibo), [&estilos](int) { estilos.CoresFibo(); });
   // Chart window 1's exit shows it while the windows save their layouts.
   r.CriaExtensao<TelaFechamento, TelaFechamentoFZQ>(kTelaFechamento, 0);
   r.CriaExtensao<PollerDaJanela1, PollerClassicoDaJanela1>(kPollerClassico, 0, r.Servico<Relogio>());

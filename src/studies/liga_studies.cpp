@@ -3,6 +3,7 @@
 #include "studies/auto_fibo.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/carrega_estudo.h"
+#include "studies/comandos_estudos.h"
 #include "studies/estudos_do_painel.h"
 #include "studies/estudos_janela.h"
 #include "studies/menu_estudos.h"
@@ -23,6 +24,8 @@ void LigaStudies(Registro& r) {
   LigaEstudosDoPainel(r);
   // The composite signal studies and the gaps, with their step of the road.
   LigaPassoCompostos(r);
+  // The study items of the menus, the keys and the toolbar.
+  RegistraComandosEstudos(r);
   r.Requer<DialogoPainelAlvo>("studies");
   r.Requer<RecursosEstudos>("studies");
   r.Requer<FabricaCamadaAuto>("studies");

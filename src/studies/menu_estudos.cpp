@@ -18,9 +18,6 @@ namespace qv {
 
 namespace {
 
-
-void Indisponivel(Dialogos& d) { d.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); }
-
 // A remembered whole number, or the default when it does not read as one
 // the studies can keep.
 int Lembrado(const std::string& chave, int padrao) {
@@ -34,15 +31,15 @@ bool Linha(std::string_view legenda) { return legenda == "-" || legenda.find("Ca
 
 }  // namespace
 
-void RecursosEstudosPendentes::Mostra(std::string& /*ConfigAnal: left empty*/) { Indisponivel(dialogos_); }
-void RecursosEstudosPendentes::EscolherEstudos() { Indisponivel(dialogos_); }
-void RecursosEstudosPendentes::AplicarEstrategia() { Indisponivel(dialogos_); }
-void RecursosEstudosPendentes::EstrategiaConjunto() { Indisponivel(dialogos_); }
-void RecursosEstudosPendentes::AjudaRobos() { Indisponivel(dialogos_); }
-void RecursosEstudosPendentes::RobosProntos() { Indisponivel(dialogos_); }
-void RecursosEstudosPendentes::AlarmeMM() { Indisponivel(dialogos_); }
+void RecursosEstudosPendentes::Mostra(std::string& /*ConfigAnal: left empty*/) { AvisaIndisponivel(dialogos_); }
+void RecursosEstudosPendentes::EscolherEstudos() { AvisaIndisponivel(dialogos_); }
+void RecursosEstudosPendentes::AplicarEstrategia() { AvisaIndisponivel(dialogos_); }
+void RecursosEstudosPendentes::EstrategiaConjunto() { AvisaIndisponivel(dialogos_); }
+void RecursosEstudosPendentes::AjudaRobos() { AvisaIndisponivel(dialogos_); }
+void RecursosEstudosPendentes::RobosProntos() { AvisaIndisponivel(dialogos_); }
+void RecursosEstudosPendentes::AlarmeMM() { AvisaIndisponivel(dialogos_); }
 std::optional<EstudoPersCarregado> RecursosEstudosPendentes::Generico(JanelaEstudos&, const std::string&, int, bool) {
-  Indisponivel(dialogos_);
+  AvisaIndisponivel(dialogos_);
   return std::nullopt;
 }
 

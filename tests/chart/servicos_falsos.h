@@ -89,6 +89,7 @@ class ItensMinimos : public ItensMenu {
   void DefineMarcado(std::string_view, int, bool) override {}
   std::string Tag(std::string_view, int) const override { return {}; }
   void DefineTag(std::string_view, int, std::string_view) override {}
+  std::string Legenda(std::string_view, int) const override { return {}; }
 };
 class LayoutMinimo : public ServicoLayout {
  public:

@@ -274,7 +274,14 @@ TEST_F(RaizPrograma, EveryCommandAChartWindowRunsIsRegistered) {
        {kComandoFiltraSugestoes, kComandoPadraoFibos, kComandoTeclaBuscaEstudos, kComandoMontaMenuListas,
         kComandoBotaoFerr, kComandoLigaTimerAbre, kComandoMostraNoticias, kComandoAbreIndice, kComandoMostraAnuncio,
         kComandoReabreAuxiliares, kComandoGravaPosicoesAuxiliares, kComandoLocalizadorAtivos,
-        kComandoUltimasCotacoes, kComandoJanelaNoticias})
+        kComandoUltimasCotacoes, kComandoJanelaNoticias, kComandoJanelaMercadoOnLine, kComandoCoresMedias,
+        kComandoCoresFibo, kComandoDetectaMonitores})
+    EXPECT_NE(ComandoDe(raiz_->Servicos(), id), nullptr) << id;
+  // The items whose commands the folders below the menus own: the studies,
+  // the drawings, the custom studies and the chart window itself.
+  for (std::string_view id : {"mnuBBand_Click", "mnuEstudos", "mnuCDMI", "mnuPergEst", "mnuOsc", "mnuDesenhar_Click",
+                              "mnuTracarFibo", "mnuProlongDir", "mnuEstPers3", "mnuEstPers9", "mnuConfigJan_Click",
+                              "mnuGrafEstend_Click"})
     EXPECT_NE(ComandoDe(raiz_->Servicos(), id), nullptr) << id;
 }
 

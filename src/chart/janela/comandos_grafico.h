@@ -137,4 +137,9 @@ class ComandosGrafico {
   virtual void MarcarRetas() = 0;
 };
 
+// The chart window of slot i (1 to 10) by its commands, for the folders
+// that hold no window of their own and see no Qt type; null while the slot
+// is empty.
+ComandosGrafico* GraficoDoSlot(int i);
+
 }  // namespace qv

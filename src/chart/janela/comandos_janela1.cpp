@@ -1,7 +1,12 @@
 #include "chart/janela/comandos_janela1.h"
 
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
+#include "chart/janela/mosaico_janelas.h"
 #include "platform/comando_registrado.h"
+#include "platform/itens_menu.h"
+
+#include <string>
 
 namespace qv {
 
@@ -11,6 +16,13 @@ void RegistraComandosJanela1(Registro& r) {
   RegistraComando(r, "mnuRemoverLG_Click", [](int) { JanGraf(1)->mnuRemoverLG_Click(); });
   RegistraComando(r, "mnuBarra1_Click", [](int) { JanGraf(1)->mnuBarra1_Click(); });
   RegistraComando(r, "mnuBarra2_Click", [](int) { JanGraf(1)->mnuBarra2_Click(); });
+  // The extended-desktop items name their monitor in their caption.
+  RegistraComando(r, "mnuGrafEstend_Click", [&r](int Index) {
+    const std::string legenda = r.Servico<ItensMenu>().Legenda("mnuGrafEstend", Index);
+    JanGraf(1)->mnuGrafEstend_Click(Index, legenda);
+    // The items name what the monitors just measured allow.
+    if (legenda == kLegendaDetectar) ExecutaComando(r, kComandoDetectaMonitores);
+  });
   // The window icon's menu translates into the header buttons.
   RegistraComando(r, "mnuIco", [](int Index) {
     switch (Index) {

@@ -1,6 +1,7 @@
 #pragma once
-// The commands a chart window runs that a folder above it brings, by the id
-// the folder registers them under (platform/comando_registrado.h). A
+// The commands a chart window, or a command of it that a folder just above
+// the chart registers (a drawing's), runs that a folder higher up brings, by
+// the id the folder registers them under (platform/comando_registrado.h). A
 // program without that folder has nothing to run there: the window goes
 // on, and the menus' own items answer that the feature is not there yet.
 #include <string_view>
@@ -24,6 +25,22 @@ inline constexpr std::string_view kComandoBotaoFerr = "BotaoFerr";
 // The end of the load of chart window 1 in window process 1: the opening
 // timer of the communications window starts.
 inline constexpr std::string_view kComandoLigaTimerAbre = "LigaTimerAbre";
+// The File menu's monitor items built again from the monitors chart window
+// 1 measures now.
+inline constexpr std::string_view kComandoDetectaMonitores = "DetectaMonitores";
+
+// Run by the drawing commands and the menus' items.
+
+// The Draw menu's market items: Index 0 the broker ranking, 1 times and
+// trades, 2 the full order book, of chart window 1's symbol; off-line the
+// user is told the feature needs the service.
+inline constexpr std::string_view kComandoJanelaMercadoOnLine = "JanelaMercadoOnLine";
+
+// The line-style dialogs of chart window 1, each shown modeless over it and
+// repainting it after a save: the moving averages' colours and widths, the
+// Fibonacci levels' colours and settings.
+inline constexpr std::string_view kComandoCoresMedias = "CoresMedias";
+inline constexpr std::string_view kComandoCoresFibo = "CoresFibo";
 
 // The market windows a chart window opens or looks after.
 

@@ -1,0 +1,102 @@
+#include "drawing/comandos_menu_desenhar.h"
+
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/ids_comandos_janela.h"
+#include "common/sessao.h"
+#include "drawing/comandos_janela_desenho.h"
+#include "drawing/ferramenta_ativa.h"
+#include "drawing/marcas_desenho.h"
+#include "platform/comando_registrado.h"
+#include "platform/dialogos.h"
+#include "platform/itens_menu.h"
+
+namespace qv {
+
+namespace {
+
+// Runs a drawing command on chart window 1 over its lists as stored now.
+template <typename Comando>
+void NaJanela1(Comando comando) {
+  if (auto* g = JanGraf(1)) ComandoNaJanela(*g, comando);
+}
+
+// The tool state of this process's chart window (its window number).
+FerramentaAtiva& FerramentaDoProcesso() { return FerramentasDaJanela(SessaoAtual().NumJanela); }
+
+// The marks an item of the Draw menu shows.
+bool* MarcaDesenhar(int i) {
+  FerramentaAtiva& f = FerramentaDoProcesso();
+  switch (i) {
+    case 0: return &MarcasDoProcesso().mnuResumo;
+    case 6: return &f.texto;
+    case 7: return &f.linhaTendencia;
+    case 8: return &f.linhaHorizontal;
+    case 12: return &f.linhasMagneticas;
+    case 13: return &f.linhasInfinitas;
+    case 14: return &f.linhasInfinitasOsc;
+    case 15: return &f.moverObjetosInteiros;
+  }
+  return nullptr;
+}
+
+bool* MarcaFibo(int k) {
+  FerramentaAtiva& f = FerramentaDoProcesso();
+  switch (k) {
+    case 0: return &f.tracarFibo;
+    case 2: return &f.espelhoCima;
+    case 3: return &f.espelhoBaixo;
+    case 11: return &MarcasDoProcesso().percentuaisExtras;
+  }
+  return nullptr;
+}
+
+// Told in the boxes of chart window 1, as the menus tell theirs.
+void Indisponivel() {
+  if (auto* j = JanGrafSeExiste(1)) AvisaIndisponivel(j->Servicos().dialogos);
+}
+
+}  // namespace
+
+void MostraMarcasDesenhar(ItensMenu& itens) {
+  itens.DefineMarcado("mnuMVFibo", kSemIndice, MarcasDoProcesso().mnuMVFibo);
+  itens.DefineMarcado("mnuProlongDir", kSemIndice, MarcasDoProcesso().mnuProlongDir);
+  for (int i = 0; i < 19; ++i)
+    if (bool* m = MarcaDesenhar(i)) itens.DefineMarcado("mnuDesenhar", i, *m);
+  for (int k = 0; k < 14; ++k)
+    if (bool* m = MarcaFibo(k)) itens.DefineMarcado("mnuTracarFibo", k, *m);
+}
+
+void RegistraComandosDesenhar(Registro& r) {
+  RegistraComando(r, "mnuDesenhar_Click", [&r](int i) {
+    // The broker ranking, times and trades and the full book; the background
+    // colours are not in the program yet.
+    if (i >= 1 && i <= 3 && ExecutaComando(r, kComandoJanelaMercadoOnLine, i - 1)) return;
+    if (i >= 1 && i <= 4) return Indisponivel();
+    NaJanela1([i](JanelaDesenho& j) { mnuDesenhar_Click(j, i); });
+    MostraMarcasDesenhar(r.Servico<ItensMenu>());
+  });
+  RegistraComando(r, "mnuTracarFibo", [&r](int k) {
+    if (k == 13) {  // the Fibonacci colour dialog, as the colour settings' item 1 opens it
+      ComandoRegistrado* cores = ComandoDe(r, kComandoCoresFibo);
+      if (!cores) return Indisponivel();
+      if (auto* j = JanGraf(1)) {
+        j->DesligaCursor();
+        cores->Executa(kSemIndice, {});
+      }
+      return;
+    }
+    NaJanela1([k](JanelaDesenho& j) { mnuTracarFibo_Click(j, k); });
+    MostraMarcasDesenhar(r.Servico<ItensMenu>());
+  });
+  // The Maintenance menu's switches of the drawings repaint chart window 1.
+  RegistraComando(r, "mnuMVFibo", [&r](int) {
+    NaJanela1([](JanelaDesenho& j) { mnuMVFibo_Click(j); });
+    MostraMarcasDesenhar(r.Servico<ItensMenu>());
+  });
+  RegistraComando(r, "mnuProlongDir", [&r](int) {
+    NaJanela1([](JanelaDesenho& j) { mnuProlongDir_Click(j); });
+    MostraMarcasDesenhar(r.Servico<ItensMenu>());
+  });
+}
+
+}  // namespace qv
