@@ -375,6 +375,10 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   std::string SimboloMostrado() const;
   // Tells every part of the window of one of its events.
   void AvisaPartes(void (ParteJanela::*evento)(JanelaDaParte&) const);
+  // After a live quote or a live update: the parts hear of a bar added and
+  // of a newest bar that differs from the one they last heard of (each
+  // load's newest bar is where they start).
+  void AvisaPartesAoVivo();
   // Keeps the window's frame inside the work area of its screen.
   void AjustaNaTela();
 
@@ -408,6 +412,9 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   ServicoDownloadJanela& download_;
   ServicoConsultaJanela& consulta_;
   PartesJanela partes_;  // what the folders above the chart add to the window
+  // The newest bar as the parts last heard of it (bar count, values).
+  int nAvisado_ = 0;
+  Barra barraAvisada_;
   bool segundaEtapaFeita_ = false;
   bool cabecalhoTravado_ = false;  // a strategy run holds the header's controls
   CoordenacaoJanela* coordenacao_ = nullptr;  // support timer, second stage, unload
