@@ -27,6 +27,7 @@
 #include "studies/niveis_guardados.h"
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
+#include "strategy/definicao_janela.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ struct GraficoComMACD {
     t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
     t.j.parametros.Atenue = c.atenue;
-    DefinicaoEstrategia& d = t.j.definicao;
+    DefinicaoEstrategia& d = DefinicaoDe(t.j);
     d.Atenue = c.atenue;
     d.Strat = true;
     d.CV = c.CV;
@@ -222,7 +223,7 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     p.capital = 10000;
     p.txtAplica = "10000";
     p.acumula = c.acumula;
-    const EntradaBacktest entrada = EntradaDoGrafico(j.definicao, j, p);
+    const EntradaBacktest entrada = EntradaDoGrafico(DefinicaoDe(j), j, p);
     const BarrasDoGrafico barras = BarrasDoGraficoDe(j.grafico.serie);
     const ResultadoBacktest relatorio = Estrategia(entrada, passe->sinais, barras.barras);
     if (relatorio.NumEntradas <= (c.passeio ? 0 : 3)) {
@@ -231,7 +232,7 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     }
 
     // The run's job over what the runs read of the same chart.
-    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(j.definicao, j, "10000", 1, c.acumula, {c.estudo});
+    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(DefinicaoDe(j), j, "10000", 1, c.acumula, {c.estudo});
     ASSERT_TRUE(le.estrategia) << le.erro;
     const EstrategiaCorrida& e = *le.estrategia;
     ASSERT_EQ(e.estudos.size(), 1u);
@@ -280,9 +281,9 @@ TEST(CorridaGrafico, SuperMMSDiarioSoOperaNoPeriodoDiario) {
   p.capital = 10000;
   p.txtAplica = "10000";
   const ResultadoBacktest relatorio =
-      Estrategia(EntradaDoGrafico(j.definicao, j, p), passe->sinais, BarrasDoGraficoDe(j.grafico.serie).barras);
+      Estrategia(EntradaDoGrafico(DefinicaoDe(j), j, p), passe->sinais, BarrasDoGraficoDe(j.grafico.serie).barras);
   ASSERT_GT(relatorio.NumEntradas, 3);
-  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(j.definicao, j, "10000", 1, 0, {c.estudo});
+  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(DefinicaoDe(j), j, "10000", 1, 0, {c.estudo});
   ASSERT_TRUE(le.estrategia) << le.erro;
   // A list line may open a symbol on another period: neither does its job.
   for (const char* periodo : {"Diário", "Semanal", "Intraday"}) {
@@ -329,7 +330,7 @@ TEST(CorridaGrafico, EstudoSemFonteRecusaACorrida) {
   g.Pinta();
   // The same chart with its first pane's study unknown to the runs.
   g.t.j.controles.tagP2[0] = "OBV";
-  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(g.t.j.definicao, g.t.j, "10000", 1, 0, {"OBV"});
+  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(DefinicaoDe(g.t.j), g.t.j, "10000", 1, 0, {"OBV"});
   EXPECT_FALSE(le.estrategia);
   EXPECT_EQ(le.erro, "O estudo OBV ainda não pode ser usado em procuras e calibrações.");
 }

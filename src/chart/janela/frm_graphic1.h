@@ -11,6 +11,7 @@
 #include "chart/janela/comandos_grafico.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/janela/coordenacao_janela_qt.h"
+#include "chart/janela/estrategia_da_janela.h"
 #include "chart/carga/estado_grafico.h"
 #include "chart/legendas/executa_formula.h"
 #include "chart/janela/ferramentas_grafico.h"
@@ -450,10 +451,11 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   AoVivoDaJanela aoVivo_{*this};
   LblIntDaJanela servicosLblInt_{*this};
   EstudosNaJanela estudosJanela_{*this};
-  // The commands of study selection and of the live links, which the
-  // program's start saw registered.
+  // The commands of study selection and of the live links, and the
+  // strategy record's keeper, which the program's start saw registered.
   ServicoEstudosJanela& estudos_ = servicos_.extensoes.Servico<ServicoEstudosJanela>();
   ServicoLigacoesJanela& ligacoes_ = servicos_.extensoes.Servico<ServicoLigacoesJanela>();
+  const EstrategiaDaJanela& estrategia_ = servicos_.extensoes.Servico<EstrategiaDaJanela>();
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
   std::unique_ptr<FitaNoticiasJanela> fita_;  // the tape and the news bar, when the live links built them

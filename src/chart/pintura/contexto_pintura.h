@@ -13,7 +13,6 @@
 // the condition the frame tests before each. Where a step's own file is not
 // in the tree yet, a stand-in in passos_pendentes_*.cpp does nothing; that
 // file goes when the step lands.
-#include "chart/pintura/definicao_estrategia.h"
 #include "chart/carga/sinais_janela.h"
 #include "chart/escala/escala_preco.h"
 #include "chart/carga/estado_grafico.h"
@@ -192,9 +191,6 @@ struct JanelaPintura {
   ControlesPintura controles;
   MenusPintura menus;
   ValoresEstrategia estrategia;  // Strat, Sintonia, ListaSinais, alarm options...
-  // The strategy definition as the strategy window last applied it (the
-  // fields above and the registration's masks are its readers' copies).
-  DefinicaoEstrategia definicao;
   ParametrosEstrategia parametros;
   EstadoSinaisPintura sinais;
   ResultadosEstudos resultados;

@@ -17,7 +17,7 @@
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/aplicacao_estrategia.h"
-#include "chart/janela/definicao_janela.h"
+#include "strategy/definicao_janela.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "strategy/corridas/clique_lista.h"
 #include "platform/caminhos.h"
@@ -1056,7 +1056,7 @@ void frmEstrategia1::Sincroniza() {
 }
 
 void frmEstrategia1::AbreConfigRobo() {
-  DefinicaoEstrategia& d = grafico_.Pintura().definicao;
+  DefinicaoEstrategia& d = DefinicaoDe(grafico_.Pintura());
   RoboConfigJanela robo{d.robo, d.RbtNome, d.RbtOK, d.RbtZQOP};
   const Sessao& sessao = SessaoAtual();
   ContextoEConfig x;
@@ -1342,7 +1342,7 @@ void frmEstrategia1::cmdLimpar_Click() {
 
 void frmEstrategia1::cmdRel_Click() {
   ModeloEstrategia& m = *modelo_;
-  if (m.chkOrd.marcado || grafico_.Pintura().definicao.RbtOK) {
+  if (m.chkOrd.marcado || DefinicaoDe(grafico_.Pintura()).RbtOK) {
     dialogos_.Mensagem("Desligue o Robô - Operação Automática - para usar esta função.", "Advertência",
                        BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;

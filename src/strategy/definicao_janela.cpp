@@ -1,4 +1,4 @@
-#include "chart/janela/definicao_janela.h"
+#include "strategy/definicao_janela.h"
 
 #include "chart/janela/preferencias_inicio.h"
 
@@ -21,10 +21,23 @@ int Data8(const std::string& amd) {
   }
 }
 
+// What the strategy keeps of one chart window.
+struct EstrategiaNaJanela {
+  DefinicaoEstrategia definicao;
+};
+
 }  // namespace
 
+DefinicaoEstrategia& DefinicaoDe(JanelaPintura& j) { return j.partes.De<EstrategiaNaJanela>().definicao; }
+
+const DefinicaoEstrategia& DefinicaoDe(const JanelaPintura& j) {
+  static const DefinicaoEstrategia nenhuma;
+  const EstrategiaNaJanela* e = j.partes.Procura<EstrategiaNaJanela>();
+  return e ? e->definicao : nenhuma;
+}
+
 DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
-  DefinicaoEstrategia d = j.definicao;
+  DefinicaoEstrategia d = DefinicaoDe(j);
   const ValoresEstrategia& e = j.estrategia;
   d.CV = e.CV;
   d.AlarmeNewBar = e.AlarmeNewBar;
@@ -88,7 +101,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
 }
 
 void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
-  j.definicao = d;
+  DefinicaoDe(j) = d;
   ValoresEstrategia& e = j.estrategia;
   e.CV = d.CV;
   e.AlarmeNewBar = d.AlarmeNewBar;
