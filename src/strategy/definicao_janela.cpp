@@ -5,6 +5,7 @@
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <string>
 
@@ -51,7 +52,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   d.CEmailTxt = e.CEmailTxt;
   d.VEmailTxt = e.VEmailTxt;
   d.Strat = e.Strat;
-  const ParametrosEstrategia& p = j.parametros;
+  const ParametrosEstrategia& p = ParametrosDe(j.partes);
   d.MCompVendDidi = p.MCompVendDidi;
   d.MCompVendLT = p.MCompVendLT;
   d.MCompVendTRI = p.MCompVendTRI;
@@ -116,7 +117,7 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   e.CEmailTxt = d.CEmailTxt;
   e.VEmailTxt = d.VEmailTxt;
   e.Strat = d.Strat;
-  ParametrosEstrategia& p = j.parametros;
+  ParametrosEstrategia& p = ParametrosDe(j.partes);
   p.MCompVendDidi = d.MCompVendDidi;
   p.MCompVendLT = d.MCompVendLT;
   p.MCompVendTRI = d.MCompVendTRI;

@@ -28,6 +28,7 @@
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
 #include "strategy/definicao_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ struct GraficoComMACD {
     if (*c.modoDMI) t.config[teste::JanelaTeste::Chave(kAplicacao, "Pref", "mnuConfigDMI")] = c.modoDMI;
     t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
-    t.j.parametros.Atenue = c.atenue;
+    ParametrosDe(t.j.partes).Atenue = c.atenue;
     DefinicaoEstrategia& d = DefinicaoDe(t.j);
     d.Atenue = c.atenue;
     d.Strat = true;
@@ -311,7 +312,7 @@ TEST(CorridaGrafico, AtenuadorDoHistogramaVoltaInteiroNoAjusteDoSlot) {
     for (const double atenue : {-20.0, -10.0, 0.0, 4.0, 2.5, -7.25}) {
       SCOPED_TRACE(std::string(tag) + " " + std::to_string(atenue));
       teste::JanelaTeste t;
-      t.j.parametros.Atenue = atenue;
+      ParametrosDe(t.j.partes).Atenue = atenue;
       const SlotCorrida s = SlotDoEstudo(0, tag, AjusteDoEstudo(0, tag, t.j), 0);
       const auto* h = dynamic_cast<const DivergenciaHistograma*>(s.fonte);
       ASSERT_NE(h, nullptr);

@@ -24,6 +24,7 @@
 #include "studies/auto_topos_fundos.h"
 #include "studies/estudos_do_painel.h"
 #include "strategy/definicao_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -167,12 +168,12 @@ struct GraficoComEstudoDePreco {
     t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
     DefinicaoEstrategia& d = DefinicaoDe(t.j);
-    (sar     ? t.j.parametros.MCompVendParab
-     : topos ? t.j.parametros.MCompVendTopFund
-     : didi  ? t.j.parametros.MCompVendDidi
-             : t.j.parametros.MCompVendHiLo) = true;
+    (sar     ? ParametrosDe(t.j.partes).MCompVendParab
+     : topos ? ParametrosDe(t.j.partes).MCompVendTopFund
+     : didi  ? ParametrosDe(t.j.partes).MCompVendDidi
+             : ParametrosDe(t.j.partes).MCompVendHiLo) = true;
     (sar ? d.MCompVendParab : topos ? d.MCompVendTopFund : didi ? d.MCompVendDidi : d.MCompVendHiLo) = true;
-    t.j.parametros.MCompX = t.j.parametros.MVendX = 1;
+    ParametrosDe(t.j.partes).MCompX = ParametrosDe(t.j.partes).MVendX = 1;
     d.fVar4 = c.fVar;
     d.Strat = true;
     d.CV = c.CV;

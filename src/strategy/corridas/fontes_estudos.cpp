@@ -12,6 +12,7 @@
 #include "strategy/corridas/leituras_macd.h"
 #include "strategy/corridas/leituras_osciladores.h"
 #include "strategy/corridas/leituras_preco.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 namespace qv {
 
@@ -103,7 +104,7 @@ double AtenueDoTexto(const std::string& t) {
 std::string AjusteDoEstudo(int painel, const std::string& estudo, const JanelaPintura& j) {
   const LeituraCorrida l = LeituraDoSlot(painel, estudo);
   if (l == LeituraCorrida::LinhasDMI) return j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI);
-  if (HistogramaMACD(l)) return TextoAtenue(j.parametros.Atenue);
+  if (HistogramaMACD(l)) return TextoAtenue(ParametrosDe(j.partes).Atenue);
   // The needles follow the averages the Didi menu draws: exponential only
   // when the simple ones are off.
   if (l == LeituraCorrida::AgulhadasDidi) return !j.menus.mnuDidi[0] && j.menus.mnuDidi[1] ? "1" : "0";

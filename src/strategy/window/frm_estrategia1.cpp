@@ -28,6 +28,7 @@
 #include "strategy/robo/frm_econfig.h"
 #include "strategy/robo/ordens_robo_marcas.h"
 #include "strategy/robo/roteador_do_programa.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1315,7 +1316,7 @@ bool frmEstrategia1::Aplica() {
   grafico_.TravaCabecalho(r.travaCabecalho);
   // With "Escolher data inicial" clear the range has no start, whatever
   // start date the record keeps for the next time the box is ticked.
-  if (!modelo_->chkData.marcado) j.parametros.DataEst = 0;
+  if (!modelo_->chkData.marcado) ParametrosDe(j.partes).DataEst = 0;
   // A fresh prefix for each application: the robot's order marks are drawn
   // while there is one.
   j.partes.De<MarcasRoboDaJanela>().PrefixoCache = PrefixoDaCorrida(grafico_.Servicos().relogio.Agora());
