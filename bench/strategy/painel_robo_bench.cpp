@@ -8,6 +8,7 @@
 #include "platform/canvas_qt.h"
 #include "platform/registro.h"
 #include "strategy/acoes_sinal.h"
+#include "strategy/definicao_janela.h"
 #include "strategy/liga_strategy.h"
 
 #include <QImage>
@@ -27,7 +28,7 @@ void BM_RepinturaPainelRobo(benchmark::State& estado) {
   LigaStrategy(r);
   j->passos = PassosDasPartes(r);
   j->grafico.valores.titulo = "PETR4 (D) - PETROBRAS PN - Quorvex - exemplo";
-  DefinicaoEstrategia& d = j->definicao;
+  DefinicaoEstrategia& d = DefinicaoDe(*j);
   d.RbtOK = ligado;
   d.RbtNome = "Alfa";
   d.robo.RbtAuto = true;

@@ -8,6 +8,7 @@
 #include "platform/textos.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/robo/linhas_robo.h"
+#include "strategy/definicao_janela.h"
 
 namespace qv {
 namespace {
@@ -152,7 +153,7 @@ FontesDescricao FontesDaJanela(const JanelaPintura& j, const EstadoAluguel& alug
   }
   f.AluguelAtivo = aluguel.AluguelAtivo;
   f.AluguelCodigo = aluguel.AluguelCodigo;
-  f.d = j.definicao;
+  f.d = DefinicaoDe(j);
   return f;
 }
 

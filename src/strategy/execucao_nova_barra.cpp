@@ -9,6 +9,7 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "platform/textos.h"
+#include "strategy/definicao_janela.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
 
 RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
   RoboDaJanela r;
-  const DefinicaoEstrategia& d = j.definicao;
+  const DefinicaoEstrategia& d = DefinicaoDe(j);
   // The order reads the settings the robot settings window wrote.
   static_cast<ValoresRobo&>(r.robo) = d.robo;
   r.robo.RbtNome = d.RbtNome;
@@ -73,8 +74,8 @@ void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, 
   m.acoes = &acoes;
   m.programa = &ProgramaDoSinalOuSimples(j.programaSinal);
   m.relogio = j.relogio;
-  m.desligaRobo = [jp = &j] { jp->definicao.RbtOK = false; };
-  m.roboLigado = [jp = &j] { return jp->definicao.RbtOK; };
+  m.desligaRobo = [jp = &j] { DefinicaoDe(*jp).RbtOK = false; };
+  m.roboLigado = [jp = &j] { return DefinicaoDe(*jp).RbtOK; };
   m.repinta = [jp = &j] { jp->servicos->Repinta(); };
   EnviaOrdemRobo(RoboDaPintura(j), compra, barra, m);
 }

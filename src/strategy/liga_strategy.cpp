@@ -4,6 +4,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/busca_lista_pintura.h"
+#include "strategy/definicao_janela.h"
 #include "strategy/estrategia_combinada.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/robo/ordens_robo_marcas.h"
@@ -118,6 +119,7 @@ void LigaStrategy(Registro& r) {
   EstadoAluguel& aluguel = r.Cria<EstadoAluguel, EstadoAluguel>();
   r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>(aluguel);
   r.Cria<AluguelDoLayout, AluguelEncerradoPeloLayout>(aluguel);
+  r.Cria<EstrategiaDaJanela, EstrategiaDasJanelas>();
   r.Requer<ProgramaDaBusca>("strategy");
   r.CriaExtensao<LotesDaJanela, LotesDoPrograma>(kLotesJanela, 0, r);
   r.CriaExtensao<ParteJanela, ParteEstrategia>("estrategia", 0, aluguel);

@@ -10,6 +10,7 @@
 #include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/signals/mascaras_estrategia.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <algorithm>
 #include <cmath>
@@ -294,7 +295,7 @@ ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
     cfg.mascaras = r->mascaras;
     cfg.stops = r->stops;
   }
-  const ParametrosEstrategia& p = c.j.parametros;
+  const ParametrosEstrategia& p = ParametrosDe(c.j.partes);
   cfg.booData = p.booData;
   cfg.DataEst = p.DataEst;
   cfg.DataEstF = p.DataEstF;

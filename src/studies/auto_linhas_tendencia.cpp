@@ -6,6 +6,7 @@
 #include "chart/pintura/sinais_estrategia.h"
 #include "chart/escala/regressao.h"
 #include "platform/aplicacao.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,7 +162,7 @@ void TracaLinhasTendencia(ContextoPintura& c, DadosLegendasEstudos& d) {
   Canvas& P = c.P;
   const VisaoGrafico& v = c.visao;
   if (c.j.estrategia.Sintonia) {
-    const ParametrosEstrategia& q = c.j.parametros;
+    const ParametrosEstrategia& q = ParametrosDe(c.j.partes);
     d.LTend1 = static_cast<int>(std::nearbyint(q.fVar1_4));
     d.LTend2 = q.fVar2_4 < 50 || q.fVar2_4 > 100 ? 85 : q.fVar2_4;
     d.LTend3 = std::max(2, static_cast<int>(std::nearbyint(q.fVar3_4)));
@@ -196,7 +197,7 @@ void TracaLinhasTendencia(ContextoPintura& c, DadosLegendasEstudos& d) {
     }
   }
 
-  if (EstrategiaAplicada(c) && c.j.parametros.MCompVendLT) {
+  if (EstrategiaAplicada(c) && ParametrosDe(c.j.partes).MCompVendLT) {
     c.j.sinais.SaidaStop = 0;  // the stop flag of the chain starts clear
     bool comprado = false, vendido = false;
     PassoRegistroLinhas(c.n(), ListaRompimentos(linhas), c.j.estrategia.CV, comprado, vendido,

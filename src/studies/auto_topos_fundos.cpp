@@ -7,6 +7,7 @@
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,9 +86,9 @@ void MarcaTopoFundo(ContextoPintura& c, DadosLegendasEstudos& d) {
   P.DefineEstiloPreench(EstiloPreenchimento::Solido);
   P.DefineLarguraTraco(2);
 
-  const bool estrategia = EstrategiaAplicada(c) && c.j.parametros.MCompVendTopFund;
-  if (c.j.estrategia.Sintonia && c.j.parametros.MCompVendTopFund) {
-    d.TopFund = static_cast<int>(std::nearbyint(c.j.parametros.fVar1_4));
+  const bool estrategia = EstrategiaAplicada(c) && ParametrosDe(c.j.partes).MCompVendTopFund;
+  if (c.j.estrategia.Sintonia && ParametrosDe(c.j.partes).MCompVendTopFund) {
+    d.TopFund = static_cast<int>(std::nearbyint(ParametrosDe(c.j.partes).fVar1_4));
   } else {
     const std::string chave = "TopoFundo-" + std::to_string(c.j.grafico.valores.janela) + "-fVar1";
     if (auto t = LeInteiro(c.j.config.Le(kAplicacao, kSecaoPrefEstudos, chave)); t && *t >= 0 && *t <= INT_MAX)

@@ -11,7 +11,7 @@ void PintaSuperContagem(ContextoPintura& c, double W, std::string_view legenda, 
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
   const std::vector<double>&contagem = sc.s[0], &media = sc.s[1], &estado = sc.s[2], &mediaEstado = sc.s[3];
 
   q.Inicia(0, 0);

@@ -4,6 +4,7 @@
 #include "studies/osciladores_pintores.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/osciladores_valores.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,7 +52,7 @@ const char* TituloDaVariante(bool histograma, bool linhas) {
 // The strategy looks at a bar inside its date window, or after it while its
 // position is still open.
 bool DentroDasDatas(const ContextoPintura& c, int i, bool aberta) {
-  const ParametrosEstrategia& p = c.j.parametros;
+  const ParametrosEstrategia& p = ParametrosDe(c.j.partes);
   if (!p.booData) return true;
   const int dia = c.serie.Dia(i);
   return (dia >= p.DataEst && dia <= p.DataEstF) || (dia > p.DataEstF && aberta);
@@ -104,7 +105,7 @@ void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, std::
 
   Canvas& P2 = q.P2();
   const bool estrategia = histograma && EstrategiaAplicada(c);
-  DivergenciaMACD divergencia(c.j.estrategia.CV != 0, c.j.parametros.Atenue, n);
+  DivergenciaMACD divergencia(c.j.estrategia.CV != 0, ParametrosDe(c.j.partes).Atenue, n);
   AcoesDoPainel acoes(q);
   const SeriesDivergencia series{H, s.Minimos(), s.Maximos(), s.Fechs()};
   // Segments wholly outside the pane (left margin to right margin) are not

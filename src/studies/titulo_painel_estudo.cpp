@@ -6,6 +6,7 @@
 #include "studies/osciladores_quadro.h"
 #include "studies/paineis_osciladores.h"
 #include "studies/texto_estudo_painel.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 namespace qv {
 
@@ -21,7 +22,7 @@ std::array<double, 4> SincronizaParamPainel(ContextoPintura& c, double W, int pa
     return q.Variaveis(4);
   }
   if (painel != 3) return {};
-  ParametrosEstrategia& p = c.j.parametros;
+  ParametrosEstrategia& p = ParametrosDe(c.j.partes);
   if (c.j.estrategia.Sintonia) return {p.fVar1_4, p.fVar2_4, p.fVar3_4, p.fVar4_4};
   const std::array<double, 4> v = LeValoresEstudoPainel(TextoPainel(c, 3)).var;
   p.fVar1_4 = v[0];

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 #include "support/relogio_teste.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 namespace qv {
 namespace {
@@ -153,9 +154,9 @@ TEST(PassoParabolico, SinaisDaEstrategiaEmCadaBarraCaminhada) {
   auto barras = Subida(14);
   barras.push_back({110, 111, 1, 5});  // bar 15 falls through the level
   Pintura p(barras, 13, 15, 90, 120);
-  p.j.parametros.MCompVendParab = true;
+  ParametrosDe(p.j.partes).MCompVendParab = true;
   p.j.estrategia.Sintonia = true;  // the optimisation's trial: 2 % step, 20 % maximum, smoothing off
-  p.j.parametros.fVar1_4 = 2, p.j.parametros.fVar2_4 = 20, p.j.parametros.fVar3_4 = 2.5;
+  ParametrosDe(p.j.partes).fVar1_4 = 2, ParametrosDe(p.j.partes).fVar2_4 = 20, ParametrosDe(p.j.partes).fVar3_4 = 2.5;
   p.config["Pref|ParabolicoAFs"] = "0,5";  // not read while optimising
   p.Estrategia();
   DesenhaParabolico(*p.c);
@@ -218,7 +219,7 @@ TEST(PassoHiLo, DegrausVermelhosEAzuisSemJuntaNaVirada) {
 
 TEST(PassoHiLo, SinaisDoModo1NaAberturaDaBarraSeguinteAVirada) {
   Pintura p(BarrasHiLo(), 2, 4, 8, 13);
-  p.j.parametros.MCompVendHiLo = true;
+  ParametrosDe(p.j.partes).MCompVendHiLo = true;
   p.Estrategia();  // signals from bar 1, drawing only from bar 3
   p.estado.HiLo = 1;
   p.c->comprado = true;  // as the SAR step left it: the buy of bar 1 opens nothing
@@ -246,10 +247,10 @@ TEST(PassoHiLo, DegrausAbaixoDaEscalaNaoSaoDesenhadosNaBorda) {
 
 TEST(PassoHiLo, ParametrosDoAjusteEPeriodoInvalido) {
   Pintura p(BarrasHiLo(), 0, 4, 8, 13);
-  p.j.parametros.MCompVendHiLo = true;
+  ParametrosDe(p.j.partes).MCompVendHiLo = true;
   p.j.estrategia.Sintonia = true;
-  p.j.parametros.fVar1_4 = 0;  // a period below 1: no line, no signal
-  p.j.parametros.fVar2_4 = 2;
+  ParametrosDe(p.j.partes).fVar1_4 = 0;  // a period below 1: no line, no signal
+  ParametrosDe(p.j.partes).fVar2_4 = 2;
   p.config["Pref|HiLoP"] = "3";
   DesenhaHiLo(*p.c);
   EXPECT_EQ(p.estado.HiLo, 0);
@@ -439,14 +440,14 @@ TEST(PassoMedias, PeriodosDidiDoAjusteOuDosAjustesDaJanela) {
   p.config["Pref|1DidiIndex1PMME"] = "99";  // another window's
   DefinePeriodosDidi(*p.c);
   EXPECT_EQ(p.estado.PMME[1], 4);  // the strategy does not trade the needles
-  p.j.parametros.MCompVendDidi = true;
+  ParametrosDe(p.j.partes).MCompVendDidi = true;
   DefinePeriodosDidi(*p.c);
   EXPECT_EQ(p.estado.PMME[1], 5);
   EXPECT_EQ(p.estado.PMME[2], 7);   // kept
   EXPECT_EQ(p.estado.PMME[3], 30);  // 30.5 to the even 30
   p.j.menus.mnuMA[1] = true;
   p.j.estrategia.Sintonia = true;
-  p.j.parametros.fVar1_4 = 3, p.j.parametros.fVar2_4 = 8.5, p.j.parametros.fVar3_4 = 21;
+  ParametrosDe(p.j.partes).fVar1_4 = 3, ParametrosDe(p.j.partes).fVar2_4 = 8.5, ParametrosDe(p.j.partes).fVar3_4 = 21;
   DefinePeriodosDidi(*p.c);
   EXPECT_EQ(p.estado.PMM[1], 3);
   EXPECT_EQ(p.estado.PMM[2], 8);
@@ -463,8 +464,8 @@ TEST(PassoDidi, AgulhadaCircundadaESinaisBarraABarra) {
   p.j.menus.mnuDidi[0] = true;
   p.j.menus.mnuMA = {false, true, true, true};
   p.estado.PMM[1] = p.estado.PMM[2] = p.estado.PMM[3] = 1;
-  p.j.parametros.MCompVendDidi = true;
-  p.j.parametros.MCompX = 1;
+  ParametrosDe(p.j.partes).MCompVendDidi = true;
+  ParametrosDe(p.j.partes).MCompX = 1;
   DesenhaMediasMoveis(*p.c);
   p.P.ApagaChamadas();
   DesenhaAgulhadasDidi(*p.c);
@@ -495,8 +496,8 @@ TEST(PassoDidi, AgulhadaCircundadaESinaisBarraABarra) {
     q.j.menus.mnuDidi[0] = true;
     q.j.menus.mnuMA = {false, true, true, true};
     q.estado.PMM[1] = q.estado.PMM[2] = q.estado.PMM[3] = 1;
-    q.j.parametros.MCompVendDidi = true;
-    q.j.parametros.MCompX = estudos;
+    ParametrosDe(q.j.partes).MCompVendDidi = true;
+    ParametrosDe(q.j.partes).MCompX = estudos;
     DesenhaMediasMoveis(*q.c);
     DesenhaAgulhadasDidi(*q.c);
     EXPECT_EQ(q.Tipos(1, 4), (std::vector<T>{T::Zera, T::Compra, estudos == 1 ? T::Compra : T::Zera, T::Compra}))

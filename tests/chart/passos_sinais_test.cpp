@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 #include "support/relogio_teste.h"
+#include "strategy/definicao_janela.h"
 
 namespace qv {
 namespace {
@@ -414,7 +415,7 @@ TEST_F(ExecucaoNovaBarra, CompraEVendaNaMesmaBarra) {
 }
 
 TEST_F(ExecucaoNovaBarra, OrdemDoRoboLevaOsAjustesDaJanelaDoRobo) {
-  DefinicaoEstrategia& d = j_.janela.definicao;
+  DefinicaoEstrategia& d = DefinicaoDe(j_.janela);
   d.RbtNome = "Tendencia";
   ValoresRobo& v = d.robo;
   v.RbtAuto = v.RbtAjusteSaida = v.UsarFlecha = v.RbtVIRA = true;
@@ -669,8 +670,8 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   sessao.Log_Email = "eu@x.com";
   j.janela.sessao = &sessao;
   ContextoPintura c(j.janela, j.canvas);
-  j.janela.definicao.RbtOK = true;
-  j.janela.definicao.RbtNome = "Robô Ágil";
+  DefinicaoDe(j.janela).RbtOK = true;
+  DefinicaoDe(j.janela).RbtNome = "Robô Ágil";
   j.janela.guardas->DefineSentidoEnviado(4, 'C');
   j.janela.guardas->DefineSentidoEnviado(6, 'V');
   j.janela.guardas->DefineSentidoEnviado(8, 'C');
@@ -686,7 +687,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.config["GetExecHr|A6|Hora"] = "11:00";
   j.config["GetExecStatus|A6|Status"] = "9";
   ordens.UltIdOrdem = "A6";
-  j.janela.definicao.robo.RbtDesativa = 1;  // the robot switches itself off after a rejection
+  DefinicaoDe(j.janela).robo.RbtDesativa = 1;  // the robot switches itself off after a rejection
   // Three repaints: one alert.
   for (int vez = 0; vez < 3; ++vez)
     for (int i = 0; i <= 10; ++i) DesenhaOrdemRobo(c, i);
@@ -697,7 +698,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   EXPECT_EQ(Conta(t, "Imprime(\"Robô Desativado\")"), 3u);
   EXPECT_EQ(ordens.Le(6).HoraExec, "11:00");
   EXPECT_EQ(ordens.Le(6).IdOrdem, kRoboDesativado);
-  EXPECT_FALSE(j.janela.definicao.RbtOK);
+  EXPECT_FALSE(DefinicaoDe(j.janela).RbtOK);
   ASSERT_TRUE(j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000));
   ASSERT_EQ(mostrados.size(), 1u);
   EXPECT_NE(mostrados[0].find("/Ordens/Robo/"), std::string::npos);
@@ -739,17 +740,17 @@ TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
   j.janela.programaSinal = &sinal.programa;
   j.janela.grafico.visao.Co = 7;
   ContextoPintura c(j.janela, j.canvas);
-  j.janela.definicao.RbtOK = true;
+  DefinicaoDe(j.janela).RbtOK = true;
   j.janela.guardas->DefineSentidoEnviado(6, 'C');
   OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.janela.partes);
   ordens.Altera(6)->IdOrdem = "A6";
   ordens.UltIdOrdem = "A6";
-  j.janela.definicao.robo.RbtDesativa = 1;
+  DefinicaoDe(j.janela).robo.RbtDesativa = 1;
   j.config["GetExecStatus|A6|Status"] = "9";
   DesenhaOrdemRobo(c, 6);
   EXPECT_EQ(j.canvas.Texto().find("Imprime("), std::string::npos);
   EXPECT_EQ(ordens.Le(6).IdOrdem, kRoboDesativado);
-  EXPECT_FALSE(j.janela.definicao.RbtOK);
+  EXPECT_FALSE(DefinicaoDe(j.janela).RbtOK);
   j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
   EXPECT_EQ(emails.size(), 1u);
 }

@@ -9,6 +9,7 @@
 #include "imagem_teste.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -156,9 +157,9 @@ TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
     t.j.estrategia.Strat = true;
     // The strategy trades the Parabolic SAR on its own-signal slot.
     t.j.menus.mnuEstudos[9] = true;
-    t.j.parametros.MCompVendParab = true;
-    t.j.parametros.fVar1_4 = 2;
-    t.j.parametros.fVar2_4 = 20;
+    ParametrosDe(t.j.partes).MCompVendParab = true;
+    ParametrosDe(t.j.partes).fVar1_4 = 2;
+    ParametrosDe(t.j.partes).fVar2_4 = 20;
     t.j.passos = {&sobAsBarras};
   };
   JanelaTeste tela;

@@ -27,6 +27,7 @@
 #include "platform/itens_menu.h"
 #include "platform/registro.h"
 #include "menus/barra_ferramentas.h"
+#include "strategy/definicao_janela.h"
 
 #include <functional>
 #include <optional>
@@ -186,6 +187,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoConsultaJanela, ConsultaMinima>(r);
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesAoVivo>(r);
+  RegistraSeFalta<EstrategiaDaJanela, EstrategiaDasJanelas>(r);
   // The live links' last-price marker, as the program paints it.
   if (!r.Extensao<ParteJanela>(kParteUltimoPreco)) LigaPassoUltimoPreco(r);
   RegistraSeFalta<GraficoConsultado, GraficoConsultadoFalso>(r);

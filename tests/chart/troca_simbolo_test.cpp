@@ -5,7 +5,7 @@
 #include "carga_teste.h"
 #include "servicos_falsos.h"
 #include "chart/janela/frm_graphic1.h"
-#include "chart/janela/definicao_janela.h"
+#include "strategy/definicao_janela.h"
 #include "platform/dialogos_roteiro.h"
 #include "strategy/liga_strategy.h"
 

@@ -2,6 +2,7 @@
 
 #include "studies/pintura_auto.h"
 #include "customstudy/estudo_teste.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST(PainelPreco, RegrasDesdeABarra1NaEstrategiaLinhasDesdeCoMais1) {
   ASSERT_FALSE(r2.barras.empty());
   EXPECT_EQ(r2.barras.front(), 301);
   RegrasGravadas r3(q.P);
-  q.j.parametros.MCompVendHiLo = true;
+  ParametrosDe(q.j.partes).MCompVendHiLo = true;
   PintaEstudoPainelPreco(*q.c, f, &r3);
   EXPECT_TRUE(r3.barras.empty());
 }

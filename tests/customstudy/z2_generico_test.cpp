@@ -8,6 +8,7 @@
 #include "studies/pintura_auto.h"
 
 #include "strategy/passe_gravado.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST(Z2Generico, VariaveisDaSintoniaVemDasCopiasDoPainel) {
   cena.Roda("Meu Estudo", Index);
   EXPECT_EQ(cena.etapas.variaveis, (std::array<double, 4>{9, 8, 7, 6}));
 
-  cena.j.parametros.fVar4_4 = 5;
+  ParametrosDe(cena.j.partes).fVar4_4 = 5;
   Index = 3;
   cena.Roda("Meu Estudo", Index);
   EXPECT_EQ(cena.etapas.variaveis[3], 5);

@@ -89,6 +89,7 @@
 #include <functional>
 #include <thread>
 #include "support/relogio_teste.h"
+#include "strategy/definicao_janela.h"
 
 namespace qv {
 namespace {
@@ -447,7 +448,7 @@ TEST_F(RaizPrograma, TheReportRunsOverTheChartWhenTheApplicationStopsAtTheRevers
   auto* relatorio = j->findChild<QWidget*>("frmRel1");
   ASSERT_TRUE(relatorio) << "the report window";
   EXPECT_TRUE(AguardaEventos([relatorio] { return relatorio->isVisible(); }));
-  EXPECT_FALSE(j->Pintura().definicao.booData) << "the application stopped";
+  EXPECT_FALSE(DefinicaoDe(j->Pintura()).booData) << "the application stopped";
   EXPECT_EQ(j->Pintura().sinaisGrafico->registro.mascaras.MascaraCompra, antes);
 }
 
@@ -727,7 +728,7 @@ TEST_F(RaizPrograma, TheSignalProgramDescribesTheChartAndALayoutEndsTheRental) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   GravaConfig("Quorvex", "P2(0)", "1-1", "IFR{[14_0_0_0_0_0_]}");
-  DefinicaoEstrategia& d = j->Pintura().definicao;
+  DefinicaoEstrategia& d = DefinicaoDe(j->Pintura());
   d.EstudosComprados = d.EstudosVendidos = "[1] ";
   EstadoAluguel& aluguel = raiz_->Servicos().Servico<EstadoAluguel>();
   aluguel.AluguelAtivo = true;

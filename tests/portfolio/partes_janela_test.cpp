@@ -7,6 +7,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/parte_janela.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "feeds/ligacoes_ao_vivo.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/espera_eventos.h"
 
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,9 @@ class ParteFalsa : public ParteJanela {
   void AntesDaTroca(JanelaDaParte& j) const override { Nota(j, "antes da troca"); }
   void SimboloTrocado(JanelaDaParte& j) const override { Nota(j, "símbolo trocado"); }
   void PeriodoTrocado(JanelaDaParte& j) const override { Nota(j, "período trocado"); }
+  void Timer(JanelaDaParte& j) const override { Nota(j, "timer"); }
+  void TiqueAoVivo(JanelaDaParte& j) const override { Nota(j, "tique ao vivo"); }
+  void NovaBarra(JanelaDaParte& j) const override { Nota(j, "nova barra"); }
   void Fechando(JanelaDaParte& j) const override {
     Nota(j, "fechando");
     fechadas.push_back(j.janela);
@@ -171,6 +176,88 @@ TEST(PartesJanela, UmaParteDeForaVeOsEventosEPintaNoSeuLugar) {
   EXPECT_TRUE(fechada.isNull());
   EXPECT_NE(std::find(parte.fechadas.begin(), parte.fechadas.end(), numero), parte.fechadas.end());
   outra.reset();
+  SessaoAtual() = Sessao{};
+}
+
+// The live links with a scripted feeder: each tick of the live-quote timer
+// hands the next record to FazQM, which moves the newest bar's close (a
+// quote on it) or opens a bar after it, as the feeder's records do.
+class LigacoesRoteirizadas : public LigacoesAoVivo {
+ public:
+  enum class Registro { Nenhum, Cotacao, BarraNova };
+  TiqueQM TiqueTimerQM(const EntradaTiqueQM& e) override {
+    ++tiques;
+    TiqueQM t;
+    t.intervalo = e.intervalo;
+    t.tag = e.tag;
+    if (proximo != Registro::Nenhum) t.registroFazQM = "roteiro";
+    return t;
+  }
+  void FazQM(JanelaAoVivo& j, const std::string&, bool) override {
+    SerieBarras& s = j.Serie();
+    Barra b = s.Le(s.n());
+    b.fech = b.fech + 0.5;
+    b.max = std::max(b.max, b.fech);
+    if (proximo == Registro::BarraNova) {
+      b.data.dia = 20991230;  // after any bar of the history
+      EXPECT_TRUE(s.Acrescenta(b));
+      j.DefineCf(s.n());
+    } else {
+      s.Grava(s.n(), b);
+    }
+    proximo = Registro::Nenhum;
+    j.MaxMin();
+  }
+  Registro proximo = Registro::Nenhum;
+  int tiques = 0;
+};
+
+TEST(PartesJanela, UmaParteOuveOTimerOTiqueEABarraNovaEPintaDepois) {
+  SessaoAtual().ModoTeste = "Teste";
+  DialogosRoteiro dialogos;
+  teste::AmbienteCarga amb;
+  amb.GravaDias("IBOV", teste::GeraHistorico(7, 300));
+  teste::ServicosMinimos servicos{dialogos};
+  auto& ligacoes = servicos.Cria<ServicoLigacoesJanela, LigacoesRoteirizadas>();
+  servicos.CriaExtensao<ParteJanela, ParteFalsa>("falsa", 0);
+  auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
+  j->resize(1000, 600);
+  j->show();
+  QApplication::processEvents();
+  EstadoParteFalsa& e = j->Pintura().partes.De<EstadoParteFalsa>();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return e.pinturas > 0; })) << "the window painted";
+  QTimer* timerQM = j->findChild<QTimer*>("TimerQM");
+  ASSERT_NE(timerQM, nullptr);
+  timerQM->stop();
+  timerQM->setSingleShot(true);
+
+  using R = LigacoesRoteirizadas::Registro;
+  struct Caso {
+    const char* nome;
+    R registro;
+    std::vector<std::string> eventos;
+    int barrasAMais;
+  } casos[] = {
+      {"no record", R::Nenhum, {"timer"}, 0},
+      {"a quote on the newest bar", R::Cotacao, {"timer", "tique ao vivo"}, 0},
+      {"a bar after it", R::BarraNova, {"timer", "nova barra", "tique ao vivo"}, 1},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    const int n = j->Estado().serie.n();
+    const int tiques = ligacoes.tiques;
+    const int pinturas = e.pinturas;
+    e.eventos.clear();
+    ligacoes.proximo = k.registro;
+    timerQM->start(0);
+    ASSERT_TRUE(teste::AguardaEventos([&] { return ligacoes.tiques > tiques && !timerQM->isActive(); }));
+    EXPECT_EQ(e.eventos, k.eventos);
+    EXPECT_EQ(j->Estado().serie.n(), n + k.barrasAMais);
+    if (k.registro == R::Nenhum) continue;
+    ASSERT_TRUE(teste::AguardaEventos([&] { return e.pinturas > pinturas; })) << "the live bar repainted";
+    EXPECT_EQ(e.estrada, (std::vector<std::string>{"antes do título", "após os estudos", "fechamento"}));
+  }
+  j.reset();
   SessaoAtual() = Sessao{};
 }
 

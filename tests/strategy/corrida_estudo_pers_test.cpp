@@ -20,6 +20,7 @@
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/relatorio_janela.h"
 #include "support/pasta_temporaria.h"
+#include "strategy/definicao_janela.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     JanelaPintura& j = g.j;
     j.estrategia.Strat = true;
     j.estrategia.CV = c.CV;
-    DefinicaoEstrategia& d = j.definicao;
+    DefinicaoEstrategia& d = DefinicaoDe(j);
     d.Strat = true;
     d.CV = c.CV;
     d.MComp = d.MVend = {0, 0, 0, 0};
@@ -254,7 +255,7 @@ TEST(CorridaEstudoPers, EstudoComDadosDeForaRecusaACorrida) {
                     teste::LinhaFuncao("Dois", std::string(leitura) + " + 0", "Azul") +
                     "@@Compra1@Linha 1_> (Maior)_Linha 2_@");
     g.j.estrategia.Strat = true;
-    DefinicaoEstrategia& d = g.j.definicao;
+    DefinicaoEstrategia& d = DefinicaoDe(g.j);
     d.Strat = true;
     d.MComp = d.MVend = {0, 0, 1, 0};
     MascarasEstrategia& m = g.sinaisGrafico.registro.mascaras;

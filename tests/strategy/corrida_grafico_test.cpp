@@ -27,6 +27,8 @@
 #include "studies/niveis_guardados.h"
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
+#include "strategy/definicao_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -138,8 +140,8 @@ struct GraficoComMACD {
     if (*c.modoDMI) t.config[teste::JanelaTeste::Chave(kAplicacao, "Pref", "mnuConfigDMI")] = c.modoDMI;
     t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
-    t.j.parametros.Atenue = c.atenue;
-    DefinicaoEstrategia& d = t.j.definicao;
+    ParametrosDe(t.j.partes).Atenue = c.atenue;
+    DefinicaoEstrategia& d = DefinicaoDe(t.j);
     d.Atenue = c.atenue;
     d.Strat = true;
     d.CV = c.CV;
@@ -222,7 +224,7 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     p.capital = 10000;
     p.txtAplica = "10000";
     p.acumula = c.acumula;
-    const EntradaBacktest entrada = EntradaDoGrafico(j.definicao, j, p);
+    const EntradaBacktest entrada = EntradaDoGrafico(DefinicaoDe(j), j, p);
     const BarrasDoGrafico barras = BarrasDoGraficoDe(j.grafico.serie);
     const ResultadoBacktest relatorio = Estrategia(entrada, passe->sinais, barras.barras);
     if (relatorio.NumEntradas <= (c.passeio ? 0 : 3)) {
@@ -231,7 +233,7 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     }
 
     // The run's job over what the runs read of the same chart.
-    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(j.definicao, j, "10000", 1, c.acumula, {c.estudo});
+    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(DefinicaoDe(j), j, "10000", 1, c.acumula, {c.estudo});
     ASSERT_TRUE(le.estrategia) << le.erro;
     const EstrategiaCorrida& e = *le.estrategia;
     ASSERT_EQ(e.estudos.size(), 1u);
@@ -280,9 +282,9 @@ TEST(CorridaGrafico, SuperMMSDiarioSoOperaNoPeriodoDiario) {
   p.capital = 10000;
   p.txtAplica = "10000";
   const ResultadoBacktest relatorio =
-      Estrategia(EntradaDoGrafico(j.definicao, j, p), passe->sinais, BarrasDoGraficoDe(j.grafico.serie).barras);
+      Estrategia(EntradaDoGrafico(DefinicaoDe(j), j, p), passe->sinais, BarrasDoGraficoDe(j.grafico.serie).barras);
   ASSERT_GT(relatorio.NumEntradas, 3);
-  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(j.definicao, j, "10000", 1, 0, {c.estudo});
+  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(DefinicaoDe(j), j, "10000", 1, 0, {c.estudo});
   ASSERT_TRUE(le.estrategia) << le.erro;
   // A list line may open a symbol on another period: neither does its job.
   for (const char* periodo : {"Diário", "Semanal", "Intraday"}) {
@@ -310,7 +312,7 @@ TEST(CorridaGrafico, AtenuadorDoHistogramaVoltaInteiroNoAjusteDoSlot) {
     for (const double atenue : {-20.0, -10.0, 0.0, 4.0, 2.5, -7.25}) {
       SCOPED_TRACE(std::string(tag) + " " + std::to_string(atenue));
       teste::JanelaTeste t;
-      t.j.parametros.Atenue = atenue;
+      ParametrosDe(t.j.partes).Atenue = atenue;
       const SlotCorrida s = SlotDoEstudo(0, tag, AjusteDoEstudo(0, tag, t.j), 0);
       const auto* h = dynamic_cast<const DivergenciaHistograma*>(s.fonte);
       ASSERT_NE(h, nullptr);
@@ -329,7 +331,7 @@ TEST(CorridaGrafico, EstudoSemFonteRecusaACorrida) {
   g.Pinta();
   // The same chart with its first pane's study unknown to the runs.
   g.t.j.controles.tagP2[0] = "OBV";
-  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(g.t.j.definicao, g.t.j, "10000", 1, 0, {"OBV"});
+  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(DefinicaoDe(g.t.j), g.t.j, "10000", 1, 0, {"OBV"});
   EXPECT_FALSE(le.estrategia);
   EXPECT_EQ(le.erro, "O estudo OBV ainda não pode ser usado em procuras e calibrações.");
 }

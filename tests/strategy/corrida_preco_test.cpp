@@ -23,6 +23,8 @@
 #include "chart/legendas/legendas_estudos.h"
 #include "studies/auto_topos_fundos.h"
 #include "studies/estudos_do_painel.h"
+#include "strategy/definicao_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -165,13 +167,13 @@ struct GraficoComEstudoDePreco {
     }
     t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
-    DefinicaoEstrategia& d = t.j.definicao;
-    (sar     ? t.j.parametros.MCompVendParab
-     : topos ? t.j.parametros.MCompVendTopFund
-     : didi  ? t.j.parametros.MCompVendDidi
-             : t.j.parametros.MCompVendHiLo) = true;
+    DefinicaoEstrategia& d = DefinicaoDe(t.j);
+    (sar     ? ParametrosDe(t.j.partes).MCompVendParab
+     : topos ? ParametrosDe(t.j.partes).MCompVendTopFund
+     : didi  ? ParametrosDe(t.j.partes).MCompVendDidi
+             : ParametrosDe(t.j.partes).MCompVendHiLo) = true;
     (sar ? d.MCompVendParab : topos ? d.MCompVendTopFund : didi ? d.MCompVendDidi : d.MCompVendHiLo) = true;
-    t.j.parametros.MCompX = t.j.parametros.MVendX = 1;
+    ParametrosDe(t.j.partes).MCompX = ParametrosDe(t.j.partes).MVendX = 1;
     d.fVar4 = c.fVar;
     d.Strat = true;
     d.CV = c.CV;
@@ -204,13 +206,13 @@ TEST(CorridaPreco, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudoDePreco) {
     PedidoRelatorio p;
     p.capital = 10000;
     p.txtAplica = "10000";
-    const EntradaBacktest entrada = EntradaDoGrafico(j.definicao, j, p);
+    const EntradaBacktest entrada = EntradaDoGrafico(DefinicaoDe(j), j, p);
     const BarrasDoGrafico barras = BarrasDoGraficoDe(j.grafico.serie);
     const ResultadoBacktest relatorio = Estrategia(entrada, passe->sinais, barras.barras);
     ASSERT_GT(relatorio.NumEntradas, 3) << "the chart must trade for the comparison to mean something";
 
     const LeituraEstrategiaCorrida le =
-        EstrategiaDoGrafico(j.definicao, j, "10000", 1, 0, {"", "", "", c.estudo});
+        EstrategiaDoGrafico(DefinicaoDe(j), j, "10000", 1, 0, {"", "", "", c.estudo});
     ASSERT_TRUE(le.estrategia) << le.erro;
     const EstrategiaCorrida& e = *le.estrategia;
     ASSERT_EQ(e.estudos.size(), 1u);
@@ -238,7 +240,7 @@ TEST(CorridaPreco, EstudoDePrecoSemFonteRecusaACorrida) {
   GraficoComEstudoDePreco g(kCasos[0]);
   g.Pinta();
   const LeituraEstrategiaCorrida le =
-      EstrategiaDoGrafico(g.t.j.definicao, g.t.j, "10000", 1, 0, {"", "", "", "Triângulo"});
+      EstrategiaDoGrafico(DefinicaoDe(g.t.j), g.t.j, "10000", 1, 0, {"", "", "", "Triângulo"});
   EXPECT_FALSE(le.estrategia);
   EXPECT_EQ(le.erro, "O estudo Triângulo ainda não pode ser usado em procuras e calibrações.");
 }

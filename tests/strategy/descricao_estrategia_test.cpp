@@ -5,6 +5,7 @@
 #include "chart/pintura/estudos_tendencia.h"
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
+#include "strategy/definicao_janela.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST(DescricaoEstrategia, RotulosEFontesDaJanela) {
   DadosLegendasEstudos l;
   l.TopFund = 9;
   j.legendasEstudos = &l;
-  j.definicao.RbtNome = "R";
+  DefinicaoDe(j).RbtNome = "R";
   EstadoAluguel a;
   a.AluguelAtivo = true;
   a.AluguelCodigo = "Alfa";

@@ -12,6 +12,7 @@
 #include "platform/canvas_gravador.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/robo/linhas_robo.h"
+#include "strategy/definicao_janela.h"
 
 namespace qv {
 namespace {
@@ -43,7 +44,7 @@ struct Painel : teste::JanelaTeste {
     return Linhas(P);
   }
   void RoboRoteador() {
-    DefinicaoEstrategia& d = j.definicao;
+    DefinicaoEstrategia& d = DefinicaoDe(j);
     d.RbtOK = true;
     d.RbtNome = "Alfa";
     d.robo.RbtAuto = true;
@@ -61,7 +62,7 @@ constexpr const char* kLaranja = "&H0080FF";  // RGB(255, 128, 0)
 
 TEST(PainelRobo, SemRoboSoAsMarcasDagua) {
   Painel t(786);  // 11790 twips: large sizes
-  t.j.definicao.RbtNome = "Alfa";  // a name without RbtOK draws no robot line
+  DefinicaoDe(t.j).RbtNome = "Alfa";  // a name without RbtOK draws no robot line
   t.j.grafico.legendaBarra = "antes";
   EXPECT_EQ(t.Pinta(), (std::vector<std::string>{std::string("36|1|") + kMarca + "|www.quorvex.com.br",
                                                  std::string("48|1|") + kMarca + "|PETR4 (D)"}));
@@ -72,7 +73,7 @@ TEST(PainelRobo, SemRoboSoAsMarcasDagua) {
   EXPECT_EQ(ch.back(), "DefineCorCaneta(&H000000)");
 
   Painel u(785);  // exactly 11775 twips: the small sizes
-  u.j.definicao.RbtOK = true;  // on, but without a name
+  DefinicaoDe(u.j).RbtOK = true;  // on, but without a name
   u.j.grafico.valores.periodo = Periodo::Intraday;
   u.j.grafico.valores.intervalo = "15";
   const auto l = u.Pinta();
@@ -84,7 +85,7 @@ TEST(PainelRobo, SemRoboSoAsMarcasDagua) {
 TEST(PainelRobo, RoboDoRoteadorLinhaALinha) {
   Painel t;
   t.RoboRoteador();
-  DefinicaoEstrategia& d = t.j.definicao;
+  DefinicaoEstrategia& d = DefinicaoDe(t.j);
   d.booStop = true;
   d.booStopG = true;
   d.Stop0 = 2.5;
@@ -127,8 +128,8 @@ TEST(PainelRobo, RoboDoRoteadorLinhaALinha) {
 TEST(PainelRobo, ZqopBloqueadoEmNegritoSemLinhasDeOrdem) {
   Painel t;
   t.RoboRoteador();
-  t.j.definicao.RbtZQOP = true;
-  t.j.definicao.robo.RbtPapel = "VALE3";
+  DefinicaoDe(t.j).RbtZQOP = true;
+  DefinicaoDe(t.j).robo.RbtPapel = "VALE3";
   t.j.zqBlack = 0xFFFFFF;  // dark chart
   t.j.grafico.valores.janela = 3;
   t.j.grafico.valores.titulo = "PETR4 - Quorvex - exemplo";
@@ -147,7 +148,7 @@ TEST(PainelRobo, ZqopBloqueadoEmNegritoSemLinhasDeOrdem) {
 
   Painel u;  // "0" or nothing: no warning
   u.RoboRoteador();
-  u.j.definicao.RbtZQOP = true;
+  DefinicaoDe(u.j).RbtZQOP = true;
   u.config[teste::JanelaTeste::Chave("ZQOP-Robot", "1", "Bloq")] = "0";
   for (const std::string& l : u.Pinta()) EXPECT_EQ(l.find("BLOQUEADO"), std::string::npos) << l;
 }
@@ -155,8 +156,8 @@ TEST(PainelRobo, ZqopBloqueadoEmNegritoSemLinhasDeOrdem) {
 TEST(PainelRobo, BlocoDoAluguelEmXQuinze) {
   Painel t;
   t.RoboRoteador();
-  t.j.definicao.booStop = true;
-  t.j.definicao.booStopDiarioL = true;  // no particular stop: "Stop: LIGADO"
+  DefinicaoDe(t.j).booStop = true;
+  DefinicaoDe(t.j).booStopDiarioL = true;  // no particular stop: "Stop: LIGADO"
   EstadoAluguel& a = t.aluguel;
   a.AluguelAtivo = true;
   a.AluguelCodigo = "Beta(C)";

@@ -23,6 +23,7 @@
 #include "studies/niveis_guardados.h"
 #include "studies/passos_estudos_auto.h"
 #include "studies/texto_estudo_painel.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -146,20 +147,20 @@ const Caso kCasos[] = {
      [](GraficoPintado& g) {
        g.Slot(3);
        g.t.j.menus.mnuEstudos[9] = true;
-       g.t.j.parametros.MCompVendParab = true;
+       ParametrosDe(g.t.j.partes).MCompVendParab = true;
      }},
     {"HiLo", Barras::Diarias,
      [](GraficoPintado& g) {
        g.Slot(3);
        g.t.j.menus.mnuEstudos[10] = true;
-       g.t.j.parametros.MCompVendHiLo = true;
+       ParametrosDe(g.t.j.partes).MCompVendHiLo = true;
      }},
     {"Didi", Barras::Agulhas,
      [](GraficoPintado& g) {
        g.Slot(3);
        g.t.j.menus.mnuDidi[0] = true;
        for (int k = 1; k <= 3; ++k) g.t.j.menus.mnuMA[k] = true;  // the needles' three averages
-       g.t.j.parametros.MCompVendDidi = true;
+       ParametrosDe(g.t.j.partes).MCompVendDidi = true;
      }},
     {"MACD", Barras::Diarias,
      [](GraficoPintado& g) {
@@ -191,7 +192,7 @@ const Caso kCasos[] = {
      [](GraficoPintado& g) {
        g.Slot(3);
        g.t.j.menus.mnuEstudos[3] = true;
-       g.t.j.parametros.MCompVendLT = true;
+       ParametrosDe(g.t.j.partes).MCompVendLT = true;
      }},
     {"vendido com SaiCV", Barras::Diarias,
      [](GraficoPintado& g) {
@@ -282,7 +283,7 @@ TEST(PassePintado, MarcadoresComPrecoExecutadoELegendaDoStop) {
   GraficoPintado g(Onda(240));
   g.Slot(3);
   g.t.j.menus.mnuEstudos[9] = true;
-  g.t.j.parametros.MCompVendParab = true;
+  ParametrosDe(g.t.j.partes).MCompVendParab = true;
   RegrasStop& s = g.sinais.registro.stops;
   s.booStop = s.booStopL = true;
   s.Stop1 = 0.3;

@@ -2,6 +2,7 @@
 
 #include "pintura_auto.h"
 #include "serie_auto.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ TEST(LinhasTendencia, PinturaDesenhaSuporteMarcaORompimentoERegistra) {
   p.dados.LTend2 = 85;
   p.dados.LTend3 = 2;
   p.j.menus.mnuEstudos[3] = true;
-  p.j.parametros.MCompVendLT = true;
+  ParametrosDe(p.j.partes).MCompVendLT = true;
   p.Estrategia();
   TracaLinhasTendencia(*p.c, p.dados);
   EXPECT_EQ(p.dados.LTend1, 12);  // the window keeps the adjusted period
@@ -197,7 +198,7 @@ TEST(LinhasTendencia, PinturaDesenhaSuporteMarcaORompimentoERegistra) {
   PinturaAuto q(SerieSuporte(11.5, 10.9), 0, 14);
   q.dados.LTend1 = 2;
   q.j.menus.mnuEstudos[3] = true;
-  q.j.parametros.MCompVendLT = true;
+  ParametrosDe(q.j.partes).MCompVendLT = true;
   q.Estrategia();
   q.config["RompLT|RompLT"] = "off";
   TracaLinhasTendencia(*q.c, q.dados);
@@ -217,7 +218,7 @@ TEST(LinhasTendencia, RompimentoNaUltimaBarraVisivelSoNegocia) {
   PinturaAuto p(SerieSuporte(11.5, 10.9), 0, 12);
   p.dados.LTend1 = 2;
   p.j.menus.mnuEstudos[3] = true;
-  p.j.parametros.MCompVendLT = true;
+  ParametrosDe(p.j.partes).MCompVendLT = true;
   p.Estrategia();
   TracaLinhasTendencia(*p.c, p.dados);
   const auto& ch = p.Chamadas();

@@ -2,6 +2,7 @@
 
 #include "pintura_auto.h"
 #include "serie_auto.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(ToposFundos, EstrategiaCompraNaBarraQueConfirmaOFundo) {
                                            {11, 10, 10, 9, 8, 7.5, 8, 8.2, 9, 10, 12, 10.5, 10});
   PinturaAuto p(s, 5, 13);
   p.config["Pref-Estudos|TopoFundo-1-fVar1"] = "2";
-  p.j.parametros.MCompVendTopFund = true;
+  ParametrosDe(p.j.partes).MCompVendTopFund = true;
   p.Estrategia();
   MarcaTopoFundo(*p.c, p.dados);
   EXPECT_NE(p.j.estrategia.ListaSinais.find(p.Item(8, false)), std::string::npos);

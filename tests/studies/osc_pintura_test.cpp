@@ -23,6 +23,7 @@
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
 #include "niveis_guardados.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -256,7 +257,7 @@ TEST(OscPintura, ACompositeStudyTitlesItsPaneWithItsParametersAndKeepsItsSlot) {
     if (c.slot < 3) w.t.j.controles.p2Mostrado[static_cast<size_t>(c.slot)] = true;
     w.t.j.resultados.VetorOscilador.assign(10001, 7);
     w.PintaNaTela();
-    const auto& p = w.t.j.parametros;
+    const auto& p = ParametrosDe(w.t.j.partes);
     if (c.slot < 3) {
       EXPECT_EQ(w.t.j.controles.tituloP2[static_cast<size_t>(c.slot)], c.titulo);
       const std::string nome = std::string(c.texto).substr(0, std::string(c.texto).find('{'));

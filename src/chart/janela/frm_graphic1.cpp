@@ -737,6 +737,8 @@ void frmGraphic1::DepoisDaCarga() {
   if (estado_.timer1 && !Timer1->isActive()) Timer1->start();
   SegueCargaNoTimerQM();
   MostraEstado();
+  nAvisado_ = Serie().n();
+  barraAvisada_ = Serie().Le(nAvisado_);
   AvisaPartes(&ParteJanela::SimboloCarregado);
 }
 

@@ -11,6 +11,7 @@
 #include "chart/janela/comandos_grafico.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/janela/coordenacao_janela_qt.h"
+#include "chart/janela/estrategia_da_janela.h"
 #include "chart/carga/estado_grafico.h"
 #include "chart/legendas/executa_formula.h"
 #include "chart/janela/ferramentas_grafico.h"
@@ -375,6 +376,10 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   std::string SimboloMostrado() const;
   // Tells every part of the window of one of its events.
   void AvisaPartes(void (ParteJanela::*evento)(JanelaDaParte&) const);
+  // After a live quote or a live update: the parts hear of a bar added and
+  // of a newest bar that differs from the one they last heard of (each
+  // load's newest bar is where they start).
+  void AvisaPartesAoVivo();
   // Keeps the window's frame inside the work area of its screen.
   void AjustaNaTela();
 
@@ -408,6 +413,9 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   ServicoDownloadJanela& download_;
   ServicoConsultaJanela& consulta_;
   PartesJanela partes_;  // what the folders above the chart add to the window
+  // The newest bar as the parts last heard of it (bar count, values).
+  int nAvisado_ = 0;
+  Barra barraAvisada_;
   bool segundaEtapaFeita_ = false;
   bool cabecalhoTravado_ = false;  // a strategy run holds the header's controls
   CoordenacaoJanela* coordenacao_ = nullptr;  // support timer, second stage, unload
@@ -443,10 +451,11 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   AoVivoDaJanela aoVivo_{*this};
   LblIntDaJanela servicosLblInt_{*this};
   EstudosNaJanela estudosJanela_{*this};
-  // The commands of study selection and of the live links, which the
-  // program's start saw registered.
+  // The commands of study selection and of the live links, and the
+  // strategy record's keeper, which the program's start saw registered.
   ServicoEstudosJanela& estudos_ = servicos_.extensoes.Servico<ServicoEstudosJanela>();
   ServicoLigacoesJanela& ligacoes_ = servicos_.extensoes.Servico<ServicoLigacoesJanela>();
+  const EstrategiaDaJanela& estrategia_ = servicos_.extensoes.Servico<EstrategiaDaJanela>();
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
   std::unique_ptr<FitaNoticiasJanela> fita_;  // the tape and the news bar, when the live links built them

@@ -2,7 +2,7 @@
 // service reads and sets it, and the handlers of the controls that reach it
 // (the pane strips, the reload buttons, the study search list).
 #include "chart/visao/controles_paineis.h"
-#include "chart/janela/definicao_janela.h"
+#include "chart/janela/estrategia_da_janela.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/frm_graphic1_servicos.h"
 #include "chart/janela/servicos_janela.h"
@@ -67,8 +67,8 @@ void EstudosNaJanela::FocoP() { j_.P->setFocus(); }
 Dialogos& EstudosNaJanela::Caixas() { return j_.servicos_.dialogos; }
 std::string EstudosNaJanela::Titulo() const { return j_.estado_.valores.titulo; }
 std::string EstudosNaJanela::Intervalo() const { return j_.estado_.valores.intervalo; }
-DefinicaoEstrategia EstudosNaJanela::Estrategia() const { return DefinicaoDaJanela(j_.pintura_); }
-void EstudosNaJanela::AplicaEstrategia(const DefinicaoEstrategia& d) { AplicaDefinicaoNaJanela(d, j_.pintura_); }
+DefinicaoEstrategia EstudosNaJanela::Estrategia() const { return j_.estrategia_.Le(j_.pintura_); }
+void EstudosNaJanela::AplicaEstrategia(const DefinicaoEstrategia& d) { j_.estrategia_.Aplica(d, j_.pintura_); }
 
 void frmGraphic1::CarregaEstudo(const std::string& legenda) {
   estudos_.CarregaEstudoMenu(estudosJanela_, legenda);

@@ -6,7 +6,7 @@
 #include "chart/visao/controles_paineis.h"
 #include "chart/visao/controles_ticker.h"
 #include "chart/legendas/executa_formula.h"
-#include "chart/janela/definicao_janela.h"
+#include "chart/janela/estrategia_da_janela.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/janelas_abertura.h"
 #include "chart/janela/janelas_monitores_qt.h"
@@ -128,7 +128,7 @@ void frmGraphic1::AplicaPreferenciasInicio() {
   estado_.visao.escalaLog = p.chkLog2;
   estado_.megaHist = LeConfig(kAplicacao, kSecaoPref, kChaveMegaHist) == "1";
   estado_.cboGraf2 = LayoutInicial(p.cboGraf2);
-  InstalaEstrategiaInicial(p, pintura_);
+  estrategia_.InstalaInicial(p, pintura_);
   estado_.graf2zTexto = estado_.graf2zDica = std::string(kItensGraf2[estado_.cboGraf2]);
   MostraEstado();
 }

@@ -1,6 +1,6 @@
 // The chart window's side of its layout files: what the layout service reads
 // and sets of the window, and the end of an opening with one repaint.
-#include "chart/janela/definicao_janela.h"
+#include "chart/janela/estrategia_da_janela.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
@@ -35,8 +35,8 @@ class LayoutDoGrafico : public JanelaLayout {
     j_.itens_.DefineTag(item, indice, tag);
   }
   int& EstadoSinal() override { return j_.pintura_.sinais.SaidaStop; }
-  DefinicaoEstrategia DefinicaoEstrategiaDaJanela() override { return DefinicaoDaJanela(j_.pintura_); }
-  void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) override { AplicaDefinicaoNaJanela(d, j_.pintura_); }
+  DefinicaoEstrategia DefinicaoEstrategiaDaJanela() override { return j_.estrategia_.Le(j_.pintura_); }
+  void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) override { j_.estrategia_.Aplica(d, j_.pintura_); }
   void DefineArranjo(int cboGraf2) override { j_.estudosJanela_.DefineLayout(cboGraf2); }
   void CarregaPapel() override { j_.CarregaPapel(); }
   ServicosBusca Busca() const override { return j_.Servicos().Busca(); }

@@ -133,6 +133,13 @@ class AtualizacaoDaJanela : public ServicosAtualizacao {
   frmGraphic1& j_;
 };
 
+// The same date and values: what the live quote and the live update may
+// change of a bar.
+inline bool MesmaBarra(const Barra& a, const Barra& b) {
+  return a.data.dia == b.data.dia && a.data.hora == b.data.hora && a.abert == b.abert && a.max == b.max &&
+         a.min == b.min && a.fech == b.fech && a.vol == b.vol && a.neg == b.neg && a.reais == b.reais;
+}
+
 // The window as the live quote on its last bar reads and writes it.
 class AoVivoDaJanela : public JanelaAoVivo {
  public:
@@ -163,12 +170,7 @@ class AoVivoDaJanela : public JanelaAoVivo {
   struct Mostrada {
     int n = 0, cf = 0;
     Barra barra;
-    bool operator==(const Mostrada& o) const {
-      return n == o.n && cf == o.cf && barra.data.dia == o.barra.data.dia && barra.data.hora == o.barra.data.hora &&
-             barra.abert == o.barra.abert && barra.max == o.barra.max && barra.min == o.barra.min &&
-             barra.fech == o.barra.fech && barra.vol == o.barra.vol && barra.neg == o.barra.neg &&
-             barra.reais == o.barra.reais;
-    }
+    bool operator==(const Mostrada& o) const { return n == o.n && cf == o.cf && MesmaBarra(barra, o.barra); }
   } mostrada_;
 };
 

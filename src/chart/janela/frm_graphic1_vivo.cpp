@@ -42,6 +42,7 @@ void frmGraphic1::LigaTimerQM(int ms) {
 }
 
 void frmGraphic1::TimerQM_Timer() {
+  AvisaPartes(&ParteJanela::Timer);
   EntradaTiqueQM e;
   e.intervalo = TimerQM->interval();
   e.tag = atualizacao_->tagTimerQM;
@@ -68,6 +69,7 @@ void frmGraphic1::TimerQM_Timer() {
     // symbol or period shown before).
     atualizacao_->txtDados = pintura_.controles.txtDados;
     ligacoes_.FazQM(aoVivo_, registro, t.intradayFazQM);
+    AvisaPartesAoVivo();
     estado_.legendaQM = atualizacao_->legendaQM;
     AcendeLampadaDaCotacao(*this, *atualizacao_);
     // The data line of a live chart is the live quote's (the paint leaves
@@ -103,6 +105,20 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   AcendeLampadaDaCotacao(*this, *atualizacao_);
   atualizando_ = false;
   if (r.fim == FimAtualizaCotacao::Fechada) MostraEstado();
+  AvisaPartesAoVivo();
+}
+
+void frmGraphic1::AvisaPartesAoVivo() {
+  const SerieBarras& s = Serie();
+  const int n = s.n();
+  if (n < 1) return;
+  const bool nova = n > nAvisado_;
+  const Barra agora = s.Le(n);
+  const bool mudou = nova || n != nAvisado_ || !MesmaBarra(agora, barraAvisada_);
+  nAvisado_ = n;
+  barraAvisada_ = agora;
+  if (nova) AvisaPartes(&ParteJanela::NovaBarra);
+  if (mudou) AvisaPartes(&ParteJanela::TiqueAoVivo);
 }
 
 void frmGraphic1::PosicionaBotaoAuto(const ContextoPintura& c) {

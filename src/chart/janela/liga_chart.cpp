@@ -12,6 +12,7 @@
 #include "chart/janela/servico_menus_janela.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/comandos_estudos_janela.h"
+#include "chart/janela/estrategia_da_janela.h"
 #include "chart/janela/ligacoes_janela.h"
 #include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
@@ -48,6 +49,7 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoConsultaJanela>("chart");
   r.Requer<ServicoEstudosJanela>("chart");
   r.Requer<ServicoLigacoesJanela>("chart");
+  r.Requer<EstrategiaDaJanela>("chart");
   r.Requer<ProgramaDoSinal>("chart");
   r.Requer<ServicoBarraFerramentas>("chart");
   r.Requer<ProgramaDoAtualizador>("chart");

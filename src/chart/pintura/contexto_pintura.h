@@ -13,7 +13,6 @@
 // the condition the frame tests before each. Where a step's own file is not
 // in the tree yet, a stand-in in passos_pendentes_*.cpp does nothing; that
 // file goes when the step lands.
-#include "chart/pintura/definicao_estrategia.h"
 #include "chart/carga/sinais_janela.h"
 #include "chart/escala/escala_preco.h"
 #include "chart/carga/estado_grafico.h"
@@ -110,20 +109,6 @@ struct EstadoSinaisPintura {
   std::shared_ptr<EstadoMarcacao> datasDoPasse;
 };
 
-// Values of the strategy window and of the strategy runs that the paint reads.
-struct ParametrosEstrategia {
-  bool MCompVendParab = false, MCompVendHiLo = false, MCompVendDidi = false;
-  // The strategy's fourth study is the trend lines, the tops and bottoms, the triangles.
-  bool MCompVendLT = false, MCompVendTopFund = false, MCompVendTRI = false;
-  double fVar1_4 = 0, fVar2_4 = 0, fVar3_4 = 0, fVar4_4 = 0;
-  int MCompX = 0, MVendX = 0;
-  // The histogram attenuator of the strategy window (-10 to 10, 0 when
-  // off) and the strategy's optional date window (yyyymmdd, both included).
-  double Atenue = 0;
-  bool booData = false;
-  int DataEst = 0, DataEstF = 0;
-};
-
 // Values that studies leave behind for the legends and other readers.
 struct ResultadosEstudos {
   std::array<double, 7> niveisPivot{};                 // the seven public pivot levels
@@ -192,10 +177,6 @@ struct JanelaPintura {
   ControlesPintura controles;
   MenusPintura menus;
   ValoresEstrategia estrategia;  // Strat, Sintonia, ListaSinais, alarm options...
-  // The strategy definition as the strategy window last applied it (the
-  // fields above and the registration's masks are its readers' copies).
-  DefinicaoEstrategia definicao;
-  ParametrosEstrategia parametros;
   EstadoSinaisPintura sinais;
   ResultadosEstudos resultados;
   std::shared_ptr<GuardasSinal> guardas = std::make_shared<GuardasSinal>();

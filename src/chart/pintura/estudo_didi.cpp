@@ -4,6 +4,7 @@
 #include "chart/pintura/estudos_tendencia.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "indicadores/valores_estudo.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ void DesenhaAgulhadasDidi(ContextoPintura& c) {
   if (!AgulhadasDidi(S.Aberts(), S.Maximos(), S.Minimos(), S.Fechs(), e.SeriesDidi[0], e.SeriesDidi[1],
                      e.SeriesDidi[2], c.visao.Cf, {e.agulhadas, e.barrasAgulhada}))
     return;
-  const ParametrosEstrategia& par = c.j.parametros;
+  const ParametrosEstrategia& par = ParametrosDe(c.j.partes);
   bool comprado = false, vendido = false;
   // The price is a fresh 0 at every call: the registration takes the close.
   using Marca = void (*)(ContextoPintura&, int, int, bool&, bool&, int&, double, double&);

@@ -10,6 +10,7 @@
 #include "indicadores/valores_estudo.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <immintrin.h>
 
@@ -30,7 +31,7 @@ void DesenhaHiLo(ContextoPintura& c) {
   constexpr Cor kVermelho = 0x0000FF;
   Canvas& P = c.P;
   EstadoEstudosTendencia& e = EstudosTendencia(c);
-  const ParametrosEstrategia& par = c.j.parametros;
+  const ParametrosEstrategia& par = ParametrosDe(c.j.partes);
   P.DefineLarguraTraco(1);
 
   if (c.j.estrategia.Sintonia && par.MCompVendHiLo) {

@@ -10,6 +10,7 @@
 #include "indicadores/valores_estudo.h"
 #include "common/paleta_cores.h"
 #include "platform/aplicacao.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <algorithm>
 #include <span>
@@ -25,7 +26,7 @@ namespace qv {
 // legends and the Didi series.
 
 void DefinePeriodosDidi(ContextoPintura& c) {
-  const ParametrosEstrategia& par = c.j.parametros;
+  const ParametrosEstrategia& par = ParametrosDe(c.j.partes);
   if (!par.MCompVendDidi) return;
   EstadoEstudosTendencia& e = EstudosTendencia(c);
   const bool simples = c.j.menus.mnuMA[1];
@@ -156,7 +157,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   CanetaMedia(c, (simples ? "Média Móvel Simples " : "Média Móvel Exponencial ") + std::to_string(k));
 
   const double fator = envelope ? FatorEnvelope(e.Envelopes, passo) : 1.0;
-  const int primeira = simples ? (c.j.estrategia.Strat && c.j.parametros.MCompVendDidi ? 1 : v.Co)
+  const int primeira = simples ? (c.j.estrategia.Strat && ParametrosDe(c.j.partes).MCompVendDidi ? 1 : v.Co)
                                : InicioMediaExponencial(e.PMME[k]);
   const std::vector<double>& valor = ValoresDaMedia(c, e, simples, k, primeira, fator);
   // The simple band is computed on the band; the exponential one is drawn

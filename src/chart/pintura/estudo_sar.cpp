@@ -5,6 +5,7 @@
 #include "chart/pintura/estudos_tendencia.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "indicadores/valores_estudo.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,7 @@ void DesenhaParabolico(ContextoPintura& c) {
   constexpr Cor kMagenta = 0xFF00FF;
   Canvas& P = c.P;
   EstadoEstudosTendencia& e = EstudosTendencia(c);
-  const ParametrosEstrategia& par = c.j.parametros;
+  const ParametrosEstrategia& par = ParametrosDe(c.j.partes);
   P.DefineCorCaneta(kMagenta);
 
   ParametrosSar& p = e.sar;

@@ -12,6 +12,7 @@
 #include "platform/canvas_nulo.h"
 #include "platform/script/contexto_script.h"
 #include "studies/botoes_paineis.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 namespace qv {
 
@@ -87,7 +88,7 @@ void EtapasPrograma::CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, Ex
   switch (tipo) {
     case EstudoEspecial::Z3aV: CalculaZ3aV(barras, e.fVar, e.L); break;
     case EstudoEspecial::StopATR: {
-      ParametrosEstrategia& par = c.j.parametros;
+      ParametrosEstrategia& par = ParametrosDe(c.j.partes);
       std::array<double, 4> copias{par.fVar1_4, par.fVar2_4, par.fVar3_4, par.fVar4_4};
       VariaveisStopATR(c.j.estrategia.Sintonia, e.fVar, copias);
       par.fVar1_4 = copias[0], par.fVar2_4 = copias[1], par.fVar3_4 = copias[2], par.fVar4_4 = copias[3];

@@ -1,6 +1,7 @@
 #include "customstudy/runner/painel_preco.h"
 
 #include "chart/pintura/sinais_estrategia.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ void PintaEstudoPainelPreco(ContextoPintura& c, const ExecucaoEstudoPers& e, Pas
   const EscalaPreco escala = EscalaEstudoPainelPreco(c);
   const int Co = e.Co, Cf = e.Cf;
   const double W = e.CatWidth;
-  const bool comRegras = regras && !SinaisDeOutroEstudo(c.j.parametros);
+  const bool comRegras = regras && !SinaisDeOutroEstudo(ParametrosDe(c.j.partes));
   const bool temRegra = comRegras && regras->TemRegra();
   auto x = [&](int j) { return (j - Co) * W; };
   auto y = [&](double v) { return PrecoParaY(v, escala); };

@@ -12,6 +12,7 @@
 #include "platform/aplicacao.h"
 #include "platform/caminhos.h"
 #include "studies/texto_estudo_painel.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ std::string TextoDoPainel(const ContextoPintura& c, int painel) {
 
 std::array<double, 4> CopiasDoPainel(const ContextoPintura& c, int painel) {
   if (painel >= 0 && painel < 3) return c.j.escalaP2[static_cast<size_t>(painel)].fVar;
-  const ParametrosEstrategia& p = c.j.parametros;
+  const ParametrosEstrategia& p = ParametrosDe(c.j.partes);
   return {p.fVar1_4, p.fVar2_4, p.fVar3_4, p.fVar4_4};
 }
 
@@ -33,10 +34,11 @@ void GravaCopiasPainel(ContextoPintura& c, int painel, const std::array<double, 
   if (painel >= 0 && painel < 3) {
     c.j.escalaP2[static_cast<size_t>(painel)].fVar = v;
   } else if (painel == 3) {
-    c.j.parametros.fVar1_4 = v[0];
-    c.j.parametros.fVar2_4 = v[1];
-    c.j.parametros.fVar3_4 = v[2];
-    c.j.parametros.fVar4_4 = v[3];
+    ParametrosEstrategia& p = ParametrosDe(c.j.partes);
+    p.fVar1_4 = v[0];
+    p.fVar2_4 = v[1];
+    p.fVar3_4 = v[2];
+    p.fVar4_4 = v[3];
   }
 }
 

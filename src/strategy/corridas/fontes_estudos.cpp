@@ -66,7 +66,7 @@ void AgulhadasDidi(SlotCorrida& s, const std::string& ajuste, int) {
 
 // The settings of chart j those sources keep.
 std::string ModoDMIDoGrafico(const JanelaPintura& j) { return j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI); }
-std::string AtenueDoGrafico(const JanelaPintura& j) { return TextoAtenue(j.parametros.Atenue); }
+std::string AtenueDoGrafico(const JanelaPintura& j) { return TextoAtenue(ParametrosDe(j.partes).Atenue); }
 // The needles follow the averages the Didi menu draws: exponential only
 // when the simple ones are off.
 std::string MediasDidiDoGrafico(const JanelaPintura& j) {

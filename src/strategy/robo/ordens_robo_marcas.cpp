@@ -11,6 +11,7 @@
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
+#include "strategy/definicao_janela.h"
 
 #include <cstdio>
 
@@ -75,10 +76,10 @@ std::string SimboloOrdem(const std::string& RbtPapel, const std::string& simbolo
 void AlertaOrdemRejeitada(ContextoPintura& ctx, int barra, OrdemBarra& o) {
   if (!ctx.enviaAcoes || !ctx.j.guardas) return;
   const bool venda = ctx.j.guardas->SentidoEnviado(barra) == 'V';
-  ctx.j.definicao.RbtOK = false;
+  DefinicaoDe(ctx.j).RbtOK = false;
   o.IdOrdem = kRoboDesativado;
   const int janela = ctx.j.grafico.valores.janela;
-  const std::string nome = ctx.j.definicao.RbtNome;
+  const std::string nome = DefinicaoDe(ctx.j).RbtNome;
   const std::string lado = venda ? "VENDA" : "COMPRA";
   const double fech = ctx.serie.Fech(ctx.n());
   const Relogio& relogio = *ctx.j.relogio;
@@ -133,7 +134,7 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   if (!o || o->IdOrdem.empty()) return;
   if (o->IdOrdem != kRoboDesativado && o->IdOrdem != kOrdemDesativada) {
     AtualizaOrdemDoRoteador(*o, ctx.j.config);
-    if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ctx.j.definicao.robo.RbtDesativa == 1)
+    if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && DefinicaoDe(ctx.j).robo.RbtDesativa == 1)
       AlertaOrdemRejeitada(ctx, barra, *o);
   }
   const bool preEnvio = !ordens.PreEnvio.empty() && o->IdOrdem == ordens.UltIdOrdem;

@@ -7,6 +7,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/robo/linhas_robo.h"
+#include "strategy/definicao_janela.h"
 
 namespace qv {
 
@@ -55,7 +56,7 @@ void DesenhaPainelRobo(ContextoPintura& c, const EstadoAluguel& a) {
   const double titulo = titulos.marcaDagua;
   const Cor marcaDagua = escuro ? Rgb(33, 36, 33) : Rgb(224, 224, 224);
   const Cor painel = escuro ? Rgb(128, 64, 0) : Rgb(255, 192, 128);
-  const DefinicaoEstrategia& d = c.j.definicao;
+  const DefinicaoEstrategia& d = DefinicaoDe(c.j);
   const ValoresRobo& r = d.robo;
 
   P.DefineNomeFonte(kFonteTitulosRobo);

@@ -38,6 +38,7 @@
 #include "strategy/registro_sinais.h"
 #include "strategy/window/frm_estrategia1.h"
 #include "strategy/window/relatorio_janela.h"
+#include "strategy/definicao_janela.h"
 
 namespace qv {
 
@@ -142,7 +143,7 @@ SimboloCorrida SimboloDoGrafico(const frmGraphic1& grafico, int linha) {
   s.titulo = e.valores.titulo;
   s.cboPeriodo = std::string(TextoPeriodo(e.valores.periodo));
   s.cboIntra = e.valores.intervalo;
-  s.lote = j.definicao.LoteMeu;
+  s.lote = DefinicaoDe(j).LoteMeu;
   s.linha = linha;
   s.serie = grafico.Serie();
   s.sessao = SessaoDaJanela(j, j.sessao ? *j.sessao : SessaoAtual());
@@ -402,7 +403,7 @@ void CorridaJanela::BuscaLista() {
   ModeloEstrategia& m = janela_.Modelo();
   frmGraphic1& g = *grafico_;
   JanelaPintura& j = g.Pintura();
-  if (j.definicao.RbtOK || m.chkOrd.marcado)
+  if (DefinicaoDe(j).RbtOK || m.chkOrd.marcado)
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô - se necessário", BotoesMsg::Ok, IconeMsg::Informacao);
   DesligaRoboDaJanela();
   // The strategy is applied once, with the window kept open.
@@ -452,7 +453,7 @@ void CorridaJanela::BuscaLista() {
 
 void CorridaJanela::DesligaRoboDaJanela() {
   ModeloEstrategia& m = janela_.Modelo();
-  grafico_->Pintura().definicao.RbtOK = false;
+  DefinicaoDe(grafico_->Pintura()).RbtOK = false;
   m.Definicao().RbtOK = false;
   if (m.chkEmail.marcado) m.Marca(m.chkEmail, false);
 }
@@ -465,7 +466,7 @@ void CorridaJanela::PreparaOtimizacao(bool conj) {
     dialogos_.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
     return;
   }
-  if (g.Pintura().definicao.RbtOK || m.chkOrd.marcado)
+  if (DefinicaoDe(g.Pintura()).RbtOK || m.chkOrd.marcado)
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô", BotoesMsg::Ok, IconeMsg::Informacao);
   DesligaRoboDaJanela();
   m.Marca(m.chkOrd, false);

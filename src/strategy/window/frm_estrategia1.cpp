@@ -17,7 +17,7 @@
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/aplicacao_estrategia.h"
-#include "chart/janela/definicao_janela.h"
+#include "strategy/definicao_janela.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "strategy/corridas/clique_lista.h"
 #include "platform/caminhos.h"
@@ -28,6 +28,7 @@
 #include "strategy/robo/frm_econfig.h"
 #include "strategy/robo/ordens_robo_marcas.h"
 #include "strategy/robo/roteador_do_programa.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1056,7 +1057,7 @@ void frmEstrategia1::Sincroniza() {
 }
 
 void frmEstrategia1::AbreConfigRobo() {
-  DefinicaoEstrategia& d = grafico_.Pintura().definicao;
+  DefinicaoEstrategia& d = DefinicaoDe(grafico_.Pintura());
   RoboConfigJanela robo{d.robo, d.RbtNome, d.RbtOK, d.RbtZQOP};
   const Sessao& sessao = SessaoAtual();
   ContextoEConfig x;
@@ -1315,7 +1316,7 @@ bool frmEstrategia1::Aplica() {
   grafico_.TravaCabecalho(r.travaCabecalho);
   // With "Escolher data inicial" clear the range has no start, whatever
   // start date the record keeps for the next time the box is ticked.
-  if (!modelo_->chkData.marcado) j.parametros.DataEst = 0;
+  if (!modelo_->chkData.marcado) ParametrosDe(j.partes).DataEst = 0;
   // A fresh prefix for each application: the robot's order marks are drawn
   // while there is one.
   j.partes.De<MarcasRoboDaJanela>().PrefixoCache = PrefixoDaCorrida(grafico_.Servicos().relogio.Agora());
@@ -1342,7 +1343,7 @@ void frmEstrategia1::cmdLimpar_Click() {
 
 void frmEstrategia1::cmdRel_Click() {
   ModeloEstrategia& m = *modelo_;
-  if (m.chkOrd.marcado || grafico_.Pintura().definicao.RbtOK) {
+  if (m.chkOrd.marcado || DefinicaoDe(grafico_.Pintura()).RbtOK) {
     dialogos_.Mensagem("Desligue o Robô - Operação Automática - para usar esta função.", "Advertência",
                        BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;

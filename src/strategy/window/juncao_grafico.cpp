@@ -7,7 +7,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudos_tendencia.h"
-#include "chart/janela/definicao_janela.h"
+#include "strategy/definicao_janela.h"
 
 
 namespace qv {
@@ -23,7 +23,7 @@ void LimpaDefinicao(JanelaPintura& j) {
   AplicaDefinicao(d, j);
 }
 
-void DesligaRobo(JanelaPintura& j) { j.definicao.RbtOK = false; }
+void DesligaRobo(JanelaPintura& j) { DefinicaoDe(j).RbtOK = false; }
 
 GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j, const EstadoAluguel& aluguel) {
   GraficoDaEstrategia g;

@@ -8,6 +8,7 @@
 #include "strategy/signals/passe_sinais.h"
 #include "strategy/report/frm_rel1.h"
 #include "strategy/report/relatorio_estrategia.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <QPointer>
 
@@ -104,7 +105,7 @@ RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos,
   const ListaSinaisExecutados sinais = passe ? passe->sinais : SinaisDoTexto(j.estrategia.ListaSinais, serie);
   const ResultadoBacktest r = Estrategia(e, sinais, barras.barras);
   GraficoRelatorio g;
-  g.DataEst = d.booData && j.parametros.DataEst > 0 ? d.DataEst : std::string();
+  g.DataEst = d.booData && ParametrosDe(j.partes).DataEst > 0 ? d.DataEst : std::string();
   g.booData = d.booData;
   RelatorioDaJanela fim;
   fim.entregue = DevolveAoGrafico(r, j);

@@ -1,10 +1,11 @@
-#include "chart/janela/definicao_janela.h"
+#include "strategy/definicao_janela.h"
 
 #include "chart/janela/preferencias_inicio.h"
 
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <string>
 
@@ -21,10 +22,23 @@ int Data8(const std::string& amd) {
   }
 }
 
+// What the strategy keeps of one chart window.
+struct EstrategiaNaJanela {
+  DefinicaoEstrategia definicao;
+};
+
 }  // namespace
 
+DefinicaoEstrategia& DefinicaoDe(JanelaPintura& j) { return j.partes.De<EstrategiaNaJanela>().definicao; }
+
+const DefinicaoEstrategia& DefinicaoDe(const JanelaPintura& j) {
+  static const DefinicaoEstrategia nenhuma;
+  const EstrategiaNaJanela* e = j.partes.Procura<EstrategiaNaJanela>();
+  return e ? e->definicao : nenhuma;
+}
+
 DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
-  DefinicaoEstrategia d = j.definicao;
+  DefinicaoEstrategia d = DefinicaoDe(j);
   const ValoresEstrategia& e = j.estrategia;
   d.CV = e.CV;
   d.AlarmeNewBar = e.AlarmeNewBar;
@@ -38,7 +52,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   d.CEmailTxt = e.CEmailTxt;
   d.VEmailTxt = e.VEmailTxt;
   d.Strat = e.Strat;
-  const ParametrosEstrategia& p = j.parametros;
+  const ParametrosEstrategia& p = ParametrosDe(j.partes);
   d.MCompVendDidi = p.MCompVendDidi;
   d.MCompVendLT = p.MCompVendLT;
   d.MCompVendTRI = p.MCompVendTRI;
@@ -88,7 +102,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
 }
 
 void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
-  j.definicao = d;
+  DefinicaoDe(j) = d;
   ValoresEstrategia& e = j.estrategia;
   e.CV = d.CV;
   e.AlarmeNewBar = d.AlarmeNewBar;
@@ -103,7 +117,7 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   e.CEmailTxt = d.CEmailTxt;
   e.VEmailTxt = d.VEmailTxt;
   e.Strat = d.Strat;
-  ParametrosEstrategia& p = j.parametros;
+  ParametrosEstrategia& p = ParametrosDe(j.partes);
   p.MCompVendDidi = d.MCompVendDidi;
   p.MCompVendLT = d.MCompVendLT;
   p.MCompVendTRI = d.MCompVendTRI;

@@ -1,0 +1,40 @@
+#pragma once
+// The chart window's strategy record and the copies its readers keep (the
+// alarm values, the registration's masks and stop rules, the legends'
+// filters and day-trade values): read together, and written together, by
+// the strategy window's apply and by the layout files. The record itself
+// is the strategy's own state of the window (JanelaPintura::partes).
+#include "chart/janela/estrategia_da_janela.h"
+#include "chart/pintura/definicao_estrategia.h"
+
+namespace qv {
+
+struct JanelaPintura;
+struct PreferenciasInicio;
+
+// The record as the strategy window last applied it (the paint's fields
+// and the registration's masks are its readers' copies). A window that
+// never had one applied reads the default record.
+DefinicaoEstrategia& DefinicaoDe(JanelaPintura& j);
+const DefinicaoEstrategia& DefinicaoDe(const JanelaPintura& j);
+
+// The record with what the readers hold laid over it.
+DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j);
+// The record, and every reader's copy, set from the definition.
+void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j);
+// A window's first start: the study of the first auxiliary pane gives the
+// chart's buys and sells (its slots, SaiCV and Strat from the preferences).
+// Any other start changes nothing here.
+void InstalaEstrategiaInicial(const PreferenciasInicio& p, JanelaPintura& j);
+
+// The chart windows' service over the functions above.
+class EstrategiaDasJanelas : public EstrategiaDaJanela {
+ public:
+  DefinicaoEstrategia Le(const JanelaPintura& j) const override { return DefinicaoDaJanela(j); }
+  void Aplica(const DefinicaoEstrategia& d, JanelaPintura& j) const override { AplicaDefinicaoNaJanela(d, j); }
+  void InstalaInicial(const PreferenciasInicio& p, JanelaPintura& j) const override {
+    InstalaEstrategiaInicial(p, j);
+  }
+};
+
+}  // namespace qv
