@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "chart/pintura/parametros_estrategia.h"
 #include "common/chaves_config.h"
 #include "indicadores/tabela_estudos.h"
 #include "platform/aplicacao.h"
