@@ -1,7 +1,9 @@
 #include "drawing/comandos_janela_desenho.h"
 
 #include "chart/escala/escala_preco.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_grafico.h"
+#include "chart/janela/ferramentas_grafico.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/carga/valores_grafico.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_modificar1.h"
@@ -16,7 +18,7 @@ namespace {
 // A chart window as the drawing commands see it.
 class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
  public:
-  explicit AmbienteJanela(frmGraphic1& g) : g_(g) {}
+  explicit AmbienteJanela(ComandosGrafico& g) : g_(g) {}
 
   bool Pergunta(const std::string& titulo, const std::string& texto, bool simPadrao) override {
     return g_.Servicos().dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta, simPadrao ? 1 : 2) ==
@@ -38,7 +40,7 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
   double PrecoTopo() override { return Preco(g_.Estado().visao.Maximo); }
   double PrecoBase() override { return Preco(g_.Estado().visao.Minimo); }
   void AbreEditor(JanelaDesenho& j) override {
-    frmModificar1 editor(j, *this, g_.Servicos().dialogos, &g_);
+    frmModificar1 editor(j, *this, g_.Servicos().dialogos, g_.JanelaQt());
     editor.exec();
   }
   // The editor edits this window's objects: each change repaints it.
@@ -46,7 +48,7 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
   // The pane's pointer hides the guides a disarmed tool leaves.
   void EscondeGuias() override { MarcarRetas(); }
   void Resumo() override {
-    g_.ResumoLigado() = MarcasDoProcesso().mnuResumo;
+    g_.DefineResumo(MarcasDoProcesso().mnuResumo);
     g_.MaxMin(0, 0);
   }
   // The market windows and the two colour dialogs are not in the program
@@ -62,12 +64,12 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
     const EstadoJanelaGrafico& e = g_.Estado();
     return EscalaParaPreco(valor, EscalaDaVisao(e.visao, e.visao.escalaLog, e.valores.chkLogTag));
   }
-  frmGraphic1& g_;
+  ComandosGrafico& g_;
 };
 
 }  // namespace
 
-void ComandoNaJanela(frmGraphic1& g, const std::function<void(JanelaDesenho&)>& comando) {
+void ComandoNaJanela(ComandosGrafico& g, const std::function<void(JanelaDesenho&)>& comando) {
   EstadoJanelaGrafico& e = g.Estado();
   if (!e.tagTicker.empty()) e.objetos = ArmazemObjetos::Le(e.tagTicker);
   AmbienteJanela amb(g);

@@ -3,7 +3,9 @@
 #include "chart/janela/lotes_janela.h"
 #include "platform/registro.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_grafico.h"
+#include "chart/janela/ferramentas_grafico.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/chaves_config.h"
 #include "platform/dialogos.h"
 #include "drawing/caixa_texto_guardada.h"
@@ -84,7 +86,7 @@ void Renova(Sobreposicao& o) {
 // pointer through to it.
 class SobreposicaoQt : public QWidget {
  public:
-  SobreposicaoQt(frmGraphic1& j, PonteiroPreco& p) : QWidget(j.PainelPreco()), j_(j), p_(p) {
+  SobreposicaoQt(ComandosGrafico& j, PonteiroPreco& p) : QWidget(j.PainelPreco()), j_(j), p_(p) {
     setObjectName("sobreposicaoP");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -132,7 +134,7 @@ class SobreposicaoQt : public QWidget {
   }
 
  private:
-  frmGraphic1& j_;
+  ComandosGrafico& j_;
   PonteiroPreco& p_;
 };
 
@@ -182,8 +184,8 @@ class SobreposicaoPainelQt : public QWidget {
   PonteiroQt& p_;
 };
 
-PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoMenuDesenhar& menu)
-    : QObject(&janela), j_(janela), painel_(janela.PainelPreco()), menu_(menu),
+PonteiroQt::PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu)
+    : QObject(janela.JanelaQt()), j_(janela), painel_(janela.PainelPreco()), menu_(menu),
       ponteiro_(*this, FerramentasDaJanela(janela.Pintura().grafico.valores.janela)) {
   sobreposicao_ = new SobreposicaoQt(janela, ponteiro_);
   txtValor_ = Caixa("txtValor");
@@ -460,7 +462,7 @@ void PonteiroQt::Adverte(const std::string& texto) {
 TextoInserido PonteiroQt::PerguntaTexto() {
   const std::string chave = "CorFundo" + std::to_string(j_.Pintura().grafico.valores.janela) + "-1";
   const std::string fundo = LeConfig(kAplicacao, kSecaoPref, chave);
-  frmTxto d(!fundo.empty() && fundo != "False", &j_);
+  frmTxto d(!fundo.empty() && fundo != "False", j_.JanelaQt());
   d.exec();
   TextoInserido t;
   t.texto = d.TextoInserir();

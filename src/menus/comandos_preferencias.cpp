@@ -2,7 +2,7 @@
 
 #include "chart/carga/cache_cot.h"
 #include "chart/carga/chaves_grafico.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/chaves_config.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
@@ -28,7 +28,7 @@ namespace qv {
 
 namespace {
 
-frmGraphic1* Janela1() { return JanGraf(1); }
+ComandosGrafico* Janela1() { return JanGraf(1); }
 
 void Repinta() { Janela1()->MaxMin(0, 0); }
 
@@ -40,7 +40,7 @@ void AbreSimboloDeNovo() {
 
 // The four cached series of the symbol shown (its daily and full series
 // and their correction stamps); other symbols keep theirs.
-void ApagaCachesDoSimbolo() { ApagaCacheSimbolo(Janela1()->TagTicker); }
+void ApagaCachesDoSimbolo() { ApagaCacheSimbolo(Janela1()->SimboloCarregado()); }
 
 void mnuComprVend_Click() {
   const bool liga = !Marcado("mnuComprVend");
@@ -99,7 +99,7 @@ void mnuDias_Click() {
 }
 
 void mnuCoresMFN_Click(JanelasEstilos* estilos, int Index) {
-  frmGraphic1* j = Janela1();
+  ComandosGrafico* j = Janela1();
   j->DesligaCursor();
   switch (Index) {
     case 0:  // the moving averages' colours and widths
@@ -107,9 +107,9 @@ void mnuCoresMFN_Click(JanelasEstilos* estilos, int Index) {
       if (!estilos)
         RecursoIndisponivel();
       else if (Index == 0)
-        estilos->CoresMedias(j, j);
+        estilos->CoresMedias(j->JanelaQt(), j);
       else
-        estilos->CoresFibo(j, j);
+        estilos->CoresFibo(j->JanelaQt(), j);
       break;
     case 3:
       TrocaOpcaoDoItem("mnuCoresMFN", 3);

@@ -16,7 +16,8 @@ frmAbrindo::~frmAbrindo() = default;
 QWidget* frmAbrindo::Janela() const { return janela_.get(); }
 
 void frmAbrindo::Mostra(int janela) {
-  QWidget* dono = JanGrafDoNumero(janela);
+  ComandosGrafico* grafico = JanGrafDoNumero(janela);
+  QWidget* dono = grafico ? grafico->JanelaQt() : nullptr;
   janela_ = std::make_unique<QWidget>(dono, Qt::Tool | Qt::FramelessWindowHint);
   QWidget& w = *janela_;
   w.setObjectName("frmAbrindo");

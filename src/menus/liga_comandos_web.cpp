@@ -2,7 +2,8 @@
 
 #include "app/controle_inet.h"
 #include "app/programas_auxiliares.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
@@ -27,9 +28,9 @@ namespace {
 
 // The comment frame of the chart window, made on first use: title, time,
 // disclaimer and comment, and a button that hides it again.
-QFrame* FrameAnalise(frmGraphic1& j) {
-  if (auto* f = j.findChild<QFrame*>("fraAnalise", Qt::FindDirectChildrenOnly)) return f;
-  auto* f = new QFrame(&j);
+QFrame* FrameAnalise(ComandosGrafico& j) {
+  if (auto* f = j.JanelaQt()->findChild<QFrame*>("fraAnalise", Qt::FindDirectChildrenOnly)) return f;
+  auto* f = new QFrame(j.JanelaQt());
   f->setObjectName("fraAnalise");
   f->setFrameShape(QFrame::Box);
   f->setAutoFillBackground(true);
@@ -87,7 +88,7 @@ void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janel
   }
 }
 
-void frmATShow(frmGraphic1& j, const std::string& simbolo) {
+void frmATShow(ComandosGrafico& j, const std::string& simbolo) {
   QFrame* f = FrameAnalise(j);
   auto* hora = f->findChild<QLabel*>("lblHora");
   auto* aviso = f->findChild<QPlainTextEdit*>("txtDis");

@@ -1,7 +1,7 @@
 #include "menus/menu_desenhar.h"
 
 #include "app/janelas_grafico.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/sessao.h"
 #include "drawing/comandos_janela_desenho.h"
 #include "drawing/ferramenta_ativa.h"
@@ -27,7 +27,7 @@ namespace {
 // Runs a drawing command on chart window 1 over its lists as stored now.
 template <typename Comando>
 void NaJanela1(Comando comando) {
-  if (frmGraphic1* g = JanGraf(1)) ComandoNaJanela(*g, comando);
+  if (ComandosGrafico* g = JanGraf(1)) ComandoNaJanela(*g, comando);
 }
 
 // The tool state of this process's chart window (its window number).
@@ -100,9 +100,9 @@ void LigaComandosDesenhar(JanelasEstilos* estilos, const Registro* servicos) {
         RecursoIndisponivel();
         return;
       }
-      if (frmGraphic1* j = JanGraf(1)) {
+      if (ComandosGrafico* j = JanGraf(1)) {
         j->DesligaCursor();
-        estilos->CoresFibo(j, j);
+        estilos->CoresFibo(j->JanelaQt(), j);
       }
       return;
     }

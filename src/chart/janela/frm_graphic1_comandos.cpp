@@ -2,6 +2,8 @@
 // (ComandosGrafico): each goes through the control it stands for, as the
 // user's action on it would, so the control's own rule runs.
 #include "chart/janela/frm_graphic1.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/legendas/planilha_link.h"
 
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/visao_zoom.h"
@@ -236,6 +238,22 @@ QImage frmGraphic1::ImagemDosPaineis(int largura, int altura) {
     if (status) status->render(&g, QPoint(0, hTitulo + hArea));
   }
   return imagem;
+}
+
+double frmGraphic1::YDoPreco(double preco) const {
+  return PrecoParaY(preco, EscalaDaVisao(estado_.visao, pintura_.controles.chkLog2, estado_.valores.chkLogTag));
+}
+
+void frmGraphic1::FechaLivro() {
+  estado_.MostraBook = false;
+  frmGraphic1_Resize();
+}
+
+void frmGraphic1::LigaPlanilha(const std::string& planilha, bool ingles) {
+  legendas_.ExcelPortIng.assign(1, ingles ? 'R' : 'L');
+  legendas_.linkPlanilha = true;
+  legendas_.PlanilhaDDE = planilha;
+  if (!planilha.empty()) legendas_.planilhas->LimpaFalha(planilha);
 }
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_grafico.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
@@ -35,7 +35,7 @@ QLabel* Marca(bool aceita) {
 
 }  // namespace
 
-AbaAluguel::AbaAluguel(ModeloEstrategia& modelo, frmGraphic1& grafico, Dialogos& dialogos,
+AbaAluguel::AbaAluguel(ModeloEstrategia& modelo, ComandosGrafico& grafico, Dialogos& dialogos,
                        std::function<void()> sincroniza)
     : m_(modelo), g_(grafico), d_(dialogos), sincroniza_(std::move(sincroniza)) {
   setObjectName("fraS5");

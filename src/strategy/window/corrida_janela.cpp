@@ -10,7 +10,8 @@
 #include <sstream>
 
 #include "chart/carga/valores_grafico.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_grafico.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
@@ -65,7 +66,7 @@ bool TituloNomeia(const std::string& titulo, const std::string& simbolo) {
 
 // The symbol and its period code opened in the chart as its ticker box
 // opens them: a period letter or an interval for the symbol shown.
-void AbreNaJanela(frmGraphic1& g, const std::string& simbolo, const std::string& codigo) {
+void AbreNaJanela(ComandosGrafico& g, const std::string& simbolo, const std::string& codigo) {
   if (simbolo.empty()) return;
   if (g.Estado().tagTicker != simbolo) g.AbreNoTicker(simbolo);
   if (!codigo.empty() && CodigoDoPeriodo(g.Estado().valores) != codigo) g.AbreNoTicker(codigo);
@@ -134,7 +135,7 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
   return r;
 }
 
-SimboloCorrida SimboloDoGrafico(const frmGraphic1& grafico, int linha) {
+SimboloCorrida SimboloDoGrafico(ComandosGrafico& grafico, int linha) {
   const EstadoJanelaGrafico& e = grafico.Estado();
   const JanelaPintura& j = grafico.Pintura();
   SimboloCorrida s;
@@ -155,14 +156,14 @@ std::string PrefixoDaCorrida(const DataHora& agora) {
   return DiaAMD(agora) + ZerosValor(std::to_string(segundos));
 }
 
-CorridaJanela::CorridaJanela(frmEstrategia1& janela, frmGraphic1& grafico, Dialogos& dialogos,
+CorridaJanela::CorridaJanela(frmEstrategia1& janela, ComandosGrafico& grafico, Dialogos& dialogos,
                              const Relogio& relogio)
     : QObject(&janela), janela_(janela), grafico_(&grafico), dialogos_(dialogos), relogio_(relogio) {
-  grafico.installEventFilter(this);
+  grafico.JanelaQt()->installEventFilter(this);
 }
 
 CorridaJanela::~CorridaJanela() {
-  if (grafico_) grafico_->removeEventFilter(this);
+  if (QWidget* w = grafico_.Janela()) w->removeEventFilter(this);
   if (execucao_) {
     execucao_->Para();
     execucao_->Canal().Encerra();
@@ -194,7 +195,7 @@ FrmEstratAuto* CorridaJanela::Frente(Dialogos& dialogos) {
 bool CorridaJanela::eventFilter(QObject* objeto, QEvent* e) {
   // Closing the chart ends the run first: its jobs read nothing of the
   // chart, but the end puts the chart back.
-  if (objeto == grafico_ && e->type() == QEvent::Close && execucao_) Aborta();
+  if (objeto == grafico_.Janela() && e->type() == QEvent::Close && execucao_) Aborta();
   if (e->type() == QEvent::Hide && qobject_cast<FrmEstratAuto*>(objeto) && !execucao_) {
     objeto->removeEventFilter(this);
     janela_.show();
@@ -203,7 +204,7 @@ bool CorridaJanela::eventFilter(QObject* objeto, QEvent* e) {
 }
 
 void CorridaJanela::Guarda() {
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   const EstadoJanelaGrafico& e = g.Estado();
   antes_.simbolo = e.tagTicker;
   antes_.codigoPeriodo = CodigoDoPeriodo(e.valores);
@@ -221,7 +222,7 @@ void CorridaJanela::Guarda() {
   // The reports load with the run, hidden, and hide the chart with them.
   graficoEscondido_ = true;
   SessaoAtual().GraficoRetidoPelaCorrida = true;
-  g.hide();
+  g.JanelaQt()->hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   emit mudou(true);
 }
@@ -230,7 +231,7 @@ void CorridaJanela::MostraGrafico() {
   if (!graficoEscondido_) return;
   graficoEscondido_ = false;
   SessaoAtual().GraficoRetidoPelaCorrida = false;
-  if (grafico_ && !graficoFechando_) grafico_->show();
+  if (grafico_ && !graficoFechando_) grafico_->JanelaQt()->show();
 }
 
 void CorridaJanela::AbrePosicao(const std::string& simbolo, const std::string& codigo) {
@@ -250,7 +251,7 @@ void CorridaJanela::AbreMLP(const std::string& caminho) {
   const std::optional<InicioPacoteMLP> inicio = l.pacote ? InicioDoPacote(l.pacote->secoes[0]) : std::nullopt;
   const std::optional<std::string> dia = inicio ? DiaSeguinteDoPacote(inicio->data) : std::nullopt;
   if (!l.pacote || !inicio || inicio->simbolo.empty() || !dia) return recusa();
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   // The layout file is written whole before the chart opens it.
   std::string layout = PastaPrograma() + "/Arquivos/MLP_" + std::to_string(g.Estado().valores.janela) + ".zbl";
   std::remove(layout.c_str());
@@ -294,7 +295,7 @@ void CorridaJanela::Restaura() {
   QApplication::restoreOverrideCursor();
   SessaoAtual().UsaProc = antes_.usaProc;
   if (grafico_ && !graficoFechando_) {
-    frmGraphic1& g = *grafico_;
+    ComandosGrafico& g = *grafico_;
     g.TravaCabecalho(false);
     AbrePosicao(antes_.simbolo, antes_.codigoPeriodo);
     if (g.Estado().zoom != antes_.dias) g.AplicaDias(antes_.dias);
@@ -326,7 +327,7 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
   execucao_ = std::make_unique<ExecucaoCorrida>(std::move(corrida), relogio_);
   connect(execucao_.get(), &ExecucaoCorrida::terminou, this, [this] { Terminou(); });
   if (pedidoGrade_) execucao_->UsaGrade(*pedidoGrade_);
-  const QRect r = grafico_->frameGeometry();
+  const QRect r = grafico_.Janela()->frameGeometry();
   const PosicaoTarimba pos = PosicaoDaTarimba(r.x() * kTwipsPorPixel, r.y() * kTwipsPorPixel,
                                               r.width() * kTwipsPorPixel, r.height() * kTwipsPorPixel);
   if (execucao_->Abre(pos, grafico_->Estado().valores.janela)) janela_.hide();
@@ -361,7 +362,7 @@ void CorridaJanela::Aborta() {
 
 std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<LinhaLista>& itens,
                                                           bool paraNaFalha) {
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   Sessao& sessao = SessaoAtual();
   const bool online = sessao.ModoTeste != "Teste";
   // While the list is opened on line the chart's load completes each
@@ -400,7 +401,7 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
 void CorridaJanela::BuscaLista() {
   if (execucao_ || !LeOpcoesGrade()) return;
   ModeloEstrategia& m = janela_.Modelo();
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   JanelaPintura& j = g.Pintura();
   if (j.definicao.RbtOK || m.chkOrd.marcado)
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô - se necessário", BotoesMsg::Ok, IconeMsg::Informacao);
@@ -460,7 +461,7 @@ void CorridaJanela::DesligaRoboDaJanela() {
 void CorridaJanela::PreparaOtimizacao(bool conj) {
   if (execucao_) return;
   ModeloEstrategia& m = janela_.Modelo();
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   if (SessaoAtual().ModoTeste == "Teste") {
     dialogos_.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
     return;
@@ -514,7 +515,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   std::array<std::string, 4> nomes;
   for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
   nomes[3] = m.cboCEst.Texto();
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   LeituraEstrategiaCorrida le =
       EstrategiaDoGrafico(m.Definicao(), g.Pintura(), m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
   if (!le.estrategia) {
@@ -635,7 +636,7 @@ void CorridaJanela::Terminou() {
       }
       if (m.chkMLP.marcado) {
         const std::vector<SimuladorMLP*> s = grafico_->Servicos().extensoes.Extensoes<SimuladorMLP>();
-        if (!s.empty()) s.front()->Mostra(r.tabela, grafico_);
+        if (!s.empty()) s.front()->Mostra(r.tabela, grafico_.Janela());
       }
       janela_.FechaPorCodigo();
       return;
@@ -647,7 +648,7 @@ void CorridaJanela::Terminou() {
     ex->Canal().Encerra();
     FrmRelConj* rel = RelatorioBusca(janela_.DialogosDoPrograma(), relogio_);
     rel->MostraCorrida(c, {}, std::string(), ResumoDoRelatorio());
-    rel->abreSimbolo = [g = QPointer<frmGraphic1>(grafico_)](const std::string& simbolo, const std::string& p) {
+    rel->abreSimbolo = [g = grafico_](const std::string& simbolo, const std::string& p) {
       if (g) AbreNaJanela(*g, simbolo, p);
     };
     janela_.FechaPorCodigo();
