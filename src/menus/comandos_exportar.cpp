@@ -2,6 +2,7 @@
 
 #include "chart/carga/valores_grafico.h"
 #include "chart/janela/graficos_do_processo.h"
+#include "chart/pintura/estados_partes.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/carga/titulo_grafico.h"
 #include "common/arquivo_texto.h"
@@ -76,13 +77,21 @@ class Captura : public QObject {
   bool imprimindo = false;
 };
 
+// The window's capture, kept with the window once made.
+struct CapturaDaJanela {
+  QPointer<Captura> captura;
+};
+
 Captura* CapturaDe(ComandosGrafico& j) {
-  return dynamic_cast<Captura*>(j.JanelaQt()->findChild<QObject*>("capturaGrafico", Qt::FindDirectChildrenOnly));
+  const CapturaDaJanela* c = j.Partes().Procura<CapturaDaJanela>();
+  return c ? c->captura.data() : nullptr;
 }
 
 Captura& CapturaCriada(ComandosGrafico& j) {
   if (Captura* c = CapturaDe(j)) return *c;
-  return *new Captura(j);
+  auto* c = new Captura(j);
+  j.Partes().De<CapturaDaJanela>().captura = c;
+  return *c;
 }
 
 // The capture is taken when the step runs; the window stays as it is on the

@@ -20,10 +20,11 @@ class QWidget;
 namespace qv {
 
 class CanvasQt;
+class EstadosDasPartes;
 class FerramentasDoGrafico;
 struct OrdensDoClique;
 class SerieBarras;
-struct EstadoJanelaGrafico;
+struct ListasObjetos;
 struct ServicosJanelaGrafico;
 struct ValoresGrafico;
 struct JanelaPintura;
@@ -59,6 +60,8 @@ class ComandosGrafico {
   // toolbar's.
   virtual void DefineTag(const std::string& tag) = 0;
   virtual void DefineTagFerramentas(const std::string& tag) = 0;
+  // What the folders above the chart keep of their own for this window.
+  virtual EstadosDasPartes& Partes() = 0;
   // What the window received when it was built.
   virtual const ServicosJanelaGrafico& Servicos() const = 0;
   // The mouse tools and drawn objects of the window (the drawing folder's).
@@ -73,7 +76,20 @@ class ComandosGrafico {
   virtual const ValoresGrafico& Valores() const = 0;
   // The newest bar the view shows (Cf).
   virtual int UltimaVisivel() const = 0;
-  virtual EstadoJanelaGrafico& Estado() = 0;
+  // The zoom box's text (the days shown).
+  virtual const std::string& ZoomMostrado() const = 0;
+  // The price at the top and at the bottom of the price pane's view; 0
+  // before the first scale.
+  virtual double PrecoTopo() const = 0;
+  virtual double PrecoBase() const = 0;
+  // The maximum-history switch the loads read, without its box.
+  virtual bool MegaHist() const = 0;
+  virtual void DefineMegaHist(bool ligado) = 0;
+  // The portfolio marks on daily charts.
+  virtual bool MarcasCarteira() const = 0;
+  virtual void DefineMarcasCarteira(bool ligadas) = 0;
+  // The objects drawn on the chart, which the drawing tools edit.
+  virtual ListasObjetos& ObjetosDesenhados() = 0;
   virtual JanelaPintura& Pintura() = 0;
   // The spreadsheet link on towards sheet `planilha`, its formulas in the
   // English style or the local one; a sheet the feed had given up on is

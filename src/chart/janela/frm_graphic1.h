@@ -108,6 +108,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // The mouse tools and drawn objects of the window (the drawing folder's).
   FerramentasDoGrafico& Ferramentas() const override { return ferramentas_; }
   QWidget* JanelaQt() override { return this; }
+  EstadosDasPartes& Partes() override { return pintura_.partes; }
   const std::string& SimboloCarregado() const override { return TagTicker; }
 
   // The commands other windows, the menus and the root call
@@ -143,7 +144,15 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   const SerieBarras& Serie() const override { return estado_.serie; }
   const ValoresGrafico& Valores() const override { return estado_.valores; }
   int UltimaVisivel() const override { return estado_.visao.Cf; }
-  EstadoJanelaGrafico& Estado() override { return estado_; }
+  EstadoJanelaGrafico& Estado() { return estado_; }
+  const std::string& ZoomMostrado() const override { return estado_.zoom; }
+  double PrecoTopo() const override;
+  double PrecoBase() const override;
+  bool MegaHist() const override { return estado_.megaHist; }
+  void DefineMegaHist(bool ligado) override { estado_.megaHist = ligado; }
+  bool MarcasCarteira() const override { return estado_.mnuComprVend; }
+  void DefineMarcasCarteira(bool ligadas) override { estado_.mnuComprVend = ligadas; }
+  ListasObjetos& ObjetosDesenhados() override { return estado_.objetos; }
   const EstadoJanelaGrafico& Estado() const { return estado_; }
   // Writes the state into the controls and repaints.
   void MostraEstado();

@@ -256,4 +256,17 @@ void frmGraphic1::LigaPlanilha(const std::string& planilha, bool ingles) {
   if (!planilha.empty()) legendas_.planilhas->LimpaFalha(planilha);
 }
 
+namespace {
+
+// A value of the view's scale as a price, 0 staying 0 (no scale yet).
+double PrecoDaEscala(const EstadoJanelaGrafico& e, double valor) {
+  if (valor == 0) return 0;
+  return EscalaParaPreco(valor, EscalaDaVisao(e.visao, e.visao.escalaLog, e.valores.chkLogTag));
+}
+
+}  // namespace
+
+double frmGraphic1::PrecoTopo() const { return PrecoDaEscala(estado_, estado_.visao.Maximo); }
+double frmGraphic1::PrecoBase() const { return PrecoDaEscala(estado_, estado_.visao.Minimo); }
+
 }  // namespace qv

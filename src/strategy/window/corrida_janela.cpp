@@ -68,8 +68,8 @@ bool TituloNomeia(const std::string& titulo, const std::string& simbolo) {
 // opens them: a period letter or an interval for the symbol shown.
 void AbreNaJanela(ComandosGrafico& g, const std::string& simbolo, const std::string& codigo) {
   if (simbolo.empty()) return;
-  if (g.Estado().tagTicker != simbolo) g.AbreNoTicker(simbolo);
-  if (!codigo.empty() && CodigoDoPeriodo(g.Estado().valores) != codigo) g.AbreNoTicker(codigo);
+  if (g.SimboloCarregado() != simbolo) g.AbreNoTicker(simbolo);
+  if (!codigo.empty() && CodigoDoPeriodo(g.Valores()) != codigo) g.AbreNoTicker(codigo);
 }
 
 
@@ -136,13 +136,13 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
 }
 
 SimboloCorrida SimboloDoGrafico(ComandosGrafico& grafico, int linha) {
-  const EstadoJanelaGrafico& e = grafico.Estado();
+  const ValoresGrafico& v = grafico.Valores();
   const JanelaPintura& j = grafico.Pintura();
   SimboloCorrida s;
-  s.simbolo = e.tagTicker;
-  s.titulo = e.valores.titulo;
-  s.cboPeriodo = std::string(TextoPeriodo(e.valores.periodo));
-  s.cboIntra = e.valores.intervalo;
+  s.simbolo = grafico.SimboloCarregado();
+  s.titulo = v.titulo;
+  s.cboPeriodo = std::string(TextoPeriodo(v.periodo));
+  s.cboIntra = v.intervalo;
   s.lote = j.definicao.LoteMeu;
   s.linha = linha;
   s.serie = grafico.Serie();
@@ -205,18 +205,17 @@ bool CorridaJanela::eventFilter(QObject* objeto, QEvent* e) {
 
 void CorridaJanela::Guarda() {
   ComandosGrafico& g = *grafico_;
-  const EstadoJanelaGrafico& e = g.Estado();
-  antes_.simbolo = e.tagTicker;
-  antes_.codigoPeriodo = CodigoDoPeriodo(e.valores);
-  antes_.dias = e.zoom;
+  antes_.simbolo = g.SimboloCarregado();
+  antes_.codigoPeriodo = CodigoDoPeriodo(g.Valores());
+  antes_.dias = g.ZoomMostrado();
   antes_.timerCotacoes = g.TimerAtivo(TimerGrafico::Cotacoes);
   antes_.timerFita = g.TimerAtivo(TimerGrafico::Fita);
   antes_.sintonia = g.Pintura().estrategia.Sintonia;
   antes_.usaProc = SessaoAtual().UsaProc;
-  antes_.mnuComprVend = e.mnuComprVend;
+  antes_.mnuComprVend = g.MarcasCarteira();
   g.ParaTimer(TimerGrafico::Cotacoes);
   g.ParaTimer(TimerGrafico::Fita);
-  g.Estado().mnuComprVend = false;
+  g.DefineMarcasCarteira(false);
   SessaoAtual().UsaProc = true;
   g.TravaCabecalho(true);
   // The reports load with the run, hidden, and hide the chart with them.
@@ -253,7 +252,7 @@ void CorridaJanela::AbreMLP(const std::string& caminho) {
   if (!l.pacote || !inicio || inicio->simbolo.empty() || !dia) return recusa();
   ComandosGrafico& g = *grafico_;
   // The layout file is written whole before the chart opens it.
-  std::string layout = PastaPrograma() + "/Arquivos/MLP_" + std::to_string(g.Estado().valores.janela) + ".zbl";
+  std::string layout = PastaPrograma() + "/Arquivos/MLP_" + std::to_string(g.Valores().janela) + ".zbl";
   std::remove(layout.c_str());
   {
     std::ofstream z(layout, std::ios::binary | std::ios::trunc);
@@ -266,7 +265,7 @@ void CorridaJanela::AbreMLP(const std::string& caminho) {
     }
   }
   g.Abrir(layout);
-  if (g.Estado().tagTicker != inicio->simbolo) g.AbreNoTicker(inicio->simbolo);
+  if (g.SimboloCarregado() != inicio->simbolo) g.AbreNoTicker(inicio->simbolo);
   ModeloEstrategia& m = janela_.Modelo();
   m.Marca(m.chkData, true);
   m.chkData_Click();
@@ -298,9 +297,9 @@ void CorridaJanela::Restaura() {
     ComandosGrafico& g = *grafico_;
     g.TravaCabecalho(false);
     AbrePosicao(antes_.simbolo, antes_.codigoPeriodo);
-    if (g.Estado().zoom != antes_.dias) g.AplicaDias(antes_.dias);
+    if (g.ZoomMostrado() != antes_.dias) g.AplicaDias(antes_.dias);
     g.Pintura().estrategia.Sintonia = antes_.sintonia;
-    g.Estado().mnuComprVend = antes_.mnuComprVend;
+    g.DefineMarcasCarteira(antes_.mnuComprVend);
     if (antes_.timerCotacoes) g.ReligaTimer(TimerGrafico::Cotacoes);
     if (antes_.timerFita) g.ReligaTimer(TimerGrafico::Fita);
     g.MaxMin(0, 0);
@@ -330,7 +329,7 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
   const QRect r = grafico_.Janela()->frameGeometry();
   const PosicaoTarimba pos = PosicaoDaTarimba(r.x() * kTwipsPorPixel, r.y() * kTwipsPorPixel,
                                               r.width() * kTwipsPorPixel, r.height() * kTwipsPorPixel);
-  if (execucao_->Abre(pos, grafico_->Estado().valores.janela)) janela_.hide();
+  if (execucao_->Abre(pos, grafico_->Valores().janela)) janela_.hide();
   inicio_ = relogio_.SegundosDesdeMeiaNoite();
   execucao_->Inicia();
   return true;
@@ -339,9 +338,9 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
 void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d) {
   // The run's one record of its capital, under the symbol it starts on;
   // the report reads it back when the run ends.
-  simboloCapital_ = grafico_->Estado().tagTicker;
+  simboloCapital_ = grafico_->SimboloCarregado();
   GuardaCapitalInicial(simboloCapital_, capital);
-  resumo_ = ResumoDaCorrida(d, capital, grafico_->Estado().megaHist);
+  resumo_ = ResumoDaCorrida(d, capital, grafico_->MegaHist());
   // The reports keep the short description of the chart's strategy as the
   // run found it.
   resumo_.descricao = DescreveEstrategia(
@@ -386,7 +385,7 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
     bool aberto = false;
     for (int tentativa = 0; tentativa < 12 && !aberto; ++tentativa) {
       AbrePosicao(simbolo, codigo);
-      aberto = g.Estado().tagTicker == simbolo && TituloNomeia(g.Estado().valores.titulo, simbolo);
+      aberto = g.SimboloCarregado() == simbolo && TituloNomeia(g.Valores().titulo, simbolo);
     }
     SimboloCorrida s = SimboloDoGrafico(g, l.linha);
     s.aberto = aberto;
@@ -438,14 +437,14 @@ void CorridaJanela::BuscaLista() {
   if (meExcel == 2) {
     // The trade list starts empty and no paint of the chart deletes it
     // while the search fills it.
-    op.arquivoMLP = ArquivoMLP(g.Estado().valores.janela);
+    op.arquivoMLP = ArquivoMLP(g.Valores().janela);
     ListaMLPDoProcesso().guardadaPelaBusca = true;
     ApagaSinalMLP(ListaMLPDoProcesso(), op.arquivoMLP);
   }
   ListaMLPDoProcesso().UltRegistroMLP.clear();
   op.linhasLista = linhas;
   op.nroPapeis = linhas;
-  op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.Estado().megaHist);
+  op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.MegaHist());
   listaCalibrada_ = false;
   LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
@@ -623,7 +622,7 @@ void CorridaJanela::Terminou() {
     if (r.tabela.NumOperMLP() > 0) {
       MostraGrafico();
       if (m.chkExcel.marcado) {
-        const std::string nome = NomePlanilhaCorrida(grafico_->Estado().valores.titulo, relogio_.Agora());
+        const std::string nome = NomePlanilhaCorrida(grafico_->Valores().titulo, relogio_.Agora());
         const std::string arquivo = dialogos_.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",
                                                            PastaPrograma() + "/Arquivos/Planilhas", nome);
         if (!arquivo.empty()) {

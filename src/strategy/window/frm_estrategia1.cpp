@@ -1064,7 +1064,7 @@ void frmEstrategia1::AbreConfigRobo() {
   x.NumJanela = sessao.NumJanela;
   x.TokenSessao = sessao.TokenSessao;
   x.Log_Codigo = sessao.Log_Codigo;
-  x.simbolo = grafico_.Estado().tagTicker;
+  x.simbolo = grafico_.SimboloCarregado();
   x.CV = d.CV;
   x.booStop = d.booStop;
   x.booStopG = d.booStopG;
@@ -1102,7 +1102,7 @@ void frmEstrategia1::DepoisDaRegra() {
   }
   if (p.historicoMaximo) {
     p.historicoMaximo = false;
-    grafico_.Estado().megaHist = modelo_->chkBuscarHMax.marcado;
+    grafico_.DefineMegaHist(modelo_->chkBuscarHMax.marcado);
   }
   if (p.abreRoteador) {
     p.abreRoteador = false;
