@@ -109,7 +109,7 @@ class SobreposicaoQt : public QWidget {
     linha(s.Line1);
     for (const auto& l : s.lineF) linha(l);
     linha(s.Line2);
-    const FerramentaAtiva& f = FerramentasDaJanela(j_.Pintura().grafico.valores.janela);
+    const FerramentaAtiva& f = FerramentasDaJanela(j_.Valores().janela);
     for (const Alca& a : f.alcas) {
       double px, py;
       if (a.tag == f.Reto && p_.arrastando) {
@@ -186,7 +186,7 @@ class SobreposicaoPainelQt : public QWidget {
 
 PonteiroQt::PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu)
     : QObject(janela.JanelaQt()), j_(janela), painel_(janela.PainelPreco()), menu_(menu),
-      ponteiro_(*this, FerramentasDaJanela(janela.Pintura().grafico.valores.janela)) {
+      ponteiro_(*this, FerramentasDaJanela(janela.Valores().janela)) {
   sobreposicao_ = new SobreposicaoQt(janela, ponteiro_);
   txtValor_ = Caixa("txtValor");
   txtData_ = Caixa("txtData");
@@ -230,7 +230,7 @@ bool PonteiroQt::PixelDoPainel(int k, double x, double y, double& px, double& py
 
 PonteiroQt::~PonteiroQt() = default;
 
-void PonteiroQt::MarcarRetas() { j_.Ferramentas().MarcarRetas(j_.Pintura().grafico.valores.janela); }
+void PonteiroQt::MarcarRetas() { j_.Ferramentas().MarcarRetas(j_.Valores().janela); }
 
 QLabel* PonteiroQt::Caixa(const char* nome) {
   auto* l = new CaixaTextoGuardada(painel_);
@@ -394,7 +394,7 @@ void PonteiroQt::Mostra() {
     }
   EscreveCabecalho(ponteiro_.txtDados);
   DefineCursor(painel_, s.cursorTexto ? Qt::IBeamCursor
-                        : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty() ? Qt::CrossCursor
+                        : !FerramentasDaJanela(j_.Valores().janela).Reto.empty() ? Qt::CrossCursor
                                                                                                    : Qt::ArrowCursor);
   // The text tool's I-beam over the pane it would write on.
   for (int k = 0; k < 3; ++k)
@@ -460,7 +460,7 @@ void PonteiroQt::Adverte(const std::string& texto) {
 // The default colour follows the chart's black background as stored; the
 // style is the one last chosen in this process.
 TextoInserido PonteiroQt::PerguntaTexto() {
-  const std::string chave = "CorFundo" + std::to_string(j_.Pintura().grafico.valores.janela) + "-1";
+  const std::string chave = "CorFundo" + std::to_string(j_.Valores().janela) + "-1";
   const std::string fundo = LeConfig(kAplicacao, kSecaoPref, chave);
   frmTxto d(!fundo.empty() && fundo != "False", j_.JanelaQt());
   d.exec();
@@ -476,7 +476,7 @@ TextoInserido PonteiroQt::PerguntaTexto() {
 
 double PonteiroQt::LoteAtivo(const std::string& simbolo) {
   for (const LotesDaJanela* l : j_.Servicos().extensoes.Extensoes<LotesDaJanela>())
-    return l->LoteAtivo(j_.Pintura().grafico.valores.janela, simbolo);
+    return l->LoteAtivo(j_.Valores().janela, simbolo);
   return 0;
 }
 
