@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/sessao.h"
 #include "market/abre_black_scholes.h"
 #include "market/frm_analise.h"

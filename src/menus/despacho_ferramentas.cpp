@@ -1,5 +1,6 @@
 #include "menus/despacho_ferramentas.h"
 
+#include "chart/janela/comandos_estudos_janela.h"
 #include "chart/janela/comandos_grafico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/visao/visao_zoom.h"

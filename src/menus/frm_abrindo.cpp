@@ -1,6 +1,6 @@
 #include "menus/frm_abrindo.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/formularios.h"
 
 #include <QApplication>
