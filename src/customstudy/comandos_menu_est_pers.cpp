@@ -1,6 +1,6 @@
 #include "customstudy/comandos_menu_est_pers.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "platform/comando_registrado.h"
 #include "platform/itens_menu.h"
 

@@ -1,7 +1,9 @@
 #include "drawing/comandos_janela_desenho.h"
 
 #include "chart/escala/escala_preco.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_grafico.h"
+#include "chart/janela/ferramentas_grafico.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/carga/valores_grafico.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_modificar1.h"
@@ -16,7 +18,7 @@ namespace {
 // A chart window as the drawing commands see it.
 class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
  public:
-  explicit AmbienteJanela(frmGraphic1& g) : g_(g) {}
+  explicit AmbienteJanela(ComandosGrafico& g) : g_(g) {}
 
   bool Pergunta(const std::string& titulo, const std::string& texto, bool simPadrao) override {
     return g_.Servicos().dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta, simPadrao ? 1 : 2) ==
@@ -25,7 +27,7 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
   void Mensagem(const std::string& titulo, const std::string& texto, bool aviso) override {
     g_.Servicos().dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, aviso ? IconeMsg::Exclamacao : IconeMsg::Informacao);
   }
-  void MarcarRetas() override { g_.Ferramentas().MarcarRetas(g_.Estado().valores.janela); }
+  void MarcarRetas() override { g_.Ferramentas().MarcarRetas(g_.Valores().janela); }
   void MaxMin(int cima, int baixo) override { g_.MaxMin(cima, baixo); }
   void ReiniciaEscala() override {
     int tecla = 48, shift = 1;  // Shift+0: the scale's expansion undone
@@ -35,10 +37,10 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
     int tecla = 13;
     g_.txtDias_KeyPress(tecla);
   }
-  double PrecoTopo() override { return Preco(g_.Estado().visao.Maximo); }
-  double PrecoBase() override { return Preco(g_.Estado().visao.Minimo); }
+  double PrecoTopo() override { return g_.PrecoTopo(); }
+  double PrecoBase() override { return g_.PrecoBase(); }
   void AbreEditor(JanelaDesenho& j) override {
-    frmModificar1 editor(j, *this, g_.Servicos().dialogos, &g_);
+    frmModificar1 editor(j, *this, g_.Servicos().dialogos, g_.JanelaQt());
     editor.exec();
   }
   // The editor edits this window's objects: each change repaints it.
@@ -46,7 +48,7 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
   // The pane's pointer hides the guides a disarmed tool leaves.
   void EscondeGuias() override { MarcarRetas(); }
   void Resumo() override {
-    g_.ResumoLigado() = MarcasDoProcesso().mnuResumo;
+    g_.DefineResumo(MarcasDoProcesso().mnuResumo);
     g_.MaxMin(0, 0);
   }
   // The market windows and the two colour dialogs are not in the program
@@ -57,28 +59,25 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
   void DesligaAutoAnalise() override { g_.DesligaAutoAnalise(); }
 
  private:
-  double Preco(double valor) const {
-    if (valor == 0) return 0;
-    const EstadoJanelaGrafico& e = g_.Estado();
-    return EscalaParaPreco(valor, EscalaDaVisao(e.visao, e.visao.escalaLog, e.valores.chkLogTag));
-  }
-  frmGraphic1& g_;
+  ComandosGrafico& g_;
 };
 
 }  // namespace
 
-void ComandoNaJanela(frmGraphic1& g, const std::function<void(JanelaDesenho&)>& comando) {
-  EstadoJanelaGrafico& e = g.Estado();
-  if (!e.tagTicker.empty()) e.objetos = ArmazemObjetos::Le(e.tagTicker);
+void ComandoNaJanela(ComandosGrafico& g, const std::function<void(JanelaDesenho&)>& comando) {
+  const ValoresGrafico& v = g.Valores();
+  const std::string& simbolo = g.SimboloCarregado();
+  ListasObjetos& objetos = g.ObjetosDesenhados();
+  if (!simbolo.empty()) objetos = ArmazemObjetos::Le(simbolo);
   AmbienteJanela amb(g);
-  JanelaDesenho j{e.objetos, FerramentasDaJanela(e.valores.janela), MarcasDoProcesso(), amb};
-  j.simbolo = e.tagTicker;
-  j.janela = e.valores.janela;
-  j.periodo = std::string(TextoPeriodo(e.valores.periodo));
+  JanelaDesenho j{objetos, FerramentasDaJanela(v.janela), MarcasDoProcesso(), amb};
+  j.simbolo = simbolo;
+  j.janela = v.janela;
+  j.periodo = std::string(TextoPeriodo(v.periodo));
   j.autoAnalise = g.Pintura().menus.mnuEstudos[0];
   j.configAnal = g.ConfigAnal();
   j.fundoPreto = g.Pintura().zqBlack != 0;
-  j.chkLogTag = e.valores.chkLogTag;
+  j.chkLogTag = v.chkLogTag;
   comando(j);
 }
 

@@ -9,8 +9,8 @@
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 
-void ComandoNaJanela(frmGraphic1& g, const std::function<void(JanelaDesenho&)>& comando);
+void ComandoNaJanela(ComandosGrafico& g, const std::function<void(JanelaDesenho&)>& comando);
 
 }  // namespace qv

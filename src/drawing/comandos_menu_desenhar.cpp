@@ -1,6 +1,6 @@
 #include "drawing/comandos_menu_desenhar.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "common/sessao.h"
 #include "drawing/comandos_janela_desenho.h"
@@ -52,7 +52,7 @@ bool* MarcaFibo(int k) {
 
 // Told in the boxes of chart window 1, as the menus tell theirs.
 void Indisponivel() {
-  if (auto* j = JanGrafSeExiste(1)) AvisaIndisponivel(j->Servicos().dialogos);
+  if (auto* j = JanGraf(1)) AvisaIndisponivel(j->Servicos().dialogos);
 }
 
 }  // namespace

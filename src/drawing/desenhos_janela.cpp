@@ -1,6 +1,6 @@
 #include "drawing/desenhos_janela.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_grafico.h"
 #include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "drawing/alcas_objetos.h"
@@ -18,7 +18,7 @@ namespace qv {
 DesenhosDaJanela::DesenhosDaJanela(const Registro& registro) : registro_(registro) {}
 DesenhosDaJanela::~DesenhosDaJanela() = default;
 
-PonteiroQt& DesenhosDaJanela::Da(frmGraphic1& j) {
+PonteiroQt& DesenhosDaJanela::Da(ComandosGrafico& j) {
   auto it = ponteiros_.find(&j);
   if (it != ponteiros_.end()) return *it->second;
   auto* p = new PonteiroQt(j, registro_.Servico<ServicoMenuDesenhar>());  // a child of the window: it goes with it
@@ -116,19 +116,19 @@ void DesenhosDaJanela::MarcarRetas(int janela) {
   }
 }
 
-void DesenhosDaJanela::P_MouseDown(frmGraphic1& j, int botao, double x, double y) {
+void DesenhosDaJanela::P_MouseDown(ComandosGrafico& j, int botao, double x, double y) {
   PonteiroQt& p = Da(j);
   p.Ponteiro().MouseDown(botao, x, y);
   p.Mostra();
 }
 
-void DesenhosDaJanela::P_MouseMove(frmGraphic1& j, double x, double y) {
+void DesenhosDaJanela::P_MouseMove(ComandosGrafico& j, double x, double y) {
   PonteiroQt& p = Da(j);
   p.Ponteiro().MouseMove(x, y);
   p.Mostra();
 }
 
-void DesenhosDaJanela::P_MouseUp(frmGraphic1& j, int botao, double x, double y) {
+void DesenhosDaJanela::P_MouseUp(ComandosGrafico& j, int botao, double x, double y) {
   PonteiroQt& p = Da(j);
   p.Ponteiro().MouseUp(botao, x, y);
   p.Mostra();

@@ -34,10 +34,10 @@ class DesenhosDaJanela : public FerramentasDoGrafico {
   void LeituraBarra(int janela) override;
   void MostraCabecalho(int janela, const std::string& linha) override;
   void DesarmaFerramentas(int janela) override;
-  void P_MouseDown(frmGraphic1& j, int botao, double x, double y) override;
-  void P_MouseMove(frmGraphic1& j, double x, double y) override;
-  void P_MouseUp(frmGraphic1& j, int botao, double x, double y) override;
-  void LigaPonteiro(frmGraphic1& j) override { Da(j); }
+  void P_MouseDown(ComandosGrafico& j, int botao, double x, double y) override;
+  void P_MouseMove(ComandosGrafico& j, double x, double y) override;
+  void P_MouseUp(ComandosGrafico& j, int botao, double x, double y) override;
+  void LigaPonteiro(ComandosGrafico& j) override { Da(j); }
   // A tool armed or disarmed (menu, pop-up, Esc): the pane's pointer,
   // guides and icons follow the marks.
   void MarcarRetas(int janela) override;
@@ -47,12 +47,12 @@ class DesenhosDaJanela : public FerramentasDoGrafico {
 
   // The pointer of a window (made at its first event); null for a window
   // number that has none.
-  PonteiroQt& Da(frmGraphic1& j);
+  PonteiroQt& Da(ComandosGrafico& j);
   PonteiroQt* DaJanela(int janela);
 
  private:
   const Registro& registro_;
-  std::map<frmGraphic1*, PonteiroQt*> ponteiros_;  // owned by their windows
+  std::map<ComandosGrafico*, PonteiroQt*> ponteiros_;  // owned by their windows
   std::set<std::string> relatados_;  // unreadable records already reported
 };
 

@@ -3,7 +3,9 @@
 #include "chart/janela/lotes_janela.h"
 #include "platform/registro.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_grafico.h"
+#include "chart/janela/ferramentas_grafico.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/chaves_config.h"
 #include "platform/dialogos.h"
 #include "drawing/caixa_texto_guardada.h"
@@ -84,7 +86,7 @@ void Renova(Sobreposicao& o) {
 // pointer through to it.
 class SobreposicaoQt : public QWidget {
  public:
-  SobreposicaoQt(frmGraphic1& j, PonteiroPreco& p) : QWidget(j.PainelPreco()), j_(j), p_(p) {
+  SobreposicaoQt(ComandosGrafico& j, PonteiroPreco& p) : QWidget(j.PainelPreco()), j_(j), p_(p) {
     setObjectName("sobreposicaoP");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -107,7 +109,7 @@ class SobreposicaoQt : public QWidget {
     linha(s.Line1);
     for (const auto& l : s.lineF) linha(l);
     linha(s.Line2);
-    const FerramentaAtiva& f = FerramentasDaJanela(j_.Pintura().grafico.valores.janela);
+    const FerramentaAtiva& f = FerramentasDaJanela(j_.Valores().janela);
     for (const Alca& a : f.alcas) {
       double px, py;
       if (a.tag == f.Reto && p_.arrastando) {
@@ -132,7 +134,7 @@ class SobreposicaoQt : public QWidget {
   }
 
  private:
-  frmGraphic1& j_;
+  ComandosGrafico& j_;
   PonteiroPreco& p_;
 };
 
@@ -182,9 +184,9 @@ class SobreposicaoPainelQt : public QWidget {
   PonteiroQt& p_;
 };
 
-PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoMenuDesenhar& menu)
-    : QObject(&janela), j_(janela), painel_(janela.PainelPreco()), menu_(menu),
-      ponteiro_(*this, FerramentasDaJanela(janela.Pintura().grafico.valores.janela)) {
+PonteiroQt::PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu)
+    : QObject(janela.JanelaQt()), j_(janela), painel_(janela.PainelPreco()), menu_(menu),
+      ponteiro_(*this, FerramentasDaJanela(janela.Valores().janela)) {
   sobreposicao_ = new SobreposicaoQt(janela, ponteiro_);
   txtValor_ = Caixa("txtValor");
   txtData_ = Caixa("txtData");
@@ -228,7 +230,7 @@ bool PonteiroQt::PixelDoPainel(int k, double x, double y, double& px, double& py
 
 PonteiroQt::~PonteiroQt() = default;
 
-void PonteiroQt::MarcarRetas() { j_.Ferramentas().MarcarRetas(j_.Pintura().grafico.valores.janela); }
+void PonteiroQt::MarcarRetas() { j_.Ferramentas().MarcarRetas(j_.Valores().janela); }
 
 QLabel* PonteiroQt::Caixa(const char* nome) {
   auto* l = new CaixaTextoGuardada(painel_);
@@ -392,7 +394,7 @@ void PonteiroQt::Mostra() {
     }
   EscreveCabecalho(ponteiro_.txtDados);
   DefineCursor(painel_, s.cursorTexto ? Qt::IBeamCursor
-                        : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty() ? Qt::CrossCursor
+                        : !FerramentasDaJanela(j_.Valores().janela).Reto.empty() ? Qt::CrossCursor
                                                                                                    : Qt::ArrowCursor);
   // The text tool's I-beam over the pane it would write on.
   for (int k = 0; k < 3; ++k)
@@ -458,9 +460,9 @@ void PonteiroQt::Adverte(const std::string& texto) {
 // The default colour follows the chart's black background as stored; the
 // style is the one last chosen in this process.
 TextoInserido PonteiroQt::PerguntaTexto() {
-  const std::string chave = "CorFundo" + std::to_string(j_.Pintura().grafico.valores.janela) + "-1";
+  const std::string chave = "CorFundo" + std::to_string(j_.Valores().janela) + "-1";
   const std::string fundo = LeConfig(kAplicacao, kSecaoPref, chave);
-  frmTxto d(!fundo.empty() && fundo != "False", &j_);
+  frmTxto d(!fundo.empty() && fundo != "False", j_.JanelaQt());
   d.exec();
   TextoInserido t;
   t.texto = d.TextoInserir();
@@ -474,7 +476,7 @@ TextoInserido PonteiroQt::PerguntaTexto() {
 
 double PonteiroQt::LoteAtivo(const std::string& simbolo) {
   for (const LotesDaJanela* l : j_.Servicos().extensoes.Extensoes<LotesDaJanela>())
-    return l->LoteAtivo(j_.Pintura().grafico.valores.janela, simbolo);
+    return l->LoteAtivo(j_.Valores().janela, simbolo);
   return 0;
 }
 

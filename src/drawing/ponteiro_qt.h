@@ -19,13 +19,13 @@ class QWidget;
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 class SobreposicaoQt;
 class SobreposicaoPainelQt;
 
 class PonteiroQt : public QObject, public JanelaDoPonteiro {
  public:
-  PonteiroQt(frmGraphic1& janela, ServicoMenuDesenhar& menu);
+  PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu);
   ~PonteiroQt() override;
 
   PonteiroPreco& Ponteiro() { return ponteiro_; }
@@ -65,7 +65,7 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   bool PixelDoPainel(int k, double x, double y, double& px, double& py) const;
   friend class SobreposicaoPainelQt;
 
-  frmGraphic1& j_;
+  ComandosGrafico& j_;
   // The price pane, held apart from the window: its events still arrive
   // while the window itself is being torn down.
   QWidget* const painel_;

@@ -2,7 +2,8 @@
 
 #include "app/controle_inet.h"
 #include "chart/carga/abre_consulta.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "chart/visao/controles_janela.h"
 #include "chart/visao/organiza_paineis.h"
@@ -73,8 +74,8 @@ QToolButton* BotaoFechar(QWidget* pai, const char* nome) {
 
 }  // namespace
 
-FitaNoticiasQt::FitaNoticiasQt(frmGraphic1& janela) : j_(janela) {
-  ti_ = new QWidget(&janela);
+FitaNoticiasQt::FitaNoticiasQt(ComandosGrafico& janela) : j_(janela) {
+  ti_ = new QWidget(janela.JanelaQt());
   ti_->setObjectName("Ti");
   ti_->setAutoFillBackground(true);
   QPalette p = ti_->palette();
@@ -100,7 +101,7 @@ FitaNoticiasQt::FitaNoticiasQt(frmGraphic1& janela) : j_(janela) {
   connect(fechar_, &QToolButton::clicked, this, [this] { mnuTicker_Click(); });
   ti_->installEventFilter(this);
 
-  news_ = new QFrame(&janela);
+  news_ = new QFrame(janela.JanelaQt());
   news_->setObjectName("News");
   news_->setFixedHeight(PixelsDeTwips(750));
   news_->setAutoFillBackground(true);
@@ -154,7 +155,7 @@ QWidget* FitaNoticiasQt::News() { return news_; }
 
 int FitaNoticiasQt::Janela() const { return SessaoAtual().NumJanela; }
 bool FitaNoticiasQt::Online() const { return SessaoAtual().ModoTeste != "Teste"; }
-bool FitaNoticiasQt::BuscaEmCurso() const { return j_.Estado().buscaEmCurso; }
+bool FitaNoticiasQt::BuscaEmCurso() const { return j_.BuscaEmCurso(); }
 int FitaNoticiasQt::IntervaloTi15() const { return TimerTi15_->interval(); }
 bool FitaNoticiasQt::FitaMostrada() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuArquivo", 22); }
 bool FitaNoticiasQt::NoticiasMostradas() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuArquivo", 24); }
@@ -233,7 +234,7 @@ void FitaNoticiasQt::MontaTi(std::string& Retorno) {
       // An empty answer: the queue fetches the page meanwhile and a later
       // build finds it; the pointer stays busy until then.
       if (!resposta.empty()) {
-        if (frmGraphic1* j1 = JanGraf(1)) j1->MontaTi(resposta);
+        if (ComandosGrafico* j1 = JanGraf(1)) j1->MontaTi(resposta);
       }
       return;
     }
@@ -280,7 +281,7 @@ void FitaNoticiasQt::Mostra(const TextoFita& t) {
 void FitaNoticiasQt::Termina(const std::string& lista) {
   ti_->unsetCursor();
   // Wide enough for the whole coloured text in the strip's font.
-  const int medida = std::max(QFontMetrics(j_.font()).horizontalAdvance(lblTmp_->text()) * 14 / 10,
+  const int medida = std::max(QFontMetrics(j_.JanelaQt()->font()).horizontalAdvance(lblTmp_->text()) * 14 / 10,
                               QFontMetrics(rtbTi_->font()).horizontalAdvance(lblTmp_->text()) + 8);
   largura_ = static_cast<int>(TwipsDePixels(medida));
   if (tagRtbTi_ != lista) {
@@ -422,7 +423,7 @@ void FitaNoticiasQt::News_Click() { TNTimer(); }
 
 void FitaNoticiasQt::TNTimer() {
   const int k = Janela() + 100;
-  GravaConfig(kAplicacao, "LeitorRSS", std::to_string(k), PalavraNoticia(j_.TagTicker));
+  GravaConfig(kAplicacao, "LeitorRSS", std::to_string(k), PalavraNoticia(j_.SimboloCarregado()));
   AbreLeitorRSS(j_.Servicos().dialogos, j_.Servicos().extensoes.Servico<ControleInet>(), k);
   LeResultadoRSS(k, *this);
 }
@@ -475,7 +476,7 @@ void FitaNoticiasQt::CoresNoticias(uint32_t fundo, uint32_t texto) {
   lblNews_->setStyleSheet("QLabel { color: " + CorRgbQt(texto) + "; font-weight: bold; }");
 }
 
-std::unique_ptr<FitaNoticiasJanela> FabricaFitaNoticiasQt::Cria(frmGraphic1& janela) {
+std::unique_ptr<FitaNoticiasJanela> FabricaFitaNoticiasQt::Cria(ComandosGrafico& janela) {
   return std::make_unique<FitaNoticiasQt>(janela);
 }
 

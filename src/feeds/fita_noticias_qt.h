@@ -20,13 +20,13 @@ class QToolButton;
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 
 class FitaNoticiasQt : public QObject, public FitaNoticiasJanela, public AuxiliaresDoProcesso {
   Q_OBJECT
 
  public:
-  explicit FitaNoticiasQt(frmGraphic1& janela);
+  explicit FitaNoticiasQt(ComandosGrafico& janela);
   ~FitaNoticiasQt() override;
 
   QWidget* Ti() override;
@@ -73,7 +73,7 @@ class FitaNoticiasQt : public QObject, public FitaNoticiasJanela, public Auxilia
   void ColocaFechar();
   int LarguraFaixa() const;  // twips
 
-  frmGraphic1& j_;
+  ComandosGrafico& j_;
   QWidget* ti_ = nullptr;
   QWidget* faixa_ = nullptr;  // the strip left of the close image, where the text runs
   QLabel* rtbTi_ = nullptr;
@@ -98,7 +98,7 @@ class FitaNoticiasQt : public QObject, public FitaNoticiasJanela, public Auxilia
 // Registers the tape and the news bar of every chart window.
 class FabricaFitaNoticiasQt : public FabricaFitaNoticias {
  public:
-  std::unique_ptr<FitaNoticiasJanela> Cria(frmGraphic1& janela) override;
+  std::unique_ptr<FitaNoticiasJanela> Cria(ComandosGrafico& janela) override;
 };
 
 }  // namespace qv

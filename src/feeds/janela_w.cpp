@@ -1,6 +1,6 @@
 #include "feeds/janela_w.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "data/busca_solvane.h"
 #include "feeds/sinais_solvane_w.h"
 #include "feeds/termo_internacional.h"
@@ -16,11 +16,11 @@
 namespace qv {
 
 void LampadaJanela1::Verde() {
-  if (frmGraphic1* j = JanGrafSeExiste(1)) j->setProperty("shpON0", QStringLiteral("verde"));
+  if (ComandosGrafico* j = JanGraf(1)) j->JanelaQt()->setProperty("shpON0", QStringLiteral("verde"));
 }
 
 void LampadaJanela1::Vermelha() {
-  if (frmGraphic1* j = JanGrafSeExiste(1)) j->setProperty("shpON0", QStringLiteral("vermelho"));
+  if (ComandosGrafico* j = JanGraf(1)) j->JanelaQt()->setProperty("shpON0", QStringLiteral("vermelho"));
 }
 
 frmW::frmW(const Relogio& relogio, QWidget* pai)

@@ -1,7 +1,8 @@
 #include "feeds/livro_qt.h"
 
 #include "chart/carga/sinais_janela.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/chaves_config.h"
 #include "common/envia_mensagem.h"
 #include "common/guarda_ordem.h"
@@ -9,7 +10,6 @@
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "common/conversoes.h"
-#include "chart/escala/escala_preco.h"
 #include "chart/escala/leitura_barra.h"
 #include "chart/janela/servico_menus_janela.h"
 #include "platform/numeros.h"
@@ -151,7 +151,7 @@ class LivroQt::Painel : public PainelLivro {
     return *canvas_;
   }
   void Mostra() override { mostrar_ = true; }
-  std::string Simbolo() const override { return l_.j_.TagTicker; }
+  std::string Simbolo() const override { return l_.j_.SimboloCarregado(); }
   bool Marca(const char* item, int indice) const override { return l_.j_.Servicos().extensoes.Servico<ItensMenu>().Marcado(item, indice); }
   void DefineMarca(const char* item, int indice, bool marca) override {
     l_.j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado(item, indice, marca);
@@ -202,8 +202,8 @@ class LivroQt::Painel : public PainelLivro {
   bool mostrar_ = false;
 };
 
-LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook, ServicoAcoes& acoes)
-    : j_(janela), fraBook_(fraBook), acoes_(acoes) {
+LivroQt::LivroQt(ComandosGrafico& janela, QFrame* fraBook, QLabel* aviso, ServicoAcoes& acoes)
+    : j_(janela), fraBook_(fraBook), aviso_(aviso), acoes_(acoes) {
   picBOOK_ = new QLabel(fraBook_);
   picBOOK_->setObjectName("picBOOK");
   picBOOK_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -236,7 +236,7 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook, ServicoAcoes& acoes)
     l->addWidget(picBOOK_, 1);
   }
   for (QWidget* w : {static_cast<QWidget*>(picBOOK_), picBookAba_}) w->installEventFilter(this);
-  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) {
+  if (QLabel* aviso = aviso_) {
     aviso->installEventFilter(this);
     aviso->setTextFormat(Qt::PlainText);  // it names hosts the user typed
   }
@@ -266,7 +266,7 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook, ServicoAcoes& acoes)
 
 LivroQt::~LivroQt() {
   for (QObject* o : {static_cast<QObject*>(picBOOK_), static_cast<QObject*>(picBookAba_)}) o->removeEventFilter(this);
-  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) {
+  if (QLabel* aviso = aviso_) {
     aviso->removeEventFilter(this);
     aviso->clear();  // what this panel's hosts did goes with it
   }
@@ -348,9 +348,7 @@ void LivroQt::PoeSetaPressao(int estado) {
     iSeta_->resize(9, 9);
   }
   // The height of the last price on the pane's scale as its last paint left it.
-  const auto& j = j_.Pintura();
-  const EscalaPreco escala = EscalaDaVisao(j.grafico.visao, j.controles.chkLog2, j.grafico.valores.chkLogTag);
-  const double y = tela->PixelY(PrecoParaY(preco, escala));
+  const double y = tela->PixelY(j_.YDoPreco(preco));
   const double texto = std::abs(const_cast<CanvasQt*>(tela)->AlturaTexto("1")) * P->height() /
                        std::max(1.0, std::abs(tela->EscalaAltura()));
   const int topo = static_cast<int>(std::lround(y - iSeta_->height() / 2.0 + (estado == 1 ? -1.2 : 1.2) * texto));
@@ -463,7 +461,7 @@ void LivroQt::MostraRelatorio(bool relatorio) {
   const bool livro = !relatorio && livroPintado_;
   if (livro) picBOOK_->setPixmap(QPixmap::fromImage(imagemLivro_));
   picBOOK_->setVisible(relatorio || livro);
-  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->setVisible(!relatorio && !livro);
+  if (aviso_) aviso_->setVisible(!relatorio && !livro);
 }
 
 void LivroQt::Pinta(bool boleta, std::string mensagem) {
@@ -486,17 +484,16 @@ void LivroQt::Timer1_Timer() {
 }
 
 void LivroQt::TimerBook_Timer() {
-  if (j_.Estado().buscaEmCurso) return;
-  if (!j_.isVisible() || !fraBook_->isVisible()) return;
+  if (j_.BuscaEmCurso()) return;
+  if (!j_.JanelaQt()->isVisible() || !fraBook_->isVisible()) return;
   if (SessaoAtual().ModoTeste == "Teste") {
     // Off-line there is no book: the panel closes.
     TimerBook_->stop();
-    j_.Estado().MostraBook = false;
-    j_.frmGraphic1_Resize();
+    j_.FechaLivro();
     return;
   }
   if (TimerBook_->interval() != 250) TimerBook_->setInterval(250);
-  if (!j_.Estado().MostraBook) {
+  if (!j_.LivroMostrado()) {
     TimerBook_->stop();
     return;
   }
@@ -513,8 +510,8 @@ void LivroQt::TimerBook_Timer() {
 void LivroQt::TimerBookOculto_Timer() {
   // Nothing is asked while the ended session is being handled.
   if (quedaEmCurso_) return;
-  const std::string simbolo = j_.TagTicker;
-  if (!SimboloComLivro(simbolo) || !j_.isVisible()) {
+  const std::string simbolo = j_.SimboloCarregado();
+  if (!SimboloComLivro(simbolo) || !j_.JanelaQt()->isVisible()) {
     if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
     // A symbol that asks no host has no host to blame.
     if (SimboloComLivro(simbolo)) return;
@@ -552,7 +549,7 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
     case TipoCargaLivro::Nada:
       return;
     case TipoCargaLivro::SemLivro:
-      if (SimboloDeIndiceLivro(j_.TagTicker)) j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
+      if (SimboloDeIndiceLivro(j_.SimboloCarregado())) j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
       return;
     case TipoCargaLivro::Desconectado:
       // The message and the session's end run after the socket event.
@@ -581,7 +578,7 @@ void LivroQt::WinsockBook_Error(const std::string& descricao) {
 }
 
 void LivroQt::MostraAvisoLivro() {
-  auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel");
+  QLabel* aviso = aviso_;
   if (!aviso) return;
   std::string texto;
   for (const std::string& a : avisoHost_)
@@ -653,8 +650,8 @@ void LivroQt::FazIBOV(const std::string& Dados) {
   MostraRelatorio(true);
 }
 
-std::unique_ptr<LivroJanela> FabricaLivroQt::Cria(frmGraphic1& janela, QFrame* fraBook) {
-  return std::make_unique<LivroQt>(janela, fraBook, acoes_);
+std::unique_ptr<LivroJanela> FabricaLivroQt::Cria(ComandosGrafico& janela, QFrame* fraBook, QLabel* aviso) {
+  return std::make_unique<LivroQt>(janela, fraBook, aviso, acoes_);
 }
 
 }  // namespace qv

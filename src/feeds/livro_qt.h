@@ -22,7 +22,7 @@ class QTimer;
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 class LigacaoRoteador;
 class ServicoAcoes;
 
@@ -36,7 +36,7 @@ class LivroQt : public QObject, public LivroJanela {
 
  public:
   // `acoes`: where the click orders and robot commands are queued.
-  LivroQt(frmGraphic1& janela, QFrame* fraBook, ServicoAcoes& acoes);
+  LivroQt(ComandosGrafico& janela, QFrame* fraBook, QLabel* aviso, ServicoAcoes& acoes);
   ~LivroQt() override;
 
   void LigaTimerBook(bool liga) override;
@@ -80,8 +80,9 @@ class LivroQt : public QObject, public LivroJanela {
   void MostraAvisoLivro();  // the hosts' failures, on the notice in place of the book
   void MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, uint32_t fundo);
 
-  frmGraphic1& j_;
+  ComandosGrafico& j_;
   QFrame* fraBook_;
+  QLabel* aviso_;  // the window's notice in the panel
   ServicoAcoes& acoes_;
   QLabel* picBOOK_ = nullptr;
   QLabel* lblClick_ = nullptr;        // the click ladder's order preview
@@ -115,7 +116,7 @@ class LivroQt : public QObject, public LivroJanela {
 class FabricaLivroQt : public FabricaLivroJanela {
  public:
   explicit FabricaLivroQt(ServicoAcoes& acoes) : acoes_(acoes) {}
-  std::unique_ptr<LivroJanela> Cria(frmGraphic1& janela, QFrame* fraBook) override;
+  std::unique_ptr<LivroJanela> Cria(ComandosGrafico& janela, QFrame* fraBook, QLabel* aviso) override;
 
  private:
   ServicoAcoes& acoes_;

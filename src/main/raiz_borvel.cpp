@@ -27,7 +27,7 @@
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/visao/controles_ticker.h"
 #include "chart/janela/executor_acoes_qt.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/procura_processo.h"
 #include "common/servico_acoes.h"
@@ -85,7 +85,7 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
  public:
   EstadoTimersGrafico LeTimersJanela1() override {
     EstadoTimersGrafico e{};
-    if (const ComandosGrafico* j = JanGrafSeExiste(1)) {
+    if (const ComandosGrafico* j = JanGraf(1)) {
       e[0] = j->TimerAtivo(TimerGrafico::Analise);
       e[1] = j->TimerAtivo(TimerGrafico::Fita);
       e[3] = j->TimerAtivo(TimerGrafico::Zoom);
@@ -94,13 +94,13 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
   }
   void ParaTimersGraficos() override {
     for (int i = 1; i <= 10; ++i)
-      if (ComandosGrafico* j = JanGrafSeExiste(i))
+      if (ComandosGrafico* j = JanGraf(i))
         for (TimerGrafico t : {TimerGrafico::Analise, TimerGrafico::Fita, TimerGrafico::Cotacoes, TimerGrafico::Zoom})
           j->ParaTimer(t);
   }
   void RestauraTimersGraficos(const EstadoTimersGrafico& e) override {
     for (int i = 1; i <= 10; ++i)
-      if (ComandosGrafico* j = JanGrafSeExiste(i)) {
+      if (ComandosGrafico* j = JanGraf(i)) {
         const std::pair<TimerGrafico, bool> timers[] = {
             {TimerGrafico::Analise, e[0]}, {TimerGrafico::Fita, e[1]}, {TimerGrafico::Zoom, e[3]}};
         for (auto [t, ligado] : timers)
@@ -109,7 +109,7 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
   }
   void HabilitaMenuArquivo(bool habilitado) override { Menus().a1->setEnabled(habilitado); }
   void MostraAnuncio(const std::string& texto) override { qv::MostraAnuncio(texto); }
-  QWidget* JanelaGrafico1() override { return JanGrafSeExiste(1); }
+  QWidget* JanelaGrafico1() override { return JanelaDoSlot(1); }
   void EncerraPrograma() override { QCoreApplication::exit(0); }
 };
 
@@ -125,7 +125,7 @@ class SinalDoPrograma : public ProgramaDoSinal {
   }
   void RoteadorAusente() override { AvisaRoteadorAusente(dialogos_, janela1_); }
   std::string DescreveEstrategia(int janela, bool curta) override {
-    const frmGraphic1* g = JanGrafSeExiste(janela);
+    ComandosGrafico* g = JanGraf(janela);
     return g ? qv::DescreveEstrategia(FontesDaJanela(g->Pintura(), aluguel_), curta) : std::string();
   }
   void RoteadorNaoConfirmou() override { AvisaOrdemNaoConfirmada(dialogos_); }

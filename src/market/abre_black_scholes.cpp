@@ -1,7 +1,7 @@
 #include "market/abre_black_scholes.h"
 
 #include "app/controle_inet.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/servicos_janela.h"
 #include "data/pega_url.h"
 #include "market/frm_bs.h"
@@ -9,7 +9,7 @@
 namespace qv {
 
 void AbreCalculadoraDaJanela1() {
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j) return;
   const ServicosJanelaGrafico& s = j->Servicos();
   ContextoBS c{s.relogio, s.banco, s.dialogos, {}, {}};
@@ -20,7 +20,7 @@ void AbreCalculadoraDaJanela1() {
     return r;
   };
   c.cotacao = [busca = s.Busca()](const std::string& url) { return PegaURL(busca, url, "1", true); };
-  AbreBlackScholes(std::move(c), j);
+  AbreBlackScholes(std::move(c), j->JanelaQt());
 }
 
 }  // namespace qv

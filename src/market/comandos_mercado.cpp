@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/sessao.h"
 #include "market/abre_black_scholes.h"
 #include "market/frm_analise.h"
@@ -22,14 +22,14 @@ namespace {
 
 void AbreJanelaMercado(int indice, std::string_view simbolo) {
   if (indice == 2) {
-    frmBook1::Mostra(JanGraf(1));
+    frmBook1::Mostra(JanelaDoSlot(1));
     return;
   }
   if (indice != 0 && indice != 1) return RecursoIndisponivel();
   Sessao& s = SessaoAtual();
   s.RankTag = std::string(simbolo);
   s.RankTag2 = indice == 1 ? "OK" : "";
-  frmRank::Mostra(JanGraf(1));
+  frmRank::Mostra(JanelaDoSlot(1));
 }
 
 void IniciaCicloAnalise() {
@@ -47,7 +47,7 @@ void IniciaCicloAnalise() {
 
 void RegistraComandosMercado(Registro& r) {
   RegistraComandoComTexto(r, std::string(kComandoJanelaMercado), AbreJanelaMercado);
-  RegistraComando(r, std::string(kComandoSobre), [](int) { frmSobre::Mostra(JanGraf(1)); });
+  RegistraComando(r, std::string(kComandoSobre), [](int) { frmSobre::Mostra(JanelaDoSlot(1)); });
   RegistraComando(r, std::string(kComandoCicloAnalise), [](int) { IniciaCicloAnalise(); });
   RegistraComando(r, std::string(kComandoEnviaAnalise), [](int) { frmAnalise::Mostra(); });
   RegistraComando(r, std::string(kComandoBlackScholes), [](int) { AbreCalculadoraDaJanela1(); });

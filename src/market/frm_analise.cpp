@@ -11,7 +11,8 @@
 
 #include <thread>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
 #include "data/pega_url.h"
@@ -58,8 +59,8 @@ QLabel* RotuloAnalise(QWidget* pai, const char* nome, int xTwips, int yTwips) {
 
 }  // namespace
 
-frmAnalise::frmAnalise(frmGraphic1& janela1, Dialogos& dialogos)
-    : QDialog(&janela1, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+frmAnalise::frmAnalise(ComandosGrafico& janela1, Dialogos& dialogos)
+    : QDialog(janela1.JanelaQt(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       janela1_(janela1),
       dialogos_(dialogos) {
@@ -91,7 +92,7 @@ void frmAnalise::Carrega() {
   DefineMarcado("mnuArquivo", 15, true);
   lblHora->setText(Q(DataHoraTexto(janela1_.Servicos().relogio.Agora())));
   // The symbol the chart shows, the one its layout is saved under.
-  simbolo_ = janela1_.Estado().tagTicker;
+  simbolo_ = janela1_.SimboloCarregado();
   lblAtivo->setText(Q(simbolo_));
   const Sessao& s = SessaoAtual();
   std::string resposta;
@@ -131,8 +132,7 @@ void frmAnalise::cmdEnviar_Click() {
   const ResultadoEnvioAnalise r = EnviaAnalise(passos, SessaoAtual(), simbolo_, comentario);
   if (r.listaAlterada) {
     // The chart shows the symbol's analysis marker from now on.
-    janela1_.Estado().picAnalise = true;
-    janela1_.MostraEstado();
+    janela1_.MostraMarcaAnalise();
   }
   QApplication::restoreOverrideCursor();
   cmdEnviar->setEnabled(true);
@@ -167,7 +167,7 @@ void frmAnalise::Mostra() {
   // waits, before it is shown.
   static bool aberta = false;
   if (aberta) return;
-  frmGraphic1* janela1 = JanGraf(1);
+  ComandosGrafico* janela1 = JanGraf(1);
   if (!janela1) return;
   aberta = true;
   {

@@ -15,13 +15,13 @@ class QPushButton;
 namespace qv {
 
 class Dialogos;
-class frmGraphic1;
+class ComandosGrafico;
 
 class frmAnalise : public QDialog {
   Q_OBJECT
 
  public:
-  frmAnalise(frmGraphic1& janela1, Dialogos& dialogos);
+  frmAnalise(ComandosGrafico& janela1, Dialogos& dialogos);
   ~frmAnalise() override;
 
   // Opens the window over chart window 1 and returns when it closes.
@@ -41,7 +41,7 @@ class frmAnalise : public QDialog {
  private:
   void Carrega();
 
-  frmGraphic1& janela1_;
+  ComandosGrafico& janela1_;
   Dialogos& dialogos_;
   std::string simbolo_;
   bool enviando_ = false;

@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/trata_erro.h"
 #include "data/con_db.h"
@@ -91,7 +92,7 @@ frmAtivos::~frmAtivos() {
 }
 
 void frmAtivos::Carrega() {
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   std::vector<std::string> descricoes;
   {
     Ampulheta ampulheta;
@@ -125,7 +126,7 @@ void frmAtivos::cmdLocaliza_Click() {
 
 void frmAtivos::ExecutaBusca() {
   lvwAtivos_->clear();
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j) return;
   std::vector<AtivoEncontrado> achados;
   bool ok = true;
@@ -150,7 +151,7 @@ void frmAtivos::ExecutaBusca() {
 }
 
 void frmAtivos::lvwAtivos_DblClick() {
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   QTreeWidgetItem* item = lvwAtivos_->currentItem();
   if (j && item) j->DefineTextoTicker(item->text(0).toStdString());
   close();

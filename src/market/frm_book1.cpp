@@ -10,7 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/arquivo_texto.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
@@ -95,8 +96,8 @@ frmBook1::~frmBook1() {
 
 std::string frmBook1::SimboloSeguido() const {
   const std::optional<long long> slot = LeInteiro(tag_);
-  frmGraphic1* j = slot && *slot >= 0 && *slot <= 10 ? JanGraf(static_cast<int>(*slot)) : nullptr;
-  return j ? j->TagTicker : std::string();
+  ComandosGrafico* j = slot && *slot >= 0 && *slot <= 10 ? JanGraf(static_cast<int>(*slot)) : nullptr;
+  return j ? j->SimboloCarregado() : std::string();
 }
 
 void frmBook1::Timer3_Timer() {
@@ -143,7 +144,7 @@ void frmBook1::resizeEvent(QResizeEvent* e) {
 }
 
 void frmBook1::cmdExcel_Click() {
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j) return;
   const std::string simbolo = SimboloSeguido();
   const std::string arquivo = j->Servicos().dialogos.SalvaArquivo(

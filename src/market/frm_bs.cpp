@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
@@ -274,10 +274,10 @@ void frmBS::cmdCalc_Click() {
 }
 
 void frmBS::cmdGraf_Click() {
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j) return;
-  j->show();
-  j->raise();
+  j->JanelaQt()->show();
+  j->JanelaQt()->raise();
   j->AbreNoTicker(S(txtOpcao->text()));
   j->optPeriodo_Click(3);  // intraday bars
   close();

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/monitores_qt.h"
 #include "data/pega_url.h"
 #include "feeds/janela_w.h"
@@ -72,9 +72,9 @@ bool& EmExecucao() {
 RespostaDownload DownloadDoServico::BaixaHistorico(const std::string& pedido) {
   if (EmExecucao()) return RespostaDownload::Falhou;
   EmExecucao() = true;
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   QPointer<QWidget> ativa = QApplication::activeWindow();
-  frmConsulta janela(j);
+  frmConsulta janela(j ? j->JanelaQt() : nullptr);
   // The busy window shows once something is fetched: the main database's
   // rows of an off-line session come at once.
   auto mostra = [&janela] {

@@ -12,7 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/excel_file.h"
 #include "common/monitores_qt.h"
@@ -118,7 +119,7 @@ frmCotUlt::frmCotUlt(QWidget* pai) : QWidget(pai) {
     dtpData_->setDate(QDate::currentDate());
   }
   Timer1_->start();
-  if (frmGraphic1* j = JanGraf(1)) j->show();
+  if (ComandosGrafico* j = JanGraf(1)) j->JanelaQt()->show();
 }
 
 frmCotUlt::~frmCotUlt() {
@@ -129,7 +130,7 @@ int frmCotUlt::Rolagem() const { return vsCU_->value(); }
 
 void frmCotUlt::Timer1_Timer() {
   Timer1_->stop();
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j) return;
   linhas_.clear();
   std::vector<std::string> descricoes;
@@ -171,7 +172,7 @@ std::string frmCotUlt::Legenda() const {
 }
 
 void frmCotUlt::CarregaUltimas() {
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j || carregando_ || cboAtivos_->currentIndex() < 0) return;
   carregando_ = true;
   linhas_.clear();
@@ -281,17 +282,17 @@ void frmCotUlt::resizeEvent(QResizeEvent* e) {
 void frmCotUlt::picCU_MouseUp(double x, double y) {
   if (x < 0 || x > BordaColuna(1) * 100 / 11 || y < 0 || y > 100) return;
   const int i = LinhaDoClique(y, linhasVisiveis_, Rolagem());
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j) return;
   if (i >= 1 && i <= TotalLinhas()) j->DefineTextoTicker(linhas_[static_cast<size_t>(i - 1)].ativo);
-  j->show();
-  j->raise();
+  j->JanelaQt()->show();
+  j->JanelaQt()->raise();
   int enter = kTeclaEnter;
   j->txtTicker_KeyPress(enter);
 }
 
 void frmCotUlt::cmdExcel_Click() {
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j) return;
   Dialogos& caixas = j->Servicos().dialogos;
   const std::string titulo = windowTitle().toStdString();

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/arquivo_texto.h"
 #include "common/chaves_config.h"
@@ -50,11 +50,11 @@ frmIBOV* frmIBOV::Aberto() { return painelAberto; }
 
 void frmIBOV::mnuIBOV_Click() {
   GravaConfig("Quorvex", kSecaoPref, "mnuIBOV", "");
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j) return;
-  j->show();
+  j->JanelaQt()->show();
   if (!painelAberto) {
-    auto* painel = new frmIBOV(j);
+    auto* painel = new frmIBOV(j->JanelaQt());
     painel->setAttribute(Qt::WA_DeleteOnClose);
   }
   painelAberto->show();
@@ -173,7 +173,7 @@ void frmIBOV::cboInd_Click() {
 
 void frmIBOV::cboLayout_Click() {
   const QString entrada = cboLayout_->currentText();
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j || entrada == kCabecalhoLayouts || entrada.isEmpty()) return;
   std::string arquivo = entrada.startsWith("! Dicas - ")
                             ? CaminhoPrograma("Arquivos/Dicas/" + entrada.mid(10).toStdString())
@@ -182,9 +182,9 @@ void frmIBOV::cboLayout_Click() {
 }
 
 void frmIBOV::lstIBOV_DblClick() {
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   if (!j) return;
-  j->show();
+  j->JanelaQt()->show();
   const QListWidgetItem* item = lstIBOV_->currentItem();
   std::string texto = item ? item->text().toStdString() : std::string();
   if (texto == "-----") return;
@@ -195,7 +195,7 @@ void frmIBOV::lstIBOV_DblClick() {
     if (tagLista_.empty()) {
       tagLista_ = "ANALISA";
     } else {
-      if (j->TagTicker == "IBOV") {
+      if (j->SimboloCarregado() == "IBOV") {
         if (IBOVVisto) {
           AnaliseNoturna& a = AnaliseNoturnaDoProcesso();
           if (a.TimerAnal) a.TimerAnal->start();
@@ -291,7 +291,7 @@ bool frmIBOV::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     if (tecla->text() == "+" || tecla->text() == "-") {
-      if (frmGraphic1* j = JanGraf(1)) {
+      if (ComandosGrafico* j = JanGraf(1)) {
         int codigo = tecla->text() == "+" ? kTeclaMais : kTeclaMenos;
         j->P_KeyPress(codigo);
       }

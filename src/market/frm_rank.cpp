@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "chart/janela/frm_graphic1.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
 #include "market/janela_noticia.h"

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "market/frm_ativos.h"
 #include "market/frm_cot_ult.h"
@@ -20,13 +20,13 @@ namespace {
 
 // The news bar of chart window 1 (its own command shows or hides it).
 void MostraNoticias() {
-  if (frmGraphic1* j = JanGraf(1)) {
+  if (ComandosGrafico* j = JanGraf(1)) {
     j->mnuNoticias_Click();
     return;
   }
   // Asked by chart window 1's own start before the window takes its slot.
   QTimer::singleShot(0, [] {
-    if (frmGraphic1* j = JanGraf(1)) j->mnuNoticias_Click();
+    if (ComandosGrafico* j = JanGraf(1)) j->mnuNoticias_Click();
   });
 }
 
@@ -70,7 +70,7 @@ void RegistraAberturasMercado(Registro& r) {
                           [](int, std::string_view texto) { MostraAnuncio(std::string(texto)); });
   RegistraComando(r, std::string(kComandoReabreAuxiliares), [](int) { ReabreJanelasAuxiliares(); });
   RegistraComando(r, std::string(kComandoGravaPosicoesAuxiliares), [](int) { GravaPosicoesAuxiliares(); });
-  RegistraComando(r, std::string(kComandoLocalizadorAtivos), [](int slot) { frmAtivos::Mostra(JanGraf(slot)); });
+  RegistraComando(r, std::string(kComandoLocalizadorAtivos), [](int slot) { frmAtivos::Mostra(JanelaDoSlot(slot)); });
   RegistraComando(r, std::string(kComandoUltimasCotacoes), [](int) { frmCotUlt::Mostra(); });
   RegistraComando(r, std::string(kComandoJanelaNoticias), [](int) { AbreJanelaNoticiasPrograma(); });
 }

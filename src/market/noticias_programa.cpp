@@ -3,7 +3,8 @@
 #include <array>
 #include <QString>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/arquivo_texto.h"
 #include "common/monitores_qt.h"
 #include "common/navegador.h"
@@ -23,7 +24,7 @@ class NoticiasDoPrograma : public FonteNoticias {
  public:
   std::optional<std::string> ListaNoticias(const std::string& fontes, const std::string& linhas,
                                            const std::string& data, const std::string& filtro) override {
-    frmGraphic1* j = JanGraf(1);
+    ComandosGrafico* j = JanGraf(1);
     if (!j) return std::nullopt;
     std::array<std::string, 30> colunas;
     colunas.fill("A");
@@ -36,7 +37,7 @@ class NoticiasDoPrograma : public FonteNoticias {
   }
 
   void AbreNoticia(const ItemNoticia& item) override {
-    frmGraphic1* j = JanGraf(1);
+    ComandosGrafico* j = JanGraf(1);
     if (!j) return;
     const std::string arquivo = CaminhoPrograma("not.html");
     const std::string pagina = PegaURL(j->Servicos().Busca(), UrlItemNoticia(SessaoAtual().SiteServico, item));
@@ -51,7 +52,7 @@ class NoticiasDoPrograma : public FonteNoticias {
   }
 
   std::string EscolheSom(const std::string& pasta) override {
-    frmGraphic1* j = JanGraf(1);
+    ComandosGrafico* j = JanGraf(1);
     return j ? j->Servicos().dialogos.AbreArquivo("Abrir", "Arquivos de Som (*.wav)|*.wav", pasta) : std::string();
   }
 };

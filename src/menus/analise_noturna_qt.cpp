@@ -1,6 +1,7 @@
 #include "menus/analise_noturna_qt.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/visao/visao_zoom.h"
 #include "menus/analise_noturna.h"
 #include "menus/despacho_menus.h"
@@ -16,9 +17,9 @@ namespace {
 
 // The date of the last bar of chart window 1 once IBOV opened there.
 std::optional<std::string> AbreIbov() {
-  frmGraphic1* j = JanGraf(1);
+  ComandosGrafico* j = JanGraf(1);
   j->AbreNoTicker("IBOV");
-  if (j->TagTicker != "IBOV") return std::nullopt;
+  if (j->SimboloCarregado() != "IBOV") return std::nullopt;
   const SerieBarras& serie = j->Serie();
   if (serie.n() < 1) return std::nullopt;
   return serie.Data(serie.n()).substr(0, 8);  // dd/mm/yy of the bar

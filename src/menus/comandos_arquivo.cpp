@@ -4,7 +4,7 @@
 #include "app/programas_auxiliares.h"
 #include "chart/carga/chaves_grafico.h"
 #include "chart/janela/descarga_janela.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/arquivo_texto.h"
@@ -76,7 +76,7 @@ void mnuArquivo_Click(int Index) {
   // The market windows are the commands registered in the registry chart
   // window 1 was built with; without that window there is nothing to open
   // them over.
-  frmGraphic1* janela1 = JanGrafSeExiste(1);
+  ComandosGrafico* janela1 = JanGraf(1);
   if (c == kLegendaConectar || c == kLegendaDesconectar) {
     mnuConectar_Click(JanGraf(1)->Servicos().extensoes.Servico<ProcessoConexao>());
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {
@@ -117,7 +117,7 @@ void mnuArquivo_Click(int Index) {
   } else if (c == "&Salvar Layout") {
     JanGraf(1)->mnuAbrirSalvar_Click(1);
   } else if (c == "Últimas &Cotações de Fechamento") {
-    JanGraf(1)->show();
+    JanGraf(1)->JanelaQt()->show();
     ExecutaRegistrado(JanGraf(1)->Servicos().extensoes, kComandoUltimasCotacoes);
   } else if (c == "Agências de Notícias - B&usca por notícias") {
     ExecutaRegistrado(JanGraf(1)->Servicos().extensoes, kComandoJanelaNoticias);

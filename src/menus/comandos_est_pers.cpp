@@ -1,6 +1,7 @@
 #include "menus/comandos_est_pers.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -28,9 +29,9 @@ std::string ArrayEstudos(int k) { return "mnuEstPers" + std::to_string(k); }
 void ConstroiSobPedido() {
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   DefineLegenda("mnuEstPers", 2, "-");
-  frmGraphic1* janela1 = JanGraf(1);
+  ComandosGrafico* janela1 = JanGraf(1);
   const std::string indice = MontaMenuEstPers(janela1->Servicos().relogio);
-  janela1->BDEstudos[1] = indice;
+  janela1->GuardaIndiceEstudos(indice);
   // The items this session keeps hidden once the menus are built.
   DefineVisivel("mnuEstudos", 5, false);
   const bool offline = SessaoAtual().ModoTeste == "Teste";
@@ -94,7 +95,7 @@ std::string MontaMenuEstPers(const Relogio& relogio) {
 }
 
 void MenusEstPersDoPrograma::ReconstroiMenus() {
-  if (!JanGrafSeExiste(1)) return;
+  if (!JanGraf(1)) return;
   // The main menus show again whatever a mode had hidden.
   for (const char* topo : {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "mnuAg"})
     DefineVisivel(topo, kSemIndice, true);
@@ -103,7 +104,7 @@ void MenusEstPersDoPrograma::ReconstroiMenus() {
 
 void MenusEstPersDoPrograma::RepintaGraficos() {
   for (int i = 1; i <= 10; ++i)
-    if (frmGraphic1* j = JanGrafSeExiste(i)) j->MaxMin(0, 0);
+    if (ComandosGrafico* j = JanGraf(i)) j->MaxMin(0, 0);
 }
 
 std::string MenusEstPersInicio(const Relogio& relogio, int janela) {

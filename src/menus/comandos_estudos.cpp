@@ -1,6 +1,7 @@
 #include "menus/comandos_estudos.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_estudos_janela.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/pintura/menus_pintura.h"
 #include "studies/paineis_auxiliares.h"
 #include "indicadores/tabela_estudos.h"
@@ -14,7 +15,7 @@
 namespace qv {
 
 void SincronizaMarcasEstudos() {
-  if (frmGraphic1* j = JanGrafSeExiste(1)) MarcaEstudosDaJanela(j->Pintura().menus);
+  if (ComandosGrafico* j = JanGraf(1)) MarcaEstudosDaJanela(j->Pintura().menus);
 }
 
 void MarcaEstudosDaJanela(const MenusPintura& m) {

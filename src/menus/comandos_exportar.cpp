@@ -1,6 +1,9 @@
 #include "menus/comandos_exportar.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/carga/valores_grafico.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/pintura/estados_partes.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/carga/titulo_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/salva_jpg.h"
@@ -61,7 +64,7 @@ void InformaEm(Dialogos& d, const std::string& texto, const std::string& titulo,
 // What a capture keeps between its preparation and its step.
 class Captura : public QObject {
  public:
-  explicit Captura(frmGraphic1& j) : QObject(&j) {
+  explicit Captura(ComandosGrafico& j) : QObject(j.JanelaQt()) {
     setObjectName("capturaGrafico");
     timer.setSingleShot(true);
     timer.setInterval(kEsperaCapturaMs);
@@ -75,13 +78,21 @@ class Captura : public QObject {
   bool imprimindo = false;
 };
 
-Captura* CapturaDe(const frmGraphic1& j) {
-  return dynamic_cast<Captura*>(j.findChild<QObject*>("capturaGrafico", Qt::FindDirectChildrenOnly));
+// The window's capture, kept with the window once made.
+struct CapturaDaJanela {
+  QPointer<Captura> captura;
+};
+
+Captura* CapturaDe(ComandosGrafico& j) {
+  const CapturaDaJanela* c = j.Partes().Procura<CapturaDaJanela>();
+  return c ? c->captura.data() : nullptr;
 }
 
-Captura& CapturaCriada(frmGraphic1& j) {
+Captura& CapturaCriada(ComandosGrafico& j) {
   if (Captura* c = CapturaDe(j)) return *c;
-  return *new Captura(j);
+  auto* c = new Captura(j);
+  j.Partes().De<CapturaDaJanela>().captura = c;
+  return *c;
 }
 
 // The capture is taken when the step runs; the window stays as it is on the
@@ -102,11 +113,11 @@ void Restaura(Captura& c) {
   DefineMarcado("mnuExport", kItemWeb, false);
 }
 
-std::string TituloJanela(const frmGraphic1& j) { return j.Estado().valores.titulo; }
+std::string TituloJanela(const ComandosGrafico& j) { return j.Valores().titulo; }
 
-std::string DataUltimaVisivel(const frmGraphic1& j) {
+std::string DataUltimaVisivel(const ComandosGrafico& j) {
   const SerieBarras& s = j.Serie();
-  const int cf = j.Estado().visao.Cf;
+  const int cf = j.UltimaVisivel();
   return s.Data(cf >= 1 && cf <= s.n() ? cf : s.n());
 }
 
@@ -145,7 +156,7 @@ bool GravaPdf(const std::string& destino, const std::string& titulo, const QImag
 
 enum class Resultado { Feito, Cancelado, Falhou };
 
-Resultado Imprime(frmGraphic1& j, const QImage& imagem, std::string& pdf) {
+Resultado Imprime(ComandosGrafico& j, const QImage& imagem, std::string& pdf) {
   const std::string titulo = TituloSemSufixo(TituloJanela(j));
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this machine: the print goes to a PDF file.
@@ -158,7 +169,7 @@ Resultado Imprime(frmGraphic1& j, const QImage& imagem, std::string& pdf) {
   QPrinter impressora(QPrinter::HighResolution);
   impressora.setPageOrientation(QPageLayout::Landscape);
   impressora.setDocName(QString::fromStdString(titulo));
-  QPrintDialog dialogo(&impressora, &j);
+  QPrintDialog dialogo(&impressora, j.JanelaQt());
   dialogo.setWindowTitle("Imprimir");
   if (dialogo.exec() != QDialog::Accepted) return Resultado::Cancelado;
   return DesenhaPagina(impressora, imagem) ? Resultado::Feito : Resultado::Falhou;
@@ -186,7 +197,7 @@ struct Entrega {
   IconeMsg icone = IconeMsg::Informacao;
 };
 
-Entrega EntregaImagem(frmGraphic1& j, Captura& c, const QImage& imagem) {
+Entrega EntregaImagem(ComandosGrafico& j, Captura& c, const QImage& imagem) {
   if (imagem.isNull()) return {};
   if (Marcado("mnuArquivo", kItemImprimir)) {
     std::string pdf;
@@ -201,7 +212,7 @@ Entrega EntregaImagem(frmGraphic1& j, Captura& c, const QImage& imagem) {
     return {};
   }
   if (!c.rtf && Marcado("mnuExport", kItemWeb)) {
-    const std::string arquivo = ArquivoImagemWeb(PastaPrograma(), j.TagTicker, AgoraComoTexto(j.Servicos().relogio));
+    const std::string arquivo = ArquivoImagemWeb(PastaPrograma(), j.SimboloCarregado(), AgoraComoTexto(j.Servicos().relogio));
     if (SalvaJPG(imagem, arquivo, 100) == 0) ExecutaShell(arquivo, "Open", "0", 1);
     return {};
   }
@@ -228,19 +239,19 @@ Entrega EntregaImagem(frmGraphic1& j, Captura& c, const QImage& imagem) {
 
 }  // namespace
 
-bool CapturaPendente(const frmGraphic1& j) {
+bool CapturaPendente(ComandosGrafico& j) {
   const Captura* c = CapturaDe(j);
   return c && c->pendente;
 }
 
-void ExecutaCaptura(frmGraphic1& j) {
+void ExecutaCaptura(ComandosGrafico& j) {
   Captura* c = CapturaDe(j);
   if (!c || !c->pendente) return;
   c->timer.stop();
   Entrega entrega;
   try {
     const QImage imagem = c->imprimindo ? ImagemDaJanela(j, kLarguraImpressao, kAlturaImpressao, true)
-                                        : ImagemDaJanela(j, j.width(), j.height(), false);
+                                        : ImagemDaJanela(j, j.JanelaQt()->width(), j.JanelaQt()->height(), false);
     entrega = EntregaImagem(j, *c, imagem);
   } catch (const std::exception&) {
     entrega = {"Não foi possível concluir a exportação do gráfico.", "Erro", IconeMsg::Critico};
@@ -249,13 +260,13 @@ void ExecutaCaptura(frmGraphic1& j) {
   if (!entrega.texto.empty()) InformaEm(j.Servicos().dialogos, entrega.texto, entrega.titulo, entrega.icone);
 }
 
-void mnuExportar_Click(frmGraphic1& j) {
+void mnuExportar_Click(ComandosGrafico& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;  // one capture at a time
   Prepara(c);
 }
 
-void mnuImprimir_Click(frmGraphic1& j) {
+void mnuImprimir_Click(ComandosGrafico& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
   DefineMarcado("mnuArquivo", kItemImprimir, true);
@@ -265,7 +276,7 @@ void mnuImprimir_Click(frmGraphic1& j) {
   Prepara(c);
 }
 
-void mnuWord_Click(frmGraphic1& j) {
+void mnuWord_Click(ComandosGrafico& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
   InformaEm(j.Servicos().dialogos, "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.",
@@ -274,7 +285,7 @@ void mnuWord_Click(frmGraphic1& j) {
   Prepara(c);
 }
 
-void mnuGrafWeb_Click(frmGraphic1& j) {
+void mnuGrafWeb_Click(ComandosGrafico& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
   DefineMarcado("mnuExport", kItemWeb, true);
@@ -282,13 +293,13 @@ void mnuGrafWeb_Click(frmGraphic1& j) {
 }
 
 void mnuAreaTransf_Click() {
-  frmGraphic1& j = *JanGraf(1);
+  ComandosGrafico& j = *JanGraf(1);
   if (CapturaPendente(j)) return;
   DefineMarcado("mnuExport", kItemAreaTransf, true);
   mnuExportar_Click(j);
 }
 
-void mnuExport_Click(frmGraphic1& j, int Index) {
+void mnuExport_Click(ComandosGrafico& j, int Index) {
   const std::string c = LegendaCanonica("mnuExport", Index);
   if (c == "&Exportar Cotações para o Excel") mnuExportarXLS_Click(j);
   else if (c == "Exportar &Gráfico como Imagem") mnuExportar_Click(j);
@@ -297,7 +308,7 @@ void mnuExport_Click(frmGraphic1& j, int Index) {
   else if (c == "Enviar Gráfico para a &Internet") mnuGrafWeb_Click(j);
 }
 
-void mnuExportarXLS_Click(frmGraphic1& j) {
+void mnuExportarXLS_Click(ComandosGrafico& j) {
   const SerieBarras& serie = j.Serie();
   if (serie.n() < 1) {
     InformaEm(j.Servicos().dialogos, "Não há cotações carregadas para exportar.", "Exportar Cotações");
@@ -323,12 +334,12 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
   const std::string pasta = CaminhoPrograma("Arquivos\\Planilhas");
   std::error_code e;
   std::filesystem::create_directories(pasta, e);
-  const ValoresGrafico& v = j.Estado().valores;
+  const ValoresGrafico& v = j.Valores();
   const std::string arquivo =
       j.Servicos().dialogos.SalvaArquivo("Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
                                          NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
   if (arquivo.empty()) return;
-  const TituloCotacoes t{j.TagTicker, v.titulo, CodigoPeriodo(v.periodo, v.intervalo),
+  const TituloCotacoes t{j.SimboloCarregado(), v.titulo, CodigoPeriodo(v.periodo, v.intervalo),
                          std::string(TextoPeriodo(v.periodo))};
   int32_t erro = 0;
   {

@@ -13,22 +13,22 @@
 // 4 checked saves the hidden web item's JPEG; none of them asks for a file.
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 
-void mnuExport_Click(frmGraphic1& janela, int Index);
-void mnuExportar_Click(frmGraphic1& janela);
-void mnuImprimir_Click(frmGraphic1& janela);
-void mnuWord_Click(frmGraphic1& janela);
-void mnuGrafWeb_Click(frmGraphic1& janela);
-void mnuExportarXLS_Click(frmGraphic1& janela);
+void mnuExport_Click(ComandosGrafico& janela, int Index);
+void mnuExportar_Click(ComandosGrafico& janela);
+void mnuImprimir_Click(ComandosGrafico& janela);
+void mnuWord_Click(ComandosGrafico& janela);
+void mnuGrafWeb_Click(ComandosGrafico& janela);
+void mnuExportarXLS_Click(ComandosGrafico& janela);
 // The menu container's clipboard command: marks Exportar item 3 and
 // captures chart window 1.
 void mnuAreaTransf_Click();
 
 // A capture prepared and not yet taken.
-bool CapturaPendente(const frmGraphic1& janela);
+bool CapturaPendente(ComandosGrafico& janela);
 // Runs the pending capture step now (the half-second timer's step).
-void ExecutaCaptura(frmGraphic1& janela);
+void ExecutaCaptura(ComandosGrafico& janela);
 
 void LigaComandosExportar();
 

@@ -1,7 +1,7 @@
 #include "menus/comandos_janela.h"
 
 #include "app/janelas_grafico.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "menus/comandos_est_pers.h"
 #include "menus/comandos_paginas.h"
@@ -27,8 +27,8 @@ namespace {
 
 // The open chart window of this process that carries window number
 // `janela`; chart window 1 when none does.
-frmGraphic1* JanelaDeNumero(int janela) {
-  frmGraphic1* j = JanGrafDoNumero(janela);
+ComandosGrafico* JanelaDeNumero(int janela) {
+  ComandosGrafico* j = JanGrafDoNumero(janela);
   return j ? j : JanGraf(1);
 }
 
@@ -40,11 +40,11 @@ void ComandosDaJanela::TeclaFuncao(int janela, int keyCode, bool shift, bool alt
   const TeclaAtalho* t = AchaTeclaFuncao(keyCode, shift, alt, ctrl);
   if (!t) return;
   if (t->menu.empty()) {
-    if (frmGraphic1* j = JanelaDeNumero(janela)) j->picTit_MouseMove();
+    if (ComandosGrafico* j = JanelaDeNumero(janela)) j->picTit_MouseMove();
     return;
   }
   ClicaMenu(t->menu, t->indice);
-  if (frmGraphic1* j = JanGrafSeExiste(1)) j->MarcarRetas();
+  if (ComandosGrafico* j = JanGraf(1)) j->MarcarRetas();
 }
 
 std::vector<std::pair<int, int>> ComandosDaJanela::TeclasDeAtalho() {
@@ -69,8 +69,8 @@ namespace {
 // The suggestion lists belong to chart window 1 of the process, whichever
 // window typed.
 void FiltraSugestoes(std::string_view prefixo) {
-  frmGraphic1* j = JanGraf(1);
-  const auto linhas = FiltraSugestoesTexto(j->BDEstudos[3], j->BDEstudos[2], prefixo);
+  ComandosGrafico* j = JanGraf(1);
+  const auto linhas = FiltraSugestoesTexto(j->SimbolosRecentes(), j->SimbolosIndices(), prefixo);
   j->MostraSugestoes(linhas, AlturaSugestoes(linhas.size()));
 }
 
@@ -83,7 +83,7 @@ void RegistraComandosDaJanela(Registro& r) {
   RegistraComando(r, std::string(kComandoTeclaBuscaEstudos), [](int) { MostraEstudosPersSePedido(); });
   RegistraComando(r, std::string(kComandoMontaMenuListas), [](int) { MontaMenuListas(); });
   RegistraComandoComTexto(r, std::string(kComandoBotaoFerr), [](int slot, std::string_view chave) {
-    if (frmGraphic1* j = JanGrafSeExiste(slot)) ClicaBotaoFerr(*j, chave);
+    if (ComandosGrafico* j = JanGraf(slot)) ClicaBotaoFerr(*j, chave);
   });
   RegistraComando(r, std::string(kComandoLigaTimerAbre), [](int) { LigaTimerAbre(); });
   RegistraComando(r, std::string(kComandoJanelaMercadoOnLine), [&r](int Index) { mnuRankClick(Index, r); });

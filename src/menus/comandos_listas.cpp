@@ -1,6 +1,6 @@
 #include "menus/comandos_listas.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "menus/despacho_menus.h"
@@ -41,7 +41,7 @@ void LigaComandosListas() {
     GravaConfig(kAplicacao, kSecaoPref, ChaveIndiceTicker(SessaoAtual().NumJanela), LegendaCanonica("mnuI", Index));
     // The tape shows the new list at once.
     std::string vazio;
-    if (frmGraphic1* j = JanGraf(1)) j->MontaTi(vazio);
+    if (ComandosGrafico* j = JanGraf(1)) j->MontaTi(vazio);
   });
 }
 

@@ -2,7 +2,8 @@
 #include "menus/despacho_menus.h"
 
 #include "app/controle_inet.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/arquivo_texto.h"
 #include "common/envia_mensagem.h"
 #include "common/enderecos.h"
@@ -40,7 +41,7 @@ std::string Maiusculas(std::string s) {
 std::string TextoTicker() { return JanGraf(1)->TextoTicker(); }
 // The program's browser, as chart window 1 was given it.
 NavegadorInterno& Navegador() { return JanGraf(1)->Servicos().navegador; }
-std::string TagTicker() { return JanGraf(1)->TagTicker; }
+std::string TagTicker() { return JanGraf(1)->SimboloCarregado(); }
 
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
 
@@ -96,7 +97,7 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, const Registro& s
       // The updater pauses the chart windows through the services chart
       // window 1 was built with; without that window there is nothing to
       // update.
-      frmGraphic1* janela1 = JanGrafSeExiste(1);
+      ComandosGrafico* janela1 = JanGraf(1);
       if (!janela1) return;
       frmAtualizar atualizador(janela1->Servicos().atualizador, janela1->Servicos().dialogos, janela1->Servicos().Busca(),
                                true, dono);

@@ -2,7 +2,7 @@
 
 #include "chart/carga/cache_cot.h"
 #include "chart/carga/chaves_grafico.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "common/chaves_config.h"
 #include "menus/comandos_manutencao.h"
@@ -28,7 +28,7 @@ namespace qv {
 
 namespace {
 
-frmGraphic1* Janela1() { return JanGraf(1); }
+ComandosGrafico* Janela1() { return JanGraf(1); }
 
 void Repinta() { Janela1()->MaxMin(0, 0); }
 
@@ -40,7 +40,7 @@ void AbreSimboloDeNovo() {
 
 // The four cached series of the symbol shown (its daily and full series
 // and their correction stamps); other symbols keep theirs.
-void ApagaCachesDoSimbolo() { ApagaCacheSimbolo(Janela1()->TagTicker); }
+void ApagaCachesDoSimbolo() { ApagaCacheSimbolo(Janela1()->SimboloCarregado()); }
 
 void mnuComprVend_Click() {
   const bool liga = !Marcado("mnuComprVend");

@@ -1,6 +1,7 @@
 #include "menus/comandos_telas.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/janela/janelas_monitores.h"
 #include "chart/janela/mosaico_janelas.h"
 #include "menus/despacho_menus.h"
@@ -23,7 +24,7 @@ void Legenda(std::string_view nome, int indice, const std::string& legenda) {
 
 // One tiling command: Index 0 every monitor, k monitor k.
 void MosaicoDoMenu(std::string_view nome, int Index, int disposicao, bool vertical) {
-  frmGraphic1* janela1 = JanGraf(1);
+  ComandosGrafico* janela1 = JanGraf(1);
   if (LegendaCanonica(nome, Index) == kLegendaDetectar) {
     const int monitores = DetectaMonitores(janela1->Servicos().monitores);
     if (monitores >= 2) {

@@ -4,7 +4,7 @@
 #include "app/frm_login.h"
 #include "app/servicos_lancador.h"
 #include "app/janelas_grafico.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/carga/chaves_grafico.h"
@@ -70,7 +70,7 @@ void ConexaoDoPrograma::Reconecta() {
   // Window 1's unload does nothing at all while the mark stands: no
   // question, no layout saved, the program goes on.
   DefineTag("mnuArquivo", 0, "1");
-  if (frmGraphic1* j = JanGrafSeExiste(1)) j->close();
+  if (ComandosGrafico* j = JanGraf(1)) j->JanelaQt()->close();
   // The mark is window 1's only: the window the on-line start builds must
   // close normally again.
   DefineTag("mnuArquivo", 0, "");
@@ -82,7 +82,7 @@ void ConexaoDoPrograma::Reconecta() {
 
 void ConexaoDoPrograma::Desconecta() {
   FechaFeeder();
-  frmGraphic1* j = JanGrafSeExiste(1);
+  ComandosGrafico* j = JanGraf(1);
   if (j) PeriodosDaJanela(*j);
   PassaParaOffline();
   // The process works off-line from now on: a later load does not start the
@@ -95,7 +95,7 @@ void ConexaoDoPrograma::Desconecta() {
   // hidden.
   DefineTag("mnuArquivo", 0, "2");
   if (j && Marcado("mnuArquivo", 24)) ExecutaComando(j->Servicos().extensoes, kComandoMostraNoticias);
-  if (j) j->setProperty("shpON0", QStringLiteral("vermelho"));
+  if (j) j->JanelaQt()->setProperty("shpON0", QStringLiteral("vermelho"));
   DefineLegenda("mnuArquivo", 0, kLegendaConectar);
   DefineVisivel("mnuManuOutros", 2, false);
   for (int i : {24, 25}) DefineHabilitado("mnuArquivo", i, false);

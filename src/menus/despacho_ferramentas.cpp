@@ -1,6 +1,8 @@
 #include "menus/despacho_ferramentas.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_estudos_janela.h"
+#include "chart/janela/comandos_grafico.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/visao/visao_zoom.h"
 #include "menus/despacho_menus.h"
 #include "menus/liga_comandos_web.h"
@@ -23,34 +25,34 @@ struct ComandoBotao {
   bool foco;  // the price pane takes the focus first, so later keys reach it
   std::string_view menu;
   int indice;
-  std::function<void(frmGraphic1&)> janela;
+  std::function<void(ComandosGrafico&)> janela;
 };
 
-void TeclaZoom(frmGraphic1& j, int codigo) { j.txtDias_KeyPress(codigo); }
-void TeclaPainel(frmGraphic1& j, int codigo) {
+void TeclaZoom(ComandosGrafico& j, int codigo) { j.txtDias_KeyPress(codigo); }
+void TeclaPainel(ComandosGrafico& j, int codigo) {
   int shift = kMascaraShift;
   j.P_KeyDown(codigo, shift);
 }
-void Dolar(frmGraphic1& j) {
+void Dolar(ComandosGrafico& j) {
   j.AbreNoTicker(AlternaDolar(j.TextoTicker()));
 }
 
 const std::array<ComandoBotao, 60>& Comandos() {
   static const std::array<ComandoBotao, 60> c{{
       {"cart", false, "mnuCart", 0, {}},
-      {"strat", false, "", 0, [](frmGraphic1& j) { j.ExecutaEstudo(ComandoEstudo::StratX); }},
+      {"strat", false, "", 0, [](ComandosGrafico& j) { j.ExecutaEstudo(ComandoEstudo::StratX); }},
       {"abrir", false, "mnuArquivo", 2, {}},
       {"salvar", false, "mnuArquivo", 3, {}},
       {"imprimir", false, "mnuArquivo", 28, {}},
       {"ticker", false, "mnuArquivo", 22, {}},
       {"news", false, "mnuArquivo", 24, {}},
-      {"mais", false, "", 0, [](frmGraphic1& j) { TeclaZoom(j, kTeclaMais); }},
-      {"menos", false, "", 0, [](frmGraphic1& j) { TeclaZoom(j, kTeclaMenos); }},
+      {"mais", false, "", 0, [](ComandosGrafico& j) { TeclaZoom(j, kTeclaMais); }},
+      {"menos", false, "", 0, [](ComandosGrafico& j) { TeclaZoom(j, kTeclaMenos); }},
       {"dolar", false, "", 0, Dolar},
       // "Ativos dos Índices (iB) e Layouts": the index window, as File item 19 opens it.
       {"ibov", false, "mnuArquivo", 19, {}},
-      {"esquerda", true, "", 0, [](frmGraphic1& j) { TeclaPainel(j, kTeclaEsquerda); }},
-      {"direita", true, "", 0, [](frmGraphic1& j) { TeclaPainel(j, kTeclaDireita); }},
+      {"esquerda", true, "", 0, [](ComandosGrafico& j) { TeclaPainel(j, kTeclaEsquerda); }},
+      {"direita", true, "", 0, [](ComandosGrafico& j) { TeclaPainel(j, kTeclaDireita); }},
       {"texto", true, "mnuDesenhar", 6, {}},
       {"reta", true, "mnuDesenhar", 7, {}},
       {"horizontal", true, "mnuDesenhar", 8, {}},
@@ -62,19 +64,19 @@ const std::array<ComandoBotao, 60>& Comandos() {
       {"obv", true, "mnuOsc", 4, {}},
       {"canal", true, "mnuEstudos", 4, {}},
       {"gap", true, "mnuEstudos", 6, {}},
-      {"f11", true, "", 0, [](frmGraphic1& j) { j.mnuAtivos_Click(); }},
+      {"f11", true, "", 0, [](ComandosGrafico& j) { j.mnuAtivos_Click(); }},
       {"f1", true, "mnuAjuda", 4, {}},
       {"aplic", true, "mnuCart", 6, {}},
       {"atual", true, "mnuArquivo", 5, {}},
-      {"novaj", true, "", 0, [](frmGraphic1& j) { j.mnuJanela2_Click(); }},
+      {"novaj", true, "", 0, [](ComandosGrafico& j) { j.mnuJanela2_Click(); }},
       // The button's tooltip says "Abrir Pasta Arquivos": it opens that folder.
       {"abrirarq", true, "mnuArquivo", 16, {}},
       {"ultcot", true, "mnuArquivo", 20, {}},
       {"expexcel", false, "mnuExport", 0, {}},
       {"expimag", true, "mnuExport", 1, {}},
       {"expword", true, "mnuExport", 2, {}},
-      {"acima", true, "", 0, [](frmGraphic1& j) { TeclaPainel(j, kTeclaCima); }},
-      {"abaixo", true, "", 0, [](frmGraphic1& j) { TeclaPainel(j, kTeclaBaixo); }},
+      {"acima", true, "", 0, [](ComandosGrafico& j) { TeclaPainel(j, kTeclaCima); }},
+      {"abaixo", true, "", 0, [](ComandosGrafico& j) { TeclaPainel(j, kTeclaBaixo); }},
       {"resum", true, "mnuDesenhar", 0, {}},
       {"espelcima", true, "mnuTracarFibo", 2, {}},
       {"espelbaixo", true, "mnuTracarFibo", 3, {}},
@@ -99,7 +101,7 @@ const std::array<ComandoBotao, 60>& Comandos() {
       {"mmvol", true, "mnuMMVol", kSemIndice, {}},
       {"didiosc", true, "mnuOsc", 7, {}},
       // The header's social-network image.
-      {"tweet", false, "", 0, [](frmGraphic1& j) { imgTweet_Click(j.Servicos().navegador); }},
+      {"tweet", false, "", 0, [](ComandosGrafico& j) { imgTweet_Click(j.Servicos().navegador); }},
   }};
   return c;
 }
@@ -147,7 +149,7 @@ std::string AlternaDolar(std::string_view ticker) {
 
 bool BotaoFerrTemComando(std::string_view chave) { return chave == "sair" || Acha(chave) != nullptr; }
 
-void ClicaBotaoFerr(frmGraphic1& j, std::string_view chave) {
+void ClicaBotaoFerr(ComandosGrafico& j, std::string_view chave) {
   // Closing goes last: nothing may touch the window after it.
   if (chave == "sair") {
     j.fm_Click(11);

@@ -7,7 +7,7 @@
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 
 // The ticker box text after the dollar switch: a trailing "$" takes every
 // "$" out, otherwise "$" is appended.
@@ -15,7 +15,7 @@ std::string AlternaDolar(std::string_view ticker);
 
 // Runs the command of the button `chave` for window `janela`; a key of no
 // command does nothing.
-void ClicaBotaoFerr(frmGraphic1& janela, std::string_view chave);
+void ClicaBotaoFerr(ComandosGrafico& janela, std::string_view chave);
 // True when the key names a command of the bar.
 bool BotaoFerrTemComando(std::string_view chave);
 

@@ -1,7 +1,8 @@
 #include "menus/despacho_menus.h"
 #include "menus/despacho_ferramentas.h"
 #include "app/controle_inet.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 
 #include "menus/frm_menus.h"
 #include "platform/comando_registrado.h"
@@ -113,13 +114,13 @@ void ClicaMenu(std::string_view nome, int Index) {
 }
 
 Dialogos& CaixasDosMenus() {
-  frmGraphic1* janela1 = JanGrafSeExiste(1);
+  ComandosGrafico* janela1 = JanGraf(1);
   if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
   return janela1->Servicos().dialogos;
 }
 
 ControleInet& InetDosMenus() {
-  frmGraphic1* janela1 = JanGrafSeExiste(1);
+  ComandosGrafico* janela1 = JanGraf(1);
   if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
   return janela1->Servicos().extensoes.Servico<ControleInet>();
 }
@@ -150,7 +151,7 @@ void DefineMarcado(std::string_view nome, int indice, bool marcado) {
   // The bars' pressed buttons follow the marks they mirror.
   if (ItemEspelhadoNaBarra(nome, indice))
     for (int i = 1; i <= 10; ++i)
-      if (frmGraphic1* j = JanGrafSeExiste(i)) j->MarcarRetas();
+      if (ComandosGrafico* j = JanGraf(i)) j->MarcarRetas();
 }
 
 bool Visivel(std::string_view nome, int indice) {

@@ -1,6 +1,6 @@
 #include "menus/frm_abrindo.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/formularios.h"
 
 #include <QApplication>
@@ -16,7 +16,8 @@ frmAbrindo::~frmAbrindo() = default;
 QWidget* frmAbrindo::Janela() const { return janela_.get(); }
 
 void frmAbrindo::Mostra(int janela) {
-  QWidget* dono = JanGrafDoNumero(janela);
+  ComandosGrafico* grafico = JanGrafDoNumero(janela);
+  QWidget* dono = grafico ? grafico->JanelaQt() : nullptr;
   janela_ = std::make_unique<QWidget>(dono, Qt::Tool | Qt::FramelessWindowHint);
   QWidget& w = *janela_;
   w.setObjectName("frmAbrindo");

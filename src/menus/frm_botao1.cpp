@@ -1,6 +1,6 @@
 #include "menus/frm_botao1.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/formularios.h"
 #include "platform/texto_qt.h"
 
@@ -90,7 +90,8 @@ std::string PainelAlvoQt::Botao(const std::string& titulo, int layout) {
   const auto botoes = BotoesPainelAlvo(layout);
   // No auxiliary pane shown: the first one, without asking.
   if (botoes.empty()) return "0";
-  QWidget* dono = JanGrafSeExiste(1);
+  ComandosGrafico* janela1 = JanGraf(1);
+  QWidget* dono = janela1 ? janela1->JanelaQt() : nullptr;
   if (!dono || !dono->isVisible()) dono = QApplication::activeWindow();
   frmBotao1 d(dono, titulo, botoes);
   d.exec();

@@ -1,7 +1,7 @@
 #include "menus/frm_menus.h"
 
 #include "chart/carga/abre_consulta.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "menus/despacho_menus.h"
 #include "menus/estilo_menus.h"
 #include "menus/figuras_botoes.h"
@@ -241,7 +241,7 @@ JanelasDoProgramaQt::JanelasDoProgramaQt(const Registro& servicos) : servicos_(s
 JanelasDoProgramaQt::~JanelasDoProgramaQt() = default;
 
 // What the warm-up made of the window's controls goes to its start, once.
-std::unique_ptr<frmGraphic1> JanelasDoProgramaQt::ControlesFeitos() {
+std::unique_ptr<QWidget> JanelasDoProgramaQt::ControlesFeitos() {
   controlesFeitos_ = true;
   superficie_.reset();
   superficieFeita_ = true;
@@ -250,18 +250,18 @@ std::unique_ptr<frmGraphic1> JanelasDoProgramaQt::ControlesFeitos() {
 
 void JanelasDoProgramaQt::CriaJanela1() {
   SoltaMemoriaAquecida();
-  CriaJanGraf(1, servicos_, ControlesFeitos());
+  CriaJanela(1, servicos_, ControlesFeitos());
 }
 
 void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
   SoltaMemoriaAquecida();
-  frmGraphic1* j = CriaJanGraf(1, servicos_, ControlesFeitos());
-  j->show();
-  j->Tag = tag;
+  ComandosGrafico* j = CriaJanela(1, servicos_, ControlesFeitos());
+  j->JanelaQt()->show();
+  j->DefineTag(tag);
 }
 
 void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) {
-  CriaJanGraf(1, servicos_)->TagFerramentas = tag;
+  CriaJanela(1, servicos_)->DefineTagFerramentas(tag);
 }
 
 void JanelasDoProgramaQt::OcultaAgenteMenu() { DefineVisivel("mnuManuOutros", 2, false); }
@@ -379,8 +379,8 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
   // start makes them, they are what its start spends the most on.
   if (!controlesFeitos_) {
     if (!controlesJanela1_)
-      controlesJanela1_ = std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, 1, servicos_);
-    else if (!controlesJanela1_->PreparaControles())
+      controlesJanela1_ = ControlesAdiantados(1, servicos_);
+    else if (!PreparaControlesAdiantados(*controlesJanela1_))
       controlesFeitos_ = true;
     passoAquecimento_ = 3;
     return true;

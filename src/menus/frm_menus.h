@@ -24,7 +24,6 @@ class QMenu;
 
 namespace qv {
 
-class frmGraphic1;
 
 // The help lists that open the second column of their menu.
 inline constexpr const char* kListasDeAjuda[] = {"mnuAjudaEst", "mnuAjudaOsc", "mnuAjudaSS", "mnuAjudaRT"};
@@ -92,7 +91,7 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
 
  private:
   void SoltaMemoriaAquecida();
-  std::unique_ptr<frmGraphic1> ControlesFeitos();
+  std::unique_ptr<QWidget> ControlesFeitos();
 
   const Registro& servicos_;
   static constexpr int kFimAquecimento = -1;
@@ -102,7 +101,7 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   std::unique_ptr<SuperficieAquecida> superficie_;
   bool superficieFeita_ = false;
   // Chart window 1's controls made ahead, until its start adopts them.
-  std::unique_ptr<frmGraphic1> controlesJanela1_;
+  std::unique_ptr<QWidget> controlesJanela1_;
   bool controlesFeitos_ = false;
   bool controlesDesenhados_ = false;
   bool conexoesAbertas_ = false;

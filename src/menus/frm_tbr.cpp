@@ -1,7 +1,7 @@
 #include "menus/frm_tbr.h"
 
 #include "menus/figuras_botoes.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "menus/tabela_ferramentas.h"
 #include "data/con_db.h"
 #include "platform/dialogos.h"
@@ -20,7 +20,7 @@ constexpr const char* kTextoSeparador = "separador ---- separador ---- separador
 
 void RecarregaBarrasDoProcesso() {
   for (int i = 1; i <= 10; ++i)
-    if (frmGraphic1* j = JanGrafSeExiste(i)) j->CarregaFerr();
+    if (ComandosGrafico* j = JanGraf(i)) j->CarregaFerr();
 }
 
 frmTBR::frmTBR(ProgramaDoBanco& banco, QWidget* dono, Dialogos& dialogos)
@@ -57,7 +57,7 @@ frmTBR::frmTBR(ProgramaDoBanco& banco, QWidget* dono, Dialogos& dialogos)
 // Closing keeps every change and shows the pressed states again.
 frmTBR::~frmTBR() {
   for (int i = 1; i <= 10; ++i)
-    if (frmGraphic1* j = JanGrafSeExiste(i)) j->MarcarRetas();
+    if (ComandosGrafico* j = JanGraf(i)) j->MarcarRetas();
 }
 
 void frmTBR::Preenche() {

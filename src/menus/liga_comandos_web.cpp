@@ -2,7 +2,9 @@
 
 #include "app/controle_inet.h"
 #include "app/programas_auxiliares.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/pintura/estados_partes.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
@@ -18,6 +20,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,37 +28,50 @@ namespace qv {
 
 namespace {
 
-// The comment frame of the chart window, made on first use: title, time,
-// disclaimer and comment, and a button that hides it again.
-QFrame* FrameAnalise(frmGraphic1& j) {
-  if (auto* f = j.findChild<QFrame*>("fraAnalise", Qt::FindDirectChildrenOnly)) return f;
-  auto* f = new QFrame(&j);
+// The comment frame of a chart window, made on first use and kept with the
+// window: title, time, disclaimer and comment, and a button that hides it
+// again.
+struct QuadroAnalise {
+  QPointer<QFrame> quadro;
+  QLabel* titulo = nullptr;
+  QLabel* hora = nullptr;
+  QPlainTextEdit* aviso = nullptr;
+  QPlainTextEdit* texto = nullptr;
+};
+
+QuadroAnalise& FrameAnalise(ComandosGrafico& j) {
+  QuadroAnalise& q = j.Partes().De<QuadroAnalise>();
+  if (q.quadro) return q;
+  auto* f = new QFrame(j.JanelaQt());
+  q.quadro = f;
   f->setObjectName("fraAnalise");
   f->setFrameShape(QFrame::Box);
   f->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(f);
-  auto* titulo = new QLabel(f);
-  titulo->setObjectName("fraAnaliseTitulo");
+  q.titulo = new QLabel(f);
+  q.titulo->setObjectName("fraAnaliseTitulo");
   auto* fecha = new QToolButton(f);
   fecha->setObjectName("cmdFechaAnalise");
   fecha->setText("X");
   fecha->setToolTip("Fechar");
   QObject::connect(fecha, &QToolButton::clicked, f, &QWidget::hide);
   auto* topo = new QHBoxLayout;
-  topo->addWidget(titulo, 1);
+  topo->addWidget(q.titulo, 1);
   topo->addWidget(fecha);
   layout->addLayout(topo);
-  auto* hora = new QLabel(f);
-  hora->setObjectName("lblHora");
-  layout->addWidget(hora);
+  q.hora = new QLabel(f);
+  q.hora->setObjectName("lblHora");
+  layout->addWidget(q.hora);
   for (const char* nome : {"txtDis", "txtAnalise"}) {
     auto* caixa = new QPlainTextEdit(f);
     caixa->setObjectName(nome);
     caixa->setReadOnly(true);
-    layout->addWidget(caixa, nome == std::string("txtAnalise") ? 3 : 1);
+    const bool comentario = nome == std::string("txtAnalise");
+    layout->addWidget(caixa, comentario ? 3 : 1);
+    (comentario ? q.texto : q.aviso) = caixa;
   }
   f->resize(460, 360);
-  return f;
+  return q;
 }
 
 }  // namespace
@@ -87,16 +103,16 @@ void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janel
   }
 }
 
-void frmATShow(frmGraphic1& j, const std::string& simbolo) {
-  QFrame* f = FrameAnalise(j);
-  auto* hora = f->findChild<QLabel*>("lblHora");
-  auto* aviso = f->findChild<QPlainTextEdit*>("txtDis");
-  auto* texto = f->findChild<QPlainTextEdit*>("txtAnalise");
+void frmATShow(ComandosGrafico& j, const std::string& simbolo) {
+  QuadroAnalise& q = FrameAnalise(j);
+  QFrame* f = q.quadro;
+  QLabel* hora = q.hora;
+  QPlainTextEdit* aviso = q.aviso;
+  QPlainTextEdit* texto = q.texto;
   hora->clear();
   aviso->clear();
   texto->clear();
-  f->findChild<QLabel*>("fraAnaliseTitulo")
-      ->setText(QString::fromStdString("Comentário de Análise Técnica de " + j.TextoTicker()));
+  q.titulo->setText(QString::fromStdString("Comentário de Análise Técnica de " + j.TextoTicker()));
   ControleInet& inet = j.Servicos().extensoes.Servico<ControleInet>();
   PreparaProxyInet(inet);
   const ComentarioAnalise c =

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 class NavegadorInterno;
 
 // The portfolio window and the option calculator open by the commands
@@ -25,7 +25,7 @@ void mnuBS_Click(const Registro& servicos);
 void imgTweet_Click(NavegadorInterno& navegador);
 // Fetches the comment of `simbolo` and shows it in the chart's comment
 // frame, filled as far as the reply allows.
-void frmATShow(frmGraphic1& j, const std::string& simbolo);
+void frmATShow(ComandosGrafico& j, const std::string& simbolo);
 
 void LigaComandosWeb(const Registro& servicos);
 

@@ -1,6 +1,6 @@
 #include "menus/link_planilha.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/sessao.h"
 #include "menus/despacho_menus.h"
@@ -30,18 +30,11 @@ std::optional<std::string> ArquivoDaPlanilha(std::string_view pasta, std::string
 void AtivaLinkPlanilha(const std::string& planilha, bool ingles) {
   SessaoAtual().PlanilhaDDE = planilha;
   for (int i = 1; i <= 10; ++i) {
-    frmGraphic1* j = JanGrafSeExiste(i);
-    if (!j) continue;
-    EstadoLegendas& e = j->Legendas();
-    e.ExcelPortIng.assign(1, ingles ? 'R' : 'L');
-    e.linkPlanilha = true;
-    e.PlanilhaDDE = planilha;
-    // A sheet the feed had given up on is tried again.
-    if (!planilha.empty()) e.planilhas->LimpaFalha(planilha);
+    if (ComandosGrafico* j = JanGraf(i)) j->LigaPlanilha(planilha, ingles);
   }
   DefineMarcado("mnuArquivo", kItemLinkPlanilha, true);
   for (int i = 1; i <= 10; ++i)
-    if (frmGraphic1* j = JanGrafSeExiste(i)) j->MaxMin(0, 0);
+    if (ComandosGrafico* j = JanGraf(i)) j->MaxMin(0, 0);
 }
 
 }  // namespace qv

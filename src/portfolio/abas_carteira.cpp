@@ -16,7 +16,7 @@
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/shell.h"
 #include "data/con_db.h"
 #include "platform/aplicacao.h"
@@ -150,11 +150,11 @@ void AbasCarteira::CarregaConfiguracao() {
 }
 
 void AbasCarteira::cmdGraf_Click() {
-  frmGraphic1* grafico = JanGraf(1);
+  ComandosGrafico* grafico = JanGraf(1);
   if (!grafico) return;
-  grafico->show();
-  grafico->raise();
-  grafico->activateWindow();
+  grafico->JanelaQt()->show();
+  grafico->JanelaQt()->raise();
+  grafico->JanelaQt()->activateWindow();
   // A "CART" text opens no chart in this system; the chart window says so
   // in its own way.
   grafico->DefineTextoTicker("CART" + std::to_string(janela_.Estado().carteira));

@@ -7,7 +7,7 @@
 #include "platform/armazem_config.h"
 #include "settings/frm_alarme.h"
 #include "settings/frm_estudos.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "settings/opcoes_analise.h"
 
 #include <QApplication>
@@ -165,7 +165,7 @@ void RecursosEstudosComOpcoes::Mostra(std::string& ConfigAnal) {
 }
 
 void RecursosEstudosComOpcoes::AlarmeMM() {
-  if (!alarme_) alarme_ = new frmAlarme(dialogos_, janela1_, JanGrafSeExiste(1));
+  if (!alarme_) alarme_ = new frmAlarme(dialogos_, janela1_, JanelaDoSlot(1));
   alarme_->show();
   alarme_->raise();
   alarme_->activateWindow();

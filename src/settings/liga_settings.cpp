@@ -1,6 +1,6 @@
 #include "settings/liga_settings.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
@@ -29,10 +29,10 @@ class JanelasEstilos {
  private:
   template <class F>
   void Mostra(QPointer<F>& janela) {
-    frmGraphic1* j = JanGraf(1);
+    ComandosGrafico* j = JanGraf(1);
     if (!j) return;
     // Owned by the window, which a save repaints.
-    if (!janela) janela = new F(dialogos_, j, j);
+    if (!janela) janela = new F(dialogos_, j->JanelaQt(), j);
     janela->show();
     janela->raise();
     janela->activateWindow();

@@ -1,7 +1,7 @@
 #include "studies/comandos_estudos.h"
 
 #include "chart/janela/comandos_estudos_janela.h"
-#include "chart/janela/comandos_grafico.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/servico_menus_janela.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "common/chaves_config.h"
@@ -23,11 +23,11 @@ namespace {
 
 // The study items show the marks chart window 1 holds for its painters.
 void SincronizaMarcas(const Registro& r) {
-  if (ComandosGrafico* j = GraficoDoSlot(1)) r.Servico<ServicoMenusJanela>().MarcaEstudos(j->Pintura().menus);
+  if (ComandosGrafico* j = JanGraf(1)) r.Servico<ServicoMenusJanela>().MarcaEstudos(j->Pintura().menus);
 }
 
 void Estudo(const Registro& r, ComandoEstudo comando, int Index) {
-  if (ComandosGrafico* j = GraficoDoSlot(1)) j->ExecutaEstudo(comando, Index);
+  if (ComandosGrafico* j = JanGraf(1)) j->ExecutaEstudo(comando, Index);
   SincronizaMarcas(r);
 }
 
@@ -50,7 +50,7 @@ void AlternaOpcao(const Registro& r, const Opcao& o, bool ligar) {
 }
 
 void Repinta() {
-  if (ComandosGrafico* j = GraficoDoSlot(1)) j->MaxMin(0, 0);
+  if (ComandosGrafico* j = JanGraf(1)) j->MaxMin(0, 0);
 }
 
 void RegistraOpcoes(Registro& r) {
@@ -86,7 +86,7 @@ void RegistraOpcoes(Registro& r) {
 void RegistraEstudosDosPaineis(Registro& r) {
   auto estudo = [&r](std::string item) {
     return [&r, item](int Index) {
-      if (ComandosGrafico* j = GraficoDoSlot(1))
+      if (ComandosGrafico* j = JanGraf(1))
         j->CarregaEstudo(LegendaSemAcesso(r.Servico<ItensMenu>().Legenda(item, Index)));
     };
   };

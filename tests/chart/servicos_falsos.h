@@ -109,10 +109,10 @@ class DesenhosMinimos : public FerramentasDoGrafico {
   void LeituraBarra(int) override {}
   void MostraCabecalho(int, const std::string&) override {}
   void DesarmaFerramentas(int) override {}
-  void P_MouseDown(frmGraphic1&, int, double, double) override {}
-  void P_MouseMove(frmGraphic1&, double, double) override {}
-  void P_MouseUp(frmGraphic1&, int, double, double) override {}
-  void LigaPonteiro(frmGraphic1&) override {}
+  void P_MouseDown(ComandosGrafico&, int, double, double) override {}
+  void P_MouseMove(ComandosGrafico&, double, double) override {}
+  void P_MouseUp(ComandosGrafico&, int, double, double) override {}
+  void LigaPonteiro(ComandosGrafico&) override {}
   void MarcarRetas(int) override {}
 };
 class ComandosMinimos : public ServicoComandosJanela {

@@ -8,6 +8,8 @@
 //
 // Key codes are the Windows ones (13 Enter, 37 to 40 arrows...).
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +19,14 @@ class QWidget;
 
 namespace qv {
 
+class CanvasQt;
+class EstadosDasPartes;
+class FerramentasDoGrafico;
+struct OrdensDoClique;
 class SerieBarras;
-struct EstadoJanelaGrafico;
-struct EstadoLegendas;
+struct ListasObjetos;
+struct ServicosJanelaGrafico;
+struct ValoresGrafico;
 struct JanelaPintura;
 enum class ComandoEstudo;
 
@@ -45,14 +52,51 @@ class ComandosGrafico {
  public:
   virtual ~ComandosGrafico() = default;
 
+  // ---- the window ----
+  // The window itself: the parent of the boxes and windows that open over
+  // it, and what is shown, raised or closed.
+  virtual QWidget* JanelaQt() = 0;
+  // The window's tag ("1" once the entry routine showed it) and its
+  // toolbar's.
+  virtual void DefineTag(const std::string& tag) = 0;
+  virtual void DefineTagFerramentas(const std::string& tag) = 0;
+  // What the folders above the chart keep of their own for this window.
+  virtual EstadosDasPartes& Partes() = 0;
+  // What the window received when it was built.
+  virtual const ServicosJanelaGrafico& Servicos() const = 0;
+  // The mouse tools and drawn objects of the window (the drawing folder's).
+  virtual FerramentasDoGrafico& Ferramentas() const = 0;
+  // The symbol of the loaded chart (empty before the first load).
+  virtual const std::string& SimboloCarregado() const = 0;
+
   // ---- the chart's state and its paint ----
   virtual const SerieBarras& Serie() const = 0;
-  virtual EstadoJanelaGrafico& Estado() = 0;
+  // The loaded chart's values: window number, period, interval, ticker
+  // text, title.
+  virtual const ValoresGrafico& Valores() const = 0;
+  // The newest bar the view shows (Cf).
+  virtual int UltimaVisivel() const = 0;
+  // The zoom box's text (the days shown).
+  virtual const std::string& ZoomMostrado() const = 0;
+  // The price at the top and at the bottom of the price pane's view; 0
+  // before the first scale.
+  virtual double PrecoTopo() const = 0;
+  virtual double PrecoBase() const = 0;
+  // The maximum-history switch the loads read, without its box.
+  virtual bool MegaHist() const = 0;
+  virtual void DefineMegaHist(bool ligado) = 0;
+  // The portfolio marks on daily charts.
+  virtual bool MarcasCarteira() const = 0;
+  virtual void DefineMarcasCarteira(bool ligadas) = 0;
+  // The objects drawn on the chart, which the drawing tools edit.
+  virtual ListasObjetos& ObjetosDesenhados() = 0;
   virtual JanelaPintura& Pintura() = 0;
-  // The legend pass's lasting values (the spreadsheet link's switch and sheet).
-  virtual EstadoLegendas& Legendas() = 0;
-  // The evolution summary's switch that the legends read.
-  virtual bool& ResumoLigado() = 0;
+  // The spreadsheet link on towards sheet `planilha`, its formulas in the
+  // English style or the local one; a sheet the feed had given up on is
+  // tried again. Nothing is repainted.
+  virtual void LigaPlanilha(const std::string& planilha, bool ingles) = 0;
+  // The evolution summary that the legends draw, on or off; no repaint.
+  virtual void DefineResumo(bool ligado) = 0;
   // The automatic analysis' options as its dialog left them.
   virtual const std::string& ConfigAnal() const = 0;
   // The rescale and repaint; Cima / Baixo non-zero take one scale step.
@@ -61,6 +105,16 @@ class ComandosGrafico {
   // last paint; false before the first paint.
   virtual bool PontoDoPixel(double px, double py, double& x, double& y) const = 0;
   virtual bool PixelDoPonto(double x, double y, double& px, double& py) const = 0;
+  // The price pane's surface as its last paint left it (its scale), or null.
+  virtual const CanvasQt* CanvasPreco() const = 0;
+  // The price pane's y unit of `preco` on the scale its log box sets.
+  virtual double YDoPreco(double preco) const = 0;
+  // A strategy search drives the window: its timers keep quiet meanwhile.
+  virtual bool BuscaEmCurso() const = 0;
+  // The order-book panel is on; FechaLivro turns it off and lays the panes
+  // out again without it.
+  virtual bool LivroMostrado() const = 0;
+  virtual void FechaLivro() = 0;
 
   // ---- the header ----
   // What the ticker box holds now (typed, not yet opened).
@@ -73,6 +127,8 @@ class ComandosGrafico {
   // its own load.
   virtual void AbreDiarioNoTicker(const std::string& texto) = 0;
   virtual void txtTicker_KeyPress(int& KeyAscii) = 0;
+  // A period button clicked (3: intraday bars).
+  virtual void optPeriodo_Click(int Index) = 0;
   // Writes into the zoom box and presses Enter there.
   virtual void AplicaDias(const std::string& dias) = 0;
   virtual void txtDias_KeyPress(int& KeyAscii) = 0;
@@ -93,6 +149,8 @@ class ComandosGrafico {
 
   // ---- timers ----
   virtual bool TimerAtivo(TimerGrafico t) const = 0;
+  // The live quotes' timer started at `ms`.
+  virtual void LigaTimerQM(int ms) = 0;
   virtual void ParaTimer(TimerGrafico t) = 0;
   // Starts again at its own interval.
   virtual void ReligaTimer(TimerGrafico t) = 0;
@@ -110,6 +168,14 @@ class ComandosGrafico {
   virtual QWidget* PainelAuxiliar(int k) const = 0;
   virtual void FocaPainelPreco() = 0;
   virtual void P_KeyDown(int& KeyCode, int& Shift) = 0;
+  virtual void P_KeyPress(int& KeyAscii) = 0;
+  // The symbol's analysis marker shown from now on (its analysis was just
+  // published).
+  virtual void MostraMarcaAnalise() = 0;
+  // The day's support and resistance commentary of the symbol shown, with
+  // the price pane's picture, under the Arquivos folder; the files' base
+  // name, empty when nothing was written.
+  virtual std::string AnaliseIA() = 0;
   // The title strip, the chart area and the status line rendered at the
   // size asked for, without the header, toolbars, menu labels, crosshair and
   // pane buttons; the window is put back as it was before this returns.
@@ -122,6 +188,9 @@ class ComandosGrafico {
   virtual void mnuAtivos_Click() = 0;
   virtual void mnuJanela2_Click() = 0;
   virtual void mnuAbrirSalvar_Click(int Index) = 0;
+  // Opens a layout: the autosave ("@@@"), a file path, or one the user
+  // picks (""); `Arquivo` comes back as the file opened.
+  virtual void Abrir(std::string& Arquivo) = 0;
   virtual void mnuRemoverLG_Click() = 0;
   virtual void mnuGraf_Click(int Index, bool Vertical, int MeuMonitor = 0) = 0;
   virtual void mnuGrafEstend_Click(int Index, const std::string& legenda) = 0;
@@ -129,17 +198,30 @@ class ComandosGrafico {
   virtual void mnuBarra1_Click() = 0;
   virtual void mnuBarra2_Click() = 0;
   virtual void CarregaFerr() = 0;
+  // Pops up the container's menu of that name at the pointer once the
+  // event that asked for it has returned; "a3" offers the click orders
+  // given, or none. `depois` runs once the menu has closed.
+  virtual void MostraMenu(const std::string& nome, const OrdensDoClique* ordens = nullptr,
+                          std::function<void()> depois = {}) = 0;
+  // The ticker tape and the news bar shown or hidden as their menu items
+  // ask; the tape rebuilt from a list the service gave.
+  virtual void mnuTicker_Click() = 0;
+  virtual void mnuNoticias_Click() = 0;
+  virtual void MontaTi(std::string& Retorno) = 0;
+  // The news bar's background and text colours.
+  virtual void AplicaCoresNoticias(uint32_t fundo, uint32_t texto) = 0;
   virtual void MostraSugestoes(const std::vector<std::string>& linhas, int alturaTwips) = 0;
+  // The suggestion lists' sources as the service look-ups left them: the
+  // index and futures symbols, and the recent ones.
+  virtual const std::string& SimbolosIndices() const = 0;
+  virtual const std::string& SimbolosRecentes() const = 0;
+  // The custom studies' index that the Studies menu was built from.
+  virtual void GuardaIndiceEstudos(const std::string& indice) = 0;
   virtual void CarregaEstudo(const std::string& legenda) = 0;
   virtual void ExecutaEstudo(ComandoEstudo comando, int Index = 0) = 0;
   virtual void EstPers_Click(const std::string& legenda, bool marcado) = 0;
   virtual void DesligaAutoAnalise() = 0;
   virtual void MarcarRetas() = 0;
 };
-
-// The chart window of slot i (1 to 10) by its commands, for the folders
-// that hold no window of their own and see no Qt type; null while the slot
-// is empty.
-ComandosGrafico* GraficoDoSlot(int i);
 
 }  // namespace qv

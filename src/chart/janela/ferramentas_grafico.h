@@ -8,7 +8,7 @@
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 
 class FerramentasDoGrafico {
  public:
@@ -29,12 +29,12 @@ class FerramentasDoGrafico {
   virtual void DesarmaFerramentas(int janela) = 0;
   // Pointer events of the window's price pane, x and y in the pane's units;
   // botao 1 left, 2 right, 4 middle.
-  virtual void P_MouseDown(frmGraphic1& j, int botao, double x, double y) = 0;
-  virtual void P_MouseMove(frmGraphic1& j, double x, double y) = 0;
-  virtual void P_MouseUp(frmGraphic1& j, int botao, double x, double y) = 0;
+  virtual void P_MouseDown(ComandosGrafico& j, int botao, double x, double y) = 0;
+  virtual void P_MouseMove(ComandosGrafico& j, double x, double y) = 0;
+  virtual void P_MouseUp(ComandosGrafico& j, int botao, double x, double y) = 0;
   // A chart window was made: its panes follow the pointer from the first
   // move over any of them.
-  virtual void LigaPonteiro(frmGraphic1& j) = 0;
+  virtual void LigaPonteiro(ComandosGrafico& j) = 0;
   // The tool marks changed (menu, pop-up, Esc, the pointer, the object
   // editor): the window's tool buttons and icons follow them, the guides of
   // a disarmed tool hide.

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 struct TiqueTimerTi;
 
 inline constexpr const char* kFitaNoticias = "fita_noticias";
@@ -41,7 +41,7 @@ class FitaNoticiasJanela {
 class FabricaFitaNoticias {
  public:
   virtual ~FabricaFitaNoticias() = default;
-  virtual std::unique_ptr<FitaNoticiasJanela> Cria(frmGraphic1& janela) = 0;
+  virtual std::unique_ptr<FitaNoticiasJanela> Cria(ComandosGrafico& janela) = 0;
 };
 
 }  // namespace qv

@@ -549,7 +549,7 @@ void frmGraphic1::CriaAreaDosPaineis(QVBoxLayout& layout) {
   {
     // Where the book's picture goes: blank until the first book arrives
     // (the book panel shows its picture in its place).
-    auto* aviso = new QLabel(fraBook);
+    auto* aviso = lblLivroIndisponivel = new QLabel(fraBook);
     aviso->setObjectName("lblLivroIndisponivel");
     aviso->setAlignment(Qt::AlignCenter);
     aviso->setWordWrap(true);
@@ -1216,7 +1216,22 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   }
 }
 
-frmGraphic1* JanGraf(int i) { return JanGrafSeExiste(i); }
+ComandosGrafico* JanGraf(int i) { return JanGrafSeExiste(i); }
+
+std::unique_ptr<QWidget> ControlesAdiantados(int slot, const Registro& servicos) {
+  return std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, slot, servicos);
+}
+
+bool PreparaControlesAdiantados(QWidget& controles) {
+  auto* j = qobject_cast<frmGraphic1*>(&controles);
+  return j && j->PreparaControles();
+}
+
+ComandosGrafico* CriaJanela(int i, const Registro& servicos, std::unique_ptr<QWidget> adiantados) {
+  std::unique_ptr<frmGraphic1> preparada(qobject_cast<frmGraphic1*>(adiantados.get()));
+  if (preparada) adiantados.release();
+  return CriaJanGraf(i, servicos, std::move(preparada));
+}
 
 frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada) {
   if (i < 1 || i > 10) return nullptr;
@@ -1243,7 +1258,7 @@ frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGra
 
 frmGraphic1* JanGrafSeExiste(int i) { return i < 1 || i > 10 ? nullptr : Tabela()[i].data(); }
 
-frmGraphic1* JanGrafDoNumero(int janela) {
+ComandosGrafico* JanGrafDoNumero(int janela) {
   for (int i = 1; i <= 10; ++i)
     if (frmGraphic1* j = JanGrafSeExiste(i); j && j->Estado().valores.janela == janela) return j;
   return nullptr;
@@ -1251,7 +1266,7 @@ frmGraphic1* JanGrafDoNumero(int janela) {
 
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
-void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { JanGraf(1)->AplicaSugestoes(sugestoes); }
+void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { JanGrafSeExiste(1)->AplicaSugestoes(sugestoes); }
 
 bool Grafico1Consultado::PainelVisivel(int painel) {
   frmGraphic1* j = JanGrafSeExiste(1);

@@ -9,6 +9,7 @@
 // 10); CriaJanGraf fills an empty slot with its window, loaded but hidden.
 // The load's one-shot second stage shows the window.
 #include "chart/janela/comandos_grafico.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/janela/coordenacao_janela_qt.h"
 #include "chart/janela/estrategia_da_janela.h"
@@ -104,9 +105,12 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
 
   int Slot() const { return slot_; }
   // What the window received when it was built.
-  const ServicosJanelaGrafico& Servicos() const { return servicos_; }
+  const ServicosJanelaGrafico& Servicos() const override { return servicos_; }
   // The mouse tools and drawn objects of the window (the drawing folder's).
-  FerramentasDoGrafico& Ferramentas() const { return ferramentas_; }
+  FerramentasDoGrafico& Ferramentas() const override { return ferramentas_; }
+  QWidget* JanelaQt() override { return this; }
+  EstadosDasPartes& Partes() override { return pintura_.partes; }
+  const std::string& SimboloCarregado() const override { return TagTicker; }
 
   // The commands other windows, the menus and the root call
   // (ComandosGrafico); the window does each the way the user's action on
@@ -139,7 +143,17 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void MaxMin(int Cima, int Baixo) override;
 
   const SerieBarras& Serie() const override { return estado_.serie; }
-  EstadoJanelaGrafico& Estado() override { return estado_; }
+  const ValoresGrafico& Valores() const override { return estado_.valores; }
+  int UltimaVisivel() const override { return estado_.visao.Cf; }
+  EstadoJanelaGrafico& Estado() { return estado_; }
+  const std::string& ZoomMostrado() const override { return estado_.zoom; }
+  double PrecoTopo() const override;
+  double PrecoBase() const override;
+  bool MegaHist() const override { return estado_.megaHist; }
+  void DefineMegaHist(bool ligado) override { estado_.megaHist = ligado; }
+  bool MarcasCarteira() const override { return estado_.mnuComprVend; }
+  void DefineMarcasCarteira(bool ligadas) override { estado_.mnuComprVend = ligadas; }
+  ListasObjetos& ObjetosDesenhados() override { return estado_.objetos; }
   const EstadoJanelaGrafico& Estado() const { return estado_; }
   // Writes the state into the controls and repaints.
   void MostraEstado();
@@ -154,7 +168,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void cboPeriodo_Click();
   void cboIntra_Click();
   void cboIntra_KeyPress(int& KeyAscii);
-  void optPeriodo_Click(int Index);
+  void optPeriodo_Click(int Index) override;
   void chkLog2_Click();
   void chkMegaHist_Click();
   void optGraf_Click(int Index);
@@ -166,7 +180,11 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void mnuRemoverLG_Click() override;    // the window's grid lines off or on, kept per window
   void txtTicker_LostFocus();   // an unopened text goes back to the symbol shown
   void txtDias_KeyPress(int& KeyAscii) override;
-  void P_KeyPress(int& KeyAscii);
+  void P_KeyPress(int& KeyAscii) override;
+  void MostraMarcaAnalise() override {
+    estado_.picAnalise = true;
+    MostraEstado();
+  }
   void P_KeyDown(int& KeyCode, int& Shift) override;
   void Timer1_Timer();
   void TimerPeriodo_Timer();
@@ -181,11 +199,11 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // given, or none.
   // `depois` runs once the menu has closed (after its chosen command).
   void MostraMenu(const std::string& nome, const OrdensDoClique* ordens = nullptr,
-                  std::function<void()> depois = {});
+                  std::function<void()> depois = {}) override;
   // The day's support and resistance commentary of the symbol shown, with
   // the price pane's picture, under the Arquivos folder; the files' base
   // name, empty when nothing was written.
-  std::string AnaliseIA();
+  std::string AnaliseIA() override;
   void frmGraphic1_Resize();
   void cboGraf2z_Click();
   void txtBuscaEstudos_KeyUp();
@@ -222,7 +240,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // dialog, any other index saves the window's layout; Abrir opens the
   // autosave ("@@@"), a file path, or asks the user ("").
   void mnuAbrirSalvar_Click(int Index) override;
-  void Abrir(std::string& Arquivo);
+  void Abrir(std::string& Arquivo) override;
   void picTit_MouseMove() override;
   void TimerTi_Timer();
   void RecarregaPaineisPendentes();
@@ -230,10 +248,10 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // The ticker tape and the news bar (frm_graphic1_fita.cpp): shown or
   // hidden as their menu items and toolbar buttons ask, the tape rebuilt,
   // the news bar's colours; nothing while the window has neither.
-  void mnuTicker_Click();
-  void mnuNoticias_Click();
-  void MontaTi(std::string& Retorno);
-  void AplicaCoresNoticias(uint32_t fundo, uint32_t texto);
+  void mnuTicker_Click() override;
+  void mnuNoticias_Click() override;
+  void MontaTi(std::string& Retorno) override;
+  void AplicaCoresNoticias(uint32_t fundo, uint32_t texto) override;
   FitaNoticiasJanela* FitaNoticias() const { return fita_.get(); }
 
   // The configurable buttons of the bar, kept in the support database's
@@ -250,8 +268,13 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
 
   std::string Tag;              // "1" once the entry routine showed the window
   std::string TagFerramentas;   // tag of tbrFerr
+  void DefineTag(const std::string& tag) override { Tag = tag; }
+  void DefineTagFerramentas(const std::string& tag) override { TagFerramentas = tag; }
   bool Maximizada = false;      // maximised by its own header button
   std::array<std::string, 4> BDEstudos;  // study index (0, 1), index symbols (2), recent symbols (3)
+  const std::string& SimbolosIndices() const override { return BDEstudos[2]; }
+  const std::string& SimbolosRecentes() const override { return BDEstudos[3]; }
+  void GuardaIndiceEstudos(const std::string& indice) override { BDEstudos[1] = indice; }
 
 
   // The start: preferences restored before the first load, the second
@@ -272,7 +295,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void mnuConfigJan_Click(int Index) override;
 
   // Live quotes (frm_graphic1_vivo.cpp).
-  void LigaTimerQM(int ms);
+  void LigaTimerQM(int ms) override;
   void TimerQM_Timer();
   void AtualizaCotacaoJanela();
   const EstadoAtualizacao& Atualizacao() const { return *atualizacao_; }
@@ -285,11 +308,13 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   const JanelaPintura& Pintura() const { return pintura_; }
   // The evolution summary's switch ("&Resumo da evolução do ativo") that
   // the legends read.
-  bool& ResumoLigado() override { return dadosLegendas_.mnuDesenhar0; }
+  bool& ResumoLigado() { return dadosLegendas_.mnuDesenhar0; }
+  void DefineResumo(bool ligado) override { dadosLegendas_.mnuDesenhar0 = ligado; }
   // The automatic analysis' options as its dialog left them.
   const std::string& ConfigAnal() const override { return dadosLegendas_.ConfigAnal; }
   // The legend pass's lasting values (the spreadsheet link's switch and sheet).
-  EstadoLegendas& Legendas() override { return legendas_; }
+  EstadoLegendas& Legendas() { return legendas_; }
+  void LigaPlanilha(const std::string& planilha, bool ingles) override;
   JanelaPintura& Pintura() override { return pintura_; }
   // The automatic analysis switched off by a command that asked the user:
   // the Studies menu's mark goes, the "A" button takes the colour of an
@@ -300,12 +325,16 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // last paint; false before the first paint.
   bool PontoDoPixel(double px, double py, double& x, double& y) const override;
   bool PixelDoPonto(double x, double y, double& px, double& py) const override;
+  double YDoPreco(double preco) const override;
+  bool BuscaEmCurso() const override { return estado_.buscaEmCurso; }
+  bool LivroMostrado() const override { return estado_.MostraBook; }
+  void FechaLivro() override;
   // Chart paints so far: pointer moves over the pane must not add any.
   int PinturasP() const { return pinturasP_; }
   // The price pane's picture as the last paint drew it (what the pane shows).
   const QImage& ImagemP() const { return imagemP_; }
   // The price pane's surface as its last paint left it (its scale), or null.
-  const CanvasQt* CanvasPreco() const { return canvasP_.get(); }
+  const CanvasQt* CanvasPreco() const override { return canvasP_.get(); }
   // The chart area that holds the price pane and the auxiliary panes (the
   // picture export lays it out at the picture's size).
   QWidget* AreaPaineis() const { return areaPaineis_; }
@@ -502,6 +531,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QWidget* P = nullptr;          // the price pane
   std::array<QFrame*, 3> P2{};   // auxiliary panes, placed by OrganizaPaineis
   QFrame* fraBook = nullptr;     // the order-book panel
+  QLabel* lblLivroIndisponivel = nullptr;  // its notice while there is no book
   QLabel* lblStatus = nullptr;   // what the last action could not do
   QTimer* Timer1 = nullptr;      // deferred zoom, 100 ms
   QTimer* TimerPeriodo = nullptr;  // header idle timer, 1000 ms one-shot
@@ -512,43 +542,18 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QToolButton* cmdAuto = nullptr;  // the automatic analysis switch at the price area's lower left
 };
 
-// The window of slot i (1 to 10); null while it is not created, and for a
-// slot outside the table.
-frmGraphic1* JanGraf(int i);
 // Creates the window of slot i, loaded but hidden, with the program's
 // services when the slot is empty; the slot's window. `preparada`, controls
 // made ahead for that window (frmGraphic1::SoControles), is adopted and
 // finished, or dropped when the slot is taken.
 frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada = nullptr);
-// The window of slot i when it exists, without creating it.
+// The window of slot i when it exists, without creating it (JanGraf's
+// window as the chart's own code reaches it).
 frmGraphic1* JanGrafSeExiste(int i);
-// The open window of this process that carries window number `janela`
-// (NumJanela); null when none does.
-frmGraphic1* JanGrafDoNumero(int janela);
 // Chart window 1's outer rectangle in twips; nothing while it does not
 // exist.
 std::optional<RetanguloTwips> RetanguloJanela1();
 
-// Gives chart window 1 of each process its part in the session (support
-// timer, second stage, unload); the program's main calls it, tests that
-// only need the window do not.
-void LigaCoordenacaoJanelas();
-
-// Chart window 1 as the service look-ups fill it (the suggestion lists) and
-// report the opening progress through it.
-class Grafico1DosServicos : public JanelaDosServicos {
- public:
-  void AplicaSugestoes(const Sugestoes& sugestoes) override;
-  std::string TituloNewsletter(int n) override;
-  void MarcaProgresso(const std::string& passo) override;
-};
-
-// Chart window 1 as the shared utilities ask about it.
-class Grafico1Consultado : public GraficoConsultado {
- public:
-  bool PainelVisivel(int painel) override;
-  std::string SimboloGrafico() override;
-};
 
 // What the database layer asks of the chart program: its waits run the
 // window's events, its last failure ends the program, and "(MH)" follows

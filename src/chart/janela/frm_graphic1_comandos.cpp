@@ -2,6 +2,8 @@
 // (ComandosGrafico): each goes through the control it stands for, as the
 // user's action on it would, so the control's own rule runs.
 #include "chart/janela/frm_graphic1.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/legendas/planilha_link.h"
 
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/visao_zoom.h"
@@ -237,5 +239,34 @@ QImage frmGraphic1::ImagemDosPaineis(int largura, int altura) {
   }
   return imagem;
 }
+
+double frmGraphic1::YDoPreco(double preco) const {
+  return PrecoParaY(preco, EscalaDaVisao(estado_.visao, pintura_.controles.chkLog2, estado_.valores.chkLogTag));
+}
+
+void frmGraphic1::FechaLivro() {
+  estado_.MostraBook = false;
+  frmGraphic1_Resize();
+}
+
+void frmGraphic1::LigaPlanilha(const std::string& planilha, bool ingles) {
+  legendas_.ExcelPortIng.assign(1, ingles ? 'R' : 'L');
+  legendas_.linkPlanilha = true;
+  legendas_.PlanilhaDDE = planilha;
+  if (!planilha.empty()) legendas_.planilhas->LimpaFalha(planilha);
+}
+
+namespace {
+
+// A value of the view's scale as a price, 0 staying 0 (no scale yet).
+double PrecoDaEscala(const EstadoJanelaGrafico& e, double valor) {
+  if (valor == 0) return 0;
+  return EscalaParaPreco(valor, EscalaDaVisao(e.visao, e.visao.escalaLog, e.valores.chkLogTag));
+}
+
+}  // namespace
+
+double frmGraphic1::PrecoTopo() const { return PrecoDaEscala(estado_, estado_.visao.Maximo); }
+double frmGraphic1::PrecoBase() const { return PrecoDaEscala(estado_, estado_.visao.Minimo); }
 
 }  // namespace qv

@@ -23,7 +23,7 @@ void frmGraphic1::CriaFitaNoticias() {
 
 void frmGraphic1::CriaLivro() {
   if (auto* fabrica = servicos_.extensoes.Extensao<FabricaLivroJanela>(kLivroJanela))
-    livro_ = fabrica->Cria(*this, fraBook);
+    livro_ = fabrica->Cria(*this, fraBook, lblLivroIndisponivel);
 }
 
 void frmGraphic1::LigaTimerBook(bool liga) {

@@ -6,11 +6,12 @@
 #include <memory>
 
 class QFrame;
+class QLabel;
 class QWidget;
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 
 inline constexpr const char* kLivroJanela = "livro_janela";
 
@@ -24,8 +25,9 @@ class LivroJanela {
 class FabricaLivroJanela {
  public:
   virtual ~FabricaLivroJanela() = default;
-  // `fraBook`: the panel the picture goes into.
-  virtual std::unique_ptr<LivroJanela> Cria(frmGraphic1& janela, QFrame* fraBook) = 0;
+  // `fraBook`: the panel the picture goes into; `aviso`, its notice that
+  // stands where the book would while there is none.
+  virtual std::unique_ptr<LivroJanela> Cria(ComandosGrafico& janela, QFrame* fraBook, QLabel* aviso) = 0;
 };
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_grafico.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
@@ -35,7 +35,7 @@ QLabel* Marca(bool aceita) {
 
 }  // namespace
 
-AbaAluguel::AbaAluguel(ModeloEstrategia& modelo, frmGraphic1& grafico, Dialogos& dialogos,
+AbaAluguel::AbaAluguel(ModeloEstrategia& modelo, ComandosGrafico& grafico, Dialogos& dialogos,
                        std::function<void()> sincroniza)
     : m_(modelo), g_(grafico), d_(dialogos), sincroniza_(std::move(sincroniza)) {
   setObjectName("fraS5");
@@ -154,7 +154,7 @@ void AbaAluguel::cmdAut_Click() {
   const LeituraRespostaAluguel l = LeRespostaHostAluguel(resposta);
   if (!l.resposta) return CaminhoN();
   const VerificacaoAluguel v =
-      VerificaAluguel(*l.resposta, g_.Pintura().grafico.tagTicker, g_.Pintura().grafico.valores.titulo, m_.Definicao().CV);
+      VerificaAluguel(*l.resposta, g_.SimboloCarregado(), g_.Valores().titulo, m_.Definicao().CV);
   tagPicRID_ = v.passou ? "1" : "0";
   tagVinc_ = v.tagVinc;
   std::vector<std::pair<std::string, int>> linhas;
@@ -239,7 +239,7 @@ void AbaAluguel::AoAplicar() {
   std::snprintf(desde, sizeof desde, "%02d/%02d/%04d %02d:%02d:%02d", t.dia, t.mes, t.ano, t.hora, t.minuto, t.segundo);
   a.AluguelDesde = desde;
   a.LastAluguel.clear();
-  a.UltBarraAluguel = a.UltBarraAluguel2 = g_.Pintura().grafico.serie.n();
+  a.UltBarraAluguel = a.UltBarraAluguel2 = g_.Serie().n();
   g_.MaxMin(0, 0);
 }
 

@@ -22,11 +22,11 @@ namespace qv {
 struct EstadoAluguel;
 class Dialogos;
 class ModeloEstrategia;
-class frmGraphic1;
+class ComandosGrafico;
 
 class AbaAluguel : public QFrame {
  public:
-  AbaAluguel(ModeloEstrategia& modelo, frmGraphic1& grafico, Dialogos& dialogos, std::function<void()> sincroniza);
+  AbaAluguel(ModeloEstrategia& modelo, ComandosGrafico& grafico, Dialogos& dialogos, std::function<void()> sincroniza);
 
   // The window's load: the link is accepted again while it is active, and
   // its code checked again.
@@ -50,7 +50,7 @@ class AbaAluguel : public QFrame {
   void Detalhes(const std::vector<std::pair<std::string, int>>& linhas);  // text, 1 accepted, 0 refused, -1 none
 
   ModeloEstrategia& m_;
-  frmGraphic1& g_;
+  ComandosGrafico& g_;
   Dialogos& d_;
   std::function<void()> sincroniza_;
   QLineEdit* txtAut_ = nullptr;

@@ -10,7 +10,8 @@
 #include <sstream>
 
 #include "chart/carga/valores_grafico.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/comandos_grafico.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
@@ -66,10 +67,10 @@ bool TituloNomeia(const std::string& titulo, const std::string& simbolo) {
 
 // The symbol and its period code opened in the chart as its ticker box
 // opens them: a period letter or an interval for the symbol shown.
-void AbreNaJanela(frmGraphic1& g, const std::string& simbolo, const std::string& codigo) {
+void AbreNaJanela(ComandosGrafico& g, const std::string& simbolo, const std::string& codigo) {
   if (simbolo.empty()) return;
-  if (g.Estado().tagTicker != simbolo) g.AbreNoTicker(simbolo);
-  if (!codigo.empty() && CodigoDoPeriodo(g.Estado().valores) != codigo) g.AbreNoTicker(codigo);
+  if (g.SimboloCarregado() != simbolo) g.AbreNoTicker(simbolo);
+  if (!codigo.empty() && CodigoDoPeriodo(g.Valores()) != codigo) g.AbreNoTicker(codigo);
 }
 
 
@@ -135,14 +136,14 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
   return r;
 }
 
-SimboloCorrida SimboloDoGrafico(const frmGraphic1& grafico, int linha) {
-  const EstadoJanelaGrafico& e = grafico.Estado();
+SimboloCorrida SimboloDoGrafico(ComandosGrafico& grafico, int linha) {
+  const ValoresGrafico& v = grafico.Valores();
   const JanelaPintura& j = grafico.Pintura();
   SimboloCorrida s;
-  s.simbolo = e.tagTicker;
-  s.titulo = e.valores.titulo;
-  s.cboPeriodo = std::string(TextoPeriodo(e.valores.periodo));
-  s.cboIntra = e.valores.intervalo;
+  s.simbolo = grafico.SimboloCarregado();
+  s.titulo = v.titulo;
+  s.cboPeriodo = std::string(TextoPeriodo(v.periodo));
+  s.cboIntra = v.intervalo;
   s.lote = DefinicaoDe(j).LoteMeu;
   s.linha = linha;
   s.serie = grafico.Serie();
@@ -156,14 +157,14 @@ std::string PrefixoDaCorrida(const DataHora& agora) {
   return DiaAMD(agora) + ZerosValor(std::to_string(segundos));
 }
 
-CorridaJanela::CorridaJanela(frmEstrategia1& janela, frmGraphic1& grafico, Dialogos& dialogos,
+CorridaJanela::CorridaJanela(frmEstrategia1& janela, ComandosGrafico& grafico, Dialogos& dialogos,
                              const Relogio& relogio)
     : QObject(&janela), janela_(janela), grafico_(&grafico), dialogos_(dialogos), relogio_(relogio) {
-  grafico.installEventFilter(this);
+  grafico.JanelaQt()->installEventFilter(this);
 }
 
 CorridaJanela::~CorridaJanela() {
-  if (grafico_) grafico_->removeEventFilter(this);
+  if (QWidget* w = grafico_.Janela()) w->removeEventFilter(this);
   if (execucao_) {
     execucao_->Para();
     execucao_->Canal().Encerra();
@@ -195,7 +196,7 @@ FrmEstratAuto* CorridaJanela::Frente(Dialogos& dialogos) {
 bool CorridaJanela::eventFilter(QObject* objeto, QEvent* e) {
   // Closing the chart ends the run first: its jobs read nothing of the
   // chart, but the end puts the chart back.
-  if (objeto == grafico_ && e->type() == QEvent::Close && execucao_) Aborta();
+  if (objeto == grafico_.Janela() && e->type() == QEvent::Close && execucao_) Aborta();
   if (e->type() == QEvent::Hide && qobject_cast<FrmEstratAuto*>(objeto) && !execucao_) {
     objeto->removeEventFilter(this);
     janela_.show();
@@ -204,25 +205,24 @@ bool CorridaJanela::eventFilter(QObject* objeto, QEvent* e) {
 }
 
 void CorridaJanela::Guarda() {
-  frmGraphic1& g = *grafico_;
-  const EstadoJanelaGrafico& e = g.Estado();
-  antes_.simbolo = e.tagTicker;
-  antes_.codigoPeriodo = CodigoDoPeriodo(e.valores);
-  antes_.dias = e.zoom;
+  ComandosGrafico& g = *grafico_;
+  antes_.simbolo = g.SimboloCarregado();
+  antes_.codigoPeriodo = CodigoDoPeriodo(g.Valores());
+  antes_.dias = g.ZoomMostrado();
   antes_.timerCotacoes = g.TimerAtivo(TimerGrafico::Cotacoes);
   antes_.timerFita = g.TimerAtivo(TimerGrafico::Fita);
   antes_.sintonia = g.Pintura().estrategia.Sintonia;
   antes_.usaProc = SessaoAtual().UsaProc;
-  antes_.mnuComprVend = e.mnuComprVend;
+  antes_.mnuComprVend = g.MarcasCarteira();
   g.ParaTimer(TimerGrafico::Cotacoes);
   g.ParaTimer(TimerGrafico::Fita);
-  g.Estado().mnuComprVend = false;
+  g.DefineMarcasCarteira(false);
   SessaoAtual().UsaProc = true;
   g.TravaCabecalho(true);
   // The reports load with the run, hidden, and hide the chart with them.
   graficoEscondido_ = true;
   SessaoAtual().GraficoRetidoPelaCorrida = true;
-  g.hide();
+  g.JanelaQt()->hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   emit mudou(true);
 }
@@ -231,7 +231,7 @@ void CorridaJanela::MostraGrafico() {
   if (!graficoEscondido_) return;
   graficoEscondido_ = false;
   SessaoAtual().GraficoRetidoPelaCorrida = false;
-  if (grafico_ && !graficoFechando_) grafico_->show();
+  if (grafico_ && !graficoFechando_) grafico_->JanelaQt()->show();
 }
 
 void CorridaJanela::AbrePosicao(const std::string& simbolo, const std::string& codigo) {
@@ -251,9 +251,9 @@ void CorridaJanela::AbreMLP(const std::string& caminho) {
   const std::optional<InicioPacoteMLP> inicio = l.pacote ? InicioDoPacote(l.pacote->secoes[0]) : std::nullopt;
   const std::optional<std::string> dia = inicio ? DiaSeguinteDoPacote(inicio->data) : std::nullopt;
   if (!l.pacote || !inicio || inicio->simbolo.empty() || !dia) return recusa();
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   // The layout file is written whole before the chart opens it.
-  std::string layout = PastaPrograma() + "/Arquivos/MLP_" + std::to_string(g.Estado().valores.janela) + ".zbl";
+  std::string layout = PastaPrograma() + "/Arquivos/MLP_" + std::to_string(g.Valores().janela) + ".zbl";
   std::remove(layout.c_str());
   {
     std::ofstream z(layout, std::ios::binary | std::ios::trunc);
@@ -266,7 +266,7 @@ void CorridaJanela::AbreMLP(const std::string& caminho) {
     }
   }
   g.Abrir(layout);
-  if (g.Estado().tagTicker != inicio->simbolo) g.AbreNoTicker(inicio->simbolo);
+  if (g.SimboloCarregado() != inicio->simbolo) g.AbreNoTicker(inicio->simbolo);
   ModeloEstrategia& m = janela_.Modelo();
   m.Marca(m.chkData, true);
   m.chkData_Click();
@@ -295,12 +295,12 @@ void CorridaJanela::Restaura() {
   QApplication::restoreOverrideCursor();
   SessaoAtual().UsaProc = antes_.usaProc;
   if (grafico_ && !graficoFechando_) {
-    frmGraphic1& g = *grafico_;
+    ComandosGrafico& g = *grafico_;
     g.TravaCabecalho(false);
     AbrePosicao(antes_.simbolo, antes_.codigoPeriodo);
-    if (g.Estado().zoom != antes_.dias) g.AplicaDias(antes_.dias);
+    if (g.ZoomMostrado() != antes_.dias) g.AplicaDias(antes_.dias);
     g.Pintura().estrategia.Sintonia = antes_.sintonia;
-    g.Estado().mnuComprVend = antes_.mnuComprVend;
+    g.DefineMarcasCarteira(antes_.mnuComprVend);
     if (antes_.timerCotacoes) g.ReligaTimer(TimerGrafico::Cotacoes);
     if (antes_.timerFita) g.ReligaTimer(TimerGrafico::Fita);
     g.MaxMin(0, 0);
@@ -327,10 +327,10 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
   execucao_ = std::make_unique<ExecucaoCorrida>(std::move(corrida), relogio_);
   connect(execucao_.get(), &ExecucaoCorrida::terminou, this, [this] { Terminou(); });
   if (pedidoGrade_) execucao_->UsaGrade(*pedidoGrade_);
-  const QRect r = grafico_->frameGeometry();
+  const QRect r = grafico_.Janela()->frameGeometry();
   const PosicaoTarimba pos = PosicaoDaTarimba(r.x() * kTwipsPorPixel, r.y() * kTwipsPorPixel,
                                               r.width() * kTwipsPorPixel, r.height() * kTwipsPorPixel);
-  if (execucao_->Abre(pos, grafico_->Estado().valores.janela)) janela_.hide();
+  if (execucao_->Abre(pos, grafico_->Valores().janela)) janela_.hide();
   inicio_ = relogio_.SegundosDesdeMeiaNoite();
   execucao_->Inicia();
   return true;
@@ -339,9 +339,9 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
 void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d) {
   // The run's one record of its capital, under the symbol it starts on;
   // the report reads it back when the run ends.
-  simboloCapital_ = grafico_->Estado().tagTicker;
+  simboloCapital_ = grafico_->SimboloCarregado();
   GuardaCapitalInicial(simboloCapital_, capital);
-  resumo_ = ResumoDaCorrida(d, capital, grafico_->Estado().megaHist);
+  resumo_ = ResumoDaCorrida(d, capital, grafico_->MegaHist());
   // The reports keep the short description of the chart's strategy as the
   // run found it.
   resumo_.descricao = DescreveEstrategia(
@@ -362,7 +362,7 @@ void CorridaJanela::Aborta() {
 
 std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<LinhaLista>& itens,
                                                           bool paraNaFalha) {
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   Sessao& sessao = SessaoAtual();
   const bool online = sessao.ModoTeste != "Teste";
   // While the list is opened on line the chart's load completes each
@@ -386,7 +386,7 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
     bool aberto = false;
     for (int tentativa = 0; tentativa < 12 && !aberto; ++tentativa) {
       AbrePosicao(simbolo, codigo);
-      aberto = g.Estado().tagTicker == simbolo && TituloNomeia(g.Estado().valores.titulo, simbolo);
+      aberto = g.SimboloCarregado() == simbolo && TituloNomeia(g.Valores().titulo, simbolo);
     }
     SimboloCorrida s = SimboloDoGrafico(g, l.linha);
     s.aberto = aberto;
@@ -401,7 +401,7 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
 void CorridaJanela::BuscaLista() {
   if (execucao_ || !LeOpcoesGrade()) return;
   ModeloEstrategia& m = janela_.Modelo();
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   JanelaPintura& j = g.Pintura();
   if (DefinicaoDe(j).RbtOK || m.chkOrd.marcado)
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô - se necessário", BotoesMsg::Ok, IconeMsg::Informacao);
@@ -438,14 +438,14 @@ void CorridaJanela::BuscaLista() {
   if (meExcel == 2) {
     // The trade list starts empty and no paint of the chart deletes it
     // while the search fills it.
-    op.arquivoMLP = ArquivoMLP(g.Estado().valores.janela);
+    op.arquivoMLP = ArquivoMLP(g.Valores().janela);
     ListaMLPDoProcesso().guardadaPelaBusca = true;
     ApagaSinalMLP(ListaMLPDoProcesso(), op.arquivoMLP);
   }
   ListaMLPDoProcesso().UltRegistroMLP.clear();
   op.linhasLista = linhas;
   op.nroPapeis = linhas;
-  op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.Estado().megaHist);
+  op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.MegaHist());
   listaCalibrada_ = false;
   LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
@@ -461,7 +461,7 @@ void CorridaJanela::DesligaRoboDaJanela() {
 void CorridaJanela::PreparaOtimizacao(bool conj) {
   if (execucao_) return;
   ModeloEstrategia& m = janela_.Modelo();
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   if (SessaoAtual().ModoTeste == "Teste") {
     dialogos_.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
     return;
@@ -515,7 +515,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   std::array<std::string, 4> nomes;
   for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
   nomes[3] = m.cboCEst.Texto();
-  frmGraphic1& g = *grafico_;
+  ComandosGrafico& g = *grafico_;
   LeituraEstrategiaCorrida le =
       EstrategiaDoGrafico(m.Definicao(), g.Pintura(), m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
   if (!le.estrategia) {
@@ -623,7 +623,7 @@ void CorridaJanela::Terminou() {
     if (r.tabela.NumOperMLP() > 0) {
       MostraGrafico();
       if (m.chkExcel.marcado) {
-        const std::string nome = NomePlanilhaCorrida(grafico_->Estado().valores.titulo, relogio_.Agora());
+        const std::string nome = NomePlanilhaCorrida(grafico_->Valores().titulo, relogio_.Agora());
         const std::string arquivo = dialogos_.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",
                                                            PastaPrograma() + "/Arquivos/Planilhas", nome);
         if (!arquivo.empty()) {
@@ -636,7 +636,7 @@ void CorridaJanela::Terminou() {
       }
       if (m.chkMLP.marcado) {
         const std::vector<SimuladorMLP*> s = grafico_->Servicos().extensoes.Extensoes<SimuladorMLP>();
-        if (!s.empty()) s.front()->Mostra(r.tabela, grafico_);
+        if (!s.empty()) s.front()->Mostra(r.tabela, grafico_.Janela());
       }
       janela_.FechaPorCodigo();
       return;
@@ -648,7 +648,7 @@ void CorridaJanela::Terminou() {
     ex->Canal().Encerra();
     FrmRelConj* rel = RelatorioBusca(janela_.DialogosDoPrograma(), relogio_);
     rel->MostraCorrida(c, {}, std::string(), ResumoDoRelatorio());
-    rel->abreSimbolo = [g = QPointer<frmGraphic1>(grafico_)](const std::string& simbolo, const std::string& p) {
+    rel->abreSimbolo = [g = grafico_](const std::string& simbolo, const std::string& p) {
       if (g) AbreNaJanela(*g, simbolo, p);
     };
     janela_.FechaPorCodigo();

@@ -14,6 +14,7 @@
 // was, the chart's symbol, period and zoom included.
 #include <QObject>
 #include <QPointer>
+#include "chart/janela/grafico_guardado.h"
 
 #include <memory>
 #include <optional>
@@ -29,7 +30,7 @@
 namespace qv {
 
 class frmEstrategia1;
-class frmGraphic1;
+class ComandosGrafico;
 class FrmEstratAuto;
 class FrmRelConj;
 struct JanelaPintura;
@@ -62,7 +63,7 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
 ResumoEstrategia ResumoDaCorrida(const DefinicaoEstrategia& d, double capital, bool megaHist);
 
 // The symbol chart window 1 shows, as a run's job reads it.
-SimboloCorrida SimboloDoGrafico(const frmGraphic1& grafico, int linha);
+SimboloCorrida SimboloDoGrafico(ComandosGrafico& grafico, int linha);
 
 // PrefixoCache: yyyymmdd and the seconds since midnight, rounded, in 12
 // digits.
@@ -72,7 +73,7 @@ class CorridaJanela : public QObject {
   Q_OBJECT
 
  public:
-  CorridaJanela(frmEstrategia1& janela, frmGraphic1& grafico, Dialogos& dialogos, const Relogio& relogio);
+  CorridaJanela(frmEstrategia1& janela, ComandosGrafico& grafico, Dialogos& dialogos, const Relogio& relogio);
   ~CorridaJanela() override;
 
   bool EmCurso() const { return execucao_ != nullptr; }
@@ -127,7 +128,7 @@ class CorridaJanela : public QObject {
   std::vector<SimboloCorrida> CarregaSimbolos(const std::vector<LinhaLista>& itens, bool paraNaFalha);
 
   frmEstrategia1& janela_;
-  QPointer<frmGraphic1> grafico_;
+  GraficoGuardado grafico_;
   Dialogos& dialogos_;
   const Relogio& relogio_;
   EstadoAntesDaCorrida antes_;

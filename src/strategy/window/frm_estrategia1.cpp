@@ -4,7 +4,8 @@
 
 #include "app/controle_inet.h"
 #include "app/programas_auxiliares.h"
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "common/email_alerta.h"
 #include "strategy/window/frm_email_alerta.h"
@@ -156,8 +157,8 @@ struct frmEstrategia1::Ligacoes {
   QListWidget* lvwMLP = nullptr;
 };
 
-frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& dialogos)
-    : QWidget(&grafico, Qt::Tool),
+frmEstrategia1::frmEstrategia1(ComandosGrafico& grafico, bool conjunto, Dialogos& dialogos)
+    : QWidget(grafico.JanelaQt(), Qt::Tool),
       grafico_(grafico),
       dialogosJanela_(std::make_unique<DialogosDaJanela>(dialogos, depoisDeDialogo_)),
       dialogos_(*dialogosJanela_),
@@ -1064,7 +1065,7 @@ void frmEstrategia1::AbreConfigRobo() {
   x.NumJanela = sessao.NumJanela;
   x.TokenSessao = sessao.TokenSessao;
   x.Log_Codigo = sessao.Log_Codigo;
-  x.simbolo = grafico_.Estado().tagTicker;
+  x.simbolo = grafico_.SimboloCarregado();
   x.CV = d.CV;
   x.booStop = d.booStop;
   x.booStopG = d.booStopG;
@@ -1102,7 +1103,7 @@ void frmEstrategia1::DepoisDaRegra() {
   }
   if (p.historicoMaximo) {
     p.historicoMaximo = false;
-    grafico_.Estado().megaHist = modelo_->chkBuscarHMax.marcado;
+    grafico_.DefineMegaHist(modelo_->chkBuscarHMax.marcado);
   }
   if (p.abreRoteador) {
     p.abreRoteador = false;
@@ -1212,8 +1213,9 @@ void frmEstrategia1::Posiciona() { Coloca(modelo_->Grafico().NumJanela); }
 void frmEstrategia1::Centra() { Coloca(1); }
 
 void frmEstrategia1::Coloca(int numJanela) {
-  const QRect g = grafico_.frameGeometry();
-  const QScreen* tela = grafico_.screen() ? grafico_.screen() : QApplication::primaryScreen();
+  const QWidget* janelaGrafico = grafico_.JanelaQt();
+  const QRect g = janelaGrafico->frameGeometry();
+  const QScreen* tela = janelaGrafico->screen() ? janelaGrafico->screen() : QApplication::primaryScreen();
   const QRect area = tela ? tela->availableGeometry() : QRect();
   RetanguloEstrategia r = PosicionaJanela({g.x(), g.y(), g.width(), g.height()}, width(), height(), numJanela,
                                           {area.x(), area.y(), area.width(), area.height()});
@@ -1367,11 +1369,11 @@ void frmEstrategia1::cmdRel_Click() {
   p.fator = m.FatorAtivo;
   p.acumula = m.AcumulaResultado;
   p.excel = m.chkExcel.marcado;
-  frmGraphic1& grafico = grafico_;
+  ComandosGrafico& grafico = grafico_;
   Dialogos& dialogos = dialogosJanela_->Base();
   close();
   const RelatorioDaJanela r =
-      MostraRelatorioDaEstrategia(&grafico, dialogos, d, j, p, grafico.Serie(), grafico.TextoTicker());
+      MostraRelatorioDaEstrategia(grafico.JanelaQt(), dialogos, d, j, p, grafico.Serie(), grafico.TextoTicker());
   // The results handed over, the chart's cursor is switched off.
   if (r.entregue) grafico.DesligaCursor();
   if (!r.mostrado)
@@ -1406,7 +1408,7 @@ void frmEstrategia1::EmailTeste(bool compra) {
 // ---------------------------------------------------------------------------
 
 void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos) {
-  frmGraphic1* grafico = JanGrafSeExiste(1);
+  ComandosGrafico* grafico = JanGraf(1);
   if (!grafico) return;
   QPointer<frmEstrategia1>& aberta = Aberta();
   if (aberta) {

@@ -30,7 +30,6 @@ class QVBoxLayout;
 namespace qv {
 
 class ComandosGrafico;
-class frmGraphic1;
 class frmRel1;
 class CorridaJanela;
 
@@ -39,7 +38,7 @@ class frmEstrategia1 : public QWidget {
 
  public:
   // conjunto: opened for a search over a set of assets (its Tag "Abre").
-  frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& dialogos);
+  frmEstrategia1(ComandosGrafico& grafico, bool conjunto, Dialogos& dialogos);
   ~frmEstrategia1() override;
 
   ModeloEstrategia& Modelo() { return *modelo_; }
@@ -91,7 +90,7 @@ class frmEstrategia1 : public QWidget {
   void SalvaListaComo();
 
   class DialogosDaJanela;
-  frmGraphic1& grafico_;
+  ComandosGrafico& grafico_;
   // The window's message boxes: the ones in use, marking that one was shown
   // (the activation it gives back on closing is not the user's return).
   std::unique_ptr<DialogosDaJanela> dialogosJanela_;

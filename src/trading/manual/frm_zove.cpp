@@ -1,6 +1,6 @@
 #include "trading/manual/frm_zove.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/envia_mensagem.h"
@@ -73,7 +73,7 @@ std::string ResultadoZQOP(const char* secao, int linha) { return LeConfig("ZQOP"
 
 }  // namespace
 
-frmZove::frmZove(frmGraphic1& janela, Dialogos& dialogos) : QWidget(&janela, Qt::Window), j_(janela), d_(dialogos) {
+frmZove::frmZove(ComandosGrafico& janela, Dialogos& dialogos) : QWidget(janela.JanelaQt(), Qt::Window), j_(janela), d_(dialogos) {
   setObjectName("frmZove");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("C I B O R G U E");
@@ -188,7 +188,7 @@ frmZove::frmZove(frmGraphic1& janela, Dialogos& dialogos) : QWidget(&janela, Qt:
   connect(chkCopy_, &QCheckBox::clicked, this, [this] { cmdCopy_->setVisible(!chkCopy_->isChecked()); });
 }
 
-std::string frmZove::Simbolo() const { return j_.TagTicker; }
+std::string frmZove::Simbolo() const { return j_.SimboloCarregado(); }
 
 bool frmZove::Carrega() {
   const int n = SessaoAtual().NumJanela;
@@ -206,7 +206,7 @@ bool frmZove::Carrega() {
   Cabe(chkCopy_, chkCopy_->text() + "          ");
   if (!VerificaRoteadorZQOP()) return false;
   if (!VinculaLinhasZQOP()) return false;
-  const QRect g = j_.frameGeometry();
+  const QRect g = j_.JanelaQt()->frameGeometry();
   move(g.left(), g.top() + g.height() - height());
   txtAtivo_->setText(Q(Simbolo()));
   cmdCopy_Click();

@@ -22,11 +22,11 @@ class QTimer;
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 
 class frmZove : public QWidget {
  public:
-  frmZove(frmGraphic1& janela, Dialogos& dialogos);
+  frmZove(ComandosGrafico& janela, Dialogos& dialogos);
   // The opening's checks; false when the panel closed itself.
   bool Carrega();
 
@@ -58,7 +58,7 @@ class frmZove : public QWidget {
   void ArmaStart(bool compra);
   std::string Simbolo() const;
 
-  frmGraphic1& j_;
+  ComandosGrafico& j_;
   Dialogos& d_;
   LinhasZQOP linhas_;
   double cotacao_ = 0;             // hundredths; 0 until a tick read one

@@ -1,6 +1,6 @@
 #include "trading/manual/painel_ordens_zove.h"
 
-#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/graficos_do_processo.h"
 
 namespace qv {
 
@@ -18,7 +18,7 @@ BotoesPainelOrdens PainelOrdensZove::Botoes() {
 
 void PainelOrdensZove::Abre() {
   if (!zove_) {
-    frmGraphic1* janela = JanGraf(1);
+    ComandosGrafico* janela = JanGraf(1);
     if (!janela) return;
     auto* z = new frmZove(*janela, d_);
     if (!z->Carrega()) {
@@ -34,7 +34,7 @@ void PainelOrdensZove::Abre() {
 
 void PainelOrdensZove::Executa(BotaoPainel botao, double preco) {
   if (!zove_) return;
-  zove_->DefinePreco(TextoPrecoTick(preco, JanGraf(1) ? JanGraf(1)->TagTicker : std::string()));
+  zove_->DefinePreco(TextoPrecoTick(preco, JanGraf(1) ? JanGraf(1)->SimboloCarregado() : std::string()));
   zove_->txtPreco_LostFocus();
   switch (botao) {
     case BotaoPainel::Compra: return zove_->cmdCP_Click();

@@ -1,0 +1,61 @@
+#pragma once
+// The chart windows of this process (slots 1 to 10) as other windows, the
+// menus and the program's root reach them: by their commands alone.
+#include "chart/janela/comandos_grafico.h"
+#include "common/consulta_grafico.h"
+#include "data/servicos.h"
+
+#include <memory>
+#include <string>
+
+namespace qv {
+
+class Registro;
+
+// The window of slot i by its commands; null while it is not created, and
+// for a slot outside the table.
+ComandosGrafico* JanGraf(int i);
+// The open window of this process that carries window number `janela`
+// (NumJanela); null when none does.
+ComandosGrafico* JanGrafDoNumero(int janela);
+// Window i's controls alone, made ahead of its start while the user has
+// not yet chosen: hidden, unnamed, with no native window, reading nothing
+// of the session, holding no slot and starting no timer.
+// PreparaControlesAdiantados makes the next group of them; false once all
+// are made. Controls never adopted go without effect.
+std::unique_ptr<QWidget> ControlesAdiantados(int slot, const Registro& servicos);
+bool PreparaControlesAdiantados(QWidget& controles);
+// Creates the window of slot i, loaded but hidden, with the program's
+// services when the slot is empty; the slot's window. `adiantados`,
+// controls made ahead for that window, are adopted and finished, or dropped
+// when the slot is taken.
+ComandosGrafico* CriaJanela(int i, const Registro& servicos, std::unique_ptr<QWidget> adiantados = nullptr);
+// Slot i's window as the parent of the boxes and windows that open over
+// it; null while it is not created.
+inline QWidget* JanelaDoSlot(int i) {
+  ComandosGrafico* j = JanGraf(i);
+  return j ? j->JanelaQt() : nullptr;
+}
+
+// Gives chart window 1 of each process its part in the session (support
+// timer, second stage, unload); the program's main calls it, tests that
+// only need the window do not.
+void LigaCoordenacaoJanelas();
+
+// Chart window 1 as the service look-ups fill it (the suggestion lists) and
+// report the opening progress through it.
+class Grafico1DosServicos : public JanelaDosServicos {
+ public:
+  void AplicaSugestoes(const Sugestoes& sugestoes) override;
+  std::string TituloNewsletter(int n) override;
+  void MarcaProgresso(const std::string& passo) override;
+};
+
+// Chart window 1 as the shared utilities ask about it.
+class Grafico1Consultado : public GraficoConsultado {
+ public:
+  bool PainelVisivel(int painel) override;
+  std::string SimboloGrafico() override;
+};
+
+}  // namespace qv
