@@ -32,7 +32,7 @@ class JanelasEstilos {
     ComandosGrafico* j = JanGraf(1);
     if (!j) return;
     // Owned by the window, which a save repaints.
-    if (!janela) janela = new F(dialogos_, j->JanelaQt(), j);
+    if (!janela) janela = new F(dialogos_, j, j->JanelaQt());
     janela->show();
     janela->raise();
     janela->activateWindow();

@@ -337,7 +337,10 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   EXPECT_EQ(TomaEntrega(chave), "");
 
   EXPECT_TRUE(FechaProcesso(iniciado));
-  EXPECT_EQ(ContaProcessos("rzq.exe"), 0);
+  // The script's trap ends its sleep as it goes, and a child the script has
+  // forked but not yet turned into the sleep still carries the script's name
+  // until then.
+  EXPECT_TRUE(EsperaAte([] { return ContaProcessos("rzq.exe") == 0; })) << ContaProcessos("rzq.exe");
   EXPECT_FALSE(roteiro.HouveInesperado());
 }
 
