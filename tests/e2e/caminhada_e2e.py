@@ -599,15 +599,24 @@ class Caminhada:
                 self.geometria(self.abertos[comum][1].janela)[0]:
             comum += 1
         if comum == 0:
-            if self.menus_abertos():
-                self.fecha_menus()
-            desde = time.time()
-            self.abre_abertura(abertura)
             chave = chaves[0]
-            if chave in self.menus:
-                self.menus[chave] = self.espera_mostrado(self.menus[chave], desde)
-            else:
-                self.menus[chave] = self.le_menu(self.nome_do_menu(abertura), desde)
+            # Under load the window manager can take the click for itself
+            # (a box has just closed over the window): with no menu open
+            # after it, a user clicks once more.
+            for tentativa in range(2):
+                if self.menus_abertos():
+                    self.fecha_menus()
+                desde = time.time()
+                self.abre_abertura(abertura)
+                try:
+                    if chave in self.menus:
+                        self.menus[chave] = self.espera_mostrado(self.menus[chave], desde)
+                    else:
+                        self.menus[chave] = self.le_menu(self.nome_do_menu(abertura), desde)
+                    break
+                except FalhaCenario:
+                    if tentativa or self.menus_abertos():
+                        raise
             self.abertos = [(chave, self.menus[chave])]
             comum = 1
         self.abertos = self.abertos[:comum]
