@@ -2,6 +2,7 @@
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
 #include "app/controle_inet.h"
+#include "chart/carga/atualiza_cotacao.h"
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/ids_comandos_janela.h"
@@ -174,6 +175,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
   RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
   RegistraSeFalta<LinkPlanilhas, LinkPlanilhas>(r);
+  RegistraSeFalta<TokenIntraday, TokenIntraday>(r);
   RegistraSeFalta<ControleInet, ControleInet>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
   RegistraSeFalta<ItensMenu, ItensMinimos>(r);

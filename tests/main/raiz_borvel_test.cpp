@@ -820,7 +820,7 @@ TEST_F(RaizPrograma, ALayoutOpenedFromTheFileMenuRestoresTheContainersMarksAndTh
   EXPECT_TRUE(Marcado("mnuFundoPreto"));
   EXPECT_TRUE(j->findChild<QTimer*>("TimerTi")->isActive());
   EXPECT_EQ(apoio->isActive(), apoioAtivo);
-  EXPECT_EQ(IndiceToken(), 1);
+  EXPECT_EQ(raiz_->Servicos().Servico<TokenIntraday>().Proximo(), 1);
 }
 
 }  // namespace

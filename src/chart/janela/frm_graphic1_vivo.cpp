@@ -83,7 +83,8 @@ void frmGraphic1::TimerQM_Timer() {
 void frmGraphic1::AtualizaCotacaoJanela() {
   if (Serie().n() == 0 || atualizando_) return;
   atualizando_ = true;
-  JanelaAtualizacao j(servicos_.relogio, servicos_.banco, servicos_.busca, *pintura_.acoes);
+  JanelaAtualizacao j(servicos_.relogio, servicos_.banco, servicos_.busca, *pintura_.acoes,
+                      servicos_.extensoes.Servico<TokenIntraday>(), ligacoes_.Intraday());
   j.serie = &estado_.serie;
   j.valores = &estado_.valores;
   j.estado = atualizacao_.get();
@@ -93,7 +94,6 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.guardas = pintura_.guardas;
   j.programaSinal = pintura_.programaSinal;
   j.execucao = servicos_.extensoes.Procura<ExecucaoSinais>();
-  j.intraday = &ligacoes_.Intraday();
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();

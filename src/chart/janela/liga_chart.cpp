@@ -1,6 +1,7 @@
 #include "chart/janela/liga_chart.h"
 
 #include "app/controle_inet.h"
+#include "chart/carga/atualiza_cotacao.h"
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/comandos_janela1.h"
@@ -35,6 +36,8 @@ void LigaChart(Registro& r) {
   // The spreadsheet link the chart windows of this program share.
   r.Cria<LinkPlanilhas, LinkPlanilhas>();
   RegistraComandosJanela1(r);
+  // The intraday request token, whose pieces the layout commands cut.
+  r.Cria<TokenIntraday, TokenIntraday>();
 
   r.Requer<ServicoAcoes>("chart");
   r.Requer<ControleInet>("chart");
