@@ -655,7 +655,8 @@ void frmGraphic1::LigaServicos() {
   // their steps on the paint road.
   partes_ = PartesRegistradas(servicos_.extensoes);
   pintura_.passos = PassosDasPartes(partes_);
-  estado_.marcasCarteira = servicos_.extensoes.Procura<MarcasCarteiraCarga>();
+  // The portfolio's marks of a daily load.
+  estado_.marcasCarteira = &servicos_.extensoes.Servico<MarcasCarteiraCarga>();
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart

@@ -93,7 +93,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.partes = &pintura_.partes;
   j.guardas = pintura_.guardas;
   j.programaSinal = pintura_.programaSinal;
-  j.execucao = servicos_.extensoes.Procura<ExecucaoSinais>();
+  j.execucao = &servicos_.extensoes.Servico<ExecucaoSinais>();
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();

@@ -2,6 +2,7 @@
 
 #include "app/controle_inet.h"
 #include "chart/carga/atualiza_cotacao.h"
+#include "chart/carga/marcas_carga.h"
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/comandos_janela1.h"
@@ -52,6 +53,8 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoEstudosJanela>("chart");
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<ProgramaDoSinal>("chart");
+  r.Requer<ExecucaoSinais>("chart");
+  r.Requer<MarcasCarteiraCarga>("chart");
   r.Requer<ServicoBarraFerramentas>("chart");
   r.Requer<ProgramaDoAtualizador>("chart");
 }
