@@ -148,9 +148,9 @@ Resultado Imprime(frmGraphic1& j, const QImage& imagem, std::string& pdf) {
   const std::string titulo = TituloSemSufixo(TituloJanela(j));
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this machine: the print goes to a PDF file.
-    pdf = j.Servicos().dialogos.SalvaArquivo("Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf",
-                                             CaminhoPrograma("Arquivos"),
-                                             NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
+    pdf = j.Servicos().Servico<Dialogos>().SalvaArquivo(
+        "Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf", CaminhoPrograma("Arquivos"),
+        NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
     if (pdf.empty()) return Resultado::Cancelado;
     return GravaPdf(pdf, titulo, imagem) ? Resultado::Feito : Resultado::Falhou;
   }
@@ -200,7 +200,8 @@ Entrega EntregaImagem(frmGraphic1& j, Captura& c, const QImage& imagem) {
     return {};
   }
   if (!c.rtf && Marcado("mnuExport", kItemWeb)) {
-    const std::string arquivo = ArquivoImagemWeb(PastaPrograma(), j.TagTicker, AgoraComoTexto(j.Servicos().relogio));
+    const std::string arquivo =
+        ArquivoImagemWeb(PastaPrograma(), j.TagTicker, AgoraComoTexto(j.Servicos().Servico<Relogio>()));
     if (SalvaJPG(imagem, arquivo, 100) == 0) ExecutaShell(arquivo, "Open", "0", 1);
     return {};
   }
@@ -211,7 +212,7 @@ Entrega EntregaImagem(frmGraphic1& j, Captura& c, const QImage& imagem) {
   }
   const std::string filtro = c.rtf ? "Documento do Word (*.rtf)|*.rtf"
                                    : "Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp";
-  const std::string arquivo = j.Servicos().dialogos.SalvaArquivo(
+  const std::string arquivo = j.Servicos().Servico<Dialogos>().SalvaArquivo(
       "Salvar Gráfico", filtro, CaminhoPrograma("Arquivos"), NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)));
   if (arquivo.empty()) return {};
   bool ok = false;
@@ -245,7 +246,7 @@ void ExecutaCaptura(frmGraphic1& j) {
     entrega = {"Não foi possível concluir a exportação do gráfico.", "Erro", IconeMsg::Critico};
   }
   Restaura(*c);
-  if (!entrega.texto.empty()) Informa(j.Servicos().dialogos, entrega.texto, entrega.titulo, entrega.icone);
+  if (!entrega.texto.empty()) Informa(j.Servicos().Servico<Dialogos>(), entrega.texto, entrega.titulo, entrega.icone);
 }
 
 void mnuExportar_Click(frmGraphic1& j) {
@@ -267,8 +268,8 @@ void mnuImprimir_Click(frmGraphic1& j) {
 void mnuWord_Click(frmGraphic1& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
-  Informa(j.Servicos().dialogos, "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.",
-          "Informação");
+  Informa(j.Servicos().Servico<Dialogos>(),
+          "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.", "Informação");
   c.rtf = true;
   Prepara(c);
 }
@@ -299,21 +300,21 @@ void mnuExport_Click(frmGraphic1& j, int Index) {
 void mnuExportarXLS_Click(frmGraphic1& j) {
   const SerieBarras& serie = j.Serie();
   if (serie.n() < 1) {
-    Informa(j.Servicos().dialogos, "Não há cotações carregadas para exportar.", "Exportar Cotações");
+    Informa(j.Servicos().Servico<Dialogos>(), "Não há cotações carregadas para exportar.", "Exportar Cotações");
     return;
   }
-  const std::optional<std::string> resposta = j.Servicos().dialogos.Entrada(
+  const std::optional<std::string> resposta = j.Servicos().Servico<Dialogos>().Entrada(
       "A partir de que data deseja exportar as cotações deste ativo?\r\n\r\nA data abaixo é a mais antiga disponível.",
       "Exportar Cotações", serie.Data(1));
   const std::optional<int32_t> inicio = resposta ? DiaInicialDigitado(*resposta) : std::nullopt;
   if (!inicio) {
-    Informa(j.Servicos().dialogos, "Valor inválido.\r\nApenas números inteiros devem ser utilizados.", "Valor inválido",
-            IconeMsg::Critico);
+    Informa(j.Servicos().Servico<Dialogos>(), "Valor inválido.\r\nApenas números inteiros devem ser utilizados.",
+            "Valor inválido", IconeMsg::Critico);
     return;
   }
   const int barras = BarrasDesde(serie, *inicio);
   if (barras > kMaxBarrasPlanilha) {
-    Informa(j.Servicos().dialogos,
+    Informa(j.Servicos().Servico<Dialogos>(),
             "A partir desta data há " + std::to_string(barras) + " barras, e uma planilha comporta no máximo " +
                 std::to_string(kMaxBarrasPlanilha) + ".\r\nEscolha uma data mais recente.",
             "Exportar Cotações", IconeMsg::Exclamacao);
@@ -324,8 +325,8 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
   std::filesystem::create_directories(pasta, e);
   const ValoresGrafico& v = j.Estado().valores;
   const std::string arquivo =
-      j.Servicos().dialogos.SalvaArquivo("Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
-                                         NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
+      j.Servicos().Servico<Dialogos>().SalvaArquivo("Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
+                                                    NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
   if (arquivo.empty()) return;
   const TituloCotacoes t{j.TagTicker, v.titulo, CodigoPeriodo(v.periodo, v.intervalo),
                          std::string(TextoPeriodo(v.periodo))};
@@ -335,8 +336,8 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
     erro = GravaFolhaCotacoes(MontaFolhaCotacoes(serie, t, *inicio), arquivo);
   }
   if (erro != 0) {
-    Informa(j.Servicos().dialogos, "Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações",
-            IconeMsg::Critico);
+    Informa(j.Servicos().Servico<Dialogos>(), "Não foi possível gravar a planilha em:\r\n\r\n" + arquivo,
+            "Exportar Cotações", IconeMsg::Critico);
     return;
   }
   ExecutaShell(arquivo, "Open", "0", 1);

@@ -18,7 +18,7 @@ void LigaComandosJanela1() {
     frmGraphic1* janela1 = JanGraf(1);
     janela1->mnuGrafEstend_Click(Index, legenda);
     // The items name what the monitors just measured allow.
-    if (legenda == kLegendaDetectar) DetectaMonitores(janela1->Servicos().monitores);
+    if (legenda == kLegendaDetectar) DetectaMonitores(janela1->Servicos().Servico<SistemaMonitores>());
   });
 
   // Studies of the auxiliary panes, each named by its item's caption.

@@ -102,8 +102,10 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   ~frmGraphic1() override;
 
   int Slot() const { return slot_; }
-  // What the window received when it was built.
-  const ServicosJanelaGrafico& Servicos() const { return servicos_; }
+  // The registry the window was built with: the services it and what it
+  // opens call (every one the window calls is there, see
+  // ConfereServicosJanela).
+  const Registro& Servicos() const { return registro_; }
   // The mouse tools and drawn objects of the window (the drawing folder's).
   FerramentasDoGrafico& Ferramentas() const { return ferramentas_; }
 
@@ -397,7 +399,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   int slot_;
   int controlesFeitos_ = 0;  // groups of controls PreparaControles made
   bool iniciada_ = false;    // Inicia ran: the window holds its slot
-  ServicosJanelaGrafico servicos_;
+  const Registro& registro_;
   FerramentasDoGrafico& ferramentas_;
   const SimuladorDosGraficos& simulador_;
   // The menu container's state and commands, and the history symbols open
@@ -445,8 +447,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   EstudosNaJanela estudosJanela_{*this};
   // The commands of study selection and of the live links, which the
   // program's start saw registered.
-  ServicoEstudosJanela& estudos_ = servicos_.extensoes.Servico<ServicoEstudosJanela>();
-  ServicoLigacoesJanela& ligacoes_ = servicos_.extensoes.Servico<ServicoLigacoesJanela>();
+  ServicoEstudosJanela& estudos_ = registro_.Servico<ServicoEstudosJanela>();
+  ServicoLigacoesJanela& ligacoes_ = registro_.Servico<ServicoLigacoesJanela>();
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
   std::unique_ptr<FitaNoticiasJanela> fita_;  // the tape and the news bar, when the live links built them
