@@ -59,6 +59,7 @@ struct GraficoDiario {
   MarcacaoDaEstrategia marcacao{aluguel};
   explicit GraficoDiario(int Co = 1) {
     j.acoes = &acoes;
+    j.sessao = &SessaoAtual();
     j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     j.grafico.serie = SerieDiaria();
     VisaoGrafico& v = j.grafico.visao;

@@ -649,6 +649,7 @@ void frmGraphic1::LigaServicos() {
   sinaisGrafico_.extensoes = &registro_;
   pintura_.programaSinal = &registro_.Servico<ProgramaDoSinal>();
   pintura_.acoes = &registro_.Servico<ServicoAcoes>();
+  pintura_.sessao = &SessaoAtual();
   legendas_.planilhas = &registro_.Servico<LinkPlanilhas>();
   sinaisGrafico_.estudosPainel = EstudosDoPainelDe(registro_);
   // What the folders above the chart add to the window: their events and

@@ -212,7 +212,8 @@ struct JanelaPintura {
   double xMax = 0, yMax = 0;   // right and bottom margins of the price pane
   Cor zqBlack = 0;             // theme foreground
 
-  // Session values; null: the process's.
+  // The session's values; a paint needs them (the window hands the
+  // process's).
   const Sessao* sessao = nullptr;
   bool SessaoOnLine = false;   // the access check with the service succeeded
   ServicoAcoes* acoes = nullptr;   // the program's action queue; a paint needs it

@@ -145,7 +145,7 @@ SimboloCorrida SimboloDoGrafico(const frmGraphic1& grafico, int linha) {
   s.lote = j.definicao.LoteMeu;
   s.linha = linha;
   s.serie = grafico.Serie();
-  s.sessao = SessaoDaJanela(j, j.sessao ? *j.sessao : SessaoAtual());
+  s.sessao = SessaoDaJanela(j, *j.sessao);
   return s;
 }
 

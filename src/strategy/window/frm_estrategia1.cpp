@@ -1303,7 +1303,7 @@ bool frmEstrategia1::Aplica() {
       if (t.perdeFoco) t.perdeFoco();
     }
   JanelaPintura& j = grafico_.Pintura();
-  const Sessao& sessao = j.sessao ? *j.sessao : SessaoAtual();
+  const Sessao& sessao = *j.sessao;
   const ResultadoAplicacao r = PreparaAplicacao(*modelo_, dialogos_, sessao.TokenSessao, grafico_.IntervaloMostrado());
   if (!r.completa) {
     DepoisDaRegra();
@@ -1382,7 +1382,7 @@ void frmEstrategia1::cmdRel_Click() {
 void frmEstrategia1::EmailTeste(bool compra) {
   JanelaPintura& j = grafico_.Pintura();
   ProgramaDoSinal& p = ProgramaDoSinalOuSimples(j.programaSinal);
-  const Sessao& sessao = j.sessao ? *j.sessao : SessaoAtual();
+  const Sessao& sessao = *j.sessao;
   const std::optional<std::string> linha = modelo_->LinhaTesteEmail(compra, sessao.TokenSessao);
   DepoisDaRegra();
   if (!linha) return;
