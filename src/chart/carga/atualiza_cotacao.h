@@ -103,7 +103,7 @@ struct JanelaAtualizacao {
   ValoresEstrategia* estrategia = nullptr;  // null: no strategy
   EstadosDasPartes* partes = nullptr;       // the window's parts' states, for the actions
   std::shared_ptr<GuardasSinal> guardas;
-  ProgramaDoSinal* programaSinal = nullptr;  // null: the plain one
+  ProgramaDoSinal* programaSinal = nullptr;  // the window's; acting on a signal needs it
   // The signal execution (registered by the strategy folder); null: no
   // signal is acted on.
   const ExecucaoSinais* execucao = nullptr;

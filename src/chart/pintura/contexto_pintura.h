@@ -217,7 +217,7 @@ struct JanelaPintura {
   const Sessao* sessao = nullptr;
   bool SessaoOnLine = false;   // the access check with the service succeeded
   ServicoAcoes* acoes = nullptr;   // the program's action queue; a paint needs it
-  ProgramaDoSinal* programaSinal = nullptr;  // the signal execution's program; null: the plain one
+  ProgramaDoSinal* programaSinal = nullptr;  // the signal execution's program; acting on a signal needs it
 
   // Auxiliary pane canvases 0 to 2 (null: the pane has no surface).
   std::array<Canvas*, 3> P2{};

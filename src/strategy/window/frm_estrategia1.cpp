@@ -570,8 +570,7 @@ QWidget* frmEstrategia1::PaginaAlarmes() {
     auto* teste = new QPushButton("Testar");
     teste->setObjectName(QString("cmdTeste%1").arg(k));
     connect(teste, &QPushButton::clicked, this, [this, k] {
-      ProgramaDoSinal* p = grafico_.Pintura().programaSinal;
-      ProgramaDoSinalOuSimples(p).TocaSom(modelo_->txtSom[static_cast<size_t>(k)].texto);
+      grafico_.Pintura().programaSinal->TocaSom(modelo_->txtSom[static_cast<size_t>(k)].texto);
     });
     g->addWidget(teste, k + 1, 3);
     L.depois.push_back([this, proc, teste] {
@@ -1381,7 +1380,7 @@ void frmEstrategia1::cmdRel_Click() {
 // user set; success is said only once the server took it.
 void frmEstrategia1::EmailTeste(bool compra) {
   JanelaPintura& j = grafico_.Pintura();
-  ProgramaDoSinal& p = ProgramaDoSinalOuSimples(j.programaSinal);
+  ProgramaDoSinal& p = *j.programaSinal;
   const Sessao& sessao = *j.sessao;
   const std::optional<std::string> linha = modelo_->LinhaTesteEmail(compra, sessao.TokenSessao);
   DepoisDaRegra();
