@@ -83,18 +83,18 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   SerieBarras serie;
   teste::BancoMinimo banco;
   teste::BuscaMinima busca;
-  JanelaAtualizacao j{qv::teste::RelogioDaMaquina(), banco, busca, acoes};
+  TokenIntraday token;
+  ViaIntradayW construtor{qv::teste::RelogioDaMaquina(), nullptr};
+  JanelaAtualizacao j{qv::teste::RelogioDaMaquina(), banco, busca, acoes, token, construtor};
   j.serie = &serie;
   j.valores = &v;
   j.estado = &e;
-  ViaIntradayW construtor{qv::teste::RelogioDaMaquina(), nullptr};
-  j.intraday = &construtor;
   const std::string dia = ArquivoDiaIntraday("PETR4", "1");
   for (auto _ : state) {
     state.PauseTiming();
     serie = base;
     std::filesystem::remove(dia);
-    RespIntraday() = resposta;
+    construtor.Resposta() = resposta;
     state.ResumeTiming();
     const ResultadoAtualizaCotacao r = AtualizaCotacao(j, kSemZoom);
     benchmark::DoNotOptimize(r);

@@ -5,6 +5,7 @@
 // written). Then the link's flush of one sheet of two windows to its file.
 #include "chart/legendas/legendas.h"
 #include "chart/legendas/planilha_link.h"
+#include "chart/pintura/estudos_tendencia.h"
 #include "platform/canvas_qt.h"
 
 #include <QGuiApplication>
@@ -41,10 +42,12 @@ struct JanelaBench {
   qv::ServicoAcoes acoes;
   qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::EstadoLegendas e;
+  qv::EstadoEstudosTendencia tendencia;
 
   explicit JanelaBench(int numero) {
     j.sessao = &SessaoLegendas();
     j.acoes = &acoes;
+    j.estudosTendencia = &tendencia;
     j.grafico.valores.janela = numero;
     j.grafico.tagTicker = "PETR4";
     j.config.le = [numero](std::string_view, std::string_view secao, std::string_view chave) {

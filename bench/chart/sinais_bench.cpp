@@ -21,6 +21,7 @@ void Registro10000Barras(benchmark::State& estado) {
   JanelaPintura janela{qv::teste::RelogioDaMaquina()};
   ServicoAcoes acoes;
   janela.acoes = &acoes;
+  janela.sessao = &SessaoAtual();
   EstadoAluguel aluguel;
   MarcacaoDaEstrategia marcacao{aluguel};
   janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;

@@ -40,6 +40,7 @@ void BM_PinturaObjetos200(benchmark::State& state) {
   JanelaPintura j{qv::teste::RelogioDaMaquina()};
   ServicoAcoes acoes;
   j.acoes = &acoes;
+  j.sessao = &SessaoAtual();
   j.config.le = [](std::string_view, std::string_view, std::string_view) { return std::string(); };
   VisaoGrafico& v = j.grafico.visao;
   v.Co = 0;

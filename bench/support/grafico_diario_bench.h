@@ -5,6 +5,7 @@
 // that shows all of it, its scale fitted to the bars, reading empty settings.
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estudos_tendencia.h"
 #include "chart/carga/serie_barras.h"
 #include "platform/canvas_nulo.h"
 #include "platform/relogio.h"
@@ -57,8 +58,11 @@ struct GraficoDiario {
   DadosLegendasEstudos d;
   EstadoAluguel aluguel;
   MarcacaoDaEstrategia marcacao{aluguel};
+  EstadoEstudosTendencia tendencia;
   explicit GraficoDiario(int Co = 1) {
     j.acoes = &acoes;
+    j.estudosTendencia = &tendencia;
+    j.sessao = &SessaoAtual();
     j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     j.grafico.serie = SerieDiaria();
     VisaoGrafico& v = j.grafico.visao;

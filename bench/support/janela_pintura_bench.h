@@ -6,6 +6,7 @@
 // with both envelopes and both Didi needles, Bollinger bands and the volume
 // average. Settings read empty and writes are dropped.
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estudos_tendencia.h"
 #include "platform/relogio.h"
 #include "../../tests/support/relogio_teste.h"
 #include "strategy/registro_sinais.h"
@@ -50,6 +51,8 @@ inline void MontaJanelaPintura(JanelaPintura& j, int visiveis, bool estudos) {
   j.sessao = &SessaoPintura();
   static ServicoAcoes acoes;
   j.acoes = &acoes;
+  static EstadoEstudosTendencia tendencia;
+  j.estudosTendencia = &tendencia;
   j.GraficoPronto = true;
   j.grafico.tagTicker = "PETR4";
   j.grafico.valores.titulo = "PETR4 (D) - PETROBRAS PN - Quorvex";

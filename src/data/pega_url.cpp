@@ -12,9 +12,14 @@
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
 #include "platform/dialogos.h"
+#include "platform/registro.h"
+#include "platform/relogio.h"
 #include "platform/textos.h"
 
 namespace qv {
+
+ServicosBusca ServicosBusca::Do(const Registro& r) { return {r.Servico<ProgramaDaBusca>(), r.Servico<Relogio>()}; }
+
 namespace {
 
 TemposPegaURL& Tempos() {

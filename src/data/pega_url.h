@@ -20,6 +20,7 @@
 namespace qv {
 
 class Dialogos;
+class Registro;
 class Relogio;
 
 // What the service's "Desconecta" reply asks of the windows above this
@@ -50,6 +51,10 @@ class ProgramaDaBusca {
 struct ServicosBusca {
   ProgramaDaBusca& programa;
   const Relogio& relogio;
+
+  // The program's, from its registry (throws ServicoAusente when one is
+  // not registered).
+  static ServicosBusca Do(const Registro& r);
 };
 
 struct TemposPegaURL {

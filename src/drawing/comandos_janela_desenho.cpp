@@ -21,11 +21,12 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
   explicit AmbienteJanela(ComandosGrafico& g) : g_(g) {}
 
   bool Pergunta(const std::string& titulo, const std::string& texto, bool simPadrao) override {
-    return g_.Servicos().dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta, simPadrao ? 1 : 2) ==
-           RespostaMsg::Sim;
+    return g_.Servicos().Servico<Dialogos>().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta,
+                                                      simPadrao ? 1 : 2) == RespostaMsg::Sim;
   }
   void Mensagem(const std::string& titulo, const std::string& texto, bool aviso) override {
-    g_.Servicos().dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, aviso ? IconeMsg::Exclamacao : IconeMsg::Informacao);
+    g_.Servicos().Servico<Dialogos>().Mensagem(texto, titulo, BotoesMsg::Ok,
+                                               aviso ? IconeMsg::Exclamacao : IconeMsg::Informacao);
   }
   void MarcarRetas() override { g_.Ferramentas().MarcarRetas(g_.Valores().janela); }
   void MaxMin(int cima, int baixo) override { g_.MaxMin(cima, baixo); }
@@ -40,7 +41,7 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
   double PrecoTopo() override { return g_.PrecoTopo(); }
   double PrecoBase() override { return g_.PrecoBase(); }
   void AbreEditor(JanelaDesenho& j) override {
-    frmModificar1 editor(j, *this, g_.Servicos().dialogos, g_.JanelaQt());
+    frmModificar1 editor(j, *this, g_.Servicos().Servico<Dialogos>(), g_.JanelaQt());
     editor.exec();
   }
   // The editor edits this window's objects: each change repaints it.

@@ -52,7 +52,7 @@ bool* MarcaFibo(int k) {
 
 // Told in the boxes of chart window 1, as the menus tell theirs.
 void Indisponivel() {
-  if (auto* j = JanGraf(1)) AvisaIndisponivel(j->Servicos().dialogos);
+  if (auto* j = JanGraf(1)) AvisaIndisponivel(j->Servicos().Servico<Dialogos>());
 }
 
 }  // namespace

@@ -453,7 +453,7 @@ void PonteiroQt::PedeTextoPainel(int k, double x, double y) {
 
 void PonteiroQt::Adverte(const std::string& texto) {
   QTimer::singleShot(0, this, [this, texto] {
-    j_.Servicos().dialogos.Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao, 1);
+    j_.Servicos().Servico<Dialogos>().Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao, 1);
   });
 }
 
@@ -475,7 +475,7 @@ TextoInserido PonteiroQt::PerguntaTexto() {
 }
 
 double PonteiroQt::LoteAtivo(const std::string& simbolo) {
-  for (const LotesDaJanela* l : j_.Servicos().extensoes.Extensoes<LotesDaJanela>())
+  for (const LotesDaJanela* l : j_.Servicos().Extensoes<LotesDaJanela>())
     return l->LoteAtivo(j_.Valores().janela, simbolo);
   return 0;
 }

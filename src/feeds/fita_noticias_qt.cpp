@@ -12,6 +12,7 @@
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "data/con_db.h"
 #include "data/pega_url.h"
 #include "data/servicos.h"
 #include "feeds/fita_bases.h"
@@ -157,8 +158,8 @@ int FitaNoticiasQt::Janela() const { return SessaoAtual().NumJanela; }
 bool FitaNoticiasQt::Online() const { return SessaoAtual().ModoTeste != "Teste"; }
 bool FitaNoticiasQt::BuscaEmCurso() const { return j_.BuscaEmCurso(); }
 int FitaNoticiasQt::IntervaloTi15() const { return TimerTi15_->interval(); }
-bool FitaNoticiasQt::FitaMostrada() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuArquivo", 22); }
-bool FitaNoticiasQt::NoticiasMostradas() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuArquivo", 24); }
+bool FitaNoticiasQt::FitaMostrada() const { return j_.Servicos().Servico<ItensMenu>().Marcado("mnuArquivo", 22); }
+bool FitaNoticiasQt::NoticiasMostradas() const { return j_.Servicos().Servico<ItensMenu>().Marcado("mnuArquivo", 24); }
 
 void FitaNoticiasQt::Inicializa() {
   TimerTi15_->setInterval(Online() ? kTi15Online : kTi15Offline);
@@ -169,11 +170,11 @@ void FitaNoticiasQt::Inicializa() {
   chkNot0_->setChecked(caixas.empty() || caixas[0] != '0');
   // A saved "False" leaves the tape hidden; anything else shows it.
   if (LeConfig(kAplicacao, kSecaoPref, "Ticker-" + std::to_string(Janela())) == "False") {
-    j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuArquivo", 22, false);
+    j_.Servicos().Servico<ItensMenu>().DefineMarcado("mnuArquivo", 22, false);
     MostraControles();
     return;
   }
-  j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuArquivo", 22, false);
+  j_.Servicos().Servico<ItensMenu>().DefineMarcado("mnuArquivo", 22, false);
   mnuTicker_Click();
 }
 
@@ -194,7 +195,7 @@ void FitaNoticiasQt::ColocaFechar() {
 int FitaNoticiasQt::LarguraFaixa() const { return static_cast<int>(TwipsDePixels(faixa_->width())); }
 
 void FitaNoticiasQt::mnuTicker_Click() {
-  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
+  auto& menus = j_.Servicos().Servico<ItensMenu>();
   if (FitaMostrada()) {
     menus.DefineMarcado("mnuArquivo", 22, false);
   } else {
@@ -222,14 +223,14 @@ void FitaNoticiasQt::MontaTi(std::string& Retorno) {
   const ListaDaFita lista = MembrosDaFita(NomeDaLista(), PastaPrograma());
   Sessao& s = SessaoAtual();
   if (Online() && FitaMostrada()) {
-    if (s.SiteQM2.empty()) BuscaSiteQM(j_.Servicos().Busca());
+    if (s.SiteQM2.empty()) BuscaSiteQM(ServicosBusca::Do(j_.Servicos()));
     if (Retorno.empty()) {
       // A fetch that waits runs the window's timers meanwhile: their builds
       // leave the page to this one.
       if (buscando_) return;
       buscando_ = true;
-      std::string resposta =
-          PegaURL(j_.Servicos().Busca(), UrlTicker(s.SiteQM2, lista.nome, lista.membros, s.Log_CPF), "1", false);
+      std::string resposta = PegaURL(ServicosBusca::Do(j_.Servicos()),
+                                     UrlTicker(s.SiteQM2, lista.nome, lista.membros, s.Log_CPF), "1", false);
       buscando_ = false;
       // An empty answer: the queue fetches the page meanwhile and a later
       // build finds it; the pointer stays busy until then.
@@ -252,11 +253,12 @@ void FitaNoticiasQt::MontaTi(std::string& Retorno) {
   // local IBOV day, else the local closes.
   const std::string secao = "Indices-" + std::to_string(Janela()) + "-1";
   const std::string salva = LeConfig(kAplicacao, secao, lista.nome);
-  const std::string dataIBOV = ConsultaUltimaDataIBOV(j_.Servicos().banco).value_or("");
+  const std::string dataIBOV = ConsultaUltimaDataIBOV(j_.Servicos().Servico<ProgramaDoBanco>()).value_or("");
   if (!(DataDaRespostaSalva(salva) < dataIBOV)) {
     ConstroiDaResposta(lista.nome, salva, lista.membros);
   } else {
-    Mostra(MontaFitaDosFechamentos(lista.nome, dataIBOV, FechamentosDosMembros(j_.Servicos().banco, lista.membros)));
+    Mostra(MontaFitaDosFechamentos(lista.nome, dataIBOV,
+                                   FechamentosDosMembros(j_.Servicos().Servico<ProgramaDoBanco>(), lista.membros)));
   }
   Termina(lista.nome);
 }
@@ -404,7 +406,7 @@ bool FitaNoticiasQt::eventFilter(QObject* objeto, QEvent* evento) {
 // The news bar.
 
 void FitaNoticiasQt::mnuNoticias_Click() {
-  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
+  auto& menus = j_.Servicos().Servico<ItensMenu>();
   if (NoticiasMostradas()) {
     lblNews_->hide();
     menus.DefineMarcado("mnuArquivo", 24, false);
@@ -424,7 +426,7 @@ void FitaNoticiasQt::News_Click() { TNTimer(); }
 void FitaNoticiasQt::TNTimer() {
   const int k = Janela() + 100;
   GravaConfig(kAplicacao, "LeitorRSS", std::to_string(k), PalavraNoticia(j_.SimboloCarregado()));
-  AbreLeitorRSS(j_.Servicos().dialogos, j_.Servicos().extensoes.Servico<ControleInet>(), k);
+  AbreLeitorRSS(j_.Servicos().Servico<Dialogos>(), j_.Servicos().Servico<ControleInet>(), k);
   LeResultadoRSS(k, *this);
 }
 
@@ -451,11 +453,11 @@ void FitaNoticiasQt::TimerNews2_Timer() {
 
 void FitaNoticiasQt::lblMais_Click() {
   if (!Online()) {
-    j_.Servicos().dialogos.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
-                                    IconeMsg::Informacao);
+    j_.Servicos().Servico<Dialogos>().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
+                                               IconeMsg::Informacao);
     return;
   }
-  ExecutaComando(j_.Servicos().extensoes, kComandoJanelaNoticias);
+  ExecutaComando(j_.Servicos(), kComandoJanelaNoticias);
 }
 
 void FitaNoticiasQt::lblNews_MouseUp(int yTwips) {

@@ -152,13 +152,13 @@ class LivroQt::Painel : public PainelLivro {
   }
   void Mostra() override { mostrar_ = true; }
   std::string Simbolo() const override { return l_.j_.SimboloCarregado(); }
-  bool Marca(const char* item, int indice) const override { return l_.j_.Servicos().extensoes.Servico<ItensMenu>().Marcado(item, indice); }
+  bool Marca(const char* item, int indice) const override { return l_.j_.Servicos().Servico<ItensMenu>().Marcado(item, indice); }
   void DefineMarca(const char* item, int indice, bool marca) override {
-    l_.j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado(item, indice, marca);
+    l_.j_.Servicos().Servico<ItensMenu>().DefineMarcado(item, indice, marca);
   }
   std::string Corretoras() const override { return LeConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras); }
-  DataHora Agora() const override { return l_.j_.Servicos().relogio.Agora(); }
-  uint64_t Tique() const override { return l_.j_.Servicos().relogio.Tique(); }
+  DataHora Agora() const override { return l_.j_.Servicos().Servico<Relogio>().Agora(); }
+  uint64_t Tique() const override { return l_.j_.Servicos().Servico<Relogio>().Tique(); }
   std::string DataUltimaBarra() const override {
     return DataParaAMD(VXCot(l_.j_.Serie(), "Data", false)).value_or("");
   }
@@ -166,13 +166,14 @@ class LivroQt::Painel : public PainelLivro {
   std::string EnviaOrdemClick(const PedidoOrdemClick& pedido, int janela) override {
     // Told after the order's queue: it asks chart window 1 as it then is.
     static Grafico1Consultado janela1;
-    return qv::EnviaOrdemClick(l_.j_.Servicos().dialogos, janela1, l_.j_.Servicos().relogio, pedido, janela,
-                               l_.Roteador(), l_.acoes_);
+    return qv::EnviaOrdemClick(l_.j_.Servicos().Servico<Dialogos>(), janela1, l_.j_.Servicos().Servico<Relogio>(),
+                               pedido, janela, l_.Roteador(), l_.acoes_);
   }
   void EnviaComando(const std::string& texto) override {
     // Only a robot command goes this way, never an order.
     if (const ConferenciaOrdem g = ConfereComandoRoteador(texto); !g.aceita) {
-      l_.j_.Servicos().dialogos.Mensagem(AvisoOrdemRecusada(g), "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
+      l_.j_.Servicos().Servico<Dialogos>().Mensagem(AvisoOrdemRecusada(g), "Ordem não enviada", BotoesMsg::Ok,
+                                                    IconeMsg::Critico);
       return;
     }
     // Through the process's router link, after the paint that decided it:
@@ -189,7 +190,7 @@ class LivroQt::Painel : public PainelLivro {
     QTimer::singleShot(0, l, [l] { l->j_.MaxMin(0, 0); });
   }
   void Avisa(const std::string& texto) override {
-    l_.j_.Servicos().dialogos.Mensagem(texto, "Boleta Click", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    l_.j_.Servicos().Servico<Dialogos>().Mensagem(texto, "Boleta Click", BotoesMsg::Ok, IconeMsg::Exclamacao);
   }
   void MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, Cor fundo) override {
     l_.MostraPrevia(visivel, y1, y2, yTexto, texto, fundo);
@@ -230,7 +231,7 @@ LivroQt::LivroQt(ComandosGrafico& janela, QFrame* fraBook, QLabel* aviso, Servic
         return !IBOVMarcado() && LeConfig(kAplicacao, kSecaoPref,
                                           "CorFundoLO-" + std::to_string(SessaoAtual().NumJanela)) == "False";
       },
-      [this] { return CarimboAbaLivro(j_.Servicos().relogio.Agora()); });
+      [this] { return CarimboAbaLivro(j_.Servicos().Servico<Relogio>().Agora()); });
   if (auto* l = qobject_cast<QBoxLayout*>(fraBook_->layout())) {
     l->insertWidget(0, picBookAba_);
     l->addWidget(picBOOK_, 1);
@@ -289,11 +290,9 @@ void LivroQt::LigaTimerBook(bool liga) {
   }
 }
 
-LigacaoRoteador& LivroQt::Roteador() const {
-  return j_.Servicos().extensoes.Servico<ProgramaDoSinal>().Roteador();
-}
-bool LivroQt::IBOVMarcado() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuIBOV", -1); }
-bool LivroQt::BoletaMarcada() const { return j_.Servicos().extensoes.Servico<ItensMenu>().Marcado("mnuBolClick", -1); }
+LigacaoRoteador& LivroQt::Roteador() const { return j_.Servicos().Servico<ProgramaDoSinal>().Roteador(); }
+bool LivroQt::IBOVMarcado() const { return j_.Servicos().Servico<ItensMenu>().Marcado("mnuIBOV", -1); }
+bool LivroQt::BoletaMarcada() const { return j_.Servicos().Servico<ItensMenu>().Marcado("mnuBolClick", -1); }
 
 void LivroQt::TimerBookAba_Timer() {
   tagAba_ = BoletaMarcada() ? "3" : IBOVMarcado() ? "2" : "1";
@@ -316,7 +315,7 @@ void LivroQt::picBOOK_MouseUp(int botao, double x, double y) {
     j_.MostraMenu(BoletaMarcada() ? "mnuLOclick" : "mnuLo");
     return;
   }
-  auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro);
+  auto* pintor = j_.Servicos().Extensao<PintorLivro>(kPintorLivro);
   if (pintor && BoletaMarcada() && livroPintado_) {
     Painel painel(*this);
     pintor->moClick(painel, x, y);
@@ -326,7 +325,7 @@ void LivroQt::picBOOK_MouseUp(int botao, double x, double y) {
 void LivroQt::picBOOK_MouseMove(double x, double y) {
   picBOOK_MouseMove();
   if (IBOVMarcado() || !BoletaMarcada() || !livroPintado_) return;
-  if (auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro)) {
+  if (auto* pintor = j_.Servicos().Extensao<PintorLivro>(kPintorLivro)) {
     Painel painel(*this);
     pintor->moMove(painel, x, y);
   }
@@ -382,13 +381,13 @@ void LivroQt::MostraPrevia(bool visivel, double y1, double y2, double yTexto, co
 }
 
 void LivroQt::picBookAba_MouseMove(double x, double y) {
-  tagTimerBookAba_ = CarimboAbaLivro(j_.Servicos().relogio.Agora());
+  tagTimerBookAba_ = CarimboAbaLivro(j_.Servicos().Servico<Relogio>().Agora());
   PosX = static_cast<int>(std::lround(x));
   PosY = static_cast<int>(std::lround(y));
 }
 
 void LivroQt::picBookAba_MouseUp(double x, double y) {
-  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
+  auto& menus = j_.Servicos().Servico<ItensMenu>();
   switch (AbaDoLivro(x, y)) {
     case 1:
       tagAba_ = "1";
@@ -405,7 +404,7 @@ void LivroQt::picBookAba_MouseUp(double x, double y) {
       livroPintado_ = false;
       break;
     case 3:
-      EnviaMensagem(j_.Servicos().dialogos, kPedidoBoleta, kJanelaRoteador, kCodigoBoleta);
+      EnviaMensagem(j_.Servicos().Servico<Dialogos>(), kPedidoBoleta, kJanelaRoteador, kCodigoBoleta);
       break;
     default:
       break;
@@ -465,7 +464,7 @@ void LivroQt::MostraRelatorio(bool relatorio) {
 }
 
 void LivroQt::Pinta(bool boleta, std::string mensagem) {
-  auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro);
+  auto* pintor = j_.Servicos().Extensao<PintorLivro>(kPintorLivro);
   if (!pintor) return;
   Painel painel(*this);
   if (boleta)
@@ -503,7 +502,7 @@ void LivroQt::TimerBook_Timer() {
     if (recuo10_.Pode(Agora())) Winsock10_->Inicia("http://" + HostAluguelWeb() + "/site/ibov.asp");
     return;
   }
-  if (!j_.Servicos().extensoes.Servico<ServicoMenusJanela>().InternetLenta()) TimerBookOculto_->setInterval(10);
+  if (!j_.Servicos().Servico<ServicoMenusJanela>().InternetLenta()) TimerBookOculto_->setInterval(10);
   if (!TimerBookOculto_->isActive()) TimerBookOculto_->start();
 }
 
@@ -512,7 +511,7 @@ void LivroQt::TimerBookOculto_Timer() {
   if (quedaEmCurso_) return;
   const std::string simbolo = j_.SimboloCarregado();
   if (!SimboloComLivro(simbolo) || !j_.JanelaQt()->isVisible()) {
-    if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
+    if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
     // A symbol that asks no host has no host to blame.
     if (SimboloComLivro(simbolo)) return;
     for (std::string& a : avisoHost_) a.clear();
@@ -522,14 +521,14 @@ void LivroQt::TimerBookOculto_Timer() {
   // A host that failed waits its turn; the chart's next tick asks again.
   TimerBookOculto_->stop();
   if (!recuoBook_.Pode(Agora())) return;
-  TimerBookOculto_->setInterval(j_.Servicos().extensoes.Servico<ServicoMenusJanela>().InternetLenta() ? 1000 : 500);
+  TimerBookOculto_->setInterval(j_.Servicos().Servico<ServicoMenusJanela>().InternetLenta() ? 1000 : 500);
   tagHost_ = tagHost_.empty() ? "2" : "";
   const Sessao& s = SessaoAtual();
   // What the connect event would have checked: nothing is asked in a
   // trade-filter-only session.
   if (s.SoMLP) return;
   MarcasLivro m;
-  auto& menus = j_.Servicos().extensoes.Servico<ItensMenu>();
+  auto& menus = j_.Servicos().Servico<ItensMenu>();
   m.bolClick = menus.Marcado("mnuBolClick", -1);
   m.soNegocios = menus.Marcado("mnuLOi", 6);
   m.resumo = menus.Marcado("mnuLOi", 8);
@@ -549,7 +548,7 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
     case TipoCargaLivro::Nada:
       return;
     case TipoCargaLivro::SemLivro:
-      if (SimboloDeIndiceLivro(j_.SimboloCarregado())) j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
+      if (SimboloDeIndiceLivro(j_.SimboloCarregado())) j_.Servicos().Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, true);
       return;
     case TipoCargaLivro::Desconectado:
       // The message and the session's end run after the socket event.
@@ -567,7 +566,7 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
 }
 
 void LivroQt::WinsockBook_Error(const std::string& descricao) {
-  RegistraErroSocket("Erro-Book-", 10061, descricao, j_.Servicos().relogio);
+  RegistraErroSocket("Erro-Book-", 10061, descricao, j_.Servicos().Servico<Relogio>());
   LampadaJanela1().Vermelha();
   recuoBook_.Falhou(Agora());
   // Until a book has come the panel is blank: it says which host failed,
@@ -590,7 +589,7 @@ void LivroQt::MostraAvisoLivro() {
 
 void LivroQt::Winsock10_Error() { recuo10_.Falhou(Agora()); }
 
-int64_t LivroQt::Agora() const { return static_cast<int64_t>(j_.Servicos().relogio.Tique()); }
+int64_t LivroQt::Agora() const { return static_cast<int64_t>(j_.Servicos().Servico<Relogio>().Tique()); }
 
 void LivroQt::QuedaDaSessao() {
   // A second "Desconectado" while the login is on screen is the same end.
@@ -604,12 +603,12 @@ void LivroQt::QuedaDaSessao() {
   s.TokenSessao.clear();
   const bool analise = j_.TimerAtivo(TimerGrafico::Analise), fita = j_.TimerAtivo(TimerGrafico::Fita);
   for (TimerGrafico t : {TimerGrafico::Analise, TimerGrafico::Fita, TimerGrafico::Cotacoes}) j_.ParaTimer(t);
-  auto& programa = j_.Servicos().busca;
+  auto& programa = j_.Servicos().Servico<ProgramaDaBusca>();
   bool entrou = false;
   if (s.NumJanela == 1) {
     programa.FechaFeeder();
-    j_.Servicos().dialogos.Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
-                                    IconeMsg::Exclamacao);
+    j_.Servicos().Servico<Dialogos>().Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
+                                               IconeMsg::Exclamacao);
     // The login waits in an event loop of its own: the panel and its window
     // may be gone when it returns.
     QPointer<LivroQt> vivo(this);
@@ -634,7 +633,7 @@ void LivroQt::QuedaDaSessao() {
 void LivroQt::FazIBOV(const std::string& Dados) {
   recuo10_.Bom();
   if (!fraBook_->isVisible()) {
-    j_.Servicos().extensoes.Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, false);
+    j_.Servicos().Servico<ItensMenu>().DefineMarcado("mnuIBOV", -1, false);
     picBOOK_->clear();
     return;
   }

@@ -67,7 +67,7 @@ void ViaIntradayW::Inicia(const std::string& url) {
 
 void ViaIntradayW::Fechou(const std::string& recebido) {
   if (SessaoAtual().SoMLP) return;
-  std::string& resp = RespIntraday();
+  std::string& resp = Resposta();
   if (resp == "PULA") {
     resp.clear();
     return;
@@ -88,7 +88,7 @@ void ViaIntradayW::Fechou(const std::string& recebido) {
   }
   resp = r.forma == RespostaIntra::Forma::Registros ? r.texto : std::string();
   const DataHora d = relogio_.Agora();
-  HoraIntraday() = (d.ano * 10000.0 + d.mes * 100 + d.dia) * 1e6 + std::nearbyint(relogio_.SegundosDesdeMeiaNoite());
+  horaResposta_ = (d.ano * 10000.0 + d.mes * 100 + d.dia) * 1e6 + std::nearbyint(relogio_.SegundosDesdeMeiaNoite());
   if (lampada_) lampada_->Verde();
 }
 

@@ -3,8 +3,8 @@
 // communications window, and the bar builder the live update hands its
 // replies to. One exchange at a time: a new request ends the one before.
 // The reply is read when the server closes: a redirect is followed (at most
-// kMaximoRedirecionamentos hops), records go to RespIntraday for the live
-// update's next tick, and HoraIntraday notes the moment. A failure is
+// kMaximoRedirecionamentos hops), records go to the reply slot for the live
+// update's next tick, and HoraResposta() notes the moment. A failure is
 // logged under ApoioZQ-0\Erro\Erro-Intra-<n> and turns the lamp red; the
 // live update's own pace (a new request after 60 s) brings the retry.
 #include <string>
@@ -25,10 +25,19 @@ class ViaIntradayW : public ViaIntraday, private ClienteHttpBruto::Ouvinte {
   bool MontaBarrasIntra(const Pedido& pedido, std::string& texto) override;
   void FazWIntra(const std::string& url, const std::string& simbolo) override;
   // Closes the socket: the exchange under way is abandoned, and nothing of
-  // it reaches RespIntraday.
+  // it reaches the reply slot.
   void FechaWIntra() { intra_.Fecha(); }
+  // The history download's request goes first: the live update's next tick
+  // asks synchronously, and the exchange under way is abandoned.
+  void Larga() {
+    Resposta() = "PULA";
+    FechaWIntra();
+  }
 
   TabelaHostsIntra& Hosts() { return hosts_; }
+  // The arrival stamp of the last reply taken (yyyymmdd * 10^6 + seconds
+  // since midnight); 0 before the first.
+  double HoraResposta() const { return horaResposta_; }
   bool Aberto() const { return intra_.Aberto(); }
 
   static constexpr int kMaximoRedirecionamentos = 5;
@@ -44,6 +53,7 @@ class ViaIntradayW : public ViaIntraday, private ClienteHttpBruto::Ouvinte {
   TabelaHostsIntra hosts_;
   std::string simbolo_;
   int saltos_ = 0;
+  double horaResposta_ = 0;
 };
 
 }  // namespace qv

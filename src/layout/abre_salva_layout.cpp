@@ -59,10 +59,7 @@ std::string NomeSugerido(const EstadoJanelaGrafico& e) {
 
 // The pieces the live-quote token takes, cut again from the layout text just
 // saved or opened; the token starts again from the first piece.
-void RenovaPedacos(std::string_view texto) {
-  PedacosLayout() = PedacosDoLayout(texto);
-  IndiceToken() = 1;
-}
+void RenovaPedacos(TokenIntraday& token, std::string_view texto) { token.RenovaPedacos(PedacosDoLayout(texto)); }
 
 // While a layout opens, none of the window's periodic handlers runs, also
 // while the open dialog or a question of the opening waits.
@@ -118,7 +115,7 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
     recusa = lido.recusa;
     return false;
   }
-  RenovaPedacos(texto);
+  RenovaPedacos(servicos_.Servico<TokenIntraday>(), texto);
   guardados_[j.Numero()] = *lido.conteudo;
   // No opened layout leaves the chart's signals linked to the rental
   // service (the user links them again in the strategy window); ended with
@@ -144,7 +141,7 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
   const int n = j.Numero();
   const std::string texto = TextoDaJanela(j);
   if (Index == 2) {
-    RenovaPedacos(texto);
+    RenovaPedacos(servicos_.Servico<TokenIntraday>(), texto);
     GravaConfig(kAplicacao, kSecaoTempLayout, std::to_string(n), texto);
     return;
   }
@@ -154,13 +151,14 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
     const std::string pacote = CaminhoPrograma("MLP_" + std::to_string(n) + ".zbl");
     std::error_code semArquivo;
     std::filesystem::remove(pacote, semArquivo);
-    if (GravaTexto(pacote, texto)) RenovaPedacos(texto);
+    if (GravaTexto(pacote, texto)) RenovaPedacos(servicos_.Servico<TokenIntraday>(), texto);
     return;
   }
   // While an analysis is being uploaded the layout goes with it, unasked.
   if (j.MarcaMenu(kArquivo, kEnvioAnalise)) {
     const std::string& simbolo = j.Estado().tagTicker;
-    if (NomeDeArquivoSeguro(simbolo) && GravaTexto(CaminhoPrograma(simbolo + ".zbl"), texto)) RenovaPedacos(texto);
+    if (NomeDeArquivoSeguro(simbolo) && GravaTexto(CaminhoPrograma(simbolo + ".zbl"), texto))
+      RenovaPedacos(servicos_.Servico<TokenIntraday>(), texto);
     return;
   }
   const std::string atual = CaminhoAtual(j);
@@ -178,7 +176,7 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
                        IconeMsg::Critico);
     return;
   }
-  RenovaPedacos(texto);
+  RenovaPedacos(servicos_.Servico<TokenIntraday>(), texto);
   j.DefineTagMenu(kArquivo, kEnvioAnalise, caminho);
   if (caminho != Exemplo()) GravaConfig(kAplicacao, kSecaoUltLayout, ChaveUltLayout(n), caminho);
   dialogos_.Mensagem("Layout salvo com sucesso em:\r\n\r\n" + caminho, "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);

@@ -1,5 +1,6 @@
 #include "layout/liga_layout.h"
 
+#include "chart/carga/atualiza_cotacao.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/servico_layout.h"
 #include "layout/aluguel_layout.h"
@@ -13,6 +14,7 @@ void LigaLayout(Registro& r) {
   r.Requer<AvisoAbrindo>("layout");
   r.Requer<ServicoMenusEstPers>("layout");
   r.Requer<AluguelDoLayout>("layout");
+  r.Requer<TokenIntraday>("layout");
 }
 
 }  // namespace qv

@@ -3,7 +3,11 @@
 #include "app/controle_inet.h"
 #include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/servicos_janela.h"
+#include "data/con_db.h"
 #include "data/pega_url.h"
+#include "platform/dialogos.h"
+#include "platform/registro.h"
+#include "platform/relogio.h"
 #include "market/frm_bs.h"
 
 namespace qv {
@@ -11,15 +15,15 @@ namespace qv {
 void AbreCalculadoraDaJanela1() {
   ComandosGrafico* j = JanGraf(1);
   if (!j) return;
-  const ServicosJanelaGrafico& s = j->Servicos();
-  ContextoBS c{s.relogio, s.banco, s.dialogos, {}, {}};
-  c.pagina = [&inet = s.extensoes.Servico<ControleInet>()](const std::string& url) -> std::optional<std::string> {
+  const Registro& s = j->Servicos();
+  ContextoBS c{s.Servico<Relogio>(), s.Servico<ProgramaDoBanco>(), s.Servico<Dialogos>(), {}, {}};
+  c.pagina = [&inet = s.Servico<ControleInet>()](const std::string& url) -> std::optional<std::string> {
     PreparaProxyInet(inet);
     std::string r = inet.OpenURL(url);
     if (!inet.UltimaOk()) return std::nullopt;
     return r;
   };
-  c.cotacao = [busca = s.Busca()](const std::string& url) { return PegaURL(busca, url, "1", true); };
+  c.cotacao = [busca = ServicosBusca::Do(s)](const std::string& url) { return PegaURL(busca, url, "1", true); };
   AbreBlackScholes(std::move(c), j->JanelaQt());
 }
 

@@ -81,8 +81,7 @@ Trazido BuscaExterna(AmbienteConsulta& a, const std::string& simbolo, TipoHistor
 
 // The live update's intraday exchange gives way to the run's request.
 void LargaIntraday(AmbienteConsulta& a) {
-  RespIntraday() = "PULA";
-  if (a.fechaIntraday) a.fechaIntraday();
+  if (a.largaIntraday) a.largaIntraday();
 }
 
 // tblPapel's row of the symbol on an open database.
@@ -200,7 +199,6 @@ RespostaDownload ExecutaConsulta(AmbienteConsulta& a, const std::string& pedido)
                               "&P=" + std::to_string(pers) + "&M=" + Cod(a.minutos);
       LargaIntraday(a);
       const auto r = a.busca(url);
-      PapelExterno() = false;
       if (a.cancelado()) return RespostaDownload::Falhou;
       if (r) {
         const std::string texto(AparaTodosBrancos(*r));
@@ -263,7 +261,6 @@ RespostaDownload ExecutaConsulta(AmbienteConsulta& a, const std::string& pedido)
   std::filesystem::create_directories(CaminhoPrograma("dados"), ec);
   if (!texto) {
     const auto r = a.busca(url);
-    PapelExterno() = false;
     if (a.cancelado() || !r) return RespostaDownload::Falhou;
     const std::string resposta(AparaTodosBrancos(*r));
     Trazido t = p.simbolo == "BTCUSD@@" || RespostaSemAtivo(resposta, p.simbolo) ? BuscaExterna(a, p.simbolo, tipo, "0")

@@ -44,9 +44,10 @@ struct AmbienteConsulta {
   // The outside price service's terms were refused: its foreign-index
   // timer goes off and the terms timer on (the hidden window's).
   std::function<void()> termosRecusados;
-  // Closes the hidden window's intraday socket, abandoning the live
-  // update's request under way.
-  std::function<void()> fechaIntraday;
+  // The live update's intraday exchange gives way to the run's request:
+  // its next tick asks synchronously, and the request under way (the
+  // hidden window's socket) is abandoned.
+  std::function<void()> largaIntraday;
 };
 
 struct PedidoHistorico {

@@ -90,7 +90,7 @@ frmAnalise::~frmAnalise() {
 
 void frmAnalise::Carrega() {
   DefineMarcado("mnuArquivo", 15, true);
-  lblHora->setText(Q(DataHoraTexto(janela1_.Servicos().relogio.Agora())));
+  lblHora->setText(Q(DataHoraTexto(janela1_.Servicos().Servico<Relogio>().Agora())));
   // The symbol the chart shows, the one its layout is saved under.
   simbolo_ = janela1_.SimboloCarregado();
   lblAtivo->setText(Q(simbolo_));
@@ -171,7 +171,7 @@ void frmAnalise::Mostra() {
   if (!janela1) return;
   aberta = true;
   {
-    frmAnalise janela(*janela1, janela1->Servicos().dialogos);
+    frmAnalise janela(*janela1, janela1->Servicos().Servico<Dialogos>());
     janela.exec();
   }
   aberta = false;

@@ -96,7 +96,7 @@ void frmAtivos::Carrega() {
   std::vector<std::string> descricoes;
   {
     Ampulheta ampulheta;
-    if (j && ConDB(j->Servicos().banco, "")) {
+    if (j && ConDB(j->Servicos().Servico<ProgramaDoBanco>(), "")) {
       ConexaoDB().ParaCadaLinhaTexto("SELECT Descricao FROM tblPapel WHERE Papel <> ''", {},
                                      [&](std::span<const std::string_view> c) {
                                        descricoes.emplace_back(c[0]);
@@ -134,7 +134,7 @@ void frmAtivos::ExecutaBusca() {
     Ampulheta ampulheta;
     std::string membros;
     if (!FiltroTipo.empty() && FiltroTipo[0] == '8') membros = ValorIndices(FiltroTipo.substr(1));
-    if (ConDB(j->Servicos().banco, ""))
+    if (ConDB(j->Servicos().Servico<ProgramaDoBanco>(), ""))
       ok = BuscaAtivos(ConexaoDB(), txtPapel_->text().toStdString(), txtDesc_->text().toStdString(), FiltroTipo,
                        membros, achados);
     else
@@ -147,7 +147,7 @@ void frmAtivos::ExecutaBusca() {
     const QColor cor = n++ % 2 == 0 ? QColor(0, 0, 255) : QColor(Qt::black);
     for (int c = 0; c < 3; ++c) item->setForeground(c, cor);
   }
-  if (!ok) TrataErro(j->Servicos().dialogos, "frmAtivos", 462, "3001", ConexaoDB().UltimoErro());
+  if (!ok) TrataErro(j->Servicos().Servico<Dialogos>(), "frmAtivos", 462, "3001", ConexaoDB().UltimoErro());
 }
 
 void frmAtivos::lvwAtivos_DblClick() {

@@ -147,13 +147,14 @@ void frmBook1::cmdExcel_Click() {
   ComandosGrafico* j = JanGraf(1);
   if (!j) return;
   const std::string simbolo = SimboloSeguido();
-  const std::string arquivo = j->Servicos().dialogos.SalvaArquivo(
-      "Salvar", "Planilha do Excel (*.xls)|*.xls", CaminhoPrograma("Arquivos/Planilhas"), "Livro de Ofertas - " + simbolo);
+  const std::string arquivo = j->Servicos().Servico<Dialogos>().SalvaArquivo(
+      "Salvar", "Planilha do Excel (*.xls)|*.xls", CaminhoPrograma("Arquivos/Planilhas"),
+      "Livro de Ofertas - " + simbolo);
   if (arquivo.empty()) return;
   QApplication::setOverrideCursor(Qt::BusyCursor);
   const Sessao& s = SessaoAtual();
-  const std::string pagina =
-      PegaURL(j->Servicos().Busca(), UrlLivro(s.SiteServico, simbolo, CodigoLivro(SegundosDoDia(), s.TokenSessao)));
+  const std::string pagina = PegaURL(ServicosBusca::Do(j->Servicos()),
+                                     UrlLivro(s.SiteServico, simbolo, CodigoLivro(SegundosDoDia(), s.TokenSessao)));
   // The export stops at a failed fetch or write, without a message.
   const bool ok = !pagina.empty() && GravaTexto(arquivo, PaginaLivroExportada(pagina, true));
   QApplication::restoreOverrideCursor();

@@ -98,7 +98,7 @@ RespostaDownload DownloadDoServico::BaixaHistorico(const std::string& pedido) {
   a.termosRecusados = [this] {
     w().PedeTermo(extensoes_.Extensao<OfertaTermoInternacional>(kTermoInternacional));
   };
-  a.fechaIntraday = [] { w().Intraday().FechaWIntra(); };
+  a.largaIntraday = [] { w().Intraday().Larga(); };
   const RespostaDownload r = ExecutaConsulta(a, pedido);
   const bool mostrada = janela.isVisible();
   janela.close();

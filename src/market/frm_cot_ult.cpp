@@ -136,7 +136,7 @@ void frmCotUlt::Timer1_Timer() {
   std::vector<std::string> descricoes;
   {
     AmpulhetaCotacoes ampulheta;
-    if (ConDB(j->Servicos().banco, "")) {
+    if (ConDB(j->Servicos().Servico<ProgramaDoBanco>(), "")) {
       const bool ok = ConexaoDB().ParaCadaLinhaTexto(
           "SELECT Descricao FROM tblPapel ORDER BY Papel", {}, [&](std::span<const std::string_view> c) {
             descricoes.emplace_back(c[0]);
@@ -144,7 +144,7 @@ void frmCotUlt::Timer1_Timer() {
           });
       if (!ok) {
         descricoes.clear();
-        TrataErro(j->Servicos().dialogos, "frmCotUlt", 45, "3021", ConexaoDB().UltimoErro());
+        TrataErro(j->Servicos().Servico<Dialogos>(), "frmCotUlt", 45, "3021", ConexaoDB().UltimoErro());
       }
     }
     FechaDB();
@@ -186,7 +186,7 @@ void frmCotUlt::CarregaUltimas() {
   std::string resposta;
   {
     AmpulhetaCotacoes ampulheta;
-    resposta = PegaURL(j->Servicos().Busca(), url, "1", false);
+    resposta = PegaURL(ServicosBusca::Do(j->Servicos()), url, "1", false);
   }
   RespostaUltimas r = LeRespostaUltimas(resposta);
   if (r.tipo == RespostaUltimas::Tipo::Registros) {
@@ -194,7 +194,7 @@ void frmCotUlt::CarregaUltimas() {
     linhas_ = std::move(r.linhas);
     OrdenaUltimas(linhas_, colunaOrdem_, descendente_);
     if (r.erro)
-      TrataErro(j->Servicos().dialogos, "frmCotUlt", 46, "13", "A resposta do servidor não pôde ser lida.");
+      TrataErro(j->Servicos().Servico<Dialogos>(), "frmCotUlt", 46, "13", "A resposta do servidor não pôde ser lida.");
     vsCU_->setRange(0, std::max(0, TotalLinhas() - linhasVisiveis_));
     DesenhaTabela();
     carregando_ = false;
@@ -213,7 +213,7 @@ void frmCotUlt::CarregaUltimas() {
   } else {
     std::string texto = "Não há cotações disponíveis na data escolhida.";
     if (segue) texto += "\r\n\r\nCarregando dados de " + DataCurta(nova) + ".";
-    j->Servicos().dialogos.Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    j->Servicos().Servico<Dialogos>().Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
   }
   carregando_ = false;
   if (segue) {
@@ -294,7 +294,7 @@ void frmCotUlt::picCU_MouseUp(double x, double y) {
 void frmCotUlt::cmdExcel_Click() {
   ComandosGrafico* j = JanGraf(1);
   if (!j) return;
-  Dialogos& caixas = j->Servicos().dialogos;
+  Dialogos& caixas = j->Servicos().Servico<Dialogos>();
   const std::string titulo = windowTitle().toStdString();
   std::string arquivo = caixas.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",
                                             CaminhoPrograma("Arquivos/Planilhas"), titulo);

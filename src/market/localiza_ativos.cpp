@@ -58,6 +58,13 @@ bool Consulta(BancoDados& banco, const std::string& sql, const Parametros& param
 
 }  // namespace
 
+// GCC 12 takes the std::string alternative of a query parameter built in
+// place for a read of an uninitialised one, depending on what the compiler
+// inlined beside it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 bool BuscaAtivos(BancoDados& banco, const std::string& codigo, const std::string& descricao,
                  const std::string& filtroTipo, std::string_view membros, std::vector<AtivoEncontrado>& achados) {
   const std::string base = "SELECT Papel, Descricao, Cotacao FROM tblPapel WHERE ";
@@ -99,5 +106,8 @@ bool BuscaAtivos(BancoDados& banco, const std::string& codigo, const std::string
   }
   return Consulta(banco, sql, params, achados);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace qv

@@ -30,7 +30,7 @@ class NoticiasDoPrograma : public FonteNoticias {
     colunas.fill("A");
     const char* nomes[] = {"Data", "Hora", "Tipo", "Editorial", "Titulo"};
     std::copy(std::begin(nomes), std::end(nomes), colunas.begin());
-    BuscaNoticias(j->Servicos().Busca(), fontes, linhas, data, filtro, colunas);
+    BuscaNoticias(ServicosBusca::Do(j->Servicos()), fontes, linhas, data, filtro, colunas);
     if (TextoNoticias().empty()) return std::nullopt;
     // The window reads the records in the service's own code page.
     return TextoParaAnsi(TextoNoticias());
@@ -40,10 +40,12 @@ class NoticiasDoPrograma : public FonteNoticias {
     ComandosGrafico* j = JanGraf(1);
     if (!j) return;
     const std::string arquivo = CaminhoPrograma("not.html");
-    const std::string pagina = PegaURL(j->Servicos().Busca(), UrlItemNoticia(SessaoAtual().SiteServico, item));
+    const std::string pagina =
+        PegaURL(ServicosBusca::Do(j->Servicos()), UrlItemNoticia(SessaoAtual().SiteServico, item));
     // Fetch and write are one step: a failed fetch leaves the last item.
     if (!pagina.empty()) GravaTexto(arquivo, PaginaNoticia(item.titulo, pagina));
-    AbreNavegador(j->Servicos().navegador, item.titulo + " - " + item.dia + " - " + item.hora, arquivo);
+    AbreNavegador(j->Servicos().Servico<NavegadorInterno>(), item.titulo + " - " + item.dia + " - " + item.hora,
+                  arquivo);
   }
 
   void TocaSom(const std::string& arquivo) override {
@@ -53,7 +55,7 @@ class NoticiasDoPrograma : public FonteNoticias {
 
   std::string EscolheSom(const std::string& pasta) override {
     ComandosGrafico* j = JanGraf(1);
-    return j ? j->Servicos().dialogos.AbreArquivo("Abrir", "Arquivos de Som (*.wav)|*.wav", pasta) : std::string();
+    return j ? j->Servicos().Servico<Dialogos>().AbreArquivo("Abrir", "Arquivos de Som (*.wav)|*.wav", pasta) : std::string();
   }
 };
 

@@ -57,7 +57,7 @@ void gravar_Click(const Registro& servicos) {
 
 void TimerAnal_Timer(const Registro& servicos) {
   AnaliseNoturna& a = AnaliseNoturnaDoProcesso();
-  const DataHora dh = JanGraf(1)->Servicos().relogio.Agora();
+  const DataHora dh = JanGraf(1)->Servicos().Servico<Relogio>().Agora();
   const std::string concluida = LeConfig("Analises", "OK", "Data");
   if (TickAnalise(dh, a.DataAnal, concluida, AbreIbov) != PassoAnalise::IniciaCiclo) return;
   a.TimerAnal->stop();

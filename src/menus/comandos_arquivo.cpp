@@ -60,7 +60,7 @@ std::string SalvarConfigJan(int Index) {
   GravaConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas, anterior);
   const std::string arquivo = CaixasDosMenus().SalvaArquivo(
       "Salvar Config de Janelas", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos"),
-      NomeArquivoJanelas(JanGraf(1)->Servicos().relogio));
+      NomeArquivoJanelas(JanGraf(1)->Servicos().Servico<Relogio>()));
   if (arquivo.empty()) return texto;
   GravaArquivoTexto(texto, arquivo);
   Informa("Arquivo salvo com sucesso.", "Sucesso");
@@ -78,7 +78,7 @@ void mnuArquivo_Click(int Index) {
   // them over.
   ComandosGrafico* janela1 = JanGraf(1);
   if (c == kLegendaConectar || c == kLegendaDesconectar) {
-    mnuConectar_Click(JanGraf(1)->Servicos().extensoes.Servico<ProcessoConexao>());
+    mnuConectar_Click(JanGraf(1)->Servicos().Servico<ProcessoConexao>());
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {
     AbreZQBook(CaixasDosMenus(), InetDosMenus());
   } else if (c == "Atualizar &Dados") {
@@ -96,7 +96,7 @@ void mnuArquivo_Click(int Index) {
     // Opened by the user: the start opens it again until the user closes it.
     GravaConfig(kAplicacao, kSecaoPref, "mnuIBOV", "");
     JanGraf(1);
-    if (!janela1 || !ExecutaComando(janela1->Servicos().extensoes, kComandoAbreIndice)) return RecursoIndisponivel();
+    if (!janela1 || !ExecutaComando(janela1->Servicos(), kComandoAbreIndice)) return RecursoIndisponivel();
     DefineMarcado("mnuArquivo", 19, true);
   } else if (c == "A&gências de Notícias") {
     JanGraf(1)->mnuNoticias_Click();
@@ -118,9 +118,9 @@ void mnuArquivo_Click(int Index) {
     JanGraf(1)->mnuAbrirSalvar_Click(1);
   } else if (c == "Últimas &Cotações de Fechamento") {
     JanGraf(1)->JanelaQt()->show();
-    ExecutaRegistrado(JanGraf(1)->Servicos().extensoes, kComandoUltimasCotacoes);
+    ExecutaRegistrado(JanGraf(1)->Servicos(), kComandoUltimasCotacoes);
   } else if (c == "Agências de Notícias - B&usca por notícias") {
-    ExecutaRegistrado(JanGraf(1)->Servicos().extensoes, kComandoJanelaNoticias);
+    ExecutaRegistrado(JanGraf(1)->Servicos(), kComandoJanelaNoticias);
   } else if (c == "Enviar Análise Gráfica") {
     // Only a session with the publishing right offers it.
     if (SessaoAtual().Log_AnaliseGraf != "True") return;

@@ -30,7 +30,7 @@ void ConstroiSobPedido() {
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   DefineLegenda("mnuEstPers", 2, "-");
   ComandosGrafico* janela1 = JanGraf(1);
-  const std::string indice = MontaMenuEstPers(janela1->Servicos().relogio);
+  const std::string indice = MontaMenuEstPers(janela1->Servicos().Servico<Relogio>());
   janela1->GuardaIndiceEstudos(indice);
   // The items this session keeps hidden once the menus are built.
   DefineVisivel("mnuEstudos", 5, false);
@@ -48,7 +48,7 @@ void mnuEstPers_Click(int Index) {
     {
       // A study saved or imported in the editor shows in these menus at once.
       static MenusEstPersDoPrograma menus;
-      MostraFrmEstPers(&Menus(), menus, CaixasDosMenus(), JanGraf(1)->Servicos().Busca());
+      MostraFrmEstPers(&Menus(), menus, CaixasDosMenus(), ServicosBusca::Do(JanGraf(1)->Servicos()));
       break;
     }
     case 1:

@@ -154,25 +154,25 @@ bool GravaPdf(const std::string& destino, const std::string& titulo, const QImag
   return !bytes.isEmpty() && GravaArquivoBytes(destino, std::string_view(bytes.constData(), bytes.size()));
 }
 
-enum class Resultado { Feito, Cancelado, Falhou };
+enum class ResultadoImpressao { Feito, Cancelado, Falhou };
 
-Resultado Imprime(ComandosGrafico& j, const QImage& imagem, std::string& pdf) {
+ResultadoImpressao Imprime(ComandosGrafico& j, const QImage& imagem, std::string& pdf) {
   const std::string titulo = TituloSemSufixo(TituloJanela(j));
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this machine: the print goes to a PDF file.
-    pdf = j.Servicos().dialogos.SalvaArquivo("Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf",
-                                             CaminhoPrograma("Arquivos"),
-                                             NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
-    if (pdf.empty()) return Resultado::Cancelado;
-    return GravaPdf(pdf, titulo, imagem) ? Resultado::Feito : Resultado::Falhou;
+    pdf = j.Servicos().Servico<Dialogos>().SalvaArquivo(
+        "Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf", CaminhoPrograma("Arquivos"),
+        NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
+    if (pdf.empty()) return ResultadoImpressao::Cancelado;
+    return GravaPdf(pdf, titulo, imagem) ? ResultadoImpressao::Feito : ResultadoImpressao::Falhou;
   }
   QPrinter impressora(QPrinter::HighResolution);
   impressora.setPageOrientation(QPageLayout::Landscape);
   impressora.setDocName(QString::fromStdString(titulo));
   QPrintDialog dialogo(&impressora, j.JanelaQt());
   dialogo.setWindowTitle("Imprimir");
-  if (dialogo.exec() != QDialog::Accepted) return Resultado::Cancelado;
-  return DesenhaPagina(impressora, imagem) ? Resultado::Feito : Resultado::Falhou;
+  if (dialogo.exec() != QDialog::Accepted) return ResultadoImpressao::Cancelado;
+  return DesenhaPagina(impressora, imagem) ? ResultadoImpressao::Feito : ResultadoImpressao::Falhou;
 }
 
 std::string AgoraComoTexto(const Relogio& relogio) {
@@ -202,17 +202,17 @@ Entrega EntregaImagem(ComandosGrafico& j, Captura& c, const QImage& imagem) {
   if (Marcado("mnuArquivo", kItemImprimir)) {
     std::string pdf;
     switch (Imprime(j, imagem, pdf)) {
-      case Resultado::Feito:
+      case ResultadoImpressao::Feito:
         return {pdf.empty() ? "Gráfico impresso com sucesso." : "Gráfico impresso com sucesso em:\r\n\r\n" + pdf,
                 "Sucesso"};
-      case Resultado::Cancelado: return {};
-      case Resultado::Falhou:
+      case ResultadoImpressao::Cancelado: return {};
+      case ResultadoImpressao::Falhou:
         return {"Não foi possível imprimir o gráfico.", "Erro", IconeMsg::Critico};
     }
     return {};
   }
   if (!c.rtf && Marcado("mnuExport", kItemWeb)) {
-    const std::string arquivo = ArquivoImagemWeb(PastaPrograma(), j.SimboloCarregado(), AgoraComoTexto(j.Servicos().relogio));
+    const std::string arquivo = ArquivoImagemWeb(PastaPrograma(), j.SimboloCarregado(), AgoraComoTexto(j.Servicos().Servico<Relogio>()));
     if (SalvaJPG(imagem, arquivo, 100) == 0) ExecutaShell(arquivo, "Open", "0", 1);
     return {};
   }
@@ -223,7 +223,7 @@ Entrega EntregaImagem(ComandosGrafico& j, Captura& c, const QImage& imagem) {
   }
   const std::string filtro = c.rtf ? "Documento do Word (*.rtf)|*.rtf"
                                    : "Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp";
-  const std::string arquivo = j.Servicos().dialogos.SalvaArquivo(
+  const std::string arquivo = j.Servicos().Servico<Dialogos>().SalvaArquivo(
       "Salvar Gráfico", filtro, CaminhoPrograma("Arquivos"), NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)));
   if (arquivo.empty()) return {};
   bool ok = false;
@@ -257,7 +257,7 @@ void ExecutaCaptura(ComandosGrafico& j) {
     entrega = {"Não foi possível concluir a exportação do gráfico.", "Erro", IconeMsg::Critico};
   }
   Restaura(*c);
-  if (!entrega.texto.empty()) InformaEm(j.Servicos().dialogos, entrega.texto, entrega.titulo, entrega.icone);
+  if (!entrega.texto.empty()) InformaEm(j.Servicos().Servico<Dialogos>(), entrega.texto, entrega.titulo, entrega.icone);
 }
 
 void mnuExportar_Click(ComandosGrafico& j) {
@@ -279,7 +279,7 @@ void mnuImprimir_Click(ComandosGrafico& j) {
 void mnuWord_Click(ComandosGrafico& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
-  InformaEm(j.Servicos().dialogos, "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.",
+  InformaEm(j.Servicos().Servico<Dialogos>(), "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.",
             "Informação");
   c.rtf = true;
   Prepara(c);
@@ -311,21 +311,21 @@ void mnuExport_Click(ComandosGrafico& j, int Index) {
 void mnuExportarXLS_Click(ComandosGrafico& j) {
   const SerieBarras& serie = j.Serie();
   if (serie.n() < 1) {
-    InformaEm(j.Servicos().dialogos, "Não há cotações carregadas para exportar.", "Exportar Cotações");
+    InformaEm(j.Servicos().Servico<Dialogos>(), "Não há cotações carregadas para exportar.", "Exportar Cotações");
     return;
   }
-  const std::optional<std::string> resposta = j.Servicos().dialogos.Entrada(
+  const std::optional<std::string> resposta = j.Servicos().Servico<Dialogos>().Entrada(
       "A partir de que data deseja exportar as cotações deste ativo?\r\n\r\nA data abaixo é a mais antiga disponível.",
       "Exportar Cotações", serie.Data(1));
   const std::optional<int32_t> inicio = resposta ? DiaInicialDigitado(*resposta) : std::nullopt;
   if (!inicio) {
-    InformaEm(j.Servicos().dialogos, "Valor inválido.\r\nApenas números inteiros devem ser utilizados.",
+    InformaEm(j.Servicos().Servico<Dialogos>(), "Valor inválido.\r\nApenas números inteiros devem ser utilizados.",
               "Valor inválido", IconeMsg::Critico);
     return;
   }
   const int barras = BarrasDesde(serie, *inicio);
   if (barras > kMaxBarrasPlanilha) {
-    InformaEm(j.Servicos().dialogos,
+    InformaEm(j.Servicos().Servico<Dialogos>(),
               "A partir desta data há " + std::to_string(barras) + " barras, e uma planilha comporta no máximo " +
                   std::to_string(kMaxBarrasPlanilha) + ".\r\nEscolha uma data mais recente.",
               "Exportar Cotações", IconeMsg::Exclamacao);
@@ -336,8 +336,8 @@ void mnuExportarXLS_Click(ComandosGrafico& j) {
   std::filesystem::create_directories(pasta, e);
   const ValoresGrafico& v = j.Valores();
   const std::string arquivo =
-      j.Servicos().dialogos.SalvaArquivo("Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
-                                         NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
+      j.Servicos().Servico<Dialogos>().SalvaArquivo("Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
+                                                    NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
   if (arquivo.empty()) return;
   const TituloCotacoes t{j.SimboloCarregado(), v.titulo, CodigoPeriodo(v.periodo, v.intervalo),
                          std::string(TextoPeriodo(v.periodo))};
@@ -347,7 +347,7 @@ void mnuExportarXLS_Click(ComandosGrafico& j) {
     erro = GravaFolhaCotacoes(MontaFolhaCotacoes(serie, t, *inicio), arquivo);
   }
   if (erro != 0) {
-    InformaEm(j.Servicos().dialogos, "Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações",
+    InformaEm(j.Servicos().Servico<Dialogos>(), "Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações",
               IconeMsg::Critico);
     return;
   }

@@ -1,6 +1,7 @@
 #include "menus/comandos_janela.h"
 
 #include "app/janelas_grafico.h"
+#include "common/monitores.h"
 #include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "menus/comandos_est_pers.h"
@@ -88,7 +89,7 @@ void RegistraComandosDaJanela(Registro& r) {
   RegistraComando(r, std::string(kComandoLigaTimerAbre), [](int) { LigaTimerAbre(); });
   RegistraComando(r, std::string(kComandoJanelaMercadoOnLine), [&r](int Index) { mnuRankClick(Index, r); });
   RegistraComando(r, std::string(kComandoDetectaMonitores),
-                  [](int) { DetectaMonitores(JanGraf(1)->Servicos().monitores); });
+                  [](int) { DetectaMonitores(JanGraf(1)->Servicos().Servico<SistemaMonitores>()); });
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "menus/comandos_manutencao.h"
 
 #include "app/backup_geral.h"
+#include "data/con_db.h"
 #include "app/controle_inet.h"
 #include "app/frm_meus_dados.h"
 #include "chart/janela/graficos_do_processo.h"
@@ -110,7 +111,7 @@ void mnuAbreSugest_Click() {
   DefineMarcado("mnuAbreSugest", kSemIndice, true);
   GravaConfig(kAplicacao, o.secao, o.chave, "");
   Grafico1DosServicos janela1;
-  MontaSugestoes(JanGraf(1)->Servicos().banco, janela1);
+  MontaSugestoes(JanGraf(1)->Servicos().Servico<ProgramaDoBanco>(), janela1);
   QApplication::restoreOverrideCursor();
   Informa("Sugestão de gráficos habilitada com sucesso.", "Sucesso");
 }
@@ -128,7 +129,7 @@ void mnuVincular_Click(int Index) {
     GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(0)", "");
     return;
   }
-  const int monitores = DetectaMonitores(JanGraf(1)->Servicos().monitores);
+  const int monitores = DetectaMonitores(JanGraf(1)->Servicos().Servico<SistemaMonitores>());
   if (monitores <= 1) {
     CaixasDosMenus().Mensagem("Este computador só possui 1 monitor. Esta função\r\nfica inativa nesta configuração.",
                               "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
@@ -173,13 +174,15 @@ void mnuMeusDados_Click() {
     return;
   }
   // Off-line it says so itself.
-  AbreMeusDados(&Menus(), CaixasDosMenus(), JanGraf(1)->Servicos().extensoes.Servico<ControleInet>());
+  AbreMeusDados(&Menus(), CaixasDosMenus(), JanGraf(1)->Servicos().Servico<ControleInet>());
 }
 
 void mnuManuOutros_Click(int Index) {
   switch (Index) {
     case 0: mnuProxyClick(); break;
-    case 1: DetectaMonitores(JanGraf(1)->Servicos().monitores); break;
+    case 1:
+      DetectaMonitores(JanGraf(1)->Servicos().Servico<SistemaMonitores>());
+      break;
     case 2: mnuAgente_Click(); break;
     case 4: {
       // The studies menu pops up at the mouse a moment after this menu has

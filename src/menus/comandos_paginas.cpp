@@ -6,6 +6,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "common/arquivo_texto.h"
 #include "common/envia_mensagem.h"
+#include "common/navegador.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/sha256.h"
@@ -40,7 +41,7 @@ std::string Maiusculas(std::string s) {
 // What the ticker box of chart window 1 shows, and the symbol loaded.
 std::string TextoTicker() { return JanGraf(1)->TextoTicker(); }
 // The program's browser, as chart window 1 was given it.
-NavegadorInterno& Navegador() { return JanGraf(1)->Servicos().navegador; }
+NavegadorInterno& Navegador() { return JanGraf(1)->Servicos().Servico<NavegadorInterno>(); }
 std::string TagTicker() { return JanGraf(1)->SimboloCarregado(); }
 
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
@@ -99,8 +100,9 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, const Registro& s
       // update.
       ComandosGrafico* janela1 = JanGraf(1);
       if (!janela1) return;
-      frmAtualizar atualizador(janela1->Servicos().atualizador, janela1->Servicos().dialogos, janela1->Servicos().Busca(),
-                               true, dono);
+      frmAtualizar atualizador(janela1->Servicos().Servico<ProgramaDoAtualizador>(),
+                               janela1->Servicos().Servico<Dialogos>(), ServicosBusca::Do(janela1->Servicos()), true,
+                               dono);
       atualizador.exec();
       return;
     }

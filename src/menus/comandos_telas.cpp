@@ -26,7 +26,7 @@ void Legenda(std::string_view nome, int indice, const std::string& legenda) {
 void MosaicoDoMenu(std::string_view nome, int Index, int disposicao, bool vertical) {
   ComandosGrafico* janela1 = JanGraf(1);
   if (LegendaCanonica(nome, Index) == kLegendaDetectar) {
-    const int monitores = DetectaMonitores(janela1->Servicos().monitores);
+    const int monitores = DetectaMonitores(janela1->Servicos().Servico<SistemaMonitores>());
     if (monitores >= 2) {
       CaixasDosMenus().Mensagem("Foram detectados " + std::to_string(monitores) +
                                     " monitores.\r\n\r\nClique novamente neste menu para\r\n"
@@ -35,7 +35,7 @@ void MosaicoDoMenu(std::string_view nome, int Index, int disposicao, bool vertic
       return;
     }
   } else {
-    DetectaMonitores(janela1->Servicos().monitores);
+    DetectaMonitores(janela1->Servicos().Servico<SistemaMonitores>());
   }
   janela1->mnuGraf_Click(disposicao, vertical, Index);
 }

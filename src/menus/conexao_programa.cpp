@@ -94,7 +94,7 @@ void ConexaoDoPrograma::Desconecta() {
   // A shown news bar is hidden through its own command, which stores it as
   // hidden.
   DefineTag("mnuArquivo", 0, "2");
-  if (j && Marcado("mnuArquivo", 24)) ExecutaComando(j->Servicos().extensoes, kComandoMostraNoticias);
+  if (j && Marcado("mnuArquivo", 24)) ExecutaComando(j->Servicos(), kComandoMostraNoticias);
   if (j) j->JanelaQt()->setProperty("shpON0", QStringLiteral("vermelho"));
   DefineLegenda("mnuArquivo", 0, kLegendaConectar);
   DefineVisivel("mnuManuOutros", 2, false);

@@ -101,7 +101,7 @@ const std::array<ComandoBotao, 60>& Comandos() {
       {"mmvol", true, "mnuMMVol", kSemIndice, {}},
       {"didiosc", true, "mnuOsc", 7, {}},
       // The header's social-network image.
-      {"tweet", false, "", 0, [](ComandosGrafico& j) { imgTweet_Click(j.Servicos().navegador); }},
+      {"tweet", false, "", 0, [](ComandosGrafico& j) { imgTweet_Click(j.Servicos().Servico<NavegadorInterno>()); }},
   }};
   return c;
 }

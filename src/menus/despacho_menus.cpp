@@ -116,13 +116,13 @@ void ClicaMenu(std::string_view nome, int Index) {
 Dialogos& CaixasDosMenus() {
   ComandosGrafico* janela1 = JanGraf(1);
   if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
-  return janela1->Servicos().dialogos;
+  return janela1->Servicos().Servico<Dialogos>();
 }
 
 ControleInet& InetDosMenus() {
   ComandosGrafico* janela1 = JanGraf(1);
   if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
-  return janela1->Servicos().extensoes.Servico<ControleInet>();
+  return janela1->Servicos().Servico<ControleInet>();
 }
 
 void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone) {

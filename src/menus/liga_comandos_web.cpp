@@ -7,6 +7,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
+#include "common/navegador.h"
 #include "common/sessao.h"
 #include "menus/comandos_web.h"
 #include "menus/despacho_menus.h"
@@ -98,7 +99,7 @@ void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janel
     case AcaoCarteira::VerificaOrdens: return AbreRoteador(CaixasDosMenus(), servicos.Servico<ControleInet>(), janela1);
     case AcaoCarteira::BlackScholes: return mnuBS_Click(servicos);
     case AcaoCarteira::CadastroOpcoes:
-      return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
+      return AbrePagina(JanGraf(1)->Servicos().Servico<NavegadorInterno>(), PaginaCadastroOpcoes(SitePrincipal()));
     case AcaoCarteira::Nenhuma: return;
   }
 }
@@ -113,7 +114,7 @@ void frmATShow(ComandosGrafico& j, const std::string& simbolo) {
   aviso->clear();
   texto->clear();
   q.titulo->setText(QString::fromStdString("Comentário de Análise Técnica de " + j.TextoTicker()));
-  ControleInet& inet = j.Servicos().extensoes.Servico<ControleInet>();
+  ControleInet& inet = j.Servicos().Servico<ControleInet>();
   PreparaProxyInet(inet);
   const ComentarioAnalise c =
       LeComentarioAnalise(inet.OpenURL(UrlComentarioAnalise(SitePrincipal(), simbolo, SessaoAtual().Log_CPF)));

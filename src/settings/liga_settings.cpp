@@ -53,8 +53,8 @@ void LigaSettings(Registro& r) {
   r.CriaExtensao<TelaFechamento, TelaFechamentoFZQ>(kTelaFechamento, 0);
   r.CriaExtensao<PollerDaJanela1, PollerClassicoDaJanela1>(kPollerClassico, 0, r.Servico<Relogio>());
   // The terms of foreign quotes, offered when a foreign history is refused.
-  r.CriaExtensao<OfertaTermoInternacional, OfertaTermoQt>(
-      kTermoInternacional, 0, r.Servico<Dialogos>(), ServicosBusca{r.Servico<ProgramaDaBusca>(), r.Servico<Relogio>()});
+  r.CriaExtensao<OfertaTermoInternacional, OfertaTermoQt>(kTermoInternacional, 0, r.Servico<Dialogos>(),
+                                                          ServicosBusca::Do(r));
 }
 
 }  // namespace qv

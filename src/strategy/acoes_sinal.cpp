@@ -246,7 +246,7 @@ void TransmiteSinalAluguel(const ContextoSinal& c, EstadoAluguel& aluguel, bool 
   pedido->guardas = c.guardas;
   pedido->aluguel = &aluguel;
   pedido->acoes = &acoes;
-  pedido->programa = &ProgramaDoSinalOuSimples(c.programa);
+  pedido->programa = c.programa;
   pedido->relogio = c.relogio;
   pedido->url = pedido->site1 + "/alugaupload/?T=" + CodificaURL(s.TokenSessao, true) +
                 "&A=" + MontaSinalAluguel(aluguel.AlugaCod, pedido->simbolo, lado, pedido->preco);
@@ -275,7 +275,7 @@ void AlarmeDoLado(const ContextoSinal& c, bool compra, int guarda, int barraOrde
   ValoresEstrategia& e = *c.estrategia;
   GuardasSinal& g = *c.guardas;
   ServicoAcoes& acoes = *c.acoes;
-  ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
+  ProgramaDoSinal& programa = *c.programa;
   (compra ? g.AlDispC : g.AlDispV) = guarda;
   programa.EnviaOrdemRobo(compra, barraOrdem);
   if (g.ordemRobo) g.ordemRobo(compra, barraOrdem);
@@ -297,7 +297,7 @@ void EmailDoLado(const ContextoSinal& c, bool compra) {
   int& disp = compra ? g.EmailDispC : g.EmailDispV;
   if (!marcado || disp >= n) return;
   ServicoAcoes& acoes = *c.acoes;
-  ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
+  ProgramaDoSinal& programa = *c.programa;
   const std::string descricao = programa.DescreveEstrategia(c.janela, false);
   const double flecha = FlechaDoContexto(c).RbtFlecha;
   EnviaEmailAlerta(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",

@@ -72,7 +72,7 @@ void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, 
   m.ordens = &OrdensRoboDaJanela(j.partes);
   m.guardas = j.guardas;
   m.acoes = &acoes;
-  m.programa = &ProgramaDoSinalOuSimples(j.programaSinal);
+  m.programa = j.programaSinal;
   m.relogio = j.relogio;
   m.desligaRobo = [jp = &j] { DefinicaoDe(*jp).RbtOK = false; };
   m.roboLigado = [jp = &j] { return DefinicaoDe(*jp).RbtOK; };

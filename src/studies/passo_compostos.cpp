@@ -107,13 +107,13 @@ class EstudoComposto : public EstudoNomeadoDoPainel {
 };
 
 // The futures study reads the process's signal feed, which the live-data
-// folder registers after this one: it is looked up when the pane paints.
+// folder registers after this one (the start-up check sees it there): it is
+// taken when the pane paints.
 class EstudoSinalContratos : public EstudoNomeadoDoPainel {
  public:
   explicit EstudoSinalContratos(Registro& r) : r_(r) {}
   void Pinta(ContextoPintura& c, double W, const std::string& legenda, int& slot) const override {
-    if (FonteSinaisProduto* f = r_.Procura<FonteSinaisProduto>()) PintaSinalContratos(c, W, legenda, slot, *f);
-    else PreambuloComposto(c, W, legenda, slot);
+    PintaSinalContratos(c, W, legenda, slot, r_.Servico<FonteSinaisProduto>());
   }
 
  private:

@@ -58,14 +58,13 @@ class AtualizaCotacaoTeste : public ::testing::Test {
     SessaoAtual().ModoInternet[0] = 2;
     SessaoAtual().SiteQM = srv_.Base() + "/cotacoes/qm.asp?P=[QM]";
     SessaoAtual().SiteServico = srv_.Base();
-    RespIntraday().clear();
+    intraday_.Resposta().clear();
     valores_.janela = 2;
     valores_.ticker = "PETR4";
     valores_.intervalo = "15";
     janela_.serie = &serie_;
     janela_.valores = &valores_;
     janela_.estado = &estado_;
-    janela_.intraday = &intraday_;
     janela_.programaSinal = &sinal_.programa;
     janela_.execucao = &execucao_;
     servicos_.f.AplicaZoomQM = [this] { ++zooms_; };
@@ -90,8 +89,9 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   EstadoAtualizacao estado_;
   teste::BancoMinimo banco_;
   teste::BuscaMinima busca_;
-  JanelaAtualizacao janela_{relogio_, banco_, busca_, acoes_};
+  TokenIntraday token_;
   ViaIntradayW intraday_{relogio_, nullptr};
+  JanelaAtualizacao janela_{relogio_, banco_, busca_, acoes_, token_, intraday_};
   EstadoAluguel aluguel_;
   ExecucaoDaEstrategia execucao_{aluguel_};
   teste::AtualizacaoFalsa servicos_;
@@ -309,18 +309,18 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
 
   auto r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Aguardando);
-  EXPECT_EQ(RespIntraday().rfind("AGUARDAR-", 0), 0u);
+  EXPECT_EQ(intraday_.Resposta().rfind("AGUARDAR-", 0), 0u);
   EXPECT_NE(r.pedido.find("&I=Intraday5&F="), std::string::npos);
   EXPECT_NE(r.pedido.find("&UC=201603151005"), std::string::npos);
   EXPECT_TRUE(estado_.TimerAT);
   // The live links' socket leaves the parsed reply for the next tick.
-  ASSERT_TRUE(teste::AguardaEventos([] { return RespIntraday().rfind("AGUARDAR", 0) != 0; }, 10000));
-  ASSERT_EQ(RespIntraday().rfind("@20160315-1005", 0), 0u) << RespIntraday();
+  ASSERT_TRUE(teste::AguardaEventos([this] { return intraday_.Resposta().rfind("AGUARDAR", 0) != 0; }, 10000));
+  ASSERT_EQ(intraday_.Resposta().rfind("@20160315-1005", 0), 0u) << intraday_.Resposta();
   EXPECT_FALSE(intraday_.Aberto());
 
   r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
-  EXPECT_TRUE(RespIntraday().empty());
+  EXPECT_TRUE(intraday_.Resposta().empty());
   ASSERT_EQ(serie_.n(), 3);
   EXPECT_DOUBLE_EQ(serie_.Fech(2), 20.3) << "10:05 and 10:07 make the 10:05 bar";
   EXPECT_DOUBLE_EQ(serie_.Max(2), 20.4);
@@ -345,7 +345,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayReplyStartingBeforeTheNewestBarDropsItAndAs
   valores_.intervalo = "5";
   serie_.Acrescenta(Intra(100000, 20));
   serie_.Acrescenta(Intra(100500, 20));
-  RespIntraday() = "PULA";
+  intraday_.Resposta() = "PULA";
   srv_.Responde("/cotacoes/qm.asp", Corpo("20160315-1000-2000-2020-1990-2010-100-2-200000@"
                                           "20160315-1005-2010-2040-2000-2030-50-1-100000"));
   const auto r = AtualizaCotacao(janela_, servicos_);

@@ -55,24 +55,6 @@ TEST(CarregaPapel, DiariaDoBancoDoPapel) {
   EXPECT_EQ(e.objetos.retas, (std::vector<std::string>{"_", ""}));
 }
 
-TEST(CarregaPapel, SoAtivoDoServicoDeForaMantemAMarcaExterna) {
-  struct {
-    const char* descricao;
-    bool externo;
-  } casos[] = {{"PETROBRAS PN", false}, {"Acme Corp. (NYSE)i", true}};
-  for (const auto& c : casos) {
-    AmbienteCarga amb;
-    amb.GravaDias("PETR4", GeraHistorico(11, 50));
-    amb.GravaPapel("PETR4", c.descricao);
-    auto e = AmbienteCarga::Janela("PETR4");
-    teste::CargaFalsa g = amb.Carga();
-    PapelExterno() = true;
-    ASSERT_EQ(CarregaPapel(e, g), FimCarga::Carregada) << e.avisoCarga;
-    EXPECT_EQ(PapelExterno(), c.externo) << c.descricao;
-  }
-  PapelExterno() = false;
-}
-
 struct CasoPeriodo {
   const char* nome;
   Periodo periodo;

@@ -61,9 +61,7 @@ class Coordenacao : public ::testing::Test {
   }
   void TearDown() override { SessaoAtual() = Sessao{}; }
 
-  CoordenacaoJanela* Cria(int n) {
-    return new CoordenacaoJanela(&janela, n, falsa, ServicosJanelaGrafico::Do(servicos));
-  }
+  CoordenacaoJanela* Cria(int n) { return new CoordenacaoJanela(&janela, n, falsa, servicos); }
 
   teste::PastaTemporaria pasta;
   teste::MargemGuardada margem;  // the second stage measures the monitors
@@ -110,7 +108,7 @@ TEST_F(Coordenacao, Janela1VoltaAoRetanguloGuardado) {
   QWidget outra;
   outra.setGeometry(area.left(), area.top(), 300, 200);
   outra.show();
-  auto* c2 = new CoordenacaoJanela(&outra, 1, falsa, ServicosJanelaGrafico::Do(servicos));
+  auto* c2 = new CoordenacaoJanela(&outra, 1, falsa, servicos);
   c2->SegundaEtapa();
   EXPECT_TRUE(area.contains(outra.frameGeometry().center()));
   EXPECT_GT(outra.frameGeometry().width(), 300);

@@ -50,6 +50,7 @@ struct Pintura {
   Pintura(const std::vector<std::array<double, 4>>& barras, int Co, int Cf, double minimo, double maximo) {
     j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     j.acoes = &acoes;
+    j.sessao = &SessaoAtual();
     int dia = 1, mes = 1;
     for (const auto& b : barras) {
       Barra barra;

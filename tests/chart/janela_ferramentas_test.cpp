@@ -154,7 +154,7 @@ QImage Figura(const QIcon& i) {
 // button the user can see.
 TEST_F(JanelaFerramentas, ButtonsShowTheirRowsPictures) {
   j_->CriaTabelaFerr();
-  ASSERT_TRUE(ConSup(j_->Servicos().banco));
+  ASSERT_TRUE(ConSup(j_->Servicos().Servico<ProgramaDoBanco>()));
   ASSERT_TRUE(ConexaoSup().Executa("Update tblTBR Set tImage=99 Where tKey='ticker'"));
   FechaSup();
   j_->CarregaFerr();
@@ -164,7 +164,7 @@ TEST_F(JanelaFerramentas, ButtonsShowTheirRowsPictures) {
   ASSERT_FALSE(semFigura.isNull());
   EXPECT_NE(semFigura.pixel(10, 10), 0u);
 
-  frmTBR janela(j_->Servicos().banco, j_.get(), dialogos_);
+  frmTBR janela(j_->Servicos().Servico<ProgramaDoBanco>(), j_.get(), dialogos_);
   EXPECT_EQ(Figura(janela.lstLinhas->item(0)->icon()), Figura(FiguraBotao(15)));
   EXPECT_TRUE(janela.lstLinhas->item(3)->icon().isNull());  // a separator
 }
@@ -183,7 +183,7 @@ std::vector<BotaoFerr> Tabela() {
 TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
   j_->CriaTabelaFerr();
   {
-    frmTBR janela(j_->Servicos().banco, j_.get(), dialogos_);
+    frmTBR janela(j_->Servicos().Servico<ProgramaDoBanco>(), j_.get(), dialogos_);
     ASSERT_EQ(janela.lstLinhas->count(), 73);
     EXPECT_EQ(janela.lstLinhas->item(3)->text(), "separador ---- separador ---- separador");
     janela.lstLinhas->item(0)->setCheckState(Qt::Unchecked);

@@ -297,10 +297,10 @@ TEST(JanelaGraficoSemCotacoes, PainelDePrecoOcupaAAreaDoGrafico) {
 TEST(ServicosDaJanela, UmServicoAusenteENomeadoAoCriarAJanela) {
   teste::ServicosMinimos servicos;
   servicos.Completo();
-  EXPECT_NO_THROW(ServicosJanelaGrafico::Do(servicos));
+  EXPECT_NO_THROW(ConfereServicosJanela(servicos));
   servicos.Retira<ServicoLayout>();
   try {
-    ServicosJanelaGrafico::Do(servicos);
+    ConfereServicosJanela(servicos);
     ADD_FAILURE() << "a window would be built without its layout service";
   } catch (const ServicoAusente& e) {
     EXPECT_EQ(e.faltam, std::vector<std::string>{"layout"});

@@ -40,6 +40,7 @@ QImage DesenhaLegendas() {
   };
   ServicoAcoes acoes;
   janela.acoes = &acoes;
+  janela.sessao = &SessaoAtual();
   ContextoPintura c(janela, canvas);
   c.enviaAcoes = false;  // no sound; the flags stay as stored
   config["AlarmePreco|PETR4-Disparo"] = "ON";

@@ -121,6 +121,7 @@ struct Janela {
   // The context takes the window's action service when it is built.
   JanelaPintura& ComAcoes() {
     janela.acoes = &acoes;
+    janela.sessao = &SessaoAtual();
     return janela;
   }
   static std::string Chave(std::string_view a, std::string_view s, std::string_view k) {
@@ -801,6 +802,7 @@ struct JanelaCompleta {
   JanelaCompleta() {
     janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     janela.acoes = &acoes;
+    janela.sessao = &SessaoAtual();
     estado.extensoes = &servicos.Extensoes();
     LigaPaineisAuxiliares(passos);
     janela.passos = PassosDasPartes(passos);

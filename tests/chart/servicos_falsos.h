@@ -2,6 +2,8 @@
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
 #include "app/controle_inet.h"
+#include "chart/carga/atualiza_cotacao.h"
+#include "chart/carga/marcas_carga.h"
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/ids_comandos_janela.h"
@@ -161,6 +163,18 @@ class AtualizadorMinimo : public ProgramaDoAtualizador {
   void EncerraPrograma() override {}
 };
 
+// A chart without the strategy folder: no signal is acted on.
+class ExecucaoMinima : public ExecucaoSinais {
+ public:
+  void NovaBarraIntraday(const ContextoSinal&) const override {}
+};
+
+// A chart without the portfolio: a daily load clears the marks.
+class MarcasMinimas : public MarcasCarteiraCarga {
+ public:
+  void Marca(SerieBarras& serie, const std::string&) const override { LimpaMarcas(serie); }
+};
+
 namespace detalhe {
 template <class I, class T, class... A>
 void RegistraSeFalta(Registro& r, A&&... argumentos) {
@@ -176,6 +190,9 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
   RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
   RegistraSeFalta<LinkPlanilhas, LinkPlanilhas>(r);
+  RegistraSeFalta<TokenIntraday, TokenIntraday>(r);
+  RegistraSeFalta<ExecucaoSinais, ExecucaoMinima>(r);
+  RegistraSeFalta<MarcasCarteiraCarga, MarcasMinimas>(r);
   RegistraSeFalta<ControleInet, ControleInet>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
   RegistraSeFalta<ItensMenu, ItensMinimos>(r);

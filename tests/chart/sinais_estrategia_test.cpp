@@ -64,7 +64,8 @@ struct Cenario {
   CanvasNulo nulo;
   ContextoPintura c;
 
-  explicit Cenario(Canvas* canvas = nullptr) : c((janela.acoes = &acoes, janela), canvas ? *canvas : nulo) {
+  explicit Cenario(Canvas* canvas = nullptr)
+      : c((janela.acoes = &acoes, janela.sessao = &SessaoAtual(), janela), canvas ? *canvas : nulo) {
     janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     janela.grafico.serie = SerieDiaria({10, 11, 12.345, 13, 14, 15, 16, 17, 18, 19});
     VisaoGrafico& v = janela.grafico.visao;

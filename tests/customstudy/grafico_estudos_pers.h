@@ -110,6 +110,7 @@ struct GraficoEstudosPers {
   GraficoEstudosPers(int barras, int visiveis) {
     j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     j.acoes = &acoes;
+    j.sessao = &SessaoAtual();
     extensoes.Registra<ProgramaDaBusca>(busca);
     LigaEstudosPersDoPainel(extensoes, estudosPers);
     LigaPaineisAuxiliares(extensoes);

@@ -65,6 +65,7 @@ struct Tela {
   QImage img{400, 260, QImage::Format_RGB32};
   Tela(bool log) {
     j.acoes = &acoes;
+    j.sessao = &SessaoAtual();
     j.grafico.valores.janela = 1;
     VisaoGrafico& v = j.grafico.visao;
     v.Co = 0;

@@ -22,6 +22,7 @@ struct Painel {
   CanvasGravador P;
   Painel() {
     j.acoes = &acoes;
+    j.sessao = &SessaoAtual();
     j.grafico.visao.Co = 30;
     j.grafico.visao.Dias = 100;
     P.DefineEscalaCantos(-1, 110, 116, -5);  // the pane's scale, as its study sets it

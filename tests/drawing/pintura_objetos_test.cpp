@@ -28,6 +28,7 @@ struct Painel {
   std::map<std::string, std::string> config;
   Painel(bool log = false) {
     j.acoes = &acoes;
+    j.sessao = &SessaoAtual();
     j.config.le = [this](std::string_view, std::string_view s, std::string_view k) {
       auto it = config.find(std::string(s) + "/" + std::string(k));
       return it == config.end() ? std::string() : it->second;

@@ -143,6 +143,7 @@ TEST(Marcador, DesenhaPelaTelaGravada) {
   ServicoAcoes acoes;
   JanelaPintura janela{teste::RelogioDaMaquina()};
   janela.acoes = &acoes;
+  janela.sessao = &SessaoAtual();
   SerieBarras& serie = janela.grafico.serie;
   const double barras[3][4] = {{21, 23, 20, 22}, {22, 25, 21, 23}, {24, 28, 22, 26}};  // open, high, low, close
   for (int i = 0; i < 3; ++i) {

@@ -34,17 +34,14 @@ class ViaIntradayWTeste : public ::testing::Test {
   void SetUp() override {
     SessaoAtual() = Sessao{};
     SessaoAtual().NumJanela = 2;
-    RespIntraday() = "AGUARDAR-20230102100000";
-    HoraIntraday() = 0;
+    via_.Resposta() = "AGUARDAR-20230102100000";
   }
-  void TearDown() override {
-    SessaoAtual() = Sessao{};
-    RespIntraday().clear();
-  }
+  void TearDown() override { SessaoAtual() = Sessao{}; }
   // Starts the download and waits for its end.
-  void Baixa(const std::string& caminho, const std::string& simbolo) {
-    via_.FazWIntra(srv_.Base() + caminho, simbolo);
-    ASSERT_TRUE(teste::AguardaEventos([&] { return !via_.Aberto(); }, 10000));
+  void Baixa(const std::string& caminho, const std::string& simbolo) { Baixa(caminho, simbolo, via_); }
+  void Baixa(const std::string& caminho, const std::string& simbolo, ViaIntradayW& via) {
+    via.FazWIntra(srv_.Base() + caminho, simbolo);
+    ASSERT_TRUE(teste::AguardaEventos([&] { return !via.Aberto(); }, 10000));
   }
 
   teste::PastaTemporaria pasta_;
@@ -75,14 +72,14 @@ TEST_F(ViaIntradayWTeste, RespostasDoSoqueteIntraday) {
   erro.status = 500;
   srv_.Responde("/e.asp", erro);
   Baixa("/e.asp?papel=PETR4", "PETR4");
-  EXPECT_EQ(RespIntraday(), "");
+  EXPECT_EQ(via_.Resposta(), "");
   for (const Caso& c : casos) {
     srv_.Responde("/i.asp", ViwCorpo(c.corpo));
-    RespIntraday() = c.antes;
-    HoraIntraday() = 0;
-    Baixa("/i.asp?papel=" + c.simbolo, c.simbolo);
-    EXPECT_EQ(RespIntraday(), c.resp) << c.nome;
-    EXPECT_EQ(HoraIntraday() == 20230102036000.0, c.marcaHora) << c.nome << " " << HoraIntraday();
+    ViaIntradayW via{relogio_, &lampada_};
+    via.Resposta() = c.antes;
+    Baixa("/i.asp?papel=" + c.simbolo, c.simbolo, via);
+    EXPECT_EQ(via.Resposta(), c.resp) << c.nome;
+    EXPECT_EQ(via.HoraResposta() == 20230102036000.0, c.marcaHora) << c.nome << " " << via.HoraResposta();
   }
 }
 
@@ -91,15 +88,15 @@ TEST_F(ViaIntradayWTeste, FechadoNoMeioNadaChegaAResposta) {
   RespostaRoteiro lenta = ViwCorpo("@20160315-1001-1-1-1-1-1-1-1");
   lenta.atrasoMs = 600;
   srv_.Responde("/i.asp", lenta);
-  RespIntraday() = "PULA";
+  via_.Resposta() = "PULA";
   via_.FazWIntra(srv_.Base() + "/i.asp?papel=PETR4", "PETR4");
   ASSERT_TRUE(teste::AguardaEventos([&] { return srv_.ContaRequisicoes("/i.asp") > 0; }, 5000));
   via_.FechaWIntra();
   EXPECT_FALSE(via_.Aberto());
   // Past the reply's time, nothing of it arrived.
   teste::AguardaEventos([] { return false; }, 1200);
-  EXPECT_EQ(RespIntraday(), "PULA");
-  EXPECT_EQ(HoraIntraday(), 0);
+  EXPECT_EQ(via_.Resposta(), "PULA");
+  EXPECT_EQ(via_.HoraResposta(), 0);
   EXPECT_EQ(lampada_.cor, "");
 }
 
@@ -107,16 +104,16 @@ TEST_F(ViaIntradayWTeste, RedirecionamentoSegueEUmLacoPara) {
   srv_.Responde("/cotacoes/qm.asp", ViwCorpo("ver intraday.asp em " + srv_.Base() + "/dados/intraday.asp?papel=petr4"));
   srv_.Responde("/dados/intraday.asp", ViwCorpo("@20160315-1001-1-1-1-1-1-1-1"));
   Baixa("/cotacoes/qm.asp?papel=PETR4", "PETR4");
-  EXPECT_EQ(RespIntraday(), "@20160315-1001-1-1-1-1-1-1-1");
+  EXPECT_EQ(via_.Resposta(), "@20160315-1001-1-1-1-1-1-1-1");
   EXPECT_EQ(via_.Hosts().simbolo, "petr4");
   EXPECT_EQ(via_.Hosts().prefixo[1], "127.0.0.1:");
 
-  RespIntraday() = "AGUARDAR-x";
+  via_.Resposta() = "AGUARDAR-x";
   srv_.Responde("/dados/intraday.asp", ViwCorpo(srv_.Base() + "/dados/intraday.asp?papel=petr4&de=novo"));
   srv_.LimpaRequisicoes();
   Baixa("/cotacoes/qm.asp?papel=PETR4", "PETR4");
   EXPECT_EQ(srv_.ContaRequisicoes("/dados/intraday.asp"), static_cast<size_t>(ViaIntradayW::kMaximoRedirecionamentos));
-  EXPECT_EQ(RespIntraday(), "AGUARDAR-x") << "the wait marker stays; the live update's minute rule takes over";
+  EXPECT_EQ(via_.Resposta(), "AGUARDAR-x") << "the wait marker stays; the live update's minute rule takes over";
 }
 
 TEST_F(ViaIntradayWTeste, FalhaRegistraNaJanelaEAcendeVermelho) {
@@ -127,7 +124,7 @@ TEST_F(ViaIntradayWTeste, FalhaRegistraNaJanelaEAcendeVermelho) {
   ASSERT_TRUE(teste::AguardaEventos([&] { return !via_.Aberto(); }, 10000));
   EXPECT_EQ(LeConfig("ApoioZQ-0", "Erro", "Erro-Intra-2").rfind("02/01/2023 10:00:00 ", 0), 0u);
   EXPECT_EQ(lampada_.cor, "vermelha");
-  EXPECT_EQ(RespIntraday(), "AGUARDAR-20230102100000") << "the wait marker is left alone";
+  EXPECT_EQ(via_.Resposta(), "AGUARDAR-20230102100000") << "the wait marker is left alone";
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ const Registro& SemAviso() {
     servicos.Registra<AvisoAbrindo>(aviso);
     servicos.Registra<ServicoMenusEstPers>(menus);
     servicos.Registra<AluguelDoLayout>(Aluguel());
+    servicos.Cria<TokenIntraday, TokenIntraday>();
   }
   return servicos;
 }
@@ -172,11 +173,11 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   const std::string caminho = pasta.PastaPrograma() + "/Arquivos/Layout/meu";
   roteiro.RespondeArquivo(caminho);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  IndiceToken() = 7;
+  SemAviso().Servico<TokenIntraday>().DefineProximo(7);
   servico.mnuAbrirSalvar_Click(origem, 1);
   ASSERT_FALSE(roteiro.HouveInesperado());
-  EXPECT_EQ(IndiceToken(), 1) << "the live-quote token starts again from the first piece";
-  EXPECT_FALSE(PedacosLayout().empty());
+  EXPECT_EQ(SemAviso().Servico<TokenIntraday>().Proximo(), 1) << "the live-quote token starts again from the first piece";
+  EXPECT_FALSE(SemAviso().Servico<TokenIntraday>().Pedacos().empty());
   EXPECT_EQ(roteiro.Mostrados()[0].nomeSugerido, "PETR4") << "the symbol, no title, no bars to date it";
   EXPECT_EQ(roteiro.Mostrados()[1].texto, "Layout salvo com sucesso em:\r\n\r\n" + caminho + ".zbl");
   EXPECT_EQ(roteiro.Mostrados()[1].titulo, "Sucesso");
@@ -189,10 +190,10 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   destino.e.tagTicker = destino.e.valores.ticker = "VALE3";
   destino.m.mnuMA[2] = true;
   roteiro.RespondeArquivo(caminho + ".zbl");
-  IndiceToken() = 7;
+  SemAviso().Servico<TokenIntraday>().DefineProximo(7);
   servico.mnuAbrirSalvar_Click(destino, 0);
   ASSERT_FALSE(roteiro.HouveInesperado());
-  EXPECT_EQ(IndiceToken(), 1);
+  EXPECT_EQ(SemAviso().Servico<TokenIntraday>().Proximo(), 1);
   EXPECT_EQ(destino.retomadasComCarga, std::vector<bool>{true}) << "the timers stood still during the opening";
   EXPECT_EQ(roteiro.Mostrados().size(), 3u) << "no message after a good open";
   EXPECT_EQ(destino.cargas, 1);
@@ -310,6 +311,7 @@ TEST(AbreSalvaLayout, EstudoTrazidoPeloLayoutEntraNosMenus) {
   Registro servicos;
   servicos.Registra<ServicoMenusEstPers>(menus);
   servicos.Registra<AluguelDoLayout>(Aluguel());
+  servicos.Cria<TokenIntraday, TokenIntraday>();
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   const std::string estudo = pasta.PastaPrograma() + "/Arquivos/Layout/Meu.esp";

@@ -220,34 +220,35 @@ struct Aguardado {
 };
 
 TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) {
-  const ServicosJanelaGrafico s = ServicosJanelaGrafico::Do(raiz_->Servicos());
+  const Registro& s = raiz_->Servicos();
   auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
-  FerramentasDoGrafico* ferramentas = s.extensoes.Procura<FerramentasDoGrafico>();
+  FerramentasDoGrafico* ferramentas = s.Procura<FerramentasDoGrafico>();
   // Every pane row of the table of studies has its pane study.
   const bool estudosDoPainel = [&] {
-    const auto lista = EstudosDoPainelDe(s.extensoes);
+    const auto lista = EstudosDoPainelDe(s);
     for (size_t r = 0; r < lista.size(); ++r)
       if (TabelaEstudos()[r].DoPainel() && !lista[r]) return false;
     return true;
   }();
   // A paint step the folder of its subsystem registers.
-  auto passo = [&](const char* id) { return s.extensoes.Extensao<ParteJanela>(id) != nullptr; };
+  auto passo = [&](const char* id) { return s.Extensao<ParteJanela>(id) != nullptr; };
   // The studies the pane and composite steps find by id.
-  auto nomeado = [&](std::string_view id) { return s.extensoes.Extensao<EstudoNomeadoDoPainel>(id) != nullptr; };
-  auto doPreco = [&](std::string_view id) { return s.extensoes.Extensao<EstudoDoPreco>(id) != nullptr; };
+  auto nomeado = [&](std::string_view id) { return s.Extensao<EstudoNomeadoDoPainel>(id) != nullptr; };
+  auto doPreco = [&](std::string_view id) { return s.Extensao<EstudoDoPreco>(id) != nullptr; };
   // A command the folder of its subsystem registers.
-  auto comando = [&](std::string_view id) { return ComandoDe(s.extensoes, id) != nullptr; };
+  auto comando = [&](std::string_view id) { return ComandoDe(s, id) != nullptr; };
   const Aguardado aguardados[] = {
-      {"gráfico comparativo (9)", e(&s.extensoes.Servico<ServicoEstudosJanela>(), (EstudosDaJanela*)nullptr),
+      {"gráfico comparativo (9)", e(&s.Servico<ServicoEstudosJanela>(), (EstudosDaJanela*)nullptr),
        "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(ferramentas, (DesenhosDaJanela*)nullptr),
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
       {"objetos desenhados (13)", e(ferramentas, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
-      {"estudos personalizados (16)", passo(kParteEstudosPers), "parte estudos_personalizados: CargaIniciada, Fechando"},
+      {"estudos personalizados (16)", passo(kParteEstudosPers),
+       "parte estudos_personalizados: CargaIniciada, Fechando"},
       {"menus (25)", comando(kComandoFiltraSugestoes), "the command filtraSugestoes"},
-      {"comandos do gráfico (26)", e(&s.extensoes.Servico<ServicoComandosJanela>(), (ComandosDaJanela*)nullptr),
+      {"comandos do gráfico (26)", e(&s.Servico<ServicoComandosJanela>(), (ComandosDaJanela*)nullptr),
        "visao.teclaFuncao"},
-      {"consulta (34)", e(&s.extensoes.Servico<ServicoConsultaJanela>(), (ConsultaDaJanela*)nullptr),
+      {"consulta (34)", e(&s.Servico<ServicoConsultaJanela>(), (ConsultaDaJanela*)nullptr),
        "temHistorico: the symbol's database"},
       {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
       {"estudos automáticos (11)", passo(kParteEstudosAuto),
@@ -259,8 +260,7 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
        "the composite studies' pane studies"},
       {"ordens (28)", passo("ordens_grafico"), "parte ordens_grafico (antes do título)"},
-      {"simulador (31)",
-       e(s.extensoes.Procura<SimuladorDosGraficos>(), (SimuladorDaJanela*)nullptr) && passo("simulador"),
+      {"simulador (31)", e(s.Procura<SimuladorDosGraficos>(), (SimuladorDaJanela*)nullptr) && passo("simulador"),
        "simuladorAberto, parte simulador: a lista de operações (antes do título)"},
   };
   for (const Aguardado& a : aguardados)
@@ -301,8 +301,7 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
   EXPECT_EQ(j->Pintura().sinaisGrafico->extensoes, &raiz_->Servicos())
       << "the pane studies are the program's";
-  EXPECT_EQ(&j->Servicos().extensoes, &raiz_->Servicos())
-      << "the window was built with the program's services";
+  EXPECT_EQ(&j->Servicos(), &raiz_->Servicos()) << "the window was built with the program's services";
   EXPECT_EQ(&j->Ferramentas(), &raiz_->Servicos().Servico<FerramentasDoGrafico>()) << "and the program's drawing tools";
   EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(raiz_->Servicos()))
       << "the window paints the registered pane studies";
@@ -828,7 +827,7 @@ TEST_F(RaizPrograma, ALayoutOpenedFromTheFileMenuRestoresTheContainersMarksAndTh
   EXPECT_TRUE(Marcado("mnuFundoPreto"));
   EXPECT_TRUE(j->findChild<QTimer*>("TimerTi")->isActive());
   EXPECT_EQ(apoio->isActive(), apoioAtivo);
-  EXPECT_EQ(IndiceToken(), 1);
+  EXPECT_EQ(raiz_->Servicos().Servico<TokenIntraday>().Proximo(), 1);
 }
 
 }  // namespace

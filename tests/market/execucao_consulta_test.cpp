@@ -68,7 +68,7 @@ class ExecucaoConsulta : public testing::Test {
     };
     a.cancelado = [this] { return cancela_; };
     a.termosRecusados = [this] { ++recusas_; };
-    a.fechaIntraday = [this] {
+    a.largaIntraday = [this] {
       ++fechamentos_;
       chamadasAoFechar_ = chamadas_;
     };
@@ -99,7 +99,7 @@ TEST_F(ExecucaoConsulta, TheLiveUpdatesIntradayExchangeGivesWayToTheRequest) {
   struct {
     const char* pedido;
     bool offline;
-    bool larga;  // "PULA" and the socket closed before the first request
+    bool larga;  // the live update's exchange let go before the first request
   } casos[] = {
       {"ZZZZ3-Diário@105\xC2\xA3" "15", false, true},
       {"ZZZZ3-Intraday@105\xC2\xA3" "15", false, true},
@@ -108,21 +108,14 @@ TEST_F(ExecucaoConsulta, TheLiveUpdatesIntradayExchangeGivesWayToTheRequest) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.pedido);
     SessaoAtual().ModoTeste = c.offline ? "Teste" : "";
-    RespIntraday() = "AGUARDAR-21/12/2026 09:59:00";
-    PapelExterno() = true;
     chamadas_ = fechamentos_ = 0;
     chamadasAoFechar_ = -1;
     Executa(c.pedido);
-    EXPECT_EQ(RespIntraday(), c.larga ? "PULA" : "AGUARDAR-21/12/2026 09:59:00");
     EXPECT_EQ(fechamentos_, c.larga ? 1 : 0);
     if (c.larga) {
       EXPECT_EQ(chamadasAoFechar_, 0);
     }
-    // The service's answer clears the outside-symbol flag.
-    EXPECT_EQ(PapelExterno(), !c.larga);
   }
-  RespIntraday().clear();
-  PapelExterno() = false;
 }
 
 TEST_F(ExecucaoConsulta, StoresADailyReplyWithItsEvents) {

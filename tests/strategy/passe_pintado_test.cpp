@@ -6,6 +6,7 @@
 #include "chart/janela/parte_janela.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudos_tendencia.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_gravador.h"
@@ -91,6 +92,7 @@ struct GraficoPintado {
   Registro estudos;
   teste::MarcacaoGravada gravada;
   DadosLegendasEstudos dados;
+  EstadoEstudosTendencia tendencia;
 
   explicit GraficoPintado(SerieBarras serie) {
     sinais.extensoes = &estudos;
@@ -103,6 +105,7 @@ struct GraficoPintado {
     t.j.passos = PassosDasPartes(estudos);
     t.j.partes.De<MarcacaoDaJanela>().marcacao = &gravada;
     t.j.legendasEstudos = &dados;
+    t.j.estudosTendencia = &tendencia;
     t.j.grafico.serie = std::move(serie);
     const int n = t.j.grafico.serie.n();
     t.Visao(n - 60, n);

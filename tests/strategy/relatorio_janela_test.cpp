@@ -39,7 +39,7 @@ struct RelJanCenario {
   MarcacaoDaEstrategia marcacao{aluguel};
   EstadoSinaisGrafico estado;
   CanvasNulo nulo;
-  ContextoPintura c{(janela.acoes = &acoes, janela), nulo};
+  ContextoPintura c{(janela.acoes = &acoes, janela.sessao = &SessaoAtual(), janela), nulo};
 
   RelJanCenario(int inicio, const std::string& titulo) {
     janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;

@@ -19,6 +19,7 @@
 #include "indicadores/osc_ifr.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/estudos_do_painel.h"
+#include "studies/fonte_sinais_produto.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
@@ -39,6 +40,14 @@ namespace {
 
 constexpr int kLarguraP = 480, kAlturaP = 320, kAlturaP2 = 140;
 
+// The live-data folder's signal feed before anything arrived.
+class SemSinaisProduto : public FonteSinaisProduto {
+ public:
+  SinaisProduto Le() const override { return {}; }
+  void LigaTabela() override {}
+  void AcertaFluxoAntigo() override {}
+};
+
 struct Janela {
   teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
@@ -46,6 +55,7 @@ struct Janela {
   // The program's pane studies and steps of the road (the composite
   // studies among them).
   Registro estudos;
+  SemSinaisProduto sinaisProduto;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
@@ -56,6 +66,7 @@ struct Janela {
     t.j.sinaisGrafico = &sinais;
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
+    estudos.Registra<FonteSinaisProduto>(sinaisProduto);
     t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);

@@ -34,6 +34,7 @@ struct PinturaAuto {
   PinturaAuto(const SerieBarras& s, int Co, int Cf) {
     j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     j.acoes = &acoes;
+    j.sessao = &SessaoAtual();
     j.grafico.serie = s;
     j.config.le = [this](std::string_view, std::string_view secao, std::string_view chave) {
       auto it = config.find(std::string(secao) + "|" + std::string(chave));

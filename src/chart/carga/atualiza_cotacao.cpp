@@ -381,7 +381,7 @@ struct Execucao {
     std::string url = Substitui(s.SiteQM, "[QM]", simbolo) + "&Tk=" + CodificaURL(s.TokenSessao, true) +
                       "&C=" + CodificaURL(s.Log_CPF, true) + "&I=" + std::string(TextoPeriodo(v.periodo)) +
                       v.intervalo;
-    if (comToken) url += "&F=" + MontaToken(v.janela);
+    if (comToken) url += "&F=" + j.token->Monta(v.janela);
     url += "&UC=" + chave;
     return url;
   }
@@ -396,7 +396,7 @@ struct Execucao {
 
   // Synchronous request for the newest bar; the answer.
   std::string PedeAgora() {
-    RespIntraday().clear();
+    j.intraday->Resposta().clear();
     e.horaPedidoIntra.clear();
     r.pedido = PedidoIntra(AmdhmDe(serie, serie.n()), false);
     if (!EsquemaDoServico(r.pedido)) return {};
@@ -412,7 +412,7 @@ struct Execucao {
     }
     std::string chave = AmdhmDe(serie, n);
     std::string texto;
-    std::string& slot = RespIntraday();
+    std::string& slot = j.intraday->Resposta();
     bool sincrono = false;
     if (slot == "PULA") {
       sincrono = true;
@@ -451,7 +451,7 @@ struct Execucao {
     char marca[32];
     std::snprintf(marca, sizeof marca, "AGUARDAR-%04d%02d%02d%02d%02d%02d", a.ano, a.mes, a.dia, a.hora, a.minuto,
                   a.segundo);
-    RespIntraday() = marca;
+    j.intraday->Resposta() = marca;
     const OpcoesCorteAfter corte = Corte();
     if (HojeAMD(relogio) > corte.dataCorteIntra && corte.semAfterB.empty() && Contem(v.titulo, "(LOTE PADRAO)") &&
         chave.substr(8) >= "1700") {
@@ -478,8 +478,8 @@ struct Execucao {
     }
     r.pedido = url;
     // The download runs on the live links' socket; its parsed reply is
-    // taken from RespIntraday at a later tick.
-    if (j.intraday && EsquemaDoServico(url)) j.intraday->FazWIntra(url, v.ticker);
+    // taken from its reply slot at a later tick.
+    if (EsquemaDoServico(url)) j.intraday->FazWIntra(url, v.ticker);
     Restaura();
     return Fim(FimAtualizaCotacao::Aguardando);
   }
@@ -503,10 +503,8 @@ struct Execucao {
           continue;
         }
       }
-      if (j.intraday) {
-        const int n = serie.n();
-        j.intraday->MontaBarrasIntra({simbolo, v.intervalo, n > 0 ? serie.Data(n) : std::string(), v.titulo}, texto);
-      }
+      const int n = serie.n();
+      j.intraday->MontaBarrasIntra({simbolo, v.intervalo, n > 0 ? serie.Data(n) : std::string(), v.titulo}, texto);
       break;
     }
     if (texto.size() < 12 || !LeInteiro(texto.substr(0, 12)) || texto.compare(0, 2, "20") != 0) {
@@ -808,37 +806,17 @@ std::string PedidoLiberacao(ProgramaDoBanco& programa, const std::string& simbol
   return site + "/cotacoes/libera.asp?P=" + CodificaURL(simbolo, true) + "&Cotad=" + CodificaURL(libera, true);
 }
 
-std::string& RespIntraday() {
-  static std::string slot;
-  return slot;
+void TokenIntraday::RenovaPedacos(std::vector<std::string> pedacos) {
+  pedacos_ = std::move(pedacos);
+  proximo_ = 1;
 }
 
-bool& PapelExterno() {
-  static bool externo = false;
-  return externo;
-}
-
-double& HoraIntraday() {
-  static double hora = 0;
-  return hora;
-}
-
-std::vector<std::string>& PedacosLayout() {
-  static std::vector<std::string> pedacos;
-  return pedacos;
-}
-
-int& IndiceToken() {
-  static int indice = 0;
-  return indice;
-}
-
-std::string MontaToken(int janela) {
-  int& proximo = IndiceToken();
+std::string TokenIntraday::Monta(int janela) {
+  int& proximo = proximo_;
   if (proximo < 1 || proximo > 99) proximo = 1;
   const int contador = proximo;
   proximo = contador >= 99 ? 1 : contador + 1;
-  const auto& pedacos = PedacosLayout();
+  const auto& pedacos = pedacos_;
   const std::string pedaco =
       static_cast<size_t>(contador) < pedacos.size() ? pedacos[static_cast<size_t>(contador)] : std::string();
   const std::string texto = std::to_string(janela / 10 % 10) + std::to_string(contador / 10) + pedaco +

@@ -39,6 +39,7 @@ namespace qv {
 class ProgramaDoBanco;
 class ProgramaDaBusca;
 class ViaIntraday;
+class TokenIntraday;
 
 // Colours of the last-quote label, the last-price box and the connection
 // shape.
@@ -81,13 +82,19 @@ struct JanelaAtualizacao {
   // writes ask of the program; `busca`: who acts on a session the service
   // ended while the update fetched; `acoes`: where the signal actions of a
   // closed bar are queued.
-  JanelaAtualizacao(const Relogio& relogio, ProgramaDoBanco& banco, ProgramaDaBusca& busca, ServicoAcoes& acoes)
-      : relogio(&relogio), banco(&banco), busca(&busca), acoes(&acoes) {}
+  // `token`: the program's intraday request token; `intraday`: the
+  // intraday road of the live links (its download, reply slot and bar
+  // builder).
+  JanelaAtualizacao(const Relogio& relogio, ProgramaDoBanco& banco, ProgramaDaBusca& busca, ServicoAcoes& acoes,
+                    TokenIntraday& token, ViaIntraday& intraday)
+      : relogio(&relogio), banco(&banco), busca(&busca), acoes(&acoes), token(&token), intraday(&intraday) {}
 
   const Relogio* relogio;
   ProgramaDoBanco* banco;
   ProgramaDaBusca* busca;
   ServicoAcoes* acoes;
+  TokenIntraday* token;
+  ViaIntraday* intraday;
   SerieBarras* serie = nullptr;
   ValoresGrafico* valores = nullptr;
   EstadoAtualizacao* estado = nullptr;
@@ -96,13 +103,10 @@ struct JanelaAtualizacao {
   ValoresEstrategia* estrategia = nullptr;  // null: no strategy
   EstadosDasPartes* partes = nullptr;       // the window's parts' states, for the actions
   std::shared_ptr<GuardasSinal> guardas;
-  ProgramaDoSinal* programaSinal = nullptr;  // null: the plain one
+  ProgramaDoSinal* programaSinal = nullptr;  // the window's; acting on a signal needs it
   // The signal execution (registered by the strategy folder); null: no
   // signal is acted on.
   const ExecucaoSinais* execucao = nullptr;
-  // The intraday bar builder of the live links; null: an intraday reply
-  // builds no bars.
-  ViaIntraday* intraday = nullptr;
 };
 
 enum class FimAtualizaCotacao {
@@ -174,24 +178,27 @@ int GravaRegistrosDiarios(ProgramaDoBanco& programa, const std::string& simbolo,
 // Libera of its tblEX rows ("0" when none).
 std::string PedidoLiberacao(ProgramaDoBanco& programa, const std::string& simbolo);
 
-// The process's intraday reply slot and the arrival stamp of the last reply.
-std::string& RespIntraday();
-double& HoraIntraday();
-// True while a chart shows a symbol whose history came from the outside
-// price service; the history download and the load of any other symbol
-// clear it.
-bool& PapelExterno();
+// The request token of the asynchronous intraday request, one per program
+// (LigaChart registers it; the layout commands cut its pieces again).
+class TokenIntraday {
+ public:
+  static constexpr const char* kNomeServico = "token do intraday";
+  // The own-alphabet code of the window's tens digit, the tens digit of a
+  // counter (1 to 99, then 1 again), the counter's entry of the pieces, the
+  // window's units digit and the counter's units digit.
+  std::string Monta(int janela);
+  // The text table the token takes its middle piece from (the layout text
+  // cut in pieces at every layout save and open; empty entries until then);
+  // the counter starts again from the first piece.
+  void RenovaPedacos(std::vector<std::string> pedacos);
+  const std::vector<std::string>& Pedacos() const { return pedacos_; }
+  // The counter's next value (1 to 99; 0 before the first token).
+  int Proximo() const { return proximo_; }
+  void DefineProximo(int proximo) { proximo_ = proximo; }
 
-// The request token of the asynchronous intraday request: the own-alphabet
-// code of the window's tens digit, the tens digit of a counter (1 to 99, then
-// 1 again), the counter's entry of PedacosLayout(), the window's units digit
-// and the counter's units digit.
-std::string MontaToken(int janela);
-// The text table the token takes its middle piece from (the layout text cut
-// in pieces at every layout save and open; empty entries until then).
-std::vector<std::string>& PedacosLayout();
-// The counter's next value (1 to 99; 0 before the first token): set to 1 each
-// time the pieces are cut again.
-int& IndiceToken();
+ private:
+  std::vector<std::string> pedacos_;
+  int proximo_ = 0;
+};
 
 }  // namespace qv

@@ -277,9 +277,6 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
   LimpaBarras(g.relogio(), e.serie, e.valores.janela);
   e.barraViva = false;
 
-  // A description that does not end in "i" is no outside-service symbol's.
-  if (c.descricao.empty() || c.descricao.back() != 'i') PapelExterno() = false;
-
   // The title.
   e.descricao = DescricaoTitulo(c.descricao, P, e.mnuCotad);
   e.valores.titulo =

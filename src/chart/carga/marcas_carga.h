@@ -12,6 +12,7 @@ namespace qv {
 
 class MarcasCarteiraCarga {
  public:
+  static constexpr const char* kNomeServico = "marcas da carteira";
   virtual ~MarcasCarteiraCarga() = default;
   // Sets both marks of every bar from the operations of `ativo` (the ticker
   // text as shown); marks not due are cleared.

@@ -8,13 +8,6 @@ namespace qv {
 
 namespace {
 
-// A process with no chart window 1: no pane on screen, no symbol.
-class SemJanela1 : public GraficoConsultado {
- public:
-  bool PainelVisivel(int) override { return false; }
-  std::string SimboloGrafico() override { return {}; }
-};
-
 // The last item of the signal list: its kind ("Comp"/"Vend") and bar date.
 bool UltimoSinal(std::string_view lista, std::string& tipo, std::string& data) {
   while (!lista.empty() && lista.back() == '_') lista.remove_suffix(1);
@@ -78,12 +71,6 @@ bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArq
 ResultadoAcao ProgramaDoSinal::TocaSom(const std::string& nome) {
   const SomTocado r = qv::TocaSom(nome, janela1_);
   return {r.resultado == ResultadoSom::Tocado || r.resultado == ResultadoSom::AbertoNoNavegador, r.aviso};
-}
-
-ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa) {
-  static SemJanela1 semJanela;
-  static ProgramaDoSinal simples(semJanela);
-  return programa ? *programa : simples;
 }
 
 void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal& programa) {

@@ -123,10 +123,6 @@ class ProgramaDoSinal {
   GraficoConsultado& janela1_;
   LigacaoRoteador ligacao_;
 };
-// The one given, else the plain ProgramaDoSinal, which answers as a process
-// with no chart window 1 on screen.
-ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa);
-
 // Queues a sound by name (ProgramaDoSinal::TocaSom); an empty name plays
 // nothing.
 void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal& programa);
@@ -154,7 +150,7 @@ struct ContextoSinal {
   EstadosDasPartes* partes = nullptr;
   // Shared so that a result reported after the window closed finds nothing.
   std::shared_ptr<GuardasSinal> guardas;
-  ProgramaDoSinal* programa = nullptr;  // null: the plain one
+  ProgramaDoSinal* programa = nullptr;  // the window's; an action needs it
 };
 
 // The signal execution as the chart's live update calls it.

@@ -23,9 +23,17 @@ class ViaIntraday {
   // refused.
   virtual bool MontaBarrasIntra(const Pedido& pedido, std::string& texto) = 0;
   // Starts the background download of the intraday request URL for the
-  // chart's symbol; the parsed reply arrives later in RespIntraday (or it
+  // chart's symbol; the parsed reply arrives later in Resposta() (or it
   // stays the wait marker when none comes).
   virtual void FazWIntra(const std::string& url, const std::string& simbolo) = 0;
+
+  // The reply slot the live update and the download share: empty, the wait
+  // marker "AGUARDAR-<stamp>" while a request is out, "PULA" when the next
+  // tick asks synchronously, else the reply's bar records.
+  std::string& Resposta() { return resposta_; }
+
+ private:
+  std::string resposta_;
 };
 
 // The day file <program folder>/dados/<SYMBOL>_HJ_<interval> of a symbol and

@@ -25,7 +25,7 @@ class FerramentasDoGrafico;
 struct OrdensDoClique;
 class SerieBarras;
 struct ListasObjetos;
-struct ServicosJanelaGrafico;
+class Registro;
 struct ValoresGrafico;
 struct JanelaPintura;
 enum class ComandoEstudo;
@@ -63,7 +63,7 @@ class ComandosGrafico {
   // What the folders above the chart keep of their own for this window.
   virtual EstadosDasPartes& Partes() = 0;
   // What the window received when it was built.
-  virtual const ServicosJanelaGrafico& Servicos() const = 0;
+  virtual const Registro& Servicos() const = 0;
   // The mouse tools and drawn objects of the window (the drawing folder's).
   virtual FerramentasDoGrafico& Ferramentas() const = 0;
   // The symbol of the loaded chart (empty before the first load).

@@ -36,8 +36,8 @@
 namespace qv {
 
 CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada,
-                                     const ServicosJanelaGrafico& servicos)
-    : QObject(janela), janela_(janela), j_(coordenada), servicos_(servicos) {
+                                     const Registro& servicos)
+    : QObject(janela), janela_(janela), j_(coordenada), registro_(servicos) {
   apoio_.numJanela = numJanela;
   inicio_.numJanela = numJanela;
   if (numJanela == 1) retanguloGuardado_ = LeRetanguloJanela(1);
@@ -62,12 +62,10 @@ void CoordenacaoJanela::Coloca(const RetanguloTwips& r) {
 // ---------------------------------------------------------------------------
 // The support tick.
 
-bool ApoioDaCoordenacao::simuladorAberto() const {
-  return c_.servicos_.extensoes.Servico<SimuladorDosGraficos>().Aberto();
-}
-const Relogio& ApoioDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
-const Relogio& DescargaDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
-const Relogio& InicioDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
+bool ApoioDaCoordenacao::simuladorAberto() const { return c_.registro_.Servico<SimuladorDosGraficos>().Aberto(); }
+const Relogio& ApoioDaCoordenacao::relogio() const { return c_.registro_.Servico<Relogio>(); }
+const Relogio& DescargaDaCoordenacao::relogio() const { return c_.registro_.Servico<Relogio>(); }
+const Relogio& InicioDaCoordenacao::relogio() const { return c_.registro_.Servico<Relogio>(); }
 std::string ApoioDaCoordenacao::dataUltimaBarra() const { return c_.j_.DataUltimaBarra(); }
 void ApoioDaCoordenacao::atualizaCotacao() const { c_.j_.AtualizaCotacao(); }
 RetanguloTwips ApoioDaCoordenacao::retangulo() const { return c_.Retangulo(); }
@@ -81,11 +79,11 @@ void ApoioDaCoordenacao::luzConexaoVerde() const {
 void ApoioDaCoordenacao::luzFeederParado() const { c_.janela_->setProperty("feederParado", true); }
 bool ApoioDaCoordenacao::feederRodando() const { return ProcuraProcessoExato("zqfeeder.exe") != 0; }
 void ApoioDaCoordenacao::marcaVincular(int item, bool marcado) const {
-  c_.servicos_.extensoes.Servico<ServicoMenusJanela>().MarcaVincular(item, marcado);
+  c_.registro_.Servico<ServicoMenusJanela>().MarcaVincular(item, marcado);
 }
 int ApoioDaCoordenacao::monitorDoCentro() const {
   TabelaMonitores tabela;
-  ContMonitores(tabela, c_.servicos_.monitores);
+  ContMonitores(tabela, c_.registro_.Servico<SistemaMonitores>());
   const RetanguloTwips r = c_.Retangulo();
   return MonitMy(tabela, r.esquerda, r.topo, r.largura, r.altura);
 }
@@ -97,11 +95,11 @@ void ApoioDaCoordenacao::fechaSemPerguntar() const {
 }
 void ApoioDaCoordenacao::abreRoteador() const {
   Grafico1Consultado janela1;
-  AbreRoteador(c_.servicos_.dialogos, c_.servicos_.extensoes.Servico<ControleInet>(), janela1);
+  AbreRoteador(c_.registro_.Servico<Dialogos>(), c_.registro_.Servico<ControleInet>(), janela1);
 }
 void ApoioDaCoordenacao::espera(int ms) const { EsperaComEventos(ms); }
 void ApoioDaCoordenacao::mostraErro(const std::string& titulo, const std::string& texto) const {
-  c_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
+  c_.registro_.Servico<Dialogos>().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
 }
 void ApoioDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
 
@@ -109,23 +107,22 @@ void ApoioDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
 // The unload.
 
 bool DescargaDaCoordenacao::marcaReconexao() const {
-  return c_.servicos_.extensoes.Servico<ServicoMenusJanela>().MarcaReconexao();
+  return c_.registro_.Servico<ServicoMenusJanela>().MarcaReconexao();
 }
 RetanguloTwips DescargaDaCoordenacao::retangulo() const { return c_.Retangulo(); }
 void DescargaDaCoordenacao::limpaTagEnvioAnalise() const {
-  c_.servicos_.extensoes.Servico<ServicoMenusJanela>().LimpaTagEnvioAnalise();
+  c_.registro_.Servico<ServicoMenusJanela>().LimpaTagEnvioAnalise();
 }
 bool DescargaDaCoordenacao::pergunta(const std::string& titulo, const std::string& texto) const {
-  return c_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  return c_.registro_.Servico<Dialogos>().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) ==
+         RespostaMsg::Sim;
 }
 void DescargaDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
-Dialogos& DescargaDaCoordenacao::caixas() const { return c_.servicos_.dialogos; }
-void DescargaDaCoordenacao::reabreJanelasAuxiliares() const {
-  ExecutaComando(c_.servicos_.extensoes, kComandoReabreAuxiliares);
-}
+Dialogos& DescargaDaCoordenacao::caixas() const { return c_.registro_.Servico<Dialogos>(); }
+void DescargaDaCoordenacao::reabreJanelasAuxiliares() const { ExecutaComando(c_.registro_, kComandoReabreAuxiliares); }
 void DescargaDaCoordenacao::paraTimersEOculta() const { c_.janela_->hide(); }
 void DescargaDaCoordenacao::gravaPosicoesAuxiliares() const {
-  ExecutaComando(c_.servicos_.extensoes, kComandoGravaPosicoesAuxiliares);
+  ExecutaComando(c_.registro_, kComandoGravaPosicoesAuxiliares);
 }
 // The support timer keeps running meanwhile: it answers this window's own
 // save request.
@@ -139,7 +136,7 @@ void DescargaDaCoordenacao::fechaFeeder() const { FechaFeeder(); }
 
 void CoordenacaoJanela::MostraFechamento(const std::string& desc, int pronto, int total) {
   if (!tela_) {
-    if ((tela_ = servicos_.extensoes.Extensao<TelaFechamento>(kTelaFechamento))) tela_->Abre(janela_, total);
+    if ((tela_ = registro_.Extensao<TelaFechamento>(kTelaFechamento))) tela_->Abre(janela_, total);
   }
   if (tela_) {
     tela_->Atualiza(desc, pronto);
@@ -167,7 +164,7 @@ void CoordenacaoJanela::FechaFechamento() {
 // The start.
 
 void InicioDaCoordenacao::progresso(const std::string& passo) const {
-  ProgressoAbertura(c_.servicos_.relogio, SessaoAtual().ArgJanela, passo);
+  ProgressoAbertura(c_.registro_.Servico<Relogio>(), SessaoAtual().ArgJanela, passo);
 }
 void InicioDaCoordenacao::passo(int passo) const { c_.j_.PassoInicio(passo); }
 void InicioDaCoordenacao::minimiza() const { c_.janela_->showMinimized(); }
@@ -178,35 +175,29 @@ void InicioDaCoordenacao::carregaPapel() const {
   GravaProgressoJunto();
   c_.j_.CarregaPrimeiroPapel();
 }
-bool InicioDaCoordenacao::simuladorAberto() const {
-  return c_.servicos_.extensoes.Servico<SimuladorDosGraficos>().Aberto();
-}
+bool InicioDaCoordenacao::simuladorAberto() const { return c_.registro_.Servico<SimuladorDosGraficos>().Aberto(); }
 void InicioDaCoordenacao::ligaTimerQM(int ms) const { c_.j_.LigaTimerQM(ms); }
 void InicioDaCoordenacao::preparaBotoesPaineis() const { c_.j_.PreparaBotoesPaineis(); }
 bool InicioDaCoordenacao::carregaScript() const { return c_.j_.CarregaScript(); }
-void InicioDaCoordenacao::mostraNoticias() const {
-  ExecutaComando(c_.servicos_.extensoes, kComandoMostraNoticias);
-}
+void InicioDaCoordenacao::mostraNoticias() const { ExecutaComando(c_.registro_, kComandoMostraNoticias); }
 void InicioDaCoordenacao::desabilitaNoticias() const {
-  c_.servicos_.extensoes.Servico<ServicoMenusJanela>().DesabilitaNoticias();
+  c_.registro_.Servico<ServicoMenusJanela>().DesabilitaNoticias();
 }
-void InicioDaCoordenacao::abreIndice() const {
-  ExecutaComando(c_.servicos_.extensoes, kComandoAbreIndice);
-}
-void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(c_.servicos_.Busca()); }
+void InicioDaCoordenacao::abreIndice() const { ExecutaComando(c_.registro_, kComandoAbreIndice); }
+void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(ServicosBusca::Do(c_.registro_)); }
 void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
 void InicioDaCoordenacao::verificaAtualizacao() const {
-  frmAtualizar atualizador(c_.servicos_.atualizador, c_.servicos_.dialogos, c_.servicos_.Busca(), false,
-                           c_.janela_);
+  frmAtualizar atualizador(c_.registro_.Servico<ProgramaDoAtualizador>(), c_.registro_.Servico<Dialogos>(),
+                           ServicosBusca::Do(c_.registro_), false, c_.janela_);
   atualizador.exec();
 }
 void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {
-  ExecutaComando(c_.servicos_.extensoes, kComandoMostraAnuncio, -1, texto);
+  ExecutaComando(c_.registro_, kComandoMostraAnuncio, -1, texto);
 }
 void InicioDaCoordenacao::ocultaCapa() const { c_.j_.OcultaCapa(); }
 TabelaMonitores InicioDaCoordenacao::monitores() const {
   TabelaMonitores tabela;
-  ContMonitores(tabela, c_.servicos_.monitores);
+  ContMonitores(tabela, c_.registro_.Servico<SistemaMonitores>());
   return tabela;
 }
 void InicioDaCoordenacao::colocaJanela1(const RetanguloTwips& r) const {
@@ -230,7 +221,7 @@ void CoordenacaoJanela::IniciaPollerClassico() {
   // Live records come from the outside feeder in a real-time session, and
   // only chart window 1's process polls for everyone.
   if (inicio_.numJanela != 1 || s.ModoTeste == "Teste" || s.UsaFeeder) return;
-  if (auto* poller = servicos_.extensoes.Extensao<PollerDaJanela1>(kPollerClassico)) poller->Inicia(this, timerQM_);
+  if (auto* poller = registro_.Extensao<PollerDaJanela1>(kPollerClassico)) poller->Inicia(this, timerQM_);
 }
 
 void CoordenacaoJanela::Inicializa() {

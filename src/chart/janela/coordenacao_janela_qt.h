@@ -140,9 +140,9 @@ class DescargaDaCoordenacao : public ServicosDescarga {
 
 class CoordenacaoJanela : public QObject {
  public:
-  // `servicos`: the window's, for the simulator, menus and market windows
-  // its stages ask about.
-  CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada, const ServicosJanelaGrafico& servicos);
+  // `servicos`: the registry the window was built with, for the clock,
+  // boxes, monitors and updater its stages use.
+  CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada, const Registro& servicos);
 
   // The load's initialisation: progress 25 to 92, the first symbol's load,
   // then the second stage.
@@ -190,7 +190,7 @@ class CoordenacaoJanela : public QObject {
   QWidget* janela_;
   JanelaCoordenada& j_;
   TimerQMCoordenado timerQM_{j_};
-  ServicosJanelaGrafico servicos_;
+  const Registro& registro_;
   QPointer<QLabel> telaFechamento_;  // the closing label of window 1's exit, without a closing screen
   TelaFechamento* tela_ = nullptr;     // the registered closing screen, once opened
   EstadoApoio apoio_;

@@ -254,7 +254,7 @@ frmGraphic1::frmGraphic1(SoControles, int slot, const Registro& servicos, QWidge
       formulas_(servicos.Servico<Relogio>()),
       TagTicker(estado_.tagTicker),
       slot_(slot),
-      servicos_(ServicosJanelaGrafico::Do(servicos)),
+      registro_(ConfereServicosJanela(servicos)),
       ferramentas_(servicos.Servico<FerramentasDoGrafico>()),
       simulador_(servicos.Servico<SimuladorDosGraficos>()),
       menus_(servicos.Servico<ServicoMenusJanela>()),
@@ -294,7 +294,7 @@ bool frmGraphic1::PreparaControles() {
 void frmGraphic1::Inicia() {
   iniciada_ = true;
   setObjectName("frmGraphic1");
-  formulas_.UsaDialogos(servicos_.dialogos);
+  formulas_.UsaDialogos(registro_.Servico<Dialogos>());
   setAttribute(Qt::WA_DeleteOnClose);
   estado_.valores.janela = SessaoAtual().NumJanela;
   AplicaSessaoAosControles();
@@ -305,7 +305,7 @@ void frmGraphic1::Inicia() {
   // custom-study menus. The Fibonacci lines' look is in the store before
   // anything paints them.
   BDEstudos[0] = comandos_.MontaIndiceFuncoes();
-  ExecutaComando(servicos_.extensoes, kComandoPadraoFibos);
+  ExecutaComando(registro_, kComandoPadraoFibos);
   BDEstudos[1].clear();
 
   const Sessao& s = SessaoAtual();
@@ -328,7 +328,7 @@ void frmGraphic1::Inicia() {
   else
     CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
-  if (slot_ == 1 && s.NumJanela == 1) ExecutaComando(servicos_.extensoes, kComandoLigaTimerAbre);
+  if (slot_ == 1 && s.NumJanela == 1) ExecutaComando(registro_, kComandoLigaTimerAbre);
 }
 
 frmGraphic1::~frmGraphic1() {
@@ -646,16 +646,18 @@ void frmGraphic1::LigaServicos() {
   pintura_.legendasEstudos = &dadosLegendas_;
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's.
-  sinaisGrafico_.extensoes = &servicos_.extensoes;
-  pintura_.programaSinal = &servicos_.extensoes.Servico<ProgramaDoSinal>();
-  pintura_.acoes = &servicos_.extensoes.Servico<ServicoAcoes>();
-  legendas_.planilhas = &servicos_.extensoes.Servico<LinkPlanilhas>();
-  sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
+  sinaisGrafico_.extensoes = &registro_;
+  pintura_.programaSinal = &registro_.Servico<ProgramaDoSinal>();
+  pintura_.acoes = &registro_.Servico<ServicoAcoes>();
+  pintura_.sessao = &SessaoAtual();
+  legendas_.planilhas = &registro_.Servico<LinkPlanilhas>();
+  sinaisGrafico_.estudosPainel = EstudosDoPainelDe(registro_);
   // What the folders above the chart add to the window: their events and
   // their steps on the paint road.
-  partes_ = PartesRegistradas(servicos_.extensoes);
+  partes_ = PartesRegistradas(registro_);
   pintura_.passos = PassosDasPartes(partes_);
-  estado_.marcasCarteira = servicos_.extensoes.Procura<MarcasCarteiraCarga>();
+  // The portfolio's marks of a daily load.
+  estado_.marcasCarteira = &registro_.Servico<MarcasCarteiraCarga>();
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart
@@ -763,7 +765,7 @@ void frmGraphic1::txtTicker_KeyPress(int& KeyAscii) {
   if (KeyAscii == kTeclaEnter) {
     txtSugest->hide();
     estado_.valores.ticker = S(txtTicker->currentText());
-    const LeituraTicker l = LeTicker(servicos_.Busca(), estado_.valores.ticker);
+    const LeituraTicker l = LeTicker(ServicosBusca::Do(registro_), estado_.valores.ticker);
     // A period letter or an interval asks for that period of the symbol
     // shown; a symbol, for its bars in the period shown.
     const bool mudaPeriodo = l.pedido == PedidoTicker::Periodo || l.pedido == PedidoTicker::Intervalo;
@@ -1084,7 +1086,7 @@ void frmGraphic1::picVerBook_Click() {
 }
 
 void frmGraphic1::txtBuscaEstudos_KeyUp() {
-  ExecutaComando(servicos_.extensoes, kComandoTeclaBuscaEstudos);
+  ExecutaComando(registro_, kComandoTeclaBuscaEstudos);
   const auto linhas = BuscaEstudos(S(txtBuscaEstudos->text()), BDEstudos[0] + BDEstudos[1]);
   lstEstudos->clear();
   for (const auto& l : linhas) {
@@ -1183,7 +1185,7 @@ void frmGraphic1::SegundaEtapa() {
     AposPrimeiraPintura(this, [this] {
       if (JanGrafSeExiste(1) != this) return;
       Grafico1DosServicos janela1;
-      MontaSugestoes(servicos_.banco, janela1);
+      MontaSugestoes(registro_.Servico<ProgramaDoBanco>(), janela1);
     });
   if (coordenacao_) coordenacao_->SegundaEtapa();
   // The window manager adds its frame only once the window is mapped: the
@@ -1194,7 +1196,7 @@ void frmGraphic1::SegundaEtapa() {
 
 void frmGraphic1::LigaCoordenacao() {
   coordenada_ = CriaCoordenada();
-  coordenacao_ = new CoordenacaoJanela(this, SessaoAtual().NumJanela, *coordenada_, servicos_);
+  coordenacao_ = new CoordenacaoJanela(this, SessaoAtual().NumJanela, *coordenada_, registro_);
 }
 
 void frmGraphic1::closeEvent(QCloseEvent* evento) {
@@ -1300,7 +1302,7 @@ bool BancoDoGrafico::MegaHistMarcado() {
 std::string Grafico1DosServicos::TituloNewsletter(int /*n*/) { return {}; }
 
 void Grafico1DosServicos::MarcaProgresso(const std::string& passo) {
-  ProgressoAbertura(JanGraf(1)->Servicos().relogio, SessaoAtual().ArgJanela, passo);
+  ProgressoAbertura(JanGraf(1)->Servicos().Servico<Relogio>(), SessaoAtual().ArgJanela, passo);
 }
 
 }  // namespace qv

@@ -104,8 +104,10 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   ~frmGraphic1() override;
 
   int Slot() const { return slot_; }
-  // What the window received when it was built.
-  const ServicosJanelaGrafico& Servicos() const override { return servicos_; }
+  // The registry the window was built with: the services it and what it
+  // opens call (every one the window calls is there, see
+  // ConfereServicosJanela).
+  const Registro& Servicos() const override { return registro_; }
   // The mouse tools and drawn objects of the window (the drawing folder's).
   FerramentasDoGrafico& Ferramentas() const override { return ferramentas_; }
   QWidget* JanelaQt() override { return this; }
@@ -431,7 +433,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   int slot_;
   int controlesFeitos_ = 0;  // groups of controls PreparaControles made
   bool iniciada_ = false;    // Inicia ran: the window holds its slot
-  ServicosJanelaGrafico servicos_;
+  const Registro& registro_;
   FerramentasDoGrafico& ferramentas_;
   const SimuladorDosGraficos& simulador_;
   // The menu container's state and commands, and the history symbols open
@@ -482,9 +484,9 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   EstudosNaJanela estudosJanela_{*this};
   // The commands of study selection and of the live links, and the
   // strategy record's keeper, which the program's start saw registered.
-  ServicoEstudosJanela& estudos_ = servicos_.extensoes.Servico<ServicoEstudosJanela>();
-  ServicoLigacoesJanela& ligacoes_ = servicos_.extensoes.Servico<ServicoLigacoesJanela>();
-  const EstrategiaDaJanela& estrategia_ = servicos_.extensoes.Servico<EstrategiaDaJanela>();
+  ServicoEstudosJanela& estudos_ = registro_.Servico<ServicoEstudosJanela>();
+  ServicoLigacoesJanela& ligacoes_ = registro_.Servico<ServicoLigacoesJanela>();
+  const EstrategiaDaJanela& estrategia_ = registro_.Servico<EstrategiaDaJanela>();
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
   std::unique_ptr<FitaNoticiasJanela> fita_;  // the tape and the news bar, when the live links built them

@@ -41,7 +41,7 @@ void AoVivoDaJanela::DesenhaUltimoPreco() {
   mostrada_ = agora;
   j_.MaxMin(0, 0);
 }
-const Relogio& AoVivoDaJanela::RelogioJanela() const { return j_.servicos_.relogio; }
+const Relogio& AoVivoDaJanela::RelogioJanela() const { return j_.registro_.Servico<Relogio>(); }
 double AoVivoDaJanela::AvaliaFormula(const std::string& texto) { return ExecutaFormula(j_.formulas_, texto, 0); }
 
 }  // namespace qv

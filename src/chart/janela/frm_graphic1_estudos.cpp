@@ -64,7 +64,7 @@ void EstudosNaJanela::MarcarRetas() {}
 void EstudosNaJanela::OrganizaPaineis() { j_.OrganizaPaineis(); }
 void EstudosNaJanela::MaxMin() { j_.MaxMin(0, 0); }
 void EstudosNaJanela::FocoP() { j_.P->setFocus(); }
-Dialogos& EstudosNaJanela::Caixas() { return j_.servicos_.dialogos; }
+Dialogos& EstudosNaJanela::Caixas() { return j_.registro_.Servico<Dialogos>(); }
 std::string EstudosNaJanela::Titulo() const { return j_.estado_.valores.titulo; }
 std::string EstudosNaJanela::Intervalo() const { return j_.estado_.valores.intervalo; }
 DefinicaoEstrategia EstudosNaJanela::Estrategia() const { return j_.estrategia_.Le(j_.pintura_); }

@@ -20,11 +20,11 @@ namespace qv {
 
 void frmGraphic1::CriaTabelaFerr() {
   // A support database that cannot be opened leaves the bar as it is.
-  if (servicos_.barra.CriaTabela()) CarregaFerr();
+  if (registro_.Servico<ServicoBarraFerramentas>().CriaTabela()) CarregaFerr();
 }
 
 void frmGraphic1::CarregaFerr() {
-  const std::vector<BotaoBarra> botoes = servicos_.barra.Botoes();
+  const std::vector<BotaoBarra> botoes = registro_.Servico<ServicoBarraFerramentas>().Botoes();
   if (botoes.empty()) return;
   tbrBotoes->clear();
   bool noticiaDesligada = false;
@@ -75,23 +75,24 @@ void frmGraphic1::MarcarRetas() {
 
 void frmGraphic1::mnuBarra1_Click() {
   CriaTabelaFerr();
-  servicos_.barra.Personaliza(this, servicos_.dialogos);
+  registro_.Servico<ServicoBarraFerramentas>().Personaliza(this, registro_.Servico<Dialogos>());
 }
 
 void frmGraphic1::mnuBarra2_Click() {
   const std::string pergunta =
       "Deseja realmente recarregar a barra de ferramentas\nna apresentação de botões original?\n\n"
       "Obs.: Esta operação não poderá ser desfeita.";
-  if (servicos_.dialogos.Mensagem(pergunta, "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+  if (registro_.Servico<Dialogos>().Mensagem(pergunta, "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) !=
+      RespostaMsg::Sim)
     return;
-  if (servicos_.barra.Recarrega()) CarregaFerr();
+  if (registro_.Servico<ServicoBarraFerramentas>().Recarrega()) CarregaFerr();
   MarcarRetas();
 }
 
 void frmGraphic1::tbrFerr_ButtonClick(const std::string& chave) {
   // The window may close under the command ("sair"): hold it by a guard.
   QPointer<frmGraphic1> eu(this);
-  ExecutaComando(servicos_.extensoes, kComandoBotaoFerr, slot_, chave);
+  ExecutaComando(registro_, kComandoBotaoFerr, slot_, chave);
   if (eu) MarcarRetas();
 }
 

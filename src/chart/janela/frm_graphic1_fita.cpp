@@ -10,7 +10,7 @@ namespace qv {
 
 void frmGraphic1::CriaFitaNoticias() {
   CriaLivro();
-  auto* fabrica = servicos_.extensoes.Extensao<FabricaFitaNoticias>(kFitaNoticias);
+  auto* fabrica = registro_.Extensao<FabricaFitaNoticias>(kFitaNoticias);
   if (!fabrica) return;
   fita_ = fabrica->Cria(*this);
   auto* layout = static_cast<QVBoxLayout*>(this->layout());
@@ -22,7 +22,7 @@ void frmGraphic1::CriaFitaNoticias() {
 }
 
 void frmGraphic1::CriaLivro() {
-  if (auto* fabrica = servicos_.extensoes.Extensao<FabricaLivroJanela>(kLivroJanela))
+  if (auto* fabrica = registro_.Extensao<FabricaLivroJanela>(kLivroJanela))
     livro_ = fabrica->Cria(*this, fraBook, lblLivroIndisponivel);
 }
 

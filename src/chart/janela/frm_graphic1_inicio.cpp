@@ -78,7 +78,7 @@ class CoordenadaGrafico : public JanelaCoordenada {
     // (the colour boxes hold back while Load is set, from step 78).
     if (passo == 70) j_.AplicaPreferenciasInicio();
     if (passo == 70) j_.CriaTabelaFerr();
-    if (passo == 35) ExecutaComando(j_.servicos_.extensoes, kComandoMontaMenuListas);
+    if (passo == 35) ExecutaComando(j_.registro_, kComandoMontaMenuListas);
     if (passo == 42) j_.BDEstudos[1] = j_.comandos_.MenusEstPersInicio(Numero());
   }
   void LigaTimerQM(int ms) override { j_.LigaTimerQM(ms); }
@@ -207,49 +207,51 @@ void frmGraphic1::mnuGraf_Click(int Index, bool Vertical, int MeuMonitor) {
   const std::optional<int> disposicao = DisposicaoDoIndice(Index);
   if (!disposicao) return;
   TabelaMonitores tabela;
-  ContMonitores(tabela, servicos_.monitores);
+  ContMonitores(tabela, registro_.Servico<SistemaMonitores>());
   tabela.MeuMonitor = MeuMonitor;
   if (*disposicao == 6) {
     const QScreen* tela = QApplication::primaryScreen();
     const double largura = tela ? TwipsDePixels(tela->geometry().width()) : 0;
     if (!SeisGraficosCabem(tabela, largura) &&
-        servicos_.dialogos.Mensagem(std::string(kPerguntaSeisGraficos), std::string(kTituloSeisGraficos),
-                                    BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+        registro_.Servico<Dialogos>().Mensagem(std::string(kPerguntaSeisGraficos), std::string(kTituloSeisGraficos),
+                                               BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
       return;
   }
   int num = *disposicao;
-  AbreGrafsQt(servicos_.relogio, this, tabela, num, Vertical, SessaoAtual().NumJanela, servicos_.monitores);
+  AbreGrafsQt(registro_.Servico<Relogio>(), this, tabela, num, Vertical, SessaoAtual().NumJanela,
+              registro_.Servico<SistemaMonitores>());
 }
 
 void frmGraphic1::mnuGrafEstend_Click(int Index, const std::string& legenda) {
   TabelaMonitores tabela;
-  ContMonitores(tabela, servicos_.monitores);
+  ContMonitores(tabela, registro_.Servico<SistemaMonitores>());
   if (legenda == kLegendaDetectar) {
     if (tabela.Monitores < 2)
-      servicos_.dialogos.Mensagem(kAvisoUmMonitor, kTituloUmMonitor, BotoesMsg::Ok, IconeMsg::Informacao);
+      registro_.Servico<Dialogos>().Mensagem(kAvisoUmMonitor, kTituloUmMonitor, BotoesMsg::Ok, IconeMsg::Informacao);
     else
-      servicos_.dialogos.Mensagem(AvisoMonitoresDetectados(tabela.Monitores), kTituloMonitoresDetectados, BotoesMsg::Ok,
-                                  IconeMsg::Informacao);
+      registro_.Servico<Dialogos>().Mensagem(AvisoMonitoresDetectados(tabela.Monitores), kTituloMonitoresDetectados,
+                                             BotoesMsg::Ok, IconeMsg::Informacao);
     return;
   }
   mnuGraf_Click(IndiceDaAreaEstendida(Index, legenda), false);
 }
 
-void frmGraphic1::mnuJanela2_Click() { NovaJanelaGrafico(servicos_.relogio, RetanguloJanela1()); }
+void frmGraphic1::mnuJanela2_Click() { NovaJanelaGrafico(registro_.Servico<Relogio>(), RetanguloJanela1()); }
 
 void frmGraphic1::mnuConfigJan_Click(int Index) {
   std::optional<ReaberturaJanelas> r;
   if (Index == 0) {
-    r = ReabreUltimaConfigJanelas(servicos_.relogio);
+    r = ReabreUltimaConfigJanelas(registro_.Servico<Relogio>());
     if (!r) {
-      if (servicos_.dialogos.Mensagem(kPerguntaSemUltimaConfig, kTituloSemUltimaConfig, BotoesMsg::SimNao,
-                                      IconeMsg::Pergunta, 2) == RespostaMsg::Sim)
+      if (registro_.Servico<Dialogos>().Mensagem(kPerguntaSemUltimaConfig, kTituloSemUltimaConfig, BotoesMsg::SimNao,
+                                                 IconeMsg::Pergunta, 2) == RespostaMsg::Sim)
         mnuConfigJan_Click(1);
       return;
     }
   } else {
-    r = ReabreArquivoConfigJanelas(servicos_.relogio, servicos_.dialogos.AbreArquivo(
-        "", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
+    r = ReabreArquivoConfigJanelas(registro_.Servico<Relogio>(),
+                                   registro_.Servico<Dialogos>().AbreArquivo(
+                                       "", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
   }
   if (r->max1ok && coordenacao_) coordenacao_->Apoio().TmpB = "Max1OK";
 }

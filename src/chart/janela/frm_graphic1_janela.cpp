@@ -282,7 +282,7 @@ void frmGraphic1::lblInt_Click() {
 
 void frmGraphic1::mnuAtivos_Click() {
   show();
-  ExecutaComando(servicos_.extensoes, kComandoLocalizadorAtivos, slot_);
+  ExecutaComando(registro_, kComandoLocalizadorAtivos, slot_);
 }
 
 void frmGraphic1::picTit_MouseMove() {
@@ -329,8 +329,8 @@ void frmGraphic1::lblMnu_Click(int Index) {
   // The analysis and studies menus act on the chart the strategy window
   // holds while it runs.
   if ((Index == 1 || Index == 4) && !txtTicker->isEnabled()) {
-    servicos_.dialogos.Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
-                                IconeMsg::Exclamacao);
+    registro_.Servico<Dialogos>().Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência",
+                                           BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
   }
   QMenu* m = MenuNomeado(std::string(kMenusDosRotulos[Index]));
@@ -408,7 +408,7 @@ void frmGraphic1::GuardaRetangulo() {
 
 void frmGraphic1::PublicaSimbolo(const std::string& simbolo) {
   TabelaMonitores monitores;
-  ContMonitores(monitores, servicos_.monitores);
+  ContMonitores(monitores, registro_.Servico<SistemaMonitores>());
   const QRect r = frameGeometry();
   const int monitor = MonitMy(monitores, TwipsDePixels(r.left()), TwipsDePixels(r.top()), TwipsDePixels(r.width()),
                               TwipsDePixels(r.height()));

@@ -39,7 +39,7 @@ class LayoutDoGrafico : public JanelaLayout {
   void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) override { j_.estrategia_.Aplica(d, j_.pintura_); }
   void DefineArranjo(int cboGraf2) override { j_.estudosJanela_.DefineLayout(cboGraf2); }
   void CarregaPapel() override { j_.CarregaPapel(); }
-  ServicosBusca Busca() const override { return j_.Servicos().Busca(); }
+  ServicosBusca Busca() const override { return ServicosBusca::Do(j_.Servicos()); }
   void PausaTimers() override {
     pausados_.clear();
     for (QTimer* t : {j_.Timer1, j_.TimerAT, j_.TimerTi, j_.TimerQM, Apoio()})
@@ -79,12 +79,12 @@ class LayoutDoGrafico : public JanelaLayout {
 
 void frmGraphic1::mnuAbrirSalvar_Click(int Index) {
   LayoutDoGrafico j(*this);
-  servicos_.layout.mnuAbrirSalvar_Click(j, Index);
+  registro_.Servico<ServicoLayout>().mnuAbrirSalvar_Click(j, Index);
 }
 
 void frmGraphic1::Abrir(std::string& Arquivo) {
   LayoutDoGrafico j(*this);
-  servicos_.layout.Abrir(j, Arquivo);
+  registro_.Servico<ServicoLayout>().Abrir(j, Arquivo);
 }
 
 }  // namespace qv

@@ -44,16 +44,16 @@ void CargaDaJanela::desmarcaComparativo() const {
   j_.menus_.DesmarcaComparativo();
 }
 // The window's transfer control starts afresh, its proxy choice with it.
-void CargaDaJanela::descarregaInet() const { j_.servicos_.extensoes.Servico<ControleInet>() = ControleInet{}; }
+void CargaDaJanela::descarregaInet() const { j_.registro_.Servico<ControleInet>() = ControleInet{}; }
 void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
   if (j_.download_.BaixaHistorico(pedido) != RespostaDownload::Obteve)
     j_.estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";
 }
 void CargaDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
 void CargaDaJanela::maxMin() const { j_.MaxMin(0, 0); }
-const Relogio& CargaDaJanela::relogio() const { return j_.Servicos().relogio; }
-ProgramaDoBanco& CargaDaJanela::banco() const { return j_.Servicos().banco; }
-ServicosBusca ControlesDaJanela::busca() const { return j_.Servicos().Busca(); }
+const Relogio& CargaDaJanela::relogio() const { return j_.Servicos().Servico<Relogio>(); }
+ProgramaDoBanco& CargaDaJanela::banco() const { return j_.Servicos().Servico<ProgramaDoBanco>(); }
+ServicosBusca ControlesDaJanela::busca() const { return ServicosBusca::Do(j_.Servicos()); }
 
 // ---------------------------------------------------------------------------
 // The header controls.
@@ -85,16 +85,17 @@ RespostaDownload ControlesDaJanela::baixaHistorico(const std::string& pedido) co
 void ControlesDaJanela::esperaTentativa(int ms) const { EsperaComEventos(ms); }
 void ControlesDaJanela::publicaSimbolo(const std::string& simbolo) const { j_.PublicaSimbolo(simbolo); }
 void ControlesDaJanela::filtraSugestoes(const std::string& prefixo) const {
-  ExecutaComando(j_.servicos_.extensoes, kComandoFiltraSugestoes, j_.estado_.valores.janela, prefixo);
+  ExecutaComando(j_.registro_, kComandoFiltraSugestoes, j_.estado_.valores.janela, prefixo);
 }
 void ControlesDaJanela::apagaObjetosTicker() const {
   j_.ferramentas_.ApagaObjetosTicker(j_.estado_.valores.janela);
 }
 bool ControlesDaJanela::pergunta(const std::string& titulo, const std::string& texto) const {
-  return j_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  return j_.registro_.Servico<Dialogos>().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) ==
+         RespostaMsg::Sim;
 }
 void ControlesDaJanela::avisa(const std::string& titulo, const std::string& texto) const {
-  j_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
+  j_.registro_.Servico<Dialogos>().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 void ControlesDaJanela::cboGraf2_Click() const {
   j_.estudos_.cboGraf2_Click(j_.estudosJanela_);
@@ -123,7 +124,7 @@ void VisaoDaJanela::carregaPapel() const { j_.CarregaPapel(); }
 
 void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.PosicionaBotaoAuto(c); }
 // The support database stays open over the bar loop.
-void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(j_.servicos_.banco); }
+void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(j_.registro_.Servico<ProgramaDoBanco>()); }
 void PinturaDaJanela::FechaSup(ContextoPintura&) const { qv::FechaSup(); }
 void PinturaDaJanela::EscreveLegendas(ContextoPintura& c) const { qv::EscreveLegendas(c, j_.legendas_); }
 // A weekly or monthly paint asks for the live update once it is drawn.
@@ -139,7 +140,7 @@ void AtualizacaoDaJanela::AplicaZoomQM() const {
 }
 
 void LblIntDaJanela::marcaArquivo29(const std::string& codigo) const {
-  j_.Servicos().extensoes.Servico<ServicoMenusJanela>().MarcaArquivo29(codigo);
+  j_.Servicos().Servico<ServicoMenusJanela>().MarcaArquivo29(codigo);
 }
 void LblIntDaJanela::mnuAtivos() const { j_.mnuAtivos_Click(); }
 

@@ -55,7 +55,7 @@ void frmGraphic1::TimerQM_Timer() {
   const int n = Serie().n();
   e.dataUltimaBarra = n > 0 ? Serie().Data(n) : std::string();
   e.internetRuim = SessaoAtual().InternetRuim == "True";
-  e.agora = servicos_.relogio.SegundosDesdeMeiaNoite();
+  e.agora = registro_.Servico<Relogio>().SegundosDesdeMeiaNoite();
   const TiqueQM t = ligacoes_.TiqueTimerQM(e);
   if (!t.roda) return;
   if (TimerQM->interval() != t.intervalo) TimerQM->setInterval(t.intervalo);
@@ -85,7 +85,9 @@ void frmGraphic1::TimerQM_Timer() {
 void frmGraphic1::AtualizaCotacaoJanela() {
   if (Serie().n() == 0 || atualizando_) return;
   atualizando_ = true;
-  JanelaAtualizacao j(servicos_.relogio, servicos_.banco, servicos_.busca, *pintura_.acoes);
+  JanelaAtualizacao j(registro_.Servico<Relogio>(), registro_.Servico<ProgramaDoBanco>(),
+                      registro_.Servico<ProgramaDaBusca>(), *pintura_.acoes, registro_.Servico<TokenIntraday>(),
+                      ligacoes_.Intraday());
   j.serie = &estado_.serie;
   j.valores = &estado_.valores;
   j.estado = atualizacao_.get();
@@ -94,8 +96,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.partes = &pintura_.partes;
   j.guardas = pintura_.guardas;
   j.programaSinal = pintura_.programaSinal;
-  j.execucao = servicos_.extensoes.Procura<ExecucaoSinais>();
-  j.intraday = &ligacoes_.Intraday();
+  j.execucao = &registro_.Servico<ExecucaoSinais>();
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();

@@ -1,6 +1,8 @@
 #include "chart/janela/liga_chart.h"
 
 #include "app/controle_inet.h"
+#include "chart/carga/atualiza_cotacao.h"
+#include "chart/carga/marcas_carga.h"
 #include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/comandos_janela1.h"
@@ -36,6 +38,8 @@ void LigaChart(Registro& r) {
   // The spreadsheet link the chart windows of this program share.
   r.Cria<LinkPlanilhas, LinkPlanilhas>();
   RegistraComandosJanela1(r);
+  // The intraday request token, whose pieces the layout commands cut.
+  r.Cria<TokenIntraday, TokenIntraday>();
 
   r.Requer<ServicoAcoes>("chart");
   r.Requer<ControleInet>("chart");
@@ -51,6 +55,8 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<EstrategiaDaJanela>("chart");
   r.Requer<ProgramaDoSinal>("chart");
+  r.Requer<ExecucaoSinais>("chart");
+  r.Requer<MarcasCarteiraCarga>("chart");
   r.Requer<ServicoBarraFerramentas>("chart");
   r.Requer<ProgramaDoAtualizador>("chart");
 }

@@ -61,7 +61,7 @@ void VerificaAlarme(ContextoPintura& c, std::string_view chave, std::optional<do
       if (*cond) {
         if (cfg.Le(kAplicacao, secao, prefixo + "Disparo").empty()) {
           cfg.Grava(kAplicacao, secao, prefixo + "Disparo", "ON");
-          EnfileiraSom(cfg.Le(kAplicacao, secao, prefixo + "Som"), c.acoes, ProgramaDoSinalOuSimples(c.j.programaSinal));
+          EnfileiraSom(cfg.Le(kAplicacao, secao, prefixo + "Som"), c.acoes, *c.j.programaSinal);
         }
       } else {
         cfg.Grava(kAplicacao, secao, prefixo + "Disparo", "");

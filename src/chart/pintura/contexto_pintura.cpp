@@ -57,7 +57,7 @@ ContextoPintura::ContextoPintura(JanelaPintura& janela, Canvas& canvas)
       relogio(*janela.relogio),
       visao(janela.grafico.visao),
       serie(janela.grafico.serie),
-      sessao(janela.sessao ? *janela.sessao : SessaoAtual()),
+      sessao(ServicoDaPintura(janela.sessao, "de sessão")),
       acoes(ServicoDaPintura(janela.acoes, "de ações")) {}
 
 }  // namespace qv

@@ -193,11 +193,12 @@ struct JanelaPintura {
   double xMax = 0, yMax = 0;   // right and bottom margins of the price pane
   Cor zqBlack = 0;             // theme foreground
 
-  // Session values; null: the process's.
+  // The session's values; a paint needs them (the window hands the
+  // process's).
   const Sessao* sessao = nullptr;
   bool SessaoOnLine = false;   // the access check with the service succeeded
   ServicoAcoes* acoes = nullptr;   // the program's action queue; a paint needs it
-  ProgramaDoSinal* programaSinal = nullptr;  // the signal execution's program; null: the plain one
+  ProgramaDoSinal* programaSinal = nullptr;  // the signal execution's program; acting on a signal needs it
 
   // Auxiliary pane canvases 0 to 2 (null: the pane has no surface).
   std::array<Canvas*, 3> P2{};

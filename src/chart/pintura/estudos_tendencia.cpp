@@ -2,12 +2,15 @@
 
 #include "chart/pintura/contexto_pintura.h"
 
+#include <stdexcept>
+
 namespace qv {
 
 EstadoEstudosTendencia& EstudosTendencia(ContextoPintura& c) {
-  if (c.j.estudosTendencia) return *c.j.estudosTendencia;
-  static EstadoEstudosTendencia doProcesso;
-  return doProcesso;
+  // What builds the window hands it its state; a paint without it is a
+  // fault of that wiring.
+  if (!c.j.estudosTendencia) throw std::logic_error("Pintura sem os estudos de tendência da janela");
+  return *c.j.estudosTendencia;
 }
 
 }  // namespace qv

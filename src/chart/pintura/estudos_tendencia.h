@@ -52,8 +52,8 @@ struct EstadoEstudosTendencia {
   std::vector<int> barrasAgulhada;
 };
 
-// The window's state, or the process's when the window has none (a process
-// shows one chart window; the period tables are the process's by design).
+// The window's state (JanelaPintura::estudosTendencia); a paint without it
+// is a fault of its wiring.
 EstadoEstudosTendencia& EstudosTendencia(ContextoPintura& c);
 
 // The needle marker around bar b: an ellipse of radius 2.5 W (the vertical

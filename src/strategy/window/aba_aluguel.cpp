@@ -125,7 +125,7 @@ void AbaAluguel::Trava(bool travado) {
   sincroniza_();
 }
 
-EstadoAluguel& AbaAluguel::Aluguel() const { return g_.Servicos().extensoes.Servico<EstadoAluguel>(); }
+EstadoAluguel& AbaAluguel::Aluguel() const { return g_.Servicos().Servico<EstadoAluguel>(); }
 
 void AbaAluguel::CaminhoN() {
   EstadoAluguel& a = Aluguel();
@@ -150,7 +150,8 @@ void AbaAluguel::cmdAut_Click() {
   Detalhes({});
   const Sessao& s = SessaoAtual();
   const std::string resposta =
-      PegaURL(g_.Servicos().Busca(), EnderecoConsultaAluguel(SiteAluguel(), s.Log_Codigo, s.TokenSessao, codigo), "1", false);
+      PegaURL(ServicosBusca::Do(g_.Servicos()),
+              EnderecoConsultaAluguel(SiteAluguel(), s.Log_Codigo, s.TokenSessao, codigo), "1", false);
   const LeituraRespostaAluguel l = LeRespostaHostAluguel(resposta);
   if (!l.resposta) return CaminhoN();
   const VerificacaoAluguel v =

@@ -147,7 +147,7 @@ SimboloCorrida SimboloDoGrafico(ComandosGrafico& grafico, int linha) {
   s.lote = DefinicaoDe(j).LoteMeu;
   s.linha = linha;
   s.serie = grafico.Serie();
-  s.sessao = SessaoDaJanela(j, j.sessao ? *j.sessao : SessaoAtual());
+  s.sessao = SessaoDaJanela(j, *j.sessao);
   return s;
 }
 
@@ -344,8 +344,8 @@ void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d) 
   resumo_ = ResumoDaCorrida(d, capital, grafico_->MegaHist());
   // The reports keep the short description of the chart's strategy as the
   // run found it.
-  resumo_.descricao = DescreveEstrategia(
-      FontesDaJanela(grafico_->Pintura(), grafico_->Servicos().extensoes.Servico<EstadoAluguel>()), true);
+  resumo_.descricao =
+      DescreveEstrategia(FontesDaJanela(grafico_->Pintura(), grafico_->Servicos().Servico<EstadoAluguel>()), true);
 }
 
 ResumoEstrategia CorridaJanela::ResumoDoRelatorio() const {
@@ -381,7 +381,7 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
     bool falhaCotacao = false;
     if (online) {
       const std::optional<std::string> url = UrlCotacaoRecente(sessao, simbolo);
-      falhaCotacao = !url || !GuardaCotacaoRecente(simbolo, PegaURL(g.Servicos().Busca(), *url, "1"));
+      falhaCotacao = !url || !GuardaCotacaoRecente(simbolo, PegaURL(ServicosBusca::Do(g.Servicos()), *url, "1"));
     }
     bool aberto = false;
     for (int tentativa = 0; tentativa < 12 && !aberto; ++tentativa) {
@@ -635,7 +635,7 @@ void CorridaJanela::Terminou() {
         }
       }
       if (m.chkMLP.marcado) {
-        const std::vector<SimuladorMLP*> s = grafico_->Servicos().extensoes.Extensoes<SimuladorMLP>();
+        const std::vector<SimuladorMLP*> s = grafico_->Servicos().Extensoes<SimuladorMLP>();
         if (!s.empty()) s.front()->Mostra(r.tabela, grafico_.Janela());
       }
       janela_.FechaPorCodigo();

@@ -162,14 +162,14 @@ frmEstrategia1::frmEstrategia1(ComandosGrafico& grafico, bool conjunto, Dialogos
       grafico_(grafico),
       dialogosJanela_(std::make_unique<DialogosDaJanela>(dialogos, depoisDeDialogo_)),
       dialogos_(*dialogosJanela_),
-      ligacoes_(std::make_unique<Ligacoes>(grafico.Servicos().Busca())) {
+      ligacoes_(std::make_unique<Ligacoes>(ServicosBusca::Do(grafico.Servicos()))) {
   setObjectName("frmEstrategia1");
   setWindowTitle("Aplicar Estratégia / Robô");
   setAttribute(Qt::WA_DeleteOnClose);
   JanelaPintura& j = grafico_.Pintura();
-  const EstadoAluguel& aluguel = grafico_.Servicos().extensoes.Servico<EstadoAluguel>();
+  const EstadoAluguel& aluguel = grafico_.Servicos().Servico<EstadoAluguel>();
   modelo_ = std::make_unique<ModeloEstrategia>(LeDefinicao(j), LeGraficoDaEstrategia(j, aluguel), dialogos_,
-                                               grafico_.Servicos().relogio);
+                                               grafico_.Servicos().Servico<Relogio>());
   ModeloEstrategia& m = *modelo_;
   m.Tag1 = 1;
   if (conjunto) m.Tag = "Abre";
@@ -180,7 +180,7 @@ frmEstrategia1::frmEstrategia1(ComandosGrafico& grafico, bool conjunto, Dialogos
     m.DataIni = s.Data(1);
     m.DataFinal = s.Data(s.n());
   }
-  corrida_ = new CorridaJanela(*this, grafico_, dialogos_, grafico_.Servicos().relogio);
+  corrida_ = new CorridaJanela(*this, grafico_, dialogos_, grafico_.Servicos().Servico<Relogio>());
   MontaPaginas();
   connect(corrida_, &CorridaJanela::mudou, this, [this](bool emCurso) {
     for (QPushButton* b : botoesCorrida_) b->setEnabled(!emCurso);
@@ -572,8 +572,7 @@ QWidget* frmEstrategia1::PaginaAlarmes() {
     auto* teste = new QPushButton("Testar");
     teste->setObjectName(QString("cmdTeste%1").arg(k));
     connect(teste, &QPushButton::clicked, this, [this, k] {
-      ProgramaDoSinal* p = grafico_.Pintura().programaSinal;
-      ProgramaDoSinalOuSimples(p).TocaSom(modelo_->txtSom[static_cast<size_t>(k)].texto);
+      grafico_.Pintura().programaSinal->TocaSom(modelo_->txtSom[static_cast<size_t>(k)].texto);
     });
     g->addWidget(teste, k + 1, 3);
     L.depois.push_back([this, proc, teste] {
@@ -1074,10 +1073,10 @@ void frmEstrategia1::AbreConfigRobo() {
   ModeloEstrategia& m = *modelo_;
   for (size_t k = 0; k < 3; ++k) x.produtoSinal = x.produtoSinal || m.chkCEst[k].legenda.rfind(". Varelux", 0) == 0;
   x.produtoSinal = x.produtoSinal || m.cboCEst.Texto().rfind(". Varelux", 0) == 0;
-  x.AjusteMaximo = AjusteMaximoDoServidor(grafico_.Servicos().Busca());
+  x.AjusteMaximo = AjusteMaximoDoServidor(ServicosBusca::Do(grafico_.Servicos()));
   Grafico1Consultado janela1;
   Dialogos& dialogos = dialogosJanela_->Base();
-  RoteadorDoPrograma roteador(dialogos, grafico_.Servicos().extensoes.Servico<ControleInet>(), janela1);
+  RoteadorDoPrograma roteador(dialogos, grafico_.Servicos().Servico<ControleInet>(), janela1);
   FrmEConfig frm(robo, x, dialogos, roteador, this);
   frm.abre = [](const std::string& alvo) { ExecutaShell(alvo); };
   frm.exec();
@@ -1108,7 +1107,7 @@ void frmEstrategia1::DepoisDaRegra() {
   if (p.abreRoteador) {
     p.abreRoteador = false;
     Grafico1Consultado janela1;
-    AbreRoteador(dialogosJanela_->Base(), grafico_.Servicos().extensoes.Servico<ControleInet>(), janela1);
+    AbreRoteador(dialogosJanela_->Base(), grafico_.Servicos().Servico<ControleInet>(), janela1);
   }
   if (p.abreConfigRobo) {
     p.abreConfigRobo = false;
@@ -1116,7 +1115,7 @@ void frmEstrategia1::DepoisDaRegra() {
   }
   if (p.listasMudaram) {
     p.listasMudaram = false;
-    ExecutaComando(grafico_.Servicos().extensoes, kComandoMontaMenuListas);
+    ExecutaComando(grafico_.Servicos(), kComandoMontaMenuListas);
   }
   Sincroniza();
   if (p.centraNoGrafico) {
@@ -1265,7 +1264,7 @@ std::string ListaEmRtf(const std::string& texto) {
 
 void frmEstrategia1::SalvaListaComo() {
   ModeloEstrategia& m = *modelo_;
-  const DataHora agora = grafico_.Servicos().relogio.Agora();
+  const DataHora agora = grafico_.Servicos().Servico<Relogio>().Agora();
   char quando[32];
   std::snprintf(quando, sizeof quando, "%02d-%02d-%04d %02d.%02d.%02d", agora.dia, agora.mes, agora.ano, agora.hora,
                 agora.minuto, agora.segundo);
@@ -1306,7 +1305,7 @@ bool frmEstrategia1::Aplica() {
       if (t.perdeFoco) t.perdeFoco();
     }
   JanelaPintura& j = grafico_.Pintura();
-  const Sessao& sessao = j.sessao ? *j.sessao : SessaoAtual();
+  const Sessao& sessao = *j.sessao;
   const ResultadoAplicacao r = PreparaAplicacao(*modelo_, dialogos_, sessao.TokenSessao, grafico_.IntervaloMostrado());
   if (!r.completa) {
     DepoisDaRegra();
@@ -1321,7 +1320,7 @@ bool frmEstrategia1::Aplica() {
   if (!modelo_->chkData.marcado) ParametrosDe(j.partes).DataEst = 0;
   // A fresh prefix for each application: the robot's order marks are drawn
   // while there is one.
-  j.partes.De<MarcasRoboDaJanela>().PrefixoCache = PrefixoDaCorrida(grafico_.Servicos().relogio.Agora());
+  j.partes.De<MarcasRoboDaJanela>().PrefixoCache = PrefixoDaCorrida(grafico_.Servicos().Servico<Relogio>().Agora());
   grafico_.MaxMin(0, 0);
   return true;
 }
@@ -1384,8 +1383,8 @@ void frmEstrategia1::cmdRel_Click() {
 // user set; success is said only once the server took it.
 void frmEstrategia1::EmailTeste(bool compra) {
   JanelaPintura& j = grafico_.Pintura();
-  ProgramaDoSinal& p = ProgramaDoSinalOuSimples(j.programaSinal);
-  const Sessao& sessao = j.sessao ? *j.sessao : SessaoAtual();
+  ProgramaDoSinal& p = *j.programaSinal;
+  const Sessao& sessao = *j.sessao;
   const std::optional<std::string> linha = modelo_->LinhaTesteEmail(compra, sessao.TokenSessao);
   DepoisDaRegra();
   if (!linha) return;

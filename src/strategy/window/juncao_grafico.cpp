@@ -65,7 +65,7 @@ GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j, const EstadoAl
     g.LTend3 = l->LTend3;
     g.TopFund = l->TopFund;
   }
-  const Sessao& s = j.sessao ? *j.sessao : SessaoAtual();
+  const Sessao& s = *j.sessao;
   g.Log_Email = s.Log_Email;
   g.offline = s.ModoTeste == "Teste";
   g.D0 = e.d0;
