@@ -7,6 +7,7 @@
 #include "chart/pintura/estudos_tendencia.h"
 #include "chart/pintura/estudos_volume.h"
 #include "pintura_teste.h"
+#include "sinal_teste.h"
 #include "platform/canvas_gravador.h"
 #include "platform/numeros.h"
 #include "support/pasta_temporaria.h"
@@ -33,6 +34,9 @@ struct JanelaLegendas2 : JanelaTeste {
     P.DefineEstiloPreench(EstiloPreenchimento::Solido);
     e.estudos = &d;
     e.mnuMostrarParam = true;
+    // The chart window hands its paint a signal program: an alarm's sound
+    // is queued through it.
+    j.programaSinal = &sinal.programa;
   }
   void Passa() {
     ContextoPintura c(j, P);
@@ -65,6 +69,7 @@ struct JanelaLegendas2 : JanelaTeste {
   }
 
   EstadoEstudosTendencia tendencia;
+  SinalDoTeste sinal;
   DadosLegendasEstudos d;
   CanvasGravador P;
   EstadoLegendas e;

@@ -4,7 +4,6 @@
 // in memory and an action service of its own.
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura_falsa.h"
-#include "chart/sinal_teste.h"
 #include "chart/carga/serie_barras.h"
 #include "common/servico_acoes.h"
 #include "common/sessao.h"
@@ -72,7 +71,6 @@ class JanelaTeste {
     sessao.ModoTeste = "Teste";
     j.sessao = &sessao;
     j.acoes = &acoes;
-    j.programaSinal = &programa;
     j.servicos = &servicos;
     j.GraficoPronto = true;
     j.grafico.tagTicker = "PETR4";
@@ -121,9 +119,6 @@ class JanelaTeste {
   MargemGuardada margem;  // paints as a window before its first measurement
   Sessao sessao;
   ServicoAcoes acoes;
-  // The signal execution's program, as the chart window hands its paint one
-  // (an alarm's sound is queued through it).
-  ProgramaDoSinalTeste programa;
   std::map<std::string, std::string> config;
   int gravacoes = 0;
   PinturaFalsa servicos;  // the window's services, none set
