@@ -38,6 +38,31 @@ if [ "${QUORVEX_CHECK_ODR:-0}" = 1 ] && ! grep -qs '^QUORVEX_CHECK_ODR:BOOL=ON' 
   cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_CHECK_ODR=ON >/dev/null
 fi
 etapa compilacao bash "$raiz/scripts/build.sh"
+# With QUORVEX_SANITIZE=1 the sanitizer build (scripts/compila_san.sh) starts
+# now and runs beside the normal build's tests at the lowest priority: the
+# tests mostly wait (for a child process, a peer, the program under test),
+# and the compiler takes the cores they leave idle without slowing them.
+# Its output is kept and shown once it is waited for.
+san="${QUORVEX_BUILD_SAN:-$build-san}"
+pid_san=""
+if [ "${QUORVEX_SANITIZE:-0}" = 1 ]; then
+  mkdir -p "$san"
+  registro_san="$san/compilacao_san.log"
+  inicio_san=$SECONDS
+  # A process group of its own, so that a run that stops early takes the
+  # whole build with it.
+  setsid nice -n 19 bash "$raiz/scripts/compila_san.sh" "$san" >"$registro_san" 2>&1 &
+  pid_san=$!
+  trap '[ -n "$pid_san" ] && kill -TERM -- "-$pid_san" 2>/dev/null || true' EXIT
+fi
+espera_compilacao_san() {
+  local rc=0
+  wait "$pid_san" || rc=$?
+  pid_san=""
+  cat "$registro_san"
+  echo "test.sh: compilação com clang: $((SECONDS - inicio_san)) s desde o fim da compilação normal"
+  return "$rc"
+}
 export QT_QPA_PLATFORM=offscreen
 # Many unit tests wait (for a child process, a local peer, a timer): two of
 # them per core keep the cores busy where one each left a third idle.
@@ -63,22 +88,8 @@ if [ "${QUORVEX_SANITIZE:-0}" = 0 ]; then
   echo "test.sh: total: $((SECONDS - inicio_total)) s"
   exit 0
 fi
-san="${QUORVEX_BUILD_SAN:-$build-san}"
-# clang, so that every run also proves that clang compiles the tree (GCC
-# builds the normal one). -O1 and line tables only (enough for the reports)
-# keep the instrumented build and its run short; the benchmarks are not
-# needed here. A folder configured earlier with another compiler is
-# configured again from nothing (CMake cannot change a folder's compiler).
-compila_san() {
-  if [ -f "$san/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$san/CMakeCache.txt"; then
-    rm -rf "$san/CMakeCache.txt" "$san/CMakeFiles"
-  fi
-  CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DQUORVEX_SANITIZE=ON -DQUORVEX_FUZZ=ON -DQUORVEX_BENCH=OFF >/dev/null
-  cmake --build "$san" --parallel "$nucleos"
-}
-etapa compilacao_san compila_san
+# The sanitizer build has been running since the normal build ended.
+etapa compilacao_san espera_compilacao_san
 # Leak reports are left out: the window toolkit keeps process-lifetime
 # allocations that would drown the program's own findings. The X keyboard
 # library duplicates strings in a way the strndup interceptor misreads, which
