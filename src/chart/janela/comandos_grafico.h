@@ -28,6 +28,8 @@ struct ListasObjetos;
 class Registro;
 struct ValoresGrafico;
 struct JanelaPintura;
+struct MenusPintura;
+struct VistaDosPaineis;
 enum class ComandoEstudo;
 
 // The window's timers as the program's root holds and restarts them around
@@ -90,6 +92,17 @@ class ComandosGrafico {
   virtual void DefineMarcasCarteira(bool ligadas) = 0;
   // The objects drawn on the chart, which the drawing tools edit.
   virtual ListasObjetos& ObjetosDesenhados() = 0;
+  // The check marks and tags of the menu items the paint reads (the Studies
+  // menu's, the pane studies'...), as the last command or paint left them.
+  virtual const MenusPintura& Menus() const = 0;
+  // What the pointer over the panes reads: the view, the panes' scales and
+  // the variation text as the last paint left them.
+  virtual VistaDosPaineis VistaPaineis() const = 0;
+  // A press on the price pane at bar `barra`, before its tools see it: the
+  // date-range frame goes at the next show. With the mouse zoom armed the
+  // press is the zoom's (true): the first marks where the range starts,
+  // the second shows the range, disarms the zoom and repaints.
+  virtual bool PressaoNoPreco(int barra) = 0;
   virtual JanelaPintura& Pintura() = 0;
   // The spreadsheet link on towards sheet `planilha`, its formulas in the
   // English style or the local one; a sheet the feed had given up on is
