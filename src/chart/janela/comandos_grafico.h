@@ -20,6 +20,7 @@ class QWidget;
 namespace qv {
 
 class CanvasQt;
+struct DefinicaoEstrategia;
 class EstadosDasPartes;
 class FerramentasDoGrafico;
 struct OrdensDoClique;
@@ -104,6 +105,11 @@ class ComandosGrafico {
   // the second shows the range, disarms the zoom and repaints.
   virtual bool PressaoNoPreco(int barra) = 0;
   virtual JanelaPintura& Pintura() = 0;
+  // The strategy applied to the chart: its record with what the chart's
+  // readers hold laid over it, and the record set whole with every reader's
+  // copy (EstrategiaDaJanela); nothing is repainted.
+  virtual DefinicaoEstrategia LeEstrategia() const = 0;
+  virtual void DefineEstrategia(const DefinicaoEstrategia& d) = 0;
   // The spreadsheet link on towards sheet `planilha`, its formulas in the
   // English style or the local one; a sheet the feed had given up on is
   // tried again. Nothing is repainted.

@@ -160,6 +160,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   const MenusPintura& Menus() const override { return pintura_.menus; }
   VistaDosPaineis VistaPaineis() const override { return VistaDe(pintura_); }
   bool PressaoNoPreco(int barra) override;
+  DefinicaoEstrategia LeEstrategia() const override { return estrategia_.Le(pintura_); }
+  void DefineEstrategia(const DefinicaoEstrategia& d) override { estrategia_.Aplica(d, pintura_); }
   const EstadoJanelaGrafico& Estado() const { return estado_; }
   // Writes the state into the controls and repaints.
   void MostraEstado();

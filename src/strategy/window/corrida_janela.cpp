@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "chart/carga/valores_grafico.h"
 #include "chart/janela/comandos_grafico.h"
@@ -144,7 +145,7 @@ SimboloCorrida SimboloDoGrafico(ComandosGrafico& grafico, int linha) {
   s.titulo = v.titulo;
   s.cboPeriodo = std::string(TextoPeriodo(v.periodo));
   s.cboIntra = v.intervalo;
-  s.lote = DefinicaoDe(j).LoteMeu;
+  s.lote = DefinicaoDe(std::as_const(grafico.Partes())).LoteMeu;
   s.linha = linha;
   s.serie = grafico.Serie();
   s.sessao = SessaoDaJanela(j, *j.sessao);
@@ -402,8 +403,7 @@ void CorridaJanela::BuscaLista() {
   if (execucao_ || !LeOpcoesGrade()) return;
   ModeloEstrategia& m = janela_.Modelo();
   ComandosGrafico& g = *grafico_;
-  JanelaPintura& j = g.Pintura();
-  if (DefinicaoDe(j).RbtOK || m.chkOrd.marcado)
+  if (DefinicaoDe(g.Partes()).RbtOK || m.chkOrd.marcado)
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô - se necessário", BotoesMsg::Ok, IconeMsg::Informacao);
   DesligaRoboDaJanela();
   // The strategy is applied once, with the window kept open.
@@ -416,7 +416,7 @@ void CorridaJanela::BuscaLista() {
   for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
   nomes[3] = m.cboCEst.Texto();
   LeituraEstrategiaCorrida le =
-      EstrategiaDoGrafico(m.Definicao(), j, m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
+      EstrategiaDoGrafico(m.Definicao(), g.Pintura(), m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
   if (!le.estrategia) {
     dialogos_.Mensagem(le.erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
@@ -453,7 +453,7 @@ void CorridaJanela::BuscaLista() {
 
 void CorridaJanela::DesligaRoboDaJanela() {
   ModeloEstrategia& m = janela_.Modelo();
-  DefinicaoDe(grafico_->Pintura()).RbtOK = false;
+  DefinicaoDe(grafico_->Partes()).RbtOK = false;
   m.Definicao().RbtOK = false;
   if (m.chkEmail.marcado) m.Marca(m.chkEmail, false);
 }
@@ -466,7 +466,7 @@ void CorridaJanela::PreparaOtimizacao(bool conj) {
     dialogos_.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
     return;
   }
-  if (DefinicaoDe(g.Pintura()).RbtOK || m.chkOrd.marcado)
+  if (DefinicaoDe(g.Partes()).RbtOK || m.chkOrd.marcado)
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô", BotoesMsg::Ok, IconeMsg::Informacao);
   DesligaRoboDaJanela();
   m.Marca(m.chkOrd, false);
