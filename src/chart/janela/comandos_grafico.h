@@ -96,8 +96,8 @@ class ComandosGrafico {
   // The check marks and tags of the menu items the paint reads (the Studies
   // menu's, the pane studies'...), as the last command or paint left them.
   virtual const MenusPintura& Menus() const = 0;
-  // What the pointer over the panes reads: the view, the panes' scales and
-  // the variation text as the last paint left them.
+  // What the panes show as the last paint left them: the view, the panes'
+  // scales and parameter slots, the variation text (the pointer's reading).
   virtual VistaDosPaineis VistaPaineis() const = 0;
   // A press on the price pane at bar `barra`, before its tools see it: the
   // date-range frame goes at the next show. With the mouse zoom armed the

@@ -1,9 +1,10 @@
 #pragma once
-// What the pointer over a chart window's panes reads of the window: the
-// bars and the view the price pane shows, the scales the auxiliary panes'
-// studies left, and where the last paint put the variation text, as that
-// paint left them. Read only: the pointer changes the window through its
-// commands (the mouse zoom, the drawn objects).
+// What a chart window's panes show, as the last paint left them: the bars
+// and the view of the price pane, the scale and parameter slot each
+// auxiliary pane's study left, and where the variation text went. The
+// pointer over the panes reads it, and a strategy run's front end the panes'
+// parameters. Read only: the pointer changes the window through its commands
+// (the mouse zoom, the drawn objects).
 #include "chart/pintura/contexto_pintura.h"
 
 #include <array>
@@ -24,7 +25,7 @@ struct VistaDosPaineis {
   const ControlesPintura& controles;
   // The pane studies' menu items: ticked and tagged with the pane they show in.
   const std::vector<ItemMenu>& osciladores;
-  const std::array<EscalaPainelOsc, 3>& escalaP2;
+  const std::array<EscalaPainelOsc, 3>& escalaP2;  // with each pane's parameter slot (fVar)
   double xMax, yMax;                // the panes' right and bottom margins
 };
 

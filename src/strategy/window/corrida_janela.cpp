@@ -14,6 +14,7 @@
 #include "chart/janela/comandos_grafico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/vista_paineis.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -478,12 +479,12 @@ void CorridaJanela::PreparaOtimizacao(bool conj) {
   // All the loaded bars but two in view.
   g.AplicaDias(std::to_string(std::max(g.Serie().n() - 2, 1)));
   std::array<EstudoDaFrente, 4> estudos;
-  const JanelaPintura& j = g.Pintura();
+  const VistaDosPaineis paineis = g.VistaPaineis();
   for (size_t i = 0; i < 4; ++i) {
     EstudoDaFrente& e = estudos[i];
     e.emUso = m.chkCEst[i].marcado || m.chkVEst[i].marcado;
     e.nome = i < 3 ? m.chkCEst[i].dica : m.cboCEst.Texto();
-    e.fVar = i < 3 ? j.escalaP2[i].fVar : m.Definicao().fVar4;
+    e.fVar = i < 3 ? paineis.escalaP2[i].fVar : m.Definicao().fVar4;
   }
   FrmEstratAuto* f = Frente(janela_.DialogosDoPrograma());
   // Closing the front end without "&Calibrar" brings the window back.
