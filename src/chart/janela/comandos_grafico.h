@@ -104,6 +104,9 @@ class ComandosGrafico {
   // press is the zoom's (true): the first marks where the range starts,
   // the second shows the range, disarms the zoom and repaints.
   virtual bool PressaoNoPreco(int barra) = 0;
+  // The whole paint state. Only the strategy folder still reads it: its
+  // tuning mode and signal list, the signal pass a run and the report take,
+  // and the studies' settings its descriptions and runs read.
   virtual JanelaPintura& Pintura() = 0;
   // The strategy applied to the chart: its record with what the chart's
   // readers hold laid over it, and the record set whole with every reader's
