@@ -1319,7 +1319,8 @@ bool frmEstrategia1::Aplica() {
   if (!modelo_->chkData.marcado) ParametrosDe(grafico_.Partes()).DataEst = 0;
   // A fresh prefix for each application: the robot's order marks are drawn
   // while there is one.
-  grafico_.Partes().De<MarcasRoboDaJanela>().PrefixoCache = PrefixoDaCorrida(grafico_.Servicos().Servico<Relogio>().Agora());
+  grafico_.Partes().De<MarcasRoboDaJanela>().PrefixoCache =
+      PrefixoDaCorrida(grafico_.Servicos().Servico<Relogio>().Agora());
   grafico_.MaxMin(0, 0);
   return true;
 }
