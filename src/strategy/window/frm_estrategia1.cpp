@@ -1429,7 +1429,8 @@ frmEstrategia1* JanelaEstrategiaAberta() { return Aberta().data(); }
 void DesligaRoboNaTroca(ComandosGrafico& grafico) { DesligaRobo(grafico); }
 
 void LargaEstrategiaNaTroca(ComandosGrafico& grafico) {
-  if (!grafico.LeEstrategia().Strat && !grafico.Pintura().estrategia.Strat) return;
+  // The record read lays the chart's own switch over it.
+  if (!grafico.LeEstrategia().Strat) return;
   // The window is unloaded whatever it holds (a robot on the advanced
   // screen included): its settings were the old symbol's. It goes once the
   // event that changed the symbol is over.
