@@ -16,7 +16,9 @@ class JanelaMedida : public JanelaDoPonteiro {
  public:
   JanelaPintura j{qv::teste::RelogioDaMaquina()};
   int repinturas = 0;
-  JanelaPintura& Pintura() override { return j; }
+  VistaDosPaineis Vista() override { return VistaDe(j); }
+  ListasObjetos& Objetos() override { return j.grafico.objetos; }
+  bool PressaoNoPreco(int) override { return false; }
   void MaxMin() override { ++repinturas; }
   void FocoP() override {}
   void PedeTexto(double, double) override {}

@@ -4,6 +4,7 @@
 #include "chart/janela/comandos_grafico.h"
 #include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/pintura/vista_paineis.h"
 #include "chart/carga/valores_grafico.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_modificar1.h"
@@ -75,9 +76,9 @@ void ComandoNaJanela(ComandosGrafico& g, const std::function<void(JanelaDesenho&
   j.simbolo = simbolo;
   j.janela = v.janela;
   j.periodo = std::string(TextoPeriodo(v.periodo));
-  j.autoAnalise = g.Pintura().menus.mnuEstudos[0];
+  j.autoAnalise = g.Menus().mnuEstudos[0];
   j.configAnal = g.ConfigAnal();
-  j.fundoPreto = g.Pintura().zqBlack != 0;
+  j.fundoPreto = g.VistaPaineis().tinta != 0;
   j.chkLogTag = v.chkLogTag;
   comando(j);
 }

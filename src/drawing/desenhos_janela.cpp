@@ -30,7 +30,7 @@ PonteiroQt& DesenhosDaJanela::Da(ComandosGrafico& j) {
 
 PonteiroQt* DesenhosDaJanela::DaJanela(int janela) {
   for (auto& [j, p] : ponteiros_)
-    if (j->Pintura().grafico.valores.janela == janela) return p;
+    if (j->Valores().janela == janela) return p;
   return nullptr;
 }
 

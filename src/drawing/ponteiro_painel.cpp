@@ -46,7 +46,7 @@ void NiveisFibo(std::array<LinhaSobreposta, 5>& l, double x0, double y0, double 
 bool PonteiroPreco::PainelPercentual(int k) const {
   // The stochastics and the RSI draw straight onto 0 to 100; their item's
   // tag names the pane they are shown in (a tag that is no number: pane 0).
-  const auto& osc = janela_.Pintura().menus.mnuOsc;
+  const auto& osc = V().osciladores;
   for (size_t i = 0; i < 3 && i < osc.size(); ++i) {
     if (!osc[i].marcado) continue;
     const std::optional<double> t = LeNumero(osc[i].tag);
@@ -56,18 +56,18 @@ bool PonteiroPreco::PainelPercentual(int k) const {
 }
 
 RegistroObjeto PonteiroPreco::NovoPainel(int k, TipoObjeto tipo) {
-  const JanelaPintura& j = J();
+  const VistaDosPaineis j = V();
   RegistroObjeto r;
   r.tipo = tipo;
-  r.marcaLog = j.grafico.visao.escalaLog ? '1' : '0';
+  r.marcaLog = j.visao.escalaLog ? '1' : '0';
   r.painel = static_cast<char>('1' + k);
-  r.rotulo = MaiusculasAscii(CodigoPeriodo(j.grafico.valores.periodo, j.grafico.valores.intervalo));
+  r.rotulo = MaiusculasAscii(CodigoPeriodo(j.valores.periodo, j.valores.intervalo));
   return r;
 }
 
 PontoObjeto PonteiroPreco::PontoPainel(int k, double x, double y) {
   const PainelPreco p = Painel();
-  const EscalaPainelOsc& e = J().escalaP2[static_cast<size_t>(k)];
+  const EscalaPainelOsc& e = V().escalaP2[static_cast<size_t>(k)];
   PontoObjeto o;
   o.posBarra = PosicaoBarra(p, x);
   o.data = DataDaBarra(p, BarraDasFerramentas(p, x));
@@ -79,7 +79,7 @@ PontoObjeto PonteiroPreco::PontoPainel(int k, double x, double y) {
 // Move
 
 void PonteiroPreco::MovePainel(int k, double x, double y, double maximo, double minimo) {
-  JanelaPintura& j = J();
+  const VistaDosPaineis j = V();
   // The price pane's guides and the other panes' bands give way; a
   // parallel that followed the pointer is dropped.
   s_.EscondeCursor();
@@ -91,7 +91,7 @@ void PonteiroPreco::MovePainel(int k, double x, double y, double maximo, double 
   s_.cursorTexto = false;
   const bool dentro = NoPainel(x, y);
   s_.painelTexto = f_.texto && dentro ? k : -1;
-  if (!f_.texto && j.grafico.cursor && dentro) {
+  if (!f_.texto && j.cursor && dentro) {
     janela_.FocoP();  // the chart's keys work while the crosshair is over a pane
     s_.painel = k;
     s_.xPainel = x;
@@ -104,16 +104,16 @@ void PonteiroPreco::MovePainel(int k, double x, double y, double maximo, double 
     v.y = y + 3;
     const PainelPreco p = Painel();
     const int jb = BarraDaLeitura(p, x);
-    if (jb >= 1 && jb <= j.grafico.serie.n()) {
-      s_.txtData.texto = " " + j.grafico.serie.Data(jb) + " ";
+    if (jb >= 1 && jb <= j.serie.n()) {
+      s_.txtData.texto = " " + j.serie.Data(jb) + " ";
       s_.txtData.visivel = true;
-      s_.txtData.y = j.grafico.visao.indiceVolume == 3 ? 9 : -1;
+      s_.txtData.y = j.visao.indiceVolume == 3 ? 9 : -1;
       s_.txtData.x = x;
-      if (auto t = LinhaCabecalho(j.grafico.serie, jb, j.grafico.tagTicker, j.grafico.rotuloPeriodo)) txtDados = *t;
+      if (auto t = LinhaCabecalho(j.serie, jb, j.simbolo, j.rotuloPeriodo)) txtDados = *t;
       Variacao(jb);
       // The bar's close marked on the price pane, where the pane draws it.
-      if (j.grafico.visao.Maximo != j.grafico.visao.Minimo) {
-        const double fech = j.grafico.serie.Fech(jb);
+      if (j.visao.Maximo != j.visao.Minimo) {
+        const double fech = j.serie.Fech(jb);
         const double yc = YDoPreco(p, fech, '0');
         s_.txtValor.texto = FormataNumero(fech, 2, true);
         s_.txtValor.largura = 5.4;
@@ -141,7 +141,7 @@ void PonteiroPreco::BandasPainel(int k, double x, double y) {
   }
   if (f_.tracarFibo) {
     auto& l = s_.lineFb[i];
-    NiveisFibo(l, l[0].x1, l[0].y1, x, y, CorDaPintura(J().zqBlack));
+    NiveisFibo(l, l[0].x1, l[0].y1, x, y, CorDaPintura(V().tinta));
   }
 }
 
@@ -155,7 +155,7 @@ void PonteiroPreco::MouseDownPainel(int k, int botao, double x, double y) {
     return;
   }
   const auto i = static_cast<size_t>(k);
-  const long tinta = CorDaPintura(J().zqBlack);
+  const long tinta = CorDaPintura(V().tinta);
   // A drawing begun elsewhere starts afresh on this pane.
   const bool primeiro = !f_.Reta || painelReta_ != k;
   switch (FerramentaArmada(f_)) {
@@ -203,7 +203,7 @@ void PonteiroPreco::SegundaRetaPainel(int k, double x, double y) {
   r.a = PontoPainel(k, s_.Line1b[i].x1, s_.Line1b[i].y1);
   r.b = PontoPainel(k, x, y);
   r.espessura = 1;
-  r.cor = static_cast<long>(J().zqBlack);  // the record's colours are 0x00BBGGRR, as the paint's
+  r.cor = static_cast<long>(V().tinta);  // the record's colours are 0x00BBGGRR, as the paint's
   s_.Line1b[i].visivel = false;
   if (!r.a.data.empty() && !r.b.data.empty()) {
     AlteraObjetos([&](ListasObjetos& l) {

@@ -40,19 +40,19 @@ PonteiroPreco::PonteiroPreco(JanelaDoPonteiro& janela, FerramentaAtiva& ferramen
     : janela_(janela), f_(ferramentas) {}
 
 PainelPreco PonteiroPreco::Painel() {
-  JanelaPintura& j = J();
-  return PainelPreco{j.grafico.serie, j.grafico.visao,
-                     EscalaDaVisao(j.grafico.visao, j.grafico.visao.escalaLog, j.grafico.valores.chkLogTag),
-                     j.grafico.valores.periodo, Intervalo(j.grafico.valores)};
+  const VistaDosPaineis v = V();
+  return PainelPreco{v.serie, v.visao, EscalaDaVisao(v.visao, v.visao.escalaLog, v.valores.chkLogTag),
+                     v.valores.periodo, Intervalo(v.valores)};
 }
 
 void PonteiroPreco::AlteraObjetos(const std::function<void(ListasObjetos&)>& altera) {
-  EstadoJanelaGrafico& g = J().grafico;
-  ListasObjetos base = g.objetos;
-  if (g.objetos.retas.empty()) g.objetos = ArmazemObjetos::Le(g.tagTicker);
-  if (base.retas.empty()) base = g.objetos;
-  altera(g.objetos);
-  if (!g.tagTicker.empty()) ArmazemObjetos::Salva(g.tagTicker, g.objetos, base);
+  const std::string& simbolo = V().simbolo;
+  ListasObjetos& objetos = janela_.Objetos();
+  ListasObjetos base = objetos;
+  if (objetos.retas.empty()) objetos = ArmazemObjetos::Le(simbolo);
+  if (base.retas.empty()) base = objetos;
+  altera(objetos);
+  if (!simbolo.empty()) ArmazemObjetos::Salva(simbolo, objetos, base);
 }
 
 RegistroObjeto PonteiroPreco::Novo(TipoObjeto tipo) {
@@ -60,7 +60,7 @@ RegistroObjeto PonteiroPreco::Novo(TipoObjeto tipo) {
   r.tipo = tipo;
   r.marcaLog = '0';
   r.painel = '0';
-  r.rotulo = SiglaPeriodo(TextoPeriodo(J().grafico.valores.periodo));
+  r.rotulo = SiglaPeriodo(TextoPeriodo(V().valores.periodo));
   return r;
 }
 
@@ -93,10 +93,9 @@ bool PonteiroPreco::SegundoPontoPendente() const {
 }
 
 void PonteiroPreco::MouseDown(int botao, double x, double y) {
-  EstadoJanelaGrafico& g = J().grafico;
-  g.datasVisivel = false;
-  if (g.ZoomMouse) {
-    ZoomMouse(x);
+  if (janela_.PressaoNoPreco(BarraDasFerramentas(Painel(), x))) {
+    // the armed mouse zoom took the press; its marker goes with the zoom
+    if (!V().zoomMouse) s_.sZoom = false;
   } else if (botao == 2) {
     MenuOrdemEm(y);
   } else if (f_.Paralela) {
@@ -120,7 +119,7 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
           f_.Reta = true;
           painelReta_ = -1;
           s_.EscondeGuias();
-          s_.Line1 = {false, x, y, x, y, CorDe(J().zqBlack), 1};
+          s_.Line1 = {false, x, y, x, y, CorDe(V().tinta), 1};
         } else {
           SegundaReta(x, y, false);
         }
@@ -152,7 +151,7 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
 
 void PonteiroPreco::SegundaReta(double x, double y, bool paralela) {
   f_.Reta = false;
-  if (paralela && ParalelaDeHorizontal(J().grafico.objetos, f_.ParalelaN)) {
+  if (paralela && ParalelaDeHorizontal(janela_.Objetos(), f_.ParalelaN)) {
     // A parallel to a horizontal line is another horizontal line, at the
     // pressed price.
     s_.Line1.visivel = false;
@@ -241,35 +240,12 @@ void PonteiroPreco::InsereTexto(double x, double y, const TextoInserido& t) {
   GuardaTexto(std::move(r), t, texto);
 }
 
-void PonteiroPreco::ZoomMouse(double x) {
-  EstadoJanelaGrafico& g = J().grafico;
-  VisaoGrafico& v = g.visao;
-  const int b = BarraDasFerramentas(Painel(), x);
-  if (g.ZoomCo == 0) {
-    g.ZoomCo = b;
-    return;
-  }
-  int cf = b, co = g.ZoomCo;
-  if (cf < co) std::swap(cf, co);
-  // A press left of the first bar starts the range at the first bar.
-  v.Co = std::max(co, 0);
-  v.Cf = std::max(cf, v.Co);
-  v.ZZ = false;
-  v.MaxConta = v.MinConta = 0;
-  v.Dias = v.Cf - v.Co;
-  g.zoom = std::to_string(v.Dias);
-  g.ZoomMouse = false;
-  g.ZoomCo = 0;
-  s_.sZoom = false;
-  janela_.MaxMin();
-}
-
 void PonteiroPreco::MenuOrdemEm(double y) {
-  JanelaPintura& j = J();
+  const VistaDosPaineis j = V();
   const PainelPreco p = Painel();
-  const PrecoOrdem po = PrecoDaOrdem(PrecoNaAltura(p, y), j.grafico.valores.titulo);
+  const PrecoOrdem po = PrecoDaOrdem(PrecoNaAltura(p, y), j.valores.titulo);
   MenuOrdem m;
-  m.simbolo = j.grafico.tagTicker;
+  m.simbolo = j.simbolo;
   m.preco = po.preco;
   m.precoTexto = po.texto;
   m.lote = janela_.LoteAtivo(m.simbolo);
@@ -282,15 +258,15 @@ void PonteiroPreco::MenuOrdemEm(double y) {
 // Move
 
 void PonteiroPreco::MouseMove(double x, double y) {
-  EstadoJanelaGrafico& g = J().grafico;
+  const VistaDosPaineis g = V();
   s_.cursorTexto = false;
   s_.painelTexto = -1;
   if (f_.Paralela) {
-    s_.Line1 = {true, x - f_.ParaDifX, y - f_.ParaDifY, x, y, CorDe(J().zqBlack), 1};
+    s_.Line1 = {true, x - f_.ParaDifX, y - f_.ParaDifY, x, y, CorDe(V().tinta), 1};
     return;
   }
   s_.cursorTexto = f_.texto && y > 0 && y < 110 && x > 0 && static_cast<float>(x) < 99.9f;
-  s_.sZoom = g.ZoomMouse;
+  s_.sZoom = g.zoomMouse;
   s_.zoomX = x + 2;
   s_.zoomY = y;
   Arrasta(x, y);
@@ -314,7 +290,7 @@ void PonteiroPreco::MouseMove(double x, double y) {
   if (f_.tracarFibo) {
     const EscalaPreco e = Painel().escala;
     const double y1 = s_.lineF[0].y1;
-    const long tinta = CorDe(J().zqBlack);
+    const long tinta = CorDe(V().tinta);
     s_.lineF[0] = {true, s_.lineF[0].x1, y1, x, y1, tinta, 2};
     const double fr[3] = {0.382, 0.5, 0.618};
     const long cores[3] = {kAzulGuia, kVermelhoGuia, kAzulGuia};
@@ -327,9 +303,9 @@ void PonteiroPreco::MouseMove(double x, double y) {
 }
 
 void PonteiroPreco::Cursor(double x, double y) {
-  JanelaPintura& j = J();
+  const VistaDosPaineis j = V();
   const PainelPreco p = Painel();
-  const VisaoGrafico& v = j.grafico.visao;
+  const VisaoGrafico& v = j.visao;
   janela_.FocoP();
   s_.painel = -1;
   s_.txtDadoV.visivel = false;
@@ -348,7 +324,7 @@ void PonteiroPreco::Cursor(double x, double y) {
   }
   s_.txtValor.x = 100.1;
   // Kept clear of the last-price tag, which stands at the last close.
-  const double yL = YDoPreco(p, j.grafico.serie.Fech(v.Cf), '0');
+  const double yL = YDoPreco(p, j.serie.Fech(v.Cf), '0');
   const float fyL = static_cast<float>(yL), fh = static_cast<float>(h), fy = static_cast<float>(y);
   if (fyL + 1.5f * fh > fy + 0.5f * fh && fyL - 0.5f * fh < fy + 0.5f * fh)
     s_.txtValor.y = yL > y ? yL - 0.5 * h : yL + 1.5 * h;
@@ -356,9 +332,9 @@ void PonteiroPreco::Cursor(double x, double y) {
     s_.txtValor.y = y + 0.5 * h;
   s_.lineV = {true, x, 0, x, 110, kRgbVermelhoCursor, 1};
   const int jb = BarraDaLeitura(p, x);
-  if (jb >= 1 && jb <= j.grafico.serie.n()) {
-    s_.txtData.texto = " " + j.grafico.serie.Data(jb) + " ";
-    if (auto t = LinhaCabecalho(j.grafico.serie, jb, j.grafico.tagTicker, j.grafico.rotuloPeriodo)) txtDados = *t;
+  if (jb >= 1 && jb <= j.serie.n()) {
+    s_.txtData.texto = " " + j.serie.Data(jb) + " ";
+    if (auto t = LinhaCabecalho(j.serie, jb, j.simbolo, j.rotuloPeriodo)) txtDados = *t;
     Variacao(jb);
   }
   s_.txtData.visivel = true;
@@ -369,10 +345,10 @@ void PonteiroPreco::Cursor(double x, double y) {
 // On daily, weekly and monthly charts the large variation display follows
 // the bar under the pointer; intraday charts have none.
 void PonteiroPreco::Variacao(int barra) {
-  const JanelaPintura& j = J();
-  if (j.grafico.valores.periodo == Periodo::Intraday) return;
-  const SerieBarras& serie = j.grafico.serie;
-  const VariacaoExibida v = VariacaoParaExibir(serie.Fech(barra), barra > 1 ? serie.Fech(barra - 1) : 0, j.zqBlack);
+  const VistaDosPaineis j = V();
+  if (j.valores.periodo == Periodo::Intraday) return;
+  const SerieBarras& serie = j.serie;
+  const VariacaoExibida v = VariacaoParaExibir(serie.Fech(barra), barra > 1 ? serie.Fech(barra - 1) : 0, j.tinta);
   const ControlesPintura& k = j.controles;
   CaixaSobreposta& t = s_.txtVariacao;
   t.visivel = true;
@@ -387,27 +363,27 @@ void PonteiroPreco::Variacao(int barra) {
 }
 
 void PonteiroPreco::Medida(double x, double y) {
-  JanelaPintura& j = J();
+  const VistaDosPaineis j = V();
   const PainelPreco p = Painel();
   const double p1 = PrecoNaAltura(p, y);
   const double p0 = LeNumeroRegistro(s_.Line2Tag).value_or(0);
   s_.Line2.x2 = x;
   s_.Line2.y2 = y;
-  const double dias = j.grafico.visao.Dias > 0 ? j.grafico.visao.Dias : 1;
+  const double dias = j.visao.Dias > 0 ? j.visao.Dias : 1;
   const long n = std::lround(std::nearbyint((static_cast<float>(x) - static_cast<float>(s_.Line2.x1)) / (100.0 / dias)));
   int sinal = 0;
-  s_.lblLine2.texto = TextoDistancia(p0, p1, n, j.grafico.valores.periodo, Intervalo(j.grafico.valores),
-                                     j.grafico.valores.titulo, sinal);
+  s_.lblLine2.texto = TextoDistancia(p0, p1, n, j.valores.periodo, Intervalo(j.valores),
+                                     j.valores.titulo, sinal);
   const long cor = sinal < 0 ? 0xFF0000 : sinal > 0 ? kVerdeGuia : 0;
   s_.lblLine2.cor = cor;
-  s_.Line2.cor = sinal == 0 ? CorDe(j.zqBlack) : cor;
+  s_.Line2.cor = sinal == 0 ? CorDe(j.tinta) : cor;
   s_.lblLine2.negrito = true;
   s_.lblLine2.x = x;
   s_.lblLine2.y = y + 6;
   s_.lblLine2.visivel = true;
   const int jb = BarraDaLeitura(p, x);
-  if (jb >= 1 && jb <= j.grafico.serie.n()) {
-    s_.lblToolTip.texto = TextoDicaBarra(j.grafico.serie, jb, j.grafico.tagTicker, j.grafico.rotuloPeriodo);
+  if (jb >= 1 && jb <= j.serie.n()) {
+    s_.lblToolTip.texto = TextoDicaBarra(j.serie, jb, j.simbolo, j.rotuloPeriodo);
     s_.lblToolTip.cor = 0x000080;
     s_.lblToolTip.negrito = true;
     s_.lblToolTip.x = x;
@@ -453,7 +429,7 @@ void PonteiroPreco::Arrasta(double x, double y) {
   const std::optional<Alvo> a = AlvoDaAlca(f_.Reto);
   if (!a || (a->palavra != "Linh" && a->palavra != "Fibo")) return;
   if (a->palavra == "Linh" && !f_.moverObjetosInteiros) return;
-  const Lista& l = ListaDe(J().grafico.objetos, a->lista);
+  const Lista& l = ListaDe(janela_.Objetos(), a->lista);
   if (a->indice < 1 || a->indice >= static_cast<int>(l.size())) return;
   LeituraRegistro lr = LeRegistro(l[a->indice], a->lista);
   if (!lr.registro) return;
@@ -488,7 +464,7 @@ void PonteiroPreco::Arrasta(double x, double y) {
     xFim = ehA ? x + R : x - R;
     yFim = ehA ? y + D : y - D;
   }
-  const long tinta = CorDe(J().zqBlack);
+  const long tinta = CorDe(V().tinta);
   s_.lineF[0] = {true, x, y, xFim, y, tinta, 2};
   s_.lineF[4] = {true, x, yFim, xFim, yFim, tinta, 2};
   const double fr[3] = {0.382, 0.5, 0.618};
@@ -583,10 +559,10 @@ void PonteiroPreco::DepoisDaPintura() {
   arrastando = false;
 }
 
-std::string LeituraUltimaBarra(const JanelaPintura& j) {
-  const int cf = j.grafico.visao.Cf;
-  if (cf < 1 || cf > j.grafico.serie.n()) return "";
-  return LinhaCabecalho(j.grafico.serie, cf, j.grafico.tagTicker, j.grafico.rotuloPeriodo).value_or("");
+std::string LeituraUltimaBarra(const VistaDosPaineis& j) {
+  const int cf = j.visao.Cf;
+  if (cf < 1 || cf > j.serie.n()) return "";
+  return LinhaCabecalho(j.serie, cf, j.simbolo, j.rotuloPeriodo).value_or("");
 }
 
 }  // namespace qv

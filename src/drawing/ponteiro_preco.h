@@ -10,7 +10,7 @@
 //
 // Every object made or moved is written to the store at once, object by
 // object, before the chart is repainted.
-#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/vista_paineis.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/leitura_cursor.h"
 #include "drawing/pontos_preco.h"
@@ -45,7 +45,13 @@ struct TextoInserido {
 class JanelaDoPonteiro {
  public:
   virtual ~JanelaDoPonteiro() = default;
-  virtual JanelaPintura& Pintura() = 0;
+  // What the pointer reads of the panes (ComandosGrafico::VistaPaineis).
+  virtual VistaDosPaineis Vista() = 0;
+  // The window's drawn objects, which the tools edit.
+  virtual ListasObjetos& Objetos() = 0;
+  // A press on the price pane at bar `barra` before the tools see it; true
+  // when the armed mouse zoom took it (ComandosGrafico::PressaoNoPreco).
+  virtual bool PressaoNoPreco(int barra) = 0;
   virtual void MaxMin() = 0;  // rescale and repaint the chart
   virtual void FocoP() = 0;
   // Both open after the event returns: the text window (which then calls
@@ -119,13 +125,12 @@ class PonteiroPreco {
   PainelPreco Painel();
   // The armed trend line or Fibonacci has its first point on the price pane.
   bool SegundoPontoPendente() const;
-  JanelaPintura& J() { return janela_.Pintura(); }
+  VistaDosPaineis V() const { return janela_.Vista(); }
   // Changes the window's lists and writes the change to the store.
   void AlteraObjetos(const std::function<void(ListasObjetos&)>& altera);
   void SegundaReta(double x, double y, bool paralela);
   void Horizontal(double x, double y);
   void SegundoFibo(double x, double y);
-  void ZoomMouse(double x);
   void MenuOrdemEm(double y);
   void Cursor(double x, double y);
   void Variacao(int barra);
@@ -158,6 +163,6 @@ class PonteiroPreco {
 };
 
 // The readout of the last visible bar (the cursor switched off, a load).
-std::string LeituraUltimaBarra(const JanelaPintura& j);
+std::string LeituraUltimaBarra(const VistaDosPaineis& j);
 
 }  // namespace qv

@@ -213,7 +213,7 @@ PonteiroQt::PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu)
 bool PonteiroQt::PontoDoPainel(int k, double px, double py, double& x, double& y) const {
   const QWidget* painel = paineis_[static_cast<size_t>(k)];
   if (!painel || painel->width() <= 0 || painel->height() <= 0) return false;
-  const JanelaPintura& j = j_.Pintura();
+  const VistaDosPaineis j = j_.VistaPaineis();
   x = -1 + px * (j.xMax + 101) / painel->width();
   y = 110 - py * (110 + j.yMax) / painel->height();
   return true;
@@ -221,7 +221,7 @@ bool PonteiroQt::PontoDoPainel(int k, double px, double py, double& x, double& y
 
 bool PonteiroQt::PixelDoPainel(int k, double x, double y, double& px, double& py) const {
   const QWidget* painel = paineis_[static_cast<size_t>(k)];
-  const JanelaPintura& j = j_.Pintura();
+  const VistaDosPaineis j = j_.VistaPaineis();
   if (!painel || j.xMax + 101 <= 0 || 110 + j.yMax <= 0) return false;
   px = (x + 1) * painel->width() / (j.xMax + 101);
   py = (110 - y) * painel->height() / (110 + j.yMax);
@@ -269,7 +269,7 @@ bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
       // open waits while the pointer moves over a pane.
       j_.AdiaEsperaCabecalho();
       if (PontoDoPainel(k, pos.x(), pos.y(), x, y)) {
-        const EscalaPainelOsc& e = j_.Pintura().escalaP2[static_cast<size_t>(k)];
+        const EscalaPainelOsc& e = j_.VistaPaineis().escalaP2[static_cast<size_t>(k)];
         ponteiro_.MovePainel(k, x, y, e.MaxP2, e.MinP2);
         Mostra();
       }
@@ -278,7 +278,9 @@ bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
   return false;
 }
 
-JanelaPintura& PonteiroQt::Pintura() { return j_.Pintura(); }
+VistaDosPaineis PonteiroQt::Vista() { return j_.VistaPaineis(); }
+ListasObjetos& PonteiroQt::Objetos() { return j_.ObjetosDesenhados(); }
+bool PonteiroQt::PressaoNoPreco(int barra) { return j_.PressaoNoPreco(barra); }
 void PonteiroQt::MaxMin() { j_.MaxMin(0, 0); }
 void PonteiroQt::FocoP() {
   if (!painel_->hasFocus()) painel_->setFocus(Qt::MouseFocusReason);
@@ -405,7 +407,7 @@ void PonteiroQt::Mostra() {
 }
 
 void PonteiroQt::EscondeCursor() {
-  ponteiro_.txtDados = LeituraUltimaBarra(j_.Pintura());
+  ponteiro_.txtDados = LeituraUltimaBarra(j_.VistaPaineis());
   ponteiro_.EscondeCursor();
   Mostra();
   if (txtValor_) txtValor_->hide();
@@ -413,7 +415,7 @@ void PonteiroQt::EscondeCursor() {
 }
 
 void PonteiroQt::MostraLeituraUltimaBarra() {
-  ponteiro_.txtDados = LeituraUltimaBarra(j_.Pintura());
+  ponteiro_.txtDados = LeituraUltimaBarra(j_.VistaPaineis());
   Mostra();
 }
 

@@ -35,7 +35,9 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   void MostraLeituraUltimaBarra();
   void MostraCabecalho(const std::string& linha);
 
-  JanelaPintura& Pintura() override;
+  VistaDosPaineis Vista() override;
+  ListasObjetos& Objetos() override;
+  bool PressaoNoPreco(int barra) override;
   void MaxMin() override;
   void FocoP() override;
   void PedeTexto(double x, double y) override;

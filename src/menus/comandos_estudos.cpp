@@ -15,7 +15,7 @@
 namespace qv {
 
 void SincronizaMarcasEstudos() {
-  if (ComandosGrafico* j = JanGraf(1)) MarcaEstudosDaJanela(j->Pintura().menus);
+  if (ComandosGrafico* j = JanGraf(1)) MarcaEstudosDaJanela(j->Menus());
 }
 
 void MarcaEstudosDaJanela(const MenusPintura& m) {

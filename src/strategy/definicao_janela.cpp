@@ -29,13 +29,17 @@ struct EstrategiaNaJanela {
 
 }  // namespace
 
-DefinicaoEstrategia& DefinicaoDe(JanelaPintura& j) { return j.partes.De<EstrategiaNaJanela>().definicao; }
+DefinicaoEstrategia& DefinicaoDe(EstadosDasPartes& partes) { return partes.De<EstrategiaNaJanela>().definicao; }
 
-const DefinicaoEstrategia& DefinicaoDe(const JanelaPintura& j) {
+const DefinicaoEstrategia& DefinicaoDe(const EstadosDasPartes& partes) {
   static const DefinicaoEstrategia nenhuma;
-  const EstrategiaNaJanela* e = j.partes.Procura<EstrategiaNaJanela>();
+  const EstrategiaNaJanela* e = partes.Procura<EstrategiaNaJanela>();
   return e ? e->definicao : nenhuma;
 }
+
+DefinicaoEstrategia& DefinicaoDe(JanelaPintura& j) { return DefinicaoDe(j.partes); }
+
+const DefinicaoEstrategia& DefinicaoDe(const JanelaPintura& j) { return DefinicaoDe(j.partes); }
 
 DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   DefinicaoEstrategia d = DefinicaoDe(j);

@@ -9,12 +9,15 @@
 
 namespace qv {
 
+class EstadosDasPartes;
 struct JanelaPintura;
 struct PreferenciasInicio;
 
 // The record as the strategy window last applied it (the paint's fields
 // and the registration's masks are its readers' copies). A window that
 // never had one applied reads the default record.
+DefinicaoEstrategia& DefinicaoDe(EstadosDasPartes& partes);
+const DefinicaoEstrategia& DefinicaoDe(const EstadosDasPartes& partes);
 DefinicaoEstrategia& DefinicaoDe(JanelaPintura& j);
 const DefinicaoEstrategia& DefinicaoDe(const JanelaPintura& j);
 

@@ -23,7 +23,7 @@ namespace {
 
 // The study items show the marks chart window 1 holds for its painters.
 void SincronizaMarcas(const Registro& r) {
-  if (ComandosGrafico* j = JanGraf(1)) r.Servico<ServicoMenusJanela>().MarcaEstudos(j->Pintura().menus);
+  if (ComandosGrafico* j = JanGraf(1)) r.Servico<ServicoMenusJanela>().MarcaEstudos(j->Menus());
 }
 
 void Estudo(const Registro& r, ComandoEstudo comando, int Index) {

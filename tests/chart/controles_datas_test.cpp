@@ -106,5 +106,36 @@ TEST(Datas, UsarMouseArmaOZoomPeloMouseEIgnoraAsDatas) {
   EXPECT_TRUE(j.e.ZoomMouse);
 }
 
+// The armed mouse zoom: the first press marks where the range starts, the
+// second shows the bars between the two, either order, and disarms it.
+TEST(Datas, ZoomPeloMouseMostraAsBarrasEntreAsDuasPressoes) {
+  struct Caso {
+    int primeira, segunda;
+    int co, cf;
+  } casos[] = {
+      {3, 8, 3, 8},
+      {8, 3, 3, 8},    // either order
+      {-2, 4, 0, 4},   // a press left of the first bar starts at the first bar
+  };
+  for (const Caso& c : casos) {
+    EstadoJanelaGrafico e;
+    e.ZoomMouse = true;
+    e.visao.ZZ = true;
+    e.visao.MaxConta = 4;
+    EXPECT_FALSE(PressaoZoomMouse(e, c.primeira)) << c.primeira;
+    EXPECT_EQ(e.ZoomCo, c.primeira);
+    EXPECT_TRUE(e.ZoomMouse);
+    EXPECT_TRUE(PressaoZoomMouse(e, c.segunda)) << c.segunda;
+    EXPECT_EQ(e.visao.Co, c.co) << c.primeira << "," << c.segunda;
+    EXPECT_EQ(e.visao.Cf, c.cf) << c.primeira << "," << c.segunda;
+    EXPECT_EQ(e.visao.Dias, c.cf - c.co);
+    EXPECT_EQ(e.zoom, std::to_string(c.cf - c.co));
+    EXPECT_FALSE(e.visao.ZZ);
+    EXPECT_EQ(e.visao.MaxConta, 0);
+    EXPECT_FALSE(e.ZoomMouse);
+    EXPECT_EQ(e.ZoomCo, 0);
+  }
+}
+
 }  // namespace
 }  // namespace qv::teste

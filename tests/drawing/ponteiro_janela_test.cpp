@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -913,6 +914,32 @@ TEST_F(PonteiroJanela, PressDragAndReleaseShowsTheRubberBandFromTheFirstPoint) {
   EXPECT_EQ(Guardados("Objetos-Retas"),
             std::vector<std::string>{"00DIÁ." + a.pos + "@" + a.data + "-" + NumeroRegistro(a.preco) + "|" + b.pos +
                                      "@" + b.data + "_" + NumeroRegistro(b.preco) + "*1#8421504"});
+}
+
+// With the mouse zoom armed ("Usar Mouse"), two presses on the price pane
+// show the bars between them, repaint once, and start no tool.
+TEST_F(PonteiroJanela, MouseZoomShowsTheBarsBetweenTwoPresses) {
+  frmGraphic1& j = Abre(5);
+  Move(j, 50, 50);
+  j.MostraFraDatas();
+  j.findChild<QCheckBox*>("chkZoom")->click();
+  ASSERT_TRUE(j.Estado().ZoomMouse);
+  const VisaoGrafico& v = j.Estado().visao;
+  const PainelPreco p{j.Estado().serie, v, EscalaPreco{}, j.Estado().valores.periodo, 1};
+  const int primeira = BarraDasFerramentas(p, 60.3), segunda = BarraDasFerramentas(p, 20.3);
+  ASSERT_LT(segunda, primeira);
+  const int pinturas = j.PinturasP();
+  Clica(j, 60.3, 50);
+  EXPECT_TRUE(j.Estado().ZoomMouse);
+  EXPECT_EQ(j.PinturasP(), pinturas) << "the first press only marks the start";
+  Clica(j, 20.3, 50);
+  EXPECT_FALSE(j.Estado().ZoomMouse);
+  EXPECT_EQ(v.Co, segunda);
+  EXPECT_EQ(v.Cf, primeira);
+  EXPECT_EQ(j.ZoomMostrado(), std::to_string(primeira - segunda));
+  EXPECT_GT(j.PinturasP(), pinturas);
+  EXPECT_FALSE(desenhos_.Da(j).Ponteiro().Sobreposicao().Line2.visivel) << "a press of the zoom measured";
+  EXPECT_FALSE(desenhos_.Da(j).Ponteiro().Sobreposicao().sZoom);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class QWidget;
 namespace qv {
 
 class CanvasQt;
+struct DefinicaoEstrategia;
 class EstadosDasPartes;
 class FerramentasDoGrafico;
 struct OrdensDoClique;
@@ -28,6 +29,8 @@ struct ListasObjetos;
 class Registro;
 struct ValoresGrafico;
 struct JanelaPintura;
+struct MenusPintura;
+struct VistaDosPaineis;
 enum class ComandoEstudo;
 
 // The window's timers as the program's root holds and restarts them around
@@ -90,7 +93,26 @@ class ComandosGrafico {
   virtual void DefineMarcasCarteira(bool ligadas) = 0;
   // The objects drawn on the chart, which the drawing tools edit.
   virtual ListasObjetos& ObjetosDesenhados() = 0;
+  // The check marks and tags of the menu items the paint reads (the Studies
+  // menu's, the pane studies'...), as the last command or paint left them.
+  virtual const MenusPintura& Menus() const = 0;
+  // What the panes show as the last paint left them: the view, the panes'
+  // scales and parameter slots, the variation text (the pointer's reading).
+  virtual VistaDosPaineis VistaPaineis() const = 0;
+  // A press on the price pane at bar `barra`, before its tools see it: the
+  // date-range frame goes at the next show. With the mouse zoom armed the
+  // press is the zoom's (true): the first marks where the range starts,
+  // the second shows the range, disarms the zoom and repaints.
+  virtual bool PressaoNoPreco(int barra) = 0;
+  // The whole paint state. Only the strategy folder still reads it: its
+  // tuning mode and signal list, the signal pass a run and the report take,
+  // and the studies' settings its descriptions and runs read.
   virtual JanelaPintura& Pintura() = 0;
+  // The strategy applied to the chart: its record with what the chart's
+  // readers hold laid over it, and the record set whole with every reader's
+  // copy (EstrategiaDaJanela); nothing is repainted.
+  virtual DefinicaoEstrategia LeEstrategia() const = 0;
+  virtual void DefineEstrategia(const DefinicaoEstrategia& d) = 0;
   // The spreadsheet link on towards sheet `planilha`, its formulas in the
   // English style or the local one; a sheet the feed had given up on is
   // tried again. Nothing is repainted.

@@ -25,6 +25,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudos_tendencia.h"
 #include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/vista_paineis.h"
 #include "chart/visao/visao_escala.h"
 #include "app/consulta_janela.h"
 #include "common/consulta_grafico.h"
@@ -156,6 +157,11 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   bool MarcasCarteira() const override { return estado_.mnuComprVend; }
   void DefineMarcasCarteira(bool ligadas) override { estado_.mnuComprVend = ligadas; }
   ListasObjetos& ObjetosDesenhados() override { return estado_.objetos; }
+  const MenusPintura& Menus() const override { return pintura_.menus; }
+  VistaDosPaineis VistaPaineis() const override { return VistaDe(pintura_); }
+  bool PressaoNoPreco(int barra) override;
+  DefinicaoEstrategia LeEstrategia() const override { return estrategia_.Le(pintura_); }
+  void DefineEstrategia(const DefinicaoEstrategia& d) override { estrategia_.Aplica(d, pintura_); }
   const EstadoJanelaGrafico& Estado() const { return estado_; }
   // Writes the state into the controls and repaints.
   void MostraEstado();

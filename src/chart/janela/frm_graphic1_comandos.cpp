@@ -6,6 +6,7 @@
 #include "chart/legendas/planilha_link.h"
 
 #include "chart/visao/controles_cabecalho.h"
+#include "chart/visao/controles_datas.h"
 #include "chart/visao/visao_zoom.h"
 #include "platform/texto_qt.h"
 
@@ -55,6 +56,13 @@ void frmGraphic1::AplicaDias(const std::string& dias) {
   txtDias->setText(Q(dias));
   int enter = kTeclaEnter;
   txtDias_KeyPress(enter);
+}
+
+bool frmGraphic1::PressaoNoPreco(int barra) {
+  estado_.datasVisivel = false;
+  if (!estado_.ZoomMouse) return false;
+  if (PressaoZoomMouse(estado_, barra)) MaxMin(0, 0);
+  return true;
 }
 
 bool frmGraphic1::DesligaCursor() {

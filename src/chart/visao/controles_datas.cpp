@@ -56,4 +56,23 @@ bool ClicaZoomMouse(EstadoJanelaGrafico& e, bool marcado, int32_t dia1, int32_t 
   return marcado && ClicaInter(e, dia1, dia2, g);
 }
 
+bool PressaoZoomMouse(EstadoJanelaGrafico& e, int barra) {
+  if (e.ZoomCo == 0) {
+    e.ZoomCo = barra;
+    return false;
+  }
+  int cf = barra, co = e.ZoomCo;
+  if (cf < co) std::swap(cf, co);
+  VisaoGrafico& v = e.visao;
+  v.Co = std::max(co, 0);
+  v.Cf = std::max(cf, v.Co);
+  v.ZZ = false;
+  v.MaxConta = v.MinConta = 0;
+  v.Dias = v.Cf - v.Co;
+  e.zoom = std::to_string(v.Dias);
+  e.ZoomMouse = false;
+  e.ZoomCo = 0;
+  return true;
+}
+
 }  // namespace qv

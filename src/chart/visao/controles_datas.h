@@ -30,4 +30,11 @@ bool ClicaInter(EstadoJanelaGrafico& e, int32_t dia1, int32_t dia2, const Servic
 // chkZoom clicked to that value: ticking it runs the button at once.
 bool ClicaZoomMouse(EstadoJanelaGrafico& e, bool marcado, int32_t dia1, int32_t dia2, const ServicosVisao& g);
 
+// A press of the armed mouse zoom on bar `barra` of the price pane: the
+// first marks the range's start (ZoomCo); the second shows the bars between
+// the two presses, either order, disarms the zoom and is true (the chart
+// wants its rescale and repaint). A press left of the first bar starts the
+// range at the first bar.
+bool PressaoZoomMouse(EstadoJanelaGrafico& e, int barra);
+
 }  // namespace qv

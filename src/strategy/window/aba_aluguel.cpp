@@ -235,7 +235,7 @@ void AbaAluguel::AoAplicar() {
     d_.Mensagem("Por medida de segurança, os sinais que já existirem no\r\ngráfico não serão enviados aos servidores.\r\n\r\n"
                 "Apenas os novos sinais, ocorridos após esta ativação,\r\nserão enviados aos servidores.",
                 "Informação Importante", BotoesMsg::Ok, IconeMsg::Informacao);
-  const DataHora t = g_.Pintura().relogio->Agora();
+  const DataHora t = g_.Servicos().Servico<Relogio>().Agora();
   char desde[32];
   std::snprintf(desde, sizeof desde, "%02d/%02d/%04d %02d:%02d:%02d", t.dia, t.mes, t.ano, t.hora, t.minuto, t.segundo);
   a.AluguelDesde = desde;

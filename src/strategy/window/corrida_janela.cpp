@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "chart/carga/valores_grafico.h"
 #include "chart/janela/comandos_grafico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/vista_paineis.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -144,7 +146,7 @@ SimboloCorrida SimboloDoGrafico(ComandosGrafico& grafico, int linha) {
   s.titulo = v.titulo;
   s.cboPeriodo = std::string(TextoPeriodo(v.periodo));
   s.cboIntra = v.intervalo;
-  s.lote = DefinicaoDe(j).LoteMeu;
+  s.lote = DefinicaoDe(std::as_const(grafico.Partes())).LoteMeu;
   s.linha = linha;
   s.serie = grafico.Serie();
   s.sessao = SessaoDaJanela(j, *j.sessao);
@@ -402,8 +404,7 @@ void CorridaJanela::BuscaLista() {
   if (execucao_ || !LeOpcoesGrade()) return;
   ModeloEstrategia& m = janela_.Modelo();
   ComandosGrafico& g = *grafico_;
-  JanelaPintura& j = g.Pintura();
-  if (DefinicaoDe(j).RbtOK || m.chkOrd.marcado)
+  if (DefinicaoDe(g.Partes()).RbtOK || m.chkOrd.marcado)
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô - se necessário", BotoesMsg::Ok, IconeMsg::Informacao);
   DesligaRoboDaJanela();
   // The strategy is applied once, with the window kept open.
@@ -416,7 +417,7 @@ void CorridaJanela::BuscaLista() {
   for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
   nomes[3] = m.cboCEst.Texto();
   LeituraEstrategiaCorrida le =
-      EstrategiaDoGrafico(m.Definicao(), j, m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
+      EstrategiaDoGrafico(m.Definicao(), g.Pintura(), m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
   if (!le.estrategia) {
     dialogos_.Mensagem(le.erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
@@ -453,7 +454,7 @@ void CorridaJanela::BuscaLista() {
 
 void CorridaJanela::DesligaRoboDaJanela() {
   ModeloEstrategia& m = janela_.Modelo();
-  DefinicaoDe(grafico_->Pintura()).RbtOK = false;
+  DefinicaoDe(grafico_->Partes()).RbtOK = false;
   m.Definicao().RbtOK = false;
   if (m.chkEmail.marcado) m.Marca(m.chkEmail, false);
 }
@@ -466,7 +467,7 @@ void CorridaJanela::PreparaOtimizacao(bool conj) {
     dialogos_.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
     return;
   }
-  if (DefinicaoDe(g.Pintura()).RbtOK || m.chkOrd.marcado)
+  if (DefinicaoDe(g.Partes()).RbtOK || m.chkOrd.marcado)
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô", BotoesMsg::Ok, IconeMsg::Informacao);
   DesligaRoboDaJanela();
   m.Marca(m.chkOrd, false);
@@ -478,12 +479,12 @@ void CorridaJanela::PreparaOtimizacao(bool conj) {
   // All the loaded bars but two in view.
   g.AplicaDias(std::to_string(std::max(g.Serie().n() - 2, 1)));
   std::array<EstudoDaFrente, 4> estudos;
-  const JanelaPintura& j = g.Pintura();
+  const VistaDosPaineis paineis = g.VistaPaineis();
   for (size_t i = 0; i < 4; ++i) {
     EstudoDaFrente& e = estudos[i];
     e.emUso = m.chkCEst[i].marcado || m.chkVEst[i].marcado;
     e.nome = i < 3 ? m.chkCEst[i].dica : m.cboCEst.Texto();
-    e.fVar = i < 3 ? j.escalaP2[i].fVar : m.Definicao().fVar4;
+    e.fVar = i < 3 ? paineis.escalaP2[i].fVar : m.Definicao().fVar4;
   }
   FrmEstratAuto* f = Frente(janela_.DialogosDoPrograma());
   // Closing the front end without "&Calibrar" brings the window back.

@@ -166,9 +166,9 @@ frmEstrategia1::frmEstrategia1(ComandosGrafico& grafico, bool conjunto, Dialogos
   setObjectName("frmEstrategia1");
   setWindowTitle("Aplicar Estratégia / Robô");
   setAttribute(Qt::WA_DeleteOnClose);
-  JanelaPintura& j = grafico_.Pintura();
   const EstadoAluguel& aluguel = grafico_.Servicos().Servico<EstadoAluguel>();
-  modelo_ = std::make_unique<ModeloEstrategia>(LeDefinicao(j), LeGraficoDaEstrategia(j, aluguel), dialogos_,
+  modelo_ = std::make_unique<ModeloEstrategia>(grafico_.LeEstrategia(),
+                                               LeGraficoDaEstrategia(grafico_.Pintura(), aluguel), dialogos_,
                                                grafico_.Servicos().Servico<Relogio>());
   ModeloEstrategia& m = *modelo_;
   m.Tag1 = 1;
@@ -572,7 +572,7 @@ QWidget* frmEstrategia1::PaginaAlarmes() {
     auto* teste = new QPushButton("Testar");
     teste->setObjectName(QString("cmdTeste%1").arg(k));
     connect(teste, &QPushButton::clicked, this, [this, k] {
-      grafico_.Pintura().programaSinal->TocaSom(modelo_->txtSom[static_cast<size_t>(k)].texto);
+      grafico_.Servicos().Servico<ProgramaDoSinal>().TocaSom(modelo_->txtSom[static_cast<size_t>(k)].texto);
     });
     g->addWidget(teste, k + 1, 3);
     L.depois.push_back([this, proc, teste] {
@@ -1057,7 +1057,7 @@ void frmEstrategia1::Sincroniza() {
 }
 
 void frmEstrategia1::AbreConfigRobo() {
-  DefinicaoEstrategia& d = DefinicaoDe(grafico_.Pintura());
+  DefinicaoEstrategia& d = DefinicaoDe(grafico_.Partes());
   RoboConfigJanela robo{d.robo, d.RbtNome, d.RbtOK, d.RbtZQOP};
   const Sessao& sessao = SessaoAtual();
   ContextoEConfig x;
@@ -1098,7 +1098,7 @@ void frmEstrategia1::DepoisDaRegra() {
   PedidosAoGrafico& p = modelo_->Pedidos();
   if (p.desligaRobo) {
     p.desligaRobo = false;
-    DesligaRobo(grafico_.Pintura());
+    DesligaRobo(grafico_);
   }
   if (p.historicoMaximo) {
     p.historicoMaximo = false;
@@ -1304,23 +1304,23 @@ bool frmEstrategia1::Aplica() {
       t.t->texto = t.w->text().toStdString();
       if (t.perdeFoco) t.perdeFoco();
     }
-  JanelaPintura& j = grafico_.Pintura();
-  const Sessao& sessao = *j.sessao;
-  const ResultadoAplicacao r = PreparaAplicacao(*modelo_, dialogos_, sessao.TokenSessao, grafico_.IntervaloMostrado());
+  const ResultadoAplicacao r =
+      PreparaAplicacao(*modelo_, dialogos_, SessaoAtual().TokenSessao, grafico_.IntervaloMostrado());
   if (!r.completa) {
     DepoisDaRegra();
     return false;
   }
-  AplicaDefinicao(modelo_->Definicao(), j);
+  grafico_.DefineEstrategia(modelo_->Definicao());
   // A run's trials leave the tuning mode; a fresh application does not.
-  j.estrategia.Sintonia = false;
+  grafico_.Pintura().estrategia.Sintonia = false;
   grafico_.TravaCabecalho(r.travaCabecalho);
   // With "Escolher data inicial" clear the range has no start, whatever
   // start date the record keeps for the next time the box is ticked.
-  if (!modelo_->chkData.marcado) ParametrosDe(j.partes).DataEst = 0;
+  if (!modelo_->chkData.marcado) ParametrosDe(grafico_.Partes()).DataEst = 0;
   // A fresh prefix for each application: the robot's order marks are drawn
   // while there is one.
-  j.partes.De<MarcasRoboDaJanela>().PrefixoCache = PrefixoDaCorrida(grafico_.Servicos().Servico<Relogio>().Agora());
+  grafico_.Partes().De<MarcasRoboDaJanela>().PrefixoCache =
+      PrefixoDaCorrida(grafico_.Servicos().Servico<Relogio>().Agora());
   grafico_.MaxMin(0, 0);
   return true;
 }
@@ -1334,8 +1334,7 @@ void frmEstrategia1::cmdGraf_Click() {
 void frmEstrategia1::cmdLimpar_Click() {
   modelo_->cmdLimpar_Click();
   aluguel_->AoLimpar();
-  JanelaPintura& j = grafico_.Pintura();
-  LimpaDefinicao(j);
+  LimpaDefinicao(grafico_);
   // Symbol and period free again, whatever locked them.
   grafico_.TravaCabecalho(false);
   grafico_.MaxMin(0, 0);
@@ -1344,7 +1343,7 @@ void frmEstrategia1::cmdLimpar_Click() {
 
 void frmEstrategia1::cmdRel_Click() {
   ModeloEstrategia& m = *modelo_;
-  if (m.chkOrd.marcado || DefinicaoDe(grafico_.Pintura()).RbtOK) {
+  if (m.chkOrd.marcado || DefinicaoDe(grafico_.Partes()).RbtOK) {
     dialogos_.Mensagem("Desligue o Robô - Operação Automática - para usar esta função.", "Advertência",
                        BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
@@ -1360,7 +1359,7 @@ void frmEstrategia1::cmdRel_Click() {
   const bool aplicada = Aplica();
   SessaoAtual().LastAplic = capital;
   JanelaPintura& j = grafico_.Pintura();
-  const DefinicaoEstrategia d = aplicada ? m.Definicao() : DefinicaoDaJanela(j);
+  const DefinicaoEstrategia d = aplicada ? m.Definicao() : grafico_.LeEstrategia();
   PedidoRelatorio p;
   p.capital = capital;
   p.txtAplica = m.txtAplica.texto;
@@ -1382,13 +1381,11 @@ void frmEstrategia1::cmdRel_Click() {
 // The test mail goes out on a worker thread through the mail server the
 // user set; success is said only once the server took it.
 void frmEstrategia1::EmailTeste(bool compra) {
-  JanelaPintura& j = grafico_.Pintura();
-  ProgramaDoSinal& p = *j.programaSinal;
-  const Sessao& sessao = *j.sessao;
-  const std::optional<std::string> linha = modelo_->LinhaTesteEmail(compra, sessao.TokenSessao);
+  ProgramaDoSinal& p = grafico_.Servicos().Servico<ProgramaDoSinal>();
+  const std::optional<std::string> linha = modelo_->LinhaTesteEmail(compra, SessaoAtual().TokenSessao);
   DepoisDaRegra();
   if (!linha) return;
-  ServicoAcoes& acoes = *j.acoes;
+  ServicoAcoes& acoes = grafico_.Servicos().Servico<ServicoAcoes>();
   QPointer<frmEstrategia1> janela(this);
   acoes.Enfileira(
       "email", "teste de e-mail", [linha = *linha, smtp = LeConfigEmailAlerta(), &p] { return p.IniciaEmail(linha, smtp); },
@@ -1429,11 +1426,11 @@ void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos) {
 
 frmEstrategia1* JanelaEstrategiaAberta() { return Aberta().data(); }
 
-void DesligaRoboNaTroca(ComandosGrafico& grafico) { DesligaRobo(grafico.Pintura()); }
+void DesligaRoboNaTroca(ComandosGrafico& grafico) { DesligaRobo(grafico); }
 
 void LargaEstrategiaNaTroca(ComandosGrafico& grafico) {
-  JanelaPintura& j = grafico.Pintura();
-  if (!LeDefinicao(j).Strat && !j.estrategia.Strat) return;
+  // The record read lays the chart's own switch over it.
+  if (!grafico.LeEstrategia().Strat) return;
   // The window is unloaded whatever it holds (a robot on the advanced
   // screen included): its settings were the old symbol's. It goes once the
   // event that changed the symbol is over.
@@ -1443,7 +1440,7 @@ void LargaEstrategiaNaTroca(ComandosGrafico& grafico) {
     aberta->deleteLater();
     aberta = nullptr;
   }
-  LimpaDefinicao(j);
+  LimpaDefinicao(grafico);
   grafico.MaxMin(0, 0);
 }
 

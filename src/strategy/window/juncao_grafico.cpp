@@ -2,6 +2,7 @@
 
 #include "strategy/acoes_sinal.h"
 
+#include "chart/janela/comandos_grafico.h"
 #include "common/sessao.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
@@ -12,18 +13,14 @@
 
 namespace qv {
 
-DefinicaoEstrategia LeDefinicao(const JanelaPintura& j) { return DefinicaoDaJanela(j); }
-
-void AplicaDefinicao(const DefinicaoEstrategia& d, JanelaPintura& j) { AplicaDefinicaoNaJanela(d, j); }
-
-void LimpaDefinicao(JanelaPintura& j) {
-  DefinicaoEstrategia d = LeDefinicao(j);
+void LimpaDefinicao(ComandosGrafico& grafico) {
+  DefinicaoEstrategia d = grafico.LeEstrategia();
   d.Strat = false;
   d.RbtOK = d.RbtZQOP = false;
-  AplicaDefinicao(d, j);
+  grafico.DefineEstrategia(d);
 }
 
-void DesligaRobo(JanelaPintura& j) { DefinicaoDe(j).RbtOK = false; }
+void DesligaRobo(ComandosGrafico& grafico) { DefinicaoDe(grafico.Partes()).RbtOK = false; }
 
 GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j, const EstadoAluguel& aluguel) {
   GraficoDaEstrategia g;

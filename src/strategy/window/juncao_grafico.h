@@ -10,19 +10,18 @@
 
 namespace qv {
 
+class ComandosGrafico;
 struct EstadoAluguel;
 
 struct JanelaPintura;
 
-// The chart's definition: its record with what the chart's readers hold
-// laid over it (a layout loaded since then included).
-DefinicaoEstrategia LeDefinicao(const JanelaPintura& j);
-// The definition handed back whole; the chart is repainted by the caller.
-void AplicaDefinicao(const DefinicaoEstrategia& d, JanelaPintura& j);
+// The chart's definition is ComandosGrafico::LeEstrategia (a layout loaded
+// since the last application included); DefineEstrategia hands it back
+// whole, the chart repainted by the caller.
 // The strategy taken off the chart.
-void LimpaDefinicao(JanelaPintura& j);
+void LimpaDefinicao(ComandosGrafico& grafico);
 // The robot switched off at once.
-void DesligaRobo(JanelaPintura& j);
+void DesligaRobo(ComandosGrafico& grafico);
 
 // What the window reads of the chart (menus, panes, study settings) and of
 // the program's rental link.
