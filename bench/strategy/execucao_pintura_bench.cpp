@@ -3,6 +3,7 @@
 // the same repaint with no strategy: the signal execution's share of a
 // repaint (goal: at most 1.2 times the repaint without it).
 #include "chart/janela/parte_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "support/janela_pintura_bench.h"
 
 #include "chart/legendas/legendas_estudos.h"
@@ -63,7 +64,7 @@ struct GraficoExecucao {
     Estudo(0, "MACD", {12, 26, 9, 0});
     Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
     if (!estrategia) return;
-    j.estrategia.Strat = true;
+    ParametrosDe(j.partes).Strat = true;
     MascarasEstrategia& m = sinais.registro.mascaras;
     m.MascaraCompra = m.MascaraVenda = {1, 1, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 2;
@@ -97,7 +98,7 @@ void BM_RepinturaIntradayEstrategia(benchmark::State& estado) {
   }
   if (const EstadoPasseSinais* e = EstadoDoPasse(g->j.sinais))
     estado.counters["sinais"] = static_cast<double>(e->RegistrosEstrat[0].size() + e->RegistrosEstrat[1].size());
-  const std::string& lista = g->j.estrategia.ListaSinais;
+  const std::string& lista = ListaSinaisDe(g->j.partes);
   estado.counters["transicoes"] = static_cast<double>(std::count(lista.begin(), lista.end(), '_'));
 }
 BENCHMARK(BM_RepinturaIntradayEstrategia)->ArgName("estrategia")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

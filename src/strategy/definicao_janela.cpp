@@ -6,6 +6,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/parametros_estrategia.h"
+#include "strategy/estado_acoes_janela.h"
 
 #include <string>
 
@@ -39,8 +40,9 @@ const DefinicaoEstrategia& DefinicaoDe(const JanelaPintura& j) {
 
 DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   DefinicaoEstrategia d = DefinicaoDe(j);
-  const ValoresEstrategia& e = j.estrategia;
-  d.CV = e.CV;
+  const AlarmesEstrategia e = AlarmesDe(j.partes);
+  const ParametrosEstrategia& p = ParametrosDe(j.partes);
+  d.CV = p.CV;
   d.AlarmeNewBar = e.AlarmeNewBar;
   d.AlarmeNewBarEntr = e.AlarmeNewBarEntr;
   d.AlarmeC = e.AlarmeC;
@@ -51,8 +53,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   d.VEmail = e.VEmail;
   d.CEmailTxt = e.CEmailTxt;
   d.VEmailTxt = e.VEmailTxt;
-  d.Strat = e.Strat;
-  const ParametrosEstrategia& p = ParametrosDe(j.partes);
+  d.Strat = p.Strat;
   d.MCompVendDidi = p.MCompVendDidi;
   d.MCompVendLT = p.MCompVendLT;
   d.MCompVendTRI = p.MCompVendTRI;
@@ -103,8 +104,9 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
 
 void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   DefinicaoDe(j) = d;
-  ValoresEstrategia& e = j.estrategia;
-  e.CV = d.CV;
+  AlarmesEstrategia& e = AlarmesDe(j.partes);
+  ParametrosEstrategia& p = ParametrosDe(j.partes);
+  p.CV = d.CV;
   e.AlarmeNewBar = d.AlarmeNewBar;
   e.AlarmeNewBarEntr = d.AlarmeNewBarEntr;
   e.Alarme = d.Alarme;
@@ -116,8 +118,7 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   e.VEmail = d.VEmail;
   e.CEmailTxt = d.CEmailTxt;
   e.VEmailTxt = d.VEmailTxt;
-  e.Strat = d.Strat;
-  ParametrosEstrategia& p = ParametrosDe(j.partes);
+  p.Strat = d.Strat;
   p.MCompVendDidi = d.MCompVendDidi;
   p.MCompVendLT = d.MCompVendLT;
   p.MCompVendTRI = d.MCompVendTRI;

@@ -79,15 +79,12 @@ void PassoCompostos(ContextoPintura& c) {
   if (EstrategiaAplicada(c) && CombinaSlots(e.registro.mascaras))
     if (const auto* combinada = Procura<EstudoDoPreco>(e, kEstrategiaCombinada))
       pintura::Protegido([&] { combinada->Pinta(c, W); });
-
-  int barra = 0;
-  e.alarmeNovaBarra = ChecaAlarmeNovaBarra(barra, c.serie, c.j.estrategia);
 }
 
 namespace {
 
-// After the auxiliary panes' dispatch (50), before the signal execution
-// that acts on its new-bar alarm answer.
+// After the auxiliary panes' dispatch (50), before the signal execution,
+// whose new-bar alarm rule reads the signals the composites registered.
 class ParteEstudosCompostos : public ParteJanela, public PassoPintura {
  public:
   MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }

@@ -181,7 +181,7 @@ TEST(Z2Generico, VariaveisDaSintoniaVemDasCopiasDoPainel) {
   EXPECT_EQ(cena.etapas.variaveis, (std::array<double, 4>{21, 3, 0, 0}));
   EXPECT_EQ(cena.j.escalaP2[1].fVar, (std::array<double, 4>{21, 3, 0, 0}));
 
-  cena.j.estrategia.Sintonia = true;
+  ParametrosDe(cena.j.partes).Sintonia = true;
   cena.j.escalaP2[1].fVar = {9, 8, 7, 6};
   cena.Roda("Meu Estudo", Index);
   EXPECT_EQ(cena.etapas.variaveis, (std::array<double, 4>{9, 8, 7, 6}));
@@ -208,7 +208,7 @@ TEST(Z2Generico, MesmosSinaisSemTelaENaTela) {
       ContextoPintura& c = tela ? *cena.c : semTela;
       int Index = painel;
       z2_Generico(c, c.W, "Meu Estudo", Index, cena.etapas, cena.janela);
-      return std::make_pair(cena.j.estrategia.ListaSinais, cena.j.sinais.marcas);
+      return std::make_pair(ListaSinaisDe(cena.j.partes), cena.j.sinais.marcas);
     };
     const auto naTela = roda(true);
     const auto semTela = roda(false);
@@ -235,7 +235,7 @@ TEST(Z2Generico, PassePintadoIgualAoPasseSemJanela) {
     int Index = painel;
     z2_Generico(*cena.c, cena.c->W, "Meu Estudo", Index, cena.etapas, cena.janela);
     ASSERT_FALSE(gravada.leituras.empty());
-    EXPECT_FALSE(cena.j.estrategia.ListaSinais.empty());
+    EXPECT_FALSE(ListaSinaisDe(cena.j.partes).empty());
     teste::ComparaComPasseSemJanela(cena.j, gravada.leituras);
   }
 }

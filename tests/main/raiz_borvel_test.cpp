@@ -3,6 +3,7 @@
 // preferences, fills its suggestion list, carries out queued actions and
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "platform/liga_platform.h"
 
 #include "chart/janela/liga_chart.h"
@@ -353,7 +354,7 @@ TEST_F(RaizPrograma, TheFirstStartAppliesTheFirstPanesStudyAsTheStrategy) {
   EXPECT_TRUE(j->findChild<QFrame*>("P2_0")->isVisible());
   EXPECT_EQ(j->findChild<QLabel*>("lblTituloP2_0")->text().toStdString(), ". Acumulação Estatística (21)");
   JanelaPintura& p = j->Pintura();
-  EXPECT_TRUE(p.estrategia.Strat);
+  EXPECT_TRUE(ParametrosDe(p.partes).Strat);
   const RegistroSinais& r = p.sinaisGrafico->registro;
   EXPECT_EQ(r.mascaras.MascaraCompra, (std::array<int, 4>{1, 2, 2, 2}));
   EXPECT_EQ(r.mascaras.MascaraVenda, (std::array<int, 4>{1, 2, 2, 2}));
@@ -410,7 +411,7 @@ TEST_F(RaizPrograma, TheReportButtonBackTestsTheChartsSignalsAndLeavesTheSideEff
   EXPECT_FALSE(dialogos_.HouveInesperado());
   const SerieBarras& serie = j->Serie();
   EXPECT_EQ(j->Pintura().grafico.d0, DataParaAMD(serie.Data(1)).value_or("?")) << "D0: the first bar, no contract window";
-  EXPECT_TRUE(j->Pintura().estrategia.ListaSinais.empty());
+  EXPECT_TRUE(ListaSinaisDe(j->Pintura().partes).empty());
   passe = EstadoDoPasse(j->Pintura().sinais);
   EXPECT_TRUE(!passe || passe->sinais.empty()) << "the signals consumed";
   EXPECT_FALSE(cursor->isChecked());

@@ -138,8 +138,8 @@ struct GraficoComMACD {
         EscreveEstudoPainel(e);
     t.j.controles.p2Mostrado[0] = true;
     if (*c.modoDMI) t.config[teste::JanelaTeste::Chave(kAplicacao, "Pref", "mnuConfigDMI")] = c.modoDMI;
-    t.j.estrategia.Strat = true;
-    t.j.estrategia.CV = c.CV;
+    ParametrosDe(t.j.partes).Strat = true;
+    ParametrosDe(t.j.partes).CV = c.CV;
     ParametrosDe(t.j.partes).Atenue = c.atenue;
     DefinicaoEstrategia& d = DefinicaoDe(t.j);
     d.Atenue = c.atenue;

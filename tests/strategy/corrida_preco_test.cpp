@@ -165,8 +165,8 @@ struct GraficoComEstudoDePreco {
       pref(kChaveHiLoP, c.pref[0]);
       pref(kChaveHiLoR, c.pref[1]);
     }
-    t.j.estrategia.Strat = true;
-    t.j.estrategia.CV = c.CV;
+    ParametrosDe(t.j.partes).Strat = true;
+    ParametrosDe(t.j.partes).CV = c.CV;
     DefinicaoEstrategia& d = DefinicaoDe(t.j);
     (sar     ? ParametrosDe(t.j.partes).MCompVendParab
      : topos ? ParametrosDe(t.j.partes).MCompVendTopFund

@@ -110,7 +110,7 @@ struct GraficoPintado {
     const int n = t.j.grafico.serie.n();
     t.Visao(n - 60, n);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
-    t.j.estrategia.Strat = true;
+    ParametrosDe(t.j.partes).Strat = true;
   }
   // Only slot k trades, both sides.
   void Slot(int k) {
@@ -201,7 +201,7 @@ const Caso kCasos[] = {
      [](GraficoPintado& g) {
        g.Slot(0);
        g.Estudo(0, "MACD", {5, 13, 4, 0});
-       g.t.j.estrategia.CV = 1;
+       ParametrosDe(g.t.j.partes).CV = 1;
        g.sinais.registro.SaiCV = true;
      }},
 };
@@ -215,7 +215,7 @@ TEST(PassePintado, MesmosSinaisEEstadoQueOPasseSemJanela) {
     caso.prepara(g);
     g.Pinta();
     ASSERT_FALSE(g.gravada.leituras.empty());
-    EXPECT_FALSE(g.t.j.estrategia.ListaSinais.empty());
+    EXPECT_FALSE(ListaSinaisDe(g.t.j.partes).empty());
     teste::ComparaComPasseSemJanela(g.t.j, g.gravada.leituras);
     // A second paint starts its pass afresh and comes to the same.
     const std::string primeira = teste::DescrevePasse(*EstadoDoPasse(g.t.j.sinais));
@@ -336,7 +336,7 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
   m.NumEstratCompra = m.NumEstratVenda = 2;
   CanvasGravador P(480, 320);
   ASSERT_TRUE(DisplayGrap(g.t.j, P).pintou);
-  const std::string lista = g.t.j.estrategia.ListaSinais;
+  const std::string lista = ListaSinaisDe(g.t.j.partes);
   const EstadoPasseSinais* e = EstadoDoPasse(g.t.j.sinais);
   ASSERT_TRUE(e);
   ASSERT_GE(e->sinais.size(), 2u);
@@ -351,7 +351,7 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
   EXPECT_EQ(g.t.j.partes.De<FlechaDoSinal>().RbtFlechaN, e->sinais.back().barra);
   CanvasGravador P2(480, 320);
   ASSERT_TRUE(DisplayGrap(g.t.j, P2).pintou);
-  EXPECT_EQ(g.t.j.estrategia.ListaSinais, lista);
+  EXPECT_EQ(ListaSinaisDe(g.t.j.partes), lista);
 }
 
 // A repaint of the same bars takes the date tables the last pass made; a

@@ -176,10 +176,8 @@ struct JanelaPintura {
   EstadoJanelaGrafico grafico;  // series, view (grafico.visao), values, title, symbol tag
   ControlesPintura controles;
   MenusPintura menus;
-  ValoresEstrategia estrategia;  // Strat, Sintonia, ListaSinais, alarm options...
   EstadoSinaisPintura sinais;
   ResultadosEstudos resultados;
-  std::shared_ptr<GuardasSinal> guardas = std::make_shared<GuardasSinal>();
   const ServicosPintura* servicos = &PinturaSemJanela();  // the window's, once it has one
   // The steps the folders above the chart add to the road, in road order
   // (none: the paint of the chart alone).
@@ -241,9 +239,6 @@ struct ContextoPintura {
   // Shared by the Parabolic SAR and HiLo steps: false at every paint start.
   bool comprado = false, vendido = false;
 
-  // The new-bar alarm rule's answer, left by PassoCompostos for
-  // ExecutaSinaisNovaBarra (false until the composite step sets it).
-  bool alarmeNovaBarra = false;
   // False on strategy searches and optimisations: no outward action is sent.
   bool enviaAcoes = true;
   // Set by the closing steps: run the live update once after this paint.

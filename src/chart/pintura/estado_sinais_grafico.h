@@ -34,10 +34,6 @@ struct EstadoSinaisGrafico {
   // clears a slot's flag before every runner call.
   std::array<bool, 4> avaliacaoRunner{};
 
-  // The new-bar alarm rule's answer of the current paint, for the
-  // newest-bar actions that follow it.
-  bool alarmeNovaBarra = false;
-
   // Caption of the name label of auxiliary pane 0 (lblNomeP2(0)).
   std::string lblNomeP2_0;
 

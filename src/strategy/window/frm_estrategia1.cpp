@@ -1313,7 +1313,7 @@ bool frmEstrategia1::Aplica() {
   }
   AplicaDefinicao(modelo_->Definicao(), j);
   // A run's trials leave the tuning mode; a fresh application does not.
-  j.estrategia.Sintonia = false;
+  ParametrosDe(j.partes).Sintonia = false;
   grafico_.TravaCabecalho(r.travaCabecalho);
   // With "Escolher data inicial" clear the range has no start, whatever
   // start date the record keeps for the next time the box is ticked.
@@ -1433,7 +1433,7 @@ void DesligaRoboNaTroca(ComandosGrafico& grafico) { DesligaRobo(grafico.Pintura(
 
 void LargaEstrategiaNaTroca(ComandosGrafico& grafico) {
   JanelaPintura& j = grafico.Pintura();
-  if (!LeDefinicao(j).Strat && !j.estrategia.Strat) return;
+  if (!LeDefinicao(j).Strat && !ParametrosDe(j.partes).Strat) return;
   // The window is unloaded whatever it holds (a robot on the advanced
   // screen included): its settings were the old symbol's. It goes once the
   // event that changed the symbol is over.
