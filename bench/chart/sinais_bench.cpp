@@ -28,8 +28,9 @@ void Registro10000Barras(benchmark::State& estado) {
   janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
   EstadoSinaisGrafico sinais;
   janela.sinaisGrafico = &sinais;
+  janela.partes.De<RegistroSinais>();
   ParametrosDe(janela.partes).Strat = true;
-  MCompVend(sinais.registro.mascaras, {false, false, false, true}, {false, false, false, true},
+  MCompVend(janela.partes.De<RegistroSinais>().mascaras, {false, false, false, true}, {false, false, false, true},
                                      {false, false, false, true}, {false, false, false, true});
   Barra b;
   for (int d = 0; d < 10000; ++d) {

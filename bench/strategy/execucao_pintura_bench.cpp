@@ -59,16 +59,17 @@ struct GraficoExecucao {
     LigaEstrategiaCombinada(estudos, aluguel);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     j.sinaisGrafico = &sinais;
+    j.partes.De<RegistroSinais>();
     j.passos = PassosDasPartes(estudos);
     j.legendasEstudos = &dados;
     Estudo(0, "MACD", {12, 26, 9, 0});
     Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
     if (!estrategia) return;
     ParametrosDe(j.partes).Strat = true;
-    MascarasEstrategia& m = sinais.registro.mascaras;
+    MascarasEstrategia& m = j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = {1, 1, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 2;
-    RegrasStop& r = sinais.registro.stops;
+    RegrasStop& r = j.partes.De<RegistroSinais>().stops;
     r.booStop = r.booStopL = true;
     r.Stop1 = 0.5;
   }

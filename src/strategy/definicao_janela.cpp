@@ -61,8 +61,8 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   d.MCompVendParab = p.MCompVendParab;
   d.MCompVendHiLo = p.MCompVendHiLo;
   d.fVar4 = {p.fVar1_4, p.fVar2_4, p.fVar3_4, p.fVar4_4};
-  if (j.sinaisGrafico) {
-    const MascarasEstrategia& m = j.sinaisGrafico->registro.mascaras;
+  if (const RegistroSinais* r = j.partes.Procura<RegistroSinais>()) {
+    const MascarasEstrategia& m = r->mascaras;
     // A chart whose masks were never set shows the start's.
     if (m.MascaraCompra != std::array<int, 4>{2, 2, 2, 2} || m.MascaraVenda != std::array<int, 4>{2, 2, 2, 2}) {
       d.MComp = m.MascaraCompra;
@@ -70,9 +70,9 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
       d.MCompX = m.NumEstratCompra;
       d.MVendX = m.NumEstratVenda;
     }
-    d.Unico = j.sinaisGrafico->registro.Unico;
-    d.SaiCV = j.sinaisGrafico->registro.SaiCV;
-    const RegrasStop& s = j.sinaisGrafico->registro.stops;
+    d.Unico = r->Unico;
+    d.SaiCV = r->SaiCV;
+    const RegrasStop& s = r->stops;
     d.booStop = s.booStop;
     d.StopBarras = s.StopBarras;
     d.StopBarrasN = s.StopBarrasN;
@@ -135,8 +135,8 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   p.booData = d.booData;
   p.DataEst = Data8(d.DataEst);
   p.DataEstF = d.DataEstF == "99999999" ? 99999999 : Data8(d.DataEstF);
-  if (j.sinaisGrafico) {
-    RegistroSinais& r = j.sinaisGrafico->registro;
+  if (RegistroSinais* registro = j.partes.Procura<RegistroSinais>()) {
+    RegistroSinais& r = *registro;
     r.mascaras.MascaraCompra = d.MComp;
     r.mascaras.MascaraVenda = d.MVend;
     r.mascaras.NumEstratCompra = d.MCompX;

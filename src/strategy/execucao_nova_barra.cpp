@@ -39,7 +39,7 @@ ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
   cs.ticker = c.j.grafico.tagTicker;
   cs.programa = c.j.programaSinal;
   // The window's robot, for the live update's actions as well as the paint's.
-  if (c.j.sinaisGrafico)
+  if (RegistroDaJanela(c))
     GuardasDe(c.j.partes)->ordemRobo = [j = &c.j, acoes = &c.acoes](bool compra, int barra) {
       EnviaOrdemRoboDaJanela(*j, *acoes, compra, barra);
     };
@@ -66,7 +66,7 @@ RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
 }
 
 void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, int barra) {
-  if (!j.sinaisGrafico) return;
+  if (!j.partes.Procura<RegistroSinais>()) return;
   MeiosDoRobo m;
   m.ordens = &OrdensRoboDaJanela(j.partes);
   m.guardas = GuardasDe(j.partes);

@@ -69,9 +69,13 @@ class PassoOrdensRobo : public PassoPintura {
 class ParteEstrategia : public ParteJanela {
  public:
   explicit ParteEstrategia(EstadoAluguel& aluguel) : marcacao_(aluguel), painel_(aluguel) {}
-  // The window's signals go to the strategy's registration; without the
-  // strategy folder a window registers none.
-  void Construida(JanelaDaParte& j) const override { j.estados.De<MarcacaoDaJanela>().marcacao = &marcacao_; }
+  // The window's signals go to the strategy's registration, which keeps its
+  // masks and stop rules with the window; without the strategy folder a
+  // window registers none.
+  void Construida(JanelaDaParte& j) const override {
+    j.estados.De<MarcacaoDaJanela>().marcacao = &marcacao_;
+    j.estados.De<RegistroSinais>();
+  }
   // The signals a load brings are not new ones: the actions' guards start
   // again from the load's newest bar.
   void CargaIniciada(JanelaDaParte& j) const override { GuardasDe(j.estados)->ZeraNaCarga(); }

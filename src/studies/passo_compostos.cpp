@@ -76,7 +76,8 @@ void PassoCompostos(ContextoPintura& c) {
   if (m.mnuEstudos[6])
     if (const auto* gaps = Procura<EstudoDoPreco>(e, kGaps)) pintura::Protegido([&] { gaps->Pinta(c, W); });
 
-  if (EstrategiaAplicada(c) && CombinaSlots(e.registro.mascaras))
+  const RegistroSinais* registro = RegistroDaJanela(c);
+  if (EstrategiaAplicada(c) && registro && CombinaSlots(registro->mascaras))
     if (const auto* combinada = Procura<EstudoDoPreco>(e, kEstrategiaCombinada))
       pintura::Protegido([&] { combinada->Pinta(c, W); });
 }

@@ -65,6 +65,7 @@ struct Pintura {
     };
     j.estudosTendencia = &estado;
     j.sinaisGrafico = &sinaisGrafico;
+    j.partes.De<RegistroSinais>();
     VisaoGrafico& v = j.grafico.visao;
     v.Co = Co, v.Cf = Cf, v.Dias = Cf - Co;
     v.Minimo = minimo, v.Maximo = maximo, v.Fator = FatorEscala(maximo, minimo);
@@ -79,7 +80,7 @@ struct Pintura {
   void Estrategia() {
     ParametrosDe(j.partes).Strat = true;
     ParametrosDe(j.partes).CV = 0;
-    MascarasEstrategia& m = sinaisGrafico.registro.mascaras;
+    MascarasEstrategia& m = j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra[3] = m.MascaraVenda[3] = 1;
     m.NumEstratCompra = m.NumEstratVenda = 1;
   }

@@ -70,6 +70,7 @@ struct Janela {
     janela.grafico.valores.janela = 2;
     janela.grafico.tagTicker = "PETR4";
     janela.sinaisGrafico = &estado;
+    janela.partes.De<RegistroSinais>();
     janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
       auto it = config.find(Chave(a, s, k));
       return it == config.end() ? std::string() : it->second;
@@ -323,7 +324,7 @@ TEST(PassoCompostos, EstrategiaCombinadaEGaps) {
   for (const Caso& k : casos) {
     Janela j;
     ParametrosDe(j.janela.partes).Strat = k.strat;
-    MascarasEstrategia& m = j.estado.registro.mascaras;
+    MascarasEstrategia& m = j.janela.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = k.compra;
     m.MascaraVenda = k.venda;
     m.NumEstratCompra = k.qc;
@@ -820,6 +821,7 @@ struct JanelaCompleta {
     janela.grafico.valores.janela = 2;
     janela.grafico.tagTicker = "PETR4";
     janela.sinaisGrafico = &estado;
+    janela.partes.De<RegistroSinais>();
     Barra b;
     double p = 20;
     for (int d = 1; d <= 40; ++d) {
@@ -839,7 +841,7 @@ struct JanelaCompleta {
     v.Minimo = 15;
     v.Maximo = 25;
     ParametrosDe(janela.partes).Strat = true;
-    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
+    MCompVend(janela.partes.De<RegistroSinais>().mascaras, {false, false, false, true}, {false, false, false, true},
                                        {false, false, false, true}, {false, false, false, true});
     // The price pane's custom study: buys on a rising close, sells on a
     // falling one.

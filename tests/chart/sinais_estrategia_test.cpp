@@ -65,7 +65,9 @@ struct Cenario {
   CanvasNulo nulo;
   ContextoPintura c;
 
-  explicit Cenario(Canvas* canvas = nullptr)
+  // comRegistro: the window has the registration state the strategy's part
+  // makes.
+  explicit Cenario(Canvas* canvas = nullptr, bool comRegistro = true)
       : c((janela.acoes = &acoes, janela.sessao = &SessaoAtual(), janela), canvas ? *canvas : nulo) {
     janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     janela.grafico.serie = SerieDiaria({10, 11, 12.345, 13, 14, 15, 16, 17, 18, 19});
@@ -77,11 +79,12 @@ struct Cenario {
     v.Maximo = 21;
     ParametrosDe(janela.partes).Strat = true;
     janela.sinaisGrafico = &estado;
+    if (!comRegistro) return;
     // One study trades both sides on the price pane.
-    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
+    MCompVend(janela.partes.De<RegistroSinais>().mascaras, {false, false, false, true}, {false, false, false, true},
                                        {false, false, false, true}, {false, false, false, true});
   }
-  RegistroSinais& reg() { return estado.registro; }
+  RegistroSinais& reg() { return janela.partes.De<RegistroSinais>(); }
   const std::string& lista() const { return ListaSinaisDe(janela.partes); }
 };
 
@@ -151,7 +154,7 @@ TEST(SinaisEstrategia, CadaPinturaRecomecaAsMarcas) {
 }
 
 TEST(SinaisEstrategia, JanelaSemEstadoNaoRegistra) {
-  Cenario s;
+  Cenario s(nullptr, false);
   s.janela.sinaisGrafico = nullptr;
   NovaPintura(s.c);
   Percorre(s.c, "CVCV");

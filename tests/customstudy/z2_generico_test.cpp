@@ -198,7 +198,7 @@ TEST(Z2Generico, MesmosSinaisSemTelaENaTela) {
     auto roda = [&](bool tela) {
       Cena cena(200, 150, 200);
       cena.Estrategia();
-      MascarasEstrategia& m = cena.sinaisGrafico.registro.mascaras;
+      MascarasEstrategia& m = cena.j.partes.De<RegistroSinais>().mascaras;
       m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 2};
       m.MascaraCompra[static_cast<size_t>(painel)] = m.MascaraVenda[static_cast<size_t>(painel)] = 1;
       cena.etapas.comRegras = true;
@@ -225,10 +225,10 @@ TEST(Z2Generico, PassePintadoIgualAoPasseSemJanela) {
     SCOPED_TRACE(painel);
     Cena cena(200, 150, 200);
     cena.Estrategia();
-    MascarasEstrategia& m = cena.sinaisGrafico.registro.mascaras;
+    MascarasEstrategia& m = cena.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 2};
     m.MascaraCompra[static_cast<size_t>(painel)] = m.MascaraVenda[static_cast<size_t>(painel)] = 1;
-    cena.sinaisGrafico.registro.SaiCV = true;
+    cena.j.partes.De<RegistroSinais>().SaiCV = true;
     teste::MarcacaoGravada gravada;
     cena.j.partes.De<MarcacaoDaJanela>().marcacao = &gravada;
     cena.etapas.comRegras = true;

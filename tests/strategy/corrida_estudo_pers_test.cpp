@@ -136,12 +136,12 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     d.MComp = d.MVend = {0, 0, 0, 0};
     d.MComp[static_cast<size_t>(c.painel)] = d.MVend[static_cast<size_t>(c.painel)] = 1;
     if (c.painel == 3) d.fVar4 = c.fVar;
-    MascarasEstrategia& m = g.sinaisGrafico.registro.mascaras;
+    MascarasEstrategia& m = g.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = d.MComp;
     m.MascaraVenda = d.MVend;
     m.NumEstratCompra = m.NumEstratVenda = 1;
     if (c.stopLoss > 0) {
-      RegrasStop& s = g.sinaisGrafico.registro.stops;
+      RegrasStop& s = g.j.partes.De<RegistroSinais>().stops;
       s.booStop = true;
       s.booStopL = true;
       s.Stop1 = c.stopLoss;
@@ -259,7 +259,7 @@ TEST(CorridaEstudoPers, EstudoComDadosDeForaRecusaACorrida) {
     DefinicaoEstrategia& d = DefinicaoDe(g.j);
     d.Strat = true;
     d.MComp = d.MVend = {0, 0, 1, 0};
-    MascarasEstrategia& m = g.sinaisGrafico.registro.mascaras;
+    MascarasEstrategia& m = g.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = d.MComp;
     m.NumEstratCompra = m.NumEstratVenda = 1;
     g.Pinta();

@@ -65,6 +65,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = Onda();

@@ -102,6 +102,7 @@ struct GraficoPintado {
     LigaPassosEstudosAuto(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.passos = PassosDasPartes(estudos);
     t.j.partes.De<MarcacaoDaJanela>().marcacao = &gravada;
     t.j.legendasEstudos = &dados;
@@ -114,7 +115,7 @@ struct GraficoPintado {
   }
   // Only slot k trades, both sides.
   void Slot(int k) {
-    MascarasEstrategia& m = sinais.registro.mascaras;
+    MascarasEstrategia& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 2};
     m.MascaraCompra[static_cast<size_t>(k)] = m.MascaraVenda[static_cast<size_t>(k)] = 1;
     m.NumEstratCompra = m.NumEstratVenda = 1;
@@ -184,7 +185,7 @@ const Caso kCasos[] = {
        g.dados.HorasFiltradas = "11-";
        g.dados.OperDia = true;
        g.dados.OperDiaN = 2;
-       RegrasStop& s = g.sinais.registro.stops;
+       RegrasStop& s = g.t.j.partes.De<RegistroSinais>().stops;
        s.booStop = s.booStopG = s.booStopL = true;
        s.Stop0 = 0.6;
        s.Stop1 = 0.4;
@@ -202,7 +203,7 @@ const Caso kCasos[] = {
        g.Slot(0);
        g.Estudo(0, "MACD", {5, 13, 4, 0});
        ParametrosDe(g.t.j.partes).CV = 1;
-       g.sinais.registro.SaiCV = true;
+       g.t.j.partes.De<RegistroSinais>().SaiCV = true;
      }},
 };
 
@@ -287,7 +288,7 @@ TEST(PassePintado, MarcadoresComPrecoExecutadoELegendaDoStop) {
   g.Slot(3);
   g.t.j.menus.mnuEstudos[9] = true;
   ParametrosDe(g.t.j.partes).MCompVendParab = true;
-  RegrasStop& s = g.sinais.registro.stops;
+  RegrasStop& s = g.t.j.partes.De<RegistroSinais>().stops;
   s.booStop = s.booStopL = true;
   s.Stop1 = 0.3;
   const int n = g.t.j.grafico.serie.n();
@@ -331,7 +332,7 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
   g.t.j.passos = PassosDasPartes(g.estudos);
   g.Estudo(0, "MACD", {12, 26, 9, 0});
   g.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
-  MascarasEstrategia& m = g.sinais.registro.mascaras;
+  MascarasEstrategia& m = g.t.j.partes.De<RegistroSinais>().mascaras;
   m.MascaraCompra = m.MascaraVenda = {1, 1, 2, 2};
   m.NumEstratCompra = m.NumEstratVenda = 2;
   CanvasGravador P(480, 320);

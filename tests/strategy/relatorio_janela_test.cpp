@@ -55,7 +55,8 @@ struct RelJanCenario {
     v.Maximo = 21;
     ParametrosDe(janela.partes).Strat = true;
     janela.sinaisGrafico = &estado;
-    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
+    janela.partes.De<RegistroSinais>();
+    MCompVend(janela.partes.De<RegistroSinais>().mascaras, {false, false, false, true}, {false, false, false, true},
               {false, false, false, true}, {false, false, false, true});
   }
   // One paint's pass of a price-pane study: 'C' buy, 'V' sell, else flat.

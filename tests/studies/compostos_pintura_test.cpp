@@ -74,6 +74,7 @@ struct CompJanela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
     t.j.passos = PassosDasPartes(estudos);
@@ -107,7 +108,7 @@ struct CompJanela {
   }
   void Estrategia() {
     ParametrosDe(t.j.partes).Strat = true;
-    auto& m = sinais.registro.mascaras;
+    auto& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 1;

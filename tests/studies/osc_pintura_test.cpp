@@ -64,6 +64,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
     estudos.Registra<FonteSinaisProduto>(sinaisProduto);
@@ -103,7 +104,7 @@ struct Janela {
   }
   void Estrategia() {
     ParametrosDe(t.j.partes).Strat = true;
-    auto& m = sinais.registro.mascaras;
+    auto& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 1;
@@ -302,8 +303,8 @@ TEST(OscPintura, ACompositeStudyInTuningModeShowsTheSlotAndItsBandOnlyWhileItVot
     return n;
   };
   EXPECT_GT(pixelsDaFaixa(), 10);
-  w.sinais.registro.mascaras.MascaraCompra = {2, 2, 2, 2};
-  w.sinais.registro.mascaras.MascaraVenda = {0, 2, 2, 2};
+  w.t.j.partes.De<RegistroSinais>().mascaras.MascaraCompra = {2, 2, 2, 2};
+  w.t.j.partes.De<RegistroSinais>().mascaras.MascaraVenda = {0, 2, 2, 2};
   w.PintaNaTela();
   EXPECT_EQ(pixelsDaFaixa(), 0);
 }
@@ -418,7 +419,7 @@ TEST(OscPintura, PicturesOfEachPane) {
     Janela w;
     w.Estudo(1, cena.caso.nome, cena.caso.var, cena.caso.sv, cena.caso.sc);
     w.Estrategia();
-    w.t.j.sinaisGrafico->registro.mascaras.MascaraCompra = {2, 1, 2, 2};
+    w.t.j.partes.De<RegistroSinais>().mascaras.MascaraCompra = {2, 1, 2, 2};
     if (cena.escuro) w.t.j.menus.mnuFundoPreto = true;
     w.PintaNaTela();
     teste::ComparaComGuardada(cena.arquivo, w.imagem[1]);

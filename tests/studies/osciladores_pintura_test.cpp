@@ -47,6 +47,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.passos = PassosDasPartes(estudos);  // the panes' dispatch
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
@@ -82,7 +83,7 @@ struct Janela {
   }
   void Estrategia() {
     ParametrosDe(t.j.partes).Strat = true;
-    auto& m = sinais.registro.mascaras;
+    auto& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 1;

@@ -47,6 +47,7 @@ struct PinturaAuto {
       return true;
     };
     j.sinaisGrafico = &sinaisGrafico;
+    j.partes.De<RegistroSinais>();
     j.legendasEstudos = &dados;
     VisaoGrafico& v = j.grafico.visao;
     v.Co = Co, v.Cf = Cf, v.Dias = Cf - Co;
@@ -66,7 +67,7 @@ struct PinturaAuto {
   void Estrategia() {
     ParametrosDe(j.partes).Strat = true;
     ParametrosDe(j.partes).CV = 0;
-    MascarasEstrategia& m = sinaisGrafico.registro.mascaras;
+    MascarasEstrategia& m = j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra[3] = m.MascaraVenda[3] = 1;
     m.NumEstratCompra = m.NumEstratVenda = 1;
   }

@@ -207,7 +207,7 @@ struct JanelaPintura {
   // headers); null until the window creates them.
   EstadoEstudosTendencia* estudosTendencia = nullptr;  // SAR, HiLo, averages, Didi
   EstadoEstudosVolume* estudosVolume = nullptr;        // pivots, volume, Bollinger
-  EstadoSinaisGrafico* sinaisGrafico = nullptr;        // panes, composites, execution, robots
+  EstadoSinaisGrafico* sinaisGrafico = nullptr;        // pane and composite studies
   // The study values the menus set and the legends show (channel period,
   // analysis options, trend-line and tops-and-bottoms parameters).
   DadosLegendasEstudos* legendasEstudos = nullptr;

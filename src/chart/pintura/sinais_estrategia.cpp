@@ -51,8 +51,6 @@ void RegistraEntradaPainel(ContextoPintura& c, int painel, double preco) {
   if (const MarcacaoSinais* m = Marcacao(c)) m->RegistraEntrada(c, painel, preco);
 }
 
-RegistroSinais* RegistroDaJanela(ContextoPintura& c) {
-  return c.j.sinaisGrafico ? &c.j.sinaisGrafico->registro : nullptr;
-}
+RegistroSinais* RegistroDaJanela(ContextoPintura& c) { return c.j.partes.Procura<RegistroSinais>(); }
 
 }  // namespace qv

@@ -87,8 +87,9 @@ struct RegistroSinais {
 // A strategy is applied to the chart.
 inline bool EstrategiaAplicada(const ContextoPintura& c) { return ParametrosDe(c.j.partes).Strat; }
 
-// The window's registration state (in its EstadoSinaisGrafico); null when
-// the window has none, and then no strategy takes part.
+// The window's registration state, which the strategy's window part makes
+// among the window's parts' states when the window is built; null when the
+// window has none, and then no strategy takes part.
 RegistroSinais* RegistroDaJanela(ContextoPintura& c);
 
 // What the registration keeps of one paint's pass (EstadoSinaisPintura::
