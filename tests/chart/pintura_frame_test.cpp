@@ -403,9 +403,7 @@ TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {
   t.Visao(1, 30);
   ListaSinaisDe(t.j.partes) = "Comp-02/01/23-2000_";
   t.j.sinais.dataUltimoSinal = "20230102";
-  t.j.sinais.comprado = true;
   t.j.sinais.barraUltimaEntrada = 7;
-  t.j.sinais.contadores = {3, 3, 3, 3, 3};
   t.j.sinais.marcas.assign(5, 1);
   bool vistoNaPintura = true;
   PassoFalso painelRobo(MomentoPintura::AntesBarras);
@@ -418,9 +416,7 @@ TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {
   EXPECT_TRUE(vistoNaPintura);
   EXPECT_EQ(ListaSinaisDe(t.j.partes), "");
   EXPECT_EQ(t.j.sinais.dataUltimoSinal, "");
-  EXPECT_FALSE(t.j.sinais.comprado);
   EXPECT_EQ(t.j.sinais.barraUltimaEntrada, 0);
-  EXPECT_EQ(t.j.sinais.contadores, (std::array<int, 5>{-1, -1, -1, -1, -1}));
   EXPECT_EQ(t.j.sinais.marcas, std::vector<int8_t>(31, 0));
 }
 

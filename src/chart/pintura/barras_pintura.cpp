@@ -48,9 +48,7 @@ void ZeraEstadoPintura(ContextoPintura& c) {
   s.marcas.assign(static_cast<size_t>(c.n()) + 1, 0);
   ListaSinaisDe(c.j.partes).clear();
   s.dataUltimoSinal.clear();
-  s.comprado = s.vendido = false;
   s.barraUltimaEntrada = 0;
-  s.contadores.fill(-1);
   s.registrosPainel.fill(0);
   s.passe.reset();
   for (EscalaPainelOsc& e : c.j.escalaP2) e.celulaTitulo.clear(), e.celulaValor.clear();

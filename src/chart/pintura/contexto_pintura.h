@@ -95,9 +95,7 @@ struct ControlesPintura {
 struct EstadoSinaisPintura {
   std::vector<int8_t> marcas;          // per-bar signal marks (index = bar)
   std::string dataUltimoSinal;         // yyyymmdd of the last signal bar
-  bool comprado = false, vendido = false;  // the strategy's position
   int barraUltimaEntrada = 0;          // for the exit-after-N-bars stop
-  std::array<int, 5> contadores{-1, -1, -1, -1, -1};  // list counters, -1 = empty
   int SaidaStop = 0;                   // a stop rule is closing the position (handed to the signal routines)
   std::array<int, 3> registrosPainel{};  // registrations made by each auxiliary pane's oscillator
   // The registration's pass of this paint (sinais_estrategia.h): made at the
