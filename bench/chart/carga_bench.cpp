@@ -28,7 +28,6 @@ class CargaSemJanela : public qv::ServicosCarga {
  public:
   void cargaIniciada() const override {}
   void apagaObjetos() const override {}
-  void limpaEstadoRobo() const override {}
   void desmarcaComparativo() const override {}
   void descarregaInet() const override {}
   void baixaHistorico(const std::string&) const override {}

@@ -2,6 +2,7 @@
 // runs it: one reading per bar through the registration, over the canvas
 // that draws nothing.
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "platform/canvas_nulo.h"
 #include "strategy/registro_sinais.h"
@@ -27,8 +28,9 @@ void Registro10000Barras(benchmark::State& estado) {
   janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
   EstadoSinaisGrafico sinais;
   janela.sinaisGrafico = &sinais;
-  janela.estrategia.Strat = true;
-  MCompVend(sinais.registro.mascaras, {false, false, false, true}, {false, false, false, true},
+  janela.partes.De<RegistroSinais>();
+  ParametrosDe(janela.partes).Strat = true;
+  MCompVend(janela.partes.De<RegistroSinais>().mascaras, {false, false, false, true}, {false, false, false, true},
                                      {false, false, false, true}, {false, false, false, true});
   Barra b;
   for (int d = 0; d < 10000; ++d) {
@@ -49,7 +51,7 @@ void Registro10000Barras(benchmark::State& estado) {
   const int n = c.n();
   for (auto _ : estado) {
     janela.sinais.marcas.assign(static_cast<size_t>(n) + 1, 0);
-    janela.estrategia.ListaSinais.clear();
+    ListaSinaisDe(janela.partes).clear();
     janela.sinais.passe.reset();
     bool comprado = false, vendido = false;
     for (int i = 1; i <= n; ++i) {
@@ -62,10 +64,10 @@ void Registro10000Barras(benchmark::State& estado) {
       else
         MarcaSinalZera(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
     }
-    benchmark::DoNotOptimize(janela.estrategia.ListaSinais.data());
+    benchmark::DoNotOptimize(ListaSinaisDe(janela.partes).data());
   }
-  estado.counters["sinais"] = static_cast<double>(std::count(janela.estrategia.ListaSinais.begin(),
-                                                               janela.estrategia.ListaSinais.end(), '_'));
+  estado.counters["sinais"] = static_cast<double>(std::count(ListaSinaisDe(janela.partes).begin(),
+                                                               ListaSinaisDe(janela.partes).end(), '_'));
 }
 BENCHMARK(Registro10000Barras)->Unit(benchmark::kMicrosecond);
 

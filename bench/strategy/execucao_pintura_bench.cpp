@@ -3,6 +3,7 @@
 // the same repaint with no strategy: the signal execution's share of a
 // repaint (goal: at most 1.2 times the repaint without it).
 #include "chart/janela/parte_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "support/janela_pintura_bench.h"
 
 #include "chart/legendas/legendas_estudos.h"
@@ -58,16 +59,17 @@ struct GraficoExecucao {
     LigaEstrategiaCombinada(estudos, aluguel);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     j.sinaisGrafico = &sinais;
+    j.partes.De<RegistroSinais>();
     j.passos = PassosDasPartes(estudos);
     j.legendasEstudos = &dados;
     Estudo(0, "MACD", {12, 26, 9, 0});
     Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
     if (!estrategia) return;
-    j.estrategia.Strat = true;
-    MascarasEstrategia& m = sinais.registro.mascaras;
+    ParametrosDe(j.partes).Strat = true;
+    MascarasEstrategia& m = j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = {1, 1, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 2;
-    RegrasStop& r = sinais.registro.stops;
+    RegrasStop& r = j.partes.De<RegistroSinais>().stops;
     r.booStop = r.booStopL = true;
     r.Stop1 = 0.5;
   }
@@ -97,7 +99,7 @@ void BM_RepinturaIntradayEstrategia(benchmark::State& estado) {
   }
   if (const EstadoPasseSinais* e = EstadoDoPasse(g->j.sinais))
     estado.counters["sinais"] = static_cast<double>(e->RegistrosEstrat[0].size() + e->RegistrosEstrat[1].size());
-  const std::string& lista = g->j.estrategia.ListaSinais;
+  const std::string& lista = ListaSinaisDe(g->j.partes);
   estado.counters["transicoes"] = static_cast<double>(std::count(lista.begin(), lista.end(), '_'));
 }
 BENCHMARK(BM_RepinturaIntradayEstrategia)->ArgName("estrategia")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

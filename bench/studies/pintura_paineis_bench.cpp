@@ -44,6 +44,7 @@ struct JanelaComPaineis {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     j.sinaisGrafico = &sinais;
+    j.partes.De<RegistroSinais>();
     j.passos = PassosDasPartes(estudos);  // the panes' dispatch
     const std::array<std::pair<const char*, std::array<double, 4>>, 3> paineis{{
         {"Índice de Força Relativa - IFR", {14, 0, 0, 0}},

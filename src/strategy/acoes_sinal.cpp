@@ -1,4 +1,6 @@
 #include "strategy/acoes_sinal.h"
+#include "strategy/estado_acoes_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "chart/carga/valores_grafico.h"
 #include "common/arquivo_texto.h"
@@ -243,7 +245,7 @@ void TransmiteSinalAluguel(const ContextoSinal& c, EstadoAluguel& aluguel, bool 
   pedido->email = s.Log_Email;
   pedido->codigo = aluguel.AluguelCodigo;
   pedido->autoriza = aluguel.AlugaCod;
-  pedido->guardas = c.guardas;
+  pedido->guardas = GuardasDe(*c.partes);
   pedido->aluguel = &aluguel;
   pedido->acoes = &acoes;
   pedido->programa = c.programa;
@@ -272,8 +274,8 @@ int NBarras(const ContextoSinal& c) { return c.n > 0 ? c.n : c.serie->n(); }
 // the order or the sound do can fire it again.
 void AlarmeDoLado(const ContextoSinal& c, bool compra, int guarda, int barraOrdem, const std::string& dataSinal,
                   const std::function<void(bool compra)>& registroEquipe) {
-  ValoresEstrategia& e = *c.estrategia;
-  GuardasSinal& g = *c.guardas;
+  const std::shared_ptr<GuardasSinal> guardas = GuardasDe(*c.partes);
+  GuardasSinal& g = *guardas;
   ServicoAcoes& acoes = *c.acoes;
   ProgramaDoSinal& programa = *c.programa;
   (compra ? g.AlDispC : g.AlDispV) = guarda;
@@ -283,15 +285,15 @@ void AlarmeDoLado(const ContextoSinal& c, bool compra, int guarda, int barraOrde
   if (registroEquipe) registroEquipe(compra);
   const std::string chave = std::to_string(c.janela) + "-SomEstrat" + (compra ? "01" : "11");
   EnfileiraSom(LeConfig(kAplicacao, kSecaoPref, chave), acoes, programa);
-  (void)e;
 }
 
 // The side's alert mail, once its guard is below the bar count: the
 // recipient and text of the side, the arrow's price, the strategy's
 // description; the guard then blocks the next bar too.
 void EmailDoLado(const ContextoSinal& c, bool compra) {
-  ValoresEstrategia& e = *c.estrategia;
-  GuardasSinal& g = *c.guardas;
+  const AlarmesEstrategia& e = AlarmesDe(*c.partes);
+  const std::shared_ptr<GuardasSinal> guardas = GuardasDe(*c.partes);
+  GuardasSinal& g = *guardas;
   const int n = NBarras(c);
   const bool marcado = compra ? e.chkCEmail : e.chkVEmail;
   int& disp = compra ? g.EmailDispC : g.EmailDispV;
@@ -312,15 +314,17 @@ void EmailDoLado(const ContextoSinal& c, bool compra) {
 // again at any other bar count; the paint's only at a later one.
 void AgeNaBarraFechada(const ContextoSinal& c, EstadoAluguel& aluguel, bool pintura,
                        const std::function<void(bool compra)>& registroEquipe) {
-  ValoresEstrategia& e = *c.estrategia;
-  GuardasSinal& g = *c.guardas;
+  const AlarmesEstrategia& e = AlarmesDe(*c.partes);
+  const std::string& lista = ListaSinaisDe(*c.partes);
+  const std::shared_ptr<GuardasSinal> guardas = GuardasDe(*c.partes);
+  GuardasSinal& g = *guardas;
   const SerieBarras& serie = *c.serie;
   const int n = NBarras(c);
   auto livre = [&](int guarda) { return pintura ? guarda < n : guarda != n; };
   // The signals a load found on the chart are not new ones.
   g.ArmaDepoisDaCarga(pintura ? n : n - 1);
   // Nothing goes out while a run drives the chart.
-  if (e.Sintonia) return;
+  if (ParametrosDe(*c.partes).Sintonia) return;
 
   const std::string dataFechada = serie.Data(n - 1);
   auto age = [&](bool compra) {
@@ -329,24 +333,25 @@ void AgeNaBarraFechada(const ContextoSinal& c, EstadoAluguel& aluguel, bool pint
     const bool alarme = compra ? e.AlarmeC : e.AlarmeV;
     if (alarme && livre(compra ? g.AlDispC : g.AlDispV)) AlarmeDoLado(c, compra, n, n - 1, dataFechada, registroEquipe);
   };
-  if (TemSinal(e.ListaSinais, "Comp-", dataFechada) && dataFechada != g.DataSinalC)
+  if (TemSinal(lista, "Comp-", dataFechada) && dataFechada != g.DataSinalC)
     age(true);
-  else if (TemSinal(e.ListaSinais, "Vend-", dataFechada) && dataFechada != g.DataSinalV)
+  else if (TemSinal(lista, "Vend-", dataFechada) && dataFechada != g.DataSinalV)
     age(false);
 
   for (bool compra : {true, false})
-    if (TemSinal(e.ListaSinais, compra ? "Comp-" : "Vend-", dataFechada)) EmailDoLado(c, compra);
+    if (TemSinal(lista, compra ? "Comp-" : "Vend-", dataFechada)) EmailDoLado(c, compra);
 }
 
 }  // namespace
 
 void AcoesSinalNovo(const ContextoSinal& c, EstadoAluguel& aluguel, bool compra, int barra, bool retido,
                     int barraOrdem) {
-  ValoresEstrategia& e = *c.estrategia;
-  GuardasSinal& g = *c.guardas;
+  const AlarmesEstrategia& e = AlarmesDe(*c.partes);
+  const std::shared_ptr<GuardasSinal> guardas = GuardasDe(*c.partes);
+  GuardasSinal& g = *guardas;
   const int n = NBarras(c);
   g.ArmaDepoisDaCarga(n);
-  if (e.Sintonia || !(aluguel.AluguelAtivo || e.Alarme)) return;
+  if (ParametrosDe(*c.partes).Sintonia || !(aluguel.AluguelAtivo || e.Alarme)) return;
   const int guarda = retido ? n + 1 : n;
   if (aluguel.AluguelAtivo && (compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2) < barra)
     TransmiteSinalAluguel(c, aluguel, compra, guarda);
@@ -358,7 +363,7 @@ void AcoesSinalNovo(const ContextoSinal& c, EstadoAluguel& aluguel, bool compra,
 void AcoesNovaBarraIntraday(const ContextoSinal& c, EstadoAluguel& aluguel) {
   const int n = c.n > 0 ? c.n : c.serie->n();
   int barra = 0;
-  if (!ChecaAlarmeNovaBarra(barra, *c.serie, *c.estrategia, n) || !c.estrategia->Strat) return;
+  if (!ChecaAlarmeNovaBarra(barra, *c.serie, *c.partes, n) || !ParametrosDe(*c.partes).Strat) return;
   AgeNaBarraFechada(c, aluguel, false, {});
 }
 

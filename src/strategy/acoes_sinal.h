@@ -2,7 +2,7 @@
 // The signal actions of a chart's newest bars, shared by the paint road
 // (the signal execution step) and by the live update when an intraday bar
 // closes (through the chart's ExecucaoSinais, registered by this folder).
-// The window's guards (chart/carga/sinais_janela.h) make each signal's
+// The window's guards (strategy/estado_acoes_janela.h) make each signal's
 // rental broadcast, alarm and e-mail happen once whichever road sees it
 // first. Outward work (robot order, sound, e-mail through the outside
 // sender, rental request, showing a log) is queued on the action service and
@@ -11,6 +11,8 @@
 // reported back.
 #include "chart/carga/sinais_janela.h"
 #include "chart/pintura/estados_partes.h"
+#include "chart/pintura/parametros_estrategia.h"
+#include "strategy/estado_acoes_janela.h"
 
 #include <functional>
 #include <string>

@@ -6,6 +6,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/parametros_estrategia.h"
+#include "strategy/estado_acoes_janela.h"
 
 #include <string>
 
@@ -43,8 +44,9 @@ const DefinicaoEstrategia& DefinicaoDe(const JanelaPintura& j) { return Definica
 
 DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   DefinicaoEstrategia d = DefinicaoDe(j);
-  const ValoresEstrategia& e = j.estrategia;
-  d.CV = e.CV;
+  const AlarmesEstrategia e = AlarmesDe(j.partes);
+  const ParametrosEstrategia& p = ParametrosDe(j.partes);
+  d.CV = p.CV;
   d.AlarmeNewBar = e.AlarmeNewBar;
   d.AlarmeNewBarEntr = e.AlarmeNewBarEntr;
   d.AlarmeC = e.AlarmeC;
@@ -55,8 +57,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   d.VEmail = e.VEmail;
   d.CEmailTxt = e.CEmailTxt;
   d.VEmailTxt = e.VEmailTxt;
-  d.Strat = e.Strat;
-  const ParametrosEstrategia& p = ParametrosDe(j.partes);
+  d.Strat = p.Strat;
   d.MCompVendDidi = p.MCompVendDidi;
   d.MCompVendLT = p.MCompVendLT;
   d.MCompVendTRI = p.MCompVendTRI;
@@ -64,8 +65,8 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
   d.MCompVendParab = p.MCompVendParab;
   d.MCompVendHiLo = p.MCompVendHiLo;
   d.fVar4 = {p.fVar1_4, p.fVar2_4, p.fVar3_4, p.fVar4_4};
-  if (j.sinaisGrafico) {
-    const MascarasEstrategia& m = j.sinaisGrafico->registro.mascaras;
+  if (const RegistroSinais* r = j.partes.Procura<RegistroSinais>()) {
+    const MascarasEstrategia& m = r->mascaras;
     // A chart whose masks were never set shows the start's.
     if (m.MascaraCompra != std::array<int, 4>{2, 2, 2, 2} || m.MascaraVenda != std::array<int, 4>{2, 2, 2, 2}) {
       d.MComp = m.MascaraCompra;
@@ -73,9 +74,9 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
       d.MCompX = m.NumEstratCompra;
       d.MVendX = m.NumEstratVenda;
     }
-    d.Unico = j.sinaisGrafico->registro.Unico;
-    d.SaiCV = j.sinaisGrafico->registro.SaiCV;
-    const RegrasStop& s = j.sinaisGrafico->registro.stops;
+    d.Unico = r->Unico;
+    d.SaiCV = r->SaiCV;
+    const RegrasStop& s = r->stops;
     d.booStop = s.booStop;
     d.StopBarras = s.StopBarras;
     d.StopBarrasN = s.StopBarrasN;
@@ -107,8 +108,9 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
 
 void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   DefinicaoDe(j) = d;
-  ValoresEstrategia& e = j.estrategia;
-  e.CV = d.CV;
+  AlarmesEstrategia& e = AlarmesDe(j.partes);
+  ParametrosEstrategia& p = ParametrosDe(j.partes);
+  p.CV = d.CV;
   e.AlarmeNewBar = d.AlarmeNewBar;
   e.AlarmeNewBarEntr = d.AlarmeNewBarEntr;
   e.Alarme = d.Alarme;
@@ -120,8 +122,7 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   e.VEmail = d.VEmail;
   e.CEmailTxt = d.CEmailTxt;
   e.VEmailTxt = d.VEmailTxt;
-  e.Strat = d.Strat;
-  ParametrosEstrategia& p = ParametrosDe(j.partes);
+  p.Strat = d.Strat;
   p.MCompVendDidi = d.MCompVendDidi;
   p.MCompVendLT = d.MCompVendLT;
   p.MCompVendTRI = d.MCompVendTRI;
@@ -138,8 +139,8 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   p.booData = d.booData;
   p.DataEst = Data8(d.DataEst);
   p.DataEstF = d.DataEstF == "99999999" ? 99999999 : Data8(d.DataEstF);
-  if (j.sinaisGrafico) {
-    RegistroSinais& r = j.sinaisGrafico->registro;
+  if (RegistroSinais* registro = j.partes.Procura<RegistroSinais>()) {
+    RegistroSinais& r = *registro;
     r.mascaras.MascaraCompra = d.MComp;
     r.mascaras.MascaraVenda = d.MVend;
     r.mascaras.NumEstratCompra = d.MCompX;

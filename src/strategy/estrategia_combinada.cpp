@@ -1,4 +1,5 @@
 #include "strategy/estrategia_combinada.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudo_do_painel.h"
@@ -33,8 +34,7 @@ void PintaEstrategiaCombinada(ContextoPintura& c, EstadoAluguel& aluguel) {
       ProcessaStratX(*p.serie, *p.cfg, {&p.estado->TipoSinal, &p.estado->RegistrosEstrat},
                      BuscaEmCurso(c));
   for (const MarcadorSinal& m : r.marcadores) DesenhaMarcador(c, *registro, m);
-  ValoresEstrategia& e = c.j.estrategia;
-  e.ListaSinais += r.SinaisEstrategia;
+  ListaSinaisDe(c.j.partes) += r.SinaisEstrategia;
   // The robot's arrow follows every transition, on screen or not.
   if (r.RbtFlechaN > 0) c.j.partes.De<FlechaDoSinal>() = {r.RbtFlecha, static_cast<double>(r.RbtFlechaN)};
   // The back-test and the runs read the strategy's transitions.

@@ -1,4 +1,6 @@
 #include "strategy/execucao_nova_barra.h"
+#include "strategy/estado_acoes_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "common/codigos_equipe.h"
 #include "strategy/acoes_sinal.h"
@@ -30,18 +32,15 @@ std::string VarianteSinal(std::string legenda) {
 }
 
 ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
-  ContextoSinal cs(c.relogio, c.acoes);
+  ContextoSinal cs(c.relogio, c.acoes, c.j.partes);
   cs.serie = &c.serie;
   cs.n = c.n();
   cs.janela = c.j.grafico.valores.janela;
   cs.ticker = c.j.grafico.tagTicker;
-  cs.estrategia = &c.j.estrategia;
-  cs.partes = &c.j.partes;
-  cs.guardas = c.j.guardas;
   cs.programa = c.j.programaSinal;
   // The window's robot, for the live update's actions as well as the paint's.
-  if (c.j.guardas && c.j.sinaisGrafico)
-    c.j.guardas->ordemRobo = [j = &c.j, acoes = &c.acoes](bool compra, int barra) {
+  if (RegistroDaJanela(c))
+    GuardasDe(c.j.partes)->ordemRobo = [j = &c.j, acoes = &c.acoes](bool compra, int barra) {
       EnviaOrdemRoboDaJanela(*j, *acoes, compra, barra);
     };
   return cs;
@@ -55,7 +54,7 @@ RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
   r.robo.RbtNome = d.RbtNome;
   r.RbtOK = d.RbtOK;
   r.RbtZQOP = d.RbtZQOP;
-  r.CV = j.estrategia.CV;
+  r.CV = ParametrosDe(j.partes).CV;
   r.janela = j.grafico.valores.janela;
   r.simbolo = j.grafico.tagTicker;
   if (const FlechaDoSinal* f = j.partes.Procura<FlechaDoSinal>()) r.RbtFlecha = f->RbtFlecha;
@@ -67,10 +66,10 @@ RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
 }
 
 void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, int barra) {
-  if (!j.sinaisGrafico || !j.guardas) return;
+  if (!j.partes.Procura<RegistroSinais>()) return;
   MeiosDoRobo m;
   m.ordens = &OrdensRoboDaJanela(j.partes);
-  m.guardas = j.guardas;
+  m.guardas = GuardasDe(j.partes);
   m.acoes = &acoes;
   m.programa = j.programaSinal;
   m.relogio = j.relogio;
@@ -81,8 +80,8 @@ void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, 
 }
 
 void AgeNoSinalDevido(ContextoPintura& c, EstadoAluguel& aluguel, const SinalDevido& s, bool combinada) {
-  if (!c.enviaAcoes || !c.j.guardas || !EstrategiaAplicada(c)) return;
-  const ValoresEstrategia& e = c.j.estrategia;
+  if (!c.enviaAcoes || !EstrategiaAplicada(c)) return;
+  const AlarmesEstrategia& e = AlarmesDe(c.j.partes);
   const int n = c.n();
   const int barraOrdem = combinada ? (s.retido ? n + 1 : n) : (e.AlarmeNewBar && e.AlarmeNewBarEntr ? n - 1 : n);
   // The order and the mail take the arrow of the signal they act on.
@@ -92,17 +91,13 @@ void AgeNoSinalDevido(ContextoPintura& c, EstadoAluguel& aluguel, const SinalDev
 
 void ExecutaSinaisNovaBarra(ContextoPintura& c, EstadoAluguel& aluguel) {
   // The first paint after a load finds the signals already on the chart.
-  if (c.j.guardas) c.j.guardas->ArmaDepoisDaCarga(c.n());
-  if (!c.enviaAcoes || !EstrategiaAplicada(c) || !c.j.guardas) return;
-  EstadoSinaisGrafico* e = c.j.sinaisGrafico;
-  bool alarme = false;
-  if (e) {
-    alarme = e->alarmeNovaBarra;
-  } else {
-    int barra = 0;
-    alarme = ChecaAlarmeNovaBarra(barra, c.serie, c.j.estrategia);
-  }
-  if (!alarme) return;
+  GuardasDe(c.j.partes)->ArmaDepoisDaCarga(c.n());
+  if (!c.enviaAcoes || !EstrategiaAplicada(c)) return;
+  // By the signals the paint registered up to here, the composite studies'
+  // among them.
+  int barra = 0;
+  if (!ChecaAlarmeNovaBarra(barra, c.serie, c.j.partes)) return;
+  const EstadoSinaisGrafico* e = c.j.sinaisGrafico;
 
   const ContextoSinal cs = ContextoSinalDaPintura(c);
 

@@ -8,6 +8,7 @@
 // service and run after the paint; a paint with enviaAcoes off (list
 // searches, optimisations) acts on nothing.
 #include "chart/carga/sinais_janela.h"
+#include "strategy/estado_acoes_janela.h"
 #include "chart/pintura/passos_pintura.h"
 #include "strategy/robo/ordem_robo.h"
 #include "strategy/signals/passe_sinais.h"

@@ -1,4 +1,5 @@
 #include "strategy/liga_strategy.h"
+#include "strategy/estado_acoes_janela.h"
 
 #include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
@@ -68,9 +69,16 @@ class PassoOrdensRobo : public PassoPintura {
 class ParteEstrategia : public ParteJanela {
  public:
   explicit ParteEstrategia(EstadoAluguel& aluguel) : marcacao_(aluguel), painel_(aluguel) {}
-  // The window's signals go to the strategy's registration; without the
-  // strategy folder a window registers none.
-  void Construida(JanelaDaParte& j) const override { j.estados.De<MarcacaoDaJanela>().marcacao = &marcacao_; }
+  // The window's signals go to the strategy's registration, which keeps its
+  // masks and stop rules with the window; without the strategy folder a
+  // window registers none.
+  void Construida(JanelaDaParte& j) const override {
+    j.estados.De<MarcacaoDaJanela>().marcacao = &marcacao_;
+    j.estados.De<RegistroSinais>();
+  }
+  // The signals a load brings are not new ones: the actions' guards start
+  // again from the load's newest bar.
+  void CargaIniciada(JanelaDaParte& j) const override { GuardasDe(j.estados)->ZeraNaCarga(); }
   // A robot never trades a symbol it was not switched on for, not even in
   // the paint of the load that brings the new one.
   void AntesDaTroca(JanelaDaParte& j) const override { DesligaRoboNaTroca(j.comandos); }
@@ -85,7 +93,7 @@ class ParteEstrategia : public ParteJanela {
 };
 
 // The newest bar's signal actions, after the composite studies (100) whose
-// new-bar alarm answer it acts on.
+// signals its new-bar alarm rule reads.
 class ParteExecucaoSinais : public ParteJanela, public PassoPintura {
  public:
   explicit ParteExecucaoSinais(EstadoAluguel& aluguel) : aluguel_(aluguel) {}

@@ -1,4 +1,5 @@
 #include "strategy/registro_sinais.h"
+#include "strategy/estado_acoes_janela.h"
 
 #include "chart/carga/limpa_barras.h"
 #include "chart/legendas/legendas_estudos.h"
@@ -119,10 +120,10 @@ class ServicoDaPintura : public ServicoPasseSinais {
     const bool barraNova = barra == c->n();
     std::string registro =
         datas && barra >= 1 && barra <= datas->Barras()
-            ? RegistroComCarimbo(letra, c->j.grafico.valores.titulo, estudo, c->j.estrategia.AlarmeNewBar,
-                                 c->j.estrategia.AlarmeNewBarEntr, barraNova, p, datas->Carimbo(barra))
-            : RegistroSinalMaster(letra, c->j.grafico.valores.titulo, estudo, c->j.estrategia.AlarmeNewBar,
-                                  c->j.estrategia.AlarmeNewBarEntr, barraNova, p, c->serie.Data(barra));
+            ? RegistroComCarimbo(letra, c->j.grafico.valores.titulo, estudo, AlarmesDe(c->j.partes).AlarmeNewBar,
+                                 AlarmesDe(c->j.partes).AlarmeNewBarEntr, barraNova, p, datas->Carimbo(barra))
+            : RegistroSinalMaster(letra, c->j.grafico.valores.titulo, estudo, AlarmesDe(c->j.partes).AlarmeNewBar,
+                                  AlarmesDe(c->j.partes).AlarmeNewBarEntr, barraNova, p, c->serie.Data(barra));
     // One write per key after the paint, of what the paint's records leave.
     const int jan = c->j.grafico.valores.janela;
     const std::string chave = std::to_string(jan) + "-" + std::to_string(painel);
@@ -147,10 +148,9 @@ class ServicoDaPintura : public ServicoPasseSinais {
   void Executado(const SinalExecutado& s, int /*painel*/, bool naLista, bool aFavor,
                  const SinalDevido* devido) override {
     if (!c) return;
-    ValoresEstrategia& e = c->j.estrategia;
     // The robot's arrow follows every executed signal, on screen or not.
     c->j.partes.De<FlechaDoSinal>() = {static_cast<double>(s.precoCentavos) / 100, static_cast<double>(s.barra)};
-    if (naLista) e.ListaSinais += ItemListaSinais(s);
+    if (naLista) ListaSinaisDe(c->j.partes) += ItemListaSinais(s);
     if (aFavor) c->j.sinais.barraUltimaEntrada = s.barra;
     c->j.sinais.dataUltimoSinal = std::to_string(c->serie.Dia(s.barra));
     if (devido) AgeNoSinalDevido(*c, *aluguel, *devido, false);
@@ -285,8 +285,8 @@ SessaoPregao SessaoDaJanela(const ContextoPintura& c) { return SessaoDaJanela(c.
 ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
   ConfiguracaoPasse cfg;
   cfg.Strat = EstrategiaAplicada(c);
-  const ValoresEstrategia& e = c.j.estrategia;
-  cfg.CV = e.CV;
+  const AlarmesEstrategia& e = AlarmesDe(c.j.partes);
+  cfg.CV = ParametrosDe(c.j.partes).CV;
   cfg.AlarmeNewBar = e.AlarmeNewBar;
   cfg.AlarmeNewBarEntr = e.AlarmeNewBarEntr;
   if (const RegistroSinais* r = RegistroDaJanela(c)) {
@@ -436,6 +436,10 @@ void MarcacaoDaEstrategia::RegistraEntrada(ContextoPintura& c, int painel, doubl
 
 bool MarcacaoDaEstrategia::TocaPainel(const ContextoPintura& c, int painel) const {
   return painel >= 0 && painel <= 2 && c.j.menus.mnuFundoVerdeVermelho;
+}
+
+char MarcacaoDaEstrategia::SentidoEnviado(const ContextoPintura& c, int barra) const {
+  return GuardasDe(c.j.partes)->SentidoEnviado(barra);
 }
 
 void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais) {

@@ -33,6 +33,8 @@ class MarcacaoDaEstrategia : public MarcacaoSinais {
   // Only the band behind a reading is drawn on its pane; the markers go to
   // the price pane.
   bool TocaPainel(const ContextoPintura& c, int painel) const override;
+  // What the window's guards kept of the sides sent.
+  char SentidoEnviado(const ContextoPintura& c, int barra) const override;
 
  private:
   EstadoAluguel& aluguel_;

@@ -1,4 +1,5 @@
 #include "studies/auto_figuras_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "chart/escala/horario_pregao.h"
 #include "chart/legendas/legendas_estudos.h"
@@ -52,7 +53,7 @@ class EstrategiaDaPintura : public EstrategiaSinaisTriangulo {
     return barra >= 1 && barra <= c_.n() && HorarioPregaoBMF(c_.serie.Data(barra), "", sessao_);
   }
   std::string SinalEnviado(int barra) const override {
-    const char lado = c_.j.guardas ? c_.j.guardas->SentidoEnviado(barra) : 0;
+    const char lado = SentidoEnviadoNaBarra(c_, barra);
     return lado ? std::string(1, lado) : std::string();
   }
 
@@ -152,7 +153,7 @@ void FigurasDaJanela::TracaTriangulo(ContextoPintura& c, const std::string& seq,
   if (negocia && c.sessao.ModoTeste != "Teste") {
     QuadroSinaisTriangulo qs;
     qs.serie = &c.serie;
-    qs.CV = c.j.estrategia.CV;
+    qs.CV = ParametrosDe(c.j.partes).CV;
     qs.booDayTrade = c.j.legendasEstudos && c.j.legendasEstudos->booDayTrade;
     const EstrategiaDaPintura estrategia(c);
     qs.estrategia = &estrategia;

@@ -161,7 +161,7 @@ std::vector<std::string> ListaRompimentos(const std::vector<LinhaTendencia>& lin
 void TracaLinhasTendencia(ContextoPintura& c, DadosLegendasEstudos& d) {
   Canvas& P = c.P;
   const VisaoGrafico& v = c.visao;
-  if (c.j.estrategia.Sintonia) {
+  if (ParametrosDe(c.j.partes).Sintonia) {
     const ParametrosEstrategia& q = ParametrosDe(c.j.partes);
     d.LTend1 = static_cast<int>(std::nearbyint(q.fVar1_4));
     d.LTend2 = q.fVar2_4 < 50 || q.fVar2_4 > 100 ? 85 : q.fVar2_4;
@@ -200,7 +200,7 @@ void TracaLinhasTendencia(ContextoPintura& c, DadosLegendasEstudos& d) {
   if (EstrategiaAplicada(c) && ParametrosDe(c.j.partes).MCompVendLT) {
     c.j.sinais.SaidaStop = 0;  // the stop flag of the chain starts clear
     bool comprado = false, vendido = false;
-    PassoRegistroLinhas(c.n(), ListaRompimentos(linhas), c.j.estrategia.CV, comprado, vendido,
+    PassoRegistroLinhas(c.n(), ListaRompimentos(linhas), ParametrosDe(c.j.partes).CV, comprado, vendido,
                         [&](int b, LadoLinha lado) {
                           double preco = 0;
                           if (lado == LadoLinha::Compra)

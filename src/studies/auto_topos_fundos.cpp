@@ -87,7 +87,7 @@ void MarcaTopoFundo(ContextoPintura& c, DadosLegendasEstudos& d) {
   P.DefineLarguraTraco(2);
 
   const bool estrategia = EstrategiaAplicada(c) && ParametrosDe(c.j.partes).MCompVendTopFund;
-  if (c.j.estrategia.Sintonia && ParametrosDe(c.j.partes).MCompVendTopFund) {
+  if (ParametrosDe(c.j.partes).Sintonia && ParametrosDe(c.j.partes).MCompVendTopFund) {
     d.TopFund = static_cast<int>(std::nearbyint(ParametrosDe(c.j.partes).fVar1_4));
   } else {
     const std::string chave = "TopoFundo-" + std::to_string(c.j.grafico.valores.janela) + "-fVar1";

@@ -1,4 +1,5 @@
 #include "indicadores/compostos_kernels.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
 
@@ -33,7 +34,7 @@ void PintaAcumulacaoEstatistica(ContextoPintura& c, double W, std::string_view l
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>&z = sc.s[0], &a = sc.s[1], &r = sc.s[2];
   SinaisEEscala(q, r, {&z, &a, &r});
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
@@ -49,7 +50,7 @@ void PintaSuperSwingTrade(ContextoPintura& c, double W, std::string_view legenda
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>& p = sc.s[3];
   SinaisEEscala(q, p, {&p});
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
@@ -63,7 +64,7 @@ void PintaSuperViraMao(ContextoPintura& c, double W, std::string_view legenda, i
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const size_t tam = c.serie.Fechs().size();
   const std::vector<double>&z2 = sc.s[3], &v = sc.s[6], &d = sc.s[7];
   SinaisEEscala(q, v, {&d});
@@ -82,7 +83,7 @@ void PintaAcumulacaoCandles(ContextoPintura& c, double W, std::string_view legen
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>&z = sc.s[0], &a = sc.s[1], &r = sc.s[2], &g = sc.s[3];
   const bool tres = legenda == ". Acumulação Estatística + 3 Candlesticks";
   SinaisEEscala(q, g, {&z, &a, &r, &g});

@@ -1,4 +1,5 @@
 #include "chart/pintura/sinais_estrategia.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "indicadores/compostos_kernels.h"
 #include "platform/aplicacao.h"
 #include "studies/compostos_pintores.h"
@@ -51,7 +52,7 @@ void PintaPadrao(ContextoPintura& c, double W, std::string_view legenda, int k, 
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>&bebe = sc.s[0], &envolvente = sc.s[1], &piercing = sc.s[2], &tres = sc.s[3];
   const PadroesCandle quais = Quais(estudo);
   SinaisCandle(q, sc.s[sc.veredicto], estudo == EstudoCandle::TresEmUm ? 3 : 1);
@@ -88,7 +89,7 @@ void PintaIlhaReversao(ContextoPintura& c, double W, std::string_view legenda, i
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>& estado = sc.s[1];
   SinaisCandle(q, estado, 100000);
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {

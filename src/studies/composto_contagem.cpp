@@ -1,4 +1,5 @@
 #include "indicadores/compostos_kernels.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
 #include "studies/compostos_series.h"
@@ -11,7 +12,7 @@ void PintaSuperContagem(ContextoPintura& c, double W, std::string_view legenda, 
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>&contagem = sc.s[0], &media = sc.s[1], &estado = sc.s[2], &mediaEstado = sc.s[3];
 
   q.Inicia(0, 0);

@@ -1,4 +1,5 @@
 #include "indicadores/compostos_kernels.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
 #include "studies/compostos_series.h"
@@ -39,7 +40,7 @@ void PintaSuperMMSSemanal(ContextoPintura& c, double W, std::string_view legenda
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>& e = sc.s[sc.veredicto];
   SinaisMMS(q, e, sc.codigo);
   LinhaEstado(q, e);
@@ -63,7 +64,7 @@ void PintaSuperMMSDiario(ContextoPintura& c, double W, std::string_view legenda,
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido() || SoNoDiario(c, q)) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>& e = sc.s[sc.veredicto];
   SinaisMMS(q, e, sc.codigo);
   LinhaEstado(q, e);
@@ -73,7 +74,7 @@ void PintaSuperMMSEstendida(ContextoPintura& c, double W, std::string_view legen
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>& e = sc.s[sc.veredicto];
   SinaisMMS(q, e, sc.codigo);
   LinhaEstado(q, e);
@@ -83,7 +84,7 @@ void PintaSuperMMSIntraday(ContextoPintura& c, double W, std::string_view legend
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>&eb = sc.s[1], &me = sc.s[2], &e = sc.s[3];
   SinaisMMS(q, e, sc.codigo);
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
@@ -101,7 +102,7 @@ void PintaCandlesMMS(ContextoPintura& c, double W, std::string_view legenda, int
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido() || SoNoDiario(c, q)) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>&e = sc.s[3], &p = sc.s[4], &v = sc.s[sc.veredicto];
   q.Inicia(100, -100);
   for (int i = 1; i <= q.N(); ++i)

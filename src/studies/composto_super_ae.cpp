@@ -1,4 +1,5 @@
 #include "indicadores/compostos_kernels.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
 
@@ -12,7 +13,7 @@ void PintaSuperAE(ContextoPintura& c, double W, std::string_view legenda, int k)
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>&z = sc.s[0], &regime = sc.s[4], &estado = sc.s[5];
 
   // The band from -1 to +1 always shows, so the regime and the state fit.

@@ -1,4 +1,5 @@
 #include "indicadores/compostos_kernels.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
 #include "studies/compostos_series.h"
@@ -27,7 +28,7 @@ void PintaSuperSinal(ContextoPintura& c, double W, std::string_view legenda, int
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   LinhaDeEstado(q, sc.s[sc.veredicto], 1000, 0x808000);
 }
 
@@ -35,7 +36,7 @@ void PintaSuperDayTradeOpcoes(ContextoPintura& c, double W, std::string_view leg
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   LinhaDeEstado(q, sc.s[sc.veredicto], 1, 0x0000FF);
 }
 
@@ -43,7 +44,7 @@ void PintaSuperAgulhadas(ContextoPintura& c, double W, std::string_view legenda,
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
   SeriesComposto sc;
-  CalculaComposto({c.serie, legenda, q.fVar(), c.j.estrategia.CV}, sc);
+  CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>& estado = sc.s[3];
   q.Inicia(1000, -1000);
   for (int i = 1; i <= q.N(); ++i) q.Sinal(i, SinalPorSinal(estado[static_cast<size_t>(i)]));

@@ -1,6 +1,7 @@
 // The stochastic pane in its three modes: fast (ER), slow (EL) and fast with
 // slow (ERL).
 #include "indicadores/valores_estudo.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "indicadores/osc_estocastico.h"
 #include "indicadores/tabela_estudos.h"
 #include "studies/osc_pintores.h"
@@ -21,7 +22,7 @@ int PintaEstocastico(ContextoPintura& c, double W, int modo, int k) {
   const ParametrosNiveis p = ParametrosComNiveis(q);
   // A study stored with a positive second variable shows the slow lines with
   // the fast one; the optimisation keeps the mode it asked for.
-  if (!c.j.estrategia.Sintonia && p.segunda > 0) modo = 2;
+  if (!ParametrosDe(c.j.partes).Sintonia && p.segunda > 0) modo = 2;
   if (modo != 1 && modo != 2) modo = 0;
   static constexpr const char* kSigla[] = {"ER (", "EL (", "ERL ("};
   // The pane's tag as the table of studies gives it, which the strategy runs read back.

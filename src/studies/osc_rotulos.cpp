@@ -1,4 +1,5 @@
 #include "studies/osc_rotulos.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "indicadores/valores_estudo.h"
 #include "chart/pintura/sinais_estrategia.h"
@@ -16,7 +17,7 @@ ParametrosNiveis ParametrosComNiveis(QuadroOscilador& q) {
   EscalaPainelOsc& escala = c.j.escalaP2[k];
   auto& niveis = NiveisDaJanela();
   ParametrosNiveis p;
-  if (c.j.estrategia.Sintonia) {
+  if (ParametrosDe(c.j.partes).Sintonia) {
     p.periodo = VariavelInteira(escala.fVar[0]);
     p.sc = VariavelInteira(escala.fVar[1]);
     p.sv = VariavelInteira(escala.fVar[2]);

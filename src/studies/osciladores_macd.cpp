@@ -105,7 +105,7 @@ void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, std::
 
   Canvas& P2 = q.P2();
   const bool estrategia = histograma && EstrategiaAplicada(c);
-  DivergenciaMACD divergencia(c.j.estrategia.CV != 0, ParametrosDe(c.j.partes).Atenue, n);
+  DivergenciaMACD divergencia(ParametrosDe(c.j.partes).CV != 0, ParametrosDe(c.j.partes).Atenue, n);
   AcoesDoPainel acoes(q);
   const SeriesDivergencia series{H, s.Minimos(), s.Maximos(), s.Fechs()};
   // Segments wholly outside the pane (left margin to right margin) are not
@@ -138,7 +138,7 @@ void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, std::
         }
       }
       if (estrategia) {
-        const bool aberta = c.j.estrategia.CV == 0 ? q.comprado : q.vendido;
+        const bool aberta = ParametrosDe(c.j.partes).CV == 0 ? q.comprado : q.vendido;
         if (DentroDasDatas(c, i, aberta)) {
           // No entry from an intraday bar at 17 h or later.
           const bool podeEntrar = !s.TemHora(i) || s.Hora(i) / 10000 < 17;

@@ -1,4 +1,5 @@
 #include "studies/osciladores_quadro.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "chart/pintura/apoio_estudos.h"
 #include "studies/paineis_auxiliares.h"
@@ -43,7 +44,7 @@ QuadroOscilador::QuadroOscilador(ContextoPintura& c, double W, int k)
 std::array<double, 4> QuadroOscilador::Variaveis(int usadas) {
   std::array<double, 4> v{};
   if (!Valido()) return v;
-  if (c_.j.estrategia.Sintonia) {
+  if (ParametrosDe(c_.j.partes).Sintonia) {
     // The optimisation writes the trial values into the slot: read only.
     for (int a = 0; a < usadas && a < 4; ++a) v[a] = escala_->fVar[a];
     return v;

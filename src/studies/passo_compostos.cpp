@@ -76,18 +76,16 @@ void PassoCompostos(ContextoPintura& c) {
   if (m.mnuEstudos[6])
     if (const auto* gaps = Procura<EstudoDoPreco>(e, kGaps)) pintura::Protegido([&] { gaps->Pinta(c, W); });
 
-  if (EstrategiaAplicada(c) && CombinaSlots(e.registro.mascaras))
+  const RegistroSinais* registro = RegistroDaJanela(c);
+  if (EstrategiaAplicada(c) && registro && CombinaSlots(registro->mascaras))
     if (const auto* combinada = Procura<EstudoDoPreco>(e, kEstrategiaCombinada))
       pintura::Protegido([&] { combinada->Pinta(c, W); });
-
-  int barra = 0;
-  e.alarmeNovaBarra = ChecaAlarmeNovaBarra(barra, c.serie, c.j.estrategia);
 }
 
 namespace {
 
-// After the auxiliary panes' dispatch (50), before the signal execution
-// that acts on its new-bar alarm answer.
+// After the auxiliary panes' dispatch (50), before the signal execution,
+// whose new-bar alarm rule reads the signals the composites registered.
 class ParteEstudosCompostos : public ParteJanela, public PassoPintura {
  public:
   MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }

@@ -23,7 +23,7 @@ std::array<double, 4> SincronizaParamPainel(ContextoPintura& c, double W, int pa
   }
   if (painel != 3) return {};
   ParametrosEstrategia& p = ParametrosDe(c.j.partes);
-  if (c.j.estrategia.Sintonia) return {p.fVar1_4, p.fVar2_4, p.fVar3_4, p.fVar4_4};
+  if (ParametrosDe(c.j.partes).Sintonia) return {p.fVar1_4, p.fVar2_4, p.fVar3_4, p.fVar4_4};
   const std::array<double, 4> v = LeValoresEstudoPainel(TextoPainel(c, 3)).var;
   p.fVar1_4 = v[0];
   p.fVar2_4 = v[1];

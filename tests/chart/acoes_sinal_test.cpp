@@ -1,5 +1,7 @@
 #include "strategy/acoes_sinal.h"
 
+#include "chart/pintura/parametros_estrategia.h"
+
 #include "common/email_alerta.h"
 #include "common/sessao.h"
 #include "support/pasta_temporaria.h"
@@ -68,7 +70,7 @@ class AcoesSinal : public ::testing::Test {
     // Bars 10:00, 10:05 closed; 10:10 is counted as n = 3 but not filled yet.
     serie_.Acrescenta(BarraIntra(20160315, 100000, 10.0));
     serie_.Acrescenta(BarraIntra(20160315, 100500, 10.5));
-    e_.Strat = true;
+    p_.Strat = true;
     e_.AlarmeNewBar = true;
     e_.AlarmeC = e_.AlarmeV = true;
     partes_.De<FlechaDoSinal>() = {10.25, 2};
@@ -79,14 +81,11 @@ class AcoesSinal : public ::testing::Test {
       }
 
   ContextoSinal Contexto() {
-    ContextoSinal c{relogio_, acoes_};
+    ContextoSinal c{relogio_, acoes_, partes_};
     c.serie = &serie_;
     c.n = serie_.n() + 1;
     c.janela = 3;
     c.ticker = "PETR4$";
-    c.estrategia = &e_;
-    c.partes = &partes_;
-    c.guardas = guardas_;
     c.programa = &sinal_.programa;
     return c;
   }
@@ -96,15 +95,17 @@ class AcoesSinal : public ::testing::Test {
   ServidorWebTeste servico_, segundo_;
   ServicoAcoes acoes_;
   SerieBarras serie_;
-  ValoresEstrategia e_;
   EstadosDasPartes partes_;
-  std::shared_ptr<GuardasSinal> guardas_ = std::make_shared<GuardasSinal>();
+  ParametrosEstrategia& p_ = ParametrosDe(partes_);
+  AlarmesEstrategia& e_ = AlarmesDe(partes_);
+  std::string& lista_ = ListaSinaisDe(partes_);
+  std::shared_ptr<GuardasSinal> guardas_ = GuardasDe(partes_);
   EstadoAluguel aluguel_;
   std::vector<std::string> ordens_, emails_, sons_, mostrados_;
 };
 
 TEST_F(AcoesSinal, BuySignalOnTheClosedBarFiresOrderSoundAndBothMailsOnce) {
-  e_.ListaSinais = "Comp-15/03/16 10:05-1025_Vend-15/03/16 10:05-1030_";
+  lista_ = "Comp-15/03/16 10:05-1025_Vend-15/03/16 10:05-1030_";
   e_.chkCEmail = e_.chkVEmail = true;
   e_.CEmail = "c@x.com";
   e_.VEmail = "v@x.com";
@@ -145,20 +146,20 @@ TEST_F(AcoesSinal, GuardsAndSwitchesDecideWhatRuns) {
   };
   const std::vector<Caso> casos = {
       {"new-bar alarm off", [](AcoesSinal& t) { t.e_.AlarmeNewBar = false; }, 0, 0},
-      {"no strategy", [](AcoesSinal& t) { t.e_.Strat = false; }, 0, 0},
+      {"no strategy", [](AcoesSinal& t) { t.p_.Strat = false; }, 0, 0},
       {"handled by the paint road", [](AcoesSinal& t) { t.guardas_->DataSinalC = "15/03/16 10:05"; }, 0, 1},
-      {"optimisation: nothing goes out", [](AcoesSinal& t) { t.e_.Sintonia = true; }, 0, 0},
+      {"optimisation: nothing goes out", [](AcoesSinal& t) { t.p_.Sintonia = true; }, 0, 0},
       {"e-mail already sent", [](AcoesSinal& t) { t.guardas_->EmailDispC = 3; }, 1, 0},
-      {"signal on another bar", [](AcoesSinal& t) { t.e_.ListaSinais = "Comp-15/03/16 10:00-1000_"; }, 0, 0},
+      {"signal on another bar", [](AcoesSinal& t) { t.lista_ = "Comp-15/03/16 10:00-1000_"; }, 0, 0},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     *guardas_ = GuardasSinal{};
-    e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+    lista_ = "Comp-15/03/16 10:05-1025_";
     e_.chkCEmail = true;
     e_.AlarmeNewBar = true;
-    e_.Strat = true;
-    e_.Sintonia = false;
+    p_.Strat = true;
+    p_.Sintonia = false;
     ordens_.clear();
     emails_.clear();
     caso.prepara(*this);
@@ -170,7 +171,7 @@ TEST_F(AcoesSinal, GuardsAndSwitchesDecideWhatRuns) {
 }
 
 TEST_F(AcoesSinal, SignalsALoadFindsNeverFire) {
-  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+  lista_ = "Comp-15/03/16 10:05-1025_";
   e_.chkCEmail = true;
   e_.CEmail = "c@x.com";
   guardas_->ZeraNaCarga();
@@ -178,7 +179,7 @@ TEST_F(AcoesSinal, SignalsALoadFindsNeverFire) {
   // were on the chart already.
   ContextoSinal pintura = Contexto();
   pintura.n = serie_.n();
-  e_.ListaSinais = "Comp-15/03/16 10:00-1000_";
+  lista_ = "Comp-15/03/16 10:00-1000_";
   AcoesSinalPintura(pintura, aluguel_, {});
   acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_TRUE(ordens_.empty());
@@ -186,7 +187,7 @@ TEST_F(AcoesSinal, SignalsALoadFindsNeverFire) {
   EXPECT_EQ(guardas_->AlDispC, 2);
   EXPECT_EQ(guardas_->EmailDispC, 2);
   // The bar that was forming at the load closes: its signal is new.
-  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+  lista_ = "Comp-15/03/16 10:05-1025_";
   AcoesNovaBarraIntraday(Contexto(), aluguel_);
   acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(ordens_, std::vector<std::string>{"C2"});
@@ -195,17 +196,17 @@ TEST_F(AcoesSinal, SignalsALoadFindsNeverFire) {
 
 TEST_F(AcoesSinal, NewBarAlarmRules) {
   int barra = 0;
-  ValoresEstrategia e;
-  e.AlarmeNewBar = true;
+  EstadosDasPartes e;
+  AlarmesDe(e).AlarmeNewBar = true;
   EXPECT_TRUE(ChecaAlarmeNovaBarra(barra, serie_, e));
   EXPECT_EQ(barra, 2);
   barra = -1;
   EXPECT_FALSE(ChecaAlarmeNovaBarra(barra, serie_, e)) << "bar below n - 2";
-  e.ListaSinais = "Vend-15/03/16 10:00-1_Comp-15/03/16 10:05-1_";
-  e.AlarmeNewBarEntr = true;
+  ListaSinaisDe(e) = "Vend-15/03/16 10:00-1_Comp-15/03/16 10:05-1_";
+  AlarmesDe(e).AlarmeNewBarEntr = true;
   barra = 0;
   EXPECT_TRUE(ChecaAlarmeNovaBarra(barra, serie_, e)) << "entry on the newest bar, entries only";
-  e.CV = 1;  // entries are sells now
+  ParametrosDe(e).CV = 1;  // entries are sells now
   barra = 0;
   EXPECT_FALSE(ChecaAlarmeNovaBarra(barra, serie_, e));
   barra = 0;
@@ -218,7 +219,7 @@ TEST_F(AcoesSinal, RentalBroadcastSucceedsOnTheFirstHost) {
   aluguel_.AluguelCodigo = "Robô 1";
   aluguel_.AlugaCod = "AUT";
   std::filesystem::create_directories(pasta_.PastaPrograma() + "/Ordens/Robo/20160315");
-  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+  lista_ = "Comp-15/03/16 10:05-1025_";
 
   AcoesNovaBarraIntraday(Contexto(), aluguel_);
   EXPECT_EQ(aluguel_.LastAluguel, "C");
@@ -260,7 +261,7 @@ TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
   aluguel_.AlugaCod = "AUT";
   std::filesystem::create_directories(pasta_.PastaPrograma() + "/Ordens/Robo/20160315");
   partes_.De<FlechaDoSinal>().RbtFlechaN = 0;  // arrow too old: the close of bar n - 1
-  e_.ListaSinais = "Vend-15/03/16 10:05-1050_";
+  lista_ = "Vend-15/03/16 10:05-1050_";
 
   AcoesNovaBarraIntraday(Contexto(), aluguel_);
   for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(relogio_), usleep(5000);
@@ -286,7 +287,7 @@ TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
 TEST_F(AcoesSinal, RefusedMailsAreLoggedWithoutThePasswordAndShownOnce) {
   ASSERT_TRUE(GravaConfigEmailAlerta({"smtp.x.com", 587, "robo", "", "robo@x.com"}, std::string("s3gr3d0")));
   sinal_.programa.iniciaEmail = [](const std::string&) { return false; };
-  e_.ListaSinais = "Comp-15/03/16 10:05-1025_Vend-15/03/16 10:05-1030_";
+  lista_ = "Comp-15/03/16 10:05-1025_Vend-15/03/16 10:05-1030_";
   e_.chkCEmail = e_.chkVEmail = true;
   e_.CEmail = "c@x.com";
   e_.VEmail = "v@x.com";
@@ -311,7 +312,7 @@ TEST_F(AcoesSinal, TokenIsNotSentOverAnotherScheme) {
   GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", "https://servico.exemplo");
   servico_.Responde("/alugaupload/", Corpo(200, "@REXT@ok"));
   aluguel_.AluguelAtivo = true;
-  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+  lista_ = "Comp-15/03/16 10:05-1025_";
   AcoesNovaBarraIntraday(Contexto(), aluguel_);
   for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(relogio_), usleep(5000);
   relogio_.Avanca(1000);
@@ -351,7 +352,7 @@ TEST_F(AcoesSinal, DueSignalOfTheNewestBarsActsOnceThroughItsGuards) {
     *guardas_ = GuardasSinal{};
     guardas_->AlDispC = k.alDisp;
     e_.Alarme = k.alarme;
-    e_.Sintonia = k.sintonia;
+    p_.Sintonia = k.sintonia;
     e_.chkCEmail = true;
     e_.CEmail = "c@x.com";
     for (int vez = 0; vez < 2; ++vez) AcoesSinalNovo(Contexto(), aluguel_, true, 3, k.retido, 9);

@@ -294,13 +294,13 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   valores_.intervalo = "5";
   serie_.Acrescenta(Intra(100000, 20));
   serie_.Acrescenta(Intra(100500, 20));
-  ValoresEstrategia estrategia;
-  estrategia.Strat = estrategia.AlarmeNewBar = estrategia.AlarmeC = true;
-  estrategia.ListaSinais = "Comp-15/03/16 10:05-2000_";
+  EstadosDasPartes partes;
+  ParametrosDe(partes).Strat = true;
+  AlarmesDe(partes).AlarmeNewBar = AlarmesDe(partes).AlarmeC = true;
+  ListaSinaisDe(partes) = "Comp-15/03/16 10:05-2000_";
   std::vector<int> ordens;
   sinal_.programa.enviaOrdemRobo = [&](bool, int barra) { ordens.push_back(barra); };
-  janela_.estrategia = &estrategia;
-  janela_.guardas = std::make_shared<GuardasSinal>();
+  janela_.partes = &partes;
   srv_.Responde("/cotacoes/qm.asp", Corpo("xx@20160315-1005-2000-2020-1990-2010-100-2-200000@"
                                           "20160315-1007-2010-2040-2000-2030-50-1-100000@"
                                           "20160315-1010-2030-2050-2010-2020-70-3-140000@"

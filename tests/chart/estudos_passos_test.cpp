@@ -65,6 +65,7 @@ struct Pintura {
     };
     j.estudosTendencia = &estado;
     j.sinaisGrafico = &sinaisGrafico;
+    j.partes.De<RegistroSinais>();
     VisaoGrafico& v = j.grafico.visao;
     v.Co = Co, v.Cf = Cf, v.Dias = Cf - Co;
     v.Minimo = minimo, v.Maximo = maximo, v.Fator = FatorEscala(maximo, minimo);
@@ -77,9 +78,9 @@ struct Pintura {
   // A bought strategy applied to the chart that trades the study of the
   // price pane's own slot alone: its executed signals go to ListaSinais.
   void Estrategia() {
-    j.estrategia.Strat = true;
-    j.estrategia.CV = 0;
-    MascarasEstrategia& m = sinaisGrafico.registro.mascaras;
+    ParametrosDe(j.partes).Strat = true;
+    ParametrosDe(j.partes).CV = 0;
+    MascarasEstrategia& m = j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra[3] = m.MascaraVenda[3] = 1;
     m.NumEstratCompra = m.NumEstratVenda = 1;
   }
@@ -92,7 +93,7 @@ struct Pintura {
   bool NadaRegistrado() const {
     for (int8_t m : j.sinais.marcas)
       if (m != 0) return false;
-    return j.estrategia.ListaSinais.empty();
+    return ListaSinaisDe(j.partes).empty();
   }
   std::string Item(int barra, bool venda, double preco) const {
     return ItemListaSinais(venda, j.grafico.serie.Data(barra), preco);
@@ -156,7 +157,7 @@ TEST(PassoParabolico, SinaisDaEstrategiaEmCadaBarraCaminhada) {
   barras.push_back({110, 111, 1, 5});  // bar 15 falls through the level
   Pintura p(barras, 13, 15, 90, 120);
   ParametrosDe(p.j.partes).MCompVendParab = true;
-  p.j.estrategia.Sintonia = true;  // the optimisation's trial: 2 % step, 20 % maximum, smoothing off
+  ParametrosDe(p.j.partes).Sintonia = true;  // the optimisation's trial: 2 % step, 20 % maximum, smoothing off
   ParametrosDe(p.j.partes).fVar1_4 = 2, ParametrosDe(p.j.partes).fVar2_4 = 20, ParametrosDe(p.j.partes).fVar3_4 = 2.5;
   p.config["Pref|ParabolicoAFs"] = "0,5";  // not read while optimising
   p.Estrategia();
@@ -172,7 +173,7 @@ TEST(PassoParabolico, SinaisDaEstrategiaEmCadaBarraCaminhada) {
   std::vector<double> marca(16), rev(16);
   std::vector<DirecaoSar> dir(16);
   CalculaSar(p.j.grafico.serie.Maximos(), p.j.grafico.serie.Minimos(), 15, {0.02, 0.2, 2}, {marca, dir, rev});
-  EXPECT_EQ(p.j.estrategia.ListaSinais, p.Item(10, false, p.j.grafico.serie.Fech(10)) + p.Item(15, true, rev[15]));
+  EXPECT_EQ(ListaSinaisDe(p.j.partes), p.Item(10, false, p.j.grafico.serie.Fech(10)) + p.Item(15, true, rev[15]));
   EXPECT_FALSE(p.c->comprado);  // closed: left so for the HiLo step of the same paint
 }
 
@@ -229,7 +230,7 @@ TEST(PassoHiLo, SinaisDoModo1NaAberturaDaBarraSeguinteAVirada) {
   EXPECT_EQ(p.Tipos(1, 4), (std::vector<T>{T::Compra, T::Venda, T::Venda, T::Compra}));
   // The sell at bar 2's open closes the position; bar 4's buy at its open
   // opens it again.
-  EXPECT_EQ(p.j.estrategia.ListaSinais, p.Item(2, true, 10) + p.Item(4, false, 10));
+  EXPECT_EQ(ListaSinaisDe(p.j.partes), p.Item(2, true, 10) + p.Item(4, false, 10));
 }
 
 // With the range from 10 the bought steps (at 9) lie under the price area:
@@ -249,7 +250,7 @@ TEST(PassoHiLo, DegrausAbaixoDaEscalaNaoSaoDesenhadosNaBorda) {
 TEST(PassoHiLo, ParametrosDoAjusteEPeriodoInvalido) {
   Pintura p(BarrasHiLo(), 0, 4, 8, 13);
   ParametrosDe(p.j.partes).MCompVendHiLo = true;
-  p.j.estrategia.Sintonia = true;
+  ParametrosDe(p.j.partes).Sintonia = true;
   ParametrosDe(p.j.partes).fVar1_4 = 0;  // a period below 1: no line, no signal
   ParametrosDe(p.j.partes).fVar2_4 = 2;
   p.config["Pref|HiLoP"] = "3";
@@ -447,7 +448,7 @@ TEST(PassoMedias, PeriodosDidiDoAjusteOuDosAjustesDaJanela) {
   EXPECT_EQ(p.estado.PMME[2], 7);   // kept
   EXPECT_EQ(p.estado.PMME[3], 30);  // 30.5 to the even 30
   p.j.menus.mnuMA[1] = true;
-  p.j.estrategia.Sintonia = true;
+  ParametrosDe(p.j.partes).Sintonia = true;
   ParametrosDe(p.j.partes).fVar1_4 = 3, ParametrosDe(p.j.partes).fVar2_4 = 8.5, ParametrosDe(p.j.partes).fVar3_4 = 21;
   DefinePeriodosDidi(*p.c);
   EXPECT_EQ(p.estado.PMM[1], 3);
@@ -503,7 +504,7 @@ TEST(PassoDidi, AgulhadaCircundadaESinaisBarraABarra) {
     DesenhaAgulhadasDidi(*q.c);
     EXPECT_EQ(q.Tipos(1, 4), (std::vector<T>{T::Zera, T::Compra, estudos == 1 ? T::Compra : T::Zera, T::Compra}))
         << estudos;
-    EXPECT_EQ(q.j.estrategia.ListaSinais, q.Item(2, false, q.j.grafico.serie.Fech(2)));
+    EXPECT_EQ(ListaSinaisDe(q.j.partes), q.Item(2, false, q.j.grafico.serie.Fech(2)));
   }
 
   // Off the strategy: the needles are circled, nothing is registered.

@@ -2,6 +2,7 @@
 // lines come, on which bands, in which colours, what the alarms and the
 // spreadsheet receive.
 #include "chart/legendas/legendas.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/legendas/planilha_link.h"
 #include "chart/pintura/estudos_tendencia.h"
@@ -236,7 +237,7 @@ TEST(Legendas2Passagem, EstrategiaComFiltrosEDayTrade) {
   JanelaLegendas2 w(SerieIntraday(2, 20));
   const SerieBarras& s = w.j.grafico.serie;
   const int n = s.n();
-  w.j.estrategia.Strat = true;
+  ParametrosDe(w.j.partes).Strat = true;
   w.d.SemanasFiltradas = "2-6-";
   w.d.HorasFiltradas = "10-";
   w.d.booDayTrade = true;
@@ -247,7 +248,7 @@ TEST(Legendas2Passagem, EstrategiaComFiltrosEDayTrade) {
   w.d.OperacoesDia[dia] = 2;
   const double fech = s.Fech(n);
   // Bought 10 below the close: the open result is +10.
-  w.j.estrategia.ListaSinais = "Comp-" + s.Data(n - 3) + "-" + std::to_string(std::lround((fech - 10) * 100)) + "_";
+  ListaSinaisDe(w.j.partes) = "Comp-" + s.Data(n - 3) + "-" + std::to_string(std::lround((fech - 10) * 100)) + "_";
   w.d.PreEnvio = "ENV";
   w.Passa();
 

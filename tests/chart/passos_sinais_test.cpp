@@ -2,6 +2,8 @@
 // driven through a paint context over a recording canvas and settings kept
 // in memory.
 #include "chart/janela/parte_janela.h"
+#include "strategy/estado_acoes_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/pintura/alarmes.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/codigos_equipe.h"
@@ -68,6 +70,7 @@ struct Janela {
     janela.grafico.valores.janela = 2;
     janela.grafico.tagTicker = "PETR4";
     janela.sinaisGrafico = &estado;
+    janela.partes.De<RegistroSinais>();
     janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
       auto it = config.find(Chave(a, s, k));
       return it == config.end() ? std::string() : it->second;
@@ -320,8 +323,8 @@ TEST(PassoCompostos, EstrategiaCombinadaEGaps) {
   };
   for (const Caso& k : casos) {
     Janela j;
-    j.janela.estrategia.Strat = k.strat;
-    MascarasEstrategia& m = j.estado.registro.mascaras;
+    ParametrosDe(j.janela.partes).Strat = k.strat;
+    MascarasEstrategia& m = j.janela.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = k.compra;
     m.MascaraVenda = k.venda;
     m.NumEstratCompra = k.qc;
@@ -352,8 +355,8 @@ class ExecucaoNovaBarra : public ::testing::Test {
     sinal_.programa.tocaSom = [this](const std::string& nome) { saidas_.push_back("som " + nome); };
     GravaConfig("Quorvex", "Pref", "2-SomEstrat01", "compra.wav");
     GravaConfig("Quorvex", "Pref", "2-SomEstrat11", "venda.wav");
-    ValoresEstrategia& e = j_.janela.estrategia;
-    e.Strat = true;
+    ParametrosDe(j_.janela.partes).Strat = true;
+    AlarmesEstrategia& e = AlarmesDe(j_.janela.partes);
     e.AlarmeNewBar = true;
     e.AlarmeC = e.AlarmeV = true;
     e.chkCEmail = e.chkVEmail = true;
@@ -382,9 +385,9 @@ class ExecucaoNovaBarra : public ::testing::Test {
 
 TEST_F(ExecucaoNovaBarra, CompraDaBarraAnteriorUmaVezPorBarra) {
   // Bar 9 (09/03/16) is the signal bar of a 10-bar series.
-  j_.janela.estrategia.ListaSinais = "Vend-02/03/16-2200_Comp-09/03/16-3000_";
+  ListaSinaisDe(j_.janela.partes) = "Vend-02/03/16-2200_Comp-09/03/16-3000_";
   EXPECT_EQ(Pinta(), "ordem C9 som compra.wav email tok,c@x,C");
-  const GuardasSinal& g = *j_.janela.guardas;
+  const GuardasSinal& g = *GuardasDe(j_.janela.partes);
   EXPECT_EQ(g.DataSinalC, "09/03/16");
   EXPECT_EQ(g.AlDispC, 10);
   EXPECT_EQ(g.EmailDispC, 11);
@@ -392,20 +395,20 @@ TEST_F(ExecucaoNovaBarra, CompraDaBarraAnteriorUmaVezPorBarra) {
 }
 
 TEST_F(ExecucaoNovaBarra, TresPinturasEUmaRecargaUmaOrdemUmEmail) {
-  j_.janela.estrategia.ListaSinais = "Vend-02/03/16-2200_Comp-09/03/16-3000_";
+  ListaSinaisDe(j_.janela.partes) = "Vend-02/03/16-2200_Comp-09/03/16-3000_";
   EXPECT_EQ(Pinta(), "ordem C9 som compra.wav email tok,c@x,C");
   EXPECT_EQ(Pinta(), "");
   EXPECT_EQ(Pinta(), "");
   // A reload of the same bars: the signal was on the chart already (its
   // e-mail guard, zeroed by the load, would let the mail go again).
-  j_.janela.guardas->ZeraNaCarga();
+  GuardasDe(j_.janela.partes)->ZeraNaCarga();
   EXPECT_EQ(Pinta(), "");
-  EXPECT_EQ(j_.janela.guardas->AlDispC, 10);
-  EXPECT_EQ(j_.janela.guardas->EmailDispC, 10);
+  EXPECT_EQ(GuardasDe(j_.janela.partes)->AlDispC, 10);
+  EXPECT_EQ(GuardasDe(j_.janela.partes)->EmailDispC, 10);
 }
 
 TEST_F(ExecucaoNovaBarra, CompraEVendaNaMesmaBarra) {
-  j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_Vend-09/03/16-3000_";
+  ListaSinaisDe(j_.janela.partes) = "Comp-09/03/16-3000_Vend-09/03/16-3000_";
   const std::string r = Pinta();
   const std::string inicio = "ordem C9 som compra.wav ";
   ASSERT_EQ(r.rfind(inicio, 0), 0u) << r;
@@ -440,15 +443,15 @@ TEST_F(ExecucaoNovaBarra, NadaSemPermissao) {
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
-    j_.janela.guardas = std::make_shared<GuardasSinal>();
-    j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_";
+    *GuardasDe(j_.janela.partes) = GuardasSinal{};
+    ListaSinaisDe(j_.janela.partes) = "Comp-09/03/16-3000_";
     j_.c.enviaAcoes = k.enviaAcoes;
-    j_.janela.estrategia.Strat = k.strat;
-    j_.janela.estrategia.AlarmeNewBar = k.novaBarra;
+    ParametrosDe(j_.janela.partes).Strat = k.strat;
+    AlarmesDe(j_.janela.partes).AlarmeNewBar = k.novaBarra;
     EXPECT_EQ(Pinta(), "");
     EXPECT_EQ(j_.acoes.Historico().size(), 0u);
-    EXPECT_EQ(j_.janela.guardas->AlDispC, 0);
-    EXPECT_EQ(j_.janela.guardas->DataSinalC, "");
+    EXPECT_EQ(GuardasDe(j_.janela.partes)->AlDispC, 0);
+    EXPECT_EQ(GuardasDe(j_.janela.partes)->DataSinalC, "");
   }
 }
 
@@ -456,9 +459,9 @@ TEST_F(ExecucaoNovaBarra, AluguelDoMesmoLadoNaoTransmite) {
   EstadoAluguel& a = j_.aluguel;
   a.AluguelAtivo = true;
   a.LastAluguel = "C";
-  j_.janela.estrategia.AlarmeC = false;
-  j_.janela.estrategia.chkCEmail = false;
-  j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_";
+  AlarmesDe(j_.janela.partes).AlarmeC = false;
+  AlarmesDe(j_.janela.partes).chkCEmail = false;
+  ListaSinaisDe(j_.janela.partes) = "Comp-09/03/16-3000_";
   EXPECT_EQ(Pinta(), "");
   EXPECT_EQ(a.UltBarraAluguel, 10);
   // With the buy alarm off the branch is entered again, but sends nothing.
@@ -469,11 +472,11 @@ TEST_F(ExecucaoNovaBarra, RegistroDaEquipe) {
   const std::string chave = "Quorvex|SinalVX1|PETR4.C.20160310";
   for (const char* codigos : {"111; 777 ;999", "111;999", ""}) {
     SCOPED_TRACE(codigos);
-    j_.janela.guardas = std::make_shared<GuardasSinal>();
+    *GuardasDe(j_.janela.partes) = GuardasSinal{};
     j_.config.clear();
     j_.config["Quorvex|Codigos|Equipe"] = codigos;
     j_.estado.lblNomeP2_0 = "::Varelux 1m ";
-    j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_";
+    ListaSinaisDe(j_.janela.partes) = "Comp-09/03/16-3000_";
     Pinta();
     if (std::string(codigos).find("777") != std::string::npos)
       EXPECT_EQ(j_.config[chave], "29");
@@ -482,7 +485,7 @@ TEST_F(ExecucaoNovaBarra, RegistroDaEquipe) {
   }
   // An off-line session (no user code) is never staff, even with an empty code in the list.
   SessaoAtual().Log_Codigo.clear();
-  j_.janela.guardas = std::make_shared<GuardasSinal>();
+  *GuardasDe(j_.janela.partes) = GuardasSinal{};
   j_.config.clear();
   j_.config["Quorvex|Codigos|Equipe"] = ";;";
   Pinta();
@@ -673,9 +676,9 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   ContextoPintura c(j.janela, j.canvas);
   DefinicaoDe(j.janela).RbtOK = true;
   DefinicaoDe(j.janela).RbtNome = "Robô Ágil";
-  j.janela.guardas->DefineSentidoEnviado(4, 'C');
-  j.janela.guardas->DefineSentidoEnviado(6, 'V');
-  j.janela.guardas->DefineSentidoEnviado(8, 'C');
+  GuardasDe(j.janela.partes)->DefineSentidoEnviado(4, 'C');
+  GuardasDe(j.janela.partes)->DefineSentidoEnviado(6, 'V');
+  GuardasDe(j.janela.partes)->DefineSentidoEnviado(8, 'C');
   OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.janela.partes);
   ordens.Altera(4)->IdOrdem = "A4";
   ordens.Altera(4)->QtdeOrdem = "300";
@@ -742,7 +745,7 @@ TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
   j.janela.grafico.visao.Co = 7;
   ContextoPintura c(j.janela, j.canvas);
   DefinicaoDe(j.janela).RbtOK = true;
-  j.janela.guardas->DefineSentidoEnviado(6, 'C');
+  GuardasDe(j.janela.partes)->DefineSentidoEnviado(6, 'C');
   OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.janela.partes);
   ordens.Altera(6)->IdOrdem = "A6";
   ordens.UltIdOrdem = "A6";
@@ -818,6 +821,7 @@ struct JanelaCompleta {
     janela.grafico.valores.janela = 2;
     janela.grafico.tagTicker = "PETR4";
     janela.sinaisGrafico = &estado;
+    janela.partes.De<RegistroSinais>();
     Barra b;
     double p = 20;
     for (int d = 1; d <= 40; ++d) {
@@ -836,8 +840,8 @@ struct JanelaCompleta {
     v.Dias = v.Cf;
     v.Minimo = 15;
     v.Maximo = 25;
-    janela.estrategia.Strat = true;
-    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
+    ParametrosDe(janela.partes).Strat = true;
+    MCompVend(janela.partes.De<RegistroSinais>().mascaras, {false, false, false, true}, {false, false, false, true},
                                        {false, false, false, true}, {false, false, false, true});
     // The price pane's custom study: buys on a rising close, sells on a
     // falling one.
@@ -864,14 +868,14 @@ TEST(PinturaSinais, SemTelaRegistraOsMesmosSinais) {
   CanvasGravador canvas(800, 600);
   ASSERT_TRUE(DisplayGrap(tela.janela, canvas).pintou);
   ASSERT_TRUE(PinturaSemTela(cega.janela, 800, 600).pintou);
-  const std::string& lista = tela.janela.estrategia.ListaSinais;
+  const std::string& lista = ListaSinaisDe(tela.janela.partes);
   EXPECT_EQ(lista.rfind("Comp-03/02/16-", 0), 0u) << lista;
   EXPECT_GT(Conta(lista, "Vend-"), 3u);
-  EXPECT_EQ(lista, cega.janela.estrategia.ListaSinais);
+  EXPECT_EQ(lista, ListaSinaisDe(cega.janela.partes));
   EXPECT_EQ(Estado(tela.janela.menus.mnuEstPers[3][1]), "x3");
   // A second paint lists them again, no more and no fewer.
   DisplayGrap(tela.janela, canvas);
-  EXPECT_EQ(tela.janela.estrategia.ListaSinais, lista);
+  EXPECT_EQ(ListaSinaisDe(tela.janela.partes), lista);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // checked on the recorded canvas calls and on the window state a paint
 // leaves.
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/pintura/textos_pintura.h"
 #include "pintura_teste.h"
 #include "platform/canvas_gravador.h"
@@ -211,7 +212,7 @@ TEST(DisplayGrap, RecusaSemEscalaSemInicializacaoOuSemVisao) {
     v.Maximo = k.maximo;
     v.Minimo = k.minimo;
     v.Co = k.co;
-    t.j.estrategia.Strat = k.strat;
+    ParametrosDe(t.j.partes).Strat = k.strat;
     t.j.GraficoPronto = k.pronto;
     CanvasGravador c(600, 400);
     const ResultadoPintura r = DisplayGrap(t.j, c);
@@ -400,26 +401,22 @@ TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {
   JanelaTeste t;
   t.j.grafico.serie = teste::SerieDiaria(30);
   t.Visao(1, 30);
-  t.j.estrategia.ListaSinais = "Comp-02/01/23-2000_";
+  ListaSinaisDe(t.j.partes) = "Comp-02/01/23-2000_";
   t.j.sinais.dataUltimoSinal = "20230102";
-  t.j.sinais.comprado = true;
   t.j.sinais.barraUltimaEntrada = 7;
-  t.j.sinais.contadores = {3, 3, 3, 3, 3};
   t.j.sinais.marcas.assign(5, 1);
   bool vistoNaPintura = true;
   PassoFalso painelRobo(MomentoPintura::AntesBarras);
   painelRobo.f = [&](ContextoPintura& c) {
-    vistoNaPintura = c.j.estrategia.ListaSinais.empty() && !c.comprado && !c.vendido;
+    vistoNaPintura = ListaSinaisDe(c.j.partes).empty() && !c.comprado && !c.vendido;
   };
   t.j.passos = {&painelRobo};
   CanvasGravador c(600, 400);
   DisplayGrap(t.j, c);
   EXPECT_TRUE(vistoNaPintura);
-  EXPECT_EQ(t.j.estrategia.ListaSinais, "");
+  EXPECT_EQ(ListaSinaisDe(t.j.partes), "");
   EXPECT_EQ(t.j.sinais.dataUltimoSinal, "");
-  EXPECT_FALSE(t.j.sinais.comprado);
   EXPECT_EQ(t.j.sinais.barraUltimaEntrada, 0);
-  EXPECT_EQ(t.j.sinais.contadores, (std::array<int, 5>{-1, -1, -1, -1, -1}));
   EXPECT_EQ(t.j.sinais.marcas, std::vector<int8_t>(31, 0));
 }
 
@@ -432,12 +429,12 @@ TEST(Display_Bars, UmPassoDoInicioEncerraAPintura) {
   PassoFalso inicio{MomentoPintura::Inicio};
   inicio.f = [](ContextoPintura& c) { c.encerrada = true; };
   t.j.passos.insert(t.j.passos.begin(), &inicio);
-  t.j.estrategia.ListaSinais = "guardada";
+  ListaSinaisDe(t.j.partes) = "guardada";
   CanvasGravador c(600, 400);
   DisplayGrap(t.j, c);
   // Nothing after it: no state reset, no step, no bar.
   EXPECT_TRUE(r.passos.empty());
-  EXPECT_EQ(t.j.estrategia.ListaSinais, "guardada");
+  EXPECT_EQ(ListaSinaisDe(t.j.partes), "guardada");
   EXPECT_EQ(Conta(c, "DefineCorPreenchimento(&H00C000)"), 0u);
 }
 

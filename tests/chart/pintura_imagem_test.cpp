@@ -148,13 +148,13 @@ TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
     for (int i = c.visao.Co + c.d; i <= std::min(c.visao.Cf, c.n()); ++i) {
       const double dif = c.serie.Fech(i) - c.serie.Abert(i);
       if (std::abs(dif) > 0.5)
-        c.j.estrategia.ListaSinais += (dif > 0 ? "Comp-" : "Vend-") + c.serie.Data(i) + "-" +
+        ListaSinaisDe(c.j.partes) += (dif > 0 ? "Comp-" : "Vend-") + c.serie.Data(i) + "-" +
                                       std::to_string(std::lround(c.serie.Fech(i) * 100)) + "_";
     }
   };
   auto prepara = [&](JanelaTeste& t) {
     Diario(t);
-    t.j.estrategia.Strat = true;
+    ParametrosDe(t.j.partes).Strat = true;
     // The strategy trades the Parabolic SAR on its own-signal slot.
     t.j.menus.mnuEstudos[9] = true;
     ParametrosDe(t.j.partes).MCompVendParab = true;
@@ -174,8 +174,8 @@ TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
   semTela.servicos.f.EscreveLegendas = [&](ContextoPintura& c) { acoesSemTela = c.enviaAcoes; };
   ASSERT_TRUE(PinturaSemTela(semTela.j, kLargura, kAltura).pintou);
 
-  EXPECT_FALSE(tela.j.estrategia.ListaSinais.empty());
-  EXPECT_EQ(semTela.j.estrategia.ListaSinais, tela.j.estrategia.ListaSinais);
+  EXPECT_FALSE(ListaSinaisDe(tela.j.partes).empty());
+  EXPECT_EQ(ListaSinaisDe(semTela.j.partes), ListaSinaisDe(tela.j.partes));
   EXPECT_EQ(semTela.j.sinais.marcas, tela.j.sinais.marcas);
   EXPECT_EQ(semTela.j.sinais.dataUltimoSinal, tela.j.sinais.dataUltimoSinal);
   EXPECT_EQ(semTela.j.resultados.SarStop, tela.j.resultados.SarStop);

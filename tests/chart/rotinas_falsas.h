@@ -29,13 +29,12 @@ namespace qv::teste {
 class CargaFalsa : public ServicosCarga {
  public:
   struct {
-    std::function<void()> cargaIniciada, apagaObjetos, limpaEstadoRobo, desmarcaComparativo, descarregaInet, maxMin;
+    std::function<void()> cargaIniciada, apagaObjetos, desmarcaComparativo, descarregaInet, maxMin;
     std::function<void(const std::string&)> baixaHistorico;
     std::function<void(int)> ponteiroMouse;
   } f;
   void cargaIniciada() const override { if (f.cargaIniciada) f.cargaIniciada(); }
   void apagaObjetos() const override { if (f.apagaObjetos) f.apagaObjetos(); }
-  void limpaEstadoRobo() const override { if (f.limpaEstadoRobo) f.limpaEstadoRobo(); }
   void desmarcaComparativo() const override { if (f.desmarcaComparativo) f.desmarcaComparativo(); }
   void descarregaInet() const override { if (f.descarregaInet) f.descarregaInet(); }
   void baixaHistorico(const std::string& pedido) const override { if (f.baixaHistorico) f.baixaHistorico(pedido); }

@@ -1,4 +1,5 @@
 #include "chart/pintura/sinais_estrategia.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "chart/pintura/estado_sinais_grafico.h"
 
@@ -51,7 +52,7 @@ void Percorre(ContextoPintura& c, const std::string& leituras, int painel = 3) {
 // What the paint clears before its studies run.
 void NovaPintura(ContextoPintura& c) {
   c.j.sinais.marcas.assign(static_cast<size_t>(c.n()) + 1, 0);
-  c.j.estrategia.ListaSinais.clear();
+  ListaSinaisDe(c.j.partes).clear();
   c.j.sinais.passe.reset();
 }
 
@@ -64,7 +65,9 @@ struct Cenario {
   CanvasNulo nulo;
   ContextoPintura c;
 
-  explicit Cenario(Canvas* canvas = nullptr)
+  // comRegistro: the window has the registration state the strategy's part
+  // makes.
+  explicit Cenario(Canvas* canvas = nullptr, bool comRegistro = true)
       : c((janela.acoes = &acoes, janela.sessao = &SessaoAtual(), janela), canvas ? *canvas : nulo) {
     janela.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     janela.grafico.serie = SerieDiaria({10, 11, 12.345, 13, 14, 15, 16, 17, 18, 19});
@@ -74,14 +77,15 @@ struct Cenario {
     v.Dias = 10;
     v.Minimo = 8;
     v.Maximo = 21;
-    janela.estrategia.Strat = true;
+    ParametrosDe(janela.partes).Strat = true;
     janela.sinaisGrafico = &estado;
+    if (!comRegistro) return;
     // One study trades both sides on the price pane.
-    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
+    MCompVend(janela.partes.De<RegistroSinais>().mascaras, {false, false, false, true}, {false, false, false, true},
                                        {false, false, false, true}, {false, false, false, true});
   }
-  RegistroSinais& reg() { return estado.registro; }
-  const std::string& lista() const { return janela.estrategia.ListaSinais; }
+  RegistroSinais& reg() { return janela.partes.De<RegistroSinais>(); }
+  const std::string& lista() const { return ListaSinaisDe(janela.partes); }
 };
 
 TEST(SinaisEstrategia, ListaSinaisPorEstrategia) {
@@ -105,8 +109,8 @@ TEST(SinaisEstrategia, ListaSinaisPorEstrategia) {
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
     Cenario s;
-    s.janela.estrategia.CV = k.cv;
-    s.janela.estrategia.Strat = k.strat;
+    ParametrosDe(s.janela.partes).CV = k.cv;
+    ParametrosDe(s.janela.partes).Strat = k.strat;
     s.reg().SaiCV = k.saiCV;
     s.reg().Unico = k.unico;
     NovaPintura(s.c);
@@ -150,7 +154,7 @@ TEST(SinaisEstrategia, CadaPinturaRecomecaAsMarcas) {
 }
 
 TEST(SinaisEstrategia, JanelaSemEstadoNaoRegistra) {
-  Cenario s;
+  Cenario s(nullptr, false);
   s.janela.sinaisGrafico = nullptr;
   NovaPintura(s.c);
   Percorre(s.c, "CVCV");

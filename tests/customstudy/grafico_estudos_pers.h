@@ -117,6 +117,7 @@ struct GraficoEstudosPers {
     sinaisGrafico.extensoes = &extensoes;
     j.passos = PassosDasPartes(extensoes);
     j.sinaisGrafico = &sinaisGrafico;
+    j.partes.De<RegistroSinais>();
     j.legendasEstudos = &legendas;
     j.GraficoPronto = true;
     j.grafico.valores.janela = 1;

@@ -37,6 +37,7 @@ struct Painel {
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.P2[1] = &tela;
     t.j.xMax = 8;
     t.j.yMax = 5;
@@ -292,8 +293,8 @@ TEST(PainelAuxiliarEstudo, ModoEstrategiaMarcadorESinaisDesdeABarra1) {
   for (const Caso& c : casos) {
     Painel p;
     p.e.Strat = c.strat;
-    p.sinais.registro.mascaras.MascaraCompra[1] = c.compra;
-    p.sinais.registro.mascaras.MascaraVenda[1] = c.venda;
+    p.t.j.partes.De<RegistroSinais>().mascaras.MascaraCompra[1] = c.compra;
+    p.t.j.partes.De<RegistroSinais>().mascaras.MascaraVenda[1] = c.venda;
     p.e.aparencia[0].cor = kVermelho;
     p.Pinta();
     EXPECT_EQ(p.Conta("Caixa(-1,5,-0.5,90,&H333300,B)"), c.marcador ? 1u : 0u) << c.strat << c.compra << c.venda;

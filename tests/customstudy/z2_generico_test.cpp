@@ -181,7 +181,7 @@ TEST(Z2Generico, VariaveisDaSintoniaVemDasCopiasDoPainel) {
   EXPECT_EQ(cena.etapas.variaveis, (std::array<double, 4>{21, 3, 0, 0}));
   EXPECT_EQ(cena.j.escalaP2[1].fVar, (std::array<double, 4>{21, 3, 0, 0}));
 
-  cena.j.estrategia.Sintonia = true;
+  ParametrosDe(cena.j.partes).Sintonia = true;
   cena.j.escalaP2[1].fVar = {9, 8, 7, 6};
   cena.Roda("Meu Estudo", Index);
   EXPECT_EQ(cena.etapas.variaveis, (std::array<double, 4>{9, 8, 7, 6}));
@@ -198,7 +198,7 @@ TEST(Z2Generico, MesmosSinaisSemTelaENaTela) {
     auto roda = [&](bool tela) {
       Cena cena(200, 150, 200);
       cena.Estrategia();
-      MascarasEstrategia& m = cena.sinaisGrafico.registro.mascaras;
+      MascarasEstrategia& m = cena.j.partes.De<RegistroSinais>().mascaras;
       m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 2};
       m.MascaraCompra[static_cast<size_t>(painel)] = m.MascaraVenda[static_cast<size_t>(painel)] = 1;
       cena.etapas.comRegras = true;
@@ -208,7 +208,7 @@ TEST(Z2Generico, MesmosSinaisSemTelaENaTela) {
       ContextoPintura& c = tela ? *cena.c : semTela;
       int Index = painel;
       z2_Generico(c, c.W, "Meu Estudo", Index, cena.etapas, cena.janela);
-      return std::make_pair(cena.j.estrategia.ListaSinais, cena.j.sinais.marcas);
+      return std::make_pair(ListaSinaisDe(cena.j.partes), cena.j.sinais.marcas);
     };
     const auto naTela = roda(true);
     const auto semTela = roda(false);
@@ -225,17 +225,17 @@ TEST(Z2Generico, PassePintadoIgualAoPasseSemJanela) {
     SCOPED_TRACE(painel);
     Cena cena(200, 150, 200);
     cena.Estrategia();
-    MascarasEstrategia& m = cena.sinaisGrafico.registro.mascaras;
+    MascarasEstrategia& m = cena.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 2};
     m.MascaraCompra[static_cast<size_t>(painel)] = m.MascaraVenda[static_cast<size_t>(painel)] = 1;
-    cena.sinaisGrafico.registro.SaiCV = true;
+    cena.j.partes.De<RegistroSinais>().SaiCV = true;
     teste::MarcacaoGravada gravada;
     cena.j.partes.De<MarcacaoDaJanela>().marcacao = &gravada;
     cena.etapas.comRegras = true;
     int Index = painel;
     z2_Generico(*cena.c, cena.c->W, "Meu Estudo", Index, cena.etapas, cena.janela);
     ASSERT_FALSE(gravada.leituras.empty());
-    EXPECT_FALSE(cena.j.estrategia.ListaSinais.empty());
+    EXPECT_FALSE(ListaSinaisDe(cena.j.partes).empty());
     teste::ComparaComPasseSemJanela(cena.j, gravada.leituras);
   }
 }

@@ -2,6 +2,7 @@
 // drawn-object layer: what it draws, what it leaves of the user's drawings
 // and what it writes to the settings.
 #include "drawing/camada_analise.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/pintura_objetos.h"
 #include "studies/auto_analise.h"
@@ -137,8 +138,8 @@ std::vector<std::pair<int, std::string>> SinaisDaAnalise(
   p.dados.ConfigAnal = "A000TT";
   p.config["Codigos|Analistas"] = "12; 77";
   p.j.sessao = &sessao;
-  p.j.estrategia.Strat = true;
-  p.j.estrategia.CV = CV;
+  ParametrosDe(p.j.partes).Strat = true;
+  ParametrosDe(p.j.partes).CV = CV;
   ServicoAcoes acoes;
   p.j.acoes = &acoes;
   p.c = std::make_unique<ContextoPintura>(p.j, p.P);
@@ -190,7 +191,7 @@ TEST(AnaliseAutomaticaCompleta, SinalJaEnviadoPelaJanelaValeNoTriangulo) {
     }
   ASSERT_GT(entrada, 0) << "a série de teste não rompe nenhum triângulo";
   const auto comEnvio = SinaisDaAnalise(s, 0, [&](teste::PinturaAuto& p) {
-    p.j.guardas->DefineSentidoEnviado(entrada, 'V');
+    GuardasDe(p.j.partes)->DefineSentidoEnviado(entrada, 'V');
   });
   std::vector<std::string> naEntrada;
   for (const auto& [barra, texto] : comEnvio)

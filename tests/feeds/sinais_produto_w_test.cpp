@@ -42,6 +42,7 @@ class SinaisProdutoTeste : public ::testing::Test {
     LigaEstudosDoPainel(estudos_);
     sinais_.estudosPainel = EstudosDoPainelDe(estudos_);
     t_.j.sinaisGrafico = &sinais_;
+    t_.j.partes.De<RegistroSinais>();
     LigaStrategy(estudos_);
     LigaPassoCompostos(estudos_);
     t_.j.passos = PassosDasPartes(estudos_);

@@ -3,6 +3,7 @@
 // preferences, fills its suggestion list, carries out queued actions and
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "platform/liga_platform.h"
 
 #include "chart/janela/liga_chart.h"
@@ -353,8 +354,8 @@ TEST_F(RaizPrograma, TheFirstStartAppliesTheFirstPanesStudyAsTheStrategy) {
   EXPECT_TRUE(j->findChild<QFrame*>("P2_0")->isVisible());
   EXPECT_EQ(j->findChild<QLabel*>("lblTituloP2_0")->text().toStdString(), ". Acumulação Estatística (21)");
   JanelaPintura& p = j->Pintura();
-  EXPECT_TRUE(p.estrategia.Strat);
-  const RegistroSinais& r = p.sinaisGrafico->registro;
+  EXPECT_TRUE(ParametrosDe(p.partes).Strat);
+  const RegistroSinais& r = p.partes.De<RegistroSinais>();
   EXPECT_EQ(r.mascaras.MascaraCompra, (std::array<int, 4>{1, 2, 2, 2}));
   EXPECT_EQ(r.mascaras.MascaraVenda, (std::array<int, 4>{1, 2, 2, 2}));
   EXPECT_EQ(r.mascaras.NumEstratCompra, 1);
@@ -410,7 +411,7 @@ TEST_F(RaizPrograma, TheReportButtonBackTestsTheChartsSignalsAndLeavesTheSideEff
   EXPECT_FALSE(dialogos_.HouveInesperado());
   const SerieBarras& serie = j->Serie();
   EXPECT_EQ(j->Pintura().grafico.d0, DataParaAMD(serie.Data(1)).value_or("?")) << "D0: the first bar, no contract window";
-  EXPECT_TRUE(j->Pintura().estrategia.ListaSinais.empty());
+  EXPECT_TRUE(ListaSinaisDe(j->Pintura().partes).empty());
   passe = EstadoDoPasse(j->Pintura().sinais);
   EXPECT_TRUE(!passe || passe->sinais.empty()) << "the signals consumed";
   EXPECT_FALSE(cursor->isChecked());
@@ -433,7 +434,7 @@ TEST_F(RaizPrograma, TheReportRunsOverTheChartWhenTheApplicationStopsAtTheRevers
   m.dtpDataF.amd = "20260301";
   m.chkCEst[0].marcado = m.chkVEst[0].marcado = true;
   w->Sincroniza();
-  const std::array<int, 4> antes = j->Pintura().sinaisGrafico->registro.mascaras.MascaraCompra;
+  const std::array<int, 4> antes = j->Pintura().partes.De<RegistroSinais>().mascaras.MascaraCompra;
   dialogos_.RespondeMensagem(RespostaMsg::Nao);
   auto* rel = w->findChild<QPushButton*>("cmdRel");
   ASSERT_TRUE(AguardaEventos([rel] { return rel->isVisible(); }));
@@ -448,7 +449,7 @@ TEST_F(RaizPrograma, TheReportRunsOverTheChartWhenTheApplicationStopsAtTheRevers
   ASSERT_TRUE(relatorio) << "the report window";
   EXPECT_TRUE(AguardaEventos([relatorio] { return relatorio->isVisible(); }));
   EXPECT_FALSE(DefinicaoDe(j->Pintura()).booData) << "the application stopped";
-  EXPECT_EQ(j->Pintura().sinaisGrafico->registro.mascaras.MascaraCompra, antes);
+  EXPECT_EQ(j->Pintura().partes.De<RegistroSinais>().mascaras.MascaraCompra, antes);
 }
 
 TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
@@ -499,7 +500,7 @@ TEST_F(RaizPrograma, APaneHiddenThroughTheLayoutChooserLeavesTheStrategy) {
   TeclaNoFoco(Qt::Key_3, "3");
   ASSERT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "3 Graf Horizontal");
   ASSERT_TRUE(j->findChild<QFrame*>("P2_2")->isVisibleTo(j));
-  MascarasEstrategia& m = j->Pintura().sinaisGrafico->registro.mascaras;
+  MascarasEstrategia& m = j->Pintura().partes.De<RegistroSinais>().mascaras;
   m.MascaraCompra = m.MascaraVenda = {1, 1, 1, 2};  // the strategy's three studies
   // The choice is taken before the panes are laid out again: pane 2 is
   // still shown when "2 Graf Horizontal" is chosen, and hidden afterwards.

@@ -2,6 +2,7 @@
 // once over the whole series, a repeated one ends its paint before the
 // state reset; a window no search touched paints as usual.
 #include "strategy/busca_lista_pintura.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,10 @@ TEST(BuscaEmLista, PintaCadaPassoUmaVez) {
   EXPECT_EQ(t.j.grafico.visao.Dias, 30);
 
   // The same step again: the paint ends before the state reset.
-  t.j.estrategia.ListaSinais = "guardada";
+  ListaSinaisDe(t.j.partes) = "guardada";
   CanvasGravador c2(600, 400);
   DisplayGrap(t.j, c2);
-  EXPECT_EQ(t.j.estrategia.ListaSinais, "guardada");
+  EXPECT_EQ(ListaSinaisDe(t.j.partes), "guardada");
   EXPECT_EQ(b.ListaBusca, "OK.-PETR4.D.3-");
 
   // A new step number paints again; a missing one ends the item with ".-".

@@ -10,6 +10,7 @@
 // the slot's setting alone, as another process of the run rebuilds it,
 // gives them too.
 #include "customstudy/grafico_estudos_pers.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "platform/armazem_config.h"
 #include "strategy/corridas/avaliacao_corrida.h"
 #include "strategy/corridas/corrida_estrategia.h"
@@ -127,20 +128,20 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     }
     GravaConfig(kAplicacao, "P2(" + std::to_string(c.painel) + ")", "1-1", ": " + nome + "{[" + c.parametros + "]}");
     JanelaPintura& j = g.j;
-    j.estrategia.Strat = true;
-    j.estrategia.CV = c.CV;
+    ParametrosDe(j.partes).Strat = true;
+    ParametrosDe(j.partes).CV = c.CV;
     DefinicaoEstrategia& d = DefinicaoDe(j);
     d.Strat = true;
     d.CV = c.CV;
     d.MComp = d.MVend = {0, 0, 0, 0};
     d.MComp[static_cast<size_t>(c.painel)] = d.MVend[static_cast<size_t>(c.painel)] = 1;
     if (c.painel == 3) d.fVar4 = c.fVar;
-    MascarasEstrategia& m = g.sinaisGrafico.registro.mascaras;
+    MascarasEstrategia& m = g.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = d.MComp;
     m.MascaraVenda = d.MVend;
     m.NumEstratCompra = m.NumEstratVenda = 1;
     if (c.stopLoss > 0) {
-      RegrasStop& s = g.sinaisGrafico.registro.stops;
+      RegrasStop& s = g.j.partes.De<RegistroSinais>().stops;
       s.booStop = true;
       s.booStopL = true;
       s.Stop1 = c.stopLoss;
@@ -181,7 +182,7 @@ TEST(CorridaEstudoPers, OtimizacaoIgualEmUmaEEmVariasThreads) {
   // rows of a grid are those of a serial run, in the same order.
   teste::PastaTemporaria pasta;
   teste::GraficoEstudosPers g(300, 300);
-  g.j.estrategia.Strat = true;
+  ParametrosDe(g.j.partes).Strat = true;
   g.Pinta();
   const SlotCorrida slot = SlotDoEstudo(2, "Momento", AjusteDoEstudo(2, "Momento", g.j), 0);
   ASSERT_NE(slot.fonte, nullptr);
@@ -230,7 +231,7 @@ TEST(CorridaEstudoPers, AjusteQueNaoEEstudoNaoDaFonte) {
   // refuses the run rather than reading another study.
   teste::PastaTemporaria pasta;
   teste::GraficoEstudosPers g(200, 200);
-  g.j.estrategia.Strat = true;
+  ParametrosDe(g.j.partes).Strat = true;
   g.Pinta();
   const std::string ajuste = AjusteDoEstudo(2, "Momento", g.j);
   ASSERT_FALSE(ajuste.empty());
@@ -254,11 +255,11 @@ TEST(CorridaEstudoPers, EstudoComDadosDeForaRecusaACorrida) {
                 "@Graf@2@@Var1@10@@Linha1@" + teste::LinhaFuncao("Um", "MMS[Fe_A; Var1]", "Verde") + "@@Linha2@" +
                     teste::LinhaFuncao("Dois", std::string(leitura) + " + 0", "Azul") +
                     "@@Compra1@Linha 1_> (Maior)_Linha 2_@");
-    g.j.estrategia.Strat = true;
+    ParametrosDe(g.j.partes).Strat = true;
     DefinicaoEstrategia& d = DefinicaoDe(g.j);
     d.Strat = true;
     d.MComp = d.MVend = {0, 0, 1, 0};
-    MascarasEstrategia& m = g.sinaisGrafico.registro.mascaras;
+    MascarasEstrategia& m = g.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = d.MComp;
     m.NumEstratCompra = m.NumEstratVenda = 1;
     g.Pinta();

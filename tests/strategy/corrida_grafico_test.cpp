@@ -121,6 +121,7 @@ struct GraficoComMACD {
     LigaPassoCompostos(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = c.passeio ? teste::SeriePasseio(700) : teste::SerieOnda(700, 0.4);
@@ -138,8 +139,8 @@ struct GraficoComMACD {
         EscreveEstudoPainel(e);
     t.j.controles.p2Mostrado[0] = true;
     if (*c.modoDMI) t.config[teste::JanelaTeste::Chave(kAplicacao, "Pref", "mnuConfigDMI")] = c.modoDMI;
-    t.j.estrategia.Strat = true;
-    t.j.estrategia.CV = c.CV;
+    ParametrosDe(t.j.partes).Strat = true;
+    ParametrosDe(t.j.partes).CV = c.CV;
     ParametrosDe(t.j.partes).Atenue = c.atenue;
     DefinicaoEstrategia& d = DefinicaoDe(t.j);
     d.Atenue = c.atenue;
@@ -149,11 +150,11 @@ struct GraficoComMACD {
     d.booCorret = c.corretagem;
     d.CorretF = 12.5;
     d.CorretP = 0.05;
-    MascarasEstrategia& m = sinais.registro.mascaras;
+    MascarasEstrategia& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = {1, 2, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 1;
     if (c.stopLoss > 0) {
-      RegrasStop& s = sinais.registro.stops;
+      RegrasStop& s = t.j.partes.De<RegistroSinais>().stops;
       s.booStop = true;
       s.booStopL = true;
       s.Stop1 = c.stopLoss;

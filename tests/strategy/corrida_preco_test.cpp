@@ -127,6 +127,7 @@ struct GraficoComEstudoDePreco {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     t.j.passos = PassosDasPartes(estudos);
     t.j.passos.push_back(&toposEFundos.passo);
@@ -165,8 +166,8 @@ struct GraficoComEstudoDePreco {
       pref(kChaveHiLoP, c.pref[0]);
       pref(kChaveHiLoR, c.pref[1]);
     }
-    t.j.estrategia.Strat = true;
-    t.j.estrategia.CV = c.CV;
+    ParametrosDe(t.j.partes).Strat = true;
+    ParametrosDe(t.j.partes).CV = c.CV;
     DefinicaoEstrategia& d = DefinicaoDe(t.j);
     (sar     ? ParametrosDe(t.j.partes).MCompVendParab
      : topos ? ParametrosDe(t.j.partes).MCompVendTopFund
@@ -178,11 +179,11 @@ struct GraficoComEstudoDePreco {
     d.Strat = true;
     d.CV = c.CV;
     d.MComp = d.MVend = {2, 2, 2, 1};
-    MascarasEstrategia& m = sinais.registro.mascaras;
+    MascarasEstrategia& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 1};
     m.NumEstratCompra = m.NumEstratVenda = 1;
     if (c.stopLoss > 0) {
-      RegrasStop& s = sinais.registro.stops;
+      RegrasStop& s = t.j.partes.De<RegistroSinais>().stops;
       s.booStop = true;
       s.booStopL = true;
       s.Stop1 = c.stopLoss;

@@ -5,6 +5,7 @@
 // below it red; with the switch off neither colour is in the pane; a paint
 // without pane surfaces registers the same signals.
 #include "chart/janela/parte_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
 #include "indicadores/osciladores_kernels.h"
@@ -64,6 +65,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.partes.De<MarcacaoDaJanela>().marcacao = &marcacao;
     t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = Onda();
@@ -150,13 +152,13 @@ TEST(FaixaSinais, BuyBarsOfAPaneGetAGreenBandAndSellBarsARedOneOnlyWhileTheSwitc
     }
 
     const std::vector<int8_t> marcas = w.t.j.sinais.marcas;
-    const std::string lista = w.t.j.estrategia.ListaSinais;
+    const std::string lista = ListaSinaisDe(w.t.j.partes);
     w.t.j.menus.mnuFundoVerdeVermelho = false;
     w.Pinta();
     EXPECT_EQ(w.Pixels(e.compra, 0, 100), 0);
     EXPECT_EQ(w.Pixels(e.venda, 0, 100), 0);
     EXPECT_EQ(w.t.j.sinais.marcas, marcas);
-    EXPECT_EQ(w.t.j.estrategia.ListaSinais, lista);
+    EXPECT_EQ(ListaSinaisDe(w.t.j.partes), lista);
   }
 }
 

@@ -4,6 +4,7 @@
 // its own with nothing around it (no window, no canvas, no service): both
 // must leave the same signals and state.
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "platform/canvas_nulo.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/signals/lista_sinais.h"
@@ -115,7 +116,7 @@ inline void ComparaComPasseSemJanela(JanelaPintura& j, const std::vector<Leitura
     EXPECT_EQ(preco, l.precoDepois) << "bar " << l.barra;
   }
   EXPECT_EQ(DescrevePasse(estado), DescrevePasse(*pintado));
-  EXPECT_EQ(TextoListaSinais(estado.sinais), j.estrategia.ListaSinais);
+  EXPECT_EQ(TextoListaSinais(estado.sinais), ListaSinaisDe(j.partes));
 }
 
 }  // namespace qv::teste

@@ -102,6 +102,7 @@ struct GraficoPintado {
     LigaPassosEstudosAuto(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.passos = PassosDasPartes(estudos);
     t.j.partes.De<MarcacaoDaJanela>().marcacao = &gravada;
     t.j.legendasEstudos = &dados;
@@ -110,11 +111,11 @@ struct GraficoPintado {
     const int n = t.j.grafico.serie.n();
     t.Visao(n - 60, n);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
-    t.j.estrategia.Strat = true;
+    ParametrosDe(t.j.partes).Strat = true;
   }
   // Only slot k trades, both sides.
   void Slot(int k) {
-    MascarasEstrategia& m = sinais.registro.mascaras;
+    MascarasEstrategia& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 2};
     m.MascaraCompra[static_cast<size_t>(k)] = m.MascaraVenda[static_cast<size_t>(k)] = 1;
     m.NumEstratCompra = m.NumEstratVenda = 1;
@@ -184,7 +185,7 @@ const Caso kCasos[] = {
        g.dados.HorasFiltradas = "11-";
        g.dados.OperDia = true;
        g.dados.OperDiaN = 2;
-       RegrasStop& s = g.sinais.registro.stops;
+       RegrasStop& s = g.t.j.partes.De<RegistroSinais>().stops;
        s.booStop = s.booStopG = s.booStopL = true;
        s.Stop0 = 0.6;
        s.Stop1 = 0.4;
@@ -201,8 +202,8 @@ const Caso kCasos[] = {
      [](GraficoPintado& g) {
        g.Slot(0);
        g.Estudo(0, "MACD", {5, 13, 4, 0});
-       g.t.j.estrategia.CV = 1;
-       g.sinais.registro.SaiCV = true;
+       ParametrosDe(g.t.j.partes).CV = 1;
+       g.t.j.partes.De<RegistroSinais>().SaiCV = true;
      }},
 };
 
@@ -215,7 +216,7 @@ TEST(PassePintado, MesmosSinaisEEstadoQueOPasseSemJanela) {
     caso.prepara(g);
     g.Pinta();
     ASSERT_FALSE(g.gravada.leituras.empty());
-    EXPECT_FALSE(g.t.j.estrategia.ListaSinais.empty());
+    EXPECT_FALSE(ListaSinaisDe(g.t.j.partes).empty());
     teste::ComparaComPasseSemJanela(g.t.j, g.gravada.leituras);
     // A second paint starts its pass afresh and comes to the same.
     const std::string primeira = teste::DescrevePasse(*EstadoDoPasse(g.t.j.sinais));
@@ -287,7 +288,7 @@ TEST(PassePintado, MarcadoresComPrecoExecutadoELegendaDoStop) {
   g.Slot(3);
   g.t.j.menus.mnuEstudos[9] = true;
   ParametrosDe(g.t.j.partes).MCompVendParab = true;
-  RegrasStop& s = g.sinais.registro.stops;
+  RegrasStop& s = g.t.j.partes.De<RegistroSinais>().stops;
   s.booStop = s.booStopL = true;
   s.Stop1 = 0.3;
   const int n = g.t.j.grafico.serie.n();
@@ -331,12 +332,12 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
   g.t.j.passos = PassosDasPartes(g.estudos);
   g.Estudo(0, "MACD", {12, 26, 9, 0});
   g.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
-  MascarasEstrategia& m = g.sinais.registro.mascaras;
+  MascarasEstrategia& m = g.t.j.partes.De<RegistroSinais>().mascaras;
   m.MascaraCompra = m.MascaraVenda = {1, 1, 2, 2};
   m.NumEstratCompra = m.NumEstratVenda = 2;
   CanvasGravador P(480, 320);
   ASSERT_TRUE(DisplayGrap(g.t.j, P).pintou);
-  const std::string lista = g.t.j.estrategia.ListaSinais;
+  const std::string lista = ListaSinaisDe(g.t.j.partes);
   const EstadoPasseSinais* e = EstadoDoPasse(g.t.j.sinais);
   ASSERT_TRUE(e);
   ASSERT_GE(e->sinais.size(), 2u);
@@ -351,7 +352,7 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
   EXPECT_EQ(g.t.j.partes.De<FlechaDoSinal>().RbtFlechaN, e->sinais.back().barra);
   CanvasGravador P2(480, 320);
   ASSERT_TRUE(DisplayGrap(g.t.j, P2).pintou);
-  EXPECT_EQ(g.t.j.estrategia.ListaSinais, lista);
+  EXPECT_EQ(ListaSinaisDe(g.t.j.partes), lista);
 }
 
 // A repaint of the same bars takes the date tables the last pass made; a

@@ -1,7 +1,8 @@
 // The signal pass with nothing around it: the stop rules, the registration
 // of readings under the strategy's rules, the executed price, the masks and
 // the new-bar rule, each against its worked examples.
-#include "chart/carga/sinais_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
+#include "strategy/estado_acoes_janela.h"
 #include "strategy/passe_gravado.h"
 #include "strategy/signals/lista_sinais.h"
 #include "strategy/signals/mascaras_estrategia.h"
@@ -789,15 +790,15 @@ TEST(RegraNovaBarra, ComoOUltimoSinalDecide) {
 
 TEST(RegraNovaBarra, ListaIlegivelDaFalso) {
   const SerieBarras s = Diarias(5);
-  ValoresEstrategia e;
-  e.AlarmeNewBar = true;
+  EstadosDasPartes e;
+  AlarmesDe(e).AlarmeNewBar = true;
   for (const char* lista : {"_", "CompSemTraco_"}) {
-    e.ListaSinais = lista;
+    ListaSinaisDe(e) = lista;
     int barra = 0;
     EXPECT_FALSE(ChecaAlarmeNovaBarra(barra, s, e)) << lista;
     EXPECT_EQ(barra, 5);
   }
-  e.ListaSinais.clear();
+  ListaSinaisDe(e).clear();
   int barra = 2;
   EXPECT_FALSE(ChecaAlarmeNovaBarra(barra, s, e)) << "n - 3";
   barra = 3;

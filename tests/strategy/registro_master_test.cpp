@@ -73,6 +73,7 @@ struct JanelaComMACD {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.passos = PassosDasPartes(estudos);
     t.j.grafico.serie = teste::SerieIntraday(8, 20);
     // A wave the MACD line crosses its signal line on, a close per bar.

@@ -1,4 +1,5 @@
 #include "strategy/window/relatorio_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -52,14 +53,15 @@ struct RelJanCenario {
     v.Dias = 10;
     v.Minimo = 8;
     v.Maximo = 21;
-    janela.estrategia.Strat = true;
+    ParametrosDe(janela.partes).Strat = true;
     janela.sinaisGrafico = &estado;
-    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
+    janela.partes.De<RegistroSinais>();
+    MCompVend(janela.partes.De<RegistroSinais>().mascaras, {false, false, false, true}, {false, false, false, true},
               {false, false, false, true}, {false, false, false, true});
   }
   // One paint's pass of a price-pane study: 'C' buy, 'V' sell, else flat.
   void Pinta(const std::string& leituras) {
-    janela.estrategia.ListaSinais.clear();
+    ListaSinaisDe(janela.partes).clear();
     janela.sinais.passe.reset();
     bool comprado = false, vendido = false;
     for (int i = 1; i <= static_cast<int>(leituras.size()); ++i) {
@@ -104,12 +106,12 @@ TEST(RelatorioJanela, DevolveAoGraficoInicioESinaisConsumidos) {
     SCOPED_TRACE(k.nome);
     RelJanCenario s(k.inicio, k.titulo);
     s.Pinta(k.leituras);
-    const std::string listaAntes = s.janela.estrategia.ListaSinais;
+    const std::string listaAntes = ListaSinaisDe(s.janela.partes);
     EXPECT_EQ(listaAntes.empty(), !k.entregue);
     const ResultadoBacktest r = s.Backtest();
     EXPECT_EQ(DevolveAoGrafico(r, s.janela), k.entregue);
     EXPECT_EQ(s.janela.grafico.d0, k.d0);
-    EXPECT_TRUE(s.janela.estrategia.ListaSinais.empty());
+    EXPECT_TRUE(ListaSinaisDe(s.janela.partes).empty());
     const EstadoPasseSinais* passe = EstadoDoPasse(s.janela.sinais);
     ASSERT_NE(passe, nullptr);
     EXPECT_TRUE(passe->sinais.empty());
@@ -117,7 +119,7 @@ TEST(RelatorioJanela, DevolveAoGraficoInicioESinaisConsumidos) {
     // next paint lists the signals again.
     EXPECT_TRUE(s.Backtest().semSinais);
     s.Pinta(k.leituras);
-    EXPECT_EQ(s.janela.estrategia.ListaSinais, listaAntes);
+    EXPECT_EQ(ListaSinaisDe(s.janela.partes), listaAntes);
   }
 }
 

@@ -203,7 +203,7 @@ TEST(LinhasTendencia, PinturaDesenhaSuporteMarcaORompimentoERegistra) {
   q.config["RompLT|RompLT"] = "off";
   TracaLinhasTendencia(*q.c, q.dados);
   EXPECT_EQ(magenta(q.Chamadas()), 0);
-  EXPECT_EQ(q.j.estrategia.ListaSinais, p.j.estrategia.ListaSinais);
+  EXPECT_EQ(ListaSinaisDe(q.j.partes), ListaSinaisDe(p.j.partes));
 }
 
 }  // namespace

@@ -103,10 +103,10 @@ TEST(ToposFundos, EstrategiaCompraNaBarraQueConfirmaOFundo) {
   ParametrosDe(p.j.partes).MCompVendTopFund = true;
   p.Estrategia();
   MarcaTopoFundo(*p.c, p.dados);
-  EXPECT_NE(p.j.estrategia.ListaSinais.find(p.Item(8, false)), std::string::npos);
-  EXPECT_NE(p.j.estrategia.ListaSinais.find(p.Item(13, true)), std::string::npos);
+  EXPECT_NE(ListaSinaisDe(p.j.partes).find(p.Item(8, false)), std::string::npos);
+  EXPECT_NE(ListaSinaisDe(p.j.partes).find(p.Item(13, true)), std::string::npos);
   // Nothing is dated before its confirmation.
-  EXPECT_EQ(p.j.estrategia.ListaSinais.find(p.Item(6, false)), std::string::npos);
+  EXPECT_EQ(ListaSinaisDe(p.j.partes).find(p.Item(6, false)), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // older family's steps in the order they are stated), and its pane on a
 // chart window with a feed of the test's own.
 #include "indicadores/sinal_contratos_kernel.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "chart/janela/parte_janela.h"
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -341,6 +342,7 @@ struct JanelaContratos {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
     t.j.passos = PassosDasPartes(estudos);
@@ -538,13 +540,13 @@ TEST(SinalContratosPainel, SemTelaOsMesmosSinais) {
       w->fonte.s.vendasAntigas[4] = "21@20230104103000";
       w->fonte.s.comprasAntigas[4] = "25@20230104150000";
       w->Estudo(estudo);
-      w->t.j.estrategia.Strat = true;
+      ParametrosDe(w->t.j.partes).Strat = true;
     }
     tela.Pinta();
     semTela.t.j.P2 = {};
     ASSERT_TRUE(PinturaSemTela(semTela.t.j, 480, 320).pintou);
     EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
-    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, semTela.t.j.estrategia.ListaSinais);
+    EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
     EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], tela.t.j.grafico.serie.n());
   }
 }

@@ -5,6 +5,7 @@
 // and pictures of each pane, light and dark, compared pixel by pixel with
 // stored ones (tests/studies/golden; QUORVEX_REGENERA_GOLDEN=1 rewrites them).
 #include "chart/janela/parte_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/imagem_teste.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
@@ -73,6 +74,7 @@ struct CompJanela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
     t.j.passos = PassosDasPartes(estudos);
@@ -105,8 +107,8 @@ struct CompJanela {
     ASSERT_TRUE(PinturaSemTela(t.j, kCompLarguraP, kCompAlturaP).pintou);
   }
   void Estrategia() {
-    t.j.estrategia.Strat = true;
-    auto& m = sinais.registro.mascaras;
+    ParametrosDe(t.j.partes).Strat = true;
+    auto& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 1;
@@ -180,13 +182,13 @@ TEST(CompostosPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
     EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], n);
     EXPECT_EQ(semTela.t.j.sinais.registrosPainel[0], n);
     EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
-    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, semTela.t.j.estrategia.ListaSinais);
-    EXPECT_FALSE(tela.t.j.estrategia.ListaSinais.empty());
+    EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
+    EXPECT_FALSE(ListaSinaisDe(tela.t.j.partes).empty());
     EXPECT_EQ(tela.t.j.controles.tituloP2[0], caso.titulo);
     // A second paint registers the same again: nothing carries over.
-    const std::string lista = tela.t.j.estrategia.ListaSinais;
+    const std::string lista = ListaSinaisDe(tela.t.j.partes);
     tela.PintaNaTela();
-    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, lista);
+    EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), lista);
   }
 }
 
@@ -281,7 +283,7 @@ TEST(CompostosPintura, MarcasSaoOsVereditosDoKernel) {
       if (d != DecisaoOsc::Zera) lado = d;
       if (listado) ++entradas;
     }
-    const std::string& lista = w.t.j.estrategia.ListaSinais;
+    const std::string& lista = ListaSinaisDe(w.t.j.partes);
     int itens = 0;
     for (size_t p = lista.find('_'); p != std::string::npos; p = lista.find('_', p + 1)) ++itens;
     EXPECT_GE(entradas, 1);
@@ -379,7 +381,7 @@ TEST(CompostosPintura, MarcasDosPadroesSoComALegendaLigada) {
     for (const std::string& ch : P.Chamadas())
       for (const char* n : {"Bebê Abandonado", "Envolvente Alta", "Envolvente Baixa", "Piercing Line", "Nuvem Negra"})
         nomes[ligada] += ch.find(n) != std::string::npos;
-    listas[ligada] = w.t.j.estrategia.ListaSinais;
+    listas[ligada] = ListaSinaisDe(w.t.j.partes);
   }
   EXPECT_EQ(nomes[0], 0);
   EXPECT_GT(nomes[1], 3);
@@ -399,7 +401,7 @@ TEST(CompostosPintura, DirezAvaraNoGraficoDePrecos) {
   ASSERT_TRUE(DisplayGrap(tela.t.j, P).pintou);
   semTela.PintaSemTela();
   EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
-  EXPECT_EQ(tela.t.j.estrategia.ListaSinais, semTela.t.j.estrategia.ListaSinais);
+  EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
   const VisaoGrafico& v = tela.t.j.grafico.visao;
   EXPECT_DOUBLE_EQ(v.Fator, FatorDaFaixa(v.Maximo, v.Minimo));
   // Three step lines of two segments for every visible bar from N + 1 on.

@@ -64,6 +64,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
     estudos.Registra<FonteSinaisProduto>(sinaisProduto);
@@ -102,8 +103,8 @@ struct Janela {
     ASSERT_TRUE(PinturaSemTela(t.j, kLarguraP, kAlturaP).pintou);
   }
   void Estrategia() {
-    t.j.estrategia.Strat = true;
-    auto& m = sinais.registro.mascaras;
+    ParametrosDe(t.j.partes).Strat = true;
+    auto& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 1;
@@ -148,14 +149,14 @@ TEST(OscPintura, TitlesTagsAndOneRegistrationPerBarTheSameWithoutSurfaces) {
     EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], caso.registra ? n : 0);
     EXPECT_EQ(semTela.t.j.sinais.registrosPainel[0], tela.t.j.sinais.registrosPainel[0]);
     EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
-    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, semTela.t.j.estrategia.ListaSinais);
+    EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
     if (caso.registra) {
-      EXPECT_FALSE(tela.t.j.estrategia.ListaSinais.empty());
+      EXPECT_FALSE(ListaSinaisDe(tela.t.j.partes).empty());
     }
     // A second paint registers the same again: nothing carries over.
-    const std::string lista = tela.t.j.estrategia.ListaSinais;
+    const std::string lista = ListaSinaisDe(tela.t.j.partes);
     tela.PintaNaTela();
-    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, lista);
+    EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), lista);
   }
 }
 
@@ -218,7 +219,7 @@ TEST(OscPintura, LevelsAndSlotFollowTheStudyTextOrTheTuningSlot) {
   EXPECT_EQ(w.t.j.escalaP2[1].fVar, (std::array<double, 4>{14, 70, 30, 0}));
   EXPECT_EQ(w.t.j.controles.tituloP2[1], "IFR (14) - SV: 30% - SC: 70%");
   // Tuning: period and levels from the slot, the text left unread.
-  w.t.j.estrategia.Sintonia = true;
+  ParametrosDe(w.t.j.partes).Sintonia = true;
   w.t.j.escalaP2[1].fVar = {7, 90.5, 10.5, 0};  // halves to even: 90 and 10
   w.PintaNaTela();
   EXPECT_EQ(w.t.j.controles.tituloP2[1], "IFR (7) - SV: 10% - SC: 90%");
@@ -287,7 +288,7 @@ TEST(OscPintura, ACompositeStudyInTuningModeShowsTheSlotAndItsBandOnlyWhileItVot
   w.t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(0), ChaveEstudoPainel(w.t.j.grafico.valores.janela))] =
       ". Super Trade{[9_0_0_0_0_0_]}";
   w.t.j.controles.p2Mostrado[0] = true;
-  w.t.j.estrategia.Sintonia = true;
+  ParametrosDe(w.t.j.partes).Sintonia = true;
   w.t.j.escalaP2[0].fVar = {4, 6, 0, 0};
   w.Estrategia();
   w.PintaNaTela();
@@ -302,8 +303,8 @@ TEST(OscPintura, ACompositeStudyInTuningModeShowsTheSlotAndItsBandOnlyWhileItVot
     return n;
   };
   EXPECT_GT(pixelsDaFaixa(), 10);
-  w.sinais.registro.mascaras.MascaraCompra = {2, 2, 2, 2};
-  w.sinais.registro.mascaras.MascaraVenda = {0, 2, 2, 2};
+  w.t.j.partes.De<RegistroSinais>().mascaras.MascaraCompra = {2, 2, 2, 2};
+  w.t.j.partes.De<RegistroSinais>().mascaras.MascaraVenda = {0, 2, 2, 2};
   w.PintaNaTela();
   EXPECT_EQ(pixelsDaFaixa(), 0);
 }
@@ -313,7 +314,7 @@ TEST(OscPintura, TheTuningRunKeepsTheStochasticModeItAskedFor) {
   w.Estudo(0, "Estocástico Lento", {9, 1, 0, 0}, 20, 80);
   w.PintaNaTela();
   EXPECT_EQ(w.t.j.controles.tagP2[0], "Est. Rápido + Lento");  // a positive second value shows both
-  w.t.j.estrategia.Sintonia = true;
+  ParametrosDe(w.t.j.partes).Sintonia = true;
   w.PintaNaTela();
   EXPECT_EQ(w.t.j.controles.tagP2[0], "Est. Lento");
 }
@@ -378,7 +379,7 @@ TEST(OscPintura, APeriodOfZeroDrawsWhatItsStudyGivesAndRegistersOnlyFlats) {
     w.Estrategia();
     w.PintaNaTela();
     EXPECT_EQ(AzuisNoPainel(w) > 0, k.linha);
-    EXPECT_TRUE(w.t.j.estrategia.ListaSinais.empty()) << w.t.j.estrategia.ListaSinais;
+    EXPECT_TRUE(ListaSinaisDe(w.t.j.partes).empty()) << ListaSinaisDe(w.t.j.partes);
   }
 }
 
@@ -396,7 +397,7 @@ TEST(OscPintura, AStochasticPeriodBelowOneOrOutOfTheIntegerRangeCountsAsOne) {
     w.Estudo(0, "Estocástico Lento", {periodo, 0, 0, 0}, 20, 80);
     w.Estrategia();
     w.PintaNaTela();
-    EXPECT_EQ(w.t.j.estrategia.ListaSinais, um.t.j.estrategia.ListaSinais);
+    EXPECT_EQ(ListaSinaisDe(w.t.j.partes), ListaSinaisDe(um.t.j.partes));
     EXPECT_EQ(w.imagem[0], um.imagem[0]);
   }
 }
@@ -418,7 +419,7 @@ TEST(OscPintura, PicturesOfEachPane) {
     Janela w;
     w.Estudo(1, cena.caso.nome, cena.caso.var, cena.caso.sv, cena.caso.sc);
     w.Estrategia();
-    w.t.j.sinaisGrafico->registro.mascaras.MascaraCompra = {2, 1, 2, 2};
+    w.t.j.partes.De<RegistroSinais>().mascaras.MascaraCompra = {2, 1, 2, 2};
     if (cena.escuro) w.t.j.menus.mnuFundoPreto = true;
     w.PintaNaTela();
     teste::ComparaComGuardada(cena.arquivo, w.imagem[1]);

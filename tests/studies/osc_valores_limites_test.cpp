@@ -256,6 +256,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.passos = PassosDasPartes(estudos);  // the panes' dispatch
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, cf, zz);

@@ -5,6 +5,7 @@
 // by pixel with stored ones (tests/studies/golden; QUORVEX_REGENERA_GOLDEN=1
 // rewrites them).
 #include "chart/janela/parte_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/imagem_teste.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
@@ -46,6 +47,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.partes.De<RegistroSinais>();
     t.j.passos = PassosDasPartes(estudos);  // the panes' dispatch
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
@@ -80,8 +82,8 @@ struct Janela {
     ASSERT_TRUE(PinturaSemTela(t.j, kLarguraP, kAlturaP).pintou);
   }
   void Estrategia() {
-    t.j.estrategia.Strat = true;
-    auto& m = sinais.registro.mascaras;
+    ParametrosDe(t.j.partes).Strat = true;
+    auto& m = t.j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};
     m.NumEstratCompra = m.NumEstratVenda = 1;
@@ -129,14 +131,14 @@ TEST(OsciladoresPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
     }
     EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], semTela.t.j.sinais.registrosPainel[0]);
     EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
-    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, semTela.t.j.estrategia.ListaSinais);
+    EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
     if (std::string(caso.nome) != "Histograma MACD" && std::string(caso.nome) != std::string(kMACDeHistograma)) {
-      EXPECT_FALSE(tela.t.j.estrategia.ListaSinais.empty());
+      EXPECT_FALSE(ListaSinaisDe(tela.t.j.partes).empty());
     }
     // A second paint registers the same again: nothing carries over.
-    const std::string lista = tela.t.j.estrategia.ListaSinais;
+    const std::string lista = ListaSinaisDe(tela.t.j.partes);
     tela.PintaNaTela();
-    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, lista);
+    EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), lista);
   }
 }
 
@@ -198,7 +200,7 @@ TEST(OsciladoresPintura, SlotDoPainelGravadoForaDaSintoniaESoLidoNela) {
 
   // Tuning mode: the stored study is not read; the trial values in the slot
   // are used and left as they are.
-  w.t.j.estrategia.Sintonia = true;
+  ParametrosDe(w.t.j.partes).Sintonia = true;
   w.t.j.escalaP2[0].fVar = {5, 10, 30, 9};
   w.PintaSemTela();
   EXPECT_EQ(w.t.j.escalaP2[0].fVar, (std::array<double, 4>{5, 10, 30, 9}));
@@ -227,7 +229,7 @@ TEST(OsciladoresPintura, PeriodoZeroNaoDesenhaNemRegistraCompra) {
     w.Estrategia();
     w.PintaNaTela();
     EXPECT_EQ(w.t.j.sinais.registrosPainel[0], w.t.j.grafico.serie.n()) << nome;
-    EXPECT_TRUE(w.t.j.estrategia.ListaSinais.empty()) << nome;
+    EXPECT_TRUE(ListaSinaisDe(w.t.j.partes).empty()) << nome;
     const EscalaPainelOsc& e = w.t.j.escalaP2[0];
     EXPECT_DOUBLE_EQ(e.Fator, FatorDaFaixa(e.MaxP2, e.MinP2)) << nome;
   }
@@ -251,7 +253,7 @@ TEST(OsciladoresPintura, FaixaDaEstrategiaSoNoPainelQueParticipa) {
   };
   EXPECT_TRUE(temFaixa(g[0]));
   EXPECT_FALSE(temFaixa(g[1]));
-  w.t.j.estrategia.Strat = false;
+  ParametrosDe(w.t.j.partes).Strat = false;
   for (auto& c : g) c.ApagaChamadas();
   ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
   EXPECT_FALSE(temFaixa(g[0]));
@@ -291,7 +293,7 @@ TEST(OsciladoresPintura, RepinturaSegueABarraOuOEstudoQueMudou) {
       nova.PintaNaTela();
       EXPECT_TRUE(repintada.imagem[0] == nova.imagem[0]);
       EXPECT_EQ(repintada.t.j.sinais.marcas, nova.t.j.sinais.marcas);
-      EXPECT_EQ(repintada.t.j.estrategia.ListaSinais, nova.t.j.estrategia.ListaSinais);
+      EXPECT_EQ(ListaSinaisDe(repintada.t.j.partes), ListaSinaisDe(nova.t.j.partes));
       EXPECT_EQ(repintada.t.j.resultados.VetorOscilador, nova.t.j.resultados.VetorOscilador);
     }
   }

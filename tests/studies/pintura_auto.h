@@ -3,6 +3,7 @@
 // given bars, the view over Co..Cf scaled to their range, settings in
 // memory, the window's study values and a recording canvas.
 #include "chart/escala/escala_preco.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -46,6 +47,7 @@ struct PinturaAuto {
       return true;
     };
     j.sinaisGrafico = &sinaisGrafico;
+    j.partes.De<RegistroSinais>();
     j.legendasEstudos = &dados;
     VisaoGrafico& v = j.grafico.visao;
     v.Co = Co, v.Cf = Cf, v.Dias = Cf - Co;
@@ -63,9 +65,9 @@ struct PinturaAuto {
 
   // A bought strategy that trades the price pane's fourth study alone.
   void Estrategia() {
-    j.estrategia.Strat = true;
-    j.estrategia.CV = 0;
-    MascarasEstrategia& m = sinaisGrafico.registro.mascaras;
+    ParametrosDe(j.partes).Strat = true;
+    ParametrosDe(j.partes).CV = 0;
+    MascarasEstrategia& m = j.partes.De<RegistroSinais>().mascaras;
     m.MascaraCompra[3] = m.MascaraVenda[3] = 1;
     m.NumEstratCompra = m.NumEstratVenda = 1;
   }

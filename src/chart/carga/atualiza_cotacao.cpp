@@ -601,15 +601,12 @@ struct Execucao {
   }
 
   void Sinais(int novoN) {
-    if (!j.estrategia || !j.guardas || !j.execucao) return;
-    ContextoSinal c(relogio, acoes);
+    if (!j.partes || !j.execucao) return;
+    ContextoSinal c(relogio, acoes, *j.partes);
     c.serie = &serie;
     c.n = novoN;
     c.janela = v.janela;
     c.ticker = v.ticker;
-    c.estrategia = j.estrategia;
-    c.partes = j.partes;
-    c.guardas = j.guardas;
     c.programa = j.programaSinal;
     j.execucao->NovaBarraIntraday(c);
   }

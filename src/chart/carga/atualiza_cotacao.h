@@ -100,9 +100,9 @@ struct JanelaAtualizacao {
   EstadoAtualizacao* estado = nullptr;
   int Cf = 0;              // last visible bar; 0 = the newest
   bool dolarUlt = false;   // mnuDolarUlt: dollar prices at the newest rate only
-  ValoresEstrategia* estrategia = nullptr;  // null: no strategy
-  EstadosDasPartes* partes = nullptr;       // the window's parts' states, for the actions
-  std::shared_ptr<GuardasSinal> guardas;
+  // The window's parts' states, for the actions (the strategy's values and
+  // guards among them); null: no signal is acted on.
+  EstadosDasPartes* partes = nullptr;
   ProgramaDoSinal* programaSinal = nullptr;  // the window's; acting on a signal needs it
   // The signal execution (registered by the strategy folder); null: no
   // signal is acted on.

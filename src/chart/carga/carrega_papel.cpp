@@ -343,7 +343,6 @@ FimCarga Carrega(EstadoJanelaGrafico& e, const ServicosCarga& g);
 // The load: the window's previous state cleared, the symbol named, then the
 // queries and the ways out.
 FimCarga Carrega(EstadoJanelaGrafico& e, const ServicosCarga& g) {
-  g.limpaEstadoRobo();
   e.alDispC = e.alDispV = e.emailDispC = e.emailDispV = 0;
   e.avisoCarga.clear();
   e.cargaFalhou = false;

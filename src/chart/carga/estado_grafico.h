@@ -137,7 +137,6 @@ class ServicosCarga {
   virtual ~ServicosCarga() = default;
   virtual void cargaIniciada() const = 0;        // what the window's parts kept of the series shown goes
   virtual void apagaObjetos() const = 0;         // mnuApagaTudo_Click(True, 0): drawn objects of the window
-  virtual void limpaEstadoRobo() const = 0;      // per-bar robot orders, SentidoEnviado, the open order
   virtual void desmarcaComparativo() const = 0;  // unticks mnuEstudos(2)
   virtual void descarregaInet() const = 0;
   // The history download window, shown modally: it takes the request text

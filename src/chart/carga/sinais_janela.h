@@ -1,11 +1,10 @@
 #pragma once
-// What a chart window keeps for the signal actions of its newest bars, and
-// how the chart reaches those actions: one set of guards shared by the paint
-// road and by the live update when an intraday bar closes, the strategy
-// values the actions read, the new-bar alarm rule, the program around the
-// actions (sounds, e-mail, robot orders, logs shown) and the signal
-// execution itself, which the strategy folder implements and registers
-// (strategy/acoes_sinal.h).
+// How the chart reaches the signal actions of its newest bars: the program
+// around the actions (sounds, e-mail, robot orders, logs shown) and the
+// signal execution itself, which the strategy folder implements and
+// registers (strategy/acoes_sinal.h). What the actions keep of a window
+// (its guards, its strategy's alarm options) is the strategy's own, among
+// the window's parts' states.
 #include "chart/carga/serie_barras.h"
 #include "common/consulta_grafico.h"
 #include "common/ligacao_roteador.h"
@@ -18,60 +17,6 @@
 #include <vector>
 
 namespace qv {
-
-// Per-window guards. AlDispC/V and EmailDispC/V are bar counts (0 = none);
-// every load and change of period sets them to the newest bar it loaded (at
-// its first paint or signal action), so that the signals already on the
-// chart never fire. DataSinalC/V are the date texts of the signal bars last
-// acted on, kept across loads.
-struct GuardasSinal {
-  std::string DataSinalC, DataSinalV;
-  int AlDispC = 0, AlDispV = 0;
-  int EmailDispC = 0, EmailDispV = 0;
-  // The window's robot: sends the order of a side (true = buy) whose state
-  // goes to bar slot `barra`; set by the paint, which knows the robot.
-  std::function<void(bool compra, int barra)> ordemRobo;
-
-  // Side letter ('C', 'V') broadcast or ordered at bar k; 0 for none.
-  char SentidoEnviado(int k) const;
-  void DefineSentidoEnviado(int k, char lado);
-  // What every load clears: the counters and the per-bar sides; the
-  // counters are set to the load's newest bar n by ArmaDepoisDaCarga.
-  void ZeraNaCarga();
-  void ArmaDepoisDaCarga(int n);
-
- private:
-  std::vector<char> sentidos_;
-  bool armaDepoisDaCarga_ = false;
-};
-
-// The strategy values of a chart window that the actions read.
-struct ValoresEstrategia {
-  bool Strat = false;     // a strategy is applied
-  bool Sintonia = false;  // an optimisation drives the chart: no e-mails
-  bool Alarme = false;  // the alarms' switch: with it (or the rental link) the newest signals act
-  bool AlarmeC = false, AlarmeV = false;
-  bool chkCEmail = false, chkVEmail = false;
-  std::string CEmail, VEmail, CEmailTxt, VEmailTxt;
-  // Registered signals: "Comp-<date text>-<price>_" / "Vend-...", bar order.
-  std::string ListaSinais;
-  // New-bar alarm of the strategy: fire on a new bar; fire on entries only;
-  // the entry side (0 buys, otherwise sells).
-  bool AlarmeNewBar = false, AlarmeNewBarEntr = false;
-  int CV = 0;
-};
-
-// Whether the signals of the newest bars may fire under the new-bar alarm
-// settings. barra 0 stands for n and is set to n. nBarras is the bar count
-// n when it runs ahead of the series (a bar counted but not yet filled,
-// whose date reads empty); 0 takes the series' own.
-bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEstrategia& estrategia,
-                          int nBarras = 0);
-// The rule's answer from the list's last signal, for a bar index from n - 2
-// on with the new-bar alarm on and a list that is not empty: entrada, the
-// signal is an entry of the strategy's side; naBarraNova, it is dated on the
-// newest bar.
-bool RegraNovaBarra(bool entrada, bool naBarraNova, bool AlarmeNewBarEntr);
 
 // Services of the signal execution and the program around it. Each method's
 // own body is what the program does while the subsystem that refines it is
@@ -133,8 +78,10 @@ class EstadosDasPartes;  // chart/pintura/estados_partes.h
 // One chart window as the actions see it.
 struct ContextoSinal {
   // `relogio`: the window's clock, what the actions' logs are stamped with;
-  // `acoes`: where the outward actions are queued.
-  ContextoSinal(const Relogio& relogio, ServicoAcoes& acoes) : relogio(&relogio), acoes(&acoes) {}
+  // `acoes`: where the outward actions are queued; `partes`: the window's
+  // parts' states.
+  ContextoSinal(const Relogio& relogio, ServicoAcoes& acoes, EstadosDasPartes& partes)
+      : relogio(&relogio), acoes(&acoes), partes(&partes) {}
 
   const Relogio* relogio;
   ServicoAcoes* acoes;
@@ -144,12 +91,9 @@ struct ContextoSinal {
   int n = 0;
   int janela = 1;
   std::string ticker;  // the ticker box's tag; "$" marks a dollar chart
-  ValoresEstrategia* estrategia = nullptr;
-  // What the folders above the chart keep of this window (the robot's
-  // arrow among them); null: nothing kept.
-  EstadosDasPartes* partes = nullptr;
-  // Shared so that a result reported after the window closed finds nothing.
-  std::shared_ptr<GuardasSinal> guardas;
+  // What the folders above the chart keep of this window: the strategy's
+  // values and guards, the robot's arrow.
+  EstadosDasPartes* partes;
   ProgramaDoSinal* programa = nullptr;  // the window's; an action needs it
 };
 

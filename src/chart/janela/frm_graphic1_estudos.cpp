@@ -52,7 +52,9 @@ bool EstudosNaJanela::Iniciada() const { return j_.segundaEtapaFeita_; }
 MenusPintura& EstudosNaJanela::Menus() { return j_.pintura_.menus; }
 void EstudosNaJanela::TiraDaEstrategia(int painel) {
   if (painel < 0 || painel >= 3) return;
-  MascarasEstrategia& m = j_.sinaisGrafico_.registro.mascaras;
+  RegistroSinais* r = j_.pintura_.partes.Procura<RegistroSinais>();
+  if (!r) return;
+  MascarasEstrategia& m = r->mascaras;
   m.MascaraCompra[static_cast<size_t>(painel)] = m.MascaraVenda[static_cast<size_t>(painel)] = 2;
 }
 EstadoEstudosTendencia& EstudosNaJanela::Tendencia() { return j_.estudosTendencia_; }

@@ -39,7 +39,6 @@ void CargaDaJanela::cargaIniciada() const { j_.AvisaPartes(&ParteJanela::CargaIn
 void CargaDaJanela::apagaObjetos() const {
   j_.ferramentas_.ApagaObjetos(j_.estado_.valores.janela);
 }
-void CargaDaJanela::limpaEstadoRobo() const { j_.pintura_.guardas->ZeraNaCarga(); }
 void CargaDaJanela::desmarcaComparativo() const {
   j_.menus_.DesmarcaComparativo();
 }

@@ -22,7 +22,6 @@ class CargaDaJanela : public ServicosCarga {
   explicit CargaDaJanela(frmGraphic1& j) : j_(j) {}
   void cargaIniciada() const override;
   void apagaObjetos() const override;
-  void limpaEstadoRobo() const override;
   void desmarcaComparativo() const override;
   void descarregaInet() const override;
   void baixaHistorico(const std::string& pedido) const override;

@@ -92,9 +92,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.valores = &estado_.valores;
   j.estado = atualizacao_.get();
   j.Cf = estado_.visao.Cf;
-  j.estrategia = &pintura_.estrategia;
   j.partes = &pintura_.partes;
-  j.guardas = pintura_.guardas;
   j.programaSinal = pintura_.programaSinal;
   j.execucao = &registro_.Servico<ExecucaoSinais>();
   atualizacao_->Timer1 = Timer1->isActive();

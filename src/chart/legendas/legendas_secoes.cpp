@@ -4,6 +4,7 @@
 // bottoms. Texts come from legendas_estudos; drawing and cells go through
 // the pass (PassagemLegendas).
 #include "chart/legendas/legendas.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/carga/chaves_grafico.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/alarmes.h"
@@ -148,7 +149,7 @@ void LegendaEstrategia(PassagemLegendas& p) {
   const bool intraday = n >= 1 && c.serie.TemHora(n);
   // Index of the newest bar's day in the per-day tables; -1 outside them.
   const int dia = n >= 1 ? IndiceDia(c.serie.Dia(n)).value_or(-1) : -1;
-  const auto pos = TextoPosicaoEstrategia(c.j.estrategia.ListaSinais, c.j.estrategia.CV != 0, C);
+  const auto pos = TextoPosicaoEstrategia(ListaSinaisDe(c.j.partes), ParametrosDe(c.j.partes).CV != 0, C);
   Cor caixaPosicao = kCorLegCaixa;
   if (pos) {
     caixaPosicao = pos->caixa;

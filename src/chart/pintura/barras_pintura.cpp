@@ -2,6 +2,7 @@
 // search, state reset, title, day shading), the bar loop with the last-price
 // box, the order of every later step and the closing steps.
 #include "chart/escala/escala_preco.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/carga/chaves_grafico.h"
 #include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
@@ -45,11 +46,9 @@ bool MarcadorVivo(const ContextoPintura& c) {
 void ZeraEstadoPintura(ContextoPintura& c) {
   EstadoSinaisPintura& s = c.j.sinais;
   s.marcas.assign(static_cast<size_t>(c.n()) + 1, 0);
-  c.j.estrategia.ListaSinais.clear();
+  ListaSinaisDe(c.j.partes).clear();
   s.dataUltimoSinal.clear();
-  s.comprado = s.vendido = false;
   s.barraUltimaEntrada = 0;
-  s.contadores.fill(-1);
   s.registrosPainel.fill(0);
   s.passe.reset();
   for (EscalaPainelOsc& e : c.j.escalaP2) e.celulaTitulo.clear(), e.celulaValor.clear();

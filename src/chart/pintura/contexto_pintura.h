@@ -95,9 +95,7 @@ struct ControlesPintura {
 struct EstadoSinaisPintura {
   std::vector<int8_t> marcas;          // per-bar signal marks (index = bar)
   std::string dataUltimoSinal;         // yyyymmdd of the last signal bar
-  bool comprado = false, vendido = false;  // the strategy's position
   int barraUltimaEntrada = 0;          // for the exit-after-N-bars stop
-  std::array<int, 5> contadores{-1, -1, -1, -1, -1};  // list counters, -1 = empty
   int SaidaStop = 0;                   // a stop rule is closing the position (handed to the signal routines)
   std::array<int, 3> registrosPainel{};  // registrations made by each auxiliary pane's oscillator
   // The registration's pass of this paint (sinais_estrategia.h): made at the
@@ -176,10 +174,8 @@ struct JanelaPintura {
   EstadoJanelaGrafico grafico;  // series, view (grafico.visao), values, title, symbol tag
   ControlesPintura controles;
   MenusPintura menus;
-  ValoresEstrategia estrategia;  // Strat, Sintonia, ListaSinais, alarm options...
   EstadoSinaisPintura sinais;
   ResultadosEstudos resultados;
-  std::shared_ptr<GuardasSinal> guardas = std::make_shared<GuardasSinal>();
   const ServicosPintura* servicos = &PinturaSemJanela();  // the window's, once it has one
   // The steps the folders above the chart add to the road, in road order
   // (none: the paint of the chart alone).
@@ -209,7 +205,7 @@ struct JanelaPintura {
   // headers); null until the window creates them.
   EstadoEstudosTendencia* estudosTendencia = nullptr;  // SAR, HiLo, averages, Didi
   EstadoEstudosVolume* estudosVolume = nullptr;        // pivots, volume, Bollinger
-  EstadoSinaisGrafico* sinaisGrafico = nullptr;        // panes, composites, execution, robots
+  EstadoSinaisGrafico* sinaisGrafico = nullptr;        // pane and composite studies
   // The study values the menus set and the legends show (channel period,
   // analysis options, trend-line and tops-and-bottoms parameters).
   DadosLegendasEstudos* legendasEstudos = nullptr;
@@ -241,9 +237,6 @@ struct ContextoPintura {
   // Shared by the Parabolic SAR and HiLo steps: false at every paint start.
   bool comprado = false, vendido = false;
 
-  // The new-bar alarm rule's answer, left by PassoCompostos for
-  // ExecutaSinaisNovaBarra (false until the composite step sets it).
-  bool alarmeNovaBarra = false;
   // False on strategy searches and optimisations: no outward action is sent.
   bool enviaAcoes = true;
   // Set by the closing steps: run the live update once after this paint.

@@ -1,7 +1,9 @@
 #pragma once
-// What the pane, composite and signal steps of the paint keep of a chart
-// window between paints, and the studies of other subsystems they call. The window owns one and points JanelaPintura::sinaisGrafico at
-// it; a window without one paints no pane study and registers no strategy.
+// What the pane and composite steps of the paint keep of a chart window
+// between paints, and the studies of other subsystems they call. The window
+// owns one and points JanelaPintura::sinaisGrafico at it; a window without
+// one paints no pane study. What the signal registration keeps of the
+// window is the strategy's, among its parts' states (RegistroDaJanela).
 //
 // The studies (the oscillators, the custom-study runner, the composite
 // signal studies, the gaps, the combined strategy) live in higher folders
@@ -20,7 +22,6 @@ class EstudoDoPainel;  // chart/pintura/estudo_do_painel.h
 class Registro;
 
 struct EstadoSinaisGrafico {
-  RegistroSinais registro;
   // The registry the studies named by caption and the price-pane studies
   // of the composite step are looked up in (estudo_do_painel.h); none for
   // a window outside the program (a strategy run), which paints none.
@@ -33,10 +34,6 @@ struct EstadoSinaisGrafico {
   // Runner evaluation flags of this window, per slot 0..3: the dispatch
   // clears a slot's flag before every runner call.
   std::array<bool, 4> avaliacaoRunner{};
-
-  // The new-bar alarm rule's answer of the current paint, for the
-  // newest-bar actions that follow it.
-  bool alarmeNovaBarra = false;
 
   // Caption of the name label of auxiliary pane 0 (lblNomeP2(0)).
   std::string lblNomeP2_0;

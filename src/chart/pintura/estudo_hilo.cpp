@@ -34,7 +34,7 @@ void DesenhaHiLo(ContextoPintura& c) {
   const ParametrosEstrategia& par = ParametrosDe(c.j.partes);
   P.DefineLarguraTraco(1);
 
-  if (c.j.estrategia.Sintonia && par.MCompVendHiLo) {
+  if (ParametrosDe(c.j.partes).Sintonia && par.MCompVendHiLo) {
     if (auto v = estudos::InteiroPar(par.fVar1_4)) e.HiLo = *v;
     if (auto v = estudos::InteiroPar(par.fVar2_4)) e.HiLoRomp = *v;
   } else {
@@ -53,7 +53,7 @@ void DesenhaHiLo(ContextoPintura& c) {
   const size_t tam = static_cast<size_t>(c.n()) + 1;
   e.buf1.resize(tam), e.buf2.resize(tam), e.buf3.resize(tam);
   e.estadoHiLo.resize(tam), e.sinalHiLo.resize(tam);
-  const ParametrosHiLo p{e.HiLo, e.HiLoRomp, c.j.estrategia.CV};
+  const ParametrosHiLo p{e.HiLo, e.HiLoRomp, ParametrosDe(c.j.partes).CV};
   const auto& S = c.serie;
   if (CalculaHiLo(S.Aberts(), S.Maximos(), S.Minimos(), S.Fechs(), inicio, p, sinais,
                   {e.buf1, e.buf2, e.estadoHiLo, e.buf3, e.sinalHiLo})) {

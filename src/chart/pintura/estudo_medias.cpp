@@ -31,7 +31,7 @@ void DefinePeriodosDidi(ContextoPintura& c) {
   EstadoEstudosTendencia& e = EstudosTendencia(c);
   const bool simples = c.j.menus.mnuMA[1];
   std::array<int, 11>& tabela = simples ? e.PMM : e.PMME;
-  if (c.j.estrategia.Sintonia) {
+  if (ParametrosDe(c.j.partes).Sintonia) {
     const double tentativa[3] = {par.fVar1_4, par.fVar2_4, par.fVar3_4};
     for (int m = 0; m < 3; ++m)
       if (auto v = estudos::InteiroPar(tentativa[m])) tabela[m + 1] = *v;
@@ -157,7 +157,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   CanetaMedia(c, (simples ? "Média Móvel Simples " : "Média Móvel Exponencial ") + std::to_string(k));
 
   const double fator = envelope ? FatorEnvelope(e.Envelopes, passo) : 1.0;
-  const int primeira = simples ? (c.j.estrategia.Strat && ParametrosDe(c.j.partes).MCompVendDidi ? 1 : v.Co)
+  const int primeira = simples ? (ParametrosDe(c.j.partes).Strat && ParametrosDe(c.j.partes).MCompVendDidi ? 1 : v.Co)
                                : InicioMediaExponencial(e.PMME[k]);
   const std::vector<double>& valor = ValoresDaMedia(c, e, simples, k, primeira, fator);
   // The simple band is computed on the band; the exponential one is drawn

@@ -26,7 +26,7 @@ void DesenhaParabolico(ContextoPintura& c) {
   P.DefineCorCaneta(kMagenta);
 
   ParametrosSar& p = e.sar;
-  if (c.j.estrategia.Sintonia && par.MCompVendParab) {
+  if (ParametrosDe(c.j.partes).Sintonia && par.MCompVendParab) {
     // The optimisation tries the step and maximum as percentages.
     p.AFs = par.fVar1_4 / 100;
     p.AFm = par.fVar2_4 / 100;

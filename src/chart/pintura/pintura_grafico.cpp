@@ -2,6 +2,7 @@
 // line, variation text, price levels, volume-area texts, projected volume
 // and the time grid.
 #include "chart/escala/escala_preco.h"
+#include "chart/pintura/parametros_estrategia.h"
 #include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/textos_pintura.h"
@@ -471,7 +472,7 @@ ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes) 
   ResultadoPintura resultado;
   const VisaoGrafico& v = janela.grafico.visao;
   // With a strategy applied the paint runs even on a 0-0 scale.
-  if (v.Maximo == 0 && v.Minimo == 0 && !janela.estrategia.Strat) return resultado;
+  if (v.Maximo == 0 && v.Minimo == 0 && !ParametrosDe(janela.partes).Strat) return resultado;
   if (!janela.GraficoPronto) return resultado;
   if (v.Co == 0) return resultado;
 

@@ -18,6 +18,11 @@ bool LeituraTocaPainel(const ContextoPintura& c, int painel) {
   return m && m->TocaPainel(c, painel);
 }
 
+char SentidoEnviadoNaBarra(const ContextoPintura& c, int barra) {
+  const MarcacaoSinais* m = Marcacao(c);
+  return m ? m->SentidoEnviado(c, barra) : 0;
+}
+
 void MarcaSinalCompra(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido, int& saidaStop,
                       double larguraBarra, double& preco) {
   if (const MarcacaoSinais* m = Marcacao(c))
@@ -46,8 +51,6 @@ void RegistraEntradaPainel(ContextoPintura& c, int painel, double preco) {
   if (const MarcacaoSinais* m = Marcacao(c)) m->RegistraEntrada(c, painel, preco);
 }
 
-RegistroSinais* RegistroDaJanela(ContextoPintura& c) {
-  return c.j.sinaisGrafico ? &c.j.sinaisGrafico->registro : nullptr;
-}
+RegistroSinais* RegistroDaJanela(ContextoPintura& c) { return c.j.partes.Procura<RegistroSinais>(); }
 
 }  // namespace qv

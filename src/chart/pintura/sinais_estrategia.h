@@ -15,6 +15,7 @@
 // Nothing here depends on pixels: a paint over a canvas that draws nothing
 // registers the same signals as one on screen.
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <array>
 #include <cstdint>
@@ -84,10 +85,11 @@ struct RegistroSinais {
 };
 
 // A strategy is applied to the chart.
-inline bool EstrategiaAplicada(const ContextoPintura& c) { return c.j.estrategia.Strat; }
+inline bool EstrategiaAplicada(const ContextoPintura& c) { return ParametrosDe(c.j.partes).Strat; }
 
-// The window's registration state (in its EstadoSinaisGrafico); null when
-// the window has none, and then no strategy takes part.
+// The window's registration state, which the strategy's window part makes
+// among the window's parts' states when the window is built; null when the
+// window has none, and then no strategy takes part.
 RegistroSinais* RegistroDaJanela(ContextoPintura& c);
 
 // What the registration keeps of one paint's pass (EstadoSinaisPintura::
@@ -117,6 +119,12 @@ class MarcacaoSinais {
     (void)c, (void)painel;
     return true;
   }
+  // The side ('C', 'V') the window's signal execution broadcast or ordered
+  // at a bar; 0 for none.
+  virtual char SentidoEnviado(const ContextoPintura& c, int barra) const {
+    (void)c, (void)barra;
+    return 0;
+  }
 };
 
 // The registration a window's signals go to, as the strategy's window part
@@ -128,6 +136,8 @@ struct MarcacaoDaJanela {
 
 // MarcacaoSinais::TocaPainel of the paint's registration; false without one.
 bool LeituraTocaPainel(const ContextoPintura& c, int painel);
+// MarcacaoSinais::SentidoEnviado of the paint's registration; 0 without one.
+char SentidoEnviadoNaBarra(const ContextoPintura& c, int barra);
 
 // The three registration routines, through the paint's MarcacaoSinais.
 // barra 1..n, painel 0..3; comprado and vendido are the caller's position,

@@ -90,7 +90,7 @@ void EtapasPrograma::CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, Ex
     case EstudoEspecial::StopATR: {
       ParametrosEstrategia& par = ParametrosDe(c.j.partes);
       std::array<double, 4> copias{par.fVar1_4, par.fVar2_4, par.fVar3_4, par.fVar4_4};
-      VariaveisStopATR(c.j.estrategia.Sintonia, e.fVar, copias);
+      VariaveisStopATR(ParametrosDe(c.j.partes).Sintonia, e.fVar, copias);
       par.fVar1_4 = copias[0], par.fVar2_4 = copias[1], par.fVar3_4 = copias[2], par.fVar4_4 = copias[3];
       CalculaStopATR(barras, e.fVar, e.L);
       break;

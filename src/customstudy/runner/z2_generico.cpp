@@ -137,7 +137,7 @@ void CarregaParamP2DoPainel(ContextoPintura& c, ExecucaoEstudoPers& e) {
 }
 
 void VariaveisDoPainel(ContextoPintura& c, ExecucaoEstudoPers& e, EtapasEstudoPers& etapas) {
-  if (c.j.estrategia.Sintonia) {
+  if (ParametrosDe(c.j.partes).Sintonia) {
     e.fVar = CopiasDoPainel(c, e.Index);
   } else {
     etapas.CarregaParamP2(c, e);

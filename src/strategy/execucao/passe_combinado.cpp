@@ -1,6 +1,6 @@
 #include "strategy/execucao/passe_combinado.h"
 
-#include "chart/carga/sinais_janela.h"
+#include "strategy/estado_acoes_janela.h"
 #include "strategy/execucao/lista_operacoes.h"
 #include "strategy/execucao/registro_sinal.h"
 #include "strategy/signals/lista_sinais.h"

@@ -16,6 +16,7 @@
 // with its error log shown and the user mailed. Every refusal and alert
 // leaves a robot log.
 #include "chart/carga/sinais_janela.h"
+#include "strategy/estado_acoes_janela.h"
 #include "ordens/ordem_robo_texto.h"
 #include "strategy/robo/ordens_robo.h"
 

@@ -1,4 +1,6 @@
 #include "strategy/robo/ordens_robo_marcas.h"
+#include "strategy/estado_acoes_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include "ordens/ordem_robo_texto.h"
 #include "ordens/log_robo.h"
@@ -74,8 +76,8 @@ std::string SimboloOrdem(const std::string& RbtPapel, const std::string& simbolo
 }
 
 void AlertaOrdemRejeitada(ContextoPintura& ctx, int barra, OrdemBarra& o) {
-  if (!ctx.enviaAcoes || !ctx.j.guardas) return;
-  const bool venda = ctx.j.guardas->SentidoEnviado(barra) == 'V';
+  if (!ctx.enviaAcoes) return;
+  const bool venda = GuardasDe(ctx.j.partes)->SentidoEnviado(barra) == 'V';
   DefinicaoDe(ctx.j).RbtOK = false;
   o.IdOrdem = kRoboDesativado;
   const int janela = ctx.j.grafico.valores.janela;
@@ -116,9 +118,9 @@ void AlertaOrdemRejeitada(ContextoPintura& ctx, int barra, OrdemBarra& o) {
 }
 
 void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
-  if (barra < 1 || barra > ctx.n() || !ctx.j.guardas) return;
+  if (barra < 1 || barra > ctx.n()) return;
   const Cor cor = ctx.zqBlack() != 0 ? 0x00FFFF : 0x008080;
-  const char lado = ctx.j.guardas->SentidoEnviado(barra);
+  const char lado = GuardasDe(ctx.j.partes)->SentidoEnviado(barra);
   if (lado != 'C' && lado != 'V') return;
   const bool venda = lado == 'V';
   const VisaoGrafico& v = ctx.visao;
@@ -142,7 +144,7 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   // the exit is sent ahead once per entry order when the robot asks for it.
   if (o->StatusOrdem == "4") {
     const RegistroSinais* r = RegistroDaJanela(ctx);
-    const double alvo = r ? AlvoGanhoOrdem(r->stops, ctx.j.estrategia.CV, ordens.PrecoEntrada) : 0;
+    const double alvo = r ? AlvoGanhoOrdem(r->stops, ParametrosDe(ctx.j.partes).CV, ordens.PrecoEntrada) : 0;
     FlechaDoSinal& flecha = ctx.j.partes.De<FlechaDoSinal>();
     flecha.RbtFlecha = alvo;
     if (alvo > 0) flecha.RbtFlechaN = barra;

@@ -1,6 +1,6 @@
 #include "strategy/signals/passe_sinais.h"
 
-#include "chart/carga/sinais_janela.h"
+#include "strategy/estado_acoes_janela.h"
 #include "strategy/signals/mascaras_estrategia.h"
 #include "strategy/execucao/registro_sinal.h"
 #include "strategy/execucao/stops_saida.h"

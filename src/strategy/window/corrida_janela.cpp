@@ -1,4 +1,5 @@
 #include "strategy/window/corrida_janela.h"
+#include "chart/pintura/parametros_estrategia.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -213,7 +214,7 @@ void CorridaJanela::Guarda() {
   antes_.dias = g.ZoomMostrado();
   antes_.timerCotacoes = g.TimerAtivo(TimerGrafico::Cotacoes);
   antes_.timerFita = g.TimerAtivo(TimerGrafico::Fita);
-  antes_.sintonia = g.Pintura().estrategia.Sintonia;
+  antes_.sintonia = ParametrosDe(g.Pintura().partes).Sintonia;
   antes_.usaProc = SessaoAtual().UsaProc;
   antes_.mnuComprVend = g.MarcasCarteira();
   g.ParaTimer(TimerGrafico::Cotacoes);
@@ -301,7 +302,7 @@ void CorridaJanela::Restaura() {
     g.TravaCabecalho(false);
     AbrePosicao(antes_.simbolo, antes_.codigoPeriodo);
     if (g.ZoomMostrado() != antes_.dias) g.AplicaDias(antes_.dias);
-    g.Pintura().estrategia.Sintonia = antes_.sintonia;
+    ParametrosDe(g.Pintura().partes).Sintonia = antes_.sintonia;
     g.DefineMarcasCarteira(antes_.mnuComprVend);
     if (antes_.timerCotacoes) g.ReligaTimer(TimerGrafico::Cotacoes);
     if (antes_.timerFita) g.ReligaTimer(TimerGrafico::Fita);
@@ -525,7 +526,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   }
   Guarda();
   RelatorioCalibracao(janela_.DialogosDoPrograma(), relogio_)->hide();
-  g.Pintura().estrategia.Sintonia = true;
+  ParametrosDe(g.Pintura().partes).Sintonia = true;
   OpcoesCorrida op;
   op.prefixo = PrefixoDaCorrida(relogio_.Agora());
   std::vector<SimboloCorrida> simbolos;

@@ -1312,7 +1312,7 @@ bool frmEstrategia1::Aplica() {
   }
   grafico_.DefineEstrategia(modelo_->Definicao());
   // A run's trials leave the tuning mode; a fresh application does not.
-  grafico_.Pintura().estrategia.Sintonia = false;
+  ParametrosDe(grafico_.Partes()).Sintonia = false;
   grafico_.TravaCabecalho(r.travaCabecalho);
   // With "Escolher data inicial" clear the range has no start, whatever
   // start date the record keeps for the next time the box is ticked.

@@ -89,7 +89,7 @@ BarrasDoGrafico BarrasDoGraficoDe(const SerieBarras& serie) {
 bool DevolveAoGrafico(const ResultadoBacktest& r, JanelaPintura& j) {
   if (r.semSinais) return false;
   j.grafico.d0 = r.D0;
-  j.estrategia.ListaSinais.clear();
+  ListaSinaisDe(j.partes).clear();
   ConsomeSinaisDoPasse(j.sinais);
   return true;
 }
@@ -102,7 +102,7 @@ RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos,
   // The last paint's pass keeps its executed signals typed; the text form is
   // read only where no pass ran.
   const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
-  const ListaSinaisExecutados sinais = passe ? passe->sinais : SinaisDoTexto(j.estrategia.ListaSinais, serie);
+  const ListaSinaisExecutados sinais = passe ? passe->sinais : SinaisDoTexto(ListaSinaisDe(j.partes), serie);
   const ResultadoBacktest r = Estrategia(e, sinais, barras.barras);
   GraficoRelatorio g;
   g.DataEst = d.booData && ParametrosDe(j.partes).DataEst > 0 ? d.DataEst : std::string();
