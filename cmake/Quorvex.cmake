@@ -329,14 +329,20 @@ function(quorvex_teste_embaralhado exe ambiente serial)
   endif()
 endfunction()
 
-# quorvex_bench(<folder> DEPS <targets>...)
+# quorvex_bench(<folder> DEPS <targets>... [SOZINHOS <files>...])
+# One benchmark executable per folder from every .cpp in it, built in batches
+# as the test files are (QUORVEX_UNITY_TESTS files per compiler run); a file
+# that cannot share a batch builds on its own when listed under SOZINHOS.
 function(quorvex_bench folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOZINHOS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   set(exe bench_${folder})
+  if(QUORVEX_UNITY_TESTS)
+    quorvex_lotes(sources "${sources}" "${ARG_SOZINHOS}" ${QUORVEX_UNITY_TESTS})
+  endif()
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   # The fixtures the benchmark folders share (bench/support).

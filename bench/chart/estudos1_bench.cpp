@@ -16,19 +16,19 @@
 
 namespace {
 
-constexpr int kBarras = 10000;
+constexpr int kBarrasEstudos1 = 10000;
 
-struct Serie {
+struct SerieEstudos1 {
   std::vector<double> abert{0}, max{0}, min{0}, fech{0};
 };
 
-const Serie& Barras() {
-  static const Serie s = [] {
-    Serie r;
+const SerieEstudos1& BarrasEstudos1() {
+  static const SerieEstudos1 s = [] {
+    SerieEstudos1 r;
     std::mt19937 rng(42);
     std::uniform_real_distribution<double> passo(-1.0, 1.0), sombra(0.0, 0.8);
     double preco = 50, tendencia = 0.1;
-    for (int i = 1; i <= kBarras; ++i) {
+    for (int i = 1; i <= kBarrasEstudos1; ++i) {
       if (i % 37 == 0) tendencia = -tendencia;
       const double a = preco, c = std::max(1.0, a + tendencia + passo(rng));
       r.abert.push_back(a);
@@ -43,37 +43,37 @@ const Serie& Barras() {
 }
 
 struct Saidas {
-  std::vector<double> a = std::vector<double>(kBarras + 1), b = a, c = a, d = a;
-  std::vector<qv::DirecaoSar> direcao = std::vector<qv::DirecaoSar>(kBarras + 1);
-  std::vector<qv::EstadoHiLo> estado = std::vector<qv::EstadoHiLo>(kBarras + 1);
-  std::vector<qv::SinalHiLo> sinal = std::vector<qv::SinalHiLo>(kBarras + 1);
-  std::vector<qv::Agulhada> agulhada = std::vector<qv::Agulhada>(kBarras + 1);
-  std::vector<int> barra = std::vector<int>(kBarras + 1);
+  std::vector<double> a = std::vector<double>(kBarrasEstudos1 + 1), b = a, c = a, d = a;
+  std::vector<qv::DirecaoSar> direcao = std::vector<qv::DirecaoSar>(kBarrasEstudos1 + 1);
+  std::vector<qv::EstadoHiLo> estado = std::vector<qv::EstadoHiLo>(kBarrasEstudos1 + 1);
+  std::vector<qv::SinalHiLo> sinal = std::vector<qv::SinalHiLo>(kBarrasEstudos1 + 1);
+  std::vector<qv::Agulhada> agulhada = std::vector<qv::Agulhada>(kBarrasEstudos1 + 1);
+  std::vector<int> barra = std::vector<int>(kBarrasEstudos1 + 1);
   std::vector<double> m1 = a, m2 = a, m3 = a;
 };
 
 void Sar(Saidas& o) {
-  const auto& s = Barras();
-  benchmark::DoNotOptimize(qv::CalculaSar(s.max, s.min, kBarras, {}, {o.a, o.direcao, o.b}));
+  const auto& s = BarrasEstudos1();
+  benchmark::DoNotOptimize(qv::CalculaSar(s.max, s.min, kBarrasEstudos1, {}, {o.a, o.direcao, o.b}));
 }
 void HiLo(Saidas& o) {
-  const auto& s = Barras();
+  const auto& s = BarrasEstudos1();
   benchmark::DoNotOptimize(
       qv::CalculaHiLo(s.abert, s.max, s.min, s.fech, 1, {3, 3, 0}, true, {o.a, o.b, o.estado, o.c, o.sinal}));
 }
 void Medias(Saidas& o, int quantas) {
-  const auto& s = Barras();
+  const auto& s = BarrasEstudos1();
   for (int k = 1; k <= quantas; ++k) {
-    qv::MediaSimples(s.fech, 3 * k + 1, 1, kBarras, 1, o.a);
-    qv::MediaExponencial(s.fech, 3 * k + 1, kBarras, o.b);
+    qv::MediaSimples(s.fech, 3 * k + 1, 1, kBarrasEstudos1, 1, o.a);
+    qv::MediaExponencial(s.fech, 3 * k + 1, kBarrasEstudos1, o.b);
   }
 }
 void Didi(Saidas& o) {
-  const auto& s = Barras();
-  qv::MediaSimples(s.fech, 3, 1, kBarras, 1, o.m1);
-  qv::MediaSimples(s.fech, 8, 1, kBarras, 1, o.m2);
-  qv::MediaSimples(s.fech, 20, 1, kBarras, 1, o.m3);
-  qv::AgulhadasDidi(s.abert, s.max, s.min, s.fech, o.m1, o.m2, o.m3, kBarras, {o.agulhada, o.barra});
+  const auto& s = BarrasEstudos1();
+  qv::MediaSimples(s.fech, 3, 1, kBarrasEstudos1, 1, o.m1);
+  qv::MediaSimples(s.fech, 8, 1, kBarrasEstudos1, 1, o.m2);
+  qv::MediaSimples(s.fech, 20, 1, kBarrasEstudos1, 1, o.m3);
+  qv::AgulhadasDidi(s.abert, s.max, s.min, s.fech, o.m1, o.m2, o.m3, kBarrasEstudos1, {o.agulhada, o.barra});
 }
 
 void BM_Sar(benchmark::State& st) {
@@ -86,13 +86,13 @@ void BM_HiLo(benchmark::State& st) {
 }
 void BM_MediaSimples(benchmark::State& st) {
   Saidas o;
-  const auto& s = Barras();
-  for (auto _ : st) qv::MediaSimples(s.fech, 21, 1, kBarras, 1, o.a);
+  const auto& s = BarrasEstudos1();
+  for (auto _ : st) qv::MediaSimples(s.fech, 21, 1, kBarrasEstudos1, 1, o.a);
 }
 void BM_MediaExponencial(benchmark::State& st) {
   Saidas o;
-  const auto& s = Barras();
-  for (auto _ : st) qv::MediaExponencial(s.fech, 21, kBarras, o.a);
+  const auto& s = BarrasEstudos1();
+  for (auto _ : st) qv::MediaExponencial(s.fech, 21, kBarrasEstudos1, o.a);
 }
 void BM_Didi(benchmark::State& st) {
   Saidas o;

@@ -20,7 +20,7 @@ namespace {
 
 using namespace qv;
 
-constexpr int kBarras = 10000;
+constexpr int kBarrasEstudos2 = 10000;
 
 int32_t DiaDe(int64_t dias) {
   int a, m, d;
@@ -29,15 +29,15 @@ int32_t DiaDe(int64_t dias) {
 }
 
 // 84 five-minute bars per business day, or one bar per business day.
-SerieBarras Serie(bool intraday) {
+SerieBarras SerieEstudos2(bool intraday) {
   std::mt19937 gerador(42);
   std::uniform_real_distribution<double> passo(-0.5, 0.5), faixa(0, 0.4);
   SerieBarras s;
-  s.Reserva(kBarras);
+  s.Reserva(kBarrasEstudos2);
   int64_t d = DiasDoDia(20180102);
   double preco = 30;
   int k = 0;
-  while (s.n() < kBarras) {
+  while (s.n() < kBarrasEstudos2) {
     const int32_t dia = DiaDe(d);
     if (DiaSemanaDoDia(dia) < 2) {
       ++d;
@@ -63,24 +63,24 @@ SerieBarras Serie(bool intraday) {
 }
 
 void BM_AgregadosDiaReconstrucao(benchmark::State& state) {
-  const SerieBarras s = Serie(true);
+  const SerieBarras s = SerieEstudos2(true);
   AgregadosDia a;
   for (auto _ : state) {
     std::string marcador = "0";
     a.Carrega(s, marcador);
-    benchmark::DoNotOptimize(a.FechDia(a.ChaveDia(kBarras)));
+    benchmark::DoNotOptimize(a.FechDia(a.ChaveDia(kBarrasEstudos2)));
   }
 }
 BENCHMARK(BM_AgregadosDiaReconstrucao)->Unit(benchmark::kMicrosecond);
 
 void BM_NiveisPivoIntradayTodasAsBarras(benchmark::State& state) {
-  const SerieBarras s = Serie(true);
+  const SerieBarras s = SerieEstudos2(true);
   AgregadosDia a;
   std::string marcador = "0";
   a.Carrega(s, marcador);
   for (auto _ : state) {
     double soma = 0;
-    for (int i = 1; i <= kBarras; ++i) {
+    for (int i = 1; i <= kBarrasEstudos2; ++i) {
       const FontePivo f = FontePivoDiaAnterior(a, i);
       if (!f.ok) continue;
       NiveisPivo v = CalculaNiveisPivo(f.fech, f.max, f.min);
@@ -93,7 +93,7 @@ void BM_NiveisPivoIntradayTodasAsBarras(benchmark::State& state) {
 BENCHMARK(BM_NiveisPivoIntradayTodasAsBarras)->Unit(benchmark::kMicrosecond);
 
 void BM_FontesSemanalEMensal(benchmark::State& state) {
-  const SerieBarras s = Serie(false);
+  const SerieBarras s = SerieEstudos2(false);
   for (auto _ : state) {
     benchmark::DoNotOptimize(FontePivoSemanal(s).max);
     benchmark::DoNotOptimize(FontePivoMensal(s).max);
@@ -102,23 +102,23 @@ void BM_FontesSemanalEMensal(benchmark::State& state) {
 BENCHMARK(BM_FontesSemanalEMensal)->Unit(benchmark::kMicrosecond);
 
 void BM_MediaVolume(benchmark::State& state) {
-  const SerieBarras s = Serie(false);
-  std::vector<double> pontos(kBarras + 1);
+  const SerieBarras s = SerieEstudos2(false);
+  std::vector<double> pontos(kBarrasEstudos2 + 1);
   for (auto _ : state) {
-    MediaMovelVolume(s.ReaisArray(), 21, 0, kBarras, 2e6, pontos);
-    benchmark::DoNotOptimize(pontos[kBarras]);
-    benchmark::DoNotOptimize(MediaSimplesVolume(s.ReaisArray(), 21, kBarras));
+    MediaMovelVolume(s.ReaisArray(), 21, 0, kBarrasEstudos2, 2e6, pontos);
+    benchmark::DoNotOptimize(pontos[kBarrasEstudos2]);
+    benchmark::DoNotOptimize(MediaSimplesVolume(s.ReaisArray(), 21, kBarrasEstudos2));
   }
 }
 BENCHMARK(BM_MediaVolume)->Unit(benchmark::kMicrosecond);
 
 void BM_Bollinger(benchmark::State& state) {
-  const SerieBarras s = Serie(false);
-  std::vector<double> sup(kBarras + 1), media(kBarras + 1), inf(kBarras + 1);
+  const SerieBarras s = SerieEstudos2(false);
+  std::vector<double> sup(kBarrasEstudos2 + 1), media(kBarrasEstudos2 + 1), inf(kBarrasEstudos2 + 1);
   const int periodo = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    CalculaBollinger(s.Fechs(), periodo, 0, kBarras, sup, media, inf);
-    benchmark::DoNotOptimize(sup[kBarras]);
+    CalculaBollinger(s.Fechs(), periodo, 0, kBarrasEstudos2, sup, media, inf);
+    benchmark::DoNotOptimize(sup[kBarrasEstudos2]);
   }
 }
 BENCHMARK(BM_Bollinger)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);

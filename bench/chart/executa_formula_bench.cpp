@@ -18,7 +18,7 @@ namespace {
 
 using namespace qv;
 
-constexpr int kBarras = 10'000;
+constexpr int kBarrasFormula = 10'000;
 
 std::string Substitui(std::string s, const std::string& nome, const std::string& valor) {
   for (size_t p = s.find(nome); p != std::string::npos; p = s.find(nome, p + valor.size()))
@@ -33,8 +33,8 @@ std::vector<std::string> TextosPorBarra(const std::string& linha) {
   std::normal_distribution<double> passo(0, 0.2);
   double preco = 25;
   std::vector<std::string> textos;
-  textos.reserve(kBarras);
-  for (int i = 0; i < kBarras; ++i) {
+  textos.reserve(kBarrasFormula);
+  for (int i = 0; i < kBarrasFormula; ++i) {
     const double anterior = std::round(preco * 100) / 100;
     preco = std::max(1.0, preco + passo(g));
     const double fe = std::round(preco * 100) / 100;
@@ -56,7 +56,7 @@ void Executa(benchmark::State& state, const std::string& linha) {
     for (const std::string& t : textos) soma += ExecutaFormula(motor, t, 0);
     benchmark::DoNotOptimize(soma);
   }
-  state.SetItemsProcessed(state.iterations() * kBarras);
+  state.SetItemsProcessed(state.iterations() * kBarrasFormula);
 }
 
 void BM_ExecutaFormulaExpressao(benchmark::State& state) {

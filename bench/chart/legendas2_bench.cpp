@@ -16,22 +16,14 @@
 #include <cmath>
 #include <cstdlib>
 #include "../../tests/support/relogio_teste.h"
+#include "support/janela_pintura_bench.h"
 
 namespace {
 
-constexpr int kBarras = 2000;
+constexpr int kBarrasLegendas2 = 2000;
 
-void GaranteAplicacao() {
-  if (QCoreApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char nome[] = "bench_chart";
-  static char* argv[] = {nome, nullptr};
-  static QGuiApplication app(argc, argv);
-}
-
-struct JanelaBench {
-  JanelaBench() {
+struct JanelaLegendasTendencia {
+  JanelaLegendasTendencia() {
     sessao.ModoTeste = "Teste";
     j.sessao = &sessao;
     j.acoes = &acoes;
@@ -42,7 +34,7 @@ struct JanelaBench {
     j.config.grava = [](std::string_view, std::string_view, std::string_view, std::string_view) { return true; };
     qv::SerieBarras& s = j.grafico.serie;
     const int64_t base = qv::DiasDesdeEpoca(2015, 1, 2);
-    for (int k = 1; k <= kBarras; ++k) {
+    for (int k = 1; k <= kBarrasLegendas2; ++k) {
       int a, m, d;
       qv::DataDosDias(base + k - 1, a, m, d);
       qv::Barra b;
@@ -57,8 +49,8 @@ struct JanelaBench {
       b.reais = b.vol * b.fech;
       s.Acrescenta(b);
     }
-    j.grafico.visao.Co = kBarras - 1000;
-    j.grafico.visao.Cf = kBarras;
+    j.grafico.visao.Co = kBarrasLegendas2 - 1000;
+    j.grafico.visao.Cf = kBarrasLegendas2;
     j.grafico.visao.Dias = 1000;
     j.estudosTendencia = &tendencia;
 
@@ -68,9 +60,9 @@ struct JanelaBench {
     r.SarStop = 31.2;
     r.niveisPivot = {30, 31, 32, 33, 29, 28, 27};
     m.mnuBBand = true;
-    r.BandaSup.assign(kBarras + 1, 32);
-    r.BandaMedia.assign(kBarras + 1, 30);
-    r.BandaInf.assign(kBarras + 1, 28);
+    r.BandaSup.assign(kBarrasLegendas2 + 1, 32);
+    r.BandaMedia.assign(kBarrasLegendas2 + 1, 30);
+    r.BandaInf.assign(kBarrasLegendas2 + 1, 28);
     m.mnuDidi[0] = true;
     for (int i = 1; i <= 3; ++i) {
       m.mnuMA[i] = true;
@@ -93,7 +85,7 @@ struct JanelaBench {
   qv::EstadoLegendas e;
 };
 
-void Passa(benchmark::State& state, JanelaBench& w) {
+void Passa(benchmark::State& state, JanelaLegendasTendencia& w) {
   QImage img(1920, 1080, QImage::Format_RGB32);
   qv::CanvasQt P(&img);
   P.DefineEscala(-1, 111, 101, -121);
@@ -106,8 +98,8 @@ void Passa(benchmark::State& state, JanelaBench& w) {
 }
 
 void BM_Legendas10EstudosQImage(benchmark::State& state) {
-  GaranteAplicacao();
-  JanelaBench w;
+  qv::bench::GaranteAplicacao();
+  JanelaLegendasTendencia w;
   Passa(state, w);
 }
 BENCHMARK(BM_Legendas10EstudosQImage)->Unit(benchmark::kMicrosecond);

@@ -17,17 +17,9 @@
 #include <filesystem>
 #include <string>
 #include "../../tests/support/relogio_teste.h"
+#include "support/janela_pintura_bench.h"
 
 namespace {
-
-void AplicacaoGrafica() {
-  if (QCoreApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char nome[] = "bench_legendas";
-  static char* argv[] = {nome, nullptr};
-  static QGuiApplication app(argc, argv);
-}
 
 qv::Sessao& SessaoLegendas() {
   static qv::Sessao s = [] {
@@ -38,13 +30,13 @@ qv::Sessao& SessaoLegendas() {
   return s;
 }
 
-struct JanelaBench {
+struct JanelaLegendas {
   qv::ServicoAcoes acoes;
   qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::EstadoLegendas e;
   qv::EstadoEstudosTendencia tendencia;
 
-  explicit JanelaBench(int numero) {
+  explicit JanelaLegendas(int numero) {
     j.sessao = &SessaoLegendas();
     j.acoes = &acoes;
     j.estudosTendencia = &tendencia;
@@ -80,8 +72,8 @@ struct JanelaBench {
 };
 
 void PassagemCompleta(benchmark::State& state, bool comLink) {
-  AplicacaoGrafica();
-  JanelaBench w(1);
+  qv::bench::GaranteAplicacao();
+  JanelaLegendas w(1);
   qv::LinkPlanilhas link("/nonexistent/planilhas.sqlite", "/nonexistent");
   if (comLink) {
     w.e.linkPlanilha = true;
@@ -109,13 +101,13 @@ BENCHMARK(BM_PassagemLegendas10EstudosComPlanilha)->Unit(benchmark::kMicrosecond
 // Two windows feed one sheet; each round changes the newest close of one of
 // them, flushes (table and file) once.
 void BM_DescargaPlanilhaDuasJanelas(benchmark::State& state) {
-  AplicacaoGrafica();
+  qv::bench::GaranteAplicacao();
   char modelo[] = "/tmp/legendas_bench_XXXXXX";
   const std::string pasta = mkdtemp(modelo);
   {
     qv::LinkPlanilhas link(pasta + "/planilhas.sqlite", pasta + "/Planilhas");
-    JanelaBench w1(1), w2(2);
-    for (JanelaBench* w : {&w1, &w2}) {
+    JanelaLegendas w1(1), w2(2);
+    for (JanelaLegendas* w : {&w1, &w2}) {
       w->e.linkPlanilha = true;
       w->e.PlanilhaDDE = "Plan1";
       w->e.planilhas = &link;
@@ -129,7 +121,7 @@ void BM_DescargaPlanilhaDuasJanelas(benchmark::State& state) {
       qv::Barra b = w1.j.grafico.serie.Le(500);
       b.fech += 0.01;
       w1.j.grafico.serie.Grava(500, b);
-      for (JanelaBench* w : {&w1, &w2}) {
+      for (JanelaLegendas* w : {&w1, &w2}) {
         qv::ContextoPintura c(w->j, P);
         qv::EscreveLegendas(c, w->e);
       }

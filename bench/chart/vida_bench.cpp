@@ -19,15 +19,15 @@
 
 namespace {
 
-class ArmazemDoBench {
+class ArmazemVida {
  public:
-  ArmazemDoBench() {
+  ArmazemVida() {
     std::string modelo = (std::filesystem::temp_directory_path() / "quorvex-vida-XXXXXX").string();
     if (mkdtemp(modelo.data())) pasta_ = modelo;
     setenv("QUORVEX_SETTINGS", (pasta_ + "/settings.sqlite").c_str(), 1);
     setenv("QUORVEX_RUNTIME", pasta_.c_str(), 1);
   }
-  ~ArmazemDoBench() {
+  ~ArmazemVida() {
     std::error_code ec;
     if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
   }
@@ -63,7 +63,7 @@ class JanelaDaBancada : public qv::ServicosApoio {
 };
 
 void PreparaArmazem() {
-  static ArmazemDoBench armazem;
+  static ArmazemVida armazem;
   static const bool pronto = [] {
     // A store of a session in use: preferences, live records, other windows.
     for (int i = 0; i < 300; ++i) qv::GravaConfig("Quorvex", "Pref", "Chave" + std::to_string(i), "valor");

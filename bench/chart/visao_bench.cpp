@@ -5,6 +5,7 @@
 #include "chart/visao/visao_escala.h"
 #include "chart/visao/visao_zoom.h"
 #include "platform/armazem_config.h"
+#include "support/armazem_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,25 +15,8 @@
 
 namespace {
 
-// A settings store of its own for the run (the scroll step reads one key).
-class ArmazemDoBench {
- public:
-  ArmazemDoBench() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "quorvex-bench-XXXXXX").string();
-    if (mkdtemp(modelo.data())) pasta_ = modelo;
-    setenv("QUORVEX_SETTINGS", (pasta_ + "/settings.sqlite").c_str(), 1);
-  }
-  ~ArmazemDoBench() {
-    std::error_code ec;
-    if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
-  }
-
- private:
-  std::string pasta_;
-};
-
 qv::EstadoJanelaGrafico Estado(int n) {
-  static ArmazemDoBench armazem;
+  static qv::bench::ArmazemDoBench armazem;  // the scroll step reads one key
   qv::EstadoJanelaGrafico e;
   e.serie.Reserva(n);
   int ano = 1990, mes = 1, dia = 1;

@@ -19,22 +19,22 @@ namespace {
 
 using namespace qv;
 
-constexpr int kBarras = 20000;
+constexpr int kBarrasPeriodoLongo = 20000;
 
 void BM_EstocasticoEmQueda(benchmark::State& state) {
   const int periodo = static_cast<int>(state.range(0));
-  std::vector<double> max(kBarras + 1), min(kBarras + 1), fech(kBarras + 1);
-  for (int i = 0; i <= kBarras; ++i) {
+  std::vector<double> max(kBarrasPeriodoLongo + 1), min(kBarrasPeriodoLongo + 1), fech(kBarrasPeriodoLongo + 1);
+  for (int i = 0; i <= kBarrasPeriodoLongo; ++i) {
     max[i] = 50000.0 - i;
     min[i] = 49990.0 - i;
     fech[i] = 49995.0 - i + (i % 3);
   }
-  std::vector<double> rapido(kBarras + 1), lentoK(kBarras + 1), lentoD(kBarras + 1);
+  std::vector<double> rapido(kBarrasPeriodoLongo + 1), lentoK(kBarrasPeriodoLongo + 1), lentoD(kBarrasPeriodoLongo + 1);
   for (auto _ : state) {
     benchmark::DoNotOptimize(CalculaEstocastico(max, min, fech, periodo, {rapido, lentoK, lentoD}));
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kBarras);
+  state.SetItemsProcessed(state.iterations() * kBarrasPeriodoLongo);
 }
 BENCHMARK(BM_EstocasticoEmQueda)->Arg(14)->Arg(256)->Arg(257)->Arg(1000)->Arg(5000);
 
@@ -42,7 +42,7 @@ const std::vector<double>& Passeio() {
   static const std::vector<double> fech = [] {
     std::mt19937 gerador(7);
     std::normal_distribution<double> passo(0.0, 0.2);
-    std::vector<double> f(kBarras + 1);
+    std::vector<double> f(kBarrasPeriodoLongo + 1);
     double p = 100;
     for (double& v : f) {
       p = std::max(1.0, p + passo(gerador));
@@ -57,10 +57,10 @@ void BM_MediaSimples(benchmark::State& state) {
   const std::vector<double>& f = Passeio();
   std::vector<double> saida(f.size());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(MediaSimples(f, static_cast<int>(state.range(0)), 1, kBarras, 1, saida));
+    benchmark::DoNotOptimize(MediaSimples(f, static_cast<int>(state.range(0)), 1, kBarrasPeriodoLongo, 1, saida));
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kBarras);
+  state.SetItemsProcessed(state.iterations() * kBarrasPeriodoLongo);
 }
 BENCHMARK(BM_MediaSimples)->Arg(14)->Arg(1000)->Arg(5000);
 
@@ -68,10 +68,10 @@ void BM_Bollinger(benchmark::State& state) {
   const std::vector<double>& f = Passeio();
   std::vector<double> sup(f.size()), med(f.size()), inf(f.size());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CalculaBollinger(f, static_cast<int>(state.range(0)), 1, kBarras, sup, med, inf));
+    benchmark::DoNotOptimize(CalculaBollinger(f, static_cast<int>(state.range(0)), 1, kBarrasPeriodoLongo, sup, med, inf));
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kBarras);
+  state.SetItemsProcessed(state.iterations() * kBarrasPeriodoLongo);
 }
 BENCHMARK(BM_Bollinger)->Arg(14)->Arg(1000)->Arg(5000);
 
@@ -82,7 +82,7 @@ void BM_IFR(benchmark::State& state) {
     benchmark::DoNotOptimize(CalculaIFR(f, static_cast<int>(state.range(0)), saida));
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kBarras);
+  state.SetItemsProcessed(state.iterations() * kBarrasPeriodoLongo);
 }
 BENCHMARK(BM_IFR)->Arg(14)->Arg(1000)->Arg(5000);
 

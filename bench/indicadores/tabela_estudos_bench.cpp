@@ -17,7 +17,7 @@ namespace {
 
 using namespace qv;
 
-constexpr int kBarras = 1000000;
+constexpr int kBarrasTabela = 1000000;
 
 // The date (yyyymmdd) of bar i, five bars a week from 1950 with every month
 // taken as its first 28 days: dates that rise bar by bar, in weeks, for the
@@ -42,11 +42,11 @@ const Serie& SerieFixa() {
     const double centro = std::log(30.0);
     const auto tick = [](double p) { return std::max(0.01, std::nearbyint(p * 100) / 100); };
     Serie r;
-    for (auto* v : {&r.abert, &r.max, &r.min, &r.fech, &r.vol, &r.neg}) v->assign(kBarras + 1, 0.0);
-    r.dias.assign(kBarras + 1, 0);
-    r.horas.assign(kBarras + 1, -1);
+    for (auto* v : {&r.abert, &r.max, &r.min, &r.fech, &r.vol, &r.neg}) v->assign(kBarrasTabela + 1, 0.0);
+    r.dias.assign(kBarrasTabela + 1, 0);
+    r.horas.assign(kBarrasTabela + 1, -1);
     double logPreco = centro;
-    for (int i = 1; i <= kBarras; ++i) {
+    for (int i = 1; i <= kBarrasTabela; ++i) {
       r.abert[i] = tick(std::exp(logPreco));
       logPreco += 0.001 * (centro - logPreco) + retorno(gerador);
       r.fech[i] = tick(std::exp(logPreco));
@@ -66,13 +66,13 @@ void BM_Estudo(benchmark::State& state, const DescricaoEstudo* e) {
   const SeriesEstudo series{s.abert, s.max, s.min, s.fech, s.vol, s.neg, s.dias, s.horas};
   std::vector<double> opcoes(e->opcoes.size());
   OpcoesPadrao(*e, opcoes);
-  std::vector<std::vector<double>> linhas(e->saidas.size(), std::vector<double>(kBarras + 1));
+  std::vector<std::vector<double>> linhas(e->saidas.size(), std::vector<double>(kBarrasTabela + 1));
   std::vector<std::span<double>> saidas(linhas.begin(), linhas.end());
   for (auto _ : state) {
     benchmark::DoNotOptimize(e->kernel(series, opcoes, saidas));
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kBarras);
+  state.SetItemsProcessed(state.iterations() * kBarrasTabela);
 }
 
 // One benchmark per row, named after its id.

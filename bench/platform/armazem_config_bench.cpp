@@ -1,4 +1,5 @@
 #include "platform/armazem_config.h"
+#include "support/armazem_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -11,26 +12,8 @@
 
 namespace {
 
-// A store of its own for the whole run, named by QUORVEX_SETTINGS as the
-// program's would be.
-class ArmazemDoBench {
- public:
-  ArmazemDoBench() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "quorvex-bench-XXXXXX").string();
-    if (mkdtemp(modelo.data())) pasta_ = modelo;
-    setenv("QUORVEX_SETTINGS", (pasta_ + "/settings.sqlite").c_str(), 1);
-  }
-  ~ArmazemDoBench() {
-    std::error_code ec;
-    if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
-  }
-
- private:
-  std::string pasta_;
-};
-
 void PreparaArmazem() {
-  static ArmazemDoBench armazem;
+  static qv::bench::ArmazemDoBench armazem;
   static const bool cheio = [] {
     for (int i = 0; i < 1000; ++i)
       qv::GravaConfig("Quorvex", "Bench", "Chave" + std::to_string(i), "valor " + std::to_string(i));

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kBarras = 10000;
+constexpr int kBarrasCanvas = 10000;
 
 // A price pane full of candles: the wick as a line in the pen colour, the
 // body as an outline box filled by the solid fill style, as the bar painter
@@ -17,8 +17,8 @@ void DesenhaCandles(qv::Canvas& c) {
   c.Limpa();
   c.DefineEscala(-1, 111, 101 + 8, -121);
   c.DefineEstiloPreench(qv::EstiloPreenchimento::Solido);
-  const double w = 100.0 / kBarras;
-  for (int i = 0; i < kBarras; ++i) {
+  const double w = 100.0 / kBarrasCanvas;
+  for (int i = 0; i < kBarrasCanvas; ++i) {
     const double meio = 60 + 40 * std::sin(i * 0.01);
     const double abre = meio + 3 * std::sin(i * 0.7), fecha = meio + 3 * std::cos(i * 0.3);
     const double x = i * w;
@@ -38,7 +38,7 @@ void BM_CandlesEmQImage1600x900(benchmark::State& state) {
     c.Conclui();
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kBarras);
+  state.SetItemsProcessed(state.iterations() * kBarrasCanvas);
 }
 BENCHMARK(BM_CandlesEmQImage1600x900)->Unit(benchmark::kMillisecond);
 

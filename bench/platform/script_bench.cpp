@@ -20,7 +20,7 @@ namespace {
 using namespace qv;
 
 constexpr const char* kLinha = "((Fe_A - Fe_B) / Fe_B) * 100 + (Ma_A - Mi_A) / 2";
-constexpr int kBarras = 10'000;
+constexpr int kBarrasScript = 10'000;
 
 struct Barras {
   std::vector<double> fe, feAnterior, ma, mi;
@@ -28,7 +28,7 @@ struct Barras {
     std::mt19937 g(42);
     std::normal_distribution<double> passo(0, 0.2);
     double preco = 25;
-    for (int i = 0; i < kBarras; ++i) {
+    for (int i = 0; i < kBarrasScript; ++i) {
       const double anterior = preco;
       preco = std::max(1.0, preco + passo(g));
       const double arred = std::round(preco * 100) / 100;
@@ -65,7 +65,7 @@ double ExecutaFormula(ContextoScript& ctx, const std::string& formula) {
 void BM_ExecutaFormulaTextosPorBarra(benchmark::State& state) {
   const Barras& b = DadosBarras();
   std::vector<std::string> textos;
-  for (int i = 0; i < kBarras; ++i) {
+  for (int i = 0; i < kBarrasScript; ++i) {
     std::string s = kLinha;
     s = Substitui(s, "Fe_A", b.fe[static_cast<size_t>(i)]);
     s = Substitui(s, "Fe_B", b.feAnterior[static_cast<size_t>(i)]);
@@ -84,7 +84,7 @@ void BM_ExecutaFormulaTextosPorBarra(benchmark::State& state) {
   benchmark::DoNotOptimize(soma);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ExecutaFormulaTextosPorBarra)->Iterations(kBarras);
+BENCHMARK(BM_ExecutaFormulaTextosPorBarra)->Iterations(kBarrasScript);
 
 void BM_FormulaCompiladaSlots(benchmark::State& state) {
   const Barras& b = DadosBarras();
@@ -98,7 +98,7 @@ void BM_FormulaCompiladaSlots(benchmark::State& state) {
     double r = 0;
     ctx.AvaliaFormulaNumero(*f, v, r);
     soma += r;
-    if (++i == kBarras) i = 0;
+    if (++i == kBarrasScript) i = 0;
   }
   benchmark::DoNotOptimize(soma);
   state.SetItemsProcessed(state.iterations());
@@ -121,7 +121,7 @@ void BM_FormulaCompiladaInterpretada(benchmark::State& state) {
     v[3] = ValorScript::Duplo(b.mi[i]);
     const ResultadoScript r = ctx.AvaliaFormula(*f, v);
     soma += r.valor.NumeroBruto();
-    if (++i == kBarras) i = 0;
+    if (++i == kBarrasScript) i = 0;
   }
   benchmark::DoNotOptimize(soma);
   state.SetItemsProcessed(state.iterations());
@@ -138,7 +138,7 @@ void BM_FormulaEmCpp(benchmark::State& state) {
     benchmark::DoNotOptimize(feB);
     const double r = ((feA - feB) / feB) * 100 + (maA - miA) / 2;
     soma += r;
-    if (++i == kBarras) i = 0;
+    if (++i == kBarrasScript) i = 0;
   }
   benchmark::DoNotOptimize(soma);
   state.SetItemsProcessed(state.iterations());

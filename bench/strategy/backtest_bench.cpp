@@ -40,7 +40,7 @@ struct Serie {
   }
 };
 
-const Serie& Dados() {
+const Serie& DadosBacktest() {
   static const Serie s;
   return s;
 }
@@ -58,7 +58,7 @@ void Cruzamentos(const Serie& s, ListaSinaisExecutados& l) {
 }
 
 void CruzamentoMaisBacktest(benchmark::State& estado) {
-  const Serie& s = Dados();
+  const Serie& s = DadosBacktest();
   EntradaBacktest e;
   e.Aplic = 10000;
   e.booCorret = true;
@@ -79,7 +79,7 @@ void CruzamentoMaisBacktest(benchmark::State& estado) {
 BENCHMARK(CruzamentoMaisBacktest)->Unit(benchmark::kMicrosecond);
 
 void SoBacktest(benchmark::State& estado) {
-  const Serie& s = Dados();
+  const Serie& s = DadosBacktest();
   EntradaBacktest e;
   e.Aplic = 10000;
   const BarrasBacktest barras{s.datas, s.abe, s.fech};
@@ -94,7 +94,7 @@ BENCHMARK(SoBacktest)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same rule and the same capital arithmetic in one bare loop.
 void LacoPuro(benchmark::State& estado) {
-  const Serie& s = Dados();
+  const Serie& s = DadosBacktest();
   for (auto _ : estado) {
     double capital = 10000, entrada = 0;
     long lote = 0;

@@ -11,6 +11,7 @@
 #include "strategy/corridas/leituras_preco.h"
 #include "strategy/corridas/linha_tempo_corrida.h"
 #include "strategy/signals/mascaras_estrategia.h"
+#include "support/parametros_corrida.h"
 
 #include <benchmark/benchmark.h>
 #include <pthread.h>
@@ -219,17 +220,13 @@ void CorridaPreco(benchmark::State& state, const FonteLeituras& fonte, Conjunto&
   state.counters["threads"] = op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads;
 }
 
-std::array<int16_t, 4> Quatro(int a, int b, int c) {
-  return {static_cast<int16_t>(a), static_cast<int16_t>(b), static_cast<int16_t>(c), 0};
-}
-
 // Step 1 to 10 hundredths, maximum 10 to 19 hundredths, smoothed.
 void BM_OtimizacaoSar(benchmark::State& s) {
-  CorridaPreco(s, PontosSar(), [](int a, int b) { return Quatro(1 + a, 10 + b, 2); });
+  CorridaPreco(s, PontosSar(), [](int a, int b) { return bench::Quatro(1 + a, 10 + b, 2); });
 }
 // Periods 2 to 101, each with one of the three breakout modes.
 void BM_OtimizacaoHiLo(benchmark::State& s) {
-  CorridaPreco(s, AtivadorHiLo(0), [](int a, int b) { return Quatro(2 + a + 10 * b, 1 + b % 3, 0); });
+  CorridaPreco(s, AtivadorHiLo(0), [](int a, int b) { return bench::Quatro(2 + a + 10 * b, 1 + b % 3, 0); });
 }
 BENCHMARK(BM_OtimizacaoSar)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OtimizacaoHiLo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,6 +11,7 @@
 #include "strategy/corridas/leituras_macd.h"
 #include "strategy/corridas/leituras_preco.h"
 #include "strategy/signals/mascaras_estrategia.h"
+#include "support/parametros_corrida.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,17 +80,13 @@ void Corrida(benchmark::State& state, const FonteLeituras& fonte, int painel, in
   state.counters["entradas"] = static_cast<double>(entradas);
 }
 
-std::array<int16_t, 4> Quatro(int a, int b, int c) {
-  return {static_cast<int16_t>(a), static_cast<int16_t>(b), static_cast<int16_t>(c), 0};
-}
-
 void BM_OtimizacaoHistograma(benchmark::State& s) {
   const DivergenciaHistograma fonte(false, 0);
-  Corrida(s, fonte, 0, 10000, [](int a, int b) { return Quatro(5 + a, 20 + b, 9); });
+  Corrida(s, fonte, 0, 10000, [](int a, int b) { return bench::Quatro(5 + a, 20 + b, 9); });
 }
 void BM_OtimizacaoAgulhadasDidi(benchmark::State& s) {
   const AgulhadasDidiPreco fonte(false);
-  Corrida(s, fonte, 3, 10000, [](int a, int b) { return Quatro(2 + a % 3, 6 + b, 15 + a); });
+  Corrida(s, fonte, 3, 10000, [](int a, int b) { return bench::Quatro(2 + a % 3, 6 + b, 15 + a); });
 }
 void BM_OtimizacaoEstudoPers(benchmark::State& s) {
   EstudoPersSemTela e;
@@ -106,7 +103,7 @@ void BM_OtimizacaoEstudoPers(benchmark::State& s) {
   v.cboOperador = "< (Menor)";
   const SlotCorrida slot = SlotDoEstudo(0, "Cruza", "EstPers " + TextoEstudoPersSemTela(e), 0);
   if (!slot.fonte) return s.SkipWithError("o estudo não se refez do seu ajuste");
-  Corrida(s, *slot.fonte, 0, 2000, [](int a, int b) { return Quatro(2 + a, 15 + 2 * b, 0); });
+  Corrida(s, *slot.fonte, 0, 2000, [](int a, int b) { return bench::Quatro(2 + a, 15 + 2 * b, 0); });
 }
 BENCHMARK(BM_OtimizacaoHistograma)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OtimizacaoAgulhadasDidi)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

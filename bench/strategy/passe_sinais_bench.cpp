@@ -42,13 +42,13 @@ struct Cruzamento {
   }
 };
 
-const Cruzamento& Dados() {
+const Cruzamento& DadosCruzamento() {
   static const Cruzamento c;
   return c;
 }
 
 void PasseSinaisCruzamento(benchmark::State& estado) {
-  const Cruzamento& d = Dados();
+  const Cruzamento& d = DadosCruzamento();
   const SeriePasse serie = PreparaSeriePasse(d.serie, SessaoPregao{});
   ConfiguracaoPasse cfg;
   cfg.Strat = true;
@@ -76,7 +76,7 @@ BENCHMARK(PasseSinaisCruzamento)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same rule as a bare loop writing the same records.
 void LacoSimplesCruzamento(benchmark::State& estado) {
-  const Cruzamento& d = Dados();
+  const Cruzamento& d = DadosCruzamento();
   const int n = d.serie.n();
   std::vector<SinalExecutado> sinais;
   std::vector<std::string> datas(static_cast<size_t>(n) + 1);

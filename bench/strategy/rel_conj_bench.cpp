@@ -112,13 +112,13 @@ struct Planilha {
   ~Planilha() { std::filesystem::remove_all(pasta); }
 };
 
-Planilha& Dados() {
+Planilha& PlanilhaConjunto() {
   static Planilha p;
   return p;
 }
 
 void BM_ExportacaoPlanilha(benchmark::State& state) {
-  Planilha& p = Dados();
+  Planilha& p = PlanilhaConjunto();
   for (auto _ : state) benchmark::DoNotOptimize(ExportaRelConj(p.arquivo, p.tabela).fim);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.bytes.size()));
 }
@@ -128,7 +128,7 @@ BENCHMARK(BM_ExportacaoPlanilha)->Unit(benchmark::kMillisecond);
 // durable and renamed, with the folder made durable too, as the export's
 // safe replacement does (so both pay the same disk syncs).
 void BM_ExportacaoBytesSo(benchmark::State& state) {
-  Planilha& p = Dados();
+  Planilha& p = PlanilhaConjunto();
   const std::string tmp = p.pasta + "/.r.tmp";
   for (auto _ : state) {
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

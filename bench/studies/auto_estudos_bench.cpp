@@ -17,7 +17,7 @@ namespace {
 
 using namespace qv;
 
-constexpr int kBarras = bench::kBarrasDiarias;
+constexpr int kBarrasAutoEstudos = bench::kBarrasDiarias;
 
 // The studies' own items ticked: the analysis and the trend lines.
 struct Janela : bench::GraficoDiario {
@@ -29,7 +29,7 @@ void BM_EstudosAutomaticos(benchmark::State& st) {
   FigurasAnaliseAuto nada;
   for (auto _ : st) {
     ContextoPintura c(w.j, w.P);
-    c.W = 100.0 / kBarras;
+    c.W = 100.0 / kBarrasAutoEstudos;
     w.d.TopFund = 4;
     MarcaTopoFundo(c, w.d);
     w.d.PeriodoCanal = 20;
@@ -52,7 +52,7 @@ void BM_AnaliseAutomaticaVarreduras(benchmark::State& st) {
   w.d.ConfigAnal = "A111TT";
   for (auto _ : st) {
     ContextoPintura c(w.j, w.P);
-    c.W = 100.0 / kBarras;
+    c.W = 100.0 / kBarrasAutoEstudos;
     benchmark::DoNotOptimize(AutoAnalise(c, w.d, nada));
   }
 }

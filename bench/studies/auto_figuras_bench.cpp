@@ -20,7 +20,7 @@ namespace {
 
 using namespace qv;
 
-constexpr int kBarras = 10000;
+constexpr int kBarrasFiguras = 10000;
 
 SerieBarras Caminhada() {
   SerieBarras s;
@@ -28,7 +28,7 @@ SerieBarras Caminhada() {
   std::normal_distribution<double> passo(0, 0.4);
   double p = 50;
   int32_t dia = 20000103;
-  for (int i = 1; i <= kBarras; ++i) {
+  for (int i = 1; i <= kBarrasFiguras; ++i) {
     Barra b;
     b.data = {dia, 0, FormaData::Dia};
     dia = dia % 100 < 28 ? dia + 1 : (dia / 100 % 100 < 12 ? (dia / 100 + 1) * 100 + 1 : (dia / 10000 + 1) * 10000 + 101);
@@ -84,10 +84,10 @@ void BM_FigurasAnaliseAuto(benchmark::State& state) {
   QuadroFiguras q;
   q.serie = &s;
   q.Co = 1;
-  q.Dias = kBarras;
+  q.Dias = kBarrasFiguras;
   q.escala.Maximo = 0;
   q.escala.Minimo = 1e9;
-  for (int i = 1; i <= kBarras; ++i) {
+  for (int i = 1; i <= kBarrasFiguras; ++i) {
     q.escala.Maximo = std::max(q.escala.Maximo, s.Max(i));
     q.escala.Minimo = std::min(q.escala.Minimo, s.Min(i));
   }
@@ -96,7 +96,7 @@ void BM_FigurasAnaliseAuto(benchmark::State& state) {
   qf.ligada = true;
   qf.ConfigAnal = "A111TT";
   qf.escala = q.escala;
-  qf.fechamentoUltimo = s.Fech(kBarras);
+  qf.fechamentoUltimo = s.Fech(kBarrasFiguras);
   CanvasNulo P(1200, 600);
   P.DefineEscalaCantos(0, 110, 100, 0);
   QuadroSinaisTriangulo qs;
