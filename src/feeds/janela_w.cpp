@@ -62,10 +62,11 @@ void frmW::Recarrega() {
   if (TimerWW && !TimerWW->isActive()) TimerWW->start();
 }
 
-frmW& w() {
-  static const RelogioSistema relogio;
-  static frmW* janela = new frmW(relogio);  // hidden, for the life of the process
-  return *janela;
+JanelaOcultaW::~JanelaOcultaW() = default;
+
+frmW& JanelaOcultaW::W() {
+  if (!janela_) janela_ = std::make_unique<frmW>(relogio_);
+  return *janela_;
 }
 
 }  // namespace qv

@@ -2,8 +2,9 @@
 // The hidden communications window `w` of the process: the sender of the
 // program's window messages, the owner of what the shell opens, and the
 // home of the live links' sockets: the request queue's pump (one queued URL
-// per second on WW) and the intraday download (WinsockIntra). A reference
-// loads it, hidden, for the life of the process.
+// per second on WW) and the intraday download (WinsockIntra). The first
+// reference loads it, hidden, for the life of the program
+// (JanelaOcultaW).
 #include <QWidget>
 
 #include <memory>
@@ -74,6 +75,21 @@ class frmW : public QWidget {
   std::unique_ptr<SolvaneW> solvane_;
 };
 
-frmW& w();
+// The program's one hidden communications window, registered by the live
+// links. It is built on first use, as a reference to the form loaded it:
+// its timers start then, not when the program is wired.
+class JanelaOcultaW {
+ public:
+  explicit JanelaOcultaW(const Relogio& relogio) : relogio_(relogio) {}
+  ~JanelaOcultaW();
+  JanelaOcultaW(const JanelaOcultaW&) = delete;
+  JanelaOcultaW& operator=(const JanelaOcultaW&) = delete;
+
+  frmW& W();
+
+ private:
+  const Relogio& relogio_;
+  std::unique_ptr<frmW> janela_;
+};
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "menus/liga_menus.h"
 
+#include "feeds/janela_w.h"
 #include "menus/analise_noturna_qt.h"
 #include "menus/barra_ferramentas.h"
 #include "menus/comandos_arquivo.h"
@@ -51,6 +52,7 @@ void LigaMenus(Registro& r) {
   // A study saved or imported in the editor shows in the menus at once.
   r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
   r.Requer<GraficoConsultado>("menus");
+  r.Requer<JanelaOcultaW>("menus");
 }
 
 void LigaComandosMenus(const Registro& servicos) {

@@ -40,6 +40,7 @@ class TermoInternacional : public ::testing::Test {
   teste::PastaTemporaria pasta;
   teste::ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
+  JanelaOcultaW comunicacoes{teste::RelogioDaMaquina()};
 };
 
 TEST_F(TermoInternacional, JaAceitoNaoMostraOTermo) {
@@ -116,23 +117,24 @@ TEST_F(TermoInternacional, OferecidoEAceitoPeloTiqueDoTimer) {
     janela->findChild<QPushButton*>("cmdSim")->click();
   });
   clique.start(20);
-  w().PedeTermo(&oferta);
-  EXPECT_TRUE(w().TimerTermo->isActive());
+  frmW& w = comunicacoes.W();
+  w.PedeTermo(&oferta);
+  EXPECT_TRUE(w.TimerTermo->isActive());
   for (int i = 0; i < 300 && SessaoAtual().Log_Google != "True"; ++i) EsperaComEventos(10);
   EXPECT_TRUE(mostrada);
   EXPECT_EQ(SessaoAtual().Log_Google, "True");
-  EXPECT_FALSE(w().TimerTermo->isActive());
+  EXPECT_FALSE(w.TimerTermo->isActive());
   EXPECT_EQ(servidor.ContaRequisicoes("/zqbrowser.asp?T=tok"), 1u);
 
   servidor.LimpaRequisicoes();
   mostrada = false;
-  w().PedeTermo(&oferta);
+  w.PedeTermo(&oferta);
   EsperaComEventos(500);
   EXPECT_FALSE(mostrada);
   EXPECT_TRUE(servidor.Requisicoes().empty());
-  w().PedeTermo(nullptr);
+  w.PedeTermo(nullptr);
   EsperaComEventos(500);
-  EXPECT_FALSE(w().TimerTermo->isActive());
+  EXPECT_FALSE(w.TimerTermo->isActive());
 }
 
 TEST_F(TermoInternacional, TextoComOsEComercialDobrados) {
