@@ -5,6 +5,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "drawing/alcas_objetos.h"
 #include "drawing/ferramenta_ativa.h"
+#include "drawing/frm_txto.h"
 #include "drawing/parte_desenhos.h"
 #include "drawing/pintura_objetos.h"
 #include "drawing/pintura_objetos_osc.h"
@@ -21,7 +22,8 @@ DesenhosDaJanela::~DesenhosDaJanela() = default;
 PonteiroQt& DesenhosDaJanela::Da(ComandosGrafico& j) {
   auto it = ponteiros_.find(&j);
   if (it != ponteiros_.end()) return *it->second;
-  auto* p = new PonteiroQt(j, registro_.Servico<ServicoMenuDesenhar>());  // a child of the window: it goes with it
+  // A child of the window: it goes with it.
+  auto* p = new PonteiroQt(j, registro_.Servico<ServicoMenuDesenhar>(), registro_.Servico<EstiloTexto>());
   ponteiros_[&j] = p;
   // The window deletes its children before it says it is gone.
   QObject::connect(p, &QObject::destroyed, [this, jj = &j] { ponteiros_.erase(jj); });

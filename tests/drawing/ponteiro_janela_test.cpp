@@ -170,7 +170,10 @@ class PonteiroJanela : public testing::Test {
   DialogosRoteiro dialogos_;
   MenuAnotado menu_;
   struct ServicosDoMenu : Registro {
-    explicit ServicosDoMenu(ServicoMenuDesenhar& menu) { Registra<ServicoMenuDesenhar>(menu); }
+    explicit ServicosDoMenu(ServicoMenuDesenhar& menu) {
+      Registra<ServicoMenuDesenhar>(menu);
+      Cria<EstiloTexto, EstiloTexto>();
+    }
   } servicos_{menu_};
   DesenhosDaJanela desenhos_{servicos_};
   ParteDesenhos parteDesenhos_{desenhos_};  // the objects painted with each paint
@@ -698,7 +701,6 @@ TEST_F(PonteiroJanela, LeavingTheTickerBoxReloadsNothingAndTheFirstRightPressCar
 TEST_F(PonteiroJanela, TheTextWindowsWordingIsStoredAsTyped) {
   frmGraphic1& j = Abre(6);
   Move(j, 50, 50);
-  EstiloTextoDoProcesso() = {};
   struct Caso {
     QString digitado;
     bool negrito;
