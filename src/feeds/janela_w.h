@@ -23,6 +23,7 @@ class SinaisVXW;
 class SolvaneW;
 
 class Relogio;
+class Solvane;
 class ViaIntradayW;
 
 // shpON(0) of the process's chart window 1, when it is loaded.
@@ -36,7 +37,8 @@ class frmW : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmW(const Relogio& relogio, QWidget* pai = nullptr);
+  // `solvane`: the program's add-on values, which the add-on poll fills.
+  frmW(const Relogio& relogio, Solvane& solvane, QWidget* pai = nullptr);
   ~frmW() override;
 
   QLineEdit* txtZip = nullptr;
@@ -80,7 +82,7 @@ class frmW : public QWidget {
 // its timers start then, not when the program is wired.
 class JanelaOcultaW {
  public:
-  explicit JanelaOcultaW(const Relogio& relogio) : relogio_(relogio) {}
+  JanelaOcultaW(const Relogio& relogio, Solvane& solvane) : relogio_(relogio), solvane_(solvane) {}
   ~JanelaOcultaW();
   JanelaOcultaW(const JanelaOcultaW&) = delete;
   JanelaOcultaW& operator=(const JanelaOcultaW&) = delete;
@@ -89,6 +91,7 @@ class JanelaOcultaW {
 
  private:
   const Relogio& relogio_;
+  Solvane& solvane_;
   std::unique_ptr<frmW> janela_;
 };
 

@@ -7,13 +7,14 @@
 #include "feeds/passo_ultimo_preco.h"
 #include "feeds/sinais_produto_w.h"
 #include "common/servico_acoes.h"
+#include "data/busca_solvane.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
 
 namespace qv {
 
 void LigaFeeds(Registro& r) {
-  JanelaOcultaW& w = r.Cria<JanelaOcultaW, JanelaOcultaW>(r.Servico<Relogio>());
+  JanelaOcultaW& w = r.Cria<JanelaOcultaW, JanelaOcultaW>(r.Servico<Relogio>(), r.Servico<Solvane>());
   r.Cria<ServicoLigacoesJanela, LigacoesAoVivo>(w);
   LigaPassoUltimoPreco(r);
   r.CriaExtensao<FabricaFitaNoticias, FabricaFitaNoticiasQt>(kFitaNoticias, 0);

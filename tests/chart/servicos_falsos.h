@@ -16,6 +16,7 @@
 #include "chart/legendas/planilha_link.h"
 #include "chart/janela/comandos_estudos_janela.h"
 #include "chart/janela/parte_janela.h"
+#include "data/busca_solvane.h"
 #include "feeds/janela_w.h"
 #include "feeds/ligacoes_ao_vivo.h"
 #include "feeds/passo_ultimo_preco.h"
@@ -205,7 +206,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoDownloadJanela, DownloadMinimo>(r);
   RegistraSeFalta<ServicoConsultaJanela, ConsultaMinima>(r);
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
-  RegistraSeFalta<JanelaOcultaW, JanelaOcultaW>(r, r.Servico<Relogio>());
+  RegistraSeFalta<Solvane, Solvane>(r);
+  RegistraSeFalta<JanelaOcultaW, JanelaOcultaW>(r, r.Servico<Relogio>(), r.Servico<Solvane>());
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesAoVivo>(r, r.Servico<JanelaOcultaW>());
   RegistraSeFalta<EstrategiaDaJanela, EstrategiaDasJanelas>(r);
   // The live links' last-price marker, as the program paints it.

@@ -2,6 +2,7 @@
 // stand-in service sends reaches the study's pane through the feed's window,
 // and the study's paint switches the table's download on.
 #include "feeds/sinais_produto_w.h"
+#include "data/busca_solvane.h"
 #include "feeds/janela_w.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,8 @@ class SinaisProdutoTeste : public ::testing::Test {
   teste::PastaTemporaria pasta_;
   teste::ServidorWebTeste srv_;
   RelogioFixo relogio_{DataHora{2023, 1, 3, 10, 0, 0, 0}};
-  JanelaOcultaW janela_{relogio_};
+  Solvane solvane_;
+  JanelaOcultaW janela_{relogio_, solvane_};
   SinaisVXW& feed_ = janela_.W().SinaisVX();
   SinaisProdutoDoW fonte_{janela_};
   teste::JanelaTeste t_;

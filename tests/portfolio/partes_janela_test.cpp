@@ -7,6 +7,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/parte_janela.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "data/busca_solvane.h"
 #include "feeds/janela_w.h"
 #include "feeds/ligacoes_ao_vivo.h"
 #include "platform/dialogos_roteiro.h"
@@ -221,7 +222,7 @@ TEST(PartesJanela, UmaParteOuveOTimerOTiqueEABarraNovaEPintaDepois) {
   amb.GravaDias("IBOV", teste::GeraHistorico(7, 300));
   teste::ServicosMinimos servicos{dialogos};
   auto& ligacoes = servicos.Cria<ServicoLigacoesJanela, LigacoesRoteirizadas>(
-      servicos.Cria<JanelaOcultaW, JanelaOcultaW>(teste::RelogioDaMaquina()));
+      servicos.Cria<JanelaOcultaW, JanelaOcultaW>(teste::RelogioDaMaquina(), servicos.Cria<Solvane, Solvane>()));
   servicos.CriaExtensao<ParteJanela, ParteFalsa>("falsa", 0);
   auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
   j->resize(1000, 600);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/sessao.h"
+#include "data/busca_solvane.h"
 #include "feeds/janela_w.h"
 #include "platform/espera_local.h"
 #include "platform/armazem_config.h"
@@ -40,7 +41,8 @@ class TermoInternacional : public ::testing::Test {
   teste::PastaTemporaria pasta;
   teste::ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
-  JanelaOcultaW comunicacoes{teste::RelogioDaMaquina()};
+  Solvane solvane;
+  JanelaOcultaW comunicacoes{teste::RelogioDaMaquina(), solvane};
 };
 
 TEST_F(TermoInternacional, JaAceitoNaoMostraOTermo) {
