@@ -51,6 +51,9 @@ void LigaMenus(Registro& r) {
   r.Cria<AvisoAbrindo, frmAbrindo>();        // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
   r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
+  // The staff's night analysis: its timer ticks through the commands'
+  // registry, and goes with it.
+  r.Cria<AnaliseNoturna, AnaliseNoturna>();
   r.Requer<GraficoConsultado>("menus");
   r.Requer<JanelaOcultaW>("menus");
 }
@@ -69,10 +72,7 @@ void LigaComandosMenus(const Registro& servicos) {
   LigaComandosRegistrados(servicos);
 }
 
-void DesligaComandosMenus() {
-  DesligaTodosOsMenus();
-  ParaAnaliseNoturna();
-}
+void DesligaComandosMenus() { DesligaTodosOsMenus(); }
 
 void PreparaMenus() {
   PreparaMenuEstudos();

@@ -849,7 +849,7 @@ TEST_F(RaizPrograma, TheStaffBatchWalksIbrxOnceAndRecordsTheDay) {
   ASSERT_TRUE(j);
   SessaoAtual().Log_Codigo = "1";
   DefineMarcado("gravar", kSemIndice, true);
-  AnaliseNoturnaDoProcesso().DataAnal = "23/12/26";
+  raiz_->Servicos().Servico<AnaliseNoturna>().DataAnal = "23/12/26";
   ComandoDe(raiz_->Servicos(), kComandoCicloAnalise)->Executa(kSemIndice, {});
   QWidget* painel = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
