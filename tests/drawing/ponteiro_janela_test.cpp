@@ -77,6 +77,8 @@ class PonteiroJanela : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     janelaServicos_.Registra<FerramentasDoGrafico>(desenhos_);
     janelaServicos_.Adiciona<ParteJanela>("desenhos", 0, parteDesenhos_);
+    // One program's marks: the window's commands flip the ones the drawings paint with.
+    janelaServicos_.Registra<MarcasDesenho>(servicos_.Servico<MarcasDesenho>());
   }
   void TearDown() override {
     // The tools armed stay with the window number, for the process: the
@@ -173,6 +175,7 @@ class PonteiroJanela : public testing::Test {
     explicit ServicosDoMenu(ServicoMenuDesenhar& menu) {
       Registra<ServicoMenuDesenhar>(menu);
       Cria<EstiloTexto, EstiloTexto>();
+      Cria<MarcasDesenho, MarcasDesenho>();
     }
   } servicos_{menu_};
   DesenhosDaJanela desenhos_{servicos_};
