@@ -189,7 +189,8 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
                                                           : CorNivel(c, "Fibo   0%   e   100%", c.zqBlack(), inv);
   auto tick = [&](double preco) { return ArredondaTickGraf(preco, simbolo, titulo); };
   const char* kAncoras = "Fibo   0%   e   100%";
-  LinhaFibo(c, marcas.mnuMVFibo, x1, x2, a.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("0,0% - R$ ", pa), tick(pa), "0%");
+  LinhaFibo(c, marcas.mnuMVFibo, x1, x2, a.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("0,0% - R$ ", pa),
+            tick(pa), "0%");
   c.P.DefineEstiloTraco(EstiloLinha::Solido);
   const bool escuro = c.zqBlack() == 0xFFFFFF;
   struct Nivel {
@@ -218,7 +219,8 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
     LinhaFibo(c, marcas.mnuMVFibo, x1, x2, y, cor, largura, rotulo(Percentual(razao) + " - R$ ", preco),
               std::round(tick(preco) * 100) / 100, Percentual(razao));
   }
-  LinhaFibo(c, marcas.mnuMVFibo, x1, x2, b.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("100,0% - R$ ", pb), tick(pb), "100%");
+  LinhaFibo(c, marcas.mnuMVFibo, x1, x2, b.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("100,0% - R$ ", pb),
+            tick(pb), "100%");
   if (r.espelho == 'C' || r.espelho == 'B') {
     // Extension beyond the second anchor ("C", up to 200 %) or before the
     // first ("B", down to -100 %): the inner mirror levels (the four extra
@@ -240,7 +242,8 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
                                    : a.y + rr * (b.y - a.y);
       const std::string pct = Percentual(rr);
       const std::string cabeca = rr == 2 ? "200,0% - R$ " : rr == -1 ? "-100,0% - R$ " : pct + " - R$ ";
-      LinhaFibo(c, marcas.mnuMVFibo, x1, x2, y, cor, largura, rotulo(cabeca, preco), std::round(tick(preco) * 100) / 100, pct);
+      LinhaFibo(c, marcas.mnuMVFibo, x1, x2, y, cor, largura, rotulo(cabeca, preco),
+                std::round(tick(preco) * 100) / 100, pct);
     };
     auto extremo = [&] {
       const Cor cor = Destaca(c, ListaObjeto::Fibo, i) ? kCorDestaque

@@ -96,7 +96,8 @@ RespostaDownload DownloadDoServico::BaixaHistorico(const std::string& pedido) {
     return AnsiParaTexto(r.corpo);
   };
   a.termosRecusados = [this] {
-    extensoes_.Servico<JanelaOcultaW>().W().PedeTermo(extensoes_.Extensao<OfertaTermoInternacional>(kTermoInternacional));
+    frmW& w = extensoes_.Servico<JanelaOcultaW>().W();
+    w.PedeTermo(extensoes_.Extensao<OfertaTermoInternacional>(kTermoInternacional));
   };
   a.largaIntraday = [this] { extensoes_.Servico<JanelaOcultaW>().W().Intraday().Larga(); };
   const RespostaDownload r = ExecutaConsulta(a, pedido);
