@@ -3,6 +3,7 @@
 // the analysis' own layer (retracement, mirror and fans built as records),
 // the five triangle and five head-and-shoulders terms drawn on a canvas that
 // draws nothing, and the layer painted as the drawn-object pass paints it.
+#include "drawing/marcas_desenho.h"
 #include "drawing/camada_analise.h"
 #include "drawing/pintura_objetos.h"
 #include "studies/auto_analise.h"
@@ -33,7 +34,7 @@ void BM_AnaliseAutomaticaCompleta(benchmark::State& st) {
     ContextoPintura c(j, g.P);
     c.W = 100.0 / kBarras;
     fibo = AutoAnalise(c, d, figuras).fibonacci;
-    PintaObjetosPreco(c, j.grafico.objetosAnalise);
+    PintaObjetosPreco(c, j.grafico.objetosAnalise, MarcasDesenho{});
   }
   st.counters["fibonacci"] = fibo;
   st.counters["raios"] = static_cast<double>(j.grafico.objetosAnalise.retas.size());

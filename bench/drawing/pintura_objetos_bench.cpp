@@ -3,6 +3,7 @@
 // bars, records parsed and painted on a canvas that draws nothing; beside
 // it, the records' write and read alone.
 #include "chart/pintura/contexto_pintura.h"
+#include "drawing/marcas_desenho.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/pintura_objetos.h"
 #include "platform/canvas_nulo.h"
@@ -53,7 +54,7 @@ void BM_PinturaObjetos200(benchmark::State& state) {
   P.DefineEscala(-1, 111, 108, -101);
   ContextoPintura c(j, P);
   const ListasObjetos l = DuzentosObjetos();
-  for (auto _ : state) benchmark::DoNotOptimize(PintaObjetosPreco(c, l));
+  for (auto _ : state) benchmark::DoNotOptimize(PintaObjetosPreco(c, l, MarcasDesenho{}));
 }
 BENCHMARK(BM_PinturaObjetos200)->Unit(benchmark::kMicrosecond);
 

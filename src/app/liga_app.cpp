@@ -7,6 +7,7 @@
 #include "app/acesso_servico.h"
 #include "app/controle_inet.h"
 #include "app/partidas.h"
+#include "app/programas_auxiliares.h"
 #include "app/servico_login.h"
 #include "data/con_db.h"
 #include "data/pega_url.h"
@@ -20,7 +21,10 @@ void LigaApp(Registro& r) {
   // The chart windows' transfer control, which the launcher's program
   // fetches share as they shared that window's.
   ControleInet& inet = r.Cria<ControleInet, ControleInet>();
-  r.Cria<ProgramaDoLancador, ProgramaDoLancador>(r.Servico<Dialogos>(), inet);
+  // The program's end after the update mover started, as the launcher's
+  // update hands it over.
+  ProgramaDosAuxiliares& auxiliares = r.Cria<ProgramaDosAuxiliares, AuxiliaresDoProcesso>();
+  r.Cria<ProgramaDoLancador, ProgramaDoLancador>(r.Servico<Dialogos>(), inet, auxiliares);
   r.Cria<ServicoLogin, AcessoDoServico>(r.Servico<Dialogos>(), r.Servico<Relogio>(), r);
   r.Requer<ProgramaDoBanco>("app");
   r.Requer<ProgramaDaBusca>("app");

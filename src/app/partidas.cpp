@@ -71,8 +71,7 @@ bool ProgramaDoLancador::GarantePrograma(const std::string& programa, const std:
 
 // A hand-off to the update mover ends the process inside the call.
 bool ProgramaDoLancador::AtualizaPrograma() {
-  AuxiliaresDoProcesso programa;
-  return qv::AtualizaPrograma(dialogos_, programa) == FimAtualizaPrograma::Entregue;
+  return qv::AtualizaPrograma(dialogos_, auxiliares_) == FimAtualizaPrograma::Entregue;
 }
 
 void ProgramaDoLancador::CriaPastas() { qv::CriaPastas(); }

@@ -14,6 +14,7 @@ namespace qv {
 
 class ControleInet;
 class Dialogos;
+class ProgramaDosAuxiliares;
 class JanelasDoPrograma;
 
 // The off-line start: the session off-line on the primary service host and
@@ -48,8 +49,10 @@ class ProgramaDoLancador {
  public:
   static constexpr const char* kNomeServico = "programa do lançador";
   // `dialogos`: where a fetch that went wrong is told; `inet`: the transfer
-  // control that fetches a missing program.
-  ProgramaDoLancador(Dialogos& dialogos, ControleInet& inet) : dialogos_(dialogos), inet_(inet) {}
+  // control that fetches a missing program; `auxiliares`: what the update
+  // hands the program's end to.
+  ProgramaDoLancador(Dialogos& dialogos, ControleInet& inet, ProgramaDosAuxiliares& auxiliares)
+      : dialogos_(dialogos), inet_(inet), auxiliares_(auxiliares) {}
   virtual ~ProgramaDoLancador() = default;
   // Makes sure an outside program is in the program folder (P, its archive
   // Z, the replacement copy P2); true when P is there afterwards.
@@ -68,6 +71,7 @@ class ProgramaDoLancador {
  protected:
   Dialogos& dialogos_;
   ControleInet& inet_;
+  ProgramaDosAuxiliares& auxiliares_;
 };
 
 }  // namespace qv

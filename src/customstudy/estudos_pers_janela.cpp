@@ -12,8 +12,9 @@ JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
     j = std::make_unique<JanelaEstudosPers>(relogio_);
     j->motor.UsaDialogos(dialogos_);
     j->grafico.BuscaSolvane = [busca = ServicosBusca{registro_.Servico<ProgramaDaBusca>(), relogio_},
-                               &janela1 = janela1_](int16_t intervalo, std::string_view item, std::string_view estampa) {
-      return BuscaSolvane(busca, intervalo, item, estampa, janela1);
+                               &janela1 = janela1_, &solvane = solvane_](int16_t intervalo, std::string_view item,
+                                                                         std::string_view estampa) {
+      return solvane.BuscaSolvane(busca, intervalo, item, estampa, janela1);
     };
   }
   return *j;

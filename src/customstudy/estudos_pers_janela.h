@@ -13,6 +13,8 @@
 
 namespace qv {
 
+class Solvane;
+
 class EstudosPersDaJanela {
  public:
   // Without stages of its own it runs with the least ones. `relogio`: what
@@ -21,9 +23,16 @@ class EstudosPersDaJanela {
   // boxes show.
   // The add-on's lost-session program is registered by a folder above this
   // one: it is taken from `registro` when a window's working set is made.
+  // `solvane`: the program's add-on values, which the hidden window's poll
+  // shares.
   EstudosPersDaJanela(const Relogio& relogio, const Registro& registro, GraficoConsultado& janela1,
-                      EtapasEstudoPers* etapas, Dialogos& dialogos)
-      : relogio_(relogio), registro_(registro), janela1_(janela1), etapas_(etapas), dialogos_(dialogos) {}
+                      Solvane& solvane, EtapasEstudoPers* etapas, Dialogos& dialogos)
+      : relogio_(relogio),
+        registro_(registro),
+        janela1_(janela1),
+        solvane_(solvane),
+        etapas_(etapas),
+        dialogos_(dialogos) {}
   // The program's stages, once the subsystems that give them are wired.
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
 
@@ -44,6 +53,7 @@ class EstudosPersDaJanela {
   const Relogio& relogio_;
   const Registro& registro_;
   GraficoConsultado& janela1_;
+  Solvane& solvane_;
   EtapasEstudoPers* etapas_;
   Dialogos& dialogos_;
   EtapasMinimas minimas_;

@@ -171,14 +171,4 @@ void Solvane::Tick(const ServicosBusca& busca) {
   if (!dados_.empty() || ultPedido_ + 60 <= agora) BuscaDia(busca, agora);
 }
 
-Solvane& SolvaneDoProcesso() {
-  static Solvane solvane;
-  return solvane;
-}
-
-std::string BuscaSolvane(const ServicosBusca& busca, int16_t intervalo, std::string_view item,
-                         std::string_view estampa, GraficoConsultado& janela1) {
-  return SolvaneDoProcesso().BuscaSolvane(busca, intervalo, item, estampa, janela1);
-}
-
 }  // namespace qv

@@ -76,11 +76,4 @@ class Solvane {
   std::unordered_map<std::string_view, size_t> indice_;
 };
 
-// The add-on state of this process (chart window 1 and its hidden window).
-Solvane& SolvaneDoProcesso();
-
-// SolvaneDoProcesso().BuscaSolvane(...).
-std::string BuscaSolvane(const ServicosBusca& busca, int16_t intervalo, std::string_view item,
-                         std::string_view estampa, GraficoConsultado& janela1);
-
 }  // namespace qv

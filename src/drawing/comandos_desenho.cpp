@@ -119,11 +119,6 @@ void ApagaTudo(JanelaDesenho& j) {
 
 }  // namespace
 
-MarcasDesenho& MarcasDoProcesso() {
-  static MarcasDesenho m;
-  return m;
-}
-
 bool ConfirmaDesligarAuto(JanelaDesenho& j) {
   if (!j.autoAnalise) return true;
   if (j.configAnal.size() >= 4 && j.configAnal.substr(1, 3) == "000") return true;

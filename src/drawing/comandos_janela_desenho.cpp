@@ -50,7 +50,7 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
   // The pane's pointer hides the guides a disarmed tool leaves.
   void EscondeGuias() override { MarcarRetas(); }
   void Resumo() override {
-    g_.DefineResumo(MarcasDoProcesso().mnuResumo);
+    g_.DefineResumo(g_.Servicos().Servico<MarcasDesenho>().mnuResumo);
     g_.MaxMin(0, 0);
   }
   // The market windows and the two colour dialogs are not in the program
@@ -72,7 +72,7 @@ void ComandoNaJanela(ComandosGrafico& g, const std::function<void(JanelaDesenho&
   ListasObjetos& objetos = g.ObjetosDesenhados();
   if (!simbolo.empty()) objetos = ArmazemObjetos::Le(simbolo);
   AmbienteJanela amb(g);
-  JanelaDesenho j{objetos, FerramentasDaJanela(v.janela), MarcasDoProcesso(), amb};
+  JanelaDesenho j{objetos, FerramentasDaJanela(v.janela), g.Servicos().Servico<MarcasDesenho>(), amb};
   j.simbolo = simbolo;
   j.janela = v.janela;
   j.periodo = std::string(TextoPeriodo(v.periodo));

@@ -3,6 +3,7 @@
 #include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ids_comandos_janela.h"
 #include "common/sessao.h"
+#include "drawing/comandos_desenho.h"
 #include "drawing/comandos_janela_desenho.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
@@ -24,10 +25,10 @@ void NaJanela1(Comando comando) {
 FerramentaAtiva& FerramentaDoProcesso() { return FerramentasDaJanela(SessaoAtual().NumJanela); }
 
 // The marks an item of the Draw menu shows.
-bool* MarcaDesenhar(int i) {
-  FerramentaAtiva& f = FerramentaDoProcesso();
+const bool* MarcaDesenhar(int i, const MarcasDesenho& marcas) {
+  const FerramentaAtiva& f = FerramentaDoProcesso();
   switch (i) {
-    case 0: return &MarcasDoProcesso().mnuResumo;
+    case 0: return &marcas.mnuResumo;
     case 6: return &f.texto;
     case 7: return &f.linhaTendencia;
     case 8: return &f.linhaHorizontal;
@@ -39,13 +40,13 @@ bool* MarcaDesenhar(int i) {
   return nullptr;
 }
 
-bool* MarcaFibo(int k) {
-  FerramentaAtiva& f = FerramentaDoProcesso();
+const bool* MarcaFibo(int k, const MarcasDesenho& marcas) {
+  const FerramentaAtiva& f = FerramentaDoProcesso();
   switch (k) {
     case 0: return &f.tracarFibo;
     case 2: return &f.espelhoCima;
     case 3: return &f.espelhoBaixo;
-    case 11: return &MarcasDoProcesso().percentuaisExtras;
+    case 11: return &marcas.percentuaisExtras;
   }
   return nullptr;
 }
@@ -57,25 +58,32 @@ void Indisponivel() {
 
 }  // namespace
 
-void MostraMarcasDesenhar(ItensMenu& itens) {
-  itens.DefineMarcado("mnuMVFibo", kSemIndice, MarcasDoProcesso().mnuMVFibo);
-  itens.DefineMarcado("mnuProlongDir", kSemIndice, MarcasDoProcesso().mnuProlongDir);
+void MostraMarcasDesenhar(ItensMenu& itens, const MarcasDesenho& marcas) {
+  itens.DefineMarcado("mnuMVFibo", kSemIndice, marcas.mnuMVFibo);
+  itens.DefineMarcado("mnuProlongDir", kSemIndice, marcas.mnuProlongDir);
   for (int i = 0; i < 19; ++i)
-    if (bool* m = MarcaDesenhar(i)) itens.DefineMarcado("mnuDesenhar", i, *m);
+    if (const bool* m = MarcaDesenhar(i, marcas)) itens.DefineMarcado("mnuDesenhar", i, *m);
   for (int k = 0; k < 14; ++k)
-    if (bool* m = MarcaFibo(k)) itens.DefineMarcado("mnuTracarFibo", k, *m);
+    if (const bool* m = MarcaFibo(k, marcas)) itens.DefineMarcado("mnuTracarFibo", k, *m);
 }
 
 void RegistraComandosDesenhar(Registro& r) {
-  RegistraComando(r, "mnuDesenhar_Click", [&r](int i) {
+  MarcasDesenho& marcas = r.Servico<MarcasDesenho>();
+  RegistraComando(r, std::string(kComandoLeOpcoesDesenho), [&marcas](int) {
+    const int janela = SessaoAtual().NumJanela;
+    LeOpcoesDesenho(marcas, FerramentasDaJanela(janela), janela);
+  });
+  RegistraComando(r, std::string(kComandoMostraMarcasDesenhar),
+                  [&r, &marcas](int) { MostraMarcasDesenhar(r.Servico<ItensMenu>(), marcas); });
+  RegistraComando(r, "mnuDesenhar_Click", [&r, &marcas](int i) {
     // The broker ranking, times and trades and the full book; the background
     // colours are not in the program yet.
     if (i >= 1 && i <= 3 && ExecutaComando(r, kComandoJanelaMercadoOnLine, i - 1)) return;
     if (i >= 1 && i <= 4) return Indisponivel();
     NaJanela1([i](JanelaDesenho& j) { mnuDesenhar_Click(j, i); });
-    MostraMarcasDesenhar(r.Servico<ItensMenu>());
+    MostraMarcasDesenhar(r.Servico<ItensMenu>(), marcas);
   });
-  RegistraComando(r, "mnuTracarFibo", [&r](int k) {
+  RegistraComando(r, "mnuTracarFibo", [&r, &marcas](int k) {
     if (k == 13) {  // the Fibonacci colour dialog, as the colour settings' item 1 opens it
       ComandoRegistrado* cores = ComandoDe(r, kComandoCoresFibo);
       if (!cores) return Indisponivel();
@@ -86,16 +94,16 @@ void RegistraComandosDesenhar(Registro& r) {
       return;
     }
     NaJanela1([k](JanelaDesenho& j) { mnuTracarFibo_Click(j, k); });
-    MostraMarcasDesenhar(r.Servico<ItensMenu>());
+    MostraMarcasDesenhar(r.Servico<ItensMenu>(), marcas);
   });
   // The Maintenance menu's switches of the drawings repaint chart window 1.
-  RegistraComando(r, "mnuMVFibo", [&r](int) {
+  RegistraComando(r, "mnuMVFibo", [&r, &marcas](int) {
     NaJanela1([](JanelaDesenho& j) { mnuMVFibo_Click(j); });
-    MostraMarcasDesenhar(r.Servico<ItensMenu>());
+    MostraMarcasDesenhar(r.Servico<ItensMenu>(), marcas);
   });
-  RegistraComando(r, "mnuProlongDir", [&r](int) {
+  RegistraComando(r, "mnuProlongDir", [&r, &marcas](int) {
     NaJanela1([](JanelaDesenho& j) { mnuProlongDir_Click(j); });
-    MostraMarcasDesenhar(r.Servico<ItensMenu>());
+    MostraMarcasDesenhar(r.Servico<ItensMenu>(), marcas);
   });
 }
 

@@ -5,6 +5,8 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "drawing/alcas_objetos.h"
 #include "drawing/ferramenta_ativa.h"
+#include "drawing/frm_txto.h"
+#include "drawing/marcas_desenho.h"
 #include "drawing/parte_desenhos.h"
 #include "drawing/pintura_objetos.h"
 #include "drawing/pintura_objetos_osc.h"
@@ -21,7 +23,8 @@ DesenhosDaJanela::~DesenhosDaJanela() = default;
 PonteiroQt& DesenhosDaJanela::Da(ComandosGrafico& j) {
   auto it = ponteiros_.find(&j);
   if (it != ponteiros_.end()) return *it->second;
-  auto* p = new PonteiroQt(j, registro_.Servico<ServicoMenuDesenhar>());  // a child of the window: it goes with it
+  // A child of the window: it goes with it.
+  auto* p = new PonteiroQt(j, registro_.Servico<ServicoMenuDesenhar>(), registro_.Servico<EstiloTexto>());
   ponteiros_[&j] = p;
   // The window deletes its children before it says it is gone.
   QObject::connect(p, &QObject::destroyed, [this, jj = &j] { ponteiros_.erase(jj); });
@@ -70,14 +73,15 @@ void DesenhosDaJanela::DesarmaFerramentas(int janela) {
 void DesenhosDaJanela::DesenhaObjetos(ContextoPintura& c) {
   ListasObjetos& l = c.j.grafico.objetos;
   if (!c.j.grafico.tagTicker.empty()) l = ArmazemObjetos::Le(c.j.grafico.tagTicker);
-  for (const std::string& ruim : PintaObjetosPreco(c, l)) {
+  const MarcasDesenho& marcas = registro_.Servico<MarcasDesenho>();
+  for (const std::string& ruim : PintaObjetosPreco(c, l, marcas)) {
     if (relatados_.insert(ruim).second)
       std::cerr << "borvel: objeto desenhado ilegível, ignorado: " << ruim << '\n';
   }
   // The automatic analysis' layer, over the user's drawings, while the
   // analysis is on; it has no handles: the user cannot drag what the next
   // paint rebuilds.
-  if (c.j.menus.mnuEstudos[0]) PintaObjetosPreco(c, c.j.grafico.objetosAnalise);
+  if (c.j.menus.mnuEstudos[0]) PintaObjetosPreco(c, c.j.grafico.objetosAnalise, marcas);
   const int janela = c.j.grafico.valores.janela;
   FerramentaAtiva& f = FerramentasDaJanela(janela);
   f.alcas = AlcasDosObjetos(c, l);
@@ -96,7 +100,8 @@ void DesenhosDaJanela::DesenhaObjetosOsc(ContextoPintura& c, int slot) {
   // oscillator published in this paint (0 to 100 before any).
   P2->DefineEscalaCantos(-1, 110, c.j.xMax + 100, -c.j.yMax);
   const EscalaPainelOsc& e = c.j.escalaP2[static_cast<size_t>(slot)];
-  for (const std::string& ruim : PintaObjetosPainel(c, *P2, slot, e.MaxP2, e.MinP2, c.j.grafico.objetos)) {
+  for (const std::string& ruim :
+       PintaObjetosPainel(c, *P2, slot, e.MaxP2, e.MinP2, c.j.grafico.objetos, registro_.Servico<MarcasDesenho>())) {
     if (relatados_.insert(ruim).second)
       std::cerr << "borvel: objeto desenhado ilegível, ignorado: " << ruim << '\n';
   }

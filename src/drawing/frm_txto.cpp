@@ -48,17 +48,13 @@ const QImage& ImagemPaleta() {
 
 }  // namespace
 
-EstiloTexto& EstiloTextoDoProcesso() {
-  static EstiloTexto e;
-  return e;
-}
-
 long CorTextoPadrao(bool fundoPreto) {
   return fundoPreto ? 0xFFFF00 /* RGB(0, 255, 255) */ : 0x808000 /* RGB(0, 128, 128) */;
 }
 
-frmTxto::frmTxto(bool fundoPreto, QWidget* grafico)
+frmTxto::frmTxto(EstiloTexto& estilo, bool fundoPreto, QWidget* grafico)
     : QDialog(grafico, Qt::Dialog | Qt::FramelessWindowHint),
+      estilo_(estilo),
       txtCor_(CorTextoPadrao(fundoPreto)),
       fundoPreto_(fundoPreto) {
   setObjectName("frmTxto");
@@ -105,20 +101,19 @@ frmTxto::frmTxto(bool fundoPreto, QWidget* grafico)
   setTabOrder(txtTxto, cmdOK);
   setMinimumSize(292, 111);  // 4380 by 1665 twips
 
-  const EstiloTexto& e = EstiloTextoDoProcesso();
-  chkNegrito->setChecked(e.negrito);
-  chkItalico->setChecked(e.italico);
-  chkSubli->setChecked(e.sublinhado);
+  chkNegrito->setChecked(estilo_.negrito);
+  chkItalico->setChecked(estilo_.italico);
+  chkSubli->setChecked(estilo_.sublinhado);
   connect(chkNegrito, &QCheckBox::toggled, this, [this](bool v) {
-    EstiloTextoDoProcesso().negrito = v;
+    estilo_.negrito = v;
     AplicaEstilo();
   });
   connect(chkItalico, &QCheckBox::toggled, this, [this](bool v) {
-    EstiloTextoDoProcesso().italico = v;
+    estilo_.italico = v;
     AplicaEstilo();
   });
   connect(chkSubli, &QCheckBox::toggled, this, [this](bool v) {
-    EstiloTextoDoProcesso().sublinhado = v;
+    estilo_.sublinhado = v;
     AplicaEstilo();
   });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

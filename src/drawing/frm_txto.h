@@ -5,7 +5,7 @@
 // colour), a palette to pick the colour from and "&OK". OK gives the typed
 // text (lines joined by CR LF); Esc gives nothing, and nothing is placed.
 //
-// The style of the last text stays for the next one (the process's
+// The style of the last text stays for the next one (the program's
 // EstiloTexto); the colour starts from the background's default each time.
 #include <QDialog>
 
@@ -19,13 +19,12 @@ class QPushButton;
 namespace qv {
 
 // Bold, italic and underline of the next text (TxtEmNegrito, TxtItalico,
-// TxtSublinhado), kept for the process.
+// TxtSublinhado), kept for the program: one, registered by LigaDrawing.
 struct EstiloTexto {
   bool negrito = false;
   bool italico = false;
   bool sublinhado = false;
 };
-EstiloTexto& EstiloTextoDoProcesso();
 
 // The default colour of a new text (a 0x00BBGGRR number): teal on the
 // white background, cyan on the black one.
@@ -35,9 +34,10 @@ class frmTxto : public QDialog {
   Q_OBJECT
 
  public:
-  // `fundoPreto`: the chart has the black background. `grafico`: the chart
-  // window the dialog is centred on and owned by.
-  frmTxto(bool fundoPreto, QWidget* grafico);
+  // `estilo`: the style the boxes start from and keep. `fundoPreto`: the
+  // chart has the black background. `grafico`: the chart window the dialog
+  // is centred on and owned by.
+  frmTxto(EstiloTexto& estilo, bool fundoPreto, QWidget* grafico);
 
   // After the dialog closes: the typed text after OK (CR LF between lines),
   // empty when it closed any other way.
@@ -65,6 +65,7 @@ class frmTxto : public QDialog {
   void AplicaEstilo();
   void cmdOK_Click();
 
+  EstiloTexto& estilo_;
   long txtCor_;
   bool fundoPreto_;
   std::string textoInserir_;

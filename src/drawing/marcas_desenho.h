@@ -3,8 +3,8 @@
 // the evolution summary, the Fibonacci extra levels, the printed Fibonacci
 // level values and the right-only prolongation of infinite lines. The menu
 // container is one per process and acts on chart window 1, so these are
-// the process's. (The armed tool and the line options are each window's
-// FerramentaAtiva.)
+// the program's: one, registered by LigaDrawing. (The armed tool and the
+// line options are each window's FerramentaAtiva.)
 namespace qv {
 
 struct MarcasDesenho {
@@ -13,7 +13,5 @@ struct MarcasDesenho {
   bool mnuMVFibo = true;           // "Mostrar valores do &Fibonacci"
   bool mnuProlongDir = true;       // infinite lines prolonged to the right only
 };
-
-MarcasDesenho& MarcasDoProcesso();
 
 }  // namespace qv

@@ -70,8 +70,8 @@ struct Prolongamento {
   bool soDireita = false;  // "P&rolongar Linhas Infinitas - Ativo somente para a direita"
 };
 
-Prolongamento ProlongamentoDe(const ContextoPintura& c) {
-  return {FerramentasDaJanela(c.j.grafico.valores.janela).linhasInfinitas, MarcasDoProcesso().mnuProlongDir};
+Prolongamento ProlongamentoDe(const ContextoPintura& c, const MarcasDesenho& marcas) {
+  return {FerramentasDaJanela(c.j.grafico.valores.janela).linhasInfinitas, marcas.mnuProlongDir};
 }
 
 bool Destaca(const ContextoPintura& c, ListaObjeto lista, size_t i) {
@@ -141,14 +141,15 @@ void PintaHorizontal(ContextoPintura& c, const RegistroObjeto& r, size_t i) {
 
 std::string Percentual(double r) { return TextoNumero(std::round(r * 1000) / 10) + "%"; }
 
-// One level line with its label; a labelled level also goes to the level
-// store (its price in the key, `nivel` its level text).
-void LinhaFibo(ContextoPintura& c, double x1, double x2, double y, Cor cor, int largura,
+// One level line with its label when `comValor` (the Draw menu's "Mostrar
+// valores do Fibonacci"); a labelled level also goes to the level store (its
+// price in the key, `nivel` its level text).
+void LinhaFibo(ContextoPintura& c, bool comValor, double x1, double x2, double y, Cor cor, int largura,
                const std::string& rotulo, double precoNivel, const std::string& nivel) {
   if (!NaFaixa(y)) return;
   c.P.DefineLarguraTraco(largura);
   c.P.Linha(x1, y, x2, y, cor);
-  if (!MarcasDoProcesso().mnuMVFibo) return;
+  if (!comValor) return;
   // The label stands on its line: its top one text height above it (the
   // height is negative on the pane's upward scale). Below the line, the
   // label of a level at the foot of the price area fell onto the volume.
@@ -161,7 +162,8 @@ void LinhaFibo(ContextoPintura& c, double x1, double x2, double y, Cor cor, int 
   GravaNivelFibo(c, precoNivel, nivel);
 }
 
-void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t i, const Prolongamento& prolonga) {
+void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t i, const Prolongamento& prolonga,
+               const MarcasDesenho& marcas) {
   const PosicaoPane a = PosicaoDoPonto(c, r.a, r.marcaLog);
   const PosicaoPane b = PosicaoDoPonto(c, r.b, r.marcaLog);
   // Real prices of the anchors: the levels divide the price distance, also
@@ -187,7 +189,8 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
                                                           : CorNivel(c, "Fibo   0%   e   100%", c.zqBlack(), inv);
   auto tick = [&](double preco) { return ArredondaTickGraf(preco, simbolo, titulo); };
   const char* kAncoras = "Fibo   0%   e   100%";
-  LinhaFibo(c, x1, x2, a.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("0,0% - R$ ", pa), tick(pa), "0%");
+  LinhaFibo(c, marcas.mnuMVFibo, x1, x2, a.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("0,0% - R$ ", pa),
+            tick(pa), "0%");
   c.P.DefineEstiloTraco(EstiloLinha::Solido);
   const bool escuro = c.zqBlack() == 0xFFFFFF;
   struct Nivel {
@@ -213,10 +216,11 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
     const double preco = pa + razao * (pb - pa);
     const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
                                  : a.y + razao * (b.y - a.y);
-    LinhaFibo(c, x1, x2, y, cor, largura, rotulo(Percentual(razao) + " - R$ ", preco),
+    LinhaFibo(c, marcas.mnuMVFibo, x1, x2, y, cor, largura, rotulo(Percentual(razao) + " - R$ ", preco),
               std::round(tick(preco) * 100) / 100, Percentual(razao));
   }
-  LinhaFibo(c, x1, x2, b.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("100,0% - R$ ", pb), tick(pb), "100%");
+  LinhaFibo(c, marcas.mnuMVFibo, x1, x2, b.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("100,0% - R$ ", pb),
+            tick(pb), "100%");
   if (r.espelho == 'C' || r.espelho == 'B') {
     // Extension beyond the second anchor ("C", up to 200 %) or before the
     // first ("B", down to -100 %): the inner mirror levels (the four extra
@@ -238,7 +242,8 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
                                    : a.y + rr * (b.y - a.y);
       const std::string pct = Percentual(rr);
       const std::string cabeca = rr == 2 ? "200,0% - R$ " : rr == -1 ? "-100,0% - R$ " : pct + " - R$ ";
-      LinhaFibo(c, x1, x2, y, cor, largura, rotulo(cabeca, preco), std::round(tick(preco) * 100) / 100, pct);
+      LinhaFibo(c, marcas.mnuMVFibo, x1, x2, y, cor, largura, rotulo(cabeca, preco),
+                std::round(tick(preco) * 100) / 100, pct);
     };
     auto extremo = [&] {
       const Cor cor = Destaca(c, ListaObjeto::Fibo, i) ? kCorDestaque
@@ -344,11 +349,12 @@ std::vector<double> NiveisFibo(bool extras) {
   return {0.382, 0.5, 0.618};
 }
 
-std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjetos& listas) {
+std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjetos& listas,
+                                           const MarcasDesenho& marcas) {
   std::vector<std::string> ruins;
   const bool extras =
       c.j.config.Le(kAplicacao, kSecaoFiboPercs, std::to_string(c.j.grafico.valores.janela) + "-1") == "1";
-  const Prolongamento prolonga = ProlongamentoDe(c);
+  const Prolongamento prolonga = ProlongamentoDe(c, marcas);
   auto passa = [&](const Lista& l, ListaObjeto tipo, auto&& pinta) {
     for (size_t i = 1; i < l.size(); ++i) {
       if (l[i].empty() || l[i].size() < 2 || l[i][1] != '0') continue;  // free slot, or another pane's
@@ -366,7 +372,7 @@ std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjet
     else PintaReta(c, r, i, prolonga);
   });
   passa(listas.fibo, ListaObjeto::Fibo,
-        [&](const RegistroObjeto& r, size_t i) { PintaFibo(c, r, extras, i, prolonga); });
+        [&](const RegistroObjeto& r, size_t i) { PintaFibo(c, r, extras, i, prolonga, marcas); });
   passa(listas.texto, ListaObjeto::Texto, [&](const RegistroObjeto& r, size_t i) { PintaTexto(c, r, i); });
   c.P.DefineCorCaneta(caneta);
   return ruins;

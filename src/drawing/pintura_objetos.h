@@ -14,6 +14,7 @@
 namespace qv {
 
 struct ContextoPintura;
+struct MarcasDesenho;
 
 // Pane position of a drawn point: x 0 to 100 across the visible bars, y 10
 // to 110 across Minimo to Maximo (prices moved onto the log scale and back
@@ -37,8 +38,9 @@ PainelPreco PainelDaPintura(const ContextoPintura& c);
 // excluded), in drawing order, with the four extra levels when switched on.
 std::vector<double> NiveisFibo(bool extras);
 
-// Paints the price pane's objects of the lists; gives the records skipped,
-// with why, as "<record>: <reason>".
-std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjetos& listas);
+// Paints the price pane's objects of the lists with the Draw menu's
+// `marcas`; gives the records skipped, with why, as "<record>: <reason>".
+std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjetos& listas,
+                                           const MarcasDesenho& marcas);
 
 }  // namespace qv

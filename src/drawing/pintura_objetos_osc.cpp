@@ -159,13 +159,13 @@ bool EstendeReta(double& x1, double& y1, double& x2, double& y2) {
 }
 
 std::vector<std::string> PintaObjetosPainel(ContextoPintura& c, Canvas& P, int k, double topo, double base,
-                                            const ListasObjetos& listas) {
+                                            const ListasObjetos& listas, const MarcasDesenho& marcas) {
   std::vector<std::string> ruins;
   if (k < 0 || k > 2) return ruins;
   if (topo == 0 && base == 0) topo = 100;
   const int dias = c.visao.Dias > 0 ? c.visao.Dias : 1;
   Painel p{c, P, k, base, FatorPainel(topo, base), 100.0 / dias, FerramentasDaJanela(c.j.grafico.valores.janela).linhasInfinitasOsc,
-           MarcasDoProcesso().mnuProlongDir, PainelDaPintura(c)};
+           marcas.mnuProlongDir, PainelDaPintura(c)};
   const std::string codigo = CodigoPeriodo(c.j.grafico.valores.periodo, c.j.grafico.valores.intervalo);
   const char digito = static_cast<char>('1' + k);
   auto passa = [&](const Lista& l, ListaObjeto tipo, auto&& pinta) {

@@ -12,6 +12,7 @@
 namespace qv {
 
 struct ContextoPintura;
+struct MarcasDesenho;
 class Canvas;
 class SerieBarras;
 
@@ -28,9 +29,9 @@ bool CortaSegmento(double& x1, double& y1, double& x2, double& y2);
 bool EstendeReta(double& x1, double& y1, double& x2, double& y2);
 
 // Paints pane k's objects of the lists on `P`, a pane showing values from
-// `base` to `topo` (both 0: 0 to 100); gives the records skipped as
-// unreadable, with why.
+// `base` to `topo` (both 0: 0 to 100), with the Draw menu's `marcas`;
+// gives the records skipped as unreadable, with why.
 std::vector<std::string> PintaObjetosPainel(ContextoPintura& c, Canvas& P, int k, double topo, double base,
-                                            const ListasObjetos& listas);
+                                            const ListasObjetos& listas, const MarcasDesenho& marcas);
 
 }  // namespace qv

@@ -184,8 +184,8 @@ class SobreposicaoPainelQt : public QWidget {
   PonteiroQt& p_;
 };
 
-PonteiroQt::PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu)
-    : QObject(janela.JanelaQt()), j_(janela), painel_(janela.PainelPreco()), menu_(menu),
+PonteiroQt::PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu, EstiloTexto& estiloTexto)
+    : QObject(janela.JanelaQt()), j_(janela), painel_(janela.PainelPreco()), menu_(menu), estiloTexto_(estiloTexto),
       ponteiro_(*this, FerramentasDaJanela(janela.Valores().janela)) {
   sobreposicao_ = new SobreposicaoQt(janela, ponteiro_);
   txtValor_ = Caixa("txtValor");
@@ -460,19 +460,18 @@ void PonteiroQt::Adverte(const std::string& texto) {
 }
 
 // The default colour follows the chart's black background as stored; the
-// style is the one last chosen in this process.
+// style is the one last chosen in this program.
 TextoInserido PonteiroQt::PerguntaTexto() {
   const std::string chave = "CorFundo" + std::to_string(j_.Valores().janela) + "-1";
   const std::string fundo = LeConfig(kAplicacao, kSecaoPref, chave);
-  frmTxto d(!fundo.empty() && fundo != "False", j_.JanelaQt());
+  frmTxto d(estiloTexto_, !fundo.empty() && fundo != "False", j_.JanelaQt());
   d.exec();
   TextoInserido t;
   t.texto = d.TextoInserir();
   t.cor = d.TxtCor();
-  const EstiloTexto& e = EstiloTextoDoProcesso();
-  t.negrito = e.negrito;
-  t.italico = e.italico;
-  t.sublinhado = e.sublinhado;
+  t.negrito = estiloTexto_.negrito;
+  t.italico = estiloTexto_.italico;
+  t.sublinhado = estiloTexto_.sublinhado;
   return t;
 }
 

@@ -20,12 +20,13 @@ class QWidget;
 namespace qv {
 
 class ComandosGrafico;
+struct EstiloTexto;
 class SobreposicaoQt;
 class SobreposicaoPainelQt;
 
 class PonteiroQt : public QObject, public JanelaDoPonteiro {
  public:
-  PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu);
+  PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu, EstiloTexto& estiloTexto);
   ~PonteiroQt() override;
 
   PonteiroPreco& Ponteiro() { return ponteiro_; }
@@ -72,6 +73,7 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   // while the window itself is being torn down.
   QWidget* const painel_;
   ServicoMenuDesenhar& menu_;
+  EstiloTexto& estiloTexto_;
   PonteiroPreco ponteiro_;
   QPointer<SobreposicaoQt> sobreposicao_;
   std::array<QPointer<SobreposicaoPainelQt>, 3> sobreposicoesP2_;

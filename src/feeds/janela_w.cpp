@@ -23,7 +23,7 @@ void LampadaJanela1::Vermelha() {
   if (ComandosGrafico* j = JanGraf(1)) j->JanelaQt()->setProperty("shpON0", QStringLiteral("vermelho"));
 }
 
-frmW::frmW(const Relogio& relogio, QWidget* pai)
+frmW::frmW(const Relogio& relogio, Solvane& solvane, QWidget* pai)
     : QWidget(pai), fila_(relogio, &lampada_), intraday_(std::make_unique<ViaIntradayW>(relogio, &lampada_)) {
   setObjectName("w");
   setWindowTitle("w");
@@ -43,7 +43,7 @@ frmW::frmW(const Relogio& relogio, QWidget* pai)
   TimerTermo->setSingleShot(true);
   connect(TimerTermo, &QTimer::timeout, this, [this] { TimerTermo_Timer(); });
   sinais_ = std::make_unique<SinaisVXW>(relogio, this);
-  solvane_ = std::make_unique<SolvaneW>(relogio, SolvaneDoProcesso(), CaminhoPrograma("dados"), this);
+  solvane_ = std::make_unique<SolvaneW>(relogio, solvane, CaminhoPrograma("dados"), this);
 }
 
 frmW::~frmW() = default;
@@ -62,10 +62,11 @@ void frmW::Recarrega() {
   if (TimerWW && !TimerWW->isActive()) TimerWW->start();
 }
 
-frmW& w() {
-  static const RelogioSistema relogio;
-  static frmW* janela = new frmW(relogio);  // hidden, for the life of the process
-  return *janela;
+JanelaOcultaW::~JanelaOcultaW() = default;
+
+frmW& JanelaOcultaW::W() {
+  if (!janela_) janela_ = std::make_unique<frmW>(relogio_, solvane_);
+  return *janela_;
 }
 
 }  // namespace qv

@@ -2,8 +2,9 @@
 // The hidden communications window `w` of the process: the sender of the
 // program's window messages, the owner of what the shell opens, and the
 // home of the live links' sockets: the request queue's pump (one queued URL
-// per second on WW) and the intraday download (WinsockIntra). A reference
-// loads it, hidden, for the life of the process.
+// per second on WW) and the intraday download (WinsockIntra). The first
+// reference loads it, hidden, for the life of the program
+// (JanelaOcultaW).
 #include <QWidget>
 
 #include <memory>
@@ -22,6 +23,7 @@ class SinaisVXW;
 class SolvaneW;
 
 class Relogio;
+class Solvane;
 class ViaIntradayW;
 
 // shpON(0) of the process's chart window 1, when it is loaded.
@@ -35,7 +37,8 @@ class frmW : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmW(const Relogio& relogio, QWidget* pai = nullptr);
+  // `solvane`: the program's add-on values, which the add-on poll fills.
+  frmW(const Relogio& relogio, Solvane& solvane, QWidget* pai = nullptr);
   ~frmW() override;
 
   QLineEdit* txtZip = nullptr;
@@ -74,6 +77,22 @@ class frmW : public QWidget {
   std::unique_ptr<SolvaneW> solvane_;
 };
 
-frmW& w();
+// The program's one hidden communications window, registered by the live
+// links. It is built on first use, as a reference to the form loaded it:
+// its timers start then, not when the program is wired.
+class JanelaOcultaW {
+ public:
+  JanelaOcultaW(const Relogio& relogio, Solvane& solvane) : relogio_(relogio), solvane_(solvane) {}
+  ~JanelaOcultaW();
+  JanelaOcultaW(const JanelaOcultaW&) = delete;
+  JanelaOcultaW& operator=(const JanelaOcultaW&) = delete;
+
+  frmW& W();
+
+ private:
+  const Relogio& relogio_;
+  Solvane& solvane_;
+  std::unique_ptr<frmW> janela_;
+};
 
 }  // namespace qv

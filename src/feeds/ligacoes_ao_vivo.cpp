@@ -12,7 +12,7 @@
 
 namespace qv {
 
-ViaIntraday& LigacoesAoVivo::Intraday() { return w().Intraday(); }
+ViaIntraday& LigacoesAoVivo::Intraday() { return janela_.W().Intraday(); }
 
 void LigacoesAoVivo::FazQM(JanelaAoVivo& j, const std::string& registro, bool intraday) {
   qv::FazQM(j, registro, intraday);

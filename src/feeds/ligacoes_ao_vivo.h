@@ -7,13 +7,19 @@
 
 namespace qv {
 
+class JanelaOcultaW;
+
 class LigacoesAoVivo : public ServicoLigacoesJanela {
  public:
+  explicit LigacoesAoVivo(JanelaOcultaW& janela) : janela_(janela) {}
   TiqueQM TiqueTimerQM(const EntradaTiqueQM& e) override;
   // The hidden window's intraday socket and builder.
   ViaIntraday& Intraday() override;
   void FazQM(JanelaAoVivo& j, const std::string& registro, bool intraday) override;
   std::string Texto3(JanelaAoVivo& j) override;
+
+ private:
+  JanelaOcultaW& janela_;
 };
 
 }  // namespace qv

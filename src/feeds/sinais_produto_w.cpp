@@ -7,7 +7,7 @@
 
 namespace qv {
 
-SinaisVXW& SinaisProdutoDoW::Feed() const { return feed_ ? *feed_ : w().SinaisVX(); }
+SinaisVXW& SinaisProdutoDoW::Feed() const { return janela_.W().SinaisVX(); }
 
 SinaisProduto SinaisProdutoDoW::Le() const {
   const SinaisVXW& f = Feed();

@@ -1,23 +1,24 @@
 #pragma once
-// The signal feed of the process's window `w` as the signal product's study
-// reads it.
+// The signal feed of the hidden communications window `w` as the signal
+// product's study reads it.
 #include "studies/fonte_sinais_produto.h"
 
 namespace qv {
 
+class JanelaOcultaW;
 class SinaisVXW;
 
 class SinaisProdutoDoW : public FonteSinaisProduto {
  public:
-  // The feed of the process's window `w`, or the one given.
-  explicit SinaisProdutoDoW(SinaisVXW* feed = nullptr) : feed_(feed) {}
+  // The window is built when the study first reads its feed.
+  explicit SinaisProdutoDoW(JanelaOcultaW& janela) : janela_(janela) {}
   SinaisProduto Le() const override;
   void LigaTabela() override;
   void AcertaFluxoAntigo() override;
 
  private:
   SinaisVXW& Feed() const;
-  SinaisVXW* feed_;
+  JanelaOcultaW& janela_;
 };
 
 }  // namespace qv

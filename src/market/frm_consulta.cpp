@@ -96,9 +96,10 @@ RespostaDownload DownloadDoServico::BaixaHistorico(const std::string& pedido) {
     return AnsiParaTexto(r.corpo);
   };
   a.termosRecusados = [this] {
-    w().PedeTermo(extensoes_.Extensao<OfertaTermoInternacional>(kTermoInternacional));
+    frmW& w = extensoes_.Servico<JanelaOcultaW>().W();
+    w.PedeTermo(extensoes_.Extensao<OfertaTermoInternacional>(kTermoInternacional));
   };
-  a.largaIntraday = [] { w().Intraday().Larga(); };
+  a.largaIntraday = [this] { extensoes_.Servico<JanelaOcultaW>().W().Intraday().Larga(); };
   const RespostaDownload r = ExecutaConsulta(a, pedido);
   const bool mostrada = janela.isVisible();
   janela.close();

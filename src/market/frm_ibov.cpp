@@ -197,8 +197,8 @@ void frmIBOV::lstIBOV_DblClick() {
     } else {
       if (j->SimboloCarregado() == "IBOV") {
         if (IBOVVisto) {
-          AnaliseNoturna& a = AnaliseNoturnaDoProcesso();
-          if (a.TimerAnal) a.TimerAnal->start();
+          AnaliseNoturna& a = j->Servicos().Servico<AnaliseNoturna>();
+          a.TimerAnal->start();
           GravaConfig("Analises", "OK", "Data", DataParaAMD(a.DataAnal).value_or(a.DataAnal));
           GravaConfig("Analises", "OK", "DataX", QDate::currentDate().toString("dd/MM/yyyy").toStdString());
           close();

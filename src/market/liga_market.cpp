@@ -10,6 +10,7 @@
 #include "market/mercado_janela.h"
 #include "market/comandos_mercado.h"
 #include "data/con_db.h"
+#include "feeds/janela_w.h"
 
 namespace qv {
 
@@ -21,6 +22,7 @@ void LigaMarket(Registro& r) {
   r.Cria<ServicoConsultaJanela, ConsultaDaJanela>(r.Servico<ProgramaDoBanco>());
   r.Cria<NavegadorInterno, NavegadorNoticias>();
   RegistraComandosMercado(r);
+  r.Requer<JanelaOcultaW>("market");
 }
 
 }  // namespace qv

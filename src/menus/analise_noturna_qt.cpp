@@ -25,21 +25,11 @@ std::optional<std::string> AbreIbov() {
   return serie.Data(serie.n()).substr(0, 8);  // dd/mm/yy of the bar
 }
 
-AnaliseNoturna& Estado() {
-  static AnaliseNoturna a;
-  return a;
-}
-
 }  // namespace
 
-AnaliseNoturna& AnaliseNoturnaDoProcesso() {
-  AnaliseNoturna& a = Estado();
-  if (!a.TimerAnal) {
-    a.TimerAnal = new QTimer;  // lives as long as the process, as the container does
-    a.TimerAnal->setInterval(60000);
-  }
-  return a;
-}
+AnaliseNoturna::AnaliseNoturna() : TimerAnal(new QTimer) { TimerAnal->setInterval(60000); }
+
+AnaliseNoturna::~AnaliseNoturna() { delete TimerAnal; }
 
 void gravar_Click(const Registro& servicos) {
   if (Marcado("gravar")) {
@@ -48,7 +38,7 @@ void gravar_Click(const Registro& servicos) {
   }
   DefineMarcado("gravar", kSemIndice, true);
   // The ticks start the cycle through the features this command was given.
-  QTimer* timer = AnaliseNoturnaDoProcesso().TimerAnal;
+  QTimer* timer = servicos.Servico<AnaliseNoturna>().TimerAnal;
   QObject::disconnect(timer, &QTimer::timeout, nullptr, nullptr);
   QObject::connect(timer, &QTimer::timeout, [&servicos] { TimerAnal_Timer(servicos); });
   timer->start();
@@ -56,19 +46,12 @@ void gravar_Click(const Registro& servicos) {
 }
 
 void TimerAnal_Timer(const Registro& servicos) {
-  AnaliseNoturna& a = AnaliseNoturnaDoProcesso();
+  AnaliseNoturna& a = servicos.Servico<AnaliseNoturna>();
   const DataHora dh = JanGraf(1)->Servicos().Servico<Relogio>().Agora();
   const std::string concluida = LeConfig("Analises", "OK", "Data");
   if (TickAnalise(dh, a.DataAnal, concluida, AbreIbov) != PassoAnalise::IniciaCiclo) return;
   a.TimerAnal->stop();
   ExecutaRegistrado(servicos, kComandoCicloAnalise);
-}
-
-void ParaAnaliseNoturna() {
-  QTimer* timer = Estado().TimerAnal;
-  if (!timer) return;
-  timer->stop();
-  QObject::disconnect(timer, &QTimer::timeout, nullptr, nullptr);
 }
 
 }  // namespace qv

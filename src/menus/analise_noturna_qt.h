@@ -12,19 +12,23 @@ class QTimer;
 
 namespace qv {
 
+// One for the program, registered by LigaMenus; its timer goes with it.
 struct AnaliseNoturna {
-  QTimer* TimerAnal = nullptr;  // 60000 ms, off until `gravar` is checked
-  std::string DataAnal;         // date of chart window 1's last IBOV bar (dd/mm/yy)
+  AnaliseNoturna();
+  ~AnaliseNoturna();
+  AnaliseNoturna(const AnaliseNoturna&) = delete;
+  AnaliseNoturna& operator=(const AnaliseNoturna&) = delete;
+
+  QTimer* TimerAnal;     // 60000 ms, off until `gravar` is checked
+  std::string DataAnal;  // date of chart window 1's last IBOV bar (dd/mm/yy)
 };
-AnaliseNoturna& AnaliseNoturnaDoProcesso();
 
 // The Click of `gravar`: unchecks it when checked (the timer runs on), else
 // checks it, switches the timer on and runs one tick at once. The cycle
-// starts by the command registered in `servicos` under its id.
+// starts by the command registered in `servicos` under its id; the
+// analysis is the one registered there.
 void gravar_Click(const Registro& servicos);
 // One tick of TimerAnal.
 void TimerAnal_Timer(const Registro& servicos);
-// Stops the timer and forgets the features its ticks were given.
-void ParaAnaliseNoturna();
 
 }  // namespace qv

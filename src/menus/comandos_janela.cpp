@@ -12,6 +12,7 @@
 #include "menus/despacho_ferramentas.h"
 #include "menus/despacho_menus.h"
 #include "menus/teclas_funcao.h"
+#include "feeds/janela_w.h"
 #include "menus/timer_abre.h"
 #include "menus/filtra_sugestoes.h"
 #include "menus/indice_funcoes.h"
@@ -86,7 +87,8 @@ void RegistraComandosDaJanela(Registro& r) {
   RegistraComandoComTexto(r, std::string(kComandoBotaoFerr), [](int slot, std::string_view chave) {
     if (ComandosGrafico* j = JanGraf(slot)) ClicaBotaoFerr(*j, chave);
   });
-  RegistraComando(r, std::string(kComandoLigaTimerAbre), [](int) { LigaTimerAbre(); });
+  RegistraComando(r, std::string(kComandoLigaTimerAbre),
+                  [&r](int) { LigaTimerAbre(r.Servico<JanelaOcultaW>().W()); });
   RegistraComando(r, std::string(kComandoJanelaMercadoOnLine), [&r](int Index) { mnuRankClick(Index, r); });
   RegistraComando(r, std::string(kComandoDetectaMonitores),
                   [](int) { DetectaMonitores(JanGraf(1)->Servicos().Servico<SistemaMonitores>()); });

@@ -39,8 +39,9 @@ void FechaJanela(const char* nome) {
 }
 
 // The hidden communications window stops its polling with the session.
-void ParaJanelaW() {
-  if (w().TimerWW) w().TimerWW->stop();
+void ParaJanelaW(const Registro& r) {
+  frmW& w = r.Servico<JanelaOcultaW>().W();
+  if (w.TimerWW) w.TimerWW->stop();
 }
 
 void PeriodosDaJanela(ComandosGrafico& j) {
@@ -64,7 +65,7 @@ void ConexaoDoPrograma::Adia(std::function<void()> passo) { QTimer::singleShot(0
 void ConexaoDoPrograma::Reconecta() {
   // The windows that live only beside an on-line chart window 1.
   FechaJanela("frmCarteira");
-  ParaJanelaW();
+  ParaJanelaW(registro_);
   for (const char* nome : {"frmBS", "frmTxto", "frmAtivos", "frmCotUlt", "frmNews", "frmNoticia1", "frmMeusDados"})
     FechaJanela(nome);
   // Window 1's unload does nothing at all while the mark stands: no
@@ -90,7 +91,7 @@ void ConexaoDoPrograma::Desconecta() {
   SessaoAtual().ModoTeste = "Teste";
   FechaJanela("frmNews");
   FechaJanela("frmNoticia1");
-  ParaJanelaW();
+  ParaJanelaW(registro_);
   // A shown news bar is hidden through its own command, which stores it as
   // hidden.
   DefineTag("mnuArquivo", 0, "2");
@@ -122,7 +123,7 @@ bool BuscaDosMenus::NovoLogin() {
 
 void BuscaDosMenus::FazFila(const std::string& url, const Relogio& relogio) {
   (void)relogio;  // the window's queue stamps with the process's clock
-  w().FazFila(url);
+  registro_.Servico<JanelaOcultaW>().W().FazFila(url);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "menus/liga_menus.h"
 
+#include "feeds/janela_w.h"
 #include "menus/analise_noturna_qt.h"
 #include "menus/barra_ferramentas.h"
 #include "menus/comandos_arquivo.h"
@@ -50,7 +51,11 @@ void LigaMenus(Registro& r) {
   r.Cria<AvisoAbrindo, frmAbrindo>();        // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
   r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
+  // The staff's night analysis: its timer ticks through the commands'
+  // registry, and goes with it.
+  r.Cria<AnaliseNoturna, AnaliseNoturna>();
   r.Requer<GraficoConsultado>("menus");
+  r.Requer<JanelaOcultaW>("menus");
 }
 
 void LigaComandosMenus(const Registro& servicos) {
@@ -67,10 +72,7 @@ void LigaComandosMenus(const Registro& servicos) {
   LigaComandosRegistrados(servicos);
 }
 
-void DesligaComandosMenus() {
-  DesligaTodosOsMenus();
-  ParaAnaliseNoturna();
-}
+void DesligaComandosMenus() { DesligaTodosOsMenus(); }
 
 void PreparaMenus() {
   PreparaMenuEstudos();

@@ -16,8 +16,9 @@ void LigaMenus(Registro& r);
 // program's, whole (Ausentes() empty); the commands keep what they take of
 // it until DesligaComandosMenus, which must run before `servicos` goes.
 void LigaComandosMenus(const Registro& servicos);
-// Disconnects every command (an item then says the feature is not there)
-// and stops what the commands left running.
+// Disconnects every command (an item then says the feature is not there).
+// What the commands left running (the night analysis' timer) goes with the
+// registry that holds it.
 void DesligaComandosMenus();
 
 // The container's own set-up, run once when it is built: the marks that

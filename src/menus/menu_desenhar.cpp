@@ -21,13 +21,14 @@
 
 namespace qv {
 
+// The marks belong to the drawings, which registered these commands; the
+// container reaches them through the commands it is connected to.
 void PreparaMenuDesenhar() {
-  LeOpcoesDesenho(MarcasDoProcesso(), FerramentasDaJanela(SessaoAtual().NumJanela), SessaoAtual().NumJanela);
+  if (MenuLigado(kComandoLeOpcoesDesenho)) ClicaMenu(kComandoLeOpcoesDesenho);
   for (const char* nome : {"a3", "mnuTracarFibo"})
     if (QMenu* menu = Menus().Menu(nome))
       QObject::connect(menu, &QMenu::aboutToShow, menu, [] {
-        ItensDoContainer itens;
-        MostraMarcasDesenhar(itens);
+        if (MenuLigado(kComandoMostraMarcasDesenhar)) ClicaMenu(kComandoMostraMarcasDesenhar);
       });
 }
 

@@ -10,21 +10,21 @@
 
 namespace qv {
 
-void LigaTimerAbre() {
+void LigaTimerAbre(frmW& w) {
   // Chart window 1's load is the reference that loads w again once the
   // connection switch has unloaded it.
-  w().Recarrega();
-  QTimer* t = w().TimerAbre;
+  w.Recarrega();
+  QTimer* t = w.TimerAbre;
   if (!t) return;
   if (!t->property("ligado").toBool()) {
     t->setProperty("ligado", true);
-    QObject::connect(t, &QTimer::timeout, t, [] { TimerAbre_Timer(); });
+    QObject::connect(t, &QTimer::timeout, t, [&w] { TimerAbre_Timer(w); });
   }
   t->start();
 }
 
-void TimerAbre_Timer() {
-  QTimer* t = w().TimerAbre;
+void TimerAbre_Timer(frmW& w) {
+  QTimer* t = w.TimerAbre;
   if (!t) return;
   if (t->property("Tag").toString().isEmpty()) {
     t->setProperty("Tag", "1");

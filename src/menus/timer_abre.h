@@ -7,8 +7,10 @@
 // (fraJanelas) is not built yet.
 namespace qv {
 
-void LigaTimerAbre();
+class frmW;
+
+void LigaTimerAbre(frmW& w);
 // One tick.
-void TimerAbre_Timer();
+void TimerAbre_Timer(frmW& w);
 
 }  // namespace qv

@@ -9,7 +9,7 @@ bool SimuladorDaJanela::Aberto() const { return false; }
 
 // A list search keeps the trade list its steps write (the list says so).
 void ParteSimulador::Executa(ContextoPintura& c) const {
-  ApagaSinalMLPNaPintura(ListaMLPDoProcesso(), ArquivoMLP(c.j.grafico.valores.janela));
+  ApagaSinalMLPNaPintura(lista_, ArquivoMLP(c.j.grafico.valores.janela));
 }
 
 }  // namespace qv

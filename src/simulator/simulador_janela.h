@@ -11,6 +11,8 @@
 
 namespace qv {
 
+struct EstadoListaMLP;
+
 class SimuladorDaJanela : public SimuladorDosGraficos {
  public:
   bool Aberto() const override;
@@ -18,10 +20,14 @@ class SimuladorDaJanela : public SimuladorDosGraficos {
 
 class ParteSimulador : public ParteJanela, public PassoPintura {
  public:
+  explicit ParteSimulador(EstadoListaMLP& lista) : lista_(lista) {}
   MomentoPintura Momento() const override { return MomentoPintura::AntesTitulo; }
   int Ordem() const override { return 0; }
   void Executa(ContextoPintura& c) const override;
   std::vector<const PassoPintura*> Passos() const override { return {this}; }
+
+ private:
+  EstadoListaMLP& lista_;
 };
 
 }  // namespace qv

@@ -18,6 +18,7 @@
 #include "layout/aluguel_layout.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
+#include "strategy/lista_mlp.h"
 #include "strategy/lotes_simbolo.h"
 
 namespace qv {
@@ -128,6 +129,8 @@ void LigaStrategy(Registro& r) {
   r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>(aluguel);
   r.Cria<AluguelDoLayout, AluguelEncerradoPeloLayout>(aluguel);
   r.Cria<EstrategiaDaJanela, EstrategiaDasJanelas>();
+  // The simulator's trade list as the list searches fill it.
+  r.Cria<EstadoListaMLP, EstadoListaMLP>();
   r.Requer<ProgramaDaBusca>("strategy");
   r.CriaExtensao<LotesDaJanela, LotesDoPrograma>(kLotesJanela, 0, r);
   r.CriaExtensao<ParteJanela, ParteEstrategia>("estrategia", 0, aluguel);

@@ -19,11 +19,6 @@ bool Comeca(std::string_view t, std::string_view p) { return t.substr(0, p.size(
 
 }  // namespace
 
-EstadoListaMLP& ListaMLPDoProcesso() {
-  static EstadoListaMLP estado;
-  return estado;
-}
-
 std::string ArquivoMLP(int janela) { return PastaPrograma() + "/dados/MLP." + std::to_string(janela) + ".dat"; }
 
 bool DentroDoContratoMLP(std::string_view titulo, std::string_view amd) {

@@ -19,14 +19,12 @@ std::string ArquivoMLP(int janela);
 // last line written, with a leading "S" while a rejected trade's lines pass
 // (the search empties it before it starts), the list as the simulator
 // loaded it, and whether a search is filling it (then no paint deletes it).
+// One for the program, registered by LigaStrategy.
 struct EstadoListaMLP {
   std::string UltRegistroMLP;
   std::string TextoMLP;
   bool guardadaPelaBusca = false;
 };
-
-// The process's trade list state.
-EstadoListaMLP& ListaMLPDoProcesso();
 
 // The line goes on past the contract window of a futures chart (`titulo`,
 // the chart's title): an index or dollar contract's lines outside the days

@@ -15,6 +15,7 @@
 #include "customstudy/editor/estudos_comunidade_guardados.h"
 #include "app/estudos_comunidade.h"
 #include "app/partidas.h"
+#include "app/programas_auxiliares.h"
 #include "app/resposta_acesso.h"
 #include "app/servico_login.h"
 #include "common/arquivo_texto.h"
@@ -101,7 +102,8 @@ class JanelaAcesso : public ::testing::Test {
   ControleInet inet;
   teste::BancoMinimo banco;
   AcessoAoSubstituto acesso;
-  ProgramaParado programa{dialogos, inet};
+  AuxiliaresDoProcesso auxiliares;
+  ProgramaParado programa{dialogos, inet, auxiliares};
   JanelasNotadas janelas;
   EstudosComunidadeNoDisco comunidade;
   EscolhaNotada escolha;

@@ -11,6 +11,7 @@
 #include "app/carga_login.h"
 #include "app/janelas_notadas.h"
 #include "app/partidas.h"
+#include "app/programas_auxiliares.h"
 #include "app/resposta_login.h"
 #include "app/servico_login.h"
 #include "common/chaves_config.h"
@@ -132,7 +133,8 @@ class JanelaLogin : public ::testing::Test {
   teste::BancoMinimo banco;
   teste::BuscaMinima busca;
   AcessoNotado acesso;
-  ProgramaNotado programa{dialogos, inet};
+  AuxiliaresDoProcesso auxiliares;
+  ProgramaNotado programa{dialogos, inet, auxiliares};
   JanelasNotadas janelas;
   ComunidadeNotada comunidade;
   EscolhaNotada escolha;

@@ -10,6 +10,7 @@
 #include "app/frm_login.h"
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
+#include "app/programas_auxiliares.h"
 #include "app/servico_login.h"
 #include "chart/janela/frm_graphic1.h"
 #include "common/abridor_falso.h"
@@ -79,8 +80,8 @@ bool EsperaArquivo(const std::string& caminho) {
 // always runs (no message to a real agent), nothing is updated or created,
 // and an outside program is only looked for unless a test says otherwise.
 struct LancadorContado : ProgramaDoLancador {
-  LancadorContado(int& encerrou, Dialogos& dialogos, ControleInet& inet)
-      : ProgramaDoLancador(dialogos, inet), encerrou_(encerrou) {}
+  LancadorContado(int& encerrou, Dialogos& dialogos, ControleInet& inet, ProgramaDosAuxiliares& auxiliares)
+      : ProgramaDoLancador(dialogos, inet, auxiliares), encerrou_(encerrou) {}
   bool GarantePrograma(const std::string& p, const std::string& z, const std::string& p2) override {
     return garante ? garante(p, z, p2) : ExisteArquivo(CaminhoPrograma(p));
   }
@@ -134,7 +135,8 @@ class Lancador : public ::testing::Test {
   int encerrou = 0;
   DialogosRoteiro dialogos;
   ControleInet inet;
-  LancadorContado programa{encerrou, dialogos, inet};
+  AuxiliaresDoProcesso auxiliares;
+  LancadorContado programa{encerrou, dialogos, inet, auxiliares};
   AcessoSemPedido login;
   JanelasNotadas notadas;
   ComunidadeNotada comunidade;

@@ -117,6 +117,7 @@ TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
 TEST(PassosPintura, ListaDoSimuladorApagadaForaDaBusca) {
   teste::PastaTemporaria pasta;
   ::qv::Registro r;
+  EstadoListaMLP& lista = r.Cria<EstadoListaMLP, EstadoListaMLP>();
   LigaSimulator(r);
   for (const bool busca : {false, true}) {
     teste::JanelaTeste t;
@@ -125,14 +126,13 @@ TEST(PassosPintura, ListaDoSimuladorApagadaForaDaBusca) {
     t.j.passos = PassosDasPartes(r);
     const std::string arquivo = ArquivoMLP(t.j.grafico.valores.janela);
     teste::GravaArquivo(arquivo, "_E(202403150000)[5]Ma1Mi1\r\n");
-    ListaMLPDoProcesso().TextoMLP = "_E(202403150000)[5]Ma1Mi1";
-    ListaMLPDoProcesso().guardadaPelaBusca = busca;
+    lista.TextoMLP = "_E(202403150000)[5]Ma1Mi1";
+    lista.guardadaPelaBusca = busca;
     CanvasGravador c(600, 400);
     DisplayGrap(t.j, c);
     EXPECT_EQ(std::filesystem::exists(arquivo), busca) << busca;
-    EXPECT_EQ(ListaMLPDoProcesso().TextoMLP.empty(), !busca) << busca;
+    EXPECT_EQ(lista.TextoMLP.empty(), !busca) << busca;
   }
-  ListaMLPDoProcesso() = EstadoListaMLP{};
 }
 
 }  // namespace

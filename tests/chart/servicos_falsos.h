@@ -16,6 +16,8 @@
 #include "chart/legendas/planilha_link.h"
 #include "chart/janela/comandos_estudos_janela.h"
 #include "chart/janela/parte_janela.h"
+#include "data/busca_solvane.h"
+#include "feeds/janela_w.h"
 #include "feeds/ligacoes_ao_vivo.h"
 #include "feeds/passo_ultimo_preco.h"
 #include "chart/visao/controles_cabecalho.h"
@@ -186,6 +188,7 @@ void RegistraSeFalta(Registro& r, A&&... argumentos) {
 // built with that the test did not register itself.
 inline void RegistraServicosMinimos(Registro& r) {
   using detalhe::RegistraSeFalta;
+  if (!r.Procura<Relogio>()) r.Registra<Relogio>(const_cast<Relogio&>(RelogioDaMaquina()));
   // Scripted boxes: nothing waits on a modal window.
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
   RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
@@ -203,7 +206,9 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoDownloadJanela, DownloadMinimo>(r);
   RegistraSeFalta<ServicoConsultaJanela, ConsultaMinima>(r);
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
-  RegistraSeFalta<ServicoLigacoesJanela, LigacoesAoVivo>(r);
+  RegistraSeFalta<Solvane, Solvane>(r);
+  RegistraSeFalta<JanelaOcultaW, JanelaOcultaW>(r, r.Servico<Relogio>(), r.Servico<Solvane>());
+  RegistraSeFalta<ServicoLigacoesJanela, LigacoesAoVivo>(r, r.Servico<JanelaOcultaW>());
   RegistraSeFalta<EstrategiaDaJanela, EstrategiaDasJanelas>(r);
   // The live links' last-price marker, as the program paints it.
   if (!r.Extensao<ParteJanela>(kParteUltimoPreco)) LigaPassoUltimoPreco(r);
@@ -215,7 +220,6 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r, r.Servico<ProgramaDoBanco>());
   RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
   RegistraSeFalta<ProgramaDaBusca, BuscaMinima>(r);
-  if (!r.Procura<Relogio>()) r.Registra<Relogio>(const_cast<Relogio&>(RelogioDaMaquina()));
 }
 
 // A registry of the least services, with whatever the test registers

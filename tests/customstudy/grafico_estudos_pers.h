@@ -16,6 +16,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "platform/registro.h"
 #include "customstudy/estudos_pers_janela.h"
+#include "data/busca_solvane.h"
 #include "studies/paineis_auxiliares.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "customstudy/runner/generico.h"
@@ -94,7 +95,8 @@ struct GraficoEstudosPers {
   EtapasPrograma etapas;
   Janela1Vazia janela1;
   DialogosRoteiro dialogos;  // a formula's MsgBox shows here
-  EstudosPersDaJanela estudosPers{teste::RelogioDaMaquina(), extensoes, janela1, &etapas, dialogos};
+  Solvane solvane;
+  EstudosPersDaJanela estudosPers{teste::RelogioDaMaquina(), extensoes, janela1, solvane, &etapas, dialogos};
   Registro extensoes;  // the pane dispatch finds the runner here
   BuscaMinima busca;   // the add-on's lost session
   EstadoSinaisGrafico sinaisGrafico;

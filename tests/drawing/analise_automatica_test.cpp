@@ -1,6 +1,7 @@
 // The automatic analysis over a chart, with the real driver, figures and
 // drawn-object layer: what it draws, what it leaves of the user's drawings
 // and what it writes to the settings.
+#include "drawing/marcas_desenho.h"
 #include "drawing/camada_analise.h"
 #include "chart/pintura/parametros_estrategia.h"
 #include "drawing/lista_objetos.h"
@@ -44,7 +45,7 @@ TEST(AnaliseAutomaticaCompleta, DesenhosDoUsuarioFicamComoEstavam) {
   for (int pintura = 0; pintura < 3; ++pintura) {
     const ResultadoAnalise r = AutoAnalise(*p.c, p.dados, figuras);
     ASSERT_TRUE(r.fibonacci);
-    PintaObjetosPreco(*p.c, p.j.grafico.objetosAnalise);
+    PintaObjetosPreco(*p.c, p.j.grafico.objetosAnalise, MarcasDesenho{});
   }
 
   // The analysis' Fibonacci, mirror and fans are in its own layer...

@@ -1,11 +1,9 @@
 #pragma once
-// The Draw menu's marks (MarcasDoProcesso) and each chart window's armed
-// tool and line options (FerramentasDaJanela) live as long as the process. A
-// test holding one of these starts from what a fresh process has and leaves
-// what it found, so the tests after it, in any order, see what they would
-// see alone.
+// Each chart window's armed tool and line options (FerramentasDaJanela)
+// live as long as the process. A test holding one of these starts from what
+// a fresh process has and leaves what it found, so the tests after it, in
+// any order, see what they would see alone.
 #include "drawing/ferramenta_ativa.h"
-#include "drawing/marcas_desenho.h"
 
 #include <array>
 
@@ -13,15 +11,13 @@ namespace qv::teste {
 
 class DesenhoGuardado {
  public:
-  DesenhoGuardado() : marcas_(MarcasDoProcesso()) {
-    MarcasDoProcesso() = MarcasDesenho{};
+  DesenhoGuardado() {
     for (int n = 0; n < kJanelas; ++n) {
       ferramentas_[static_cast<size_t>(n)] = FerramentasDaJanela(n);
       FerramentasDaJanela(n) = FerramentaAtiva{};
     }
   }
   ~DesenhoGuardado() {
-    MarcasDoProcesso() = marcas_;
     for (int n = 0; n < kJanelas; ++n) FerramentasDaJanela(n) = ferramentas_[static_cast<size_t>(n)];
   }
   DesenhoGuardado(const DesenhoGuardado&) = delete;
@@ -29,7 +25,6 @@ class DesenhoGuardado {
 
  private:
   static constexpr int kJanelas = 11;  // the chart windows a test opens: 1 to 10 (and 0)
-  const MarcasDesenho marcas_;
   std::array<FerramentaAtiva, kJanelas> ferramentas_;
 };
 

@@ -27,8 +27,7 @@ void Mostra(frmTxto& d) {
 
 class JanelaTexto : public testing::Test {
  protected:
-  void SetUp() override { EstiloTextoDoProcesso() = {}; }
-  void TearDown() override { EstiloTextoDoProcesso() = {}; }
+  EstiloTexto estilo_;
 };
 
 // The text box and the colour square open in the background's colours.
@@ -40,7 +39,7 @@ TEST_F(JanelaTexto, CoresPadraoSeguemOFundo) {
   };
   for (const Caso& c : {Caso{false, Qt::white, QColor(0, 128, 128), 8421376},
                         Caso{true, Qt::black, QColor(0, 255, 255), 16776960}}) {
-    frmTxto d(c.fundoPreto, nullptr);
+    frmTxto d(estilo_, c.fundoPreto, nullptr);
     EXPECT_EQ(d.TxtCor(), c.cor);
     EXPECT_EQ(d.txtTxto->palette().color(QPalette::Base), c.fundo);
     EXPECT_EQ(d.txtTxto->palette().color(QPalette::Text), c.tinta);
@@ -52,7 +51,7 @@ TEST_F(JanelaTexto, CoresPadraoSeguemOFundo) {
 // Typed lines come back joined by CR LF after OK; Esc gives nothing.
 TEST_F(JanelaTexto, OKDevolveOTextoEEscNada) {
   {
-    frmTxto d(false, nullptr);
+    frmTxto d(estilo_, false, nullptr);
     Mostra(d);
     DigitaNoFoco("Suporte\rforte");
     Tecla(Qt::Key_Tab);
@@ -62,7 +61,7 @@ TEST_F(JanelaTexto, OKDevolveOTextoEEscNada) {
     EXPECT_EQ(d.TextoInserir(), "Suporte\r\nforte");
   }
   {
-    frmTxto d(false, nullptr);
+    frmTxto d(estilo_, false, nullptr);
     Mostra(d);
     DigitaNoFoco("descartado");
     Tecla(Qt::Key_Escape);
@@ -70,7 +69,7 @@ TEST_F(JanelaTexto, OKDevolveOTextoEEscNada) {
     EXPECT_EQ(d.TextoInserir(), "");
   }
   {
-    frmTxto d(false, nullptr);
+    frmTxto d(estilo_, false, nullptr);
     Mostra(d);
     d.cmdOK->click();  // OK on an empty box: nothing to place
     EXPECT_EQ(d.TextoInserir(), "");
@@ -82,7 +81,7 @@ TEST_F(JanelaTexto, OKDevolveOTextoEEscNada) {
 TEST_F(JanelaTexto, EstiloFicaParaOProximoTextoACorNao) {
   long escolhida = 0;
   {
-    frmTxto d(false, nullptr);
+    frmTxto d(estilo_, false, nullptr);
     Mostra(d);
     Tecla(Qt::Key_Backtab);
     Tecla(Qt::Key_Backtab);
@@ -102,8 +101,8 @@ TEST_F(JanelaTexto, EstiloFicaParaOProximoTextoACorNao) {
     EXPECT_EQ(d.lblCor->palette().color(QPalette::Window), pixel);
     EXPECT_EQ(d.txtTxto->palette().color(QPalette::Text), pixel);
   }
-  EXPECT_TRUE(EstiloTextoDoProcesso().negrito);
-  frmTxto proximo(false, nullptr);
+  EXPECT_TRUE(estilo_.negrito);
+  frmTxto proximo(estilo_, false, nullptr);
   EXPECT_TRUE(proximo.chkNegrito->isChecked());
   EXPECT_FALSE(proximo.chkItalico->isChecked());
   EXPECT_TRUE(proximo.txtTxto->font().bold());

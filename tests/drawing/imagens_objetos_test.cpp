@@ -80,7 +80,6 @@ struct Tela {
 
 TEST(ImagensObjetos, PainelDePrecos) {
   teste::PastaTemporaria pasta;
-  MarcasDoProcesso() = MarcasDesenho{};
   for (bool log : {false, true}) {
     Tela t(log);
     CanvasQt P(&t.img);
@@ -88,7 +87,7 @@ TEST(ImagensObjetos, PainelDePrecos) {
     ContextoPintura c(t.j, P);
     c.escalaLog = log;
     c.chkLogTag = 1;
-    EXPECT_TRUE(PintaObjetosPreco(c, Objetos("DIÁ.", log, '0')).empty());
+    EXPECT_TRUE(PintaObjetosPreco(c, Objetos("DIÁ.", log, '0'), MarcasDesenho{}).empty());
     P.Conclui();
     ComparaComGuardada(t.img, log ? "objetos_preco_log.png" : "objetos_preco.png");
   }
@@ -96,7 +95,6 @@ TEST(ImagensObjetos, PainelDePrecos) {
 
 TEST(ImagensObjetos, PainelAuxiliar) {
   teste::PastaTemporaria pasta;
-  MarcasDoProcesso() = MarcasDesenho{};
   FerramentasDaJanela(1).linhasInfinitasOsc = true;
   for (bool log : {false, true}) {
     // The log mark changes nothing on an auxiliary pane: values stand as
@@ -110,7 +108,7 @@ TEST(ImagensObjetos, PainelAuxiliar) {
     if (log)
       for (Lista* lista : {&marcadas.retas, &marcadas.fibo, &marcadas.texto})
         for (size_t i = 1; i < lista->size(); ++i) (*lista)[i][0] = '1';
-    EXPECT_TRUE(PintaObjetosPainel(c, P, 1, 120, 0, marcadas).empty());
+    EXPECT_TRUE(PintaObjetosPainel(c, P, 1, 120, 0, marcadas, MarcasDesenho{}).empty());
     P.Conclui();
     ComparaComGuardada(t.img, "objetos_painel.png");
   }

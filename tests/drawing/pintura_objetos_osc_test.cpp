@@ -3,6 +3,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
+#include "drawing/marcas_desenho.h"
 #include "platform/canvas_gravador.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ struct Painel {
   std::vector<std::string> Pinta(int k, const ListasObjetos& l, double topo = 0, double base = 0) {
     P.ApagaChamadas();
     ContextoPintura c(j, P);
-    return PintaObjetosPainel(c, P, k, topo, base, l);
+    return PintaObjetosPainel(c, P, k, topo, base, l, MarcasDesenho{});
   }
   std::vector<std::string> Linhas() const {
     std::vector<std::string> r;
@@ -158,6 +159,7 @@ TEST(PinturaObjetosPainel, NaFaixaQueOOsciladorDoPainelPublicou) {
   } menu;
   Registro servicos;
   servicos.Registra<ServicoMenuDesenhar>(menu);
+  servicos.Cria<MarcasDesenho, MarcasDesenho>();
   DesenhosDaJanela desenhos(servicos);
   Painel p;
   p.j.grafico.objetos = Listas({"_", "02DH0-150|H100_150*1#0"});

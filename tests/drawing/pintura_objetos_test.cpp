@@ -20,6 +20,12 @@
 namespace qv {
 namespace {
 
+// The price pane's objects painted with the Draw menu's marks as a fresh
+// program has them, or with `marcas`.
+std::vector<std::string> PintaPreco(ContextoPintura& c, const ListasObjetos& l, const MarcasDesenho& marcas = {}) {
+  return PintaObjetosPreco(c, l, marcas);
+}
+
 // A price pane showing bars 1 to 100 (Co 0, Dias 100) over prices 10 to 110,
 // so a point's pane position is its bar position and its price.
 struct Painel {
@@ -72,7 +78,7 @@ TEST(PinturaObjetos, RetaHorizontalFiboETextoNoPainelDePrecos) {
                             "01IFRD.ignorado"},
                            {"_", "00DIÁ.20@01/01/2024-30|60@01/03/2024_20"},
                            {"_", "00DIÁ.30@01/01/2024|90|16711680|True|False|False|Topo\r\nduplo"});
-  const std::vector<std::string> ruins = PintaObjetosPreco(c, l);
+  const std::vector<std::string> ruins = PintaPreco(c, l);
   EXPECT_TRUE(ruins.empty());
   const auto& ch = P.Chamadas();
   EXPECT_TRUE(Tem(ch, "Linha(10,20,50,60,&H0000FF)"));
@@ -91,7 +97,7 @@ TEST(PinturaObjetos, RetaHorizontalFiboETextoNoPainelDePrecos) {
 
   p.config["FiboPercs/1-1"] = "1";
   P.ApagaChamadas();
-  PintaObjetosPreco(c, l);
+  PintaPreco(c, l);
   EXPECT_TRUE(Tem(P.Chamadas(), "Imprime(\"23,6% - R$ 27,64\")"));
 }
 
@@ -103,7 +109,7 @@ TEST(PinturaObjetos, RotulosDoFibonacciFicamSobreSuasLinhas) {
   P.DefineEscala(-1, 115, 116, -110);
   ContextoPintura c = p.Contexto(P);
   ListasObjetos l = Listas({"_", ""}, {"_", "00DIÁ.20@01/01/2024-30|60@01/03/2024_20"}, {"_", ""});
-  PintaObjetosPreco(c, l);
+  PintaPreco(c, l);
   const double altura = std::abs(P.AlturaTexto("M"));
   ASSERT_GT(altura, 0);
   std::map<std::string, double> topo;
@@ -129,7 +135,7 @@ TEST(PinturaObjetos, RegistroIlegivelEhPuladoERelatado) {
   ListasObjetos l = Listas({"_", "00DIÁ.10@01/01/2024-x|50@01/03/2024_60*2#255",
                             "00DIÁ.10@01/01/2024-20|50@01/03/2024_60*1#0"},
                            {"_", ""}, {"_", ""});
-  const std::vector<std::string> ruins = PintaObjetosPreco(c, l);
+  const std::vector<std::string> ruins = PintaPreco(c, l);
   ASSERT_EQ(ruins.size(), 1u);
   // The good record after it is painted with its own values, not the bad one's.
   EXPECT_TRUE(Tem(P.Chamadas(), "Linha(10,20,50,60,&H000000)"));
@@ -145,7 +151,7 @@ TEST(PinturaObjetos, EscalaLogColocaPrecosEValoresLog) {
   ListasObjetos l = Listas({"_", "00DIÁ.10@01/01/2024-20|50@01/03/2024_60*1#255",
                             "10DIÁ.10@01/01/2024-" + logA + "|50@01/03/2024_" + logB + "*1#255"},
                            {"_", ""}, {"_", ""});
-  PintaObjetosPreco(c, l);
+  PintaPreco(c, l);
   const PosicaoPane a = PosicaoNoPainel(c, 10, 20, '0');
   const PosicaoPane b = PosicaoNoPainel(c, 10, LogEscala(20, 1), '1');
   EXPECT_NEAR(a.y, b.y, 1e-9);
@@ -162,7 +168,7 @@ TEST(PinturaObjetos, ImagemDoPainelTemOsObjetosNasCores) {
   ContextoPintura c = p.Contexto(P);
   ListasObjetos l = Listas({"_", "00DIÁ.H0-60|H100_60*3#255", "00DIÁ.0@01/01/2024-20|100@01/03/2024_20*3#16711680"},
                            {"_", ""}, {"_", ""});
-  PintaObjetosPreco(c, l);
+  PintaPreco(c, l);
   P.Conclui();
   auto pixel = [&](double x, double y) {
     const int px = static_cast<int>((x + 1) * 500 / 101), py = static_cast<int>((111 - y) * 300 / 101);
@@ -204,12 +210,12 @@ TEST(PinturaObjetos, LinhasInfinitasAtravessamAAreaOuSeguemSoParaADireita) {
     P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
     ContextoPintura c = p.Contexto(P);
     FerramentasDaJanela(1).linhasInfinitas = k.infinitas;
-    MarcasDoProcesso().mnuProlongDir = k.soDireita;
-    PintaObjetosPreco(c, Listas({"_", k.registro}, {"_", ""}, {"_", ""}));
+    MarcasDesenho marcas;
+    marcas.mnuProlongDir = k.soDireita;
+    PintaPreco(c, Listas({"_", k.registro}, {"_", ""}, {"_", ""}), marcas);
     EXPECT_TRUE(Tem(P.Chamadas(), k.esperado)) << k.nome << "\n" << P.Texto();
   }
   FerramentasDaJanela(1) = FerramentaAtiva{};
-  MarcasDoProcesso() = MarcasDesenho{};
 }
 
 // The Fibonacci levels run between the anchors, across the area with
@@ -228,12 +234,12 @@ TEST(PinturaObjetos, NiveisDoFibonacciSeguemAsLinhasInfinitas) {
     P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
     ContextoPintura c = p.Contexto(P);
     FerramentasDaJanela(1).linhasInfinitas = infinitas;
-    MarcasDoProcesso().mnuProlongDir = soDireita;
-    PintaObjetosPreco(c, Listas({"_", ""}, {"_", fibo}, {"_", ""}));
+    MarcasDesenho marcas;
+    marcas.mnuProlongDir = soDireita;
+    PintaPreco(c, Listas({"_", ""}, {"_", fibo}, {"_", ""}), marcas);
     EXPECT_TRUE(Tem(P.Chamadas(), esperado)) << infinitas << soDireita << "\n" << P.Texto();
   }
   FerramentasDaJanela(1) = FerramentaAtiva{};
-  MarcasDoProcesso() = MarcasDesenho{};
 }
 
 // While the object editor is open, the object chosen in its list shows
@@ -265,7 +271,7 @@ TEST(PinturaObjetos, ObjetoEscolhidoNoEditorFicaLaranja) {
     ContextoPintura c = p.Contexto(P);
     SelecaoEditor& s = SelecaoDoEditor();
     s = {true, 1, true, k.lista, k.indice, false};
-    PintaObjetosPreco(c, l);
+    PintaPreco(c, l);
     EXPECT_TRUE(Tem(P.Chamadas(), k.laranja)) << P.Texto();
     EXPECT_EQ(std::count_if(P.Chamadas().begin(), P.Chamadas().end(),
                             [&](const std::string& ch) {
@@ -284,7 +290,7 @@ TEST(PinturaObjetos, ObjetoEscolhidoNoEditorFicaLaranja) {
       s = {true, 1, true, k.lista, k.indice, false};
       muda(s);
       P.ApagaChamadas();
-      PintaObjetosPreco(c, l);
+      PintaPreco(c, l);
       EXPECT_FALSE(Tem(P.Chamadas(), k.laranja)) << P.Texto();
       EXPECT_TRUE(Tem(P.Chamadas(), k.propria)) << P.Texto();
     }
@@ -301,7 +307,7 @@ TEST(PinturaObjetos, EtiquetaDaHorizontalMostraOPrecoDentroDaCaixa) {
   CanvasQt P(&img);
   P.DefineEscala(-1, 115, 116, -110);
   ContextoPintura c = p.Contexto(P);
-  PintaObjetosPreco(c, Listas({"_", "00DIÁ.H0-60|H100_60*1#0"}, {"_", ""}, {"_", ""}));
+  PintaPreco(c, Listas({"_", "00DIÁ.H0-60|H100_60*1#0"}, {"_", ""}, {"_", ""}));
   P.Conclui();
   const int xEixo = static_cast<int>(101 * 600 / 116.0);  // x 100 in pixels
   const int yLinha = static_cast<int>((115 - 60) * 300 / 110.0);
@@ -355,7 +361,7 @@ TEST(PinturaObjetos, EspelhosDoFibonacciComSeusNiveis) {
   P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
     P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
     ContextoPintura c = p.Contexto(P);
-    PintaObjetosPreco(c, Listas({"_", ""}, {"_", std::string("00DIÁ.20@01/01/2024-30|60@01/03/2024_20") + k.letra},
+    PintaPreco(c, Listas({"_", ""}, {"_", std::string("00DIÁ.20@01/01/2024-30|60@01/03/2024_20") + k.letra},
                                 {"_", ""}));
     for (const std::string& t : k.tem) EXPECT_TRUE(Tem(P.Chamadas(), "Imprime(\"" + t + "\")")) << k.letra << " " << t;
     for (const std::string& t : k.falta)
@@ -372,7 +378,7 @@ TEST(PinturaObjetos, TextoCortadoNaBordaDireitaEForaDaAreaNaoAparece) {
   CanvasGravador P;
   P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
   ContextoPintura c = p.Contexto(P);
-  PintaObjetosPreco(c, Listas({"_", ""}, {"_", ""},
+  PintaPreco(c, Listas({"_", ""}, {"_", ""},
                               {"_", "00DIÁ.90@01/01/2024|50|0|False|False|False|" + longo,
                                "00DIÁ.50@01/01/2024|5|0|False|False|False|Abaixo",
                                "00DIÁ.50@01/01/2024|50|0|False|False|False|Inteiro"}));
@@ -399,7 +405,7 @@ TEST(PinturaObjetos, NiveisDoFibonacciSeguemSuasConfiguracoes) {
   CanvasGravador P;
   P.DefineEscala(-1, 115, 116, -110);
   ContextoPintura c = p.Contexto(P);
-  PintaObjetosPreco(c, Listas({"_", ""}, {"_", "00DIÁ.20@01/01/2024-30|60@01/03/2024_20C"}, {"_", ""}));
+  PintaPreco(c, Listas({"_", ""}, {"_", "00DIÁ.20@01/01/2024-30|60@01/03/2024_20C"}, {"_", ""}));
   const std::string t = P.Texto();
   EXPECT_TRUE(Tem(P.Chamadas(), "Imprime(\"40% - R$ 26,00\")")) << t;
   EXPECT_FALSE(Tem(P.Chamadas(), "Imprime(\"38,2% - R$ 26,18\")")) << t;

@@ -78,6 +78,8 @@ class PonteiroJanela : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     janelaServicos_.Registra<FerramentasDoGrafico>(desenhos_);
     janelaServicos_.Adiciona<ParteJanela>("desenhos", 0, parteDesenhos_);
+    // One program's marks: the window's commands flip the ones the drawings paint with.
+    janelaServicos_.Registra<MarcasDesenho>(servicos_.Servico<MarcasDesenho>());
   }
   void TearDown() override {
     // The tools armed stay with the window number, for the process: the
@@ -171,7 +173,11 @@ class PonteiroJanela : public testing::Test {
   DialogosRoteiro dialogos_;
   MenuAnotado menu_;
   struct ServicosDoMenu : Registro {
-    explicit ServicosDoMenu(ServicoMenuDesenhar& menu) { Registra<ServicoMenuDesenhar>(menu); }
+    explicit ServicosDoMenu(ServicoMenuDesenhar& menu) {
+      Registra<ServicoMenuDesenhar>(menu);
+      Cria<EstiloTexto, EstiloTexto>();
+      Cria<MarcasDesenho, MarcasDesenho>();
+    }
   } servicos_{menu_};
   DesenhosDaJanela desenhos_{servicos_};
   ParteDesenhos parteDesenhos_{desenhos_};  // the objects painted with each paint
@@ -699,7 +705,6 @@ TEST_F(PonteiroJanela, LeavingTheTickerBoxReloadsNothingAndTheFirstRightPressCar
 TEST_F(PonteiroJanela, TheTextWindowsWordingIsStoredAsTyped) {
   frmGraphic1& j = Abre(6);
   Move(j, 50, 50);
-  EstiloTextoDoProcesso() = {};
   struct Caso {
     QString digitado;
     bool negrito;

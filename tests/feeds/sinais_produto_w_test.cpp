@@ -2,6 +2,8 @@
 // stand-in service sends reaches the study's pane through the feed's window,
 // and the study's paint switches the table's download on.
 #include "feeds/sinais_produto_w.h"
+#include "data/busca_solvane.h"
+#include "feeds/janela_w.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +76,10 @@ class SinaisProdutoTeste : public ::testing::Test {
   teste::PastaTemporaria pasta_;
   teste::ServidorWebTeste srv_;
   RelogioFixo relogio_{DataHora{2023, 1, 3, 10, 0, 0, 0}};
-  SinaisVXW feed_{relogio_};
-  SinaisProdutoDoW fonte_{&feed_};
+  Solvane solvane_;
+  JanelaOcultaW janela_{relogio_, solvane_};
+  SinaisVXW& feed_ = janela_.W().SinaisVX();
+  SinaisProdutoDoW fonte_{janela_};
   teste::JanelaTeste t_;
   EstadoSinaisGrafico sinais_;
   Registro estudos_;

@@ -482,11 +482,11 @@ class EfeitoVisivel {
     QObject::connect(&fecha_, &QTimer::timeout, [this] { FechaModais(); });
     fecha_.start();
   }
-  // The drawing marks live as long as the process, as the menu container
-  // does (itens0_): what the walk changed goes back as it was for the tests
-  // after it.
+  // The drawing tools live as long as the process, as the menu container
+  // does (itens0_), the marks as long as the program's registry: what the
+  // walk changed goes back as it was for the tests after it.
   ~EfeitoVisivel() {
-    MarcasDoProcesso() = marcasDesenho0_;
+    j_->Servicos().Servico<MarcasDesenho>() = marcasDesenho0_;
     FerramentasDaJanela(1) = ferramenta0_;
   }
   void Antes() {
@@ -576,8 +576,8 @@ class EfeitoVisivel {
   frmGraphic1* j_;
   const DialogosRoteiro& dialogos_;
   teste::MenusGuardados itens0_;
-  // The drawing marks and tool the menus show are the process's too.
-  const MarcasDesenho marcasDesenho0_ = MarcasDoProcesso();
+  // The drawing marks and tool the menus show.
+  const MarcasDesenho marcasDesenho0_ = j_->Servicos().Servico<MarcasDesenho>();
   const FerramentaAtiva ferramenta0_ = FerramentasDaJanela(1);
   const QString simbolo_;
   QTimer fecha_;

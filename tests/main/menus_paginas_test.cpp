@@ -245,18 +245,19 @@ TEST_F(MenusPaginas, ManutencaoMostraValoresDoFibonacciEProlongaLinhas) {
   };
   const Caso casos[] = {{"mnuMVFibo", &MarcasDesenho::mnuMVFibo, "MVFibo", "0"},
                         {"mnuProlongDir", &MarcasDesenho::mnuProlongDir, "mnuProlongDir-1-1", "False"}};
+  MarcasDesenho& marcas = raiz_->Servicos().Servico<MarcasDesenho>();
   for (const Caso& c : casos) {
-    const bool antes = MarcasDoProcesso().*c.marca;
+    const bool antes = marcas.*c.marca;
     const int pinturas = j_->PinturasP();
     ClicaMenu(c.item);
-    EXPECT_EQ(MarcasDoProcesso().*c.marca, !antes) << c.item;
+    EXPECT_EQ(marcas.*c.marca, !antes) << c.item;
     EXPECT_EQ(Marcado(c.item), !antes) << c.item;
     EXPECT_GT(j_->PinturasP(), pinturas) << c.item;
     if (antes) {
       EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.desligado) << c.item;
     }
     ClicaMenu(c.item);
-    EXPECT_EQ(MarcasDoProcesso().*c.marca, antes) << c.item;
+    EXPECT_EQ(marcas.*c.marca, antes) << c.item;
     EXPECT_EQ(Marcado(c.item), antes) << c.item;
   }
 }

@@ -531,7 +531,8 @@ TEST_F(RaizPrograma, TheNightBatchItemAppearsForAStaffUserAfterTheFirstWindowLoa
   for (const char* codigo : {"1", "", "25"}) {
     SCOPED_TRACE(codigo);
     // As a fresh process holds them.
-    QTimer* t = w().TimerAbre;
+    frmW& w = raiz_->Servicos().Servico<JanelaOcultaW>().W();
+    QTimer* t = w.TimerAbre;
     ASSERT_TRUE(t);
     t->stop();
     t->setInterval(5000);
@@ -545,7 +546,7 @@ TEST_F(RaizPrograma, TheNightBatchItemAppearsForAStaffUserAfterTheFirstWindowLoa
     ASSERT_TRUE(AguardaEventos([t] { return t->property("Tag").toString() == "1"; }, 15000));
     EXPECT_EQ(Visivel("gravar"), std::string(codigo) == "1");
     EXPECT_EQ(t->interval(), 30000);
-    TimerAbre_Timer();  // the second tick
+    TimerAbre_Timer(w);  // the second tick
     EXPECT_FALSE(t->isActive());
     EXPECT_EQ(Visivel("gravar"), std::string(codigo) == "1");
     delete j;
@@ -849,7 +850,7 @@ TEST_F(RaizPrograma, TheStaffBatchWalksIbrxOnceAndRecordsTheDay) {
   ASSERT_TRUE(j);
   SessaoAtual().Log_Codigo = "1";
   DefineMarcado("gravar", kSemIndice, true);
-  AnaliseNoturnaDoProcesso().DataAnal = "23/12/26";
+  raiz_->Servicos().Servico<AnaliseNoturna>().DataAnal = "23/12/26";
   ComandoDe(raiz_->Servicos(), kComandoCicloAnalise)->Executa(kSemIndice, {});
   QWidget* painel = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())

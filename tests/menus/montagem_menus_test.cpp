@@ -2,7 +2,9 @@
 // window has been painted, with what the session held when it was asked for.
 #include "common/chaves_config.h"
 #include "common/sessao.h"
+#include "drawing/comandos_menu_desenhar.h"
 #include "drawing/marcas_desenho.h"
+#include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -44,7 +46,12 @@ TEST(MontagemMenus, PedidaNaPartidaMontaDepoisDaPrimeiraPinturaComASessaoDoPedid
   s.NumJanela = 1;
   s.Log_Analises.clear();
 
+  // The container reads the options into the drawings' marks through the
+  // commands it is connected to.
   Registro registro;
+  MarcasDesenho& marcas = registro.Cria<MarcasDesenho, MarcasDesenho>();
+  RegistraComandosDesenhar(registro);
+  LigaComandosRegistrados(registro);
   JanelasDoProgramaQt janelas(registro);
   janelas.CarregaMenus();
   EXPECT_EQ(MenusSeExiste(), nullptr) << "nothing is built before a window is painted";
@@ -54,11 +61,12 @@ TEST(MontagemMenus, PedidaNaPartidaMontaDepoisDaPrimeiraPinturaComASessaoDoPedid
 
   MostraJanelaEEsperaMenus();
   ASSERT_NE(MenusSeExiste(), nullptr);
-  EXPECT_TRUE(MarcasDoProcesso().mnuProlongDir);
+  EXPECT_TRUE(marcas.mnuProlongDir);
   EXPECT_EQ(s.NumJanela, 5) << "the session is left as the start set it";
   EXPECT_EQ(s.Log_Analises, "PETR4;");
   s.NumJanela = 1;
   s.Log_Analises.clear();
+  DesligaTodosOsMenus();
 }
 
 // What was installed before the start asked for the container and follows

@@ -7,6 +7,8 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/parte_janela.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "data/busca_solvane.h"
+#include "feeds/janela_w.h"
 #include "feeds/ligacoes_ao_vivo.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/espera_eventos.h"
@@ -184,6 +186,7 @@ TEST(PartesJanela, UmaParteDeForaVeOsEventosEPintaNoSeuLugar) {
 // quote on it) or opens a bar after it, as the feeder's records do.
 class LigacoesRoteirizadas : public LigacoesAoVivo {
  public:
+  using LigacoesAoVivo::LigacoesAoVivo;
   enum class Registro { Nenhum, Cotacao, BarraNova };
   TiqueQM TiqueTimerQM(const EntradaTiqueQM& e) override {
     ++tiques;
@@ -218,7 +221,8 @@ TEST(PartesJanela, UmaParteOuveOTimerOTiqueEABarraNovaEPintaDepois) {
   teste::AmbienteCarga amb;
   amb.GravaDias("IBOV", teste::GeraHistorico(7, 300));
   teste::ServicosMinimos servicos{dialogos};
-  auto& ligacoes = servicos.Cria<ServicoLigacoesJanela, LigacoesRoteirizadas>();
+  auto& ligacoes = servicos.Cria<ServicoLigacoesJanela, LigacoesRoteirizadas>(
+      servicos.Cria<JanelaOcultaW, JanelaOcultaW>(teste::RelogioDaMaquina(), servicos.Cria<Solvane, Solvane>()));
   servicos.CriaExtensao<ParteJanela, ParteFalsa>("falsa", 0);
   auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
   j->resize(1000, 600);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/sessao.h"
+#include "data/busca_solvane.h"
 #include "feeds/janela_w.h"
 #include "platform/espera_local.h"
 #include "platform/armazem_config.h"
@@ -40,6 +41,8 @@ class TermoInternacional : public ::testing::Test {
   teste::PastaTemporaria pasta;
   teste::ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
+  Solvane solvane;
+  JanelaOcultaW comunicacoes{teste::RelogioDaMaquina(), solvane};
 };
 
 TEST_F(TermoInternacional, JaAceitoNaoMostraOTermo) {
@@ -116,23 +119,24 @@ TEST_F(TermoInternacional, OferecidoEAceitoPeloTiqueDoTimer) {
     janela->findChild<QPushButton*>("cmdSim")->click();
   });
   clique.start(20);
-  w().PedeTermo(&oferta);
-  EXPECT_TRUE(w().TimerTermo->isActive());
+  frmW& w = comunicacoes.W();
+  w.PedeTermo(&oferta);
+  EXPECT_TRUE(w.TimerTermo->isActive());
   for (int i = 0; i < 300 && SessaoAtual().Log_Google != "True"; ++i) EsperaComEventos(10);
   EXPECT_TRUE(mostrada);
   EXPECT_EQ(SessaoAtual().Log_Google, "True");
-  EXPECT_FALSE(w().TimerTermo->isActive());
+  EXPECT_FALSE(w.TimerTermo->isActive());
   EXPECT_EQ(servidor.ContaRequisicoes("/zqbrowser.asp?T=tok"), 1u);
 
   servidor.LimpaRequisicoes();
   mostrada = false;
-  w().PedeTermo(&oferta);
+  w.PedeTermo(&oferta);
   EsperaComEventos(500);
   EXPECT_FALSE(mostrada);
   EXPECT_TRUE(servidor.Requisicoes().empty());
-  w().PedeTermo(nullptr);
+  w.PedeTermo(nullptr);
   EsperaComEventos(500);
-  EXPECT_FALSE(w().TimerTermo->isActive());
+  EXPECT_FALSE(w.TimerTermo->isActive());
 }
 
 TEST_F(TermoInternacional, TextoComOsEComercialDobrados) {

@@ -312,20 +312,20 @@ TEST(CorridaEstrategia, BuscaListaGravaAListaDoSimulador) {
   op.MeExcel = 2;
   op.threads = 2;
   op.arquivoMLP = pasta.Arquivo("MLP.1.dat");
-  ListaMLPDoProcesso() = {};
+  EstadoListaMLP daCorrida;
+  op.listaMLP = &daCorrida;
   CorridaEstrategia corrida(TipoCorrida::BuscaLista, e, simbolos, {}, op);
   corrida.ExecutaAteOFim();
 
-  ListaMLPDoProcesso() = {};
+  EstadoListaMLP daReferencia;
   const std::string referencia = pasta.Arquivo("referencia.dat");
   size_t linhas = 0;
   for (const SimboloCorrida& s : simbolos) {
     const SimboloPreparado preparado(s, e, {e.parametros});
     const ResultadoBacktest r = AvaliaTrabalho(e, preparado, e.parametros, kAplicBuscaLista);
     linhas += r.RegistrosMLP.size();
-    for (const std::string& linha : r.RegistrosMLP) GravaSinalMLP(linha, "OK.", s.titulo, ListaMLPDoProcesso(), referencia);
+    for (const std::string& linha : r.RegistrosMLP) GravaSinalMLP(linha, "OK.", s.titulo, daReferencia, referencia);
   }
-  ListaMLPDoProcesso() = {};
   EXPECT_GT(linhas, 0u);
   EXPECT_FALSE(le(referencia).empty());
   EXPECT_EQ(le(op.arquivoMLP), le(referencia));

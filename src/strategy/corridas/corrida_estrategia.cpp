@@ -303,7 +303,7 @@ void CorridaEstrategia::Mescla() {
     ResultadoBacktest& res = feito->res;
     if (GravaListaMLP())
       for (const std::string& linha : res.RegistrosMLP)
-        GravaSinalMLP(linha, "OK.", simbolos_[s].titulo, ListaMLPDoProcesso(), op_.arquivoMLP);
+        GravaSinalMLP(linha, "OK.", simbolos_[s].titulo, *op_.listaMLP, op_.arquivoMLP);
     res.RegistrosMLP = {};
     if (tipo_ == TipoCorrida::BuscaLista)
       EntregaBuscaLista(res, r_.relatorio, r_.tabela, simbolos_[s].simbolo, op_.resumo);

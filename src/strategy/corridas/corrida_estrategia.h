@@ -28,6 +28,8 @@
 
 namespace qv {
 
+struct EstadoListaMLP;
+
 enum class TipoCorrida {
   BuscaLista,   // one job per symbol with the strategy's own parameters
   Otimizacao,   // one job per symbol and parameter set of the grid
@@ -37,6 +39,7 @@ struct OpcoesCorrida {
   unsigned threads = 0;       // 0 = one per core
   int MeExcel = 0;            // list search: 1 or 2 collect the trades in the table
   std::string arquivoMLP;     // list search with MeExcel 2: the trade list the lines go to
+  EstadoListaMLP* listaMLP = nullptr;  // with arquivoMLP: the program's state of that list
   std::string prefixo;        // the run's cache prefix (PrefixoCache)
   ResumoEstrategia resumo;    // the table's header
   int linhasLista = 0;        // list search: lines of the list, blank ones included (NiT)
@@ -114,7 +117,7 @@ class CorridaEstrategia {
   void DescartaPreparados();
   // A list search in the trade-list mode writes the simulator's list.
   bool GravaListaMLP() const {
-    return tipo_ == TipoCorrida::BuscaLista && op_.MeExcel == 2 && !op_.arquivoMLP.empty();
+    return tipo_ == TipoCorrida::BuscaLista && op_.MeExcel == 2 && !op_.arquivoMLP.empty() && op_.listaMLP;
   }
   void Mescla();
   const SimboloPreparado& Preparado(size_t simbolo);

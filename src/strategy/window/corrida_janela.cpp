@@ -162,7 +162,12 @@ std::string PrefixoDaCorrida(const DataHora& agora) {
 
 CorridaJanela::CorridaJanela(frmEstrategia1& janela, ComandosGrafico& grafico, Dialogos& dialogos,
                              const Relogio& relogio)
-    : QObject(&janela), janela_(janela), grafico_(&grafico), dialogos_(dialogos), relogio_(relogio) {
+    : QObject(&janela),
+      janela_(janela),
+      grafico_(&grafico),
+      dialogos_(dialogos),
+      relogio_(relogio),
+      listaMLP_(grafico.Servicos().Servico<EstadoListaMLP>()) {
   grafico.JanelaQt()->installEventFilter(this);
 }
 
@@ -174,7 +179,7 @@ CorridaJanela::~CorridaJanela() {
     execucao_.reset();
     Restaura();
     MostraGrafico();
-    ListaMLPDoProcesso().guardadaPelaBusca = false;
+    listaMLP_.guardadaPelaBusca = false;
   }
 }
 
@@ -441,10 +446,11 @@ void CorridaJanela::BuscaLista() {
     // The trade list starts empty and no paint of the chart deletes it
     // while the search fills it.
     op.arquivoMLP = ArquivoMLP(g.Valores().janela);
-    ListaMLPDoProcesso().guardadaPelaBusca = true;
-    ApagaSinalMLP(ListaMLPDoProcesso(), op.arquivoMLP);
+    op.listaMLP = &listaMLP_;
+    listaMLP_.guardadaPelaBusca = true;
+    ApagaSinalMLP(listaMLP_, op.arquivoMLP);
   }
-  ListaMLPDoProcesso().UltRegistroMLP.clear();
+  listaMLP_.UltRegistroMLP.clear();
   op.linhasLista = linhas;
   op.nroPapeis = linhas;
   op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.MegaHist());
@@ -576,7 +582,7 @@ void CorridaJanela::Terminou() {
   Restaura();
   // The search is over: the chart's next paint after the one that put it
   // back deletes the trade list.
-  ListaMLPDoProcesso().guardadaPelaBusca = false;
+  listaMLP_.guardadaPelaBusca = false;
   graficoFechando_ = false;
   if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) {
     m.rtbS.texto = lista_;

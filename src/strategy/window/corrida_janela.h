@@ -131,6 +131,7 @@ class CorridaJanela : public QObject {
   GraficoGuardado grafico_;
   Dialogos& dialogos_;
   const Relogio& relogio_;
+  EstadoListaMLP& listaMLP_;  // the program's, beside the chart's registry
   EstadoAntesDaCorrida antes_;
   TipoCorrida tipo_ = TipoCorrida::BuscaLista;
   std::vector<ConjuntoParametros> grade_;
