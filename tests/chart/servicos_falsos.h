@@ -13,6 +13,7 @@
 #include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
+#include "chart/janela/tabela_graficos.h"
 #include "chart/legendas/planilha_link.h"
 #include "chart/janela/comandos_estudos_janela.h"
 #include "chart/janela/parte_janela.h"
@@ -188,6 +189,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   using detalhe::RegistraSeFalta;
   // Scripted boxes: nothing waits on a modal window.
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
+  RegistraSeFalta<GraficosDoProcesso, TabelaGraficos>(r, r);
   RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
   RegistraSeFalta<LinkPlanilhas, LinkPlanilhas>(r);
   RegistraSeFalta<TokenIntraday, TokenIntraday>(r);

@@ -1266,6 +1266,20 @@ ComandosGrafico* JanGrafDoNumero(int janela) {
   return nullptr;
 }
 
+ComandosGrafico* TabelaGraficos::Janela(int i) const { return SeExiste(i); }
+
+ComandosGrafico* TabelaGraficos::DoNumero(int janela) const {
+  for (int i = 1; i <= 10; ++i)
+    if (frmGraphic1* j = SeExiste(i); j && j->Estado().valores.janela == janela) return j;
+  return nullptr;
+}
+
+ComandosGrafico* TabelaGraficos::Cria(int i, std::unique_ptr<QWidget> adiantados) {
+  return CriaJanela(i, servicos_, std::move(adiantados));
+}
+
+frmGraphic1* TabelaGraficos::SeExiste(int i) const { return JanGrafSeExiste(i); }
+
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
 void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { JanGrafSeExiste(1)->AplicaSugestoes(sugestoes); }

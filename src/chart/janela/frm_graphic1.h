@@ -10,6 +10,7 @@
 // The load's one-shot second stage shows the window.
 #include "chart/janela/comandos_grafico.h"
 #include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/tabela_graficos.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/janela/coordenacao_janela_qt.h"
 #include "chart/janela/estrategia_da_janela.h"

@@ -12,6 +12,32 @@ namespace qv {
 
 class Registro;
 
+// The chart windows of this process. The registry owns the one table;
+// whoever needs a window asks it of the registry it was given.
+class GraficosDoProcesso {
+ public:
+  static constexpr const char* kNomeServico = "janelas de gráfico do processo";
+  virtual ~GraficosDoProcesso() = default;
+  // The window of slot i by its commands; null while it is not created,
+  // and for a slot outside the table.
+  virtual ComandosGrafico* Janela(int i) const = 0;
+  // The open window that carries window number `janela` (NumJanela); null
+  // when none does.
+  virtual ComandosGrafico* DoNumero(int janela) const = 0;
+  // Creates the window of slot i, loaded but hidden, with the services of
+  // the registry that holds this table, when the slot is empty; the slot's
+  // window (null for a slot outside the table). `adiantados`, controls
+  // made ahead for that window (ControlesAdiantados), are adopted and
+  // finished, or dropped when the slot is taken.
+  virtual ComandosGrafico* Cria(int i, std::unique_ptr<QWidget> adiantados = nullptr) = 0;
+  // Slot i's window as the parent of the boxes and windows that open over
+  // it; null while it is not created.
+  QWidget* JanelaQt(int i) const {
+    ComandosGrafico* j = Janela(i);
+    return j ? j->JanelaQt() : nullptr;
+  }
+};
+
 // The window of slot i by its commands; null while it is not created, and
 // for a slot outside the table.
 ComandosGrafico* JanGraf(int i);

@@ -19,6 +19,7 @@
 #include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
+#include "chart/janela/tabela_graficos.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
@@ -29,6 +30,8 @@
 namespace qv {
 
 void LigaChart(Registro& r) {
+  // The table of this process's chart windows.
+  r.Cria<GraficosDoProcesso, TabelaGraficos>(r);
   // What the lower folders ask of chart window 1.
   r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>(), r.Servico<Relogio>());
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();

@@ -1406,8 +1406,8 @@ void frmEstrategia1::EmailTeste(bool compra) {
 
 // ---------------------------------------------------------------------------
 
-void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos) {
-  ComandosGrafico* grafico = JanGraf(1);
+void AbreJanelaEstrategia(const GraficosDoProcesso& graficos, bool conjunto, Dialogos& dialogos) {
+  ComandosGrafico* grafico = graficos.Janela(1);
   if (!grafico) return;
   QPointer<frmEstrategia1>& aberta = Aberta();
   if (aberta) {

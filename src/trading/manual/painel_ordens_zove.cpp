@@ -18,7 +18,7 @@ BotoesPainelOrdens PainelOrdensZove::Botoes() {
 
 void PainelOrdensZove::Abre() {
   if (!zove_) {
-    ComandosGrafico* janela = JanGraf(1);
+    ComandosGrafico* janela = graficos_.Janela(1);
     if (!janela) return;
     auto* z = new frmZove(*janela, d_);
     if (!z->Carrega()) {
@@ -34,7 +34,8 @@ void PainelOrdensZove::Abre() {
 
 void PainelOrdensZove::Executa(BotaoPainel botao, double preco) {
   if (!zove_) return;
-  zove_->DefinePreco(TextoPrecoTick(preco, JanGraf(1) ? JanGraf(1)->SimboloCarregado() : std::string()));
+  ComandosGrafico* janela1 = graficos_.Janela(1);
+  zove_->DefinePreco(TextoPrecoTick(preco, janela1 ? janela1->SimboloCarregado() : std::string()));
   zove_->txtPreco_LostFocus();
   switch (botao) {
     case BotaoPainel::Compra: return zove_->cmdCP_Click();

@@ -9,9 +9,11 @@
 
 namespace qv {
 
+class GraficosDoProcesso;
+
 class PainelOrdensZove : public PainelOrdensMenus {
  public:
-  explicit PainelOrdensZove(Dialogos& dialogos) : d_(dialogos) {}
+  PainelOrdensZove(Dialogos& dialogos, const GraficosDoProcesso& graficos) : d_(dialogos), graficos_(graficos) {}
   bool Carregado() override { return !zove_.isNull(); }
   BotoesPainelOrdens Botoes() override;
   void Abre() override;
@@ -19,6 +21,7 @@ class PainelOrdensZove : public PainelOrdensMenus {
 
  private:
   Dialogos& d_;
+  const GraficosDoProcesso& graficos_;
   QPointer<frmZove> zove_;
 };
 
