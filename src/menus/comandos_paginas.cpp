@@ -136,8 +136,7 @@ void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda) {
 }
 
 void mnuAjudaSS_Click(int Index) {
-  Grafico1DosServicos janela1;
-  AbreNewsletter(Navegador(), Index, janela1);
+  AbreNewsletter(Navegador(), Index, JanGraf(1)->Servicos().Servico<JanelaDosServicos>());
 }
 
 FimVersaoBeta InstalaVersaoBeta() {

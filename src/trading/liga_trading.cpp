@@ -33,8 +33,8 @@ void LigaTrading(Registro& r) {
   auto& aba = r.CriaExtensao<PintorLivro, frmBookAba>(kPintorLivro, 0, r.Servico<ServicoAcoes>(), &r);
   r.CriaExtensao<ParteJanela, ParteOrdensGrafico>("ordens_grafico", 0, aba);
   r.Cria<EscolhaOperacao, EscolhaOperacaoQt>(r.Servico<Dialogos>());
-  r.CriaExtensao<PainelOrdensMenus, PainelOrdensZove>(kPainelOrdens, 0, r.Servico<Dialogos>(),
-                                                     r.Servico<GraficosDoProcesso>());
+  r.CriaExtensao<PainelOrdensMenus, PainelOrdensZove>(kPainelOrdens, 0, r.Servico<Dialogos>(), r);
+  r.Requer<GraficosDoProcesso>("trading");
 }
 
 }  // namespace qv

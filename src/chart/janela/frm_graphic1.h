@@ -563,7 +563,8 @@ std::optional<RetanguloTwips> RetanguloJanela1();
 // chart window 1's maximum-history box. Its boxes show in `dialogos`.
 class BancoDoGrafico : public ProgramaDoBanco {
  public:
-  BancoDoGrafico(Dialogos& dialogos, const Relogio& relogio) : dialogos_(dialogos), relogio_(relogio) {}
+  BancoDoGrafico(Dialogos& dialogos, const Relogio& relogio, const TabelaGraficos& graficos)
+      : dialogos_(dialogos), relogio_(relogio), graficos_(graficos) {}
   void Espera(int milissegundos) override;
   void EncerraPrograma() override;
   bool MegaHistMarcado() override;
@@ -573,6 +574,7 @@ class BancoDoGrafico : public ProgramaDoBanco {
  private:
   Dialogos& dialogos_;
   const Relogio& relogio_;
+  const TabelaGraficos& graficos_;
 };
 
 

@@ -68,20 +68,4 @@ inline QWidget* JanelaDoSlot(int i) {
 // only need the window do not.
 void LigaCoordenacaoJanelas();
 
-// Chart window 1 as the service look-ups fill it (the suggestion lists) and
-// report the opening progress through it.
-class Grafico1DosServicos : public JanelaDosServicos {
- public:
-  void AplicaSugestoes(const Sugestoes& sugestoes) override;
-  std::string TituloNewsletter(int n) override;
-  void MarcaProgresso(const std::string& passo) override;
-};
-
-// Chart window 1 as the shared utilities ask about it.
-class Grafico1Consultado : public GraficoConsultado {
- public:
-  bool PainelVisivel(int painel) override;
-  std::string SimboloGrafico() override;
-};
-
 }  // namespace qv

@@ -31,10 +31,11 @@ namespace qv {
 
 void LigaChart(Registro& r) {
   // The table of this process's chart windows.
-  r.Cria<GraficosDoProcesso, TabelaGraficos>(r);
+  const TabelaGraficos& graficos = r.Cria<GraficosDoProcesso, TabelaGraficos>(r);
   // What the lower folders ask of chart window 1.
-  r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>(), r.Servico<Relogio>());
-  Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
+  r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>(), r.Servico<Relogio>(), graficos);
+  r.Cria<JanelaDosServicos, Grafico1DosServicos>(graficos);
+  Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>(graficos);
   r.Registra<GraficoConsultado>(consultado);
   // The queued actions run on the event loop.
   r.Guarda<ExecutorAcoes>(r.Servico<ServicoAcoes>(), r.Servico<Relogio>());

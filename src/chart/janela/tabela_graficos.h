@@ -2,6 +2,8 @@
 // The chart windows' table as the registry holds it (LigaChart): the
 // windows it creates get that registry's services.
 #include "chart/janela/graficos_do_processo.h"
+#include "common/consulta_grafico.h"
+#include "data/servicos.h"
 
 namespace qv {
 
@@ -18,6 +20,30 @@ class TabelaGraficos : public GraficosDoProcesso {
 
  private:
   const Registro& servicos_;
+};
+
+// Chart window 1 of `graficos` as the service look-ups fill it (the
+// suggestion lists) and report the opening progress through it.
+class Grafico1DosServicos : public JanelaDosServicos {
+ public:
+  explicit Grafico1DosServicos(const TabelaGraficos& graficos) : graficos_(graficos) {}
+  void AplicaSugestoes(const Sugestoes& sugestoes) override;
+  std::string TituloNewsletter(int n) override;
+  void MarcaProgresso(const std::string& passo) override;
+
+ private:
+  const TabelaGraficos& graficos_;
+};
+
+// Chart window 1 of `graficos` as the shared utilities ask about it.
+class Grafico1Consultado : public GraficoConsultado {
+ public:
+  explicit Grafico1Consultado(const TabelaGraficos& graficos) : graficos_(graficos) {}
+  bool PainelVisivel(int painel) override;
+  std::string SimboloGrafico() override;
+
+ private:
+  const TabelaGraficos& graficos_;
 };
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 
 namespace qv {
 
+ComandosGrafico* PainelOrdensZove::Janela1() const { return servicos_.Servico<GraficosDoProcesso>().Janela(1); }
+
 BotoesPainelOrdens PainelOrdensZove::Botoes() {
   BotoesPainelOrdens b;
   if (!zove_) return b;
@@ -18,7 +20,7 @@ BotoesPainelOrdens PainelOrdensZove::Botoes() {
 
 void PainelOrdensZove::Abre() {
   if (!zove_) {
-    ComandosGrafico* janela = graficos_.Janela(1);
+    ComandosGrafico* janela = Janela1();
     if (!janela) return;
     auto* z = new frmZove(*janela, d_);
     if (!z->Carrega()) {
@@ -34,7 +36,7 @@ void PainelOrdensZove::Abre() {
 
 void PainelOrdensZove::Executa(BotaoPainel botao, double preco) {
   if (!zove_) return;
-  ComandosGrafico* janela1 = graficos_.Janela(1);
+  ComandosGrafico* janela1 = Janela1();
   zove_->DefinePreco(TextoPrecoTick(preco, janela1 ? janela1->SimboloCarregado() : std::string()));
   zove_->txtPreco_LostFocus();
   switch (botao) {

@@ -9,11 +9,13 @@
 
 namespace qv {
 
-class GraficosDoProcesso;
+class ComandosGrafico;
+class Registro;
 
 class PainelOrdensZove : public PainelOrdensMenus {
  public:
-  PainelOrdensZove(Dialogos& dialogos, const GraficosDoProcesso& graficos) : d_(dialogos), graficos_(graficos) {}
+  // `servicos`: the registry whose chart window 1 the panel opens over.
+  PainelOrdensZove(Dialogos& dialogos, const Registro& servicos) : d_(dialogos), servicos_(servicos) {}
   bool Carregado() override { return !zove_.isNull(); }
   BotoesPainelOrdens Botoes() override;
   void Abre() override;
@@ -21,7 +23,9 @@ class PainelOrdensZove : public PainelOrdensMenus {
 
  private:
   Dialogos& d_;
-  const GraficosDoProcesso& graficos_;
+  ComandosGrafico* Janela1() const;
+
+  const Registro& servicos_;
   QPointer<frmZove> zove_;
 };
 
