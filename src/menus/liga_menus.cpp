@@ -13,6 +13,7 @@
 #include "menus/comandos_preferencias.h"
 #include "menus/comandos_telas.h"
 #include "menus/menu_desenhar.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "menus/comandos_janela.h"
 #include "menus/conexao_programa.h"
 #include "menus/frm_abrindo.h"
@@ -39,7 +40,7 @@ namespace qv {
 void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
   r.Cria<ItensMenu, ItensDoContainer>();
-  r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>());
+  r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>(), r.Servico<GraficosDoProcesso>());
   RegistraComandosDaJanela(r);
   r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>());  // the chart windows' toolbar
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>(r);  // the price pane's right-button pop-up
@@ -47,7 +48,7 @@ void LigaMenus(Registro& r) {
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);
   // File menu item 0, Alt+Backspace; the lost session goes through the same switch.
   r.Cria<ProgramaDaBusca, BuscaDosMenus>(r.Cria<ProcessoConexao, ConexaoDoPrograma>(r), r.Servico<Dialogos>(), r);
-  r.Cria<AvisoAbrindo, frmAbrindo>();        // the layout opener's busy notice
+  r.Cria<AvisoAbrindo, frmAbrindo>(r.Servico<GraficosDoProcesso>());  // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
   r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
   r.Requer<GraficoConsultado>("menus");

@@ -11,7 +11,9 @@ namespace qv::teste {
 
 class GraficosFalsos : public GraficosDoProcesso {
  public:
-  ComandosGrafico* Janela(int i) const override { return i >= 1 && i <= 10 ? janelas[static_cast<size_t>(i)] : nullptr; }
+  ComandosGrafico* Janela(int i) const override {
+    return i >= 1 && i <= 10 ? janelas[static_cast<size_t>(i)] : nullptr;
+  }
   ComandosGrafico* DoNumero(int janela) const override {
     for (int i = 1; i <= 10; ++i)
       if (ComandosGrafico* j = Janela(i); j && j->Valores().janela == janela) return j;

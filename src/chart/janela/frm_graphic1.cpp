@@ -1281,7 +1281,9 @@ frmGraphic1* TabelaGraficos::SeExiste(int i) const { return JanGrafSeExiste(i); 
 
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
-void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { graficos_.SeExiste(1)->AplicaSugestoes(sugestoes); }
+void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) {
+  graficos_.SeExiste(1)->AplicaSugestoes(sugestoes);
+}
 
 bool Grafico1Consultado::PainelVisivel(int painel) {
   frmGraphic1* j = graficos_.SeExiste(1);
