@@ -50,7 +50,7 @@ void LigaMenus(Registro& r) {
   r.Cria<ProgramaDaBusca, BuscaDosMenus>(r.Cria<ProcessoConexao, ConexaoDoPrograma>(r), r.Servico<Dialogos>(), r);
   r.Cria<AvisoAbrindo, frmAbrindo>(r.Servico<GraficosDoProcesso>());  // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
-  r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
+  r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>(r.Servico<GraficosDoProcesso>());
   r.Requer<GraficoConsultado>("menus");
 }
 
@@ -59,7 +59,7 @@ void LigaComandosMenus(const Registro& servicos) {
   LigaComandosTelas();
   LigaComandosManutencao();
   LigaComandosPaginas(servicos);
-  LigaComandosEstPers();
+  LigaComandosEstPers(servicos);
   LigaComandosListas();
   LigaComandosExportar();
   LigaComandosPreferencias(servicos);
