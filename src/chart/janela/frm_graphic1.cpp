@@ -1228,12 +1228,6 @@ bool PreparaControlesAdiantados(QWidget& controles) {
   return j && j->PreparaControles();
 }
 
-ComandosGrafico* CriaJanela(int i, const Registro& servicos, std::unique_ptr<QWidget> adiantados) {
-  std::unique_ptr<frmGraphic1> preparada(qobject_cast<frmGraphic1*>(adiantados.get()));
-  if (preparada) adiantados.release();
-  return CriaJanGraf(i, servicos, std::move(preparada));
-}
-
 frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada) {
   if (i < 1 || i > 10) return nullptr;
   if (!Tabela()[i]) {
@@ -1259,12 +1253,6 @@ frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGra
 
 frmGraphic1* JanGrafSeExiste(int i) { return i < 1 || i > 10 ? nullptr : Tabela()[i].data(); }
 
-ComandosGrafico* JanGrafDoNumero(int janela) {
-  for (int i = 1; i <= 10; ++i)
-    if (frmGraphic1* j = JanGrafSeExiste(i); j && j->Estado().valores.janela == janela) return j;
-  return nullptr;
-}
-
 ComandosGrafico* TabelaGraficos::Janela(int i) const { return SeExiste(i); }
 
 ComandosGrafico* TabelaGraficos::DoNumero(int janela) const {
@@ -1274,7 +1262,9 @@ ComandosGrafico* TabelaGraficos::DoNumero(int janela) const {
 }
 
 ComandosGrafico* TabelaGraficos::Cria(int i, std::unique_ptr<QWidget> adiantados) {
-  return CriaJanela(i, servicos_, std::move(adiantados));
+  std::unique_ptr<frmGraphic1> preparada(qobject_cast<frmGraphic1*>(adiantados.get()));
+  if (preparada) adiantados.release();
+  return CriaJanGraf(i, servicos_, std::move(preparada));
 }
 
 frmGraphic1* TabelaGraficos::SeExiste(int i) const { return JanGrafSeExiste(i); }

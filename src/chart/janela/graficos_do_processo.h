@@ -39,11 +39,9 @@ class GraficosDoProcesso {
 };
 
 // The window of slot i by its commands; null while it is not created, and
-// for a slot outside the table.
+// for a slot outside the table. Left for the menu commands that have no
+// registry at hand yet; everything else asks GraficosDoProcesso.
 ComandosGrafico* JanGraf(int i);
-// The open window of this process that carries window number `janela`
-// (NumJanela); null when none does.
-ComandosGrafico* JanGrafDoNumero(int janela);
 // Window i's controls alone, made ahead of its start while the user has
 // not yet chosen: hidden, unnamed, with no native window, reading nothing
 // of the session, holding no slot and starting no timer.
@@ -51,18 +49,6 @@ ComandosGrafico* JanGrafDoNumero(int janela);
 // are made. Controls never adopted go without effect.
 std::unique_ptr<QWidget> ControlesAdiantados(int slot, const Registro& servicos);
 bool PreparaControlesAdiantados(QWidget& controles);
-// Creates the window of slot i, loaded but hidden, with the program's
-// services when the slot is empty; the slot's window. `adiantados`,
-// controls made ahead for that window, are adopted and finished, or dropped
-// when the slot is taken.
-ComandosGrafico* CriaJanela(int i, const Registro& servicos, std::unique_ptr<QWidget> adiantados = nullptr);
-// Slot i's window as the parent of the boxes and windows that open over
-// it; null while it is not created.
-inline QWidget* JanelaDoSlot(int i) {
-  ComandosGrafico* j = JanGraf(i);
-  return j ? j->JanelaQt() : nullptr;
-}
-
 // Gives chart window 1 of each process its part in the session (support
 // timer, second stage, unload); the program's main calls it, tests that
 // only need the window do not.
