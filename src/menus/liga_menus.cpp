@@ -44,7 +44,7 @@ void LigaMenus(Registro& r) {
   RegistraComandosDaJanela(r);
   r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>());  // the chart windows' toolbar
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>(r);  // the price pane's right-button pop-up
-  r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
+  r.Cria<DialogoPainelAlvo, PainelAlvoQt>(r.Servico<GraficosDoProcesso>());
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);
   // File menu item 0, Alt+Backspace; the lost session goes through the same switch.
   r.Cria<ProgramaDaBusca, BuscaDosMenus>(r.Cria<ProcessoConexao, ConexaoDoPrograma>(r), r.Servico<Dialogos>(), r);
@@ -56,11 +56,11 @@ void LigaMenus(Registro& r) {
 
 void LigaComandosMenus(const Registro& servicos) {
   LigaComandosArquivo(servicos);
-  LigaComandosTelas();
+  LigaComandosTelas(servicos);
   LigaComandosManutencao();
   LigaComandosPaginas(servicos);
   LigaComandosEstPers(servicos);
-  LigaComandosListas();
+  LigaComandosListas(servicos);
   LigaComandosExportar();
   LigaComandosPreferencias(servicos);
   LigaComandosWeb(servicos);
