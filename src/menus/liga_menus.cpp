@@ -61,7 +61,7 @@ void LigaComandosMenus(const Registro& servicos) {
   LigaComandosPaginas(servicos);
   LigaComandosEstPers(servicos);
   LigaComandosListas(servicos);
-  LigaComandosExportar();
+  LigaComandosExportar(servicos);
   LigaComandosPreferencias(servicos);
   LigaComandosWeb(servicos);
   // What the folders registered, by its id, over the container's own.
