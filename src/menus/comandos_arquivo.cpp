@@ -107,7 +107,7 @@ void mnuArquivo_Click(const Registro& servicos, int Index) {
   } else if (c == "&Imprimir") {
     mnuImprimir_Click(*janela1());
   } else if (c == "Ativar Link DDE com E&xcel") {
-    MostraFrmDDE(CaixasDosMenus());
+    MostraFrmDDE(CaixasDosMenus(), servicos.Servico<GraficosDoProcesso>());
   } else if (c == "&Abrir Layout") {
     janela1()->mnuAbrirSalvar_Click(0);
   } else if (c == "&Salvar Layout") {
