@@ -42,7 +42,8 @@ void LigaMenus(Registro& r) {
   r.Cria<ItensMenu, ItensDoContainer>();
   r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>(), r.Servico<GraficosDoProcesso>());
   RegistraComandosDaJanela(r);
-  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>());  // the chart windows' toolbar
+  // The chart windows' toolbar.
+  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>(), r.Servico<GraficosDoProcesso>());
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>(r);  // the price pane's right-button pop-up
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>(r.Servico<GraficosDoProcesso>());
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);

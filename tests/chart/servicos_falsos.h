@@ -214,7 +214,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
   RegistraSeFalta<ProgramaDoBanco, BancoMinimo>(r);
-  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r, r.Servico<ProgramaDoBanco>());
+  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r, r.Servico<ProgramaDoBanco>(),
+                                                             r.Servico<GraficosDoProcesso>());
   RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
   RegistraSeFalta<ProgramaDaBusca, BuscaMinima>(r);
   if (!r.Procura<Relogio>()) r.Registra<Relogio>(const_cast<Relogio&>(RelogioDaMaquina()));
