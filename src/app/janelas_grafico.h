@@ -24,8 +24,8 @@ class JanelasDoPrograma {
   // Asks for the hidden menu container frmMenus, once per process: it is
   // built after the first window is painted, or at its first use if sooner.
   virtual void CarregaMenus() = 0;
-  // Creates chart window 1 (JanGraf(1)) when its slot is empty; its load
-  // runs, and the window stays hidden until its own start shows it.
+  // Creates chart window 1 when its slot is empty; its load runs, and the
+  // window stays hidden until its own start shows it.
   virtual void CriaJanela1() = 0;
   // Shows chart window 1 and sets its tag.
   virtual void MostraJanela1(const std::string& tag) = 0;

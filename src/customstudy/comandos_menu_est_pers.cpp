@@ -16,7 +16,7 @@ void RegistraComandosEstPers(Registro& r) {
       // An item the rebuild emptied, or none at all, runs nothing.
       const std::string legenda = itens.Legenda(nome, Index);
       if (legenda.empty()) return;
-      if (auto* j = JanGraf(1)) j->EstPers_Click(legenda, itens.Marcado(nome, Index));
+      if (auto* j = r.Servico<GraficosDoProcesso>().Janela(1)) j->EstPers_Click(legenda, itens.Marcado(nome, Index));
     });
   }
 }

@@ -1,5 +1,6 @@
 #include "customstudy/liga_customstudy.h"
 
+#include "chart/janela/graficos_do_processo.h"
 #include "customstudy/comandos_menu_est_pers.h"
 #include "customstudy/editor/estudos_comunidade_guardados.h"
 #include "customstudy/estudos_pers_janela.h"
@@ -23,6 +24,7 @@ void LigaCustomstudy(Registro& r) {
   // The study items of the custom-study menus.
   RegistraComandosEstPers(r);
   r.Requer<ServicoMenusEstPers>("customstudy");
+  r.Requer<GraficosDoProcesso>("customstudy");
   r.Requer<ProgramaDaBusca>("customstudy");
   // The access stores the community's studies through it.
   r.Cria<GuardaEstudosComunidade, EstudosComunidadeNoDisco>();

@@ -17,8 +17,8 @@ namespace {
 
 // Runs a drawing command on chart window 1 over its lists as stored now.
 template <typename Comando>
-void NaJanela1(Comando comando) {
-  if (auto* g = JanGraf(1)) ComandoNaJanela(*g, comando);
+void NaJanela1(const Registro& r, Comando comando) {
+  if (auto* g = r.Servico<GraficosDoProcesso>().Janela(1)) ComandoNaJanela(*g, comando);
 }
 
 // The tool state of this process's chart window (its window number).
@@ -52,8 +52,8 @@ const bool* MarcaFibo(int k, const MarcasDesenho& marcas) {
 }
 
 // Told in the boxes of chart window 1, as the menus tell theirs.
-void Indisponivel() {
-  if (auto* j = JanGraf(1)) AvisaIndisponivel(j->Servicos().Servico<Dialogos>());
+void Indisponivel(const Registro& r) {
+  if (auto* j = r.Servico<GraficosDoProcesso>().Janela(1)) AvisaIndisponivel(j->Servicos().Servico<Dialogos>());
 }
 
 }  // namespace
@@ -79,30 +79,30 @@ void RegistraComandosDesenhar(Registro& r) {
     // The broker ranking, times and trades and the full book; the background
     // colours are not in the program yet.
     if (i >= 1 && i <= 3 && ExecutaComando(r, kComandoJanelaMercadoOnLine, i - 1)) return;
-    if (i >= 1 && i <= 4) return Indisponivel();
-    NaJanela1([i](JanelaDesenho& j) { mnuDesenhar_Click(j, i); });
+    if (i >= 1 && i <= 4) return Indisponivel(r);
+    NaJanela1(r, [i](JanelaDesenho& j) { mnuDesenhar_Click(j, i); });
     MostraMarcasDesenhar(r.Servico<ItensMenu>(), marcas);
   });
   RegistraComando(r, "mnuTracarFibo", [&r, &marcas](int k) {
     if (k == 13) {  // the Fibonacci colour dialog, as the colour settings' item 1 opens it
       ComandoRegistrado* cores = ComandoDe(r, kComandoCoresFibo);
-      if (!cores) return Indisponivel();
-      if (auto* j = JanGraf(1)) {
+      if (!cores) return Indisponivel(r);
+      if (auto* j = r.Servico<GraficosDoProcesso>().Janela(1)) {
         j->DesligaCursor();
         cores->Executa(kSemIndice, {});
       }
       return;
     }
-    NaJanela1([k](JanelaDesenho& j) { mnuTracarFibo_Click(j, k); });
+    NaJanela1(r, [k](JanelaDesenho& j) { mnuTracarFibo_Click(j, k); });
     MostraMarcasDesenhar(r.Servico<ItensMenu>(), marcas);
   });
   // The Maintenance menu's switches of the drawings repaint chart window 1.
   RegistraComando(r, "mnuMVFibo", [&r, &marcas](int) {
-    NaJanela1([](JanelaDesenho& j) { mnuMVFibo_Click(j); });
+    NaJanela1(r, [](JanelaDesenho& j) { mnuMVFibo_Click(j); });
     MostraMarcasDesenhar(r.Servico<ItensMenu>(), marcas);
   });
   RegistraComando(r, "mnuProlongDir", [&r, &marcas](int) {
-    NaJanela1([](JanelaDesenho& j) { mnuProlongDir_Click(j); });
+    NaJanela1(r, [](JanelaDesenho& j) { mnuProlongDir_Click(j); });
     MostraMarcasDesenhar(r.Servico<ItensMenu>(), marcas);
   });
 }

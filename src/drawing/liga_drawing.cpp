@@ -1,5 +1,6 @@
 #include "drawing/liga_drawing.h"
 
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/parte_janela.h"
 #include "drawing/camada_analise.h"
@@ -28,6 +29,7 @@ void LigaDrawing(Registro& r) {
   // The Draw menu's items and the Maintenance menu's switches of the drawings.
   RegistraComandosDesenhar(r);
   r.Requer<ServicoMenuDesenhar>("drawing");
+  r.Requer<GraficosDoProcesso>("drawing");
 }
 
 }  // namespace qv

@@ -235,7 +235,7 @@ void FitaNoticiasQt::MontaTi(std::string& Retorno) {
       // An empty answer: the queue fetches the page meanwhile and a later
       // build finds it; the pointer stays busy until then.
       if (!resposta.empty()) {
-        if (ComandosGrafico* j1 = JanGraf(1)) j1->MontaTi(resposta);
+        if (ComandosGrafico* j1 = j_.Servicos().Servico<GraficosDoProcesso>().Janela(1)) j1->MontaTi(resposta);
       }
       return;
     }

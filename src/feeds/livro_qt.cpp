@@ -165,7 +165,7 @@ class LivroQt::Painel : public PainelLivro {
   double UltimoFechamento() const override { return LeNumero(VXCot(l_.j_.Serie(), "Fe", false)).value_or(0); }
   std::string EnviaOrdemClick(const PedidoOrdemClick& pedido, int janela) override {
     // Told after the order's queue: it asks chart window 1 as it then is.
-    static Grafico1Consultado janela1;
+    GraficoConsultado& janela1 = l_.j_.Servicos().Servico<GraficoConsultado>();
     return qv::EnviaOrdemClick(l_.j_.Servicos().Servico<Dialogos>(), janela1, l_.j_.Servicos().Servico<Relogio>(),
                                pedido, janela, l_.Roteador(), l_.acoes_);
   }

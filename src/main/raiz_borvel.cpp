@@ -83,9 +83,10 @@ namespace {
 // File menu, the announcement popup and the program's end.
 class AtualizadorDoPrograma : public ProgramaDoAtualizador {
  public:
+  explicit AtualizadorDoPrograma(const GraficosDoProcesso& graficos) : graficos_(graficos) {}
   EstadoTimersGrafico LeTimersJanela1() override {
     EstadoTimersGrafico e{};
-    if (const ComandosGrafico* j = JanGraf(1)) {
+    if (const ComandosGrafico* j = graficos_.Janela(1)) {
       e[0] = j->TimerAtivo(TimerGrafico::Analise);
       e[1] = j->TimerAtivo(TimerGrafico::Fita);
       e[3] = j->TimerAtivo(TimerGrafico::Zoom);
@@ -94,13 +95,13 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
   }
   void ParaTimersGraficos() override {
     for (int i = 1; i <= 10; ++i)
-      if (ComandosGrafico* j = JanGraf(i))
+      if (ComandosGrafico* j = graficos_.Janela(i))
         for (TimerGrafico t : {TimerGrafico::Analise, TimerGrafico::Fita, TimerGrafico::Cotacoes, TimerGrafico::Zoom})
           j->ParaTimer(t);
   }
   void RestauraTimersGraficos(const EstadoTimersGrafico& e) override {
     for (int i = 1; i <= 10; ++i)
-      if (ComandosGrafico* j = JanGraf(i)) {
+      if (ComandosGrafico* j = graficos_.Janela(i)) {
         const std::pair<TimerGrafico, bool> timers[] = {
             {TimerGrafico::Analise, e[0]}, {TimerGrafico::Fita, e[1]}, {TimerGrafico::Zoom, e[3]}};
         for (auto [t, ligado] : timers)
@@ -109,8 +110,11 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
   }
   void HabilitaMenuArquivo(bool habilitado) override { Menus().a1->setEnabled(habilitado); }
   void MostraAnuncio(const std::string& texto) override { qv::MostraAnuncio(texto); }
-  QWidget* JanelaGrafico1() override { return JanelaDoSlot(1); }
+  QWidget* JanelaGrafico1() override { return graficos_.JanelaQt(1); }
   void EncerraPrograma() override { QCoreApplication::exit(0); }
+
+ private:
+  const GraficosDoProcesso& graficos_;
 };
 
 // The signal execution as the chart program runs it: robot orders go to
@@ -118,14 +122,15 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
 // described from the chart window whose signal it is.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
-  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos, const EstadoAluguel& aluguel)
-      : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos), aluguel_(aluguel) {}
+  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos, const EstadoAluguel& aluguel,
+                  const GraficosDoProcesso& graficos)
+      : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos), aluguel_(aluguel), graficos_(graficos) {}
   DesfechoEnvio TentaRoteador(const std::string& texto, bool ordem) override {
     return qv::TentaRoteador(texto, ordem);
   }
   void RoteadorAusente() override { AvisaRoteadorAusente(dialogos_, janela1_); }
   std::string DescreveEstrategia(int janela, bool curta) override {
-    ComandosGrafico* g = JanGraf(janela);
+    ComandosGrafico* g = graficos_.Janela(janela);
     return g ? qv::DescreveEstrategia(FontesDaJanela(g->Pintura(), aluguel_), curta) : std::string();
   }
   void RoteadorNaoConfirmou() override { AvisaOrdemNaoConfirmada(dialogos_); }
@@ -134,6 +139,7 @@ class SinalDoPrograma : public ProgramaDoSinal {
   GraficoConsultado& janela1_;
   Dialogos& dialogos_;
   const EstadoAluguel& aluguel_;
+  const GraficosDoProcesso& graficos_;
 };
 
 
@@ -142,10 +148,11 @@ class SinalDoPrograma : public ProgramaDoSinal {
 // its questions (the pane, the variables and the levels).
 class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  public:
-  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos, GraficoConsultado& janela1)
-      : RecursosEstudosComOpcoes(dialogos, janela1), alvo_(alvo), dialogos_(dialogos) {}
-  void AplicarEstrategia() override { AbreJanelaEstrategia(false, dialogos_); }
-  void EstrategiaConjunto() override { AbreJanelaEstrategia(true, dialogos_); }
+  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos, GraficoConsultado& janela1,
+                      const GraficosDoProcesso& graficos)
+      : RecursosEstudosComOpcoes(dialogos, janela1, graficos), alvo_(alvo), dialogos_(dialogos), graficos_(graficos) {}
+  void AplicarEstrategia() override { AbreJanelaEstrategia(graficos_, false, dialogos_); }
+  void EstrategiaConjunto() override { AbreJanelaEstrategia(graficos_, true, dialogos_); }
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
                                               bool Reload3) override {
     PedidoGenerico pedido;
@@ -173,19 +180,20 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  private:
   DialogoPainelAlvo& alvo_;
   Dialogos& dialogos_;
+  const GraficosDoProcesso& graficos_;
 };
 
 // The program's own registrations: what joins folders that know nothing of
 // each other (the updater's chart timers and File menu, the signal
 // execution's outside sender, the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
-  r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
+  r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>(r.Servico<GraficosDoProcesso>());
   r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>(),
-                                           r.Servico<EstadoAluguel>());
+                                           r.Servico<EstadoAluguel>(), r.Servico<GraficosDoProcesso>());
   // The study commands open the strategy window and the automatic
   // analysis' options dialog; the other windows wait for their subsystems.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>(),
-                                               r.Servico<GraficoConsultado>());
+                                               r.Servico<GraficoConsultado>(), r.Servico<GraficosDoProcesso>());
 }
 
 }  // namespace

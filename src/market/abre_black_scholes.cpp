@@ -12,11 +12,11 @@
 
 namespace qv {
 
-void AbreCalculadoraDaJanela1() {
-  ComandosGrafico* j = JanGraf(1);
+void AbreCalculadoraDaJanela1(const GraficosDoProcesso& graficos) {
+  ComandosGrafico* j = graficos.Janela(1);
   if (!j) return;
   const Registro& s = j->Servicos();
-  ContextoBS c{s.Servico<Relogio>(), s.Servico<ProgramaDoBanco>(), s.Servico<Dialogos>(), {}, {}};
+  ContextoBS c{s.Servico<Relogio>(), s.Servico<ProgramaDoBanco>(), s.Servico<Dialogos>(), graficos, {}, {}};
   c.pagina = [&inet = s.Servico<ControleInet>()](const std::string& url) -> std::optional<std::string> {
     PreparaProxyInet(inet);
     std::string r = inet.OpenURL(url);

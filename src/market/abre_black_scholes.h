@@ -4,6 +4,8 @@
 // forward when already open.
 namespace qv {
 
-void AbreCalculadoraDaJanela1();
+class GraficosDoProcesso;
+
+void AbreCalculadoraDaJanela1(const GraficosDoProcesso& graficos);
 
 }  // namespace qv

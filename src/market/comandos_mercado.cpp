@@ -20,23 +20,23 @@ namespace qv {
 
 namespace {
 
-void AbreJanelaMercado(int indice, std::string_view simbolo) {
+void AbreJanelaMercado(const GraficosDoProcesso& graficos, int indice, std::string_view simbolo) {
   if (indice == 2) {
-    frmBook1::Mostra(JanelaDoSlot(1));
+    frmBook1::Mostra(graficos, graficos.JanelaQt(1));
     return;
   }
   if (indice != 0 && indice != 1) return RecursoIndisponivel();
   Sessao& s = SessaoAtual();
   s.RankTag = std::string(simbolo);
   s.RankTag2 = indice == 1 ? "OK" : "";
-  frmRank::Mostra(JanelaDoSlot(1));
+  frmRank::Mostra(graficos.JanelaQt(1));
 }
 
-void IniciaCicloAnalise() {
+void IniciaCicloAnalise(const GraficosDoProcesso& graficos) {
   // Closed and opened again minimised, on the list the batch walks.
   if (frmIBOV* painel = frmIBOV::Aberto()) painel->close();
   QApplication::processEvents();
-  frmIBOV::mnuIBOV_Click();
+  frmIBOV::mnuIBOV_Click(graficos);
   frmIBOV* painel = frmIBOV::Aberto();
   if (!painel) return;
   painel->showMinimized();
@@ -46,11 +46,14 @@ void IniciaCicloAnalise() {
 }  // namespace
 
 void RegistraComandosMercado(Registro& r) {
-  RegistraComandoComTexto(r, std::string(kComandoJanelaMercado), AbreJanelaMercado);
-  RegistraComando(r, std::string(kComandoSobre), [](int) { frmSobre::Mostra(JanelaDoSlot(1)); });
-  RegistraComando(r, std::string(kComandoCicloAnalise), [](int) { IniciaCicloAnalise(); });
-  RegistraComando(r, std::string(kComandoEnviaAnalise), [](int) { frmAnalise::Mostra(); });
-  RegistraComando(r, std::string(kComandoBlackScholes), [](int) { AbreCalculadoraDaJanela1(); });
+  const GraficosDoProcesso& graficos = r.Servico<GraficosDoProcesso>();
+  RegistraComandoComTexto(r, std::string(kComandoJanelaMercado), [&graficos](int indice, std::string_view simbolo) {
+    AbreJanelaMercado(graficos, indice, simbolo);
+  });
+  RegistraComando(r, std::string(kComandoSobre), [&graficos](int) { frmSobre::Mostra(graficos.JanelaQt(1)); });
+  RegistraComando(r, std::string(kComandoCicloAnalise), [&graficos](int) { IniciaCicloAnalise(graficos); });
+  RegistraComando(r, std::string(kComandoEnviaAnalise), [&graficos](int) { frmAnalise::Mostra(graficos); });
+  RegistraComando(r, std::string(kComandoBlackScholes), [&graficos](int) { AbreCalculadoraDaJanela1(graficos); });
 }
 
 }  // namespace qv

@@ -162,12 +162,12 @@ void frmAnalise::closeEvent(QCloseEvent* evento) {
   QDialog::closeEvent(evento);
 }
 
-void frmAnalise::Mostra() {
+void frmAnalise::Mostra(const GraficosDoProcesso& graficos) {
   // One at a time: the menus still answer while the window's read request
   // waits, before it is shown.
   static bool aberta = false;
   if (aberta) return;
-  ComandosGrafico* janela1 = JanGraf(1);
+  ComandosGrafico* janela1 = graficos.Janela(1);
   if (!janela1) return;
   aberta = true;
   {

@@ -16,6 +16,7 @@ namespace qv {
 
 class Dialogos;
 class ComandosGrafico;
+class GraficosDoProcesso;
 
 class frmAnalise : public QDialog {
   Q_OBJECT
@@ -25,7 +26,7 @@ class frmAnalise : public QDialog {
   ~frmAnalise() override;
 
   // Opens the window over chart window 1 and returns when it closes.
-  static void Mostra();
+  static void Mostra(const GraficosDoProcesso& graficos);
 
   void cmdEnviar_Click();
 

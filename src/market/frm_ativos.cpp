@@ -32,9 +32,9 @@ struct Ampulheta {
 
 frmAtivos* frmAtivos::Aberto() { return aberto; }
 
-frmAtivos* frmAtivos::Mostra(QWidget* dono) {
+frmAtivos* frmAtivos::Mostra(const GraficosDoProcesso& graficos, QWidget* dono) {
   if (aberto) aberto->close();
-  auto* janela = new frmAtivos(dono);
+  auto* janela = new frmAtivos(graficos, dono);
   janela->setAttribute(Qt::WA_DeleteOnClose);
   if (dono) janela->move(dono->geometry().center() - janela->rect().center());
   janela->show();
@@ -44,7 +44,7 @@ frmAtivos* frmAtivos::Mostra(QWidget* dono) {
   return janela;
 }
 
-frmAtivos::frmAtivos(QWidget* dono) : QDialog(dono) {
+frmAtivos::frmAtivos(const GraficosDoProcesso& graficos, QWidget* dono) : QDialog(dono), graficos_(graficos) {
   aberto = this;
   setObjectName("frmAtivos");
   setWindowTitle("Localizar Ativos - Quorvex");
@@ -92,7 +92,7 @@ frmAtivos::~frmAtivos() {
 }
 
 void frmAtivos::Carrega() {
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   std::vector<std::string> descricoes;
   {
     Ampulheta ampulheta;
@@ -126,7 +126,7 @@ void frmAtivos::cmdLocaliza_Click() {
 
 void frmAtivos::ExecutaBusca() {
   lvwAtivos_->clear();
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   if (!j) return;
   std::vector<AtivoEncontrado> achados;
   bool ok = true;
@@ -151,7 +151,7 @@ void frmAtivos::ExecutaBusca() {
 }
 
 void frmAtivos::lvwAtivos_DblClick() {
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   QTreeWidgetItem* item = lvwAtivos_->currentItem();
   if (j && item) j->DefineTextoTicker(item->text(0).toStdString());
   close();

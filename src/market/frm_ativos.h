@@ -15,15 +15,18 @@ class QTreeWidget;
 
 namespace qv {
 
+class GraficosDoProcesso;
+
 class frmAtivos : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmAtivos(QWidget* dono);
+  // `graficos`: the chart windows whose window 1 opens the symbol found.
+  frmAtivos(const GraficosDoProcesso& graficos, QWidget* dono);
   ~frmAtivos() override;
 
   // Opens a fresh finder over `dono` (closing one still open).
-  static frmAtivos* Mostra(QWidget* dono);
+  static frmAtivos* Mostra(const GraficosDoProcesso& graficos, QWidget* dono);
   static frmAtivos* Aberto();
 
   void cmdLocaliza_Click();
@@ -40,6 +43,7 @@ class frmAtivos : public QDialog {
   QTreeWidget* lvwAtivos_;
   std::vector<EntradaTipo> tipos_;
   std::string FiltroTipo;
+  const GraficosDoProcesso& graficos_;
 };
 
 }  // namespace qv

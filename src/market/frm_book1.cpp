@@ -32,17 +32,18 @@ double SegundosDoDia() { return QTime::currentTime().msecsSinceStartOfDay() / 10
 
 }  // namespace
 
-frmBook1* frmBook1::Mostra(QWidget* dono) {
+frmBook1* frmBook1::Mostra(const GraficosDoProcesso& graficos, QWidget* dono) {
   if (livroAberto) {
     livroAberto->close();
     delete livroAberto;
   }
-  auto* janela = new frmBook1(dono);
+  auto* janela = new frmBook1(graficos, dono);
   janela->setAttribute(Qt::WA_DeleteOnClose);
   return janela;
 }
 
-frmBook1::frmBook1(QWidget* dono) : QWidget(dono, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+frmBook1::frmBook1(const GraficosDoProcesso& graficos, QWidget* dono)
+    : QWidget(dono, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint), graficos_(graficos) {
   livroAberto = this;
   setObjectName("frmBook1");
   setWindowTitle("Livro de Ofertas");
@@ -96,7 +97,7 @@ frmBook1::~frmBook1() {
 
 std::string frmBook1::SimboloSeguido() const {
   const std::optional<long long> slot = LeInteiro(tag_);
-  ComandosGrafico* j = slot && *slot >= 0 && *slot <= 10 ? JanGraf(static_cast<int>(*slot)) : nullptr;
+  ComandosGrafico* j = slot && *slot >= 0 && *slot <= 10 ? graficos_.Janela(static_cast<int>(*slot)) : nullptr;
   return j ? j->SimboloCarregado() : std::string();
 }
 
@@ -144,7 +145,7 @@ void frmBook1::resizeEvent(QResizeEvent* e) {
 }
 
 void frmBook1::cmdExcel_Click() {
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   if (!j) return;
   const std::string simbolo = SimboloSeguido();
   const std::string arquivo = j->Servicos().Servico<Dialogos>().SalvaArquivo(

@@ -12,17 +12,19 @@ class QToolButton;
 
 namespace qv {
 
+class GraficosDoProcesso;
 class frmNoticia1;
 
 class frmBook1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmBook1(QWidget* dono);
+  // `graficos`: the chart windows whose symbol the book follows.
+  frmBook1(const GraficosDoProcesso& graficos, QWidget* dono);
   ~frmBook1() override;
 
   // Closes the open one and opens a fresh one following chart window 1.
-  static frmBook1* Mostra(QWidget* dono);
+  static frmBook1* Mostra(const GraficosDoProcesso& graficos, QWidget* dono);
 
   const std::string& SimboloPedido() const { return tagTimer1_; }
 
@@ -43,6 +45,7 @@ class frmBook1 : public QWidget {
   QTimer *Timer1_, *Timer2_, *Timer3_;
   std::string tag_ = "1";
   std::string tagTimer1_;
+  const GraficosDoProcesso& graficos_;
 };
 
 }  // namespace qv

@@ -274,7 +274,7 @@ void frmBS::cmdCalc_Click() {
 }
 
 void frmBS::cmdGraf_Click() {
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = c_.graficos.Janela(1);
   if (!j) return;
   j->JanelaQt()->show();
   j->JanelaQt()->raise();

@@ -25,6 +25,7 @@ class QTimer;
 namespace qv {
 
 class Dialogos;
+class GraficosDoProcesso;
 class ProgramaDoBanco;
 class Relogio;
 struct ServicosBusca;
@@ -35,6 +36,8 @@ struct ContextoBS {
   const Relogio& relogio;
   ProgramaDoBanco& banco;
   Dialogos& dialogos;
+  // The chart windows: "Gráfico" opens the option in window 1.
+  const GraficosDoProcesso& graficos;
   // The service and quote pages of the look-up; empty in window tests that
   // never reach a page.
   // A synchronous GET (chart window 1's transfer control): no value when

@@ -72,7 +72,7 @@ bool& EmExecucao() {
 RespostaDownload DownloadDoServico::BaixaHistorico(const std::string& pedido) {
   if (EmExecucao()) return RespostaDownload::Falhou;
   EmExecucao() = true;
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = extensoes_.Servico<GraficosDoProcesso>().Janela(1);
   QPointer<QWidget> ativa = QApplication::activeWindow();
   frmConsulta janela(j ? j->JanelaQt() : nullptr);
   // The busy window shows once something is fetched: the main database's

@@ -35,7 +35,8 @@ class frmConsulta : public QDialog {
 
 // The chart windows' history download through frmConsulta. A foreign
 // symbol refused for want of the terms has them offered by the terms
-// extension of `extensoes`, when one was added.
+// extension of `extensoes`, when one was added; the busy window opens over
+// chart window 1 of that registry's windows.
 class DownloadDoServico : public ServicoDownloadJanela {
  public:
   DownloadDoServico(ProgramaDoBanco& banco, const Relogio& relogio, const Registro& extensoes)

@@ -47,9 +47,9 @@ std::string DataCurta(const QDate& d) { return d.toString("dd/MM/yyyy").toStdStr
 
 frmCotUlt* frmCotUlt::Aberta() { return unica; }
 
-frmCotUlt* frmCotUlt::Mostra() {
+frmCotUlt* frmCotUlt::Mostra(const GraficosDoProcesso& graficos) {
   if (!unica) {
-    unica = new frmCotUlt();
+    unica = new frmCotUlt(graficos);
     unica->setAttribute(Qt::WA_DeleteOnClose);
     unica->showMaximized();
   } else {
@@ -60,7 +60,7 @@ frmCotUlt* frmCotUlt::Mostra() {
   return unica;
 }
 
-frmCotUlt::frmCotUlt(QWidget* pai) : QWidget(pai) {
+frmCotUlt::frmCotUlt(const GraficosDoProcesso& graficos, QWidget* pai) : QWidget(pai), graficos_(graficos) {
   setObjectName("frmCotUlt");
   setWindowTitle("Últimas Cotações");
   setAutoFillBackground(true);
@@ -119,7 +119,7 @@ frmCotUlt::frmCotUlt(QWidget* pai) : QWidget(pai) {
     dtpData_->setDate(QDate::currentDate());
   }
   Timer1_->start();
-  if (ComandosGrafico* j = JanGraf(1)) j->JanelaQt()->show();
+  if (ComandosGrafico* j = graficos_.Janela(1)) j->JanelaQt()->show();
 }
 
 frmCotUlt::~frmCotUlt() {
@@ -130,7 +130,7 @@ int frmCotUlt::Rolagem() const { return vsCU_->value(); }
 
 void frmCotUlt::Timer1_Timer() {
   Timer1_->stop();
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   if (!j) return;
   linhas_.clear();
   std::vector<std::string> descricoes;
@@ -172,7 +172,7 @@ std::string frmCotUlt::Legenda() const {
 }
 
 void frmCotUlt::CarregaUltimas() {
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   if (!j || carregando_ || cboAtivos_->currentIndex() < 0) return;
   carregando_ = true;
   linhas_.clear();
@@ -282,7 +282,7 @@ void frmCotUlt::resizeEvent(QResizeEvent* e) {
 void frmCotUlt::picCU_MouseUp(double x, double y) {
   if (x < 0 || x > BordaColuna(1) * 100 / 11 || y < 0 || y > 100) return;
   const int i = LinhaDoClique(y, linhasVisiveis_, Rolagem());
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   if (!j) return;
   if (i >= 1 && i <= TotalLinhas()) j->DefineTextoTicker(linhas_[static_cast<size_t>(i - 1)].ativo);
   j->JanelaQt()->show();
@@ -292,7 +292,7 @@ void frmCotUlt::picCU_MouseUp(double x, double y) {
 }
 
 void frmCotUlt::cmdExcel_Click() {
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   if (!j) return;
   Dialogos& caixas = j->Servicos().Servico<Dialogos>();
   const std::string titulo = windowTitle().toStdString();

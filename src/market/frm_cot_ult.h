@@ -21,17 +21,19 @@ class QToolButton;
 
 namespace qv {
 
+class GraficosDoProcesso;
 class PainelCotUlt;
 
 class frmCotUlt : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmCotUlt(QWidget* pai = nullptr);
+  // `graficos`: the chart windows whose window 1 the table opens symbols in.
+  explicit frmCotUlt(const GraficosDoProcesso& graficos, QWidget* pai = nullptr);
   ~frmCotUlt() override;
 
   // The one window of the process, shown (created when missing).
-  static frmCotUlt* Mostra();
+  static frmCotUlt* Mostra(const GraficosDoProcesso& graficos);
   static frmCotUlt* Aberta();  // null when none is open
 
   void CarregaUltimas();
@@ -73,6 +75,7 @@ class frmCotUlt : public QWidget {
   bool descendente_ = false;
   bool primeiraCarga_ = true;
   bool carregando_ = false;
+  const GraficosDoProcesso& graficos_;
   bool seguindoSubstituta_ = false;  // this load follows a date the service named
 };
 

@@ -48,13 +48,13 @@ bool& frmIBOV::IBOVAberto() {
 
 frmIBOV* frmIBOV::Aberto() { return painelAberto; }
 
-void frmIBOV::mnuIBOV_Click() {
+void frmIBOV::mnuIBOV_Click(const GraficosDoProcesso& graficos) {
   GravaConfig("Quorvex", kSecaoPref, "mnuIBOV", "");
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos.Janela(1);
   if (!j) return;
   j->JanelaQt()->show();
   if (!painelAberto) {
-    auto* painel = new frmIBOV(j->JanelaQt());
+    auto* painel = new frmIBOV(graficos, j->JanelaQt());
     painel->setAttribute(Qt::WA_DeleteOnClose);
   }
   painelAberto->show();
@@ -62,7 +62,8 @@ void frmIBOV::mnuIBOV_Click() {
   DefineMarcado("mnuArquivo", 19, true);
 }
 
-frmIBOV::frmIBOV(QWidget* dono) : QWidget(dono, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+frmIBOV::frmIBOV(const GraficosDoProcesso& graficos, QWidget* dono)
+    : QWidget(dono, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), graficos_(graficos) {
   painelAberto = this;
   setObjectName("frmIBOV");
   setWindowTitle("iB");
@@ -173,7 +174,7 @@ void frmIBOV::cboInd_Click() {
 
 void frmIBOV::cboLayout_Click() {
   const QString entrada = cboLayout_->currentText();
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   if (!j || entrada == kCabecalhoLayouts || entrada.isEmpty()) return;
   std::string arquivo = entrada.startsWith("! Dicas - ")
                             ? CaminhoPrograma("Arquivos/Dicas/" + entrada.mid(10).toStdString())
@@ -182,7 +183,7 @@ void frmIBOV::cboLayout_Click() {
 }
 
 void frmIBOV::lstIBOV_DblClick() {
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = graficos_.Janela(1);
   if (!j) return;
   j->JanelaQt()->show();
   const QListWidgetItem* item = lstIBOV_->currentItem();
@@ -291,7 +292,7 @@ bool frmIBOV::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     if (tecla->text() == "+" || tecla->text() == "-") {
-      if (ComandosGrafico* j = JanGraf(1)) {
+      if (ComandosGrafico* j = graficos_.Janela(1)) {
         int codigo = tecla->text() == "+" ? kTeclaMais : kTeclaMenos;
         j->P_KeyPress(codigo);
       }

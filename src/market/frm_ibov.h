@@ -15,17 +15,20 @@ class QToolButton;
 
 namespace qv {
 
+class GraficosDoProcesso;
+
 class frmIBOV : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmIBOV(QWidget* dono);
+  // `graficos`: the chart windows whose window 1 the panel opens entries in.
+  frmIBOV(const GraficosDoProcesso& graficos, QWidget* dono);
   ~frmIBOV() override;
 
   static frmIBOV* Aberto();
   // mnuIBOV_Click: an empty Pref\mnuIBOV, chart window 1 shown, the panel
   // shown over it and File item 19 ticked.
-  static void mnuIBOV_Click();
+  static void mnuIBOV_Click(const GraficosDoProcesso& graficos);
   // True when the panel last closed because its owner was closing.
   static bool& IBOVAberto();
   // The panel's Top and Left to Pref (the chart window's exit).
@@ -61,6 +64,7 @@ class frmIBOV : public QWidget {
   bool IBOVVisto = false;
   std::string tagLista_;  // "ANALISA" between opening an entry and analysing it
   bool fechandoComDono_ = false;
+  const GraficosDoProcesso& graficos_;
 };
 
 }  // namespace qv

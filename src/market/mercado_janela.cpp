@@ -19,29 +19,29 @@ namespace qv {
 namespace {
 
 // The news bar of chart window 1 (its own command shows or hides it).
-void MostraNoticias() {
-  if (ComandosGrafico* j = JanGraf(1)) {
+void MostraNoticias(const GraficosDoProcesso& graficos) {
+  if (ComandosGrafico* j = graficos.Janela(1)) {
     j->mnuNoticias_Click();
     return;
   }
   // Asked by chart window 1's own start before the window takes its slot.
-  QTimer::singleShot(0, [] {
-    if (ComandosGrafico* j = JanGraf(1)) j->mnuNoticias_Click();
+  QTimer::singleShot(0, [&graficos] {
+    if (ComandosGrafico* j = graficos.Janela(1)) j->mnuNoticias_Click();
   });
 }
 
-void AbreIndice() {
-  if (!JanGraf(1)) {
+void AbreIndice(const GraficosDoProcesso& graficos) {
+  if (!graficos.Janela(1)) {
     // Chart window 1's own start asks for it before the window takes its
     // slot: the panel opens as soon as the start has returned.
-    QTimer::singleShot(0, [] {
-      if (JanGraf(1) && !frmIBOV::Aberto()) frmIBOV::mnuIBOV_Click();
+    QTimer::singleShot(0, [&graficos] {
+      if (graficos.Janela(1) && !frmIBOV::Aberto()) frmIBOV::mnuIBOV_Click(graficos);
     });
     return;
   }
   if (!frmIBOV::Aberto()) {
     // Writes the empty Pref\mnuIBOV the command does, shows and ticks.
-    frmIBOV::mnuIBOV_Click();
+    frmIBOV::mnuIBOV_Click(graficos);
     return;
   }
   frmIBOV::Aberto()->show();
@@ -49,10 +49,10 @@ void AbreIndice() {
   DefineMarcado("mnuArquivo", 19, true);
 }
 
-void ReabreJanelasAuxiliares() {
+void ReabreJanelasAuxiliares(const GraficosDoProcesso& graficos) {
   if (frmIBOV::IBOVAberto()) {
     frmIBOV::IBOVAberto() = false;
-    frmIBOV::mnuIBOV_Click();
+    frmIBOV::mnuIBOV_Click(graficos);
   }
 }
 
@@ -64,15 +64,18 @@ void GravaPosicoesAuxiliares() {
 }  // namespace
 
 void RegistraAberturasMercado(Registro& r) {
-  RegistraComando(r, std::string(kComandoMostraNoticias), [](int) { MostraNoticias(); });
-  RegistraComando(r, std::string(kComandoAbreIndice), [](int) { AbreIndice(); });
+  const GraficosDoProcesso& graficos = r.Servico<GraficosDoProcesso>();
+  RegistraComando(r, std::string(kComandoMostraNoticias), [&graficos](int) { MostraNoticias(graficos); });
+  RegistraComando(r, std::string(kComandoAbreIndice), [&graficos](int) { AbreIndice(graficos); });
   RegistraComandoComTexto(r, std::string(kComandoMostraAnuncio),
                           [](int, std::string_view texto) { MostraAnuncio(std::string(texto)); });
-  RegistraComando(r, std::string(kComandoReabreAuxiliares), [](int) { ReabreJanelasAuxiliares(); });
+  RegistraComando(r, std::string(kComandoReabreAuxiliares), [&graficos](int) { ReabreJanelasAuxiliares(graficos); });
   RegistraComando(r, std::string(kComandoGravaPosicoesAuxiliares), [](int) { GravaPosicoesAuxiliares(); });
-  RegistraComando(r, std::string(kComandoLocalizadorAtivos), [](int slot) { frmAtivos::Mostra(JanelaDoSlot(slot)); });
-  RegistraComando(r, std::string(kComandoUltimasCotacoes), [](int) { frmCotUlt::Mostra(); });
-  RegistraComando(r, std::string(kComandoJanelaNoticias), [](int) { AbreJanelaNoticiasPrograma(); });
+  RegistraComando(r, std::string(kComandoLocalizadorAtivos),
+                  [&graficos](int slot) { frmAtivos::Mostra(graficos, graficos.JanelaQt(slot)); });
+  RegistraComando(r, std::string(kComandoUltimasCotacoes), [&graficos](int) { frmCotUlt::Mostra(graficos); });
+  auto& noticias = r.Guarda<NoticiasDoPrograma>(graficos, r.Servico<GraficoConsultado>());
+  RegistraComando(r, std::string(kComandoJanelaNoticias), [&noticias](int) { AbreJanelaNoticiasPrograma(noticias); });
 }
 
 }  // namespace qv

@@ -16,48 +16,44 @@
 #include "market/frm_news.h"
 #include "platform/caminhos.h"
 #include "platform/codec_ansi.h"
+#include "platform/dialogos.h"
 
 namespace qv {
+
+std::optional<std::string> NoticiasDoPrograma::ListaNoticias(const std::string& fontes, const std::string& linhas,
+                                                             const std::string& data, const std::string& filtro) {
+  ComandosGrafico* j = graficos_.Janela(1);
+  if (!j) return std::nullopt;
+  std::array<std::string, 30> colunas;
+  colunas.fill("A");
+  const char* nomes[] = {"Data", "Hora", "Tipo", "Editorial", "Titulo"};
+  std::copy(std::begin(nomes), std::end(nomes), colunas.begin());
+  BuscaNoticias(ServicosBusca::Do(j->Servicos()), fontes, linhas, data, filtro, colunas);
+  if (TextoNoticias().empty()) return std::nullopt;
+  // The window reads the records in the service's own code page.
+  return TextoParaAnsi(TextoNoticias());
+}
+
+void NoticiasDoPrograma::AbreNoticia(const ItemNoticia& item) {
+  ComandosGrafico* j = graficos_.Janela(1);
+  if (!j) return;
+  const std::string arquivo = CaminhoPrograma("not.html");
+  const std::string pagina =
+      PegaURL(ServicosBusca::Do(j->Servicos()), UrlItemNoticia(SessaoAtual().SiteServico, item));
+  // Fetch and write are one step: a failed fetch leaves the last item.
+  if (!pagina.empty()) GravaTexto(arquivo, PaginaNoticia(item.titulo, pagina));
+  AbreNavegador(j->Servicos().Servico<NavegadorInterno>(), item.titulo + " - " + item.dia + " - " + item.hora,
+                arquivo);
+}
+
+void NoticiasDoPrograma::TocaSom(const std::string& arquivo) { qv::TocaSom(arquivo, janela1_); }
+
+std::string NoticiasDoPrograma::EscolheSom(const std::string& pasta) {
+  ComandosGrafico* j = graficos_.Janela(1);
+  return j ? j->Servicos().Servico<Dialogos>().AbreArquivo("Abrir", "Arquivos de Som (*.wav)|*.wav", pasta) : std::string();
+}
+
 namespace {
-
-class NoticiasDoPrograma : public FonteNoticias {
- public:
-  std::optional<std::string> ListaNoticias(const std::string& fontes, const std::string& linhas,
-                                           const std::string& data, const std::string& filtro) override {
-    ComandosGrafico* j = JanGraf(1);
-    if (!j) return std::nullopt;
-    std::array<std::string, 30> colunas;
-    colunas.fill("A");
-    const char* nomes[] = {"Data", "Hora", "Tipo", "Editorial", "Titulo"};
-    std::copy(std::begin(nomes), std::end(nomes), colunas.begin());
-    BuscaNoticias(ServicosBusca::Do(j->Servicos()), fontes, linhas, data, filtro, colunas);
-    if (TextoNoticias().empty()) return std::nullopt;
-    // The window reads the records in the service's own code page.
-    return TextoParaAnsi(TextoNoticias());
-  }
-
-  void AbreNoticia(const ItemNoticia& item) override {
-    ComandosGrafico* j = JanGraf(1);
-    if (!j) return;
-    const std::string arquivo = CaminhoPrograma("not.html");
-    const std::string pagina =
-        PegaURL(ServicosBusca::Do(j->Servicos()), UrlItemNoticia(SessaoAtual().SiteServico, item));
-    // Fetch and write are one step: a failed fetch leaves the last item.
-    if (!pagina.empty()) GravaTexto(arquivo, PaginaNoticia(item.titulo, pagina));
-    AbreNavegador(j->Servicos().Servico<NavegadorInterno>(), item.titulo + " - " + item.dia + " - " + item.hora,
-                  arquivo);
-  }
-
-  void TocaSom(const std::string& arquivo) override {
-    Grafico1Consultado janela1;
-    qv::TocaSom(arquivo, janela1);
-  }
-
-  std::string EscolheSom(const std::string& pasta) override {
-    ComandosGrafico* j = JanGraf(1);
-    return j ? j->Servicos().Servico<Dialogos>().AbreArquivo("Abrir", "Arquivos de Som (*.wav)|*.wav", pasta) : std::string();
-  }
-};
 
 frmNews* janela = nullptr;
 
@@ -82,8 +78,7 @@ std::string PaginaNoticia(const std::string& titulo, const std::string& pagina) 
   return "<head><title>" + escapado + "</title></head>" + pagina;
 }
 
-void AbreJanelaNoticiasPrograma() {
-  static NoticiasDoPrograma fonte;
+void AbreJanelaNoticiasPrograma(FonteNoticias& fonte) {
   if (!janela) {
     janela = new frmNews(fonte, nullptr);
     janela->setAttribute(Qt::WA_DeleteOnClose);

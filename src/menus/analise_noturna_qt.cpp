@@ -16,8 +16,7 @@ namespace qv {
 namespace {
 
 // The date of the last bar of chart window 1 once IBOV opened there.
-std::optional<std::string> AbreIbov() {
-  ComandosGrafico* j = JanGraf(1);
+std::optional<std::string> AbreIbov(ComandosGrafico* j) {
   j->AbreNoTicker("IBOV");
   if (j->SimboloCarregado() != "IBOV") return std::nullopt;
   const SerieBarras& serie = j->Serie();
@@ -47,9 +46,11 @@ void gravar_Click(const Registro& servicos) {
 
 void TimerAnal_Timer(const Registro& servicos) {
   AnaliseNoturna& a = servicos.Servico<AnaliseNoturna>();
-  const DataHora dh = JanGraf(1)->Servicos().Servico<Relogio>().Agora();
+  ComandosGrafico* janela1 = servicos.Servico<GraficosDoProcesso>().Janela(1);
+  const DataHora dh = janela1->Servicos().Servico<Relogio>().Agora();
   const std::string concluida = LeConfig("Analises", "OK", "Data");
-  if (TickAnalise(dh, a.DataAnal, concluida, AbreIbov) != PassoAnalise::IniciaCiclo) return;
+  if (TickAnalise(dh, a.DataAnal, concluida, [janela1] { return AbreIbov(janela1); }) != PassoAnalise::IniciaCiclo)
+    return;
   a.TimerAnal->stop();
   ExecutaRegistrado(servicos, kComandoCicloAnalise);
 }

@@ -84,7 +84,7 @@ std::vector<BotaoBarra> BarraDoPrograma::Botoes() {
 }
 
 void BarraDoPrograma::Personaliza(QWidget* dono, Dialogos& dialogos) {
-  frmTBR janela(banco_, dono, dialogos);
+  frmTBR janela(banco_, graficos_, dono, dialogos);
   janela.exec();
 }
 

@@ -6,13 +6,15 @@
 
 namespace qv {
 
+class GraficosDoProcesso;
 class ProgramaDoBanco;
 
 class BarraDoPrograma : public ServicoBarraFerramentas {
  public:
   // `banco`: where the support database is obtained (its clock stamps one
-  // moved aside, its boxes tell a full disk).
-  explicit BarraDoPrograma(ProgramaDoBanco& banco) : banco_(banco) {}
+  // moved aside, its boxes tell a full disk); `graficos`: the chart windows
+  // whose bars the customiser reloads.
+  BarraDoPrograma(ProgramaDoBanco& banco, const GraficosDoProcesso& graficos) : banco_(banco), graficos_(graficos) {}
   bool CriaTabela() override;
   std::vector<BotaoBarra> Botoes() override;
   void Personaliza(QWidget* dono, Dialogos& dialogos) override;
@@ -20,6 +22,7 @@ class BarraDoPrograma : public ServicoBarraFerramentas {
 
  private:
   ProgramaDoBanco& banco_;
+  const GraficosDoProcesso& graficos_;
 };
 
 }  // namespace qv

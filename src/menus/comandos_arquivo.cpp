@@ -52,7 +52,7 @@ std::string NomeArquivoJanelas(const Relogio& relogio) {
 
 }  // namespace
 
-std::string SalvarConfigJan(int Index) {
+std::string SalvarConfigJan(const GraficosDoProcesso& graficos, int Index) {
   if (Index != 1) return SalvarConfigJan(JanelasDaSessao());
   // The text as the settings copy holds it; the copy itself is left as it was.
   const std::string anterior = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
@@ -60,79 +60,73 @@ std::string SalvarConfigJan(int Index) {
   GravaConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas, anterior);
   const std::string arquivo = CaixasDosMenus().SalvaArquivo(
       "Salvar Config de Janelas", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos"),
-      NomeArquivoJanelas(JanGraf(1)->Servicos().Servico<Relogio>()));
+      NomeArquivoJanelas(graficos.Janela(1)->Servicos().Servico<Relogio>()));
   if (arquivo.empty()) return texto;
   GravaArquivoTexto(texto, arquivo);
   Informa("Arquivo salvo com sucesso.", "Sucesso");
   return texto;
 }
 
-namespace {
-const Registro* servicosArquivo = nullptr;
-}  // namespace
-
-void mnuArquivo_Click(int Index) {
+void mnuArquivo_Click(const Registro& servicos, int Index) {
   const std::string c = LegendaCanonica("mnuArquivo", Index);
-  // The market windows are the commands registered in the registry chart
-  // window 1 was built with; without that window there is nothing to open
-  // them over.
-  ComandosGrafico* janela1 = JanGraf(1);
+  // Chart window 1 as the chosen item needs it: the market windows are the
+  // commands registered in the registry it was built with, and without it
+  // there is nothing to open them over.
+  auto janela1 = [&servicos] { return servicos.Servico<GraficosDoProcesso>().Janela(1); };
   if (c == kLegendaConectar || c == kLegendaDesconectar) {
-    mnuConectar_Click(JanGraf(1)->Servicos().Servico<ProcessoConexao>());
+    mnuConectar_Click(janela1()->Servicos().Servico<ProcessoConexao>());
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {
     AbreZQBook(CaixasDosMenus(), InetDosMenus());
   } else if (c == "Atualizar &Dados") {
     Informa("Não é necessário atualizar dados manualmente, navegue diretamente para o ativo desejado.",
             "Informação");
   } else if (c == "&Nova Janela de Gráfico") {
-    JanGraf(1)->mnuJanela2_Click();
+    janela1()->mnuJanela2_Click();
   } else if (c == "Abrir &Pasta Arquivos") {
     AbreNoDesktop(CaminhoPrograma("Arquivos"), "a pasta");
   } else if (c == "Abrir Servidor &DDE") {
     AbreServidorDDE();
   } else if (c == "Salvar Config de Janelas") {
-    SalvarConfigJan(1);
+    SalvarConfigJan(servicos.Servico<GraficosDoProcesso>(), 1);
   } else if (c == "Ativos dos Índices (i&B) e Layouts") {
     // Opened by the user: the start opens it again until the user closes it.
     GravaConfig(kAplicacao, kSecaoPref, "mnuIBOV", "");
-    JanGraf(1);
-    if (!janela1 || !ExecutaComando(janela1->Servicos(), kComandoAbreIndice)) return RecursoIndisponivel();
+    ComandosGrafico* j = janela1();
+    if (!j || !ExecutaComando(j->Servicos(), kComandoAbreIndice)) return RecursoIndisponivel();
     DefineMarcado("mnuArquivo", 19, true);
   } else if (c == "A&gências de Notícias") {
-    JanGraf(1)->mnuNoticias_Click();
+    janela1()->mnuNoticias_Click();
   } else if (c == "&Ticker de Cotações") {
-    JanGraf(1)->mnuTicker_Click();
+    janela1()->mnuTicker_Click();
   } else if (c == "&Ver Lista com Todos os Ativos") {
-    JanGraf(1)->mnuAtivos_Click();
+    janela1()->mnuAtivos_Click();
   } else if (c == "&Fórum - Quorvex") {
     AbreNoDesktop(SitePrincipal() + "/forum", "a página");
   } else if (c == "&Sair") {
-    JanGraf(1)->fm_Click(11);
+    janela1()->fm_Click(11);
   } else if (c == "&Imprimir") {
-    mnuImprimir_Click(*JanGraf(1));
+    mnuImprimir_Click(*janela1());
   } else if (c == "Ativar Link DDE com E&xcel") {
-    MostraFrmDDE(CaixasDosMenus());
+    MostraFrmDDE(CaixasDosMenus(), servicos.Servico<GraficosDoProcesso>());
   } else if (c == "&Abrir Layout") {
-    JanGraf(1)->mnuAbrirSalvar_Click(0);
+    janela1()->mnuAbrirSalvar_Click(0);
   } else if (c == "&Salvar Layout") {
-    JanGraf(1)->mnuAbrirSalvar_Click(1);
+    janela1()->mnuAbrirSalvar_Click(1);
   } else if (c == "Últimas &Cotações de Fechamento") {
-    JanGraf(1)->JanelaQt()->show();
-    ExecutaRegistrado(JanGraf(1)->Servicos(), kComandoUltimasCotacoes);
+    janela1()->JanelaQt()->show();
+    ExecutaRegistrado(janela1()->Servicos(), kComandoUltimasCotacoes);
   } else if (c == "Agências de Notícias - B&usca por notícias") {
-    ExecutaRegistrado(JanGraf(1)->Servicos(), kComandoJanelaNoticias);
+    ExecutaRegistrado(janela1()->Servicos(), kComandoJanelaNoticias);
   } else if (c == "Enviar Análise Gráfica") {
     // Only a session with the publishing right offers it.
     if (SessaoAtual().Log_AnaliseGraf != "True") return;
-    if (!servicosArquivo) return RecursoIndisponivel();
-    ExecutaRegistrado(*servicosArquivo, kComandoEnviaAnalise);
+    ExecutaRegistrado(servicos, kComandoEnviaAnalise);
   }
   // Any other caption (separators, items that open a sub-menu) does nothing.
 }
 
 void LigaComandosArquivo(const Registro& servicos) {
-  servicosArquivo = &servicos;
-  LigaMenu("mnuArquivo", mnuArquivo_Click);
+  LigaMenu("mnuArquivo", [&servicos](int Index) { mnuArquivo_Click(servicos, Index); });
 }
 
 }  // namespace qv

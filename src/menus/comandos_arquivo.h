@@ -5,6 +5,7 @@
 
 namespace qv {
 
+class GraficosDoProcesso;
 class Registro;
 
 // `servicos`: where the items whose windows belong to later subsystems find
@@ -12,12 +13,13 @@ class Registro;
 void LigaComandosArquivo(const Registro& servicos);
 
 // Runs the command of item Index of the File menu (the chart's toolbar and
-// keys call it with the index of the item they stand for).
-void mnuArquivo_Click(int Index);
+// keys call it with the index of the item they stand for), over chart
+// window 1 of `servicos`'s chart windows.
+void mnuArquivo_Click(const Registro& servicos, int Index);
 
 // The window-configuration text of the open chart windows: Index 1 into a
 // ".jan" file the user chooses, any other value into
 // TempJanLayout\Janelas. Gives the text.
-std::string SalvarConfigJan(int Index);
+std::string SalvarConfigJan(const GraficosDoProcesso& graficos, int Index);
 
 }  // namespace qv

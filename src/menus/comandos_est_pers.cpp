@@ -26,10 +26,10 @@ constexpr std::string_view kMostrar = "Mostrar Estudos Personalizados";
 
 std::string ArrayEstudos(int k) { return "mnuEstPers" + std::to_string(k); }
 
-void ConstroiSobPedido() {
+void ConstroiSobPedido(const GraficosDoProcesso& graficos) {
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   DefineLegenda("mnuEstPers", 2, "-");
-  ComandosGrafico* janela1 = JanGraf(1);
+  ComandosGrafico* janela1 = graficos.Janela(1);
   const std::string indice = MontaMenuEstPers(janela1->Servicos().Servico<Relogio>());
   janela1->GuardaIndiceEstudos(indice);
   // The items this session keeps hidden once the menus are built.
@@ -42,20 +42,21 @@ void ConstroiSobPedido() {
   QApplication::restoreOverrideCursor();
 }
 
-void mnuEstPers_Click(int Index) {
+void mnuEstPers_Click(const Registro& servicos, int Index) {
+  const GraficosDoProcesso& graficos = servicos.Servico<GraficosDoProcesso>();
   switch (Index) {
     case 0:
     {
       // A study saved or imported in the editor shows in these menus at once.
-      static MenusEstPersDoPrograma menus;
-      MostraFrmEstPers(&Menus(), menus, CaixasDosMenus(), ServicosBusca::Do(JanGraf(1)->Servicos()));
+      MostraFrmEstPers(&Menus(), servicos.Servico<ServicoMenusEstPers>(), CaixasDosMenus(),
+                       ServicosBusca::Do(graficos.Janela(1)->Servicos()));
       break;
     }
     case 1:
       AbreNoDesktop(SitePrincipal() + "/borvel/?Page=EstudosPersonalizados", "a página");
       break;
     case 2:
-      if (LegendaCanonica("mnuEstPers", 2) == kMostrar) ConstroiSobPedido();
+      if (LegendaCanonica("mnuEstPers", 2) == kMostrar) ConstroiSobPedido(graficos);
       break;
     default:
       break;  // the category sub-menus
@@ -95,16 +96,16 @@ std::string MontaMenuEstPers(const Relogio& relogio) {
 }
 
 void MenusEstPersDoPrograma::ReconstroiMenus() {
-  if (!JanGraf(1)) return;
+  if (!graficos_.Janela(1)) return;
   // The main menus show again whatever a mode had hidden.
   for (const char* topo : {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "mnuAg"})
     DefineVisivel(topo, kSemIndice, true);
-  ConstroiSobPedido();
+  ConstroiSobPedido(graficos_);
 }
 
 void MenusEstPersDoPrograma::RepintaGraficos() {
   for (int i = 1; i <= 10; ++i)
-    if (ComandosGrafico* j = JanGraf(i)) j->MaxMin(0, 0);
+    if (ComandosGrafico* j = graficos_.Janela(i)) j->MaxMin(0, 0);
 }
 
 std::string MenusEstPersInicio(const Relogio& relogio, int janela) {
@@ -117,6 +118,8 @@ void MostraEstudosPersSePedido() {
   if (LegendaCanonica("mnuEstPers", 2) == kMostrar) ClicaMenu("mnuEstPers", 2);
 }
 
-void LigaComandosEstPers() { LigaMenu("mnuEstPers", mnuEstPers_Click); }
+void LigaComandosEstPers(const Registro& servicos) {
+  LigaMenu("mnuEstPers", [&servicos](int Index) { mnuEstPers_Click(servicos, Index); });
+}
 
 }  // namespace qv

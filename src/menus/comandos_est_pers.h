@@ -8,6 +8,8 @@
 
 namespace qv {
 
+class GraficosDoProcesso;
+class Registro;
 class Relogio;
 
 // Rebuilds the category sub-menus and items from the study files and the
@@ -25,7 +27,7 @@ void MostraEstudosPersSePedido();
 
 // Connects mnuEstPers (the study items of its sub-menus are the custom-study
 // folder's commands).
-void LigaComandosEstPers();
+void LigaComandosEstPers(const Registro& servicos);
 
 // What a study saved or imported in the editor asks of the menus: the
 // custom-study menus and their stored copies built again while chart
@@ -33,8 +35,12 @@ void LigaComandosEstPers();
 // chart windows rescaled and redrawn.
 class MenusEstPersDoPrograma final : public ServicoMenusEstPers {
  public:
+  explicit MenusEstPersDoPrograma(const GraficosDoProcesso& graficos) : graficos_(graficos) {}
   void ReconstroiMenus() override;
   void RepintaGraficos() override;
+
+ private:
+  const GraficosDoProcesso& graficos_;
 };
 
 }  // namespace qv

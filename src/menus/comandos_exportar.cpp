@@ -292,8 +292,7 @@ void mnuGrafWeb_Click(ComandosGrafico& j) {
   Prepara(c);
 }
 
-void mnuAreaTransf_Click() {
-  ComandosGrafico& j = *JanGraf(1);
+void mnuAreaTransf_Click(ComandosGrafico& j) {
   if (CapturaPendente(j)) return;
   DefineMarcado("mnuExport", kItemAreaTransf, true);
   mnuExportar_Click(j);
@@ -304,7 +303,7 @@ void mnuExport_Click(ComandosGrafico& j, int Index) {
   if (c == "&Exportar Cotações para o Excel") mnuExportarXLS_Click(j);
   else if (c == "Exportar &Gráfico como Imagem") mnuExportar_Click(j);
   else if (c == "Exportar Gráfico como documento &Word") mnuWord_Click(j);
-  else if (c == "&Copiar Gráfico para a Área de Transferência") mnuAreaTransf_Click();
+  else if (c == "&Copiar Gráfico para a Área de Transferência") mnuAreaTransf_Click(j);
   else if (c == "Enviar Gráfico para a &Internet") mnuGrafWeb_Click(j);
 }
 
@@ -354,8 +353,10 @@ void mnuExportarXLS_Click(ComandosGrafico& j) {
   ExecutaShell(arquivo, "Open", "0", 1);
 }
 
-void LigaComandosExportar() {
-  LigaJanela1("mnuExport_Click", [](int Index) { mnuExport_Click(*JanGraf(1), Index); });
+void LigaComandosExportar(const Registro& servicos) {
+  LigaJanela1("mnuExport_Click", [&servicos](int Index) {
+    mnuExport_Click(*servicos.Servico<GraficosDoProcesso>().Janela(1), Index);
+  });
 }
 
 }  // namespace qv

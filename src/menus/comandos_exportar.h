@@ -14,6 +14,7 @@
 namespace qv {
 
 class ComandosGrafico;
+class Registro;
 
 void mnuExport_Click(ComandosGrafico& janela, int Index);
 void mnuExportar_Click(ComandosGrafico& janela);
@@ -22,14 +23,15 @@ void mnuWord_Click(ComandosGrafico& janela);
 void mnuGrafWeb_Click(ComandosGrafico& janela);
 void mnuExportarXLS_Click(ComandosGrafico& janela);
 // The menu container's clipboard command: marks Exportar item 3 and
-// captures chart window 1.
-void mnuAreaTransf_Click();
+// captures `janela` (chart window 1).
+void mnuAreaTransf_Click(ComandosGrafico& janela);
 
 // A capture prepared and not yet taken.
 bool CapturaPendente(ComandosGrafico& janela);
 // Runs the pending capture step now (the half-second timer's step).
 void ExecutaCaptura(ComandosGrafico& janela);
 
-void LigaComandosExportar();
+// Over chart window 1 of the registry's chart windows.
+void LigaComandosExportar(const Registro& servicos);
 
 }  // namespace qv

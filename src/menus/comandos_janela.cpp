@@ -29,9 +29,9 @@ namespace {
 
 // The open chart window of this process that carries window number
 // `janela`; chart window 1 when none does.
-ComandosGrafico* JanelaDeNumero(int janela) {
-  ComandosGrafico* j = JanGrafDoNumero(janela);
-  return j ? j : JanGraf(1);
+ComandosGrafico* JanelaDeNumero(const GraficosDoProcesso& graficos, int janela) {
+  ComandosGrafico* j = graficos.DoNumero(janela);
+  return j ? j : graficos.Janela(1);
 }
 
 }  // namespace
@@ -42,11 +42,11 @@ void ComandosDaJanela::TeclaFuncao(int janela, int keyCode, bool shift, bool alt
   const TeclaAtalho* t = AchaTeclaFuncao(keyCode, shift, alt, ctrl);
   if (!t) return;
   if (t->menu.empty()) {
-    if (ComandosGrafico* j = JanelaDeNumero(janela)) j->picTit_MouseMove();
+    if (ComandosGrafico* j = JanelaDeNumero(graficos_, janela)) j->picTit_MouseMove();
     return;
   }
   ClicaMenu(t->menu, t->indice);
-  if (ComandosGrafico* j = JanGraf(1)) j->MarcarRetas();
+  if (ComandosGrafico* j = graficos_.Janela(1)) j->MarcarRetas();
 }
 
 std::vector<std::pair<int, int>> ComandosDaJanela::TeclasDeAtalho() {
@@ -70,8 +70,8 @@ namespace {
 
 // The suggestion lists belong to chart window 1 of the process, whichever
 // window typed.
-void FiltraSugestoes(std::string_view prefixo) {
-  ComandosGrafico* j = JanGraf(1);
+void FiltraSugestoes(const GraficosDoProcesso& graficos, std::string_view prefixo) {
+  ComandosGrafico* j = graficos.Janela(1);
   const auto linhas = FiltraSugestoesTexto(j->SimbolosRecentes(), j->SimbolosIndices(), prefixo);
   j->MostraSugestoes(linhas, AlturaSugestoes(linhas.size()));
 }
@@ -79,19 +79,20 @@ void FiltraSugestoes(std::string_view prefixo) {
 }  // namespace
 
 void RegistraComandosDaJanela(Registro& r) {
+  const GraficosDoProcesso& graficos = r.Servico<GraficosDoProcesso>();
   RegistraComandoComTexto(r, std::string(kComandoFiltraSugestoes),
-                          [](int, std::string_view prefixo) { FiltraSugestoes(prefixo); });
+                          [&graficos](int, std::string_view prefixo) { FiltraSugestoes(graficos, prefixo); });
   RegistraComando(r, std::string(kComandoPadraoFibos), [](int) { PadraoFibos(); });
   RegistraComando(r, std::string(kComandoTeclaBuscaEstudos), [](int) { MostraEstudosPersSePedido(); });
   RegistraComando(r, std::string(kComandoMontaMenuListas), [](int) { MontaMenuListas(); });
-  RegistraComandoComTexto(r, std::string(kComandoBotaoFerr), [](int slot, std::string_view chave) {
-    if (ComandosGrafico* j = JanGraf(slot)) ClicaBotaoFerr(*j, chave);
+  RegistraComandoComTexto(r, std::string(kComandoBotaoFerr), [&graficos](int slot, std::string_view chave) {
+    if (ComandosGrafico* j = graficos.Janela(slot)) ClicaBotaoFerr(*j, chave);
   });
   RegistraComando(r, std::string(kComandoLigaTimerAbre),
                   [&r](int) { LigaTimerAbre(r.Servico<JanelaOcultaW>().W()); });
   RegistraComando(r, std::string(kComandoJanelaMercadoOnLine), [&r](int Index) { mnuRankClick(Index, r); });
   RegistraComando(r, std::string(kComandoDetectaMonitores),
-                  [](int) { DetectaMonitores(JanGraf(1)->Servicos().Servico<SistemaMonitores>()); });
+                  [&graficos](int) { DetectaMonitores(graficos.Janela(1)->Servicos().Servico<SistemaMonitores>()); });
 }
 
 }  // namespace qv

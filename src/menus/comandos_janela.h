@@ -13,12 +13,15 @@
 
 namespace qv {
 
+class GraficosDoProcesso;
 class Relogio;
 
 class ComandosDaJanela : public ServicoComandosJanela {
  public:
-  // `relogio`: what the start's menus stamp their progress with.
-  explicit ComandosDaJanela(const Relogio& relogio) : relogio_(relogio) {}
+  // `relogio`: what the start's menus stamp their progress with;
+  // `graficos`: the windows a key acts on.
+  ComandosDaJanela(const Relogio& relogio, const GraficosDoProcesso& graficos)
+      : relogio_(relogio), graficos_(graficos) {}
   void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) override;
   std::vector<std::pair<int, int>> TeclasDeAtalho() override;
   std::string MontaIndiceFuncoes() override;
@@ -28,6 +31,7 @@ class ComandosDaJanela : public ServicoComandosJanela {
 
  private:
   const Relogio& relogio_;
+  const GraficosDoProcesso& graficos_;
 };
 
 // The commands of chart/janela/ids_comandos_janela.h the menus bring.

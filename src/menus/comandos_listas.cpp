@@ -31,17 +31,17 @@ void MontaMenuListas() {
   }
 }
 
-void LigaComandosListas() {
+void LigaComandosListas(const Registro& servicos) {
   // The chosen item alone carries the check mark; its caption is the
   // window's choice from now on.
-  LigaJanela1("mnuI_Click", [](int Index) {
+  LigaJanela1("mnuI_Click", [&servicos](int Index) {
     if (Marcado("mnuI", Index)) return;
     for (int i : IndicesDe("mnuI")) DefineMarcado("mnuI", i, i == Index);
     if (SessaoAtual().ModoTeste != "Teste") DefineTag("mnuArquivo", 23, "OK");
     GravaConfig(kAplicacao, kSecaoPref, ChaveIndiceTicker(SessaoAtual().NumJanela), LegendaCanonica("mnuI", Index));
     // The tape shows the new list at once.
     std::string vazio;
-    if (ComandosGrafico* j = JanGraf(1)) j->MontaTi(vazio);
+    if (ComandosGrafico* j = servicos.Servico<GraficosDoProcesso>().Janela(1)) j->MontaTi(vazio);
   });
 }
 

@@ -110,8 +110,8 @@ void mnuAbreSugest_Click() {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   DefineMarcado("mnuAbreSugest", kSemIndice, true);
   GravaConfig(kAplicacao, o.secao, o.chave, "");
-  Grafico1DosServicos janela1;
-  MontaSugestoes(JanGraf(1)->Servicos().Servico<ProgramaDoBanco>(), janela1);
+  const Registro& servicos = JanGraf(1)->Servicos();
+  MontaSugestoes(servicos.Servico<ProgramaDoBanco>(), servicos.Servico<JanelaDosServicos>());
   QApplication::restoreOverrideCursor();
   Informa("Sugestão de gráficos habilitada com sucesso.", "Sucesso");
 }

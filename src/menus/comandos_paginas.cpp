@@ -98,7 +98,7 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, const Registro& s
       // The updater pauses the chart windows through the services chart
       // window 1 was built with; without that window there is nothing to
       // update.
-      ComandosGrafico* janela1 = JanGraf(1);
+      ComandosGrafico* janela1 = servicos.Servico<GraficosDoProcesso>().Janela(1);
       if (!janela1) return;
       frmAtualizar atualizador(janela1->Servicos().Servico<ProgramaDoAtualizador>(),
                                janela1->Servicos().Servico<Dialogos>(), ServicosBusca::Do(janela1->Servicos()), true,
@@ -136,8 +136,7 @@ void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda) {
 }
 
 void mnuAjudaSS_Click(int Index) {
-  Grafico1DosServicos janela1;
-  AbreNewsletter(Navegador(), Index, janela1);
+  AbreNewsletter(Navegador(), Index, JanGraf(1)->Servicos().Servico<JanelaDosServicos>());
 }
 
 FimVersaoBeta InstalaVersaoBeta() {
@@ -176,7 +175,7 @@ bool AbreAnaliseBaixada(const std::string& nome, bool lembra, const Registro& se
   GravaArquivoBytes(arquivo, bytes);
   if (!ExisteArquivo(arquivo)) return false;
   // The crosshair goes off as the user's click on its box would turn it off.
-  JanGraf(1)->DesligaCursor();
+  servicos.Servico<GraficosDoProcesso>().Janela(1)->DesligaCursor();
   ExecutaRegistrado(servicos, kComandoAbreAnalise, lembra ? 1 : 0, nome);
   return true;
 }
@@ -189,7 +188,7 @@ void mnuAgrR_Click(const std::string& legenda, const Registro& servicos) {
 
 void mnuAgr_Click(int Index, const std::string& legenda, const Registro& servicos) {
   if (Index <= 1) return;  // the submenu headers
-  JanGraf(1)->DefineTextoTicker(legenda);
+  servicos.Servico<GraficosDoProcesso>().Janela(1)->DefineTextoTicker(legenda);
   AbreAnaliseBaixada(legenda, false, servicos);
 }
 
@@ -206,7 +205,6 @@ void mnuDiraradu_Click(const Registro& servicos) {
     return;
   }
   if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
-  JanGraf(1);
   if (PainelOrdensMenus* painel = PainelOrdensDe(servicos)) return painel->Abre();
   RecursoIndisponivel();
 }

@@ -28,26 +28,32 @@ namespace qv {
 
 namespace {
 
-ComandosGrafico* Janela1() { return JanGraf(1); }
+// Looked up as a command runs: the menus' commands are connected before
+// chart window 1 is made.
+const GraficosDoProcesso& Graficos(const Registro& servicos) { return servicos.Servico<GraficosDoProcesso>(); }
 
-void Repinta() { Janela1()->MaxMin(0, 0); }
+ComandosGrafico* Janela1(const GraficosDoProcesso& graficos) { return graficos.Janela(1); }
+
+void Repinta(const GraficosDoProcesso& graficos) { Janela1(graficos)->MaxMin(0, 0); }
 
 // The symbol is opened again as if the user pressed Enter in the ticker box.
-void AbreSimboloDeNovo() {
+void AbreSimboloDeNovo(const GraficosDoProcesso& graficos) {
   int tecla = 13;
-  Janela1()->txtTicker_KeyPress(tecla);
+  Janela1(graficos)->txtTicker_KeyPress(tecla);
 }
 
 // The four cached series of the symbol shown (its daily and full series
 // and their correction stamps); other symbols keep theirs.
-void ApagaCachesDoSimbolo() { ApagaCacheSimbolo(Janela1()->SimboloCarregado()); }
+void ApagaCachesDoSimbolo(const GraficosDoProcesso& graficos) {
+  ApagaCacheSimbolo(Janela1(graficos)->SimboloCarregado());
+}
 
-void mnuComprVend_Click() {
+void mnuComprVend_Click(const GraficosDoProcesso& graficos) {
   const bool liga = !Marcado("mnuComprVend");
   const std::string aspas = "\"Carteira de Ativos\"";
   if (liga) {
     DefineMarcado("mnuComprVend", kSemIndice, true);
-    ApagaCachesDoSimbolo();
+    ApagaCachesDoSimbolo(graficos);
     Informa("Marcar Compras e Vendas da " + aspas +
                 " no gráfico ativada.\r\n\r\nUma marca quadrada verde (entrada) ou vermelha (saída) é mostrada no "
                 "dia da cotação.\r\n\r\nObs.: Apenas para gráficos diários.",
@@ -57,33 +63,33 @@ void mnuComprVend_Click() {
     Informa("Marcar Compras e Vendas da " + aspas + " no gráfico desativada.", "Informação");
   }
   GravaConfig(kAplicacao, kSecaoPref, "ComprVend", liga ? "True" : "False");
-  AbreSimboloDeNovo();
+  AbreSimboloDeNovo(graficos);
 }
 
-void mnuCotad_Click() {
-  ApagaCachesDoSimbolo();
+void mnuCotad_Click(const GraficosDoProcesso& graficos) {
+  ApagaCachesDoSimbolo(graficos);
   TrocaOpcaoDoItem("mnuCotad");
-  AbreSimboloDeNovo();
+  AbreSimboloDeNovo(graficos);
 }
 
-void mnuDolarUlt_Click() {
+void mnuDolarUlt_Click(const GraficosDoProcesso& graficos) {
   const bool liga = TrocaOpcaoDoItem("mnuDolarUlt");
   Informa(std::string("Visualização de preços dolarizados apenas pela\r\núltima cotação do dólar ") +
               (liga ? "ativada." : "desativada."),
           "Informação");
-  const std::string ticker = Janela1()->TextoTicker();
-  if (!ticker.empty() && ticker.back() == '$') AbreSimboloDeNovo();
+  const std::string ticker = Janela1(graficos)->TextoTicker();
+  if (!ticker.empty() && ticker.back() == '$') AbreSimboloDeNovo(graficos);
 }
 
-void mnuCorNews_Click(int Index) {
+void mnuCorNews_Click(const GraficosDoProcesso& graficos, int Index) {
   const auto cores = CoresDaBarraDeNoticias(Index);
   if (!cores) return;
   for (int i = 0; i < 4; ++i) DefineMarcado("mnuCorNews", i, i == Index);
-  Janela1()->AplicaCoresNoticias(cores->fundo, cores->texto);
+  Janela1(graficos)->AplicaCoresNoticias(cores->fundo, cores->texto);
   GravaConfig(kAplicacao, kSecaoPref, "CorNot", std::to_string(Index));
 }
 
-void mnuDias_Click() {
+void mnuDias_Click(const GraficosDoProcesso& graficos) {
   const std::string guardado = LeConfig(kAplicacao, kSecaoPref, "Dias");
   const std::string atual = guardado.empty() ? "200" : guardado;
   const std::optional<std::string> resposta =
@@ -95,11 +101,11 @@ void mnuDias_Click() {
   }
   const std::string texto = std::to_string(*dias);
   GravaConfig(kAplicacao, kSecaoPref, "Dias", texto);
-  Janela1()->AplicaDias(texto);
+  Janela1(graficos)->AplicaDias(texto);
 }
 
 void mnuCoresMFN_Click(const Registro& servicos, int Index) {
-  Janela1()->DesligaCursor();
+  Janela1(Graficos(servicos))->DesligaCursor();
   switch (Index) {
     case 0:  // the moving averages' colours and widths
       ExecutaRegistrado(servicos, kComandoCoresMedias);
@@ -116,9 +122,9 @@ void mnuCoresMFN_Click(const Registro& servicos, int Index) {
   }
 }
 
-void mnuRecarregGraf_Click() {
-  Janela1()->DefineTextoTicker("d");
-  AbreSimboloDeNovo();
+void mnuRecarregGraf_Click(const GraficosDoProcesso& graficos) {
+  Janela1(graficos)->DefineTextoTicker("d");
+  AbreSimboloDeNovo(graficos);
   ApagaConfig(kAplicacao, kSecaoGraficos);
   std::error_code ec;
   for (fs::directory_iterator it(CaminhoPrograma("dados"), ec), fim; !ec && it != fim; it.increment(ec)) {
@@ -160,27 +166,27 @@ bool ArquivoDeCacheDeGrafico(std::string_view nome) {
 
 void LigaComandosPreferencias(const Registro& servicos) {
   LigaJanela1("mnuAtFech_Click", [](int) { TrocaOpcaoDoItem("mnuAtFech"); });
-  LigaJanela1("mnuComprVend_Click", [](int) { mnuComprVend_Click(); });
-  LigaJanela1("mnuCorNews_Click", mnuCorNews_Click);
-  LigaJanela1("mnuCorSombra_Click", [](int) {
+  LigaJanela1("mnuComprVend_Click", [&servicos](int) { mnuComprVend_Click(Graficos(servicos)); });
+  LigaJanela1("mnuCorNews_Click", [&servicos](int Index) { mnuCorNews_Click(Graficos(servicos), Index); });
+  LigaJanela1("mnuCorSombra_Click", [&servicos](int) {
     TrocaOpcaoDoItem("mnuCorSombra");
-    Repinta();
+    Repinta(Graficos(servicos));
   });
-  LigaJanela1("mnuCorVolume_Click", [](int) {
+  LigaJanela1("mnuCorVolume_Click", [&servicos](int) {
     TrocaOpcaoDoItem("mnuCorVolume");
-    Repinta();
+    Repinta(Graficos(servicos));
   });
-  LigaJanela1("mnuCotad_Click", [](int) { mnuCotad_Click(); });
+  LigaJanela1("mnuCotad_Click", [&servicos](int) { mnuCotad_Click(Graficos(servicos)); });
   LigaJanela1("mnuJanelasConfig_Click", [](int) { TrocaOpcaoDoItem("mnuJanelasConfig"); });
-  LigaJanela1("mnuDias_Click", [](int) { mnuDias_Click(); });
-  LigaJanela1("mnuDolarUlt_Click", [](int) { mnuDolarUlt_Click(); });
-  LigaJanela1("mnuFundoIntra_Click", [](int) {
+  LigaJanela1("mnuDias_Click", [&servicos](int) { mnuDias_Click(Graficos(servicos)); });
+  LigaJanela1("mnuDolarUlt_Click", [&servicos](int) { mnuDolarUlt_Click(Graficos(servicos)); });
+  LigaJanela1("mnuFundoIntra_Click", [&servicos](int) {
     TrocaOpcaoDoItem("mnuFundoIntra");
-    Repinta();
+    Repinta(Graficos(servicos));
   });
   LigaJanela1("mnuFundoLO_Click", [](int) { TrocaOpcaoDoItem("mnuFundoLO"); });
   LigaJanela1("mnuCoresMFN_Click", [&servicos](int Index) { mnuCoresMFN_Click(servicos, Index); });
-  LigaJanela1("mnuRecarregGraf_Click", [](int) { mnuRecarregGraf_Click(); });
+  LigaJanela1("mnuRecarregGraf_Click", [&servicos](int) { mnuRecarregGraf_Click(Graficos(servicos)); });
   // Kept for the key that names it; it has nothing left to do.
   LigaJanela1("mnuCotAgain_Click", [](int) {});
 }

@@ -23,8 +23,8 @@ void Legenda(std::string_view nome, int indice, const std::string& legenda) {
 }
 
 // One tiling command: Index 0 every monitor, k monitor k.
-void MosaicoDoMenu(std::string_view nome, int Index, int disposicao, bool vertical) {
-  ComandosGrafico* janela1 = JanGraf(1);
+void MosaicoDoMenu(const Registro& servicos, std::string_view nome, int Index, int disposicao, bool vertical) {
+  ComandosGrafico* janela1 = servicos.Servico<GraficosDoProcesso>().Janela(1);
   if (LegendaCanonica(nome, Index) == kLegendaDetectar) {
     const int monitores = DetectaMonitores(janela1->Servicos().Servico<SistemaMonitores>());
     if (monitores >= 2) {
@@ -68,11 +68,11 @@ int DetectaMonitores(const SistemaMonitores& sistema) {
   return monitores;
 }
 
-void LigaComandosTelas() {
-  LigaMenu("mnu2GrafHmon", [](int i) { MosaicoDoMenu("mnu2GrafHmon", i, 0, false); });
-  LigaMenu("mnu2GrafVmon", [](int i) { MosaicoDoMenu("mnu2GrafVmon", i, 0, true); });
-  LigaMenu("mnu4Grafmon", [](int i) { MosaicoDoMenu("mnu4Grafmon", i, 1, false); });
-  LigaMenu("mnu6Grafmon", [](int i) { MosaicoDoMenu("mnu6Grafmon", i, 2, false); });
+void LigaComandosTelas(const Registro& servicos) {
+  LigaMenu("mnu2GrafHmon", [&servicos](int i) { MosaicoDoMenu(servicos, "mnu2GrafHmon", i, 0, false); });
+  LigaMenu("mnu2GrafVmon", [&servicos](int i) { MosaicoDoMenu(servicos, "mnu2GrafVmon", i, 0, true); });
+  LigaMenu("mnu4Grafmon", [&servicos](int i) { MosaicoDoMenu(servicos, "mnu4Grafmon", i, 1, false); });
+  LigaMenu("mnu6Grafmon", [&servicos](int i) { MosaicoDoMenu(servicos, "mnu6Grafmon", i, 2, false); });
 }
 
 }  // namespace qv

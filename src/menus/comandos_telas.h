@@ -5,6 +5,7 @@
 
 namespace qv {
 
+class Registro;
 class SistemaMonitores;
 
 // Captions and items after a detection of `monitores` monitors (at least 1).
@@ -15,6 +16,7 @@ void MontaMenuMonitores(int monitores);
 // given.
 int DetectaMonitores(const SistemaMonitores& sistema);
 
-void LigaComandosTelas();
+// The tiling commands open over chart window 1 of the registry's windows.
+void LigaComandosTelas(const Registro& servicos);
 
 }  // namespace qv

@@ -71,7 +71,7 @@ void ConexaoDoPrograma::Reconecta() {
   // Window 1's unload does nothing at all while the mark stands: no
   // question, no layout saved, the program goes on.
   DefineTag("mnuArquivo", 0, "1");
-  if (ComandosGrafico* j = JanGraf(1)) j->JanelaQt()->close();
+  if (ComandosGrafico* j = registro_.Servico<GraficosDoProcesso>().Janela(1)) j->JanelaQt()->close();
   // The mark is window 1's only: the window the on-line start builds must
   // close normally again.
   DefineTag("mnuArquivo", 0, "");
@@ -83,7 +83,7 @@ void ConexaoDoPrograma::Reconecta() {
 
 void ConexaoDoPrograma::Desconecta() {
   FechaFeeder();
-  ComandosGrafico* j = JanGraf(1);
+  ComandosGrafico* j = registro_.Servico<GraficosDoProcesso>().Janela(1);
   if (j) PeriodosDaJanela(*j);
   PassaParaOffline();
   // The process works off-line from now on: a later load does not start the

@@ -19,7 +19,8 @@
 // An item without a connected handler says "Recurso ainda não disponível."
 // when chosen; a forwarded item (TabelaEncaminhamento) calls the handler of
 // chart window 1 connected under the target's name with LigaJanela1 (such a
-// handler reaches the window through JanGraf(1); start-up creates it, with
+// handler reaches the window through the chart windows' table of the
+// registry the commands were connected with; start-up creates it, with
 // the program's services, before any menu runs).
 // Pointing at an item that opens a sub-menu runs its array's handler with
 // that index when one is connected, and nothing else.

@@ -10,13 +10,13 @@
 
 namespace qv {
 
-frmAbrindo::frmAbrindo() = default;
+frmAbrindo::frmAbrindo(const GraficosDoProcesso& graficos) : graficos_(graficos) {}
 frmAbrindo::~frmAbrindo() = default;
 
 QWidget* frmAbrindo::Janela() const { return janela_.get(); }
 
 void frmAbrindo::Mostra(int janela) {
-  ComandosGrafico* grafico = JanGrafDoNumero(janela);
+  ComandosGrafico* grafico = graficos_.DoNumero(janela);
   QWidget* dono = grafico ? grafico->JanelaQt() : nullptr;
   janela_ = std::make_unique<QWidget>(dono, Qt::Tool | Qt::FramelessWindowHint);
   QWidget& w = *janela_;

@@ -10,9 +10,12 @@ class QWidget;
 
 namespace qv {
 
+class GraficosDoProcesso;
+
 class frmAbrindo : public AvisoAbrindo {
  public:
-  frmAbrindo();
+  // Over the window of `graficos` that carries the number it is shown for.
+  explicit frmAbrindo(const GraficosDoProcesso& graficos);
   ~frmAbrindo() override;
   void Mostra(int janela) override;
   void Esconde() override;
@@ -20,6 +23,7 @@ class frmAbrindo : public AvisoAbrindo {
   QWidget* Janela() const;
 
  private:
+  const GraficosDoProcesso& graficos_;
   std::unique_ptr<QWidget> janela_;
 };
 

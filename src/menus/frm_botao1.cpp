@@ -90,8 +90,7 @@ std::string PainelAlvoQt::Botao(const std::string& titulo, int layout) {
   const auto botoes = BotoesPainelAlvo(layout);
   // No auxiliary pane shown: the first one, without asking.
   if (botoes.empty()) return "0";
-  ComandosGrafico* janela1 = JanGraf(1);
-  QWidget* dono = janela1 ? janela1->JanelaQt() : nullptr;
+  QWidget* dono = graficos_.JanelaQt(1);
   if (!dono || !dono->isVisible()) dono = QApplication::activeWindow();
   frmBotao1 d(dono, titulo, botoes);
   d.exec();

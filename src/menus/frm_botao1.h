@@ -9,12 +9,19 @@
 
 namespace qv {
 
+class GraficosDoProcesso;
+
 // The question above the buttons.
 inline constexpr std::string_view kPerguntaPainel = "Em qual gráfico auxiliar deseja abrir o estudo?";
 
+// Over chart window 1 of `graficos` while it is shown.
 class PainelAlvoQt : public DialogoPainelAlvo {
  public:
+  explicit PainelAlvoQt(const GraficosDoProcesso& graficos) : graficos_(graficos) {}
   std::string Botao(const std::string& titulo, int layout) override;
+
+ private:
+  const GraficosDoProcesso& graficos_;
 };
 
 }  // namespace qv

@@ -56,7 +56,8 @@ void BaixaExemplo(const std::string& arquivo) {
 
 }  // namespace
 
-frmDDE::frmDDE(Dialogos& dialogos, QWidget* pai) : QDialog(pai), dialogos_(dialogos) {
+frmDDE::frmDDE(Dialogos& dialogos, const GraficosDoProcesso& graficos, QWidget* pai)
+    : QDialog(pai), dialogos_(dialogos), graficos_(graficos) {
   setObjectName("frmDDE");
   setWindowTitle("Ativar Link DDE com Excel");
   setAutoFillBackground(true);
@@ -152,14 +153,14 @@ void frmDDE::cmdSalvar_Click(int Index) {
       "ATENÇÃO!\r\n\r\nAo ativar o link DDE o programa terá uma perda de desempenho\r\ndevido ao vínculo com o "
       "Excel.\r\n\r\nPara desligar este link automaticamente basta fechar o Excel.",
       "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
-  AtivaLinkPlanilha(planilha, Index == 0);
+  AtivaLinkPlanilha(graficos_, planilha, Index == 0);
   close();
 }
 
-frmDDE& MostraFrmDDE(Dialogos& dialogos) {
+frmDDE& MostraFrmDDE(Dialogos& dialogos, const GraficosDoProcesso& graficos) {
   static QPointer<frmDDE> aberto;
   if (!aberto) {
-    aberto = new frmDDE(dialogos, QApplication::activeWindow());
+    aberto = new frmDDE(dialogos, graficos, QApplication::activeWindow());
     aberto->setAttribute(Qt::WA_DeleteOnClose);
   }
   aberto->show();

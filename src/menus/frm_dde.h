@@ -15,11 +15,13 @@ class QPushButton;
 namespace qv {
 
 class Dialogos;
+class GraficosDoProcesso;
 
 class frmDDE : public QDialog {
  public:
-  // `dialogos`: the window's boxes.
-  explicit frmDDE(Dialogos& dialogos, QWidget* pai = nullptr);
+  // `dialogos`: the window's boxes; `graficos`: the chart windows the link
+  // is switched on in.
+  frmDDE(Dialogos& dialogos, const GraficosDoProcesso& graficos, QWidget* pai = nullptr);
 
   void cmdXLS_Click();
   void cmdAbrir_Click();
@@ -37,10 +39,11 @@ class frmDDE : public QDialog {
 
  private:
   Dialogos& dialogos_;
+  const GraficosDoProcesso& graficos_;
 };
 
 // Shows the process's link dialog, modeless, over the active window (the
 // one already open is brought to the front); its boxes show in `dialogos`.
-frmDDE& MostraFrmDDE(Dialogos& dialogos);
+frmDDE& MostraFrmDDE(Dialogos& dialogos, const GraficosDoProcesso& graficos);
 
 }  // namespace qv

@@ -250,18 +250,18 @@ std::unique_ptr<QWidget> JanelasDoProgramaQt::ControlesFeitos() {
 
 void JanelasDoProgramaQt::CriaJanela1() {
   SoltaMemoriaAquecida();
-  CriaJanela(1, servicos_, ControlesFeitos());
+  servicos_.Servico<GraficosDoProcesso>().Cria(1, ControlesFeitos());
 }
 
 void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
   SoltaMemoriaAquecida();
-  ComandosGrafico* j = CriaJanela(1, servicos_, ControlesFeitos());
+  ComandosGrafico* j = servicos_.Servico<GraficosDoProcesso>().Cria(1, ControlesFeitos());
   j->JanelaQt()->show();
   j->DefineTag(tag);
 }
 
 void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) {
-  CriaJanela(1, servicos_)->DefineTagFerramentas(tag);
+  servicos_.Servico<GraficosDoProcesso>().Cria(1)->DefineTagFerramentas(tag);
 }
 
 void JanelasDoProgramaQt::OcultaAgenteMenu() { DefineVisivel("mnuManuOutros", 2, false); }

@@ -18,13 +18,13 @@ namespace {
 constexpr const char* kTextoSeparador = "separador ---- separador ---- separador";
 }
 
-void RecarregaBarrasDoProcesso() {
+void RecarregaBarrasDoProcesso(const GraficosDoProcesso& graficos) {
   for (int i = 1; i <= 10; ++i)
-    if (ComandosGrafico* j = JanGraf(i)) j->CarregaFerr();
+    if (ComandosGrafico* j = graficos.Janela(i)) j->CarregaFerr();
 }
 
-frmTBR::frmTBR(ProgramaDoBanco& banco, QWidget* dono, Dialogos& dialogos)
-    : QDialog(dono), banco_(banco), dialogos_(dialogos) {
+frmTBR::frmTBR(ProgramaDoBanco& banco, const GraficosDoProcesso& graficos, QWidget* dono, Dialogos& dialogos)
+    : QDialog(dono), banco_(banco), dialogos_(dialogos), graficos_(graficos) {
   setObjectName("frmTBR");
   setWindowTitle("Customizar Barra de Ferramentas");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -57,7 +57,7 @@ frmTBR::frmTBR(ProgramaDoBanco& banco, QWidget* dono, Dialogos& dialogos)
 // Closing keeps every change and shows the pressed states again.
 frmTBR::~frmTBR() {
   for (int i = 1; i <= 10; ++i)
-    if (ComandosGrafico* j = JanGraf(i)) j->MarcarRetas();
+    if (ComandosGrafico* j = graficos_.Janela(i)) j->MarcarRetas();
 }
 
 void frmTBR::Preenche() {
@@ -83,7 +83,7 @@ void frmTBR::chkAtivo_Click(QListWidgetItem* item) {
   if (ocupado_ || !item) return;
   if (ConSup(banco_)) DefineAtivoFerr(ConexaoSup(), item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
   FechaSup();
-  RecarregaBarrasDoProcesso();
+  RecarregaBarrasDoProcesso(graficos_);
 }
 
 void frmTBR::Move(int d) {
@@ -100,7 +100,7 @@ void frmTBR::Move(int d) {
   if (!movida) return;
   Preenche();
   lstLinhas->setCurrentRow(linha + d);
-  RecarregaBarrasDoProcesso();
+  RecarregaBarrasDoProcesso(graficos_);
 }
 
 }  // namespace qv

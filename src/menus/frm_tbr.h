@@ -10,13 +10,15 @@ class QListWidgetItem;
 namespace qv {
 
 class Dialogos;
+class GraficosDoProcesso;
 class ProgramaDoBanco;
 
 class frmTBR : public QDialog {
  public:
-  // `banco`: where the support database is obtained;
-  // `dialogos`: the boxes of the window that opens it.
-  frmTBR(ProgramaDoBanco& banco, QWidget* dono, Dialogos& dialogos);
+  // `banco`: where the support database is obtained; `graficos`: the
+  // chart windows whose bars follow the changes; `dialogos`: the boxes of
+  // the window that opens it.
+  frmTBR(ProgramaDoBanco& banco, const GraficosDoProcesso& graficos, QWidget* dono, Dialogos& dialogos);
   ~frmTBR() override;
 
   void Preenche();             // the rows as the table holds them now
@@ -29,9 +31,10 @@ class frmTBR : public QDialog {
   ProgramaDoBanco& banco_;
   bool ocupado_ = false;  // the list is being filled: its marks are not the user's
   Dialogos& dialogos_;
+  const GraficosDoProcesso& graficos_;
 };
 
-// The bar of every chart window of the process, reloaded from the table.
-void RecarregaBarrasDoProcesso();
+// The bar of every chart window of `graficos`, reloaded from the table.
+void RecarregaBarrasDoProcesso(const GraficosDoProcesso& graficos);
 
 }  // namespace qv

@@ -78,12 +78,11 @@ QuadroAnalise& FrameAnalise(ComandosGrafico& j) {
 }  // namespace
 
 void mnuCarteira_Click(const Registro& servicos) {
-  JanGraf(1)->DesligaCursor();
+  servicos.Servico<GraficosDoProcesso>().Janela(1)->DesligaCursor();
   ExecutaRegistrado(servicos, kComandoCarteira);
 }
 
 void mnuBS_Click(const Registro& servicos) {
-  JanGraf(1);
   ExecutaRegistrado(servicos, kComandoBlackScholes);
 }
 
@@ -99,7 +98,8 @@ void mnuCart_Click(int Index, const Registro& servicos, GraficoConsultado& janel
     case AcaoCarteira::VerificaOrdens: return AbreRoteador(CaixasDosMenus(), servicos.Servico<ControleInet>(), janela1);
     case AcaoCarteira::BlackScholes: return mnuBS_Click(servicos);
     case AcaoCarteira::CadastroOpcoes:
-      return AbrePagina(JanGraf(1)->Servicos().Servico<NavegadorInterno>(), PaginaCadastroOpcoes(SitePrincipal()));
+      return AbrePagina(servicos.Servico<GraficosDoProcesso>().Janela(1)->Servicos().Servico<NavegadorInterno>(),
+                        PaginaCadastroOpcoes(SitePrincipal()));
     case AcaoCarteira::Nenhuma: return;
   }
 }

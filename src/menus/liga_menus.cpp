@@ -14,6 +14,7 @@
 #include "menus/comandos_preferencias.h"
 #include "menus/comandos_telas.h"
 #include "menus/menu_desenhar.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "menus/comandos_janela.h"
 #include "menus/conexao_programa.h"
 #include "menus/frm_abrindo.h"
@@ -40,17 +41,18 @@ namespace qv {
 void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
   r.Cria<ItensMenu, ItensDoContainer>();
-  r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>());
+  r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>(), r.Servico<GraficosDoProcesso>());
   RegistraComandosDaJanela(r);
-  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>());  // the chart windows' toolbar
+  // The chart windows' toolbar.
+  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>(), r.Servico<GraficosDoProcesso>());
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>(r);  // the price pane's right-button pop-up
-  r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
+  r.Cria<DialogoPainelAlvo, PainelAlvoQt>(r.Servico<GraficosDoProcesso>());
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);
   // File menu item 0, Alt+Backspace; the lost session goes through the same switch.
   r.Cria<ProgramaDaBusca, BuscaDosMenus>(r.Cria<ProcessoConexao, ConexaoDoPrograma>(r), r.Servico<Dialogos>(), r);
-  r.Cria<AvisoAbrindo, frmAbrindo>();        // the layout opener's busy notice
+  r.Cria<AvisoAbrindo, frmAbrindo>(r.Servico<GraficosDoProcesso>());  // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
-  r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
+  r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>(r.Servico<GraficosDoProcesso>());
   // The staff's night analysis: its timer ticks through the commands'
   // registry, and goes with it.
   r.Cria<AnaliseNoturna, AnaliseNoturna>();
@@ -60,12 +62,12 @@ void LigaMenus(Registro& r) {
 
 void LigaComandosMenus(const Registro& servicos) {
   LigaComandosArquivo(servicos);
-  LigaComandosTelas();
+  LigaComandosTelas(servicos);
   LigaComandosManutencao();
   LigaComandosPaginas(servicos);
-  LigaComandosEstPers();
-  LigaComandosListas();
-  LigaComandosExportar();
+  LigaComandosEstPers(servicos);
+  LigaComandosListas(servicos);
+  LigaComandosExportar(servicos);
   LigaComandosPreferencias(servicos);
   LigaComandosWeb(servicos);
   // What the folders registered, by its id, over the container's own.

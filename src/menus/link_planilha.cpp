@@ -27,14 +27,14 @@ std::optional<std::string> ArquivoDaPlanilha(std::string_view pasta, std::string
   return arquivo.string();
 }
 
-void AtivaLinkPlanilha(const std::string& planilha, bool ingles) {
+void AtivaLinkPlanilha(const GraficosDoProcesso& graficos, const std::string& planilha, bool ingles) {
   SessaoAtual().PlanilhaDDE = planilha;
   for (int i = 1; i <= 10; ++i) {
-    if (ComandosGrafico* j = JanGraf(i)) j->LigaPlanilha(planilha, ingles);
+    if (ComandosGrafico* j = graficos.Janela(i)) j->LigaPlanilha(planilha, ingles);
   }
   DefineMarcado("mnuArquivo", kItemLinkPlanilha, true);
   for (int i = 1; i <= 10; ++i)
-    if (ComandosGrafico* j = JanGraf(i)) j->MaxMin(0, 0);
+    if (ComandosGrafico* j = graficos.Janela(i)) j->MaxMin(0, 0);
 }
 
 }  // namespace qv

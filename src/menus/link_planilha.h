@@ -8,6 +8,8 @@
 
 namespace qv {
 
+class GraficosDoProcesso;
+
 // The sheet's file, "<pasta>/<nome>.csv", when the name is a valid sheet
 // name whose file stays directly inside `pasta`; no value otherwise (a path,
 // "..", a separator, a control character, more than 31 characters...).
@@ -23,6 +25,6 @@ inline constexpr std::string_view kNomePlanilhaInvalido =
 // ("L" for a Portuguese spreadsheet program, `ingles` gives "R") and the
 // link's mark; the sheet name also goes into the session, which hands it to
 // chart processes started later. The windows repaint, so the feed starts.
-void AtivaLinkPlanilha(const std::string& planilha, bool ingles);
+void AtivaLinkPlanilha(const GraficosDoProcesso& graficos, const std::string& planilha, bool ingles);
 
 }  // namespace qv

@@ -150,7 +150,7 @@ void AbasCarteira::CarregaConfiguracao() {
 }
 
 void AbasCarteira::cmdGraf_Click() {
-  ComandosGrafico* grafico = JanGraf(1);
+  ComandosGrafico* grafico = servicos_.graficos.Janela(1);
   if (!grafico) return;
   grafico->JanelaQt()->show();
   grafico->JanelaQt()->raise();

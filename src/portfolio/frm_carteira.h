@@ -26,6 +26,7 @@ namespace qv {
 
 class AbasCarteira;
 class Dialogos;
+class GraficosDoProcesso;
 class PaginaSimulacao;
 struct LinhaGrade;
 class ProgramaDoBanco;
@@ -35,6 +36,8 @@ struct ServicosCarteira {
   ProgramaDoBanco& banco;
   Dialogos& dialogos;
   const Relogio& relogio;
+  // The chart windows the portfolio chart opens in.
+  const GraficosDoProcesso& graficos;
 };
 
 class frmCarteira : public QWidget {

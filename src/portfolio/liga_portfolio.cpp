@@ -1,5 +1,6 @@
 #include "portfolio/liga_portfolio.h"
 
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/parte_janela.h"
 #include "data/con_db.h"
 #include "menus/ids_comandos.h"
@@ -57,7 +58,8 @@ void LigaPortfolio(Registro& r) {
   r.CriaExtensao<ParteJanela, ParteMarcasCarteira>("marcas_carteira", 0);
   // The Portfolio menu's window (F2, "Acompanhar Carteira", the bar's "cart").
   auto& janela = r.Guarda<JanelaCarteiraQt>(
-      ServicosCarteira{r.Servico<ProgramaDoBanco>(), r.Servico<Dialogos>(), r.Servico<Relogio>()});
+      ServicosCarteira{r.Servico<ProgramaDoBanco>(), r.Servico<Dialogos>(), r.Servico<Relogio>(),
+                       r.Servico<GraficosDoProcesso>()});
   RegistraComando(r, std::string(kComandoCarteira), [&janela](int) { janela.Abre(); });
 }
 

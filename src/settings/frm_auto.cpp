@@ -165,7 +165,7 @@ void RecursosEstudosComOpcoes::Mostra(std::string& ConfigAnal) {
 }
 
 void RecursosEstudosComOpcoes::AlarmeMM() {
-  if (!alarme_) alarme_ = new frmAlarme(dialogos_, janela1_, JanelaDoSlot(1));
+  if (!alarme_) alarme_ = new frmAlarme(dialogos_, janela1_, graficos_.JanelaQt(1));
   alarme_->show();
   alarme_->raise();
   alarme_->activateWindow();

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace qv {
 class GraficoConsultado;
+class GraficosDoProcesso;
 }
 
 namespace qv {
@@ -33,9 +34,10 @@ std::optional<std::string> MostraOpcoesAnalise(QWidget* dono, std::string_view C
 // subsystems.
 class RecursosEstudosComOpcoes : public RecursosEstudosPendentes {
  public:
-  // `janela1`: chart window 1 of the process, whose alarm sounds are tested.
-  RecursosEstudosComOpcoes(Dialogos& dialogos, GraficoConsultado& janela1)
-      : RecursosEstudosPendentes(dialogos), janela1_(janela1) {}
+  // `janela1`: chart window 1 of the process, whose alarm sounds are
+  // tested; `graficos`: the windows the alarm window opens over.
+  RecursosEstudosComOpcoes(Dialogos& dialogos, GraficoConsultado& janela1, const GraficosDoProcesso& graficos)
+      : RecursosEstudosPendentes(dialogos), janela1_(janela1), graficos_(graficos) {}
   // Leaves the text as it was when the window is closed without OK.
   void Mostra(std::string& ConfigAnal) override;
   void EscolherEstudos() override;
@@ -45,6 +47,7 @@ class RecursosEstudosComOpcoes : public RecursosEstudosPendentes {
 
  private:
   GraficoConsultado& janela1_;
+  const GraficosDoProcesso& graficos_;
   QPointer<QDialog> alarme_;
 };
 

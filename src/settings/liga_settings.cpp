@@ -22,14 +22,14 @@ namespace {
 // asked again while it is open, it comes forward as it is.
 class JanelasEstilos {
  public:
-  explicit JanelasEstilos(Dialogos& dialogos) : dialogos_(dialogos) {}
+  JanelasEstilos(Dialogos& dialogos, const GraficosDoProcesso& graficos) : dialogos_(dialogos), graficos_(graficos) {}
   void CoresMedias() { Mostra(medias_); }
   void CoresFibo() { Mostra(fibo_); }
 
  private:
   template <class F>
   void Mostra(QPointer<F>& janela) {
-    ComandosGrafico* j = JanGraf(1);
+    ComandosGrafico* j = graficos_.Janela(1);
     if (!j) return;
     // Owned by the window, which a save repaints.
     if (!janela) janela = new F(dialogos_, j, j->JanelaQt());
@@ -39,6 +39,7 @@ class JanelasEstilos {
   }
 
   Dialogos& dialogos_;
+  const GraficosDoProcesso& graficos_;
   QPointer<frmCorMM> medias_;
   QPointer<frmCorFibo> fibo_;
 };
@@ -46,7 +47,7 @@ class JanelasEstilos {
 }  // namespace
 
 void LigaSettings(Registro& r) {
-  auto& estilos = r.Guarda<JanelasEstilos>(r.Servico<Dialogos>());
+  auto& estilos = r.Guarda<JanelasEstilos>(r.Servico<Dialogos>(), r.Servico<GraficosDoProcesso>());
   RegistraComando(r, std::string(kComandoCoresMedias), [&estilos](int) { estilos.CoresMedias(); });
   RegistraComando(r, std::string(kComandoCoresFibo), [&estilos](int) { estilos.CoresFibo(); });
   // Chart window 1's exit shows it while the windows save their layouts.

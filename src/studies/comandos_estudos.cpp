@@ -21,13 +21,15 @@ namespace qv {
 
 namespace {
 
+ComandosGrafico* Janela1(const Registro& r) { return r.Servico<GraficosDoProcesso>().Janela(1); }
+
 // The study items show the marks chart window 1 holds for its painters.
 void SincronizaMarcas(const Registro& r) {
-  if (ComandosGrafico* j = JanGraf(1)) r.Servico<ServicoMenusJanela>().MarcaEstudos(j->Menus());
+  if (ComandosGrafico* j = Janela1(r)) r.Servico<ServicoMenusJanela>().MarcaEstudos(j->Menus());
 }
 
 void Estudo(const Registro& r, ComandoEstudo comando, int Index) {
-  if (ComandosGrafico* j = JanGraf(1)) j->ExecutaEstudo(comando, Index);
+  if (ComandosGrafico* j = Janela1(r)) j->ExecutaEstudo(comando, Index);
   SincronizaMarcas(r);
 }
 
@@ -49,8 +51,8 @@ void AlternaOpcao(const Registro& r, const Opcao& o, bool ligar) {
   GravaConfig(kAplicacao, o.secao, o.chave, ligar ? o.ligado : o.desligado);
 }
 
-void Repinta() {
-  if (ComandosGrafico* j = JanGraf(1)) j->MaxMin(0, 0);
+void Repinta(const Registro& r) {
+  if (ComandosGrafico* j = Janela1(r)) j->MaxMin(0, 0);
 }
 
 void RegistraOpcoes(Registro& r) {
@@ -62,7 +64,7 @@ void RegistraOpcoes(Registro& r) {
   for (const Opcao* o : {&kPergEst, &kLiberaFlag, &kMostrarParam, &kUltMaxMin})
     RegistraComando(r, o->item, [&r, o](int) {
       AlternaOpcao(r, *o, !r.Servico<ItensMenu>().Marcado(o->item, kSemIndice));
-      if (o == &kMostrarParam || o == &kUltMaxMin) Repinta();
+      if (o == &kMostrarParam || o == &kUltMaxMin) Repinta(r);
     });
   // These follow the stored text: empty means on.
   static constexpr Opcao kRompLT{"mnuRompLT", "RompLT", "RompLT", "", "off"};
@@ -70,14 +72,14 @@ void RegistraOpcoes(Registro& r) {
   for (const Opcao* o : {&kRompLT, &kCandle})
     RegistraComando(r, o->item, [&r, o](int) {
       AlternaOpcao(r, *o, !LeConfig(kAplicacao, o->secao, o->chave).empty());
-      Repinta();
+      Repinta(r);
     });
   RegistraComando(r, "mnuTFRetas", [&r](int) {
     static constexpr Opcao kTFRetas{"mnuTFRetas", kSecaoPrefEstudos, "TopoFundo-Retas", "", "0"};
     // Only a stored 0 (lines off) switches them on again.
     const auto guardado = LeNumero(LeConfig(kAplicacao, kSecaoPrefEstudos, "TopoFundo-Retas"));
     AlternaOpcao(r, kTFRetas, guardado && *guardado == 0);
-    Repinta();
+    Repinta(r);
     r.Servico<Dialogos>().Mensagem("Alteração efetuada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   });
 }
@@ -86,7 +88,7 @@ void RegistraOpcoes(Registro& r) {
 void RegistraEstudosDosPaineis(Registro& r) {
   auto estudo = [&r](std::string item) {
     return [&r, item](int Index) {
-      if (ComandosGrafico* j = JanGraf(1))
+      if (ComandosGrafico* j = Janela1(r))
         j->CarregaEstudo(LegendaSemAcesso(r.Servico<ItensMenu>().Legenda(item, Index)));
     };
   };

@@ -1,5 +1,6 @@
 #include "studies/liga_studies.h"
 
+#include "chart/janela/graficos_do_processo.h"
 #include "studies/auto_fibo.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/carrega_estudo.h"
@@ -27,6 +28,7 @@ void LigaStudies(Registro& r) {
   // The study items of the menus, the keys and the toolbar.
   RegistraComandosEstudos(r);
   r.Requer<DialogoPainelAlvo>("studies");
+  r.Requer<GraficosDoProcesso>("studies");
   r.Requer<RecursosEstudos>("studies");
   r.Requer<FabricaCamadaAuto>("studies");
 }

@@ -1,6 +1,7 @@
 #include "trading/liga_trading.h"
 
 #include "app/escolha_operacao.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/parte_janela.h"
 #include "platform/dialogos.h"
 #include "trading/frm_book_aba.h"
@@ -32,7 +33,8 @@ void LigaTrading(Registro& r) {
   auto& aba = r.CriaExtensao<PintorLivro, frmBookAba>(kPintorLivro, 0, r.Servico<ServicoAcoes>(), &r);
   r.CriaExtensao<ParteJanela, ParteOrdensGrafico>("ordens_grafico", 0, aba);
   r.Cria<EscolhaOperacao, EscolhaOperacaoQt>(r.Servico<Dialogos>());
-  r.CriaExtensao<PainelOrdensMenus, PainelOrdensZove>(kPainelOrdens, 0, r.Servico<Dialogos>());
+  r.CriaExtensao<PainelOrdensMenus, PainelOrdensZove>(kPainelOrdens, 0, r.Servico<Dialogos>(), r);
+  r.Requer<GraficosDoProcesso>("trading");
 }
 
 }  // namespace qv

@@ -164,7 +164,8 @@ TEST_F(JanelaFerramentas, ButtonsShowTheirRowsPictures) {
   ASSERT_FALSE(semFigura.isNull());
   EXPECT_NE(semFigura.pixel(10, 10), 0u);
 
-  frmTBR janela(j_->Servicos().Servico<ProgramaDoBanco>(), j_.get(), dialogos_);
+  frmTBR janela(j_->Servicos().Servico<ProgramaDoBanco>(), j_->Servicos().Servico<GraficosDoProcesso>(), j_.get(),
+                dialogos_);
   EXPECT_EQ(Figura(janela.lstLinhas->item(0)->icon()), Figura(FiguraBotao(15)));
   EXPECT_TRUE(janela.lstLinhas->item(3)->icon().isNull());  // a separator
 }
@@ -183,7 +184,8 @@ std::vector<BotaoFerr> Tabela() {
 TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
   j_->CriaTabelaFerr();
   {
-    frmTBR janela(j_->Servicos().Servico<ProgramaDoBanco>(), j_.get(), dialogos_);
+    frmTBR janela(j_->Servicos().Servico<ProgramaDoBanco>(), j_->Servicos().Servico<GraficosDoProcesso>(), j_.get(),
+                dialogos_);
     ASSERT_EQ(janela.lstLinhas->count(), 73);
     EXPECT_EQ(janela.lstLinhas->item(3)->text(), "separador ---- separador ---- separador");
     janela.lstLinhas->item(0)->setCheckState(Qt::Unchecked);

@@ -13,6 +13,7 @@
 #include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
+#include "chart/janela/tabela_graficos.h"
 #include "chart/legendas/planilha_link.h"
 #include "chart/janela/comandos_estudos_janela.h"
 #include "chart/janela/parte_janela.h"
@@ -191,6 +192,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   if (!r.Procura<Relogio>()) r.Registra<Relogio>(const_cast<Relogio&>(RelogioDaMaquina()));
   // Scripted boxes: nothing waits on a modal window.
   RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
+  RegistraSeFalta<GraficosDoProcesso, TabelaGraficos>(r, r);
   RegistraSeFalta<ServicoAcoes, ServicoAcoes>(r);
   RegistraSeFalta<LinkPlanilhas, LinkPlanilhas>(r);
   RegistraSeFalta<TokenIntraday, TokenIntraday>(r);
@@ -217,7 +219,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
   RegistraSeFalta<ProgramaDoBanco, BancoMinimo>(r);
-  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r, r.Servico<ProgramaDoBanco>());
+  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r, r.Servico<ProgramaDoBanco>(),
+                                                             r.Servico<GraficosDoProcesso>());
   RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
   RegistraSeFalta<ProgramaDaBusca, BuscaMinima>(r);
 }

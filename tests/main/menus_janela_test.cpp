@@ -358,7 +358,7 @@ TEST_F(MenusJanela, CandlestickFicaOcultoEOMenuEstudosNaoMudaAoReconstruir) {
   };
   EXPECT_FALSE(Visivel("mnuEstudos", 5));
   const QStringList antes = visiveis();
-  MenusEstPersDoPrograma().ReconstroiMenus();
+  raiz_->Servicos().Servico<ServicoMenusEstPers>().ReconstroiMenus();
   EXPECT_FALSE(Visivel("mnuEstudos", 5));
   EXPECT_EQ(visiveis().join(",").toStdString(), antes.join(",").toStdString());
 }

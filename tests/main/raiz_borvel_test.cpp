@@ -395,7 +395,7 @@ TEST_F(RaizPrograma, TheReportButtonBackTestsTheChartsSignalsAndLeavesTheSideEff
   ASSERT_GE(passe->sinais.size(), 2u) << "the first start's strategy has trades";
   j->Pintura().grafico.d0.clear();
 
-  AbreJanelaEstrategia(false, dialogos_);
+  AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
   frmEstrategia1* w = JanelaEstrategiaAberta();
   ASSERT_TRUE(w);
   auto* rel = w->findChild<QPushButton*>("cmdRel");
@@ -425,7 +425,7 @@ TEST_F(RaizPrograma, TheReportRunsOverTheChartWhenTheApplicationStopsAtTheRevers
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   j->show();
-  AbreJanelaEstrategia(false, dialogos_);
+  AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
   frmEstrategia1* w = JanelaEstrategiaAberta();
   ASSERT_TRUE(w);
   ModeloEstrategia& m = w->Modelo();

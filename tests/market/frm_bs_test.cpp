@@ -13,6 +13,7 @@
 #include "platform/numeros.h"
 #include "platform/texto_qt.h"
 #include "support/banco_minimo.h"
+#include "support/graficos_falsos.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
 
@@ -49,7 +50,7 @@ class FrmBS : public testing::Test {
   }
 
   frmBS& Abre() {
-    ContextoBS c{relogio_, programa_, programa_.caixas, {}, {}};
+    ContextoBS c{relogio_, programa_, programa_.caixas, graficos_, {}, {}};
     c.pagina = [this](const std::string& url) -> std::optional<std::string> {
       pedidos_.push_back(url);
       const auto p = paginas_.find(url);
@@ -69,6 +70,7 @@ class FrmBS : public testing::Test {
   teste::PastaTemporaria pasta_;
   teste::BancoMinimo programa_;
   RelogioFixo relogio_{DataHora{2012, 3, 10, 10, 0, 0, 0}};  // a Saturday
+  teste::GraficosFalsos graficos_;
   std::map<std::string, std::string> paginas_;
   std::string cotacao_;
   std::vector<std::string> pedidos_;

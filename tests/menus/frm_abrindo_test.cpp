@@ -1,4 +1,5 @@
 #include "menus/frm_abrindo.h"
+#include "support/graficos_falsos.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ QWidget* AvisoNaTela() {
 // The notice shows, painted, while a layout loads and is gone when the
 // load ends, whether it ends normally or by an error.
 TEST(FrmAbrindo, MostradoDuranteACargaENuncaDepois) {
-  frmAbrindo aviso;
+  teste::GraficosFalsos graficos;
+  frmAbrindo aviso(graficos);
   for (const bool falha : {false, true}) {
     try {
       AvisoAbrindoDurante durante(aviso, 1);

@@ -4,6 +4,7 @@
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 #include "studies/texto_estudo_painel.h"
+#include "support/graficos_falsos.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
 #include "janela_estudos_falsa.h"
@@ -47,7 +48,8 @@ TEST(FrmBotao1, AEscolhaDoPainelChegaAoGrafico) {
     dialogos.RespondeEntrada("20");
     teste::JanelaEstudosFalsa j{dialogos};
     j.layout = c.layout;
-    PainelAlvoQt alvo;
+    teste::GraficosFalsos graficos;
+    PainelAlvoQt alvo(graficos);
     std::string titulo;
     std::vector<std::string> botoes;
     bool ficouComEsc = false;
@@ -78,7 +80,8 @@ TEST(FrmBotao1, AEscolhaDoPainelChegaAoGrafico) {
 TEST(FrmBotao1, SemPainelAuxiliarRespondeZeroSemPerguntar) {
   bool perguntou = false;
   QTimer* espera = NaJanelaModal([&](QWidget&) { perguntou = true; });
-  PainelAlvoQt alvo;
+  teste::GraficosFalsos graficos;
+  PainelAlvoQt alvo(graficos);
   EXPECT_EQ(alvo.Botao("&Trix", 0), "0");
   EXPECT_FALSE(perguntou);
   if (!perguntou) delete espera;

@@ -28,6 +28,7 @@
 #include "portfolio/pagina_rentabilidade.h"
 #include "support/banco_minimo.h"
 #include "support/espera_eventos.h"
+#include "support/graficos_falsos.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
 #include "support/planilha_sheetjs.h"
@@ -50,7 +51,7 @@ class AbasCarteiraTeste : public testing::Test {
     }
     for (const auto& sql : insercoes) ASSERT_TRUE(cart.Executa(sql)) << sql;
     cart.Fecha();
-    janela_ = new frmCarteira({programa_, caixas_, relogio_});
+    janela_ = new frmCarteira({programa_, caixas_, relogio_, graficos_});
     janela_->show();
     janela_->activateWindow();
     ASSERT_TRUE(teste::AguardaEventos([&] { return janela_->isActiveWindow(); }));
@@ -93,6 +94,7 @@ class AbasCarteiraTeste : public testing::Test {
   teste::BancoMinimo programa_;
   DialogosRoteiro caixas_;
   RelogioFixo relogio_{DataHora{2024, 6, 10, 10, 0, 0, 0}};
+  teste::GraficosFalsos graficos_;
   frmCarteira* janela_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "portfolio/banco_carteira.h"
 #include "support/banco_minimo.h"
 #include "support/espera_eventos.h"
+#include "support/graficos_falsos.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
 
@@ -43,7 +44,7 @@ class JanelaCarteiraTeste : public testing::Test {
     ASSERT_TRUE(cart.Executa("INSERT INTO tblOpcoes (EmolDT, EmolN, IRDT, IRN, LimiteIR) VALUES "
                              "('200', '300', '2000', '1500', '20000')"));
     cart.Fecha();
-    janela_ = new frmCarteira({programa_, caixas_, relogio_});
+    janela_ = new frmCarteira({programa_, caixas_, relogio_, graficos_});
     janela_->show();
     janela_->activateWindow();
     ASSERT_TRUE(teste::AguardaEventos([&] { return janela_->isActiveWindow(); }));
@@ -79,6 +80,7 @@ class JanelaCarteiraTeste : public testing::Test {
   teste::BancoMinimo programa_;
   DialogosRoteiro caixas_;
   RelogioFixo relogio_{DataHora{2024, 6, 10, 10, 0, 0, 0}};
+  teste::GraficosFalsos graficos_;
   frmCarteira* janela_ = nullptr;
 };
 

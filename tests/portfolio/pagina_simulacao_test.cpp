@@ -13,6 +13,7 @@
 #include "servidor_web/servidor_web_teste.h"
 #include "support/banco_minimo.h"
 #include "support/espera_eventos.h"
+#include "support/graficos_falsos.h"
 #include "support/pasta_temporaria.h"
 
 #include <QCheckBox>
@@ -59,7 +60,8 @@ class PaginaSimulacaoTeste : public testing::Test {
   teste::BancoMinimo programa_;
   DialogosRoteiro caixas_;
   RelogioFixo relogio_;
-  ServicosCarteira servicos_{programa_, caixas_, relogio_};
+  teste::GraficosFalsos graficos_;
+  ServicosCarteira servicos_{programa_, caixas_, relogio_, graficos_};
   Sessao sessao_;
   std::unique_ptr<QFrame> pagina_;
   PaginaSimulacao* simulacao_ = nullptr;

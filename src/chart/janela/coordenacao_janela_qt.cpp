@@ -94,8 +94,8 @@ void ApoioDaCoordenacao::fechaSemPerguntar() const {
   EncerraJanelaDaSessao(c_.apoio_.numJanela, c_.servicosDescarga_);
 }
 void ApoioDaCoordenacao::abreRoteador() const {
-  Grafico1Consultado janela1;
-  AbreRoteador(c_.registro_.Servico<Dialogos>(), c_.registro_.Servico<ControleInet>(), janela1);
+  AbreRoteador(c_.registro_.Servico<Dialogos>(), c_.registro_.Servico<ControleInet>(),
+               c_.registro_.Servico<GraficoConsultado>());
 }
 void ApoioDaCoordenacao::espera(int ms) const { EsperaComEventos(ms); }
 void ApoioDaCoordenacao::mostraErro(const std::string& titulo, const std::string& texto) const {

@@ -1183,9 +1183,8 @@ void frmGraphic1::SegundaEtapa() {
   // screen: its first paint does not wait for them.
   if (slot_ == 1 && coordenacao_ && preencheSugestoes_)
     AposPrimeiraPintura(this, [this] {
-      if (JanGrafSeExiste(1) != this) return;
-      Grafico1DosServicos janela1;
-      MontaSugestoes(registro_.Servico<ProgramaDoBanco>(), janela1);
+      if (registro_.Servico<GraficosDoProcesso>().Janela(1) != this) return;
+      MontaSugestoes(registro_.Servico<ProgramaDoBanco>(), registro_.Servico<JanelaDosServicos>());
     });
   if (coordenacao_) coordenacao_->SegundaEtapa();
   // The window manager adds its frame only once the window is mapped: the
@@ -1229,12 +1228,6 @@ bool PreparaControlesAdiantados(QWidget& controles) {
   return j && j->PreparaControles();
 }
 
-ComandosGrafico* CriaJanela(int i, const Registro& servicos, std::unique_ptr<QWidget> adiantados) {
-  std::unique_ptr<frmGraphic1> preparada(qobject_cast<frmGraphic1*>(adiantados.get()));
-  if (preparada) adiantados.release();
-  return CriaJanGraf(i, servicos, std::move(preparada));
-}
-
 frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada) {
   if (i < 1 || i > 10) return nullptr;
   if (!Tabela()[i]) {
@@ -1260,23 +1253,35 @@ frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGra
 
 frmGraphic1* JanGrafSeExiste(int i) { return i < 1 || i > 10 ? nullptr : Tabela()[i].data(); }
 
-ComandosGrafico* JanGrafDoNumero(int janela) {
+ComandosGrafico* TabelaGraficos::Janela(int i) const { return SeExiste(i); }
+
+ComandosGrafico* TabelaGraficos::DoNumero(int janela) const {
   for (int i = 1; i <= 10; ++i)
-    if (frmGraphic1* j = JanGrafSeExiste(i); j && j->Estado().valores.janela == janela) return j;
+    if (frmGraphic1* j = SeExiste(i); j && j->Estado().valores.janela == janela) return j;
   return nullptr;
 }
 
+ComandosGrafico* TabelaGraficos::Cria(int i, std::unique_ptr<QWidget> adiantados) {
+  std::unique_ptr<frmGraphic1> preparada(qobject_cast<frmGraphic1*>(adiantados.get()));
+  if (preparada) adiantados.release();
+  return CriaJanGraf(i, servicos_, std::move(preparada));
+}
+
+frmGraphic1* TabelaGraficos::SeExiste(int i) const { return JanGrafSeExiste(i); }
+
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
-void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { JanGrafSeExiste(1)->AplicaSugestoes(sugestoes); }
+void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) {
+  graficos_.SeExiste(1)->AplicaSugestoes(sugestoes);
+}
 
 bool Grafico1Consultado::PainelVisivel(int painel) {
-  frmGraphic1* j = JanGrafSeExiste(1);
+  frmGraphic1* j = graficos_.SeExiste(1);
   return j && painel >= 0 && painel <= 2 && j->PainelAuxiliar(painel)->isVisibleTo(j);
 }
 
 std::string Grafico1Consultado::SimboloGrafico() {
-  frmGraphic1* j = JanGrafSeExiste(1);
+  frmGraphic1* j = graficos_.SeExiste(1);
   return j ? j->TagTicker : std::string();
 }
 
@@ -1293,7 +1298,7 @@ void BancoDoGrafico::Espera(int milissegundos) { EsperaComEventos(milissegundos)
 void BancoDoGrafico::EncerraPrograma() { std::exit(EXIT_FAILURE); }
 
 bool BancoDoGrafico::MegaHistMarcado() {
-  frmGraphic1* j = JanGrafSeExiste(1);
+  frmGraphic1* j = graficos_.SeExiste(1);
   return j && j->Estado().megaHist;
 }
 
@@ -1302,7 +1307,7 @@ bool BancoDoGrafico::MegaHistMarcado() {
 std::string Grafico1DosServicos::TituloNewsletter(int /*n*/) { return {}; }
 
 void Grafico1DosServicos::MarcaProgresso(const std::string& passo) {
-  ProgressoAbertura(JanGraf(1)->Servicos().Servico<Relogio>(), SessaoAtual().ArgJanela, passo);
+  ProgressoAbertura(graficos_.Janela(1)->Servicos().Servico<Relogio>(), SessaoAtual().ArgJanela, passo);
 }
 
 }  // namespace qv

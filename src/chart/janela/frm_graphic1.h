@@ -10,6 +10,7 @@
 // The load's one-shot second stage shows the window.
 #include "chart/janela/comandos_grafico.h"
 #include "chart/janela/graficos_do_processo.h"
+#include "chart/janela/tabela_graficos.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/janela/coordenacao_janela_qt.h"
 #include "chart/janela/estrategia_da_janela.h"
@@ -568,7 +569,8 @@ std::optional<RetanguloTwips> RetanguloJanela1();
 // chart window 1's maximum-history box. Its boxes show in `dialogos`.
 class BancoDoGrafico : public ProgramaDoBanco {
  public:
-  BancoDoGrafico(Dialogos& dialogos, const Relogio& relogio) : dialogos_(dialogos), relogio_(relogio) {}
+  BancoDoGrafico(Dialogos& dialogos, const Relogio& relogio, const TabelaGraficos& graficos)
+      : dialogos_(dialogos), relogio_(relogio), graficos_(graficos) {}
   void Espera(int milissegundos) override;
   void EncerraPrograma() override;
   bool MegaHistMarcado() override;
@@ -578,6 +580,7 @@ class BancoDoGrafico : public ProgramaDoBanco {
  private:
   Dialogos& dialogos_;
   const Relogio& relogio_;
+  const TabelaGraficos& graficos_;
 };
 
 

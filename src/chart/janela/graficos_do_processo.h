@@ -12,12 +12,36 @@ namespace qv {
 
 class Registro;
 
+// The chart windows of this process. The registry owns the one table;
+// whoever needs a window asks it of the registry it was given.
+class GraficosDoProcesso {
+ public:
+  static constexpr const char* kNomeServico = "janelas de gráfico do processo";
+  virtual ~GraficosDoProcesso() = default;
+  // The window of slot i by its commands; null while it is not created,
+  // and for a slot outside the table.
+  virtual ComandosGrafico* Janela(int i) const = 0;
+  // The open window that carries window number `janela` (NumJanela); null
+  // when none does.
+  virtual ComandosGrafico* DoNumero(int janela) const = 0;
+  // Creates the window of slot i, loaded but hidden, with the services of
+  // the registry that holds this table, when the slot is empty; the slot's
+  // window (null for a slot outside the table). `adiantados`, controls
+  // made ahead for that window (ControlesAdiantados), are adopted and
+  // finished, or dropped when the slot is taken.
+  virtual ComandosGrafico* Cria(int i, std::unique_ptr<QWidget> adiantados = nullptr) = 0;
+  // Slot i's window as the parent of the boxes and windows that open over
+  // it; null while it is not created.
+  QWidget* JanelaQt(int i) const {
+    ComandosGrafico* j = Janela(i);
+    return j ? j->JanelaQt() : nullptr;
+  }
+};
+
 // The window of slot i by its commands; null while it is not created, and
-// for a slot outside the table.
+// for a slot outside the table. Left for the menu commands that have no
+// registry at hand yet; everything else asks GraficosDoProcesso.
 ComandosGrafico* JanGraf(int i);
-// The open window of this process that carries window number `janela`
-// (NumJanela); null when none does.
-ComandosGrafico* JanGrafDoNumero(int janela);
 // Window i's controls alone, made ahead of its start while the user has
 // not yet chosen: hidden, unnamed, with no native window, reading nothing
 // of the session, holding no slot and starting no timer.
@@ -25,37 +49,9 @@ ComandosGrafico* JanGrafDoNumero(int janela);
 // are made. Controls never adopted go without effect.
 std::unique_ptr<QWidget> ControlesAdiantados(int slot, const Registro& servicos);
 bool PreparaControlesAdiantados(QWidget& controles);
-// Creates the window of slot i, loaded but hidden, with the program's
-// services when the slot is empty; the slot's window. `adiantados`,
-// controls made ahead for that window, are adopted and finished, or dropped
-// when the slot is taken.
-ComandosGrafico* CriaJanela(int i, const Registro& servicos, std::unique_ptr<QWidget> adiantados = nullptr);
-// Slot i's window as the parent of the boxes and windows that open over
-// it; null while it is not created.
-inline QWidget* JanelaDoSlot(int i) {
-  ComandosGrafico* j = JanGraf(i);
-  return j ? j->JanelaQt() : nullptr;
-}
-
 // Gives chart window 1 of each process its part in the session (support
 // timer, second stage, unload); the program's main calls it, tests that
 // only need the window do not.
 void LigaCoordenacaoJanelas();
-
-// Chart window 1 as the service look-ups fill it (the suggestion lists) and
-// report the opening progress through it.
-class Grafico1DosServicos : public JanelaDosServicos {
- public:
-  void AplicaSugestoes(const Sugestoes& sugestoes) override;
-  std::string TituloNewsletter(int n) override;
-  void MarcaProgresso(const std::string& passo) override;
-};
-
-// Chart window 1 as the shared utilities ask about it.
-class Grafico1Consultado : public GraficoConsultado {
- public:
-  bool PainelVisivel(int painel) override;
-  std::string SimboloGrafico() override;
-};
 
 }  // namespace qv

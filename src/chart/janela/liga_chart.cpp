@@ -19,6 +19,7 @@
 #include "chart/janela/servicos_historico.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
+#include "chart/janela/tabela_graficos.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
@@ -29,9 +30,12 @@
 namespace qv {
 
 void LigaChart(Registro& r) {
+  // The table of this process's chart windows.
+  const TabelaGraficos& graficos = r.Cria<GraficosDoProcesso, TabelaGraficos>(r);
   // What the lower folders ask of chart window 1.
-  r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>(), r.Servico<Relogio>());
-  Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
+  r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>(), r.Servico<Relogio>(), graficos);
+  r.Cria<JanelaDosServicos, Grafico1DosServicos>(graficos);
+  Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>(graficos);
   r.Registra<GraficoConsultado>(consultado);
   // The queued actions run on the event loop.
   r.Guarda<ExecutorAcoes>(r.Servico<ServicoAcoes>(), r.Servico<Relogio>());

@@ -1074,9 +1074,9 @@ void frmEstrategia1::AbreConfigRobo() {
   for (size_t k = 0; k < 3; ++k) x.produtoSinal = x.produtoSinal || m.chkCEst[k].legenda.rfind(". Varelux", 0) == 0;
   x.produtoSinal = x.produtoSinal || m.cboCEst.Texto().rfind(". Varelux", 0) == 0;
   x.AjusteMaximo = AjusteMaximoDoServidor(ServicosBusca::Do(grafico_.Servicos()));
-  Grafico1Consultado janela1;
   Dialogos& dialogos = dialogosJanela_->Base();
-  RoteadorDoPrograma roteador(dialogos, grafico_.Servicos().Servico<ControleInet>(), janela1);
+  RoteadorDoPrograma roteador(dialogos, grafico_.Servicos().Servico<ControleInet>(),
+                              grafico_.Servicos().Servico<GraficoConsultado>());
   FrmEConfig frm(robo, x, dialogos, roteador, this);
   frm.abre = [](const std::string& alvo) { ExecutaShell(alvo); };
   frm.exec();
@@ -1106,8 +1106,8 @@ void frmEstrategia1::DepoisDaRegra() {
   }
   if (p.abreRoteador) {
     p.abreRoteador = false;
-    Grafico1Consultado janela1;
-    AbreRoteador(dialogosJanela_->Base(), grafico_.Servicos().Servico<ControleInet>(), janela1);
+    AbreRoteador(dialogosJanela_->Base(), grafico_.Servicos().Servico<ControleInet>(),
+                 grafico_.Servicos().Servico<GraficoConsultado>());
   }
   if (p.abreConfigRobo) {
     p.abreConfigRobo = false;
@@ -1403,8 +1403,8 @@ void frmEstrategia1::EmailTeste(bool compra) {
 
 // ---------------------------------------------------------------------------
 
-void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos) {
-  ComandosGrafico* grafico = JanGraf(1);
+void AbreJanelaEstrategia(const GraficosDoProcesso& graficos, bool conjunto, Dialogos& dialogos) {
+  ComandosGrafico* grafico = graficos.Janela(1);
   if (!grafico) return;
   QPointer<frmEstrategia1>& aberta = Aberta();
   if (aberta) {

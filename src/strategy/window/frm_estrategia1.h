@@ -30,6 +30,7 @@ class QVBoxLayout;
 namespace qv {
 
 class ComandosGrafico;
+class GraficosDoProcesso;
 class frmRel1;
 class CorridaJanela;
 
@@ -113,7 +114,7 @@ class frmEstrategia1 : public QWidget {
 // Opens the window of this process over chart window 1, as the chart's
 // strategy commands do: an earlier window is closed first (unless a robot
 // on the advanced screen keeps it, then it is only shown again).
-void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos);
+void AbreJanelaEstrategia(const GraficosDoProcesso& graficos, bool conjunto, Dialogos& dialogos);
 // The process's window, null when none is open.
 frmEstrategia1* JanelaEstrategiaAberta();
 // The chart changed its symbol under an applied strategy: the window over

@@ -232,7 +232,7 @@ bool frmZove::VerificaRoteadorZQOP() {
 }
 
 bool frmZove::VinculaLinhasZQOP() {
-  Grafico1Consultado janela1;
+  GraficoConsultado& janela1 = j_.Servicos().Servico<GraficoConsultado>();
   const Sessao& s = SessaoAtual();
   const std::string comando = ComandoLigacao(s.Log_Codigo, s.TokenSessao);
   if (const ConferenciaOrdem g = ConfereComandoRoteador(comando); g.aceita)

@@ -4,6 +4,8 @@
 
 namespace qv {
 
+ComandosGrafico* PainelOrdensZove::Janela1() const { return servicos_.Servico<GraficosDoProcesso>().Janela(1); }
+
 BotoesPainelOrdens PainelOrdensZove::Botoes() {
   BotoesPainelOrdens b;
   if (!zove_) return b;
@@ -18,7 +20,7 @@ BotoesPainelOrdens PainelOrdensZove::Botoes() {
 
 void PainelOrdensZove::Abre() {
   if (!zove_) {
-    ComandosGrafico* janela = JanGraf(1);
+    ComandosGrafico* janela = Janela1();
     if (!janela) return;
     auto* z = new frmZove(*janela, d_);
     if (!z->Carrega()) {
@@ -34,7 +36,8 @@ void PainelOrdensZove::Abre() {
 
 void PainelOrdensZove::Executa(BotaoPainel botao, double preco) {
   if (!zove_) return;
-  zove_->DefinePreco(TextoPrecoTick(preco, JanGraf(1) ? JanGraf(1)->SimboloCarregado() : std::string()));
+  ComandosGrafico* janela1 = Janela1();
+  zove_->DefinePreco(TextoPrecoTick(preco, janela1 ? janela1->SimboloCarregado() : std::string()));
   zove_->txtPreco_LostFocus();
   switch (botao) {
     case BotaoPainel::Compra: return zove_->cmdCP_Click();

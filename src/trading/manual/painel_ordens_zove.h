@@ -9,9 +9,13 @@
 
 namespace qv {
 
+class ComandosGrafico;
+class Registro;
+
 class PainelOrdensZove : public PainelOrdensMenus {
  public:
-  explicit PainelOrdensZove(Dialogos& dialogos) : d_(dialogos) {}
+  // `servicos`: the registry whose chart window 1 the panel opens over.
+  PainelOrdensZove(Dialogos& dialogos, const Registro& servicos) : d_(dialogos), servicos_(servicos) {}
   bool Carregado() override { return !zove_.isNull(); }
   BotoesPainelOrdens Botoes() override;
   void Abre() override;
@@ -19,6 +23,9 @@ class PainelOrdensZove : public PainelOrdensMenus {
 
  private:
   Dialogos& d_;
+  ComandosGrafico* Janela1() const;
+
+  const Registro& servicos_;
   QPointer<frmZove> zove_;
 };
 
