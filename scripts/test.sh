@@ -49,10 +49,14 @@ if [ "${QUORVEX_SANITIZE:-0}" = 1 ]; then
   mkdir -p "$san"
   registro_san="$san/compilacao_san.log"
   inicio_san=$SECONDS
-  # A process group of its own, so that a run that stops early takes the
-  # whole build with it.
-  setsid nice -n 19 bash "$raiz/scripts/compila_san.sh" "$san" >"$registro_san" 2>&1 &
+  # A process group of its own (job control), so that a run that stops
+  # early takes the whole build with it; not a session of its own, which
+  # would put it in a scheduling group of its own, where its low priority
+  # would no longer count against the tests.
+  set -m
+  nice -n 19 bash "$raiz/scripts/compila_san.sh" "$san" >"$registro_san" 2>&1 &
   pid_san=$!
+  set +m
   trap '[ -n "$pid_san" ] && kill -TERM -- "-$pid_san" 2>/dev/null || true' EXIT
 fi
 espera_compilacao_san() {
