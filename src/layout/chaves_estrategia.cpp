@@ -12,13 +12,16 @@ namespace qv {
 
 namespace {
 
-// One key and the record's field it carries: a field of the strategy, or
-// one of the robot's order settings.
+// One key and the record's field it carries: a field of the strategy, one
+// of its day and time filters, or one of the robot's order settings.
 struct Chave {
   using D = DefinicaoEstrategia;
+  using F = FiltrosEstrategia;
   using R = ValoresRobo;
   const char* nome;
-  std::variant<double D::*, int D::*, bool D::*, std::string D::*, int R::*, bool R::*, std::string R::*> campo;
+  std::variant<double D::*, int D::*, bool D::*, std::string D::*, int F::*, bool F::*, std::string F::*, int R::*,
+               bool R::*, std::string R::*>
+      campo;
   int indice = -1;  // an element of MComp / MVend
 };
 
@@ -44,8 +47,11 @@ void Campo(const Chave& c, Def& d, F&& f) {
   }
   std::visit(
       [&](auto membro) {
-        if constexpr (std::is_same_v<typename ClasseDoMembro<decltype(membro)>::tipo, ValoresRobo>)
+        using Classe = typename ClasseDoMembro<decltype(membro)>::tipo;
+        if constexpr (std::is_same_v<Classe, ValoresRobo>)
           f(d.robo.*membro);
+        else if constexpr (std::is_same_v<Classe, FiltrosEstrategia>)
+          f(d.filtros.*membro);
         else
           f(d.*membro);
       },
@@ -54,6 +60,7 @@ void Campo(const Chave& c, Def& d, F&& f) {
 
 const std::vector<Chave>& Chaves() {
   using D = DefinicaoEstrategia;
+  using F = FiltrosEstrategia;
   using R = ValoresRobo;
   static const std::vector<Chave> chaves = {
       {"CorretF=", &D::CorretF},
@@ -74,19 +81,19 @@ const std::vector<Chave>& Chaves() {
       {"booStopDiarioG=", &D::booStopDiarioG},
       {"StopBarras=", &D::StopBarras},
       {"StopBarrasN=", &D::StopBarrasN},
-      {"OperDia=", &D::OperDia},
-      {"OperDiaN=", &D::OperDiaN},
+      {"OperDia=", &F::OperDia},
+      {"OperDiaN=", &F::OperDiaN},
       {"CV=", &D::CV},
       {"booData=", &D::booData},
       {"opStop=", &D::opStop},
       {"Strat=", &D::Strat},
       {"Atenue=", &D::Atenue},
       {"Unico=", &D::Unico},
-      {"DiasFiltradas=", &D::DiasFiltradas},
-      {"SemanasFiltradas=", &D::SemanasFiltradas},
-      {"HorasFiltradas=", &D::HorasFiltradas},
-      {"HoraMinsFiltradas=", &D::HoraMinsFiltradas},
-      {"MinutosFiltradas=", &D::MinutosFiltradas},
+      {"DiasFiltradas=", &F::DiasFiltradas},
+      {"SemanasFiltradas=", &F::SemanasFiltradas},
+      {"HorasFiltradas=", &F::HorasFiltradas},
+      {"HoraMinsFiltradas=", &F::HoraMinsFiltradas},
+      {"MinutosFiltradas=", &F::MinutosFiltradas},
       {"LoteMeu=", &D::LoteMeu},
       {"chkCEmail=", &D::chkCEmail},
       {"CEmail=", &D::CEmail},
@@ -100,8 +107,8 @@ const std::vector<Chave>& Chaves() {
       {"AlarmeC=", &D::AlarmeC},
       {"AlarmeV=", &D::AlarmeV},
       {"SaiCV=", &D::SaiCV},
-      {"booDayTrade=", &D::booDayTrade},
-      {"hDayTrade=", &D::hDayTrade},
+      {"booDayTrade=", &F::booDayTrade},
+      {"hDayTrade=", &F::hDayTrade},
       {"MCompX=", &D::MCompX},
       {"MVendX=", &D::MVendX},
       {"MComp(0)=", static_cast<int D::*>(nullptr), 0},

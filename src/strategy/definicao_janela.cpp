@@ -92,17 +92,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
     d.booStopDiarioG = s.booStopDiarioG;
     d.StopDiario0 = s.StopDiario0;
   }
-  if (const DadosLegendasEstudos* l = j.legendasEstudos) {
-    d.DiasFiltradas = l->DiasFiltradas;
-    d.SemanasFiltradas = l->SemanasFiltradas;
-    d.HorasFiltradas = l->HorasFiltradas;
-    d.HoraMinsFiltradas = l->HoraMinsFiltradas;
-    d.MinutosFiltradas = l->MinutosFiltradas;
-    d.booDayTrade = l->booDayTrade;
-    d.hDayTrade = l->hDayTrade;
-    d.OperDia = l->OperDia;
-    d.OperDiaN = l->OperDiaN;
-  }
+  if (const DadosLegendasEstudos* l = j.legendasEstudos) d.filtros = l->filtros;
   return d;
 }
 
@@ -163,17 +153,7 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
     s.booStopDiarioG = d.booStopDiarioG;
     s.StopDiario0 = d.StopDiario0;
   }
-  if (DadosLegendasEstudos* l = j.legendasEstudos) {
-    l->DiasFiltradas = d.DiasFiltradas;
-    l->SemanasFiltradas = d.SemanasFiltradas;
-    l->HorasFiltradas = d.HorasFiltradas;
-    l->HoraMinsFiltradas = d.HoraMinsFiltradas;
-    l->MinutosFiltradas = d.MinutosFiltradas;
-    l->booDayTrade = d.booDayTrade;
-    l->hDayTrade = d.hDayTrade;
-    l->OperDia = d.OperDia;
-    l->OperDiaN = d.OperDiaN;
-  }
+  if (DadosLegendasEstudos* l = j.legendasEstudos) l->filtros = d.filtros;
 }
 
 void InstalaEstrategiaInicial(const PreferenciasInicio& p, JanelaPintura& j) {

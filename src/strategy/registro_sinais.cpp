@@ -273,7 +273,7 @@ std::shared_ptr<const SeriePasse> TabelasDoPasse(std::shared_ptr<EstadoMarcacao>
 SessaoPregao SessaoDaJanela(const JanelaPintura& j, const Sessao& sessao) {
   SessaoPregao s;
   s.intervalo = j.grafico.valores.intervalo;
-  s.hDayTrade = j.legendasEstudos ? j.legendasEstudos->hDayTrade : 0;
+  s.hDayTrade = j.legendasEstudos ? j.legendasEstudos->filtros.hDayTrade : 0;
   s.simbolo = j.grafico.tagTicker;
   s.titulo = j.grafico.valores.titulo;
   s.horarioVerao = sessao.Log_HVerao;
@@ -299,16 +299,7 @@ ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
   cfg.booData = p.booData;
   cfg.DataEst = p.DataEst;
   cfg.DataEstF = p.DataEstF;
-  if (const DadosLegendasEstudos* d = c.j.legendasEstudos) {
-    cfg.SemanasFiltradas = d->SemanasFiltradas;
-    cfg.HorasFiltradas = d->HorasFiltradas;
-    cfg.HoraMinsFiltradas = d->HoraMinsFiltradas;
-    cfg.MinutosFiltradas = d->MinutosFiltradas;
-    cfg.DiasFiltradas = d->DiasFiltradas;
-    cfg.booDayTrade = d->booDayTrade;
-    cfg.OperDia = d->OperDia;
-    cfg.OperDiaN = d->OperDiaN;
-  }
+  if (const DadosLegendasEstudos* d = c.j.legendasEstudos) cfg.filtros = d->filtros;
   cfg.simbolo = c.j.grafico.tagTicker;
   cfg.titulo = c.j.grafico.valores.titulo;
   cfg.mnuManuFlecha = c.j.menus.mnuManuFlecha;

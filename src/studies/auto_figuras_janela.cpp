@@ -44,7 +44,7 @@ class EstrategiaDaPintura : public EstrategiaSinaisTriangulo {
  public:
   explicit EstrategiaDaPintura(const ContextoPintura& c) : c_(c) {
     sessao_.intervalo = c.j.grafico.valores.intervalo;
-    sessao_.hDayTrade = c.j.legendasEstudos ? c.j.legendasEstudos->hDayTrade : 0;
+    sessao_.hDayTrade = c.j.legendasEstudos ? c.j.legendasEstudos->filtros.hDayTrade : 0;
     sessao_.simbolo = c.j.grafico.tagTicker;
     sessao_.titulo = c.j.grafico.valores.titulo;
     sessao_.horarioVerao = c.sessao.Log_HVerao;
@@ -154,7 +154,7 @@ void FigurasDaJanela::TracaTriangulo(ContextoPintura& c, const std::string& seq,
     QuadroSinaisTriangulo qs;
     qs.serie = &c.serie;
     qs.CV = ParametrosDe(c.j.partes).CV;
-    qs.booDayTrade = c.j.legendasEstudos && c.j.legendasEstudos->booDayTrade;
+    qs.booDayTrade = c.j.legendasEstudos && c.j.legendasEstudos->filtros.booDayTrade;
     const EstrategiaDaPintura estrategia(c);
     qs.estrategia = &estrategia;
     const std::unique_ptr<RegistroSinaisTriangulo> r = Registro(c);

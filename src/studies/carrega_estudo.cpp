@@ -145,8 +145,8 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
           e.Strat = true;
           e.LoteMeu = 5;
           e.CV = 1;
-          e.SemanasFiltradas = "3-";
-          e.HorasFiltradas = "13-";
+          e.filtros.SemanasFiltradas = "3-";
+          e.filtros.HorasFiltradas = "13-";
           j.AplicaEstrategia(e);
         }
       }

@@ -238,11 +238,11 @@ TEST(Legendas2Passagem, EstrategiaComFiltrosEDayTrade) {
   const SerieBarras& s = w.j.grafico.serie;
   const int n = s.n();
   ParametrosDe(w.j.partes).Strat = true;
-  w.d.SemanasFiltradas = "2-6-";
-  w.d.HorasFiltradas = "10-";
-  w.d.booDayTrade = true;
-  w.d.OperDia = true;
-  w.d.OperDiaN = 5;
+  w.d.filtros.SemanasFiltradas = "2-6-";
+  w.d.filtros.HorasFiltradas = "10-";
+  w.d.filtros.booDayTrade = true;
+  w.d.filtros.OperDia = true;
+  w.d.filtros.OperDiaN = 5;
   const int dia = *IndiceDia(s.Dia(n));
   w.d.ResultadoDia[dia] = -30;
   w.d.OperacoesDia[dia] = 2;

@@ -41,9 +41,9 @@ TEST(Legendas2Textos, StatusEstrategia) {
   EXPECT_FALSE(simples.restrita);
 
   FiltrosEstrategia f;
-  f.semanas = "2-6-";
-  f.horas = "10-";
-  f.dayTrade = true;
+  f.SemanasFiltradas = "2-6-";
+  f.HorasFiltradas = "10-";
+  f.booDayTrade = true;
   f.hDayTrade = 0;
   const auto tres = TextoStatusEstrategia(f);
   EXPECT_EQ(tres.texto, "Estratégia Ligada - Excluindo Dias da Semana: 2 / 6 \r\n" + kRecuo +
@@ -52,13 +52,13 @@ TEST(Legendas2Textos, StatusEstrategia) {
   EXPECT_TRUE(tres.restrita);
 
   FiltrosEstrategia d;
-  d.dias = "3-5-";
+  d.DiasFiltradas = "3-5-";
   const auto dias = TextoStatusEstrategia(d);
   EXPECT_EQ(dias.texto, "Estratégia Ligada - Excluindo Dias do Mês: 3 / 5 ");
   EXPECT_EQ(dias.extras, 0);
 
   FiltrosEstrategia so;
-  so.dayTrade = true;
+  so.booDayTrade = true;
   so.hDayTrade = 1731;
   EXPECT_EQ(TextoStatusEstrategia(so).texto, "Estratégia Ligada - Encerra Day-Trade às 17:30");
 }

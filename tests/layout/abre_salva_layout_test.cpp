@@ -672,13 +672,13 @@ TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
   d.SaiCV = true;
   d.StopBarras = true;
   d.StopBarrasN = 12;
-  d.booDayTrade = true;
-  d.hDayTrade = 1431;
+  d.filtros.booDayTrade = true;
+  d.filtros.hDayTrade = 1431;
   d.booStopDiarioG = d.booStopDiarioL = true;
   d.StopDiario0 = 300;
   d.StopDiario1 = 150.75;
-  d.OperDia = true;
-  d.OperDiaN = 3;
+  d.filtros.OperDia = true;
+  d.filtros.OperDiaN = 3;
   d.booCorret = true;
   d.CorretF = 12.5;
   d.CorretP = 0.125;
@@ -686,11 +686,11 @@ TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
   d.DataEst = "20230301";
   d.DataEstF = "99999999";
   d.LoteMeu = 400;
-  d.HorasFiltradas = "09-13-";
-  d.SemanasFiltradas = "2-6-";
-  d.DiasFiltradas = "05-20-";
-  d.HoraMinsFiltradas = "0930-1205-";
-  d.MinutosFiltradas = "00-30-";
+  d.filtros.HorasFiltradas = "09-13-";
+  d.filtros.SemanasFiltradas = "2-6-";
+  d.filtros.DiasFiltradas = "05-20-";
+  d.filtros.HoraMinsFiltradas = "0930-1205-";
+  d.filtros.MinutosFiltradas = "00-30-";
   d.Alarme = d.AlarmeC = d.AlarmeV = true;
   d.chkCEmail = d.chkVEmail = true;
   d.CEmail = "ana@corretora.com.br";
@@ -738,7 +738,7 @@ TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
   EXPECT_TRUE(destino.definicao == esperada);
   EXPECT_EQ(destino.definicao.Stop1, 1.5);
   EXPECT_EQ(destino.definicao.MComp, d.MComp);
-  EXPECT_EQ(destino.definicao.HoraMinsFiltradas, "0930-1205-");
+  EXPECT_EQ(destino.definicao.filtros.HoraMinsFiltradas, "0930-1205-");
   EXPECT_EQ(destino.definicao.CEmailTxt, "compra|agora");
   EXPECT_FALSE(destino.definicao.RbtOK);
   // A value that does not convert is refused, naming its key; an absent

@@ -83,7 +83,7 @@ TEST(DescricaoEstrategia, LinhasDeStop) {
   } casos[] = {
       {"desligados", [](DefinicaoEstrategia& d) { d.booStopG = true, d.Stop0 = 2; }, ""},
       {"só o interruptor", [](DefinicaoEstrategia& d) { d.booStop = true; }, "Stop: LIGADO|"},
-      {"gain e limite", [](DefinicaoEstrategia& d) { d.booStop = d.booStopG = d.OperDia = true, d.Stop0 = 2, d.OperDiaN = 3; },
+      {"gain e limite", [](DefinicaoEstrategia& d) { d.booStop = d.booStopG = d.filtros.OperDia = true, d.Stop0 = 2, d.filtros.OperDiaN = 3; },
        "Stop Gain: LIGADO (2)|Limite de Operações: LIGADO (3)|"},
       {"loss e barras", [](DefinicaoEstrategia& d) { d.booStop = d.booStopL = d.StopBarras = true, d.Stop1 = 1.5, d.StopBarrasN = 4; },
        "Stop Loss: LIGADO (1,5)|Stop em Barras: LIGADO (4)|"},

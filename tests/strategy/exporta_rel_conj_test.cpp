@@ -137,9 +137,9 @@ ResumoEstrategia Resumo() {
   r.descricao = "Comprados: MACD .m. IFR|Vendidos: MACD|";
   r.CorretF = 10.5, r.CorretP = 0.5;
   r.chkMegaHist = true;
-  r.booDayTrade = true;
-  r.hDayTrade = 9999;
-  r.HorasFiltradas = "09-13-";
+  r.filtros.booDayTrade = true;
+  r.filtros.hDayTrade = 9999;
+  r.filtros.HorasFiltradas = "09-13-";
   return r;
 }
 
@@ -293,9 +293,9 @@ TEST(ExportaRelConj, TabelaVaziaEDescricaoSemBarra) {
   t.titulo = "Estratégia para um conjunto de ativos";
   t.resumo = Resumo();
   t.resumo.descricao = "sem barras";
-  t.resumo.HorasFiltradas.clear();
-  t.resumo.booDayTrade = false;
-  t.resumo.hDayTrade = 1431;
+  t.resumo.filtros.HorasFiltradas.clear();
+  t.resumo.filtros.booDayTrade = false;
+  t.resumo.filtros.hDayTrade = 1431;
   const std::string arquivo = pasta.Arquivo("v.xls");
   ASSERT_EQ(ExportaRelConj(arquivo, t).fim, FimPlanilhaCorrida::Gravada);
   const Folha f = LeBiff2(LeArquivo(arquivo));

@@ -111,8 +111,8 @@ TEST(FrmRel1, PaginaTamanhoEImagem) {
   DialogosRoteiro roteiro;
   teste::PastaTemporaria pasta;
   Cenario c;
-  c.g.DiasFiltradas = "5-";
-  c.g.HorasFiltradas = "09-10-";
+  c.g.filtros.DiasFiltradas = "5-";
+  c.g.filtros.HorasFiltradas = "09-10-";
   QWidget dono;
   dono.resize(900, 700);
   frmRel1 j(roteiro, &dono);
@@ -181,7 +181,7 @@ TEST(FrmRel1, BotoesHoraFiltrosESalvar) {
   teste::PastaTemporaria pasta;
   teste::AbridorFalso abridor(pasta);
   Cenario c;
-  c.g.HorasFiltradas = "09-10-";
+  c.g.filtros.HorasFiltradas = "09-10-";
   frmRel1 j(roteiro);
   j.Carrega(ValoresDoResultado(c.r), c.g);
   j.Mostra();

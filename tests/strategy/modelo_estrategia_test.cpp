@@ -192,13 +192,13 @@ TEST(AberturaEstrategia, DayTradeEPeriodo) {
   for (int h : {0, 9999, 1431}) {
     Janela j;
     j.g.periodo = "Intraday";
-    j.d.booDayTrade = true;
-    j.d.hDayTrade = h;
+    j.d.filtros.booDayTrade = true;
+    j.d.filtros.hDayTrade = h;
     j.roteiro.RespondeMensagem(RespostaMsg::Ok);
     ModeloEstrategia& m = j.Abre();
     EXPECT_TRUE(m.chkDayTrade.marcado) << h;
     EXPECT_EQ(m.cboDT.Texto(), h == 1431 ? "Na última barra até 14h30" : "Na última barra do dia") << h;
-    EXPECT_EQ(m.Definicao().hDayTrade, h) << "the opening keeps the time";
+    EXPECT_EQ(m.Definicao().filtros.hDayTrade, h) << "the opening keeps the time";
   }
   Janela j;
   j.d.booData = true;
@@ -420,8 +420,8 @@ TEST(DayTrade, PerguntasM1AM4) {
     m.Marca(m.chkDayTrade, true);
     EXPECT_EQ(j.Titulos(), c.titulos) << c.nome;
     EXPECT_EQ(m.chkDayTrade.marcado, c.dayTrade) << c.nome;
-    EXPECT_EQ(m.Definicao().booDayTrade, c.dayTrade) << c.nome;
-    EXPECT_EQ(m.Definicao().hDayTrade, c.hDayTrade) << c.nome;
+    EXPECT_EQ(m.Definicao().filtros.booDayTrade, c.dayTrade) << c.nome;
+    EXPECT_EQ(m.Definicao().filtros.hDayTrade, c.hDayTrade) << c.nome;
     EXPECT_EQ(m.cboDT.habilitado, c.dayTrade) << c.nome;
   }
 }
@@ -438,8 +438,8 @@ TEST(DayTrade, StopDiarioPedeODayTrade) {
     m.Marca(m.chkSLGDiario[1], true);
     EXPECT_EQ(j.Titulos(), std::vector<std::string>{"Pergunta"});
     EXPECT_TRUE(m.chkDayTrade.marcado);
-    EXPECT_TRUE(m.Definicao().booDayTrade);
-    EXPECT_EQ(m.Definicao().hDayTrade, 9999);
+    EXPECT_TRUE(m.Definicao().filtros.booDayTrade);
+    EXPECT_EQ(m.Definicao().filtros.hDayTrade, 9999);
     EXPECT_TRUE(m.Definicao().booStopDiarioL);
     EXPECT_FALSE(m.Definicao().booStopPR);
     EXPECT_TRUE(m.txtStopDiario1.habilitado);
@@ -447,13 +447,13 @@ TEST(DayTrade, StopDiarioPedeODayTrade) {
     j.roteiro.RespondeMensagem(RespostaMsg::Nao);
     m.Marca(m.chkDayTrade, false);
     EXPECT_TRUE(m.chkDayTrade.marcado);
-    EXPECT_TRUE(m.Definicao().booDayTrade);
+    EXPECT_TRUE(m.Definicao().filtros.booDayTrade);
     j.roteiro.RespondeMensagem(RespostaMsg::Sim);
     m.Marca(m.chkDayTrade, false);
     EXPECT_FALSE(m.chkSLGDiario[1].marcado);
     EXPECT_FALSE(m.Definicao().booStopDiarioL);
-    EXPECT_FALSE(m.Definicao().booDayTrade);
-    EXPECT_EQ(m.Definicao().hDayTrade, 0);
+    EXPECT_FALSE(m.Definicao().filtros.booDayTrade);
+    EXPECT_EQ(m.Definicao().filtros.hDayTrade, 0);
     EXPECT_FALSE(m.txtStopDiario1.habilitado);
     EXPECT_FALSE(j.roteiro.HouveInesperado());
   }
@@ -481,8 +481,8 @@ TEST(DayTrade, StopDiarioPedeODayTrade) {
     EXPECT_EQ(j.Titulos(), (std::vector<std::string>{"Pergunta", "Advertência"}));
     EXPECT_EQ(j.roteiro.Mostrados()[1].texto, "Esta opção só é válida em gráficos Intraday.");
     EXPECT_FALSE((m.*caixa).marcado);
-    EXPECT_FALSE(m.Definicao().booDayTrade);
-    EXPECT_FALSE(m.Definicao().OperDia);
+    EXPECT_FALSE(m.Definicao().filtros.booDayTrade);
+    EXPECT_FALSE(m.Definicao().filtros.OperDia);
     EXPECT_FALSE(m.chkDayTrade.marcado);
     EXPECT_FALSE(j.roteiro.HouveInesperado());
   }
@@ -636,11 +636,11 @@ TEST(Filtros, TextosDoOk) {
   m.MarcaItem(m.lstDia, 0, true);
   m.MarcaItem(m.lstDia, 30, true);
   for (int f = 0; f < 5; ++f) m.cmdOK_Filtro(f);
-  EXPECT_EQ(m.Definicao().SemanasFiltradas, "2-6-");
-  EXPECT_EQ(m.Definicao().HorasFiltradas, "09-17-");
-  EXPECT_EQ(m.Definicao().MinutosFiltradas, "00-59-");
-  EXPECT_EQ(m.Definicao().DiasFiltradas, "01-31-");
-  EXPECT_EQ(m.Definicao().HoraMinsFiltradas, "");
+  EXPECT_EQ(m.Definicao().filtros.SemanasFiltradas, "2-6-");
+  EXPECT_EQ(m.Definicao().filtros.HorasFiltradas, "09-17-");
+  EXPECT_EQ(m.Definicao().filtros.MinutosFiltradas, "00-59-");
+  EXPECT_EQ(m.Definicao().filtros.DiasFiltradas, "01-31-");
+  EXPECT_EQ(m.Definicao().filtros.HoraMinsFiltradas, "");
   EXPECT_EQ(m.filtroAtivo, (std::array<bool, 5>{true, true, true, false, true}));
 }
 
@@ -666,7 +666,7 @@ TEST(Filtros, IncluirHoraEMinuto) {
   EXPECT_EQ(m.lstHoraMin.itens, (std::vector<std::string>{"0900", "0930", "0975", "1205", "1759"}));
   m.MarcaItem(m.lstHoraMin, 2, false);  // unticking deletes
   m.cmdOK_Filtro(3);
-  EXPECT_EQ(m.Definicao().HoraMinsFiltradas, "0900-0930-1205-1759-");
+  EXPECT_EQ(m.Definicao().filtros.HoraMinsFiltradas, "0900-0930-1205-1759-");
   // The activation refills the list from the field alone.
   m.lstHoraMin.itens.push_back("1111");
   m.lstHoraMin.marcados.push_back(true);
@@ -677,17 +677,17 @@ TEST(Filtros, IncluirHoraEMinuto) {
 TEST(Filtros, LimparTudo) {
   for (const char* escopo : {"ALL", "lstHrF"}) {
     Janela j;
-    j.d.HorasFiltradas = "09-13-";
-    j.d.SemanasFiltradas = "2-";
-    j.d.HoraMinsFiltradas = "0930-";
+    j.d.filtros.HorasFiltradas = "09-13-";
+    j.d.filtros.SemanasFiltradas = "2-";
+    j.d.filtros.HoraMinsFiltradas = "0930-";
     ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     m.Ativa();
     EXPECT_TRUE(m.lstHrF.marcados[0] && m.lstHrF.marcados[4]);
     m.escopoLimpar = escopo;
     m.mnuLT_Click();
     const bool tudo = std::string(escopo) == "ALL";
-    EXPECT_EQ(m.Definicao().HorasFiltradas, "");
-    EXPECT_EQ(m.Definicao().SemanasFiltradas, tudo ? "" : "2-");
+    EXPECT_EQ(m.Definicao().filtros.HorasFiltradas, "");
+    EXPECT_EQ(m.Definicao().filtros.SemanasFiltradas, tudo ? "" : "2-");
     EXPECT_EQ(m.lstHoraMin.itens.empty(), tudo);
     EXPECT_FALSE(m.filtroAtivo[2]);
     EXPECT_EQ(m.filtroAtivo[1], !tudo);
@@ -713,8 +713,8 @@ TEST(Aplicacao, CompletaADefinicao) {
   EXPECT_EQ(d.MCompX, 2);
   EXPECT_EQ(d.MVendX, 0);
   EXPECT_DOUBLE_EQ(d.Atenue, -20);
-  EXPECT_EQ(d.hDayTrade, 1);
-  EXPECT_EQ(d.SemanasFiltradas, "3-");
+  EXPECT_EQ(d.filtros.hDayTrade, 1);
+  EXPECT_EQ(d.filtros.SemanasFiltradas, "3-");
   EXPECT_TRUE(d.Strat);
   EXPECT_FALSE(d.RbtOK) << "no robot name";
   EXPECT_TRUE(m.FechaPelaJanela);

@@ -44,15 +44,15 @@ TEST(ModeloRelatorio, CabecalhoPeriodoEExclusoes) {
   };
   for (const Caso& c : casos) {
     GraficoRelatorio f;
-    f.DiasFiltradas = c.dias;
-    f.SemanasFiltradas = c.semanas;
-    f.HorasFiltradas = c.horas;
-    f.HoraMinsFiltradas = c.horaMin;
-    f.MinutosFiltradas = c.minutos;
+    f.filtros.DiasFiltradas = c.dias;
+    f.filtros.SemanasFiltradas = c.semanas;
+    f.filtros.HorasFiltradas = c.horas;
+    f.filtros.HoraMinsFiltradas = c.horaMin;
+    f.filtros.MinutosFiltradas = c.minutos;
     EXPECT_EQ(TextoExclusoes(f), c.texto);
   }
   GraficoRelatorio h;
-  h.HorasFiltradas = "09-10-";
+  h.filtros.HorasFiltradas = "09-10-";
   EXPECT_EQ(TextoDosFiltros(h), "§§§§   EXCLUINDO:\r\n\r\n   HORAS:\r\n      09 / 10 \r\n");
 }
 

@@ -89,8 +89,8 @@ TEST(PainelRobo, RoboDoRoteadorLinhaALinha) {
   d.booStop = true;
   d.booStopG = true;
   d.Stop0 = 2.5;
-  d.OperDia = true;
-  d.OperDiaN = 3;
+  d.filtros.OperDia = true;
+  d.filtros.OperDiaN = 3;
   d.AlarmeNewBar = true;
   d.CV = 1;
   t.j.grafico.valores.janela = 3;
@@ -245,13 +245,13 @@ TEST(LinhasRobo, DisparoEStops) {
     d.AlarmeNewBar = k.nova, d.AlarmeNewBarEntr = k.entr, d.CV = k.cv;
     EXPECT_EQ(LinhaDisparo(d), k.linha);
   }
-  d.booStopG = d.OperDia = true;  // without booStop: no line at all
+  d.booStopG = d.filtros.OperDia = true;  // without booStop: no line at all
   EXPECT_TRUE(LinhasStop(d).empty());
   d.booStop = true;
-  d.booStopG = d.OperDia = false;
+  d.booStopG = d.filtros.OperDia = false;
   EXPECT_EQ(LinhasStop(d), std::vector<std::string>{"Stop: LIGADO"});
-  d.booStopG = d.booStopL = d.StopBarras = d.OperDia = true;
-  d.Stop0 = 3, d.Stop1 = 1.25, d.StopBarrasN = 4, d.OperDiaN = 2;
+  d.booStopG = d.booStopL = d.StopBarras = d.filtros.OperDia = true;
+  d.Stop0 = 3, d.Stop1 = 1.25, d.StopBarrasN = 4, d.filtros.OperDiaN = 2;
   EXPECT_EQ(LinhasStop(d), (std::vector<std::string>{"Stop Gain: LIGADO (3)", "Stop Loss: LIGADO (1,25)",
                                                       "Stop em Barras: LIGADO (4)",
                                                       "Limite de Operações: LIGADO (2)"}));

@@ -162,7 +162,7 @@ Ref Referencia(const SeriePasse& s, const ConfiguracaoPasse& cfg, const std::arr
   for (int i = 1; i <= n; ++i) {
     const int d = chave(i);
     if (r.Bloqueio[d] != 0 && r.Bloqueio[d] < i) continue;
-    if (cfg.OperDia && r.Operacoes[d] >= cfg.OperDiaN) continue;
+    if (cfg.filtros.OperDia && r.Operacoes[d] >= cfg.filtros.OperDiaN) continue;
     if (cfg.booData) {
       char t[16], a[16], z[16];
       std::snprintf(t, sizeof t, "%012lld", static_cast<long long>(s.amdhm[static_cast<size_t>(i)]));
@@ -205,14 +205,14 @@ Ref Referencia(const SeriePasse& s, const ConfiguracaoPasse& cfg, const std::arr
     }
     if (!feito && CV == 1 && Vendido && stops(true, i)) Estopa = true, ValorEntrada = precoStop, compra(), feito = true;
     const bool fech = s.fechamentoDayTrade[static_cast<size_t>(i)] != 0;
-    if (!feito && cfg.booDayTrade && !r.SinaisEstrategia.empty() && !Estopa && fech) {
+    if (!feito && cfg.filtros.booDayTrade && !r.SinaisEstrategia.empty() && !Estopa && fech) {
       const std::string tipo = ultimo().substr(0, ultimo().find('-'));
       bool f = false;
       if (CV == 0 && Comprado && tipo == "Comp") Comprado = false, Vendido = true, f = true;
       if (!f && CV == 1 && Vendido && tipo == "Vend") Comprado = true, Vendido = false, f = true;
       if (f) SinalBarra = true, PrecoAbertura = true, PrecoSinal = std::to_string(bar.Abert(i)), ValorEntrada = 0;
     }
-    if (cfg.booDayTrade && SinalBarra && fech) {
+    if (cfg.filtros.booDayTrade && SinalBarra && fech) {
       PrecoAbertura = true;
       PrecoSinal = std::to_string(bar.Abert(i));
       if (CV == 0 && Comprado) TravaC = Comprado = Vendido = SinalBarra = false, ValorEntrada = 0;
@@ -235,7 +235,8 @@ Ref Referencia(const SeriePasse& s, const ConfiguracaoPasse& cfg, const std::arr
       }
       ValorEntrada = 0;
     }
-    if (checa(i) && i == n && tipoBarra == 0 && !(s.fechamentoDayTrade[static_cast<size_t>(n)] && cfg.booDayTrade)) {
+    if (checa(i) && i == n && tipoBarra == 0 &&
+        !(s.fechamentoDayTrade[static_cast<size_t>(n)] && cfg.filtros.booDayTrade)) {
       r.espera = true;
       break;
     }
@@ -260,7 +261,7 @@ Ref Referencia(const SeriePasse& s, const ConfiguracaoPasse& cfg, const std::arr
     }
     if (SinalBarra && ((CV == 0 && !Vendido) || (CV == 1 && Vendido))) {
       bool filtrada = false;
-      for (std::string lista : {cfg.HorasFiltradas})
+      for (std::string lista : {cfg.filtros.HorasFiltradas})
         while (!filtrada && lista.find('-') != std::string::npos) {
           const std::string item = lista.substr(0, lista.find('-'));
           lista = lista.substr(lista.find('-') + 1);
@@ -301,7 +302,7 @@ Ref Referencia(const SeriePasse& s, const ConfiguracaoPasse& cfg, const std::arr
       if (st.booStopDiarioG && st.booStopG && m >= st.StopDiario0) r.Bloqueio[d] = i;
     }
     const bool R = checa(i);
-    const bool sessao = cfg.booDayTrade && fech;
+    const bool sessao = cfg.filtros.booDayTrade && fech;
     if ((i == n || (i == n - 1 && bar.Dia(n - 1) == bar.Dia(n))) && (!R || !cfg.AlarmeNewBar || tipoBarra > 0 || sessao))
       r.execucoes.push_back({Texto[0] == 'C', i, R && (tipoBarra > 0 || sessao), R2(p)});
   }
@@ -385,13 +386,13 @@ ConfiguracaoPasse ConfiguracaoAleatoria(std::mt19937& g, const SerieBarras& s) {
   r.booStopDiarioG = sim(3);
   r.StopDiario1 = r.booStopPR ? real(0.3, 2) : real(1, 8);
   r.StopDiario0 = r.booStopPR ? real(0.3, 2) : real(1, 8);
-  c.OperDia = sim(4);
-  c.OperDiaN = std::uniform_int_distribution<int>(0, 3)(g);
-  c.booDayTrade = sim(3);
+  c.filtros.OperDia = sim(4);
+  c.filtros.OperDiaN = std::uniform_int_distribution<int>(0, 3)(g);
+  c.filtros.booDayTrade = sim(3);
   c.booData = sim(4);
   c.DataEst = s.Dia(std::min(s.n(), 20));
   c.DataEstF = s.Dia(std::max(1, s.n() - 30));
-  if (sim(3)) c.HorasFiltradas = sim(2) ? "11-" : "11-15-";
+  if (sim(3)) c.filtros.HorasFiltradas = sim(2) ? "11-" : "11-15-";
   const int modo = std::uniform_int_distribution<int>(0, 2)(g);
   c.AlarmeNewBar = modo > 0;
   c.AlarmeNewBarEntr = modo == 2;
@@ -522,7 +523,7 @@ TEST(PasseCombinado, OperacaoDa120A123NaListaDoSimulador) {
 
 TEST(PasseCombinado, EntradasFiltradasSeguidasUmaMarcaCinza) {
   Caso c = Barras(12, Config({1, 0, 2, 2}, {0, 1, 2, 2}));
-  c.cfg.HorasFiltradas = "11-12-";  // bars 3 to 6 (11:00 to 12:30)
+  c.cfg.filtros.HorasFiltradas = "11-12-";  // bars 3 to 6 (11:00 to 12:30)
   for (int i : {3, 5}) c.e.registros[0].push_back(TextoRegistroSinal(false, c.serie.Data(i), false, 20));
   c.e.registros[1].push_back(TextoRegistroSinal(true, c.serie.Data(4), false, 20));
   const ResultadoPasseCombinado r = c.Roda();

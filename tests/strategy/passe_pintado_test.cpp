@@ -180,11 +180,11 @@ const Caso kCasos[] = {
      [](GraficoPintado& g) {
        g.Slot(0);
        g.Estudo(0, "Índice de Força Relativa - IFR", {5, 0, 0, 0}, 35, 65);
-       g.dados.booDayTrade = true;
-       g.dados.hDayTrade = 1600;
-       g.dados.HorasFiltradas = "11-";
-       g.dados.OperDia = true;
-       g.dados.OperDiaN = 2;
+       g.dados.filtros.booDayTrade = true;
+       g.dados.filtros.hDayTrade = 1600;
+       g.dados.filtros.HorasFiltradas = "11-";
+       g.dados.filtros.OperDia = true;
+       g.dados.filtros.OperDiaN = 2;
        RegrasStop& s = g.t.j.partes.De<RegistroSinais>().stops;
        s.booStop = s.booStopG = s.booStopL = true;
        s.Stop0 = 0.6;

@@ -259,7 +259,7 @@ TEST(PasseSinais, VendaNaBarra1EntregaORegistro) {
 // is already green); the run must be broken first.
 TEST(PasseSinais, FiltroDeDiaDaSemanaMarcaOPrimeiroDaCorrida) {
   Passe t(Diarias(6));
-  t.cfg.SemanasFiltradas = "2-3-";
+  t.cfg.filtros.SemanasFiltradas = "2-3-";
   t.Le("CCCZCC");
   EXPECT_EQ(t.Filtradas(), 1);
   EXPECT_EQ(t.e.marcadores.front(), (MarcadorSinal{3, false, kCorFiltrada, 1, false, kEntradaFiltrada}));
@@ -271,21 +271,21 @@ TEST(PasseSinais, FiltroDeDiaDaSemanaMarcaOPrimeiroDaCorrida) {
 TEST(PasseSinais, FiltrosDeHoraMinutoEDia) {
   struct Caso {
     const char* nome;
-    std::string ConfiguracaoPasse::*lista;
+    std::string FiltrosEstrategia::*lista;
     const char* itens;
     bool filtra;
   } casos[] = {
-      {"hora", &ConfiguracaoPasse::HorasFiltradas, "10-", true},
-      {"hora de outra", &ConfiguracaoPasse::HorasFiltradas, "11-", false},
-      {"hora e minuto", &ConfiguracaoPasse::HoraMinsFiltradas, "1015-", true},
-      {"minuto", &ConfiguracaoPasse::MinutosFiltradas, "15-", true},
-      {"dia do mês", &ConfiguracaoPasse::DiasFiltradas, "05-", true},
-      {"texto depois do último traço não conta", &ConfiguracaoPasse::DiasFiltradas, "05", false},
+      {"hora", &FiltrosEstrategia::HorasFiltradas, "10-", true},
+      {"hora de outra", &FiltrosEstrategia::HorasFiltradas, "11-", false},
+      {"hora e minuto", &FiltrosEstrategia::HoraMinsFiltradas, "1015-", true},
+      {"minuto", &FiltrosEstrategia::MinutosFiltradas, "15-", true},
+      {"dia do mês", &FiltrosEstrategia::DiasFiltradas, "05-", true},
+      {"texto depois do último traço não conta", &FiltrosEstrategia::DiasFiltradas, "05", false},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
     Passe t(Serie({{"05/03/12 10:15", 20, 21, 19, 20}}));
-    t.cfg.*k.lista = k.itens;
+    t.cfg.filtros.*k.lista = k.itens;
     t.Le("C");
     EXPECT_EQ(t.Filtradas(), k.filtra ? 1 : 0);
     EXPECT_EQ(t.e.sinais.empty(), k.filtra);
@@ -298,7 +298,7 @@ TEST(PasseSinais, CombinacaoQueRecusaZeraOPreco) {
   EXPECT_EQ(MCompVend(t.cfg.mascaras, {true, false, false, false}, {false, true, false, false},
                       {true, true, false, false}, {true, true, false, false}),
             11);
-  t.cfg.SemanasFiltradas = "2-";
+  t.cfg.filtros.SemanasFiltradas = "2-";
   PasseSinais& p = t.Inicia();
   for (int barra : {1, 2}) {
     double preco = 21;
@@ -383,7 +383,7 @@ Passe DayTrade() {
                  {"06/03/12 10:15", 21, 22, 20, 21.5}}));
   t.sessao.intervalo = "15";
   t.sessao.hDayTrade = 1100;
-  t.cfg.booDayTrade = true;
+  t.cfg.filtros.booDayTrade = true;
   return t;
 }
 
@@ -418,7 +418,7 @@ TEST(PasseSinais, FechamentoDoDayTrade) {
   {
     SCOPED_TRACE("barras diárias nunca fecham o day trade");
     Passe t(Diarias(3));
-    t.cfg.booDayTrade = true;
+    t.cfg.filtros.booDayTrade = true;
     t.sessao.hDayTrade = 1100;
     t.Le("CCC");
     EXPECT_EQ(t.Lista(), "Comp-05/03/12-2000_");
@@ -431,8 +431,8 @@ TEST(PasseSinais, LimiteDiarioDeEntradas) {
                  {"05/03/12 10:30", 20, 21, 19, 20.2},
                  {"05/03/12 10:45", 20, 21, 19, 20.3},
                  {"06/03/12 10:00", 20, 21, 19, 20.4}}));
-  t.cfg.OperDia = true;
-  t.cfg.OperDiaN = 1;
+  t.cfg.filtros.OperDia = true;
+  t.cfg.filtros.OperDiaN = 1;
   t.Le("CVCVC");
   // The second entry of the day is refused and leaves the study flat, so
   // the exit after it has nothing to close; the next day opens again.
@@ -562,8 +562,8 @@ TEST(PasseSinais, CadaPasseRecomecaDoNada) {
 TEST(PasseSinais, PasseAposOutroDiferenteComoNumEstadoNovo) {
   const auto configura = [](Passe& t) {
     t.cfg.SaiCV = true;
-    t.cfg.OperDia = true;
-    t.cfg.OperDiaN = 3;
+    t.cfg.filtros.OperDia = true;
+    t.cfg.filtros.OperDiaN = 3;
     t.cfg.stops.booStop = t.cfg.stops.booStopDiarioL = true;
     t.cfg.stops.StopDiario1 = 0.1;
   };

@@ -125,7 +125,7 @@ ResumoEstrategia Resumo() {
   s.descricao = "Comprados: IFR (14)|Vendidos: IFR (14)|";
   s.CorretF = 10;
   s.CorretP = 0.5;
-  s.hDayTrade = 9999;
+  s.filtros.hDayTrade = 9999;
   return s;
 }
 
@@ -145,10 +145,10 @@ TEST(ResumoEstrategia, LinhasDoResumoEDoLog) {
             "Aplic Inicial: R$ 10000 (Lote: 0) - Op. Comprado\r\nComprados: IFR (14)\r\nVendidos: IFR (14)\r\n\r\n"
             "Corretagem: Fixa = R$ 10 / Percentual = 0,5 %\r\nBuscar Histórico Máximo: Não\r\n"
             "Day-Trade: Não - Última Barra\r\n");
-  s.HorasFiltradas = "09-10-";
-  s.DiasFiltradas = "5-";
-  s.booDayTrade = true;
-  s.hDayTrade = 1700;
+  s.filtros.HorasFiltradas = "09-10-";
+  s.filtros.DiasFiltradas = "5-";
+  s.filtros.booDayTrade = true;
+  s.filtros.hDayTrade = 1700;
   s.CV = 1;
   l = LinhasResumo(s, false);
   EXPECT_EQ(l[0], "Aplic Inicial: R$ 10000 (Lote: 0) - Op. Vendido");
@@ -218,7 +218,7 @@ TEST(PlanilhaBacktest, LidaDeVoltaIgualAoResultado) {
   r.AplicInicial = 10000;
   r.operacoes = {Op("04/01/10", 1000, "05/01/10", 1100), Op("06/01/10", 1234.5, "07/01/10", 1200)};
   ResumoEstrategia s = Resumo();
-  s.HorasFiltradas = "09-10-";
+  s.filtros.HorasFiltradas = "09-10-";
   const std::string arquivo = pasta.Arquivo("estrategia.xls");
   ASSERT_EQ(ExportaPlanilha(arquivo, r, e, s, "PETR4"), 0);
   const auto leitura = teste::LeComSheetJS(arquivo);

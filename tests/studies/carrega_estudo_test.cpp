@@ -250,8 +250,8 @@ TEST_F(CarregaEstudoTeste, DirezOfereceAConfiguracaoQD2NoMiniIndiceA6Minutos) {
     EXPECT_EQ(j.estrategia.Strat, aceita);
     EXPECT_EQ(j.estrategia.LoteMeu, aceita ? 5 : 0);
     EXPECT_EQ(j.estrategia.CV, aceita ? 1 : 0);
-    EXPECT_EQ(j.estrategia.SemanasFiltradas, aceita ? "3-" : "");
-    EXPECT_EQ(j.estrategia.HorasFiltradas, aceita ? "13-" : "");
+    EXPECT_EQ(j.estrategia.filtros.SemanasFiltradas, aceita ? "3-" : "");
+    EXPECT_EQ(j.estrategia.filtros.HorasFiltradas, aceita ? "13-" : "");
     if (c.resposta) {
       EXPECT_EQ(j.legendas.FiltraSI, aceita);
     } else {

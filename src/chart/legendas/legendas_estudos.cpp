@@ -60,11 +60,11 @@ StatusEstrategia TextoStatusEstrategia(const FiltrosEstrategia& f) {
     std::string_view lista, primeiro, continuacao;
   };
   const Filtro filtros[] = {
-      {f.dias, "Estratégia Ligada - Excluindo Dias do Mês: ", "Excluindo Dias do Mês: "},
-      {f.semanas, "Estratégia Ligada - Excluindo Dias da Semana: ", "Excluindo Dias da Semana: "},
-      {f.horas, "Estratégia Ligada - Excluindo Horas: ", "Excluindo Horas: "},
-      {f.horaMins, "Estratégia Ligada - Excluindo Hora Min: ", "Excluindo Hora Min: "},
-      {f.minutos, "Estratégia Ligada - Excluindo Minutos: ", "Excluindo Minutos: "},
+      {f.DiasFiltradas, "Estratégia Ligada - Excluindo Dias do Mês: ", "Excluindo Dias do Mês: "},
+      {f.SemanasFiltradas, "Estratégia Ligada - Excluindo Dias da Semana: ", "Excluindo Dias da Semana: "},
+      {f.HorasFiltradas, "Estratégia Ligada - Excluindo Horas: ", "Excluindo Horas: "},
+      {f.HoraMinsFiltradas, "Estratégia Ligada - Excluindo Hora Min: ", "Excluindo Hora Min: "},
+      {f.MinutosFiltradas, "Estratégia Ligada - Excluindo Minutos: ", "Excluindo Minutos: "},
   };
   for (const Filtro& fi : filtros) {
     if (fi.lista.empty()) continue;
@@ -77,7 +77,7 @@ StatusEstrategia TextoStatusEstrategia(const FiltrosEstrategia& f) {
     }
     s.restrita = true;
   }
-  if (f.dayTrade) {
+  if (f.booDayTrade) {
     const std::string t = TextoEncerramentoDayTrade(f.hDayTrade);
     if (Contem(s.texto, kLigada)) {
       ++s.extras;

@@ -8,6 +8,7 @@
 // Numbers are written in the Brazilian forms on every machine
 // (platform/numeros.h): TextoNumero for the general form ("12,5"),
 // FormataNumero for fixed decimals with grouping ("1.234,50").
+#include "chart/pintura/filtros_estrategia.h"
 #include "platform/canvas.h"
 
 #include <array>
@@ -42,15 +43,8 @@ struct DadosLegendasEstudos {
   int AAnal = 0;
   bool Facil = true;
 
-  // Strategy window: excluded days of the month, days of the week, hours,
-  // hour-minutes and minutes ("3-5-"; empty when the filter is off), the
-  // day-trade close (0 or 9999: last bar of the day, else a time code) and
-  // the daily operation limit.
-  std::string DiasFiltradas, SemanasFiltradas, HorasFiltradas, HoraMinsFiltradas, MinutosFiltradas;
-  bool booDayTrade = false;
-  int hDayTrade = 0;
-  bool OperDia = false;
-  int OperDiaN = 0;
+  // The strategy window's day and time filters.
+  FiltrosEstrategia filtros;
   // The strategy's result and number of operations per calendar day, by the
   // index yyyymmdd - 19010101; a day not held counts 0.
   std::unordered_map<int, double> ResultadoDia;
@@ -96,11 +90,6 @@ struct StatusEstrategia {
   std::string texto;
   int extras = 0;
   bool restrita = false;
-};
-struct FiltrosEstrategia {
-  std::string_view dias, semanas, horas, horaMins, minutos;
-  bool dayTrade = false;
-  int hDayTrade = 0;
 };
 StatusEstrategia TextoStatusEstrategia(const FiltrosEstrategia& f);
 // When day trades close: "na última barra do dia" or "às 17:30".

@@ -133,9 +133,7 @@ void LegendaEstrategia(PassagemLegendas& p) {
   // Status line, with a continuation row per further filter.
   if (!p.Avanca()) return;
   const int k = p.linha;
-  const StatusEstrategia s = TextoStatusEstrategia(
-      {d.DiasFiltradas, d.SemanasFiltradas, d.HorasFiltradas, d.HoraMinsFiltradas, d.MinutosFiltradas,
-       d.booDayTrade, d.hDayTrade});
+  const StatusEstrategia s = TextoStatusEstrategia(d.filtros);
   p.Passo([&] {
     p.DesenhaFaixa(k, s.texto, s.restrita ? kCorLegVermelho : kCorLegCaixa,
                    s.restrita ? kCorLegBranco : kCorLegPreto, s.extras);
@@ -154,7 +152,7 @@ void LegendaEstrategia(PassagemLegendas& p) {
   if (pos) {
     caixaPosicao = pos->caixa;
     std::string texto;
-    if (d.booDayTrade && intraday) {
+    if (d.filtros.booDayTrade && intraday) {
       if (dia >= 0) {
         const auto it = d.ResultadoDia.find(dia);
         texto = TextoPosicaoFinal(pos->texto, pos->resultado + (it == d.ResultadoDia.end() ? 0.0 : it->second));
@@ -173,12 +171,12 @@ void LegendaEstrategia(PassagemLegendas& p) {
   p.P.DefineCorCaneta(kCorLegPreto);
 
   // Daily operation limit, while the newest intraday bar is on screen.
-  if (c.visao.Cf == n && intraday && d.OperDia) {
+  if (c.visao.Cf == n && intraday && d.filtros.OperDia) {
     if (!p.Avanca()) return;
     const int kl = p.linha;
     if (dia < 0) return;
     const auto it = d.OperacoesDia.find(dia);
-    const std::string texto = TextoLimiteOperacoes(it == d.OperacoesDia.end() ? 0 : it->second, d.OperDiaN);
+    const std::string texto = TextoLimiteOperacoes(it == d.OperacoesDia.end() ? 0 : it->second, d.filtros.OperDiaN);
     p.Passo([&] {
       // Filled with the position line's colour, outlined in black.
       p.P.DefineCorPreenchimento(caixaPosicao);

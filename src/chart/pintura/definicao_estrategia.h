@@ -8,6 +8,8 @@
 //
 // Booleans keep their plain C++ form here; the chart's readers only ever
 // asked "true or not".
+#include "chart/pintura/filtros_estrategia.h"
+
 #include <array>
 #include <string>
 
@@ -58,12 +60,8 @@ struct DefinicaoEstrategia {
   bool StopBarras = false;
   int StopBarrasN = 0;
 
-  bool booDayTrade = false;
-  int hDayTrade = 0;  // 9999 last bar of the day, else hhmm + 1; 0 not set
   bool booStopDiarioG = false, booStopDiarioL = false;
   double StopDiario0 = 0, StopDiario1 = 0;
-  bool OperDia = false;
-  int OperDiaN = 0;
 
   bool booCorret = false;
   double CorretF = 0, CorretP = 0;
@@ -72,8 +70,7 @@ struct DefinicaoEstrategia {
 
   int LoteMeu = 0;  // 0 sizes each operation from the capital
 
-  // Entry filters: items each followed by "-"; empty = off.
-  std::string HorasFiltradas, SemanasFiltradas, DiasFiltradas, HoraMinsFiltradas, MinutosFiltradas;
+  FiltrosEstrategia filtros;
 
   bool Alarme = false, AlarmeC = false, AlarmeV = false;
   bool chkCEmail = false, chkVEmail = false;

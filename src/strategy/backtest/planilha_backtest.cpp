@@ -32,14 +32,15 @@ std::vector<std::string> LinhasResumo(const ResumoEstrategia& r, bool rotulosDoL
   l.push_back(r.descricao.substr(inicio));
   l.push_back("Corretagem: Fixa = R$ " + TextoNumero(r.CorretF) + " / Percentual = " + TextoNumero(r.CorretP) + " %");
   l.push_back(std::string("Buscar Histórico Máximo: ") + (r.chkMegaHist ? "Sim" : "Não"));
-  l.push_back(std::string("Day-Trade: ") + (r.booDayTrade ? "Sim" : "Não") + " - " + TextoDayTrade(r.hDayTrade));
+  l.push_back(std::string("Day-Trade: ") + (r.filtros.booDayTrade ? "Sim" : "Não") + " - " +
+              TextoDayTrade(r.filtros.hDayTrade));
   l.push_back("");
   const std::pair<const char*, const std::string*> filtros[] = {
-      {rotulosDoLog ? "Excluindo Dias do Mês: " : "Excluindo Dias: ", &r.DiasFiltradas},
-      {rotulosDoLog ? "Excluindo Dias da Semana: " : "Excluindo Semanas: ", &r.SemanasFiltradas},
-      {"Excluindo Horas: ", &r.HorasFiltradas},
-      {"Excluindo Hora Min: ", &r.HoraMinsFiltradas},
-      {"Excluindo Minutos: ", &r.MinutosFiltradas}};
+      {rotulosDoLog ? "Excluindo Dias do Mês: " : "Excluindo Dias: ", &r.filtros.DiasFiltradas},
+      {rotulosDoLog ? "Excluindo Dias da Semana: " : "Excluindo Semanas: ", &r.filtros.SemanasFiltradas},
+      {"Excluindo Horas: ", &r.filtros.HorasFiltradas},
+      {"Excluindo Hora Min: ", &r.filtros.HoraMinsFiltradas},
+      {"Excluindo Minutos: ", &r.filtros.MinutosFiltradas}};
   for (const auto& [rotulo, texto] : filtros)
     if (!texto->empty()) l.push_back(rotulo + SemUltimo(*texto));
   return l;

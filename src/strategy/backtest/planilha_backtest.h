@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/pintura/filtros_estrategia.h"
 #include "strategy/backtest/backtest.h"
 
 namespace qv {
@@ -18,9 +19,8 @@ struct ResumoEstrategia {
   std::string descricao;  // the strategy's short description, lines each ended by "|"
   double CorretF = 0, CorretP = 0;
   bool chkMegaHist = false;
-  bool booDayTrade = false;
-  int hDayTrade = 9999;
-  std::string DiasFiltradas, SemanasFiltradas, HorasFiltradas, HoraMinsFiltradas, MinutosFiltradas;
+  // Its day and time filters; the summary names no daily operation limit.
+  FiltrosEstrategia filtros{.hDayTrade = 9999};
 };
 
 // The summary's lines in order: capital and lot, the description's pieces

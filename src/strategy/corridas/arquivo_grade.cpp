@@ -190,10 +190,11 @@ void CamposPasse(V& v, T& c) {
   v(c.Strat), v(c.CV), v(c.Unico), v(c.SaiCV);
   v(c.mascaras.MascaraCompra), v(c.mascaras.MascaraVenda), v(c.mascaras.NumEstratCompra),
       v(c.mascaras.NumEstratVenda);
-  v(c.booDayTrade), v(c.booData), v(c.DataEst), v(c.DataEstF);
-  v(c.SemanasFiltradas), v(c.HorasFiltradas), v(c.HoraMinsFiltradas), v(c.MinutosFiltradas), v(c.DiasFiltradas);
+  v(c.filtros.booDayTrade), v(c.booData), v(c.DataEst), v(c.DataEstF);
+  v(c.filtros.SemanasFiltradas), v(c.filtros.HorasFiltradas), v(c.filtros.HoraMinsFiltradas),
+      v(c.filtros.MinutosFiltradas), v(c.filtros.DiasFiltradas);
   CamposStops(v, c.stops);
-  v(c.OperDia), v(c.OperDiaN), v(c.AlarmeNewBar), v(c.AlarmeNewBarEntr), v(c.simbolo), v(c.titulo);
+  v(c.filtros.OperDia), v(c.filtros.OperDiaN), v(c.AlarmeNewBar), v(c.AlarmeNewBarEntr), v(c.simbolo), v(c.titulo);
   v(c.mnuManuFlecha);
   v.Linha();
 }

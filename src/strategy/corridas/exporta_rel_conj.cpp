@@ -233,14 +233,14 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
   // a row left blank.
   ResumoEstrategia resumo = t.resumo;
   resumo.descricao = Substitui(resumo.descricao, ".m.", "/");
-  resumo.DiasFiltradas.clear();
-  resumo.SemanasFiltradas.clear();
-  resumo.HoraMinsFiltradas.clear();
-  resumo.MinutosFiltradas.clear();
+  resumo.filtros.DiasFiltradas.clear();
+  resumo.filtros.SemanasFiltradas.clear();
+  resumo.filtros.HoraMinsFiltradas.clear();
+  resumo.filtros.MinutosFiltradas.clear();
   std::vector<std::string> bloco = LinhasResumo(resumo, false);
-  if (resumo.HorasFiltradas.empty()) bloco.pop_back();  // the blank row
+  if (resumo.filtros.HorasFiltradas.empty()) bloco.pop_back();  // the blank row
   for (size_t k = 0; k < bloco.size(); ++k) {
-    if (bloco[k].empty() && k + 2 == bloco.size() && !resumo.HorasFiltradas.empty()) continue;
+    if (bloco[k].empty() && k + 2 == bloco.size() && !resumo.filtros.HorasFiltradas.empty()) continue;
     guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte4, kEsquerdaBordas, 0, static_cast<int>(k) + 1, 16,
                         bloco[k]));
   }

@@ -95,7 +95,7 @@ class PasseStratX {
       PrecificaSinal(i);
       const ResultadoStop TipoStop = AplicaStop(i);
       if (i == n_ && EsperaNovaBarra(i) && TipoStop == ResultadoStop::Nenhum &&
-          !(s_.fechamentoDayTrade[static_cast<size_t>(n_)] && cfg_.booDayTrade)) {
+          !(s_.fechamentoDayTrade[static_cast<size_t>(n_)] && cfg_.filtros.booDayTrade)) {
         r_.esperaBarraNova = true;
         break;
       }
@@ -143,7 +143,7 @@ class PasseStratX {
     if (d < 0) return true;
     const auto dd = static_cast<size_t>(d);
     if (r_.BloqueioDia[dd] != 0 && r_.BloqueioDia[dd] < i) return true;
-    if (cfg_.OperDia && r_.OperacoesDia[dd] >= cfg_.OperDiaN) return true;
+    if (cfg_.filtros.OperDia && r_.OperacoesDia[dd] >= cfg_.filtros.OperDiaN) return true;
     if (cfg_.booData) {
       const int64_t t = s_.amdhm[b];
       const bool aberta = (CV_ == 0 && EstaComprado_) || (CV_ == 1 && EstaVendido_);
@@ -216,7 +216,7 @@ class PasseStratX {
       }
     }
     if (CV_ == 1 && EstaVendido_ && TestaStops(true, i)) return Compra();
-    if (cfg_.booDayTrade && !ultimoLado_.empty() && !Estopa_ && s_.fechamentoDayTrade[static_cast<size_t>(i)]) {
+    if (cfg_.filtros.booDayTrade && !ultimoLado_.empty() && !Estopa_ && s_.fechamentoDayTrade[static_cast<size_t>(i)]) {
       bool fecha = false;
       if (CV_ == 0 && EstaComprado_ && ultimoLado_ == "Comp") {
         EstaComprado_ = false;
@@ -239,7 +239,7 @@ class PasseStratX {
   // Nothing opens on the day-trade close; what closes there closes at the
   // bar's open.
   void FechaNoDayTrade(int i) {
-    if (!(cfg_.booDayTrade && SinalBarra_ && s_.fechamentoDayTrade[static_cast<size_t>(i)])) return;
+    if (!(cfg_.filtros.booDayTrade && SinalBarra_ && s_.fechamentoDayTrade[static_cast<size_t>(i)])) return;
     PrecoAbertura_ = true;
     PrecoSinal_ = serie_.Abert(i);
     if (CV_ == 0 && EstaComprado_) {
@@ -351,7 +351,7 @@ class PasseStratX {
     // The newest bars act: the last one, or the one before it on the same
     // day, once the signal is due.
     const bool R = EsperaNovaBarra(i);
-    const bool ultimaSessao = cfg_.booDayTrade && s_.fechamentoDayTrade[b];
+    const bool ultimaSessao = cfg_.filtros.booDayTrade && s_.fechamentoDayTrade[b];
     const bool recente = i == n_ || (i == n_ - 1 && d == s_.dia[static_cast<size_t>(n_)]);
     if (recente && (!R || !cfg_.AlarmeNewBar || TipoStop != ResultadoStop::Nenhum || ultimaSessao))
       r_.execucoes.push_back({!vendaX, i, R && (TipoStop != ResultadoStop::Nenhum || ultimaSessao), Arredonda2(p)});
@@ -410,8 +410,9 @@ class PasseStratX {
 }  // namespace
 
 bool EntradaFiltrada(const ConfiguracaoPasse& cfg, const std::string& data, int semana) {
-  const std::string* listas[] = {&cfg.SemanasFiltradas, &cfg.HorasFiltradas, &cfg.HoraMinsFiltradas,
-                                 &cfg.MinutosFiltradas, &cfg.DiasFiltradas};
+  const FiltrosEstrategia& f = cfg.filtros;
+  const std::string* listas[] = {&f.SemanasFiltradas, &f.HorasFiltradas, &f.HoraMinsFiltradas, &f.MinutosFiltradas,
+                                 &f.DiasFiltradas};
   for (size_t f = 0; f < 5; ++f)
     for (const std::string& item : ItensFiltro(*listas[f]))
       if (CasaFiltro(f, item, data, semana)) return true;

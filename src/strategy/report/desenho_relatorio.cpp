@@ -74,7 +74,7 @@ void DesenhaTituloRelatorio(Canvas& c, Pagina& p, const ValoresRelatorio& v, Gra
   p.Escreve(0, p.Linha(linha), LinhaPeriodo(g, v.sDataF));
   ++linha;
   c.DefineNegrito(false);
-  out.mostraFiltros = g.TemFiltro();
+  out.mostraFiltros = g.filtros.ExcluiAlgo();
   if (out.mostraFiltros) {
     c.DefineNegrito(true);
     c.DefineCorCaneta(kCorVermelha);

@@ -77,13 +77,13 @@ std::string LinhaPeriodo(const GraficoRelatorio& g, const std::string& sDataF) {
 }
 
 std::string TextoExclusoes(const GraficoRelatorio& g) {
-  if (!g.TemFiltro()) return std::string();
+  if (!g.filtros.ExcluiAlgo()) return std::string();
   std::string t = "§§§§   EXCLUINDO";
-  if (!g.DiasFiltradas.empty()) t += " DIA.MES@";
-  if (!g.SemanasFiltradas.empty()) t += " DIA.SEMANA@";
-  if (!g.HorasFiltradas.empty()) t += "@HORAS@";
-  if (!g.HoraMinsFiltradas.empty()) t += "@HORA & MIN@";
-  if (!g.MinutosFiltradas.empty()) t += "@MINUTOS";
+  if (!g.filtros.DiasFiltradas.empty()) t += " DIA.MES@";
+  if (!g.filtros.SemanasFiltradas.empty()) t += " DIA.SEMANA@";
+  if (!g.filtros.HorasFiltradas.empty()) t += "@HORAS@";
+  if (!g.filtros.HoraMinsFiltradas.empty()) t += "@HORA & MIN@";
+  if (!g.filtros.MinutosFiltradas.empty()) t += "@MINUTOS";
   t = Substitui(t, "@@", " + ");
   t = Substitui(t, "@", " ");
   return t;
@@ -193,11 +193,11 @@ std::string TextoDasHoras(const ValoresRelatorio& v, const EstatisticasRelatorio
 
 std::string TextoDosFiltros(const GraficoRelatorio& g) {
   std::string t = "§§§§   EXCLUINDO:\r\n";
-  const std::pair<const char*, const std::string*> filtros[] = {{"DIA.MÊS:", &g.DiasFiltradas},
-                                                               {"DIA.SEMANA:", &g.SemanasFiltradas},
-                                                               {"HORAS:", &g.HorasFiltradas},
-                                                               {"HORA & MIN:", &g.HoraMinsFiltradas},
-                                                               {"MINUTOS:", &g.MinutosFiltradas}};
+  const std::pair<const char*, const std::string*> filtros[] = {{"DIA.MÊS:", &g.filtros.DiasFiltradas},
+                                                               {"DIA.SEMANA:", &g.filtros.SemanasFiltradas},
+                                                               {"HORAS:", &g.filtros.HorasFiltradas},
+                                                               {"HORA & MIN:", &g.filtros.HoraMinsFiltradas},
+                                                               {"MINUTOS:", &g.filtros.MinutosFiltradas}};
   for (const auto& [titulo, texto] : filtros) {
     if (texto->empty()) continue;
     std::string itens = *texto;

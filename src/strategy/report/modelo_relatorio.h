@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/pintura/filtros_estrategia.h"
 #include "strategy/backtest/backtest.h"
 
 namespace qv {
@@ -40,11 +41,7 @@ struct GraficoRelatorio {
   int CV = 0;
   std::string lblTit;
   long LoteMeu = 0;
-  std::string DiasFiltradas, SemanasFiltradas, HorasFiltradas, HoraMinsFiltradas, MinutosFiltradas;
-  bool TemFiltro() const {
-    return !DiasFiltradas.empty() || !SemanasFiltradas.empty() || !HorasFiltradas.empty() ||
-           !HoraMinsFiltradas.empty() || !MinutosFiltradas.empty();
-  }
+  FiltrosEstrategia filtros;  // the report shows the excluded days and times
 };
 
 // "2 dias 13h 30min ": the average length of one operation. Minutes that

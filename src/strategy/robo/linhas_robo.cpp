@@ -20,7 +20,7 @@ std::vector<std::string> LinhasStop(const DefinicaoEstrategia& d) {
   if (d.booStopG) linhas.push_back("Stop Gain: LIGADO (" + TextoNumero(d.Stop0) + ")");
   if (d.booStopL) linhas.push_back("Stop Loss: LIGADO (" + TextoNumero(d.Stop1) + ")");
   if (d.StopBarras) linhas.push_back("Stop em Barras: LIGADO (" + std::to_string(d.StopBarrasN) + ")");
-  if (d.OperDia) linhas.push_back("Limite de Operações: LIGADO (" + std::to_string(d.OperDiaN) + ")");
+  if (d.filtros.OperDia) linhas.push_back("Limite de Operações: LIGADO (" + std::to_string(d.filtros.OperDiaN) + ")");
   if (linhas.empty()) linhas.emplace_back("Stop: LIGADO");
   return linhas;
 }

@@ -158,8 +158,10 @@ PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, 
                          EstadoPasseSinais& estado)
     : s_(serie), cfg_(cfg), servico_(servico), e_(estado) {
   e_.Inicia(serie);
-  filtros_ = {ItensFiltro(cfg.SemanasFiltradas), ItensFiltro(cfg.HorasFiltradas), ItensFiltro(cfg.HoraMinsFiltradas),
-              ItensFiltro(cfg.MinutosFiltradas), ItensFiltro(cfg.DiasFiltradas)};
+  const FiltrosEstrategia& listas = cfg.filtros;
+  filtros_ = {ItensFiltro(listas.SemanasFiltradas), ItensFiltro(listas.HorasFiltradas),
+              ItensFiltro(listas.HoraMinsFiltradas), ItensFiltro(listas.MinutosFiltradas),
+              ItensFiltro(listas.DiasFiltradas)};
   for (const auto& f : filtros_) temFiltros_ = temFiltros_ || !f.empty();
   const MascarasEstrategia& m = cfg.mascaras;
   for (int k = 0; k < 4; ++k) {
@@ -169,9 +171,9 @@ PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, 
     naLista_[p] = PainelUnicoNaLista(m, k);
     listaPossivel_ = listaPossivel_ || (m.MascaraCompra[p] == 1 && m.MascaraVenda[p] == 1);
   }
-  listaPossivel_ = listaPossivel_ && cfg.booDayTrade && m.NumEstratCompra == 1 && m.NumEstratVenda == 1;
+  listaPossivel_ = listaPossivel_ && cfg.filtros.booDayTrade && m.NumEstratCompra == 1 && m.NumEstratVenda == 1;
   varias_ = m.NumEstratCompra > 1 || m.NumEstratVenda > 1;
-  direto_ = cfg.Strat && !cfg.booDayTrade && !cfg.booData && !temFiltros_ && !varias_ && !listaPossivel_ &&
+  direto_ = cfg.Strat && !cfg.filtros.booDayTrade && !cfg.booData && !temFiltros_ && !varias_ && !listaPossivel_ &&
             !cfg.stops.booStop;
   const bool bmf = Contem(cfg.titulo, "(BMF)");
   const std::string_view sim = cfg.simbolo;
@@ -325,7 +327,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
       }
   }
 
-  semAbertura = cfg_.booDayTrade && fechamento;
+  semAbertura = cfg_.filtros.booDayTrade && fechamento;
 
   if (varias_) {
     if (!meu && !semAbertura) {
@@ -394,7 +396,8 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
 
 bool PasseSinais::LargaNoFechamento(int barra, bool& comprado, bool& vendido, double& preco, bool marcaTratada) {
   // The day-trade close with nothing executed yet: the position is dropped.
-  if (!s_.fechamentoDayTrade[static_cast<size_t>(barra)] || !cfg_.booDayTrade || !e_.sinais.empty()) return false;
+  if (!s_.fechamentoDayTrade[static_cast<size_t>(barra)] || !cfg_.filtros.booDayTrade || !e_.sinais.empty())
+    return false;
   preco = s_.serie->Abert(barra);
   const bool deComprado = cfg_.CV == 0;
   if (!(deComprado ? comprado : cfg_.CV == 1 && vendido)) return false;
@@ -532,7 +535,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   const MascarasEstrategia& m = cfg_.mascaras;
   const int CV = cfg_.CV;
   const bool entrada = venda ? CV == 1 : CV == 0;
-  if (entrada && cfg_.OperDia && d >= 0 && e_.ContaOperDia[static_cast<size_t>(d)] >= cfg_.OperDiaN)
+  if (entrada && cfg_.filtros.OperDia && d >= 0 && e_.ContaOperDia[static_cast<size_t>(d)] >= cfg_.filtros.OperDiaN)
     return Execucao::Recusado;
   const SerieBarras& serie = *s_.serie;
 
@@ -582,7 +585,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   // A signal of the newest bar waits for the next bar, unless a stop closed
   // the trade or the bar is the day-trade close.
   if (cfg_.AlarmeNewBar && barra == s_.n && stop.resultado == ResultadoStop::Nenhum &&
-      !(cfg_.booDayTrade && s_.fechamentoDayTrade[b])) {
+      !(cfg_.filtros.booDayTrade && s_.fechamentoDayTrade[b])) {
     bool espera = true;
     if (!e_.sinais.empty()) {
       const SinalExecutado& u = e_.sinais.back();
@@ -640,7 +643,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
       barra == n || (barra == n - 1 && s_.dia[static_cast<size_t>(n)] >= 0 && s_.dia[b] == s_.dia[static_cast<size_t>(n)]);
   if (simples && umDeCada && recente) {
     const bool R = EsperaNovaBarra(barra);
-    const bool cedo = parouNoStop || (cfg_.booDayTrade && s_.fechamentoDayTrade[b]);
+    const bool cedo = parouNoStop || (cfg_.filtros.booDayTrade && s_.fechamentoDayTrade[b]);
     if (!R || !cfg_.AlarmeNewBar || cedo) devido = SinalDevido{!venda, barra, R && cedo, executado};
   }
   servico_.Executado(s, painel, naLista, entrada, devido ? &*devido : nullptr);

@@ -16,6 +16,7 @@
 // nothing in a run.
 #include "chart/carga/serie_barras.h"
 #include "chart/escala/horario_pregao.h"
+#include "chart/pintura/filtros_estrategia.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "strategy/execucao/lista_operacoes.h"
 #include "strategy/execucao/stops_saida.h"
@@ -55,14 +56,12 @@ struct ConfiguracaoPasse {
   bool Unico = false;       // only a stop closes
   bool SaiCV = false;       // a flat reading right after the position's own colour closes
   MascarasEstrategia mascaras;
-  bool booDayTrade = false;
   bool booData = false;
   int DataEst = 0, DataEstF = 0;  // yyyymmdd, both included; a position open after the end may still close
-  // Entry filters: items each followed by "-"; empty filters nothing.
-  std::string SemanasFiltradas, HorasFiltradas, HoraMinsFiltradas, MinutosFiltradas, DiasFiltradas;
+  // The day and time filters; the day-trade close's time is the session's
+  // (SeriePasse::fechamentoDayTrade), not filtros.hDayTrade.
+  FiltrosEstrategia filtros;
   RegrasStop stops;
-  bool OperDia = false;     // at most OperDiaN entries a day
-  int OperDiaN = 0;
   bool AlarmeNewBar = false, AlarmeNewBarEntr = false;  // signals of the newest bar wait for the next bar
   // The chart's symbol and title: futures of the index and of the dollar
   // execute at their tick.

@@ -87,13 +87,7 @@ ResumoEstrategia ResumoDaCorrida(const DefinicaoEstrategia& d, double capital, b
   r.CorretF = d.CorretF;
   r.CorretP = d.CorretP;
   r.chkMegaHist = megaHist;
-  r.booDayTrade = d.booDayTrade;
-  r.hDayTrade = d.hDayTrade;
-  r.DiasFiltradas = d.DiasFiltradas;
-  r.SemanasFiltradas = d.SemanasFiltradas;
-  r.HorasFiltradas = d.HorasFiltradas;
-  r.HoraMinsFiltradas = d.HoraMinsFiltradas;
-  r.MinutosFiltradas = d.MinutosFiltradas;
+  r.filtros = d.filtros;
   return r;
 }
 

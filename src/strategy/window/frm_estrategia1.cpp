@@ -1068,7 +1068,7 @@ void frmEstrategia1::AbreConfigRobo() {
   x.CV = d.CV;
   x.booStop = d.booStop;
   x.booStopG = d.booStopG;
-  x.booDayTrade = d.booDayTrade;
+  x.booDayTrade = d.filtros.booDayTrade;
   x.opStop = d.opStop;
   ModeloEstrategia& m = *modelo_;
   for (size_t k = 0; k < 3; ++k) x.produtoSinal = x.produtoSinal || m.chkCEst[k].legenda.rfind(". Varelux", 0) == 0;

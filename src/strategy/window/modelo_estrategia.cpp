@@ -663,8 +663,8 @@ void ModeloEstrategia::chkDayTrade_Click() {
             "de 5 min, o day-trade NÃO SERÁ encerrado.",
             "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
       }
-      d_.booDayTrade = true;
-      if (!IgnoraEventos && cboDT.indice >= 0) d_.hDayTrade = cboDT.dados[static_cast<size_t>(cboDT.indice)];
+      d_.filtros.booDayTrade = true;
+      if (!IgnoraEventos && cboDT.indice >= 0) d_.filtros.hDayTrade = cboDT.dados[static_cast<size_t>(cboDT.indice)];
       return;
     }
     if (!IgnoraEventos || m4NaoIntraday_)
@@ -696,8 +696,8 @@ void ModeloEstrategia::chkDayTrade_Click() {
     }
     IgnoraEventos = false;
   }
-  d_.booDayTrade = false;
-  d_.hDayTrade = 0;
+  d_.filtros.booDayTrade = false;
+  d_.filtros.hDayTrade = 0;
   cboDT.habilitado = false;
 }
 
@@ -705,7 +705,7 @@ void ModeloEstrategia::chkDayTrade_Click() {
 // day-trade box refuses with M2 and the exit stays off, where the old rule
 // switched it on behind a clear day-trade box and asked M3 for ever.
 bool ModeloEstrategia::PerguntaM4() {
-  if (d_.booDayTrade) return true;
+  if (d_.filtros.booDayTrade) return true;
   const RespostaMsg r = dlg_.Mensagem(
       "Para usar este Stop é preciso ativar a função Day-Trade.\r\n\r\nDeseja fazer isso agora?", "Pergunta",
       BotoesMsg::SimNao, IconeMsg::Pergunta, 1);
@@ -721,8 +721,8 @@ bool ModeloEstrategia::PerguntaM4() {
   IgnoraEventos = true;
   Marca(chkDayTrade, true);
   IgnoraEventos = false;
-  d_.booDayTrade = true;
-  d_.hDayTrade = 9999;
+  d_.filtros.booDayTrade = true;
+  d_.filtros.hDayTrade = 9999;
   return true;
 }
 
@@ -776,18 +776,18 @@ void ModeloEstrategia::chkOperDia_Click() {
     }
     d_.booStop = true;
     cboOperDia.habilitado = true;
-    d_.OperDia = true;
-    if (d_.OperDiaN >= 1 && d_.OperDiaN <= 99) cboOperDia.indice = d_.OperDiaN - 1;
+    d_.filtros.OperDia = true;
+    if (d_.filtros.OperDiaN >= 1 && d_.filtros.OperDiaN <= 99) cboOperDia.indice = d_.filtros.OperDiaN - 1;
     return;
   }
   cboOperDia.habilitado = false;
   cboOperDia.indice = 0;
-  d_.OperDia = false;
+  d_.filtros.OperDia = false;
 }
 
 void ModeloEstrategia::cboOperDia_LostFocus() {
   if (!cboOperDia.habilitado || cboOperDia.indice < 0) return;
-  d_.OperDiaN = std::stoi(cboOperDia.Texto());
+  d_.filtros.OperDiaN = std::stoi(cboOperDia.Texto());
 }
 
 // ---------------------------------------------------------------------------
@@ -1270,11 +1270,11 @@ ListaMarcada& ListaDoFiltro(ModeloEstrategia& m, int f) {
 
 std::string& TextoDoFiltro(DefinicaoEstrategia& d, int f) {
   switch (f) {
-    case 0: return d.DiasFiltradas;
-    case 1: return d.SemanasFiltradas;
-    case 2: return d.HorasFiltradas;
-    case 3: return d.HoraMinsFiltradas;
-    default: return d.MinutosFiltradas;
+    case 0: return d.filtros.DiasFiltradas;
+    case 1: return d.filtros.SemanasFiltradas;
+    case 2: return d.filtros.HorasFiltradas;
+    case 3: return d.filtros.HoraMinsFiltradas;
+    default: return d.filtros.MinutosFiltradas;
   }
 }
 
@@ -1610,11 +1610,11 @@ void ModeloEstrategia::Abre() {
   AbreStops();
   // Day trade.
   IgnoraEventos = true;
-  if (d_.booDayTrade) {
+  if (d_.filtros.booDayTrade) {
     Marca(chkDayTrade, true);
     cboDT.indice = 0;
     for (size_t i = 0; i < cboDT.dados.size(); ++i)
-      if (cboDT.dados[i] == d_.hDayTrade) cboDT.indice = static_cast<int>(i);
+      if (cboDT.dados[i] == d_.filtros.hDayTrade) cboDT.indice = static_cast<int>(i);
   } else {
     chkDayTrade.marcado = false;
     cboDT.indice = 0;
@@ -1820,10 +1820,10 @@ void ModeloEstrategia::AbreStops() {
       cboStopBarras.habilitado = true;
       if (d_.StopBarrasN >= 1 && d_.StopBarrasN <= 99) cboStopBarras.indice = d_.StopBarrasN - 1;
     }
-    if (d_.OperDia) {
+    if (d_.filtros.OperDia) {
       chkOperDia.marcado = true;
       cboOperDia.habilitado = true;
-      if (d_.OperDiaN >= 1 && d_.OperDiaN <= 99) cboOperDia.indice = d_.OperDiaN - 1;
+      if (d_.filtros.OperDiaN >= 1 && d_.filtros.OperDiaN <= 99) cboOperDia.indice = d_.filtros.OperDiaN - 1;
     }
     IgnoraEventos = false;
     const int tipo = d_.opStop == 3 ? 3 : (d_.booStopL || d_.booStopG) ? 0 : 1;
@@ -1920,7 +1920,7 @@ bool ModeloEstrategia::CompletaDefinicao() {
   } else {
     d_.booStop = d_.booStopPR = false;
   }
-  d_.hDayTrade = chkDayTrade.marcado && cboDT.indice >= 0 ? cboDT.dados[static_cast<size_t>(cboDT.indice)] : 1;
+  d_.filtros.hDayTrade = chkDayTrade.marcado && cboDT.indice >= 0 ? cboDT.dados[static_cast<size_t>(cboDT.indice)] : 1;
   std::array<bool, 4> cm{}, vm{}, ch{}, vh{};
   for (size_t k = 0; k < 4; ++k) {
     cm[k] = chkCEst[k].marcado;

@@ -113,11 +113,7 @@ RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos,
   g.CV = d.CV;
   g.lblTit = j.grafico.valores.titulo;
   g.LoteMeu = d.LoteMeu;
-  g.DiasFiltradas = d.DiasFiltradas;
-  g.SemanasFiltradas = d.SemanasFiltradas;
-  g.HorasFiltradas = d.HorasFiltradas;
-  g.HoraMinsFiltradas = d.HoraMinsFiltradas;
-  g.MinutosFiltradas = d.MinutosFiltradas;
+  g.filtros = d.filtros;
   ResumoEstrategia resumo;
   resumo.CV = d.CV;
   resumo.AplicInicial = p.capital;
@@ -125,13 +121,7 @@ RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos,
   resumo.CorretF = d.CorretF;
   resumo.CorretP = d.CorretP;
   resumo.chkMegaHist = j.grafico.megaHist;
-  resumo.booDayTrade = d.booDayTrade;
-  resumo.hDayTrade = d.hDayTrade;
-  resumo.DiasFiltradas = d.DiasFiltradas;
-  resumo.SemanasFiltradas = d.SemanasFiltradas;
-  resumo.HorasFiltradas = d.HorasFiltradas;
-  resumo.HoraMinsFiltradas = d.HoraMinsFiltradas;
-  resumo.MinutosFiltradas = d.MinutosFiltradas;
+  resumo.filtros = d.filtros;
   static QPointer<frmRel1> janela;
   if (!janela) janela = new frmRel1(dialogos, dono);
   fim.mostrado = MostraRelatorioDoBacktest(*janela, r, e, g, resumo, ticker);
