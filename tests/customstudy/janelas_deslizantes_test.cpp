@@ -89,6 +89,14 @@ std::vector<CasoJanela> CasosJanela() {
   return c;
 }
 
+// The same double, bit for bit (so 0 and -0 differ), except that any two
+// NaNs match: which operand's NaN a sum of two NaNs keeps, and so its sign,
+// is the compiler's choice of operand order, which differs between
+// optimisation levels.
+bool MesmoDouble(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
 // The recount, bar by bar, straight from the definition.
 double RecontagemJanela(FuncaoJanela f, const std::vector<double>& x, int i, int p) {
   if (f == FuncaoJanela::MMS) {
@@ -129,7 +137,8 @@ TEST(JanelasDeslizantes, JanelasDeslizantesDaoOQueARecontagemDa) {
             if (i < p) esperado = 0;
             else Arredonda6(RecontagemJanela(f, caso.x, i, p), esperado);
           }
-          ASSERT_EQ(std::bit_cast<uint64_t>(dados.numero[i]), std::bit_cast<uint64_t>(esperado)) << "barra " << i;
+          ASSERT_TRUE(MesmoDouble(dados.numero[i], esperado))
+              << "barra " << i << ": " << dados.numero[i] << " em vez de " << esperado;
         }
 
         // Computed in the recounts' order of first visits, and left as
@@ -148,7 +157,7 @@ TEST(JanelasDeslizantes, JanelasDeslizantesDaoOQueARecontagemDa) {
             if (script[k]) ultimoScript = k;
           }
         EXPECT_EQ(v.calculadas, ordem);
-        EXPECT_EQ(std::bit_cast<uint64_t>(v.Ultimo()), std::bit_cast<uint64_t>(ultimo));
+        EXPECT_TRUE(MesmoDouble(v.Ultimo(), ultimo)) << v.Ultimo() << " em vez de " << ultimo;
         EXPECT_EQ(v.UltimoScript(), ultimoScript);
       }
     }
