@@ -61,7 +61,6 @@
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/descricao_estrategia.h"
 #include "strategy/liga_strategy.h"
 #include "strategy/window/frm_estrategia1.h"
 #include "studies/auto_figuras_janela.h"
@@ -118,22 +117,21 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
 // described from the chart window whose signal it is.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
-  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos, const EstadoAluguel& aluguel)
-      : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos), aluguel_(aluguel) {}
+  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos)
+      : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos) {}
   DesfechoEnvio TentaRoteador(const std::string& texto, bool ordem) override {
     return qv::TentaRoteador(texto, ordem);
   }
   void RoteadorAusente() override { AvisaRoteadorAusente(dialogos_, janela1_); }
   std::string DescreveEstrategia(int janela, bool curta) override {
     ComandosGrafico* g = JanGraf(janela);
-    return g ? qv::DescreveEstrategia(FontesDaJanela(g->Pintura(), aluguel_), curta) : std::string();
+    return g ? g->DescreveEstrategia(curta) : std::string();
   }
   void RoteadorNaoConfirmou() override { AvisaOrdemNaoConfirmada(dialogos_); }
 
  private:
   GraficoConsultado& janela1_;
   Dialogos& dialogos_;
-  const EstadoAluguel& aluguel_;
 };
 
 
@@ -180,8 +178,7 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 // execution's outside sender, the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
-  r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>(),
-                                           r.Servico<EstadoAluguel>());
+  r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>());
   // The study commands open the strategy window and the automatic
   // analysis' options dialog; the other windows wait for their subsystems.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>(),

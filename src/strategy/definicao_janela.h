@@ -30,14 +30,4 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j);
 // Any other start changes nothing here.
 void InstalaEstrategiaInicial(const PreferenciasInicio& p, JanelaPintura& j);
 
-// The chart windows' service over the functions above.
-class EstrategiaDasJanelas : public EstrategiaDaJanela {
- public:
-  DefinicaoEstrategia Le(const JanelaPintura& j) const override { return DefinicaoDaJanela(j); }
-  void Aplica(const DefinicaoEstrategia& d, JanelaPintura& j) const override { AplicaDefinicaoNaJanela(d, j); }
-  void InstalaInicial(const PreferenciasInicio& p, JanelaPintura& j) const override {
-    InstalaEstrategiaInicial(p, j);
-  }
-};
-
 }  // namespace qv
