@@ -4,7 +4,6 @@
 // filters and day-trade values): read together, and written together, by
 // the strategy window's apply and by the layout files. The record itself
 // is the strategy's own state of the window (JanelaPintura::partes).
-#include "chart/janela/estrategia_da_janela.h"
 #include "chart/pintura/definicao_estrategia.h"
 
 namespace qv {

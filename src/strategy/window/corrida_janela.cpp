@@ -33,7 +33,6 @@
 #include "strategy/corridas/frm_rel_conj.h"
 #include "strategy/corridas/linha_rel_conj.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/descricao_estrategia.h"
 #include "strategy/corridas/pacote_mlp.h"
 #include "strategy/corridas/planilha_corrida.h"
 #include "strategy/corridas/simulador_mlp.h"
