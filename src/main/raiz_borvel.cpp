@@ -61,7 +61,6 @@
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/descricao_estrategia.h"
 #include "strategy/liga_strategy.h"
 #include "strategy/window/frm_estrategia1.h"
 #include "studies/auto_figuras_janela.h"
@@ -122,23 +121,21 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
 // described from the chart window whose signal it is.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
-  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos, const EstadoAluguel& aluguel,
-                  const GraficosDoProcesso& graficos)
-      : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos), aluguel_(aluguel), graficos_(graficos) {}
+  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos, const GraficosDoProcesso& graficos)
+      : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos), graficos_(graficos) {}
   DesfechoEnvio TentaRoteador(const std::string& texto, bool ordem) override {
     return qv::TentaRoteador(texto, ordem);
   }
   void RoteadorAusente() override { AvisaRoteadorAusente(dialogos_, janela1_); }
   std::string DescreveEstrategia(int janela, bool curta) override {
     ComandosGrafico* g = graficos_.Janela(janela);
-    return g ? qv::DescreveEstrategia(FontesDaJanela(g->Pintura(), aluguel_), curta) : std::string();
+    return g ? g->DescreveEstrategia(curta) : std::string();
   }
   void RoteadorNaoConfirmou() override { AvisaOrdemNaoConfirmada(dialogos_); }
 
  private:
   GraficoConsultado& janela1_;
   Dialogos& dialogos_;
-  const EstadoAluguel& aluguel_;
   const GraficosDoProcesso& graficos_;
 };
 
@@ -189,7 +186,7 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>(r.Servico<GraficosDoProcesso>());
   r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>(),
-                                           r.Servico<EstadoAluguel>(), r.Servico<GraficosDoProcesso>());
+                                           r.Servico<GraficosDoProcesso>());
   // The study commands open the strategy window and the automatic
   // analysis' options dialog; the other windows wait for their subsystems.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>(),

@@ -4,7 +4,6 @@
 // filters and day-trade values): read together, and written together, by
 // the strategy window's apply and by the layout files. The record itself
 // is the strategy's own state of the window (JanelaPintura::partes).
-#include "chart/janela/estrategia_da_janela.h"
 #include "chart/pintura/definicao_estrategia.h"
 
 namespace qv {
@@ -29,15 +28,5 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j);
 // chart's buys and sells (its slots, SaiCV and Strat from the preferences).
 // Any other start changes nothing here.
 void InstalaEstrategiaInicial(const PreferenciasInicio& p, JanelaPintura& j);
-
-// The chart windows' service over the functions above.
-class EstrategiaDasJanelas : public EstrategiaDaJanela {
- public:
-  DefinicaoEstrategia Le(const JanelaPintura& j) const override { return DefinicaoDaJanela(j); }
-  void Aplica(const DefinicaoEstrategia& d, JanelaPintura& j) const override { AplicaDefinicaoNaJanela(d, j); }
-  void InstalaInicial(const PreferenciasInicio& p, JanelaPintura& j) const override {
-    InstalaEstrategiaInicial(p, j);
-  }
-};
 
 }  // namespace qv

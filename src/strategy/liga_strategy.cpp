@@ -6,6 +6,7 @@
 #include "strategy/acoes_sinal.h"
 #include "strategy/busca_lista_pintura.h"
 #include "strategy/definicao_janela.h"
+#include "strategy/window/estrategia_das_janelas.h"
 #include "strategy/estrategia_combinada.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/robo/ordens_robo_marcas.h"
@@ -128,7 +129,7 @@ void LigaStrategy(Registro& r) {
   EstadoAluguel& aluguel = r.Cria<EstadoAluguel, EstadoAluguel>();
   r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>(aluguel);
   r.Cria<AluguelDoLayout, AluguelEncerradoPeloLayout>(aluguel);
-  r.Cria<EstrategiaDaJanela, EstrategiaDasJanelas>();
+  r.Cria<EstrategiaDaJanela, EstrategiaDasJanelas>(aluguel);
   // The simulator's trade list as the list searches fill it.
   r.Cria<EstadoListaMLP, EstadoListaMLP>();
   r.Requer<ProgramaDaBusca>("strategy");

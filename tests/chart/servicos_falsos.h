@@ -32,7 +32,8 @@
 #include "platform/itens_menu.h"
 #include "platform/registro.h"
 #include "menus/barra_ferramentas.h"
-#include "strategy/definicao_janela.h"
+#include "strategy/acoes_sinal.h"
+#include "strategy/window/estrategia_das_janelas.h"
 
 #include <functional>
 #include <optional>
@@ -211,7 +212,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<Solvane, Solvane>(r);
   RegistraSeFalta<JanelaOcultaW, JanelaOcultaW>(r, r.Servico<Relogio>(), r.Servico<Solvane>());
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesAoVivo>(r, r.Servico<JanelaOcultaW>());
-  RegistraSeFalta<EstrategiaDaJanela, EstrategiaDasJanelas>(r);
+  RegistraSeFalta<EstadoAluguel, EstadoAluguel>(r);
+  RegistraSeFalta<EstrategiaDaJanela, EstrategiaDasJanelas>(r, r.Servico<EstadoAluguel>());
   // The live links' last-price marker, as the program paints it.
   if (!r.Extensao<ParteJanela>(kParteUltimoPreco)) LigaPassoUltimoPreco(r);
   RegistraSeFalta<GraficoConsultado, GraficoConsultadoFalso>(r);

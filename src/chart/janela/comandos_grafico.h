@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ namespace qv {
 
 class CanvasQt;
 struct DefinicaoEstrategia;
+class Dialogos;
+class EstrategiaParaCorrida;
+struct GraficoDaEstrategia;
+struct PedidoCorrida;
+struct PedidoRelatorio;
+struct RelatorioDaJanela;
+struct SessaoPregao;
 class EstadosDasPartes;
 class FerramentasDoGrafico;
 struct OrdensDoClique;
@@ -28,7 +36,6 @@ class SerieBarras;
 struct ListasObjetos;
 class Registro;
 struct ValoresGrafico;
-struct JanelaPintura;
 struct MenusPintura;
 struct VistaDosPaineis;
 enum class ComandoEstudo;
@@ -104,15 +111,25 @@ class ComandosGrafico {
   // press is the zoom's (true): the first marks where the range starts,
   // the second shows the range, disarms the zoom and repaints.
   virtual bool PressaoNoPreco(int barra) = 0;
-  // The whole paint state. Only the strategy folder still reads it: its
-  // tuning mode and signal list, the signal pass a run and the report take,
-  // and the studies' settings its descriptions and runs read.
-  virtual JanelaPintura& Pintura() = 0;
   // The strategy applied to the chart: its record with what the chart's
   // readers hold laid over it, and the record set whole with every reader's
   // copy (EstrategiaDaJanela); nothing is repainted.
   virtual DefinicaoEstrategia LeEstrategia() const = 0;
   virtual void DefineEstrategia(const DefinicaoEstrategia& d) = 0;
+  // What the strategy service makes of the chart's paint state for the
+  // strategy window (EstrategiaDaJanela): the strategy in words (curta:
+  // the reports' short form), what the window reads of the chart when it
+  // opens, the loaded chart's session, and the strategy a run hands its
+  // jobs.
+  virtual std::string DescreveEstrategia(bool curta) const = 0;
+  virtual GraficoDaEstrategia LeGraficoDaEstrategia() const = 0;
+  virtual SessaoPregao SessaoDoPregao() const = 0;
+  virtual std::unique_ptr<EstrategiaParaCorrida> LeEstrategiaDaCorrida(const PedidoCorrida& p) const = 0;
+  // The strategy window's report over the loaded bars, its boxes owned by
+  // this window; with signals the back-test leaves the tested period's
+  // start and the consumed signal list on the chart.
+  virtual RelatorioDaJanela MostraRelatorioDaEstrategia(Dialogos& dialogos, const DefinicaoEstrategia& d,
+                                                        const PedidoRelatorio& p) = 0;
   // The spreadsheet link on towards sheet `planilha`, its formulas in the
   // English style or the local one; a sheet the feed had given up on is
   // tried again. Nothing is repainted.

@@ -163,6 +163,16 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   bool PressaoNoPreco(int barra) override;
   DefinicaoEstrategia LeEstrategia() const override { return estrategia_.Le(pintura_); }
   void DefineEstrategia(const DefinicaoEstrategia& d) override { estrategia_.Aplica(d, pintura_); }
+  std::string DescreveEstrategia(bool curta) const override { return estrategia_.Descreve(pintura_, curta); }
+  GraficoDaEstrategia LeGraficoDaEstrategia() const override { return estrategia_.LeGrafico(pintura_); }
+  SessaoPregao SessaoDoPregao() const override { return estrategia_.Sessao(pintura_); }
+  std::unique_ptr<EstrategiaParaCorrida> LeEstrategiaDaCorrida(const PedidoCorrida& p) const override {
+    return estrategia_.ParaCorrida(p, pintura_);
+  }
+  RelatorioDaJanela MostraRelatorioDaEstrategia(Dialogos& dialogos, const DefinicaoEstrategia& d,
+                                                const PedidoRelatorio& p) override {
+    return estrategia_.MostraRelatorio(JanelaQt(), dialogos, d, p, pintura_, Serie(), TextoTicker());
+  }
   const EstadoJanelaGrafico& Estado() const { return estado_; }
   // Writes the state into the controls and repaints.
   void MostraEstado();
@@ -315,6 +325,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   const ServicosPintura& ServicosDaPintura() const { return pinturaJanela_; }
   // What the paint of the price pane reads and leaves behind.
   const JanelaPintura& Pintura() const { return pintura_; }
+  JanelaPintura& Pintura() { return pintura_; }
   // The evolution summary's switch ("&Resumo da evolução do ativo") that
   // the legends read.
   bool& ResumoLigado() { return dadosLegendas_.mnuDesenhar0; }
@@ -324,7 +335,6 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // The legend pass's lasting values (the spreadsheet link's switch and sheet).
   EstadoLegendas& Legendas() { return legendas_; }
   void LigaPlanilha(const std::string& planilha, bool ingles) override;
-  JanelaPintura& Pintura() override { return pintura_; }
   // The automatic analysis switched off by a command that asked the user:
   // the Studies menu's mark goes, the "A" button takes the colour of an
   // analysis that is off and the chart is repainted without its figures,

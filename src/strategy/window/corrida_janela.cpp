@@ -33,7 +33,6 @@
 #include "strategy/corridas/frm_rel_conj.h"
 #include "strategy/corridas/linha_rel_conj.h"
 #include "strategy/acoes_sinal.h"
-#include "strategy/descricao_estrategia.h"
 #include "strategy/corridas/pacote_mlp.h"
 #include "strategy/corridas/planilha_corrida.h"
 #include "strategy/corridas/simulador_mlp.h"
@@ -133,9 +132,15 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
   return r;
 }
 
+LeituraEstrategiaCorrida EstrategiaDoGrafico(const ComandosGrafico& grafico, const PedidoCorrida& p) {
+  // The chart's strategy service is this folder's own (EstrategiaDasJanelas),
+  // which reads with this function.
+  std::unique_ptr<EstrategiaParaCorrida> lida = grafico.LeEstrategiaDaCorrida(p);
+  return std::move(static_cast<LeituraEstrategiaCorrida&>(*lida));
+}
+
 SimboloCorrida SimboloDoGrafico(ComandosGrafico& grafico, int linha) {
   const ValoresGrafico& v = grafico.Valores();
-  const JanelaPintura& j = grafico.Pintura();
   SimboloCorrida s;
   s.simbolo = grafico.SimboloCarregado();
   s.titulo = v.titulo;
@@ -144,7 +149,7 @@ SimboloCorrida SimboloDoGrafico(ComandosGrafico& grafico, int linha) {
   s.lote = DefinicaoDe(std::as_const(grafico.Partes())).LoteMeu;
   s.linha = linha;
   s.serie = grafico.Serie();
-  s.sessao = SessaoDaJanela(j, *j.sessao);
+  s.sessao = grafico.SessaoDoPregao();
   return s;
 }
 
@@ -213,7 +218,7 @@ void CorridaJanela::Guarda() {
   antes_.dias = g.ZoomMostrado();
   antes_.timerCotacoes = g.TimerAtivo(TimerGrafico::Cotacoes);
   antes_.timerFita = g.TimerAtivo(TimerGrafico::Fita);
-  antes_.sintonia = ParametrosDe(g.Pintura().partes).Sintonia;
+  antes_.sintonia = ParametrosDe(g.Partes()).Sintonia;
   antes_.usaProc = SessaoAtual().UsaProc;
   antes_.mnuComprVend = g.MarcasCarteira();
   g.ParaTimer(TimerGrafico::Cotacoes);
@@ -301,7 +306,7 @@ void CorridaJanela::Restaura() {
     g.TravaCabecalho(false);
     AbrePosicao(antes_.simbolo, antes_.codigoPeriodo);
     if (g.ZoomMostrado() != antes_.dias) g.AplicaDias(antes_.dias);
-    ParametrosDe(g.Pintura().partes).Sintonia = antes_.sintonia;
+    ParametrosDe(g.Partes()).Sintonia = antes_.sintonia;
     g.DefineMarcasCarteira(antes_.mnuComprVend);
     if (antes_.timerCotacoes) g.ReligaTimer(TimerGrafico::Cotacoes);
     if (antes_.timerFita) g.ReligaTimer(TimerGrafico::Fita);
@@ -346,8 +351,7 @@ void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d) 
   resumo_ = ResumoDaCorrida(d, capital, grafico_->MegaHist());
   // The reports keep the short description of the chart's strategy as the
   // run found it.
-  resumo_.descricao =
-      DescreveEstrategia(FontesDaJanela(grafico_->Pintura(), grafico_->Servicos().Servico<EstadoAluguel>()), true);
+  resumo_.descricao = grafico_->DescreveEstrategia(true);
 }
 
 ResumoEstrategia CorridaJanela::ResumoDoRelatorio() const {
@@ -413,11 +417,10 @@ void CorridaJanela::BuscaLista() {
   const int meExcel = m.chkMLP.marcado ? 2 : m.chkExcel.marcado ? 1 : 0;
   // The capital as the jobs read it: a text that is not a number is 10,000.
   m.txtAplica_LostFocus();
-  std::array<std::string, 4> nomes;
-  for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
-  nomes[3] = m.cboCEst.Texto();
-  LeituraEstrategiaCorrida le =
-      EstrategiaDoGrafico(m.Definicao(), g.Pintura(), m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
+  PedidoCorrida pedido{m.Definicao(), m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, {}};
+  for (size_t k = 0; k < 3; ++k) pedido.nomes[k] = m.chkCEst[k].dica;
+  pedido.nomes[3] = m.cboCEst.Texto();
+  LeituraEstrategiaCorrida le = EstrategiaDoGrafico(g, pedido);
   if (!le.estrategia) {
     dialogos_.Mensagem(le.erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
@@ -514,19 +517,18 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   if (!LeOpcoesGrade()) return;
   if (!janela_.AplicaParaCorrida()) return;
   m.txtAplica_LostFocus();
-  std::array<std::string, 4> nomes;
-  for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
-  nomes[3] = m.cboCEst.Texto();
+  PedidoCorrida pedido{m.Definicao(), m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, {}};
+  for (size_t k = 0; k < 3; ++k) pedido.nomes[k] = m.chkCEst[k].dica;
+  pedido.nomes[3] = m.cboCEst.Texto();
   ComandosGrafico& g = *grafico_;
-  LeituraEstrategiaCorrida le =
-      EstrategiaDoGrafico(m.Definicao(), g.Pintura(), m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
+  LeituraEstrategiaCorrida le = EstrategiaDoGrafico(g, pedido);
   if (!le.estrategia) {
     dialogos_.Mensagem(le.erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
   }
   Guarda();
   RelatorioCalibracao(janela_.DialogosDoPrograma(), relogio_)->hide();
-  ParametrosDe(g.Pintura().partes).Sintonia = true;
+  ParametrosDe(g.Partes()).Sintonia = true;
   OpcoesCorrida op;
   op.prefixo = PrefixoDaCorrida(relogio_.Agora());
   std::vector<SimboloCorrida> simbolos;

@@ -14,6 +14,7 @@
 // was, the chart's symbol, period and zoom included.
 #include <QObject>
 #include <QPointer>
+#include "chart/janela/estrategia_da_janela.h"
 #include "chart/janela/grafico_guardado.h"
 
 #include <memory>
@@ -50,13 +51,16 @@ struct EstadoAntesDaCorrida {
 // The strategy as a run hands it to its jobs, read from chart window 1 after
 // the application, or the message that refuses the run (a slot whose study
 // no run reads yet).
-struct LeituraEstrategiaCorrida {
+struct LeituraEstrategiaCorrida : EstrategiaParaCorrida {
   std::optional<EstrategiaCorrida> estrategia;
   std::string erro;
 };
 LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const JanelaPintura& j,
                                              const std::string& txtAplica, double fator, int acumula,
                                              const std::array<std::string, 4>& nomes);
+// The same read by the chart window's own strategy service, over the paint
+// state the window keeps.
+LeituraEstrategiaCorrida EstrategiaDoGrafico(const ComandosGrafico& grafico, const PedidoCorrida& p);
 
 // The header of a list search's trade table: the strategy's capital, lot,
 // costs, history, day trade and filters.

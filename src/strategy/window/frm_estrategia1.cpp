@@ -166,9 +166,7 @@ frmEstrategia1::frmEstrategia1(ComandosGrafico& grafico, bool conjunto, Dialogos
   setObjectName("frmEstrategia1");
   setWindowTitle("Aplicar Estratégia / Robô");
   setAttribute(Qt::WA_DeleteOnClose);
-  const EstadoAluguel& aluguel = grafico_.Servicos().Servico<EstadoAluguel>();
-  modelo_ = std::make_unique<ModeloEstrategia>(grafico_.LeEstrategia(),
-                                               LeGraficoDaEstrategia(grafico_.Pintura(), aluguel), dialogos_,
+  modelo_ = std::make_unique<ModeloEstrategia>(grafico_.LeEstrategia(), grafico_.LeGraficoDaEstrategia(), dialogos_,
                                                grafico_.Servicos().Servico<Relogio>());
   ModeloEstrategia& m = *modelo_;
   m.Tag1 = 1;
@@ -1358,7 +1356,6 @@ void frmEstrategia1::cmdRel_Click() {
   // then are.
   const bool aplicada = Aplica();
   SessaoAtual().LastAplic = capital;
-  JanelaPintura& j = grafico_.Pintura();
   const DefinicaoEstrategia d = aplicada ? m.Definicao() : grafico_.LeEstrategia();
   PedidoRelatorio p;
   p.capital = capital;
@@ -1370,8 +1367,7 @@ void frmEstrategia1::cmdRel_Click() {
   ComandosGrafico& grafico = grafico_;
   Dialogos& dialogos = dialogosJanela_->Base();
   close();
-  const RelatorioDaJanela r =
-      MostraRelatorioDaEstrategia(grafico.JanelaQt(), dialogos, d, j, p, grafico.Serie(), grafico.TextoTicker());
+  const RelatorioDaJanela r = grafico.MostraRelatorioDaEstrategia(dialogos, d, p);
   // The results handed over, the chart's cursor is switched off.
   if (r.entregue) grafico.DesligaCursor();
   if (!r.mostrado)

@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/relogio.h"
 #include "strategy/window/controles_estrategia.h"
+#include "chart/janela/leituras_estrategia.h"
 #include "chart/pintura/definicao_estrategia.h"
 
 #include <array>
@@ -16,33 +17,6 @@
 #include <vector>
 
 namespace qv {
-
-// What the window reads of the chart window it serves.
-struct GraficoDaEstrategia {
-  int NumJanela = 1;
-  std::string simbolo;  // the ticker box's tag
-  std::string titulo;   // lblTit: the symbol, "(BMF)", "(FRACIONARIO)"...
-  std::string periodo = "Diário";  // cboPeriodo's text
-  int diasVisiveis = 0;            // the chart's zoom box
-  int cboGraf2 = 0;                // the auxiliary panes' layout index; 0 hidden
-  std::array<bool, 3> painelVisivel{};
-  std::array<std::string, 3> tagPainel;  // P2(k).Tag
-  std::array<bool, 2> mnuDidi{};
-  bool mnuAutoAnalise = false, mnuLinhasTendencia = false, mnuTopoFundo = false, mnuParabolico = false,
-       mnuHiLo = false, mnuMMS1 = false;
-  std::string ConfigAnal;
-  std::array<int, 4> PMM{}, PMME{};  // entries 1 to 3
-  int LTend1 = 0, LTend3 = 0;
-  double LTend2 = 0;
-  int TopFund = 4;
-  double AFs = 0, AFm = 0;
-  int SarSuave = 2, HiLo = 3, HiLoRomp = 1;
-  std::string D0;        // first loaded date, yyyymmdd
-  bool chkMegaHist = false;
-  bool AluguelAtivo = false;
-  std::string Log_Email;
-  bool offline = true;
-};
 
 // What a rule asks of the chart beyond the definition (done by the window
 // once the rule returns).

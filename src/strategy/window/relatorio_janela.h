@@ -4,6 +4,7 @@
 // factor and accumulation.
 #include "platform/dialogos.h"
 #include "strategy/backtest/backtest.h"
+#include "chart/janela/leituras_estrategia.h"
 #include "chart/pintura/definicao_estrategia.h"
 
 #include <string>
@@ -20,15 +21,6 @@ struct JanelaPintura;
 // price in hundredths) as typed signals; an item that does not read is
 // skipped. The bar of each is the first bar of that date text.
 ListaSinaisExecutados SinaisDoTexto(const std::string& ListaSinais, const SerieBarras& serie);
-
-struct PedidoRelatorio {
-  double capital = 10000;
-  std::string txtAplica;
-  long lote = 0;
-  double fator = 1;
-  int acumula = 0;
-  bool excel = false;
-};
 
 EntradaBacktest EntradaDoGrafico(const DefinicaoEstrategia& d, const JanelaPintura& j, const PedidoRelatorio& p);
 
@@ -48,11 +40,6 @@ BarrasDoGrafico BarrasDoGraficoDe(const SerieBarras& serie);
 // signals again). True when there were signals, so the results were handed
 // over: the caller then unchecks the chart's cursor.
 bool DevolveAoGrafico(const ResultadoBacktest& r, JanelaPintura& j);
-
-struct RelatorioDaJanela {
-  bool entregue = false;  // the chart had signals: DevolveAoGrafico ran
-  bool mostrado = false;  // a trade was closed: the report window is shown
-};
 
 // The back-test of the applied strategy in report mode, shown in the
 // process's report window (owned by `dono`) when a trade was closed.
