@@ -362,13 +362,14 @@ constexpr std::string_view kMenuCCI[] = {"mnuOsc(10)"};
 constexpr std::string_view kMenuDMI[] = {"mnuDMI"};
 constexpr std::string_view kMenuTrix[] = {"mnuTrix"};
 
-DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::string_view tag,
+DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::string_view legenda, std::string_view tag,
                       std::span<const SerieDoEstudo> entradas, std::span<const OpcaoDoEstudo> opcoes,
                       std::span<const std::string_view> saidas, KernelEstudo kernel, InicioEstudo inicio,
                       std::span<const std::string_view> menus) {
   DescricaoEstudo d;
   d.id = id;
   d.nome = nome;
+  d.legenda = legenda;
   d.tag = tag;
   d.entradas = entradas;
   d.opcoes = opcoes;
@@ -381,88 +382,96 @@ DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::string_vi
 
 std::vector<DescricaoEstudo> MontaTabela() {
   std::vector<DescricaoEstudo> t;
-  auto& ifr = t.emplace_back(Linha("IFR", "Índice de Força Relativa - IFR", "IFR", kFech, kOpcoesIFR, kLinhaIFR,
-                                   KernelIFR, InicioIFRDe, kMenuIFR));
+  auto& ifr = t.emplace_back(Linha("IFR", "Índice de Força Relativa - IFR", "Índice de Força Relativa - &IFR", "IFR",
+                                   kFech, kOpcoesIFR, kLinhaIFR, KernelIFR, InicioIFRDe, kMenuIFR));
   ifr.nivelSV = 20, ifr.nivelSC = 80, ifr.niveisPercentuais = true;
   ifr.chaveAntiga = "IFR=", ifr.niveisAntigos = true;
   ifr.leitura = LeituraCorrida::NiveisIFR;
 
-  t.emplace_back(Linha("HistogramaMACD", "Histograma MACD", "Histo. MACD", kFech, kOpcoesMACD, kLinhasMACD,
-                       KernelMACD, InicioMACDDe, kMenuHisto))
+  t.emplace_back(Linha("HistogramaMACD", "Histograma MACD", "&Histograma MACD", "Histo. MACD", kFech, kOpcoesMACD,
+                       kLinhasMACD, KernelMACD, InicioMACDDe, kMenuHisto))
       .leitura = LeituraCorrida::DivergenciaHistograma;
   auto& macd = t.emplace_back(
-      Linha("MACD", "MACD", "MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe, kMenuMACD));
+      Linha("MACD", "MACD", "M&ACD", "MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe, kMenuMACD));
   macd.exclui = "Histograma MACD";
   macd.leitura = LeituraCorrida::LinhasMACD;
-  auto& ambos = t.emplace_back(Linha("MACDeHistograma", "M_ACD e Histograma M_ACD", "MACD+Histo.", kFech, kOpcoesMACD,
-                                     kLinhasMACD, KernelMACD, InicioMACDDe, kMenusMACDeHisto));
+  auto& ambos = t.emplace_back(Linha("MACDeHistograma", "M_ACD e Histograma M_ACD", "", "MACD+Histo.", kFech,
+                                     kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe, kMenusMACDeHisto));
   ambos.limpaMenus = false;
   ambos.parametros = false;
   ambos.leitura = LeituraCorrida::DivergenciaMACDeHistograma;
 
-  auto& lento =
-      t.emplace_back(Linha("EstocasticoLento", "Estocástico Lento", "Est. Lento", kMaxMinFech, kOpcoesEstLento,
-                           kLinhasEstocastico, KernelEstocastico, InicioEstocasticoLentoDe, kMenuEstLento));
+  auto& lento = t.emplace_back(Linha("EstocasticoLento", "Estocástico Lento", "&Estocástico Lento", "Est. Lento",
+                                     kMaxMinFech, kOpcoesEstLento, kLinhasEstocastico, KernelEstocastico,
+                                     InicioEstocasticoLentoDe, kMenuEstLento));
   lento.nivelSV = 20, lento.nivelSC = 80, lento.niveisPercentuais = true;
   lento.chaveAntiga = "ERL=", lento.niveisAntigos = true;
   lento.leitura = LeituraCorrida::NiveisEstocasticoLento;
-  auto& rapido =
-      t.emplace_back(Linha("EstocasticoRapido", "Estocástico Rápido", "Est. Rápido", kMaxMinFech, kOpcoesEstRapido,
-                           kLinhasEstocastico, KernelEstocastico, InicioEstocasticoRapidoDe, kMenuEstRapido));
+  auto& rapido = t.emplace_back(Linha("EstocasticoRapido", "Estocástico Rápido", "Estocástico &Rápido", "Est. Rápido",
+                                      kMaxMinFech, kOpcoesEstRapido, kLinhasEstocastico, KernelEstocastico,
+                                      InicioEstocasticoRapidoDe, kMenuEstRapido));
   rapido.nivelSV = 20, rapido.nivelSC = 80, rapido.niveisPercentuais = true;
   rapido.chaveAntiga = "ERL=", rapido.niveisAntigos = true;
   rapido.tagJunto = "Est. Rápido + Lento";
   rapido.leitura = LeituraCorrida::NiveisEstocasticoRapido;
 
-  t.emplace_back(Linha("Momento", "Momento", "Momento", kFech, kOpcoesMomento, kLinhaMomento, KernelMomento,
+  t.emplace_back(Linha("Momento", "Momento", "&Momento", "Momento", kFech, kOpcoesMomento, kLinhaMomento, KernelMomento,
                        InicioMomentoDe, kMenuMomento))
       .chaveAntiga = "Mom=";
-  t.push_back(
-      Linha("OBV", "On Balance Volume - OBV", "OBV", kFechVol, {}, kLinhaOBV, KernelOBV, InicioOBVDe, kMenuOBV));
-  auto& didi = t.emplace_back(Linha("OscDidi", "Oscilador Didi", "Osc Didi", kFech, kOpcoesDidi, kLinhasDidi,
-                                    KernelOscDidi, InicioOscDidiDe, kMenuDidi));
+  t.push_back(Linha("OBV", "On Balance Volume - OBV", "&On Balance Volume - OBV", "OBV", kFechVol, {}, kLinhaOBV,
+                    KernelOBV, InicioOBVDe, kMenuOBV));
+  auto& didi = t.emplace_back(Linha("OscDidi", "Oscilador Didi", "Oscilador &Didi", "Osc Didi", kFech, kOpcoesDidi,
+                                    kLinhasDidi, KernelOscDidi, InicioOscDidiDe, kMenuDidi));
   didi.extra = "1";
   didi.leitura = LeituraCorrida::AgulhasOscDidi;
-  t.emplace_back(Linha("ForcaElder", "Índice de Força (Elder)", "IF Elder", kFechVol, kOpcoesElder, kLinhaElder,
-                       KernelForcaElder, InicioForcaElderDe, kMenuElder))
+  t.emplace_back(Linha("ForcaElder", "Índice de Força (Elder)", "Índice de &Força (Elder)", "IF Elder", kFechVol,
+                       kOpcoesElder, kLinhaElder, KernelForcaElder, InicioForcaElderDe, kMenuElder))
       .chaveAntiga = "IForca=";
-  auto& cci = t.emplace_back(Linha("CCI", "Commodity Channel Index (CCI)", "CCI", kMaxMinFech, kOpcoesCCI, kLinhaCCI,
-                                   KernelCCI, InicioCCIDe, kMenuCCI));
+  auto& cci = t.emplace_back(Linha("CCI", "Commodity Channel Index (CCI)", "&Commodity Channel Index (CCI)", "CCI",
+                                   kMaxMinFech, kOpcoesCCI, kLinhaCCI, KernelCCI, InicioCCIDe, kMenuCCI));
   cci.nivelSV = -100, cci.nivelSC = 100;
   cci.chaveAntiga = "CCI=", cci.niveisAntigos = true;
   cci.leitura = LeituraCorrida::NiveisCCI;
-  auto& dmi = t.emplace_back(Linha("DMI", "Movimento Direcional - DMI", "DMI", kMaxMinFech, kOpcoesDMI, kLinhasDMI,
-                                   KernelDMI, InicioDMIDe, kMenuDMI));
+  auto& dmi = t.emplace_back(Linha("DMI", "Movimento Direcional - DMI", "&Movimento Direcional - DMI", "DMI",
+                                   kMaxMinFech, kOpcoesDMI, kLinhasDMI, KernelDMI, InicioDMIDe, kMenuDMI));
   dmi.chaveAntiga = "DMI=";
   dmi.leitura = LeituraCorrida::LinhasDMI;
   auto& trix = t.emplace_back(
-      Linha("Trix", "Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix));
+      Linha("Trix", "Trix", "&Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix));
   trix.chaveAntiga = "Trix=";
   trix.leitura = LeituraCorrida::LinhasTrix;
 
   // The price pane's studies.
-  t.push_back(Linha("Bollinger", "Bandas de Bollinger", "", kFech, kOpcoesBollinger, kLinhasBollinger, KernelBollinger,
-                    InicioBollingerDe, {}));
-  t.push_back(Linha("MMS", "Média Móvel Simples", "", kFech, kOpcoesMediaSimples, kLinhaMedia, KernelMediaSimples,
-                    InicioMediaSimplesDe, {}));
-  t.push_back(Linha("MME", "Média Móvel Exponencial", "", kFech, kOpcoesMediaExponencial, kLinhaMedia,
-                    KernelMediaExponencial, InicioMediaExponencialDe, {}));
-  t.push_back(Linha("MMVol", "Média Móvel Simples para Volume", "", kVol, kOpcoesMediaVolume, kLinhaMedia,
-                    KernelMediaVolume, InicioMediaVolumeDe, {}));
-  auto& sar =
-      t.emplace_back(Linha("SAR", "Parabólico SAR", "", kMaxMin, kOpcoesSar, kLinhasSar, KernelSar, InicioSarDe, {}));
+  t.emplace_back(Linha("Bollinger", "Bandas de Bollinger", "&Bandas de Bollinger", "", kFech, kOpcoesBollinger,
+                       kLinhasBollinger, KernelBollinger, InicioBollingerDe, {}))
+      .itemPreco = "mnuBBand";
+  t.push_back(Linha("MMS", "Média Móvel Simples", "Média Móvel &Simples", "", kFech, kOpcoesMediaSimples, kLinhaMedia,
+                    KernelMediaSimples, InicioMediaSimplesDe, {}));
+  t.push_back(Linha("MME", "Média Móvel Exponencial", "Média Móvel &Exponencial", "", kFech, kOpcoesMediaExponencial,
+                    kLinhaMedia, KernelMediaExponencial, InicioMediaExponencialDe, {}));
+  t.emplace_back(Linha("MMVol", "Média Móvel Simples para Volume", "Média Móvel Simples para &Volume", "", kVol,
+                       kOpcoesMediaVolume, kLinhaMedia, KernelMediaVolume, InicioMediaVolumeDe, {}))
+      .itemPreco = "mnuMMVol";
+  auto& sar = t.emplace_back(Linha("SAR", "Parabólico SAR", "Para&bólico SAR", "", kMaxMin, kOpcoesSar, kLinhasSar,
+                                   KernelSar, InicioSarDe, {}));
   sar.linhasPontuais = 1u << 2;
   sar.leitura = LeituraCorrida::PontosSar;
-  auto& hilo = t.emplace_back(
-      Linha("HiLo", "HiLo Activator", "", kBarras, kOpcoesHiLo, kLinhasHiLo, KernelHiLo, InicioHiLoDe, {}));
+  sar.itemPreco = "mnuEstudos(9)";
+  auto& hilo = t.emplace_back(Linha("HiLo", "HiLo Activator", "&HiLo Activator", "", kBarras, kOpcoesHiLo, kLinhasHiLo,
+                                    KernelHiLo, InicioHiLoDe, {}));
   hilo.linhasPontuais = 1u << 3 | 1u << 4;
   hilo.leitura = LeituraCorrida::AtivadorHiLo;
-  auto& agulhadas = t.emplace_back(Linha("AgulhadasDidi", "Didi Index (Agulhadas)", "", kBarras, kOpcoesAgulhadas,
-                                         kLinhasAgulhadas, KernelAgulhadasDidi, InicioAgulhadasDidiDe, {}));
+  hilo.itemPreco = "mnuEstudos(10)";
+  auto& agulhadas =
+      t.emplace_back(Linha("AgulhadasDidi", "Didi Index (Agulhadas)", "&Didi Index (Agulhadas)", "", kBarras,
+                           kOpcoesAgulhadas, kLinhasAgulhadas, KernelAgulhadasDidi, InicioAgulhadasDidiDe, {}));
   agulhadas.linhasPontuais = 1u << 0 | 1u << 1;
   agulhadas.leitura = LeituraCorrida::AgulhadasDidi;
   agulhadas.nomeEstrategia = "Didi Agulhada";
-  t.push_back(Linha("Pivot", "Ponto de Pivot", "", kMaxMinFech, {}, kLinhasPivos, KernelPivos, InicioPivosDe, {}));
+  agulhadas.itemPreco = "mnuDidi(0)";
+  t.emplace_back(Linha("Pivot", "Ponto de Pivot", "Calcular Ponto de &Pivot", "", kMaxMinFech, {}, kLinhasPivos,
+                       KernelPivos, InicioPivosDe, {}))
+      .itemPreco = "mnuEstudos(8)";
   AcrescentaCompostos(t);
   return t;
 }
@@ -495,8 +504,23 @@ const DescricaoEstudo* EstudoDaEtiqueta(std::string_view tag) {
 
 const DescricaoEstudo* EstudoDaEstrategia(std::string_view nome) {
   for (const DescricaoEstudo& e : TabelaEstudos())
-    if (!e.DoPainel() && !e.composto && (e.nomeEstrategia.empty() ? e.nome : e.nomeEstrategia) == nome) return &e;
+    if (!e.DoPainel() && !e.composto && e.NomeEstrategia() == nome) return &e;
   return nullptr;
+}
+
+std::string_view NomeDoEstudo(std::string_view id) {
+  const DescricaoEstudo* e = EstudoDoId(id);
+  return e ? e->nome : std::string_view();
+}
+
+std::string_view NomeNaEstrategia(std::string_view id) {
+  const DescricaoEstudo* e = EstudoDoId(id);
+  return e ? e->NomeEstrategia() : std::string_view();
+}
+
+std::string_view LegendaDoEstudo(std::string_view id) {
+  const DescricaoEstudo* e = EstudoDoId(id);
+  return e ? e->legenda : std::string_view();
 }
 
 ItemMenuEstudo SeparaItemMenu(std::string_view menu) {

@@ -101,8 +101,14 @@ struct DescricaoEstudo {
   // A price-pane study's name in the strategy window, where it differs from
   // its name ("Didi Agulhada").
   std::string_view nomeEstrategia;
+  // The caption of the study's item in the study menus, with its access key
+  // ("Para&bólico SAR"; "" for a study without an item of its own), and a
+  // price-pane study's item there ("mnuEstudos(9)", "mnuBBand").
+  std::string_view legenda;
+  std::string_view itemPreco;
 
   bool DoPainel() const { return !menus.empty(); }
+  std::string_view NomeEstrategia() const { return nomeEstrategia.empty() ? nome : nomeEstrategia; }
 };
 
 std::span<const DescricaoEstudo> TabelaEstudos();
@@ -114,6 +120,11 @@ const DescricaoEstudo* EstudoDoNome(std::string_view nome);
 // strategy window names `nome`; nullptr when there is none.
 const DescricaoEstudo* EstudoDaEtiqueta(std::string_view tag);
 const DescricaoEstudo* EstudoDaEstrategia(std::string_view nome);
+// The name, the name in the strategy window and the menu caption of the row
+// of an id; "" when there is none.
+std::string_view NomeDoEstudo(std::string_view id);
+std::string_view NomeNaEstrategia(std::string_view id);
+std::string_view LegendaDoEstudo(std::string_view id);
 
 // A study menu item as the rows name it ("mnuOsc(2)", "mnuHisto"): the item
 // or item array, and the index in the array (-1 for an item that stands

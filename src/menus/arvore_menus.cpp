@@ -1,5 +1,6 @@
 #include "menus/arvore_menus.h"
 
+#include "indicadores/tabela_estudos.h"
 #include "studies/menus_compostos.h"
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 namespace qv {
 
 namespace {
+
+// A study's item shows the caption its row of the table of studies gives.
+std::string LegendaEstudo(std::string_view id) { return std::string(LegendaDoEstudo(id)); }
 
 // Initial states of an item.
 enum : unsigned { kOculto = 1, kMarcado = 2, kDesabilitado = 4 };
@@ -244,9 +248,9 @@ void MenuEstudos(Construtor& c) {
       .Item("mnuEstudos", 5, "&Candlestick")
       .Item("mnuEstudos", 6, "&GAP", "Ctrl+G")
       .Item("mnuEstudos", 7, "&Topos e Fundos")
-      .Item("mnuEstudos", 8, "Calcular Ponto de &Pivot")
-      .Item("mnuEstudos", 9, "Para&bólico SAR")
-      .Item("mnuEstudos", 10, "&HiLo Activator")
+      .Item("mnuEstudos", 8, LegendaEstudo("Pivot"))
+      .Item("mnuEstudos", 9, LegendaEstudo("SAR"))
+      .Item("mnuEstudos", 10, LegendaEstudo("HiLo"))
       .Sep("mnuEstudos", 11)
       .Sub("mnuEstudos", 12, "&Zozav Ezaviz")
       .Sub("mnuEstudos", 13, "&Osciladores")
@@ -254,10 +258,10 @@ void MenuEstudos(Construtor& c) {
       .Sub("mnuEstudos", 15, "Estudos &Personalizados")
       .Sep("mnuEstudos", 16)
       .Sub("mnuEstudos", 17, "E&nvelopes")
-      .Sub("mnuEstudos", 18, "Média Móvel &Exponencial")
-      .Sub("mnuEstudos", 19, "Média Móvel &Simples")
+      .Sub("mnuEstudos", 18, LegendaEstudo("MME"))
+      .Sub("mnuEstudos", 19, LegendaEstudo("MMS"))
       .Sep("mnuEstudos", 20)
-      .Item("mnuMMVol", kSemIndice, "Média Móvel Simples para &Volume")
+      .Item("mnuMMVol", kSemIndice, LegendaEstudo("MMVol"))
       .Item("mnuAlarmeMM", kSemIndice, "Alarme de Médias Mó&veis e Preço")
       // The help column: one row per study row, blank where a study has none.
       .Lista("mnuAjudaEst", {"Ajuda - Auto", "-", "Ajuda - Comp", "Ajuda - LT", "Ajuda - Canais", "Ajuda - GAP",
@@ -281,29 +285,29 @@ void MenuEstudos(Construtor& c) {
   c.Menu("mnuSSFut", ". Categoria: Contratos").Lista("mnuSSFut", LegendasSSFut());
 
   c.Menu("mnuEstudos13", "&Osciladores")
-      .Item("mnuOsc", 0, "&Estocástico Lento", "Ctrl+L")
-      .Item("mnuOsc", 1, "Estocástico &Rápido", "Ctrl+Q")
-      .Item("mnuOsc", 2, "Índice de Força Relativa - &IFR", "Ctrl+I")
-      .Item("mnuOsc", 3, "&Momento", "Ctrl+K")
-      .Item("mnuOsc", 4, "&On Balance Volume - OBV", "Ctrl+O")
+      .Item("mnuOsc", 0, LegendaEstudo("EstocasticoLento"), "Ctrl+L")
+      .Item("mnuOsc", 1, LegendaEstudo("EstocasticoRapido"), "Ctrl+Q")
+      .Item("mnuOsc", 2, LegendaEstudo("IFR"), "Ctrl+I")
+      .Item("mnuOsc", 3, LegendaEstudo("Momento"), "Ctrl+K")
+      .Item("mnuOsc", 4, LegendaEstudo("OBV"), "Ctrl+O")
       .Sep("mnuOsc", 5)
       .Item("mnuOsc", 6, "Estudo do Índice &P/L (Preço por Lucro)", {}, kOculto)
-      .Item("mnuOsc", 7, "Oscilador &Didi")
-      .Item("mnuOsc", 8, "Índice de &Força (Elder)")
+      .Item("mnuOsc", 7, LegendaEstudo("OscDidi"))
+      .Item("mnuOsc", 8, LegendaEstudo("ForcaElder"))
       .Item("mnuOsc", 9, "Índice de Força de &Volume - IFV", {}, kOculto)
-      .Item("mnuOsc", 10, "&Commodity Channel Index (CCI)")
+      .Item("mnuOsc", 10, LegendaEstudo("CCI"))
       .Lista("mnuAjudaOsc", {"Ajuda - EL", "Ajuda - ER", "Ajuda - IFR", "Ajuda - Momento", "Ajuda - OBV", "-",
                              "Ajuda - Ind P/L", "Ajuda - Osc Didi", "Ajuda - IF Elder", "Ajuda - CCI"});
   c.Oculta("mnuAjudaOsc", 6);
 
   c.Menu("mnuEstudos14", "&Rastreadores de Tendência")
-      .Item("mnuBBand", kSemIndice, "&Bandas de Bollinger", "Shift+F5")
-      .Item("mnuDidi", 0, "&Didi Index (Agulhadas)", "Shift+F8")
+      .Item("mnuBBand", kSemIndice, LegendaEstudo("Bollinger"), "Shift+F5")
+      .Item("mnuDidi", 0, LegendaEstudo("AgulhadasDidi"), "Shift+F8")
       .Item("mnuDidi", 1, "Didi &Index (Agulhadas) Exponencial")
-      .Item("mnuMACD", kSemIndice, "M&ACD", "Ctrl+D")
-      .Item("mnuHisto", kSemIndice, "&Histograma MACD", "Shift+F6")
-      .Item("mnuDMI", kSemIndice, "&Movimento Direcional - DMI", "Shift+F7")
-      .Item("mnuTrix", kSemIndice, "&Trix", "Shift+F9")
+      .Item("mnuMACD", kSemIndice, LegendaEstudo("MACD"), "Ctrl+D")
+      .Item("mnuHisto", kSemIndice, LegendaEstudo("HistogramaMACD"), "Shift+F6")
+      .Item("mnuDMI", kSemIndice, LegendaEstudo("DMI"), "Shift+F7")
+      .Item("mnuTrix", kSemIndice, LegendaEstudo("Trix"), "Shift+F9")
       .Lista("mnuAjudaRT", {"Ajuda - BB", "Ajuda - Didi", " ", "Ajuda - MACD", " ", "Ajuda - DMI", "Ajuda - Trix"});
 
   // The custom studies: seven category sub-menus, hidden until the run-time
@@ -325,13 +329,13 @@ void MenuEstudos(Construtor& c) {
   // averages 1 to 10.
   const char* atalhosME[] = {"Ctrl+E", "Ctrl+B", "Ctrl+Shift+F3", "Ctrl+Shift+F4"};
   const char* atalhosMA[] = {"Ctrl+W", "Ctrl+Y", "Ctrl+Shift+F5", "Ctrl+Shift+F6"};
-  c.Menu("mnuEstudos18", "Média Móvel &Exponencial");
+  c.Menu("mnuEstudos18", LegendaEstudo("MME"));
   const char* antigasME[] = {"mnuMME", "mnuMMEb", "mnuMMEc", "mnuMMEd"};
   for (int k = 0; k < 4; ++k)
     c.Item(antigasME[k], kSemIndice, "MME &" + std::to_string(k + 1), {}, kOculto | kDesabilitado, kNenhum);
   for (int k = 1; k <= 10; ++k) c.Item("mnuME", k, "MME " + std::to_string(k), k <= 4 ? atalhosME[k - 1] : "");
   c.Sep("amm").Item("mnuCMM1", kSemIndice, "Cores e Espessuras das &Médias Móveis");
-  c.Menu("mnuEstudos19", "Média Móvel &Simples");
+  c.Menu("mnuEstudos19", LegendaEstudo("MMS"));
   const char* antigasMA[] = {"mnuMM", "mnuMMb", "mnuMMc", "mnuMMd"};
   for (int k = 0; k < 4; ++k)
     c.Item(antigasMA[k], kSemIndice, "MMS &" + std::to_string(k + 1), {}, kOculto | kDesabilitado, kNenhum);

@@ -1,9 +1,11 @@
 #include "menus/figuras_menu.h"
 
+#include "indicadores/tabela_estudos.h"
 #include "menus/tabela_ferramentas.h"
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace qv {
@@ -69,7 +71,7 @@ int FiguraDaBarra(int posicao) {
   std::string legenda = chave.substr(3);
   legenda.erase(std::remove(legenda.begin(), legenda.end(), '&'), legenda.end());
   // Items whose caption says the bar's command in other words.
-  static const std::pair<const char*, const char*> mesmosComandos[] = {
+  const std::pair<std::string_view, std::string_view> mesmosComandos[] = {
       {"Últimas Cotações de Fechamento", "Últimas Cotações"},
       {"Acompanhar Carteira", "Minha Carteira"},
       {"Imprimir", "Imprimir Gráfico"},
@@ -78,7 +80,7 @@ int FiguraDaBarra(int posicao) {
       {"Comandos Gerais", "Ajuda - Comandos Gerais"},
       {"Canais", "Canais de Tendência"},
       {"GAP", "Identificar GAPs"},
-      {"Didi Index (Agulhadas)", "Didi Index"},
+      {NomeDoEstudo("AgulhadasDidi"), "Didi Index"},
   };
   for (const auto& [item, dica] : mesmosComandos)
     if (legenda == item) legenda = dica;

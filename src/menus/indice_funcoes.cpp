@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "indicadores/tabela_estudos.h"
 #include "studies/menus_compostos.h"
@@ -38,9 +39,9 @@ constexpr EntradaIndice kPrincipais[] = {
     {4, "Canais", "mnuEstudos", 4},
     {5, "GAP", "mnuEstudos", 6},
     {6, "Topos e Fundos", "mnuEstudos", 7},
-    {7, "Calcular Ponto de Pivot", "mnuEstudos", 8},
-    {8, "Parabólico SAR", "mnuEstudos", 9},
-    {9, "HiLo Activator", "mnuEstudos", 10},
+    Estudo(7, "Pivot"),
+    Estudo(8, "SAR"),
+    Estudo(9, "HiLo"),
 };
 constexpr EntradaIndice kZUZ[] = {
     Estudo(10, "SuperTrade"), Estudo(11, "SuperViraMao"),
@@ -126,8 +127,8 @@ constexpr EntradaIndice kAjudaOsciladores[] = {
     {73, "Ajuda - Commodity Channel Index (CCI)", "mnuAjudaOsc", 9},
 };
 constexpr EntradaIndice kRastreadores[] = {
-    {74, "Bandas de Bollinger", "mnuBBand", -1},
-    {75, "Didi Index (Agulhadas)", "mnuDidi", 0},
+    Estudo(74, "Bollinger"),
+    Estudo(75, "AgulhadasDidi"),
     {76, "Didi Index (Agulhadas) Exponencial", "mnuDidi", 1},
     Estudo(77, "MACD"),
     Estudo(78, "HistogramaMACD"),
@@ -156,7 +157,7 @@ constexpr EntradaIndice kMMS[] = {
     {141, "MMS 10", "mnuMA", 10},
 };
 constexpr EntradaIndice kVolumeAlarme[] = {
-    {96, "Média Móvel Simples para Volume", "mnuMMVol", -1},
+    Estudo(96, "MMVol"),
     {97, "Alarme de Médias Móveis e Preço", "mnuAlarmeMM", -1},
 };
 constexpr EntradaIndice kAjudaEstudos[] = {
@@ -210,22 +211,29 @@ bool PoeNoMenu(const std::array<std::string_view, N>& legendas, std::string_view
   return false;
 }
 
-// The entry with its study's name and menu item: a pane study's first item
-// as its row names it, a composite study's caption (the index shows it
-// without the leading ". ") in the composite menus.
-EntradaIndice Completa(EntradaIndice e) {
+// An entry as the index shows it: its text, and the menu item it runs.
+struct EntradaCompleta {
+  std::string nome;
+  EntradaIndice e;
+};
+
+// The entry with its study's caption and menu item: a pane study's first
+// item as its row names it, a price-pane study's item, both with the row's
+// caption without its access key; a composite study's caption (the index
+// shows it without the leading ". ") in the composite menus.
+EntradaCompleta Completa(EntradaIndice e) {
   const DescricaoEstudo* d = e.estudo.empty() ? nullptr : EstudoDoId(e.estudo);
-  if (!d) return e;
-  e.nome = d->nome;
+  if (!d) return {std::string(e.nome), e};
   if (d->composto) {
-    if (e.nome.starts_with(". ")) e.nome.remove_prefix(2);
     if (!PoeNoMenu(LegendasSS(), "mnuSS", d->nome, e)) PoeNoMenu(LegendasSSFut(), "mnuSSFut", d->nome, e);
-  } else if (!d->menus.empty()) {
-    const ItemMenuEstudo item = SeparaItemMenu(d->menus[0]);
-    e.item = item.nome;
-    e.indice = item.indice;
+    return {std::string(d->nome.starts_with(". ") ? d->nome.substr(2) : d->nome), e};
   }
-  return e;
+  const ItemMenuEstudo item = SeparaItemMenu(d->DoPainel() ? d->menus[0] : d->itemPreco);
+  e.item = item.nome;
+  e.indice = item.indice;
+  std::string nome(d->legenda.empty() ? d->nome : d->legenda);
+  std::erase(nome, '&');
+  return {nome, e};
 }
 
 }  // namespace
@@ -234,12 +242,12 @@ std::string MontaIndiceFuncoes() {
   std::string indice;
   for (const TrechoIndice& t : kTrechos)
     for (const EntradaIndice& entrada : t.entradas) {
-      const EntradaIndice e = Completa(entrada);
+      const EntradaCompleta e = Completa(entrada);
       indice += e.nome;
       indice += '|';
       indice += t.caminho;
       indice += '|';
-      indice += std::to_string(e.id);
+      indice += std::to_string(e.e.id);
       indice += kFimEntrada;
     }
   return indice;
@@ -255,7 +263,7 @@ std::optional<ComandoBusca> ComandoDoIdBusca(long id) {
   for (const TrechoIndice& t : kTrechos)
     for (const EntradaIndice& e : t.entradas)
       if (e.id == id) {
-        const EntradaIndice c = Completa(e);
+        const EntradaIndice c = Completa(e).e;
         return ComandoBusca{c.item, c.indice};
       }
   return std::nullopt;

@@ -1,4 +1,5 @@
 #include "menus/arvore_menus.h"
+#include "indicadores/tabela_estudos.h"
 #include "menus/comandos_ligados.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
@@ -86,6 +87,26 @@ TEST(ArvoreMenus, ItemsHoldTheirCaptionsShortcutsAndInitialState) {
   // The shortcut is only a label: the action holds no key of its own.
   EXPECT_TRUE(menus.Item("mnuArquivo", 2)->shortcut().isEmpty());
   EXPECT_EQ(menus.Item("mnuArquivo", 2)->text(), "&Abrir Layout\tCtrl+A");
+}
+
+// A study's item shows the caption its row of the table of studies gives:
+// a pane study's first item, a price-pane study's item.
+TEST(ArvoreMenus, StudyItemsShowTheirRowsCaption) {
+  size_t itens = 0;
+  for (const DescricaoEstudo& e : TabelaEstudos()) {
+    const std::string_view menu = e.DoPainel() ? e.menus[0] : e.itemPreco;
+    if (menu.empty() || e.legenda.empty()) continue;
+    SCOPED_TRACE(std::string(e.id));
+    const ItemMenuEstudo item = SeparaItemMenu(menu);
+    const DefItem* def = ItemDaArvore(item.nome, item.indice);
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->legenda, e.legenda);
+    std::string semTecla(e.legenda);
+    std::erase(semTecla, '&');
+    EXPECT_EQ(semTecla, e.id == "Pivot" ? "Calcular Ponto de Pivot" : std::string(e.nome));
+    ++itens;
+  }
+  EXPECT_GT(itens, 0u);
 }
 
 // The help columns hold blank captions to line up with the study column;
