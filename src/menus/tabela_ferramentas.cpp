@@ -1,88 +1,103 @@
 #include "menus/tabela_ferramentas.h"
 
 #include <algorithm>
+#include <string>
+
+#include "indicadores/tabela_estudos.h"
 
 namespace qv {
 
 namespace {
 
-// The field separator of the default text: the non-breaking space.
-#define NB "\xC2\xA0"
-const char* const kTextoPadrao =
-    "1" NB "cart" NB "Minha Carteira" NB "15" NB "1|"
-    "2" NB "grafcart" NB "Gráfico da Minha Carteira" NB "28" NB "0|"
-    "3" NB "aplic" NB "Aplicar Black-Scholes (Opções)" NB "29" NB "0|"
-    "4" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "5" NB "strat" NB "Aplicar Estratégia (Compra-Venda)" NB "25" NB "1|"
-    "6" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "7" NB "atual" NB "Atualizar Dados" NB "30" NB "0|"
-    "8" NB "novaj" NB "Nova Janela de Gráfico" NB "31" NB "0|"
-    "9" NB "abrirarq" NB "Abrir Pasta Arquivos" NB "32" NB "0|"
-    "10" NB "ultcot" NB "Últimas Cotações" NB "33" NB "0|"
-    "11" NB "expexcel" NB "Exportar Cotações para o Excel" NB "34" NB "0|"
-    "12" NB "expimag" NB "Exportar Gráfico como Imagem" NB "35" NB "0|"
-    "13" NB "expword" NB "Exportar Gráfico como documento Word" NB "36" NB "0|"
-    "14" NB "abrir" NB "Abrir Layout" NB "1" NB "1|"
-    "15" NB "salvar" NB "Salvar Layout" NB "2" NB "1|"
-    "16" NB "imprimir" NB "Imprimir Gráfico" NB "3" NB "1|"
-    "17" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "18" NB "ticker" NB "Ticker de Cotações" NB "14" NB "1|"
-    "19" NB "news" NB "Agências de Notícias" NB "13" NB "1|"
-    "20" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "21" NB "mais" NB "Zoom Mais" NB "4" NB "1|"
-    "22" NB "menos" NB "Zoom Menos" NB "5" NB "1|"
-    "23" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "24" NB "dolar" NB "Alternar R$ / US$" NB "12" NB "1|"
-    "25" NB "ibov" NB "Ativos dos Índices (iB) e Layouts" NB "16" NB "1|"
-    "26" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "27" NB "esquerda" NB "Mover para Esquerda" NB "6" NB "1|"
-    "28" NB "direita" NB "Mover para Direita" NB "7" NB "1|"
-    "29" NB "acima" NB "Abrir Espaço Acima" NB "37" NB "0|"
-    "30" NB "abaixo" NB "Abrir Espaço Abaixo" NB "38" NB "0|"
-    "31" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "32" NB "resum" NB "Resumo da evolução do ativo" NB "39" NB "0|"
-    "33" NB "texto" NB "Inserir Texto" NB "8" NB "1|"
-    "34" NB "reta" NB "Linha de Tendência" NB "11" NB "1|"
-    "35" NB "horizontal" NB "Linha Horizontal" NB "10" NB "1|"
-    "36" NB "fibo" NB "Fibonacci" NB "9" NB "1|"
-    "37" NB "espelcima" NB "Espelho para Cima" NB "40" NB "0|"
-    "38" NB "espelbaixo" NB "Espelho para Baixo" NB "41" NB "0|"
-    "39" NB "modif" NB "Modificar" NB "42" NB "0|"
-    "40" NB "apagult" NB "Apagar Último" NB "43" NB "0|"
-    "41" NB "apagtudo" NB "Apagar Tudo" NB "44" NB "0|"
-    "42" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "43" NB "boll" NB "Bandas de Bollinger" NB "17" NB "1|"
-    "44" NB "histo" NB "Histograma MACD" NB "18" NB "1|"
-    "45" NB "macd" NB "MACD" NB "19" NB "1|"
-    "46" NB "ifr" NB "Índice de Força Relativa - IFR" NB "20" NB "1|"
-    "47" NB "obv" NB "On Balance Volume - OBV" NB "21" NB "1|"
-    "48" NB "elento" NB "Estocástico Lento" NB "45" NB "0|"
-    "49" NB "efast" NB "Estocástico Rápido" NB "46" NB "0|"
-    "50" NB "momen" NB "Momento" NB "47" NB "0|"
-    "51" NB "ielder" NB "Índice de Força (Elder)" NB "48" NB "0|"
-    "52" NB "didi" NB "Didi Index" NB "49" NB "0|"
-    "53" NB "dmi" NB "Movimento Direcional - DMI" NB "50" NB "0|"
-    "54" NB "trix" NB "Trix" NB "51" NB "0|"
-    "55" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "56" NB "comp" NB "Gráfico Comparativo" NB "22" NB "1|"
-    "57" NB "canal" NB "Canais de Tendência" NB "23" NB "1|"
-    "58" NB "gap" NB "Identificar GAPs" NB "24" NB "1|"
-    "59" NB "Separator" NB "Separator" NB "0" NB "0|"
-    "60" NB "mme1" NB "MME 1 (Verde)" NB "52" NB "0|"
-    "61" NB "mme2" NB "MME 2 (Cinza)" NB "53" NB "0|"
-    "62" NB "mme3" NB "MME 3 (Magenta)" NB "54" NB "0|"
-    "63" NB "mme4" NB "MME 4 (Azul Claro)" NB "55" NB "0|"
-    "64" NB "mms1" NB "MMS 1 (Azul)" NB "56" NB "0|"
-    "65" NB "mms2" NB "MMS 2 (Vermelha)" NB "57" NB "0|"
-    "66" NB "mms3" NB "MMS 3 (Preta)" NB "58" NB "0|"
-    "67" NB "mms4" NB "MMS 4 (Laranja)" NB "59" NB "0|"
-    "68" NB "mmvol" NB "Média Móvel Simples para Volume" NB "61" NB "0|"
-    "69" NB "didiosc" NB "Oscilador Didi" NB "62" NB "0|"
-    "70" NB "Separator" NB "Separator" NB "0" NB "1|"
-    "71" NB "f11" NB "Ver Lista com Todos os Ativos" NB "27" NB "1|"
-    "72" NB "f1" NB "Ajuda - Comandos Gerais" NB "26" NB "1|"
-    "73" NB "sair" NB "Sair" NB "60" NB "0|";
-#undef NB
+// The default bar, one button a row in bar order (its position is its
+// place here). A study's button shows the study's name as its row of the
+// table of studies gives it; the Didi Index button has a shorter tooltip of
+// its own.
+struct BotaoPadrao {
+  std::string_view chave, dica;
+  int imagem = 0;
+  bool ativo = false;
+  std::string_view estudo = {};
+};
+constexpr BotaoPadrao Separador(bool ativo) { return {kChaveSeparador, kChaveSeparador, 0, ativo}; }
+constexpr BotaoPadrao Estudo(std::string_view chave, std::string_view estudo, int imagem, bool ativo) {
+  return {chave, {}, imagem, ativo, estudo};
+}
+constexpr BotaoPadrao kBotoesPadrao[] = {
+    {"cart", "Minha Carteira", 15, true},
+    {"grafcart", "Gráfico da Minha Carteira", 28, false},
+    {"aplic", "Aplicar Black-Scholes (Opções)", 29, false},
+    Separador(true),
+    {"strat", "Aplicar Estratégia (Compra-Venda)", 25, true},
+    Separador(true),
+    {"atual", "Atualizar Dados", 30, false},
+    {"novaj", "Nova Janela de Gráfico", 31, false},
+    {"abrirarq", "Abrir Pasta Arquivos", 32, false},
+    {"ultcot", "Últimas Cotações", 33, false},
+    {"expexcel", "Exportar Cotações para o Excel", 34, false},
+    {"expimag", "Exportar Gráfico como Imagem", 35, false},
+    {"expword", "Exportar Gráfico como documento Word", 36, false},
+    {"abrir", "Abrir Layout", 1, true},
+    {"salvar", "Salvar Layout", 2, true},
+    {"imprimir", "Imprimir Gráfico", 3, true},
+    Separador(true),
+    {"ticker", "Ticker de Cotações", 14, true},
+    {"news", "Agências de Notícias", 13, true},
+    Separador(true),
+    {"mais", "Zoom Mais", 4, true},
+    {"menos", "Zoom Menos", 5, true},
+    Separador(true),
+    {"dolar", "Alternar R$ / US$", 12, true},
+    {"ibov", "Ativos dos Índices (iB) e Layouts", 16, true},
+    Separador(true),
+    {"esquerda", "Mover para Esquerda", 6, true},
+    {"direita", "Mover para Direita", 7, true},
+    {"acima", "Abrir Espaço Acima", 37, false},
+    {"abaixo", "Abrir Espaço Abaixo", 38, false},
+    Separador(true),
+    {"resum", "Resumo da evolução do ativo", 39, false},
+    {"texto", "Inserir Texto", 8, true},
+    {"reta", "Linha de Tendência", 11, true},
+    {"horizontal", "Linha Horizontal", 10, true},
+    {"fibo", "Fibonacci", 9, true},
+    {"espelcima", "Espelho para Cima", 40, false},
+    {"espelbaixo", "Espelho para Baixo", 41, false},
+    {"modif", "Modificar", 42, false},
+    {"apagult", "Apagar Último", 43, false},
+    {"apagtudo", "Apagar Tudo", 44, false},
+    Separador(true),
+    Estudo("boll", "Bollinger", 17, true),
+    Estudo("histo", "HistogramaMACD", 18, true),
+    Estudo("macd", "MACD", 19, true),
+    Estudo("ifr", "IFR", 20, true),
+    Estudo("obv", "OBV", 21, true),
+    Estudo("elento", "EstocasticoLento", 45, false),
+    Estudo("efast", "EstocasticoRapido", 46, false),
+    Estudo("momen", "Momento", 47, false),
+    Estudo("ielder", "ForcaElder", 48, false),
+    {"didi", "Didi Index", 49, false},
+    Estudo("dmi", "DMI", 50, false),
+    Estudo("trix", "Trix", 51, false),
+    Separador(true),
+    {"comp", "Gráfico Comparativo", 22, true},
+    {"canal", "Canais de Tendência", 23, true},
+    {"gap", "Identificar GAPs", 24, true},
+    Separador(false),
+    {"mme1", "MME 1 (Verde)", 52, false},
+    {"mme2", "MME 2 (Cinza)", 53, false},
+    {"mme3", "MME 3 (Magenta)", 54, false},
+    {"mme4", "MME 4 (Azul Claro)", 55, false},
+    {"mms1", "MMS 1 (Azul)", 56, false},
+    {"mms2", "MMS 2 (Vermelha)", 57, false},
+    {"mms3", "MMS 3 (Preta)", 58, false},
+    {"mms4", "MMS 4 (Laranja)", 59, false},
+    Estudo("mmvol", "MMVol", 61, false),
+    Estudo("didiosc", "OscDidi", 62, false),
+    Separador(true),
+    {"f11", "Ver Lista com Todos os Ativos", 27, true},
+    {"f1", "Ajuda - Comandos Gerais", 26, true},
+    {"sair", "Sair", 60, false},
+};
 constexpr std::string_view kSepCampo = "\xC2\xA0";
 
 constexpr std::string_view kCriaTabela =
@@ -112,7 +127,20 @@ void InsereBarraPadrao(BancoDados& banco, bool paraNaFalha) {
 }  // namespace
 
 const std::string& TextoBarraPadrao() {
-  static const std::string texto = kTextoPadrao;
+  // The stored format: position, key, tooltip, picture and shown, separated
+  // by the non-breaking space, each record closed by "|".
+  static const std::string texto = [] {
+    std::string t;
+    int ordem = 0;
+    for (const BotaoPadrao& b : kBotoesPadrao) {
+      const std::string_view dica = b.estudo.empty() ? b.dica : NomeDoEstudo(b.estudo);
+      t += std::to_string(++ordem);
+      for (const std::string_view campo : {b.chave, dica}) (t += kSepCampo) += campo;
+      (t += kSepCampo) += std::to_string(b.imagem);
+      (t += kSepCampo) += b.ativo ? "1|" : "0|";
+    }
+    return t;
+  }();
   return texto;
 }
 

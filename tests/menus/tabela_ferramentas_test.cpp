@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string_view>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -94,6 +97,33 @@ TEST_F(TabelaFerramentas, RecordsAreCutAtTheBarAndTheNonBreakingSpace) {
   // The default text ends with "|", so its last record counts too.
   EXPECT_EQ(TextoBarraPadrao().back(), '|');
   EXPECT_EQ(LeRegistrosBarra(TextoBarraPadrao()).size(), 73u);
+}
+
+// The study buttons' tooltips are stored in every support database: they
+// stay these texts whatever the studies are called on the menus.
+TEST(TabelaFerramentasPadrao, StudyButtonsKeepTheirStoredTooltips) {
+  const std::pair<std::string_view, std::string_view> casos[] = {
+      {"boll", "Bandas de Bollinger"},
+      {"histo", "Histograma MACD"},
+      {"macd", "MACD"},
+      {"ifr", "Índice de Força Relativa - IFR"},
+      {"obv", "On Balance Volume - OBV"},
+      {"elento", "Estocástico Lento"},
+      {"efast", "Estocástico Rápido"},
+      {"momen", "Momento"},
+      {"ielder", "Índice de Força (Elder)"},
+      {"didi", "Didi Index"},
+      {"dmi", "Movimento Direcional - DMI"},
+      {"trix", "Trix"},
+      {"mmvol", "Média Móvel Simples para Volume"},
+      {"didiosc", "Oscilador Didi"},
+  };
+  const auto botoes = LeRegistrosBarra(TextoBarraPadrao());
+  for (const auto& [chave, dica] : casos) {
+    const auto b = std::find_if(botoes.begin(), botoes.end(), [&](const BotaoFerr& x) { return x.chave == chave; });
+    ASSERT_NE(b, botoes.end()) << chave;
+    EXPECT_EQ(b->dica, dica) << chave;
+  }
 }
 
 // Without a readable table nothing is loaded and nothing is reported.
