@@ -4,6 +4,7 @@
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estudos_tendencia.h"
+#include "indicadores/tabela_estudos.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
 #include "strategy/acoes_sinal.h"
@@ -43,16 +44,16 @@ std::string ListaBruta(const FontesDescricao& f, std::string_view rotulos) {
   b += nome;
   if (Contem(rotulos, "Direz Avara") || Contem(rotulos, ": ")) {
     std::string t = f.estudoP2[3];
-    if (Contem(t, ". Direz Avara") || Contem(t, ": ")) {
+    if (Contem(t, NomeDoEstudo("DirezAvara")) || Contem(t, ": ")) {
       const size_t colchete = t.find('[');
       t = colchete == std::string::npos ? std::string() : t.substr(colchete + 1);
       t = Substitui(Substitui(Protegido(t), "_0_0_]}", ""), "_", ", ");
       b += "(" + t + ")";
     }
   }
-  if (Contem(rotulos, "Parabólico SAR")) b += "(" + Numero(f.AFs) + "," + Numero(f.AFm) + ")";
-  if (Contem(rotulos, "HiLo Activator")) b += "(" + std::to_string(f.HiLo) + ")";
-  if (Contem(rotulos, "Didi Agulhada"))
+  if (Contem(rotulos, NomeNaEstrategia("SAR"))) b += "(" + Numero(f.AFs) + "," + Numero(f.AFm) + ")";
+  if (Contem(rotulos, NomeNaEstrategia("HiLo"))) b += "(" + std::to_string(f.HiLo) + ")";
+  if (Contem(rotulos, NomeNaEstrategia("AgulhadasDidi")))
     b += "(" + std::to_string(f.mediasDidi[0]) + "," + std::to_string(f.mediasDidi[1]) + "," +
          std::to_string(f.mediasDidi[2]) + ")";
   if (Contem(rotulos, "Linha de Tendência"))

@@ -1,5 +1,6 @@
 #include "strategy/backtest/legenda_estrategia.h"
 
+#include "indicadores/tabela_estudos.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
 
@@ -35,11 +36,15 @@ std::string NomesDosEstudos(const EntradaBacktest& e, bool parametros) {
   for (bool b : e.autoSinal) algumAuto = algumAuto || b;
   if (!e.estudoPainel[3].empty() && !algumAuto) nomes += EntradaDoPainel(e.estudoPainel[3], parametros) + " / ";
   if (e.MascaraCompra[3] == 1 || e.MascaraVenda[3] == 1) {
-    static const char* const kAuto[6] = {"Didi Agulhada", "Linha de Tendência", "Parabólico SAR",
-                                         "HiLo Activator", "Triângulo", "Topos e Fundos"};
+    // The automatic signals in the order of their flags: studies of the
+    // table of studies, named as the strategy window names them, and the
+    // chart's own marks.
+    const std::string_view automaticos[6] = {
+        NomeNaEstrategia("AgulhadasDidi"), "Linha de Tendência", NomeNaEstrategia("SAR"),
+        NomeNaEstrategia("HiLo"),          "Triângulo",          "Topos e Fundos"};
     for (int k = 0; k < 6; ++k)
       if (e.autoSinal[k]) {
-        nomes += std::string(kAuto[k]) + " / ";
+        nomes += std::string(automaticos[k]) + " / ";
         break;
       }
   }

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "indicadores/tabela_estudos.h"
+
 #include "common/arquivo_texto.h"
 #include "common/listas.h"
 #include "common/procura_processo.h"
@@ -31,8 +33,18 @@ constexpr Cor kRosaClaro = 0xC0C0FF;    // RGB(255, 192, 192)
 constexpr Cor kVermelho = 0x0000FF;
 constexpr Cor kVerde = 0x008000;        // RGB(0, 128, 0)
 
-const char* const kNomesLista[6] = {"Didi Agulhada", "Linha de Tendência", "Triângulo",
-                                    "Topos e Fundos", "Parabólico SAR", "HiLo Activator"};
+// The list of price-pane signals, in the order of its flags: studies of the
+// table of studies, named as the strategy window names them, beside the
+// chart's own marks.
+struct EntradaLista {
+  std::string_view estudo, nome;
+};
+constexpr EntradaLista kEntradasLista[6] = {{"AgulhadasDidi", {}}, {{}, "Linha de Tendência"}, {{}, "Triângulo"},
+                                            {{}, "Topos e Fundos"}, {"SAR", {}},                {"HiLo", {}}};
+std::string_view NomeLista(int i) {
+  const EntradaLista& e = kEntradasLista[static_cast<size_t>(i)];
+  return e.estudo.empty() ? e.nome : NomeNaEstrategia(e.estudo);
+}
 
 std::string N2(double x) { return FormataNumero(x, 2, true); }
 
@@ -312,7 +324,7 @@ void ModeloEstrategia::cboCEst_Click() {
   bool* flags[6] = {&d_.MCompVendDidi, &d_.MCompVendLT, &d_.MCompVendTRI,
                     &d_.MCompVendTopFund, &d_.MCompVendParab, &d_.MCompVendHiLo};
   for (int i = 0; i < 6; ++i) {
-    if (t != kNomesLista[i]) {
+    if (t != NomeLista(i)) {
       *flags[i] = false;
       continue;
     }
@@ -386,8 +398,8 @@ void ModeloEstrategia::AjustaFlagDisparo() {
       else if (cod == "11") escolhe(2);
       else if (cod == "00") escolhe(0);
       else manual = true;
-    } else if (ComecaCom(nome, ". Varelux") || nome == ". Direz Avara" || nome == "HiLo Activator" ||
-               nome == "Parabólico SAR") {
+    } else if (ComecaCom(nome, ". Varelux") || nome == NomeDoEstudo("DirezAvara") || nome == NomeDoEstudo("HiLo") ||
+               nome == NomeDoEstudo("SAR")) {
       escolhe(0);
     } else if (nome == "Triângulo") {
       escolhe(2);
@@ -1552,25 +1564,25 @@ void ModeloEstrategia::PosicaoDoEstudo(int k, const std::string& T) {
 }
 
 void ModeloEstrategia::EstudosAutoSinalizados() {
-  auto adiciona = [&](const char* nome) {
-    cboCEst.itens.push_back(nome);
-    cboVEst.itens.push_back(nome);
+  auto adiciona = [&](std::string_view nome) {
+    cboCEst.itens.emplace_back(nome);
+    cboVEst.itens.emplace_back(nome);
     chkCEst[3].habilitado = chkVEst[3].habilitado = true;
     cboCEst.habilitado = true;
   };
   if (g_.mnuDidi[0] || g_.mnuDidi[1]) {
-    adiciona(kNomesLista[0]);
+    adiciona(NomeLista(0));
     IgnoraEventos = true;
     Seleciona(cboCEst, 0);
     cboVEst.indice = 0;
     if (!chkCEst[0].marcado && !chkCEst[1].marcado && !chkCEst[2].marcado) Marca(chkCEst[3], true);
     if (!chkVEst[0].marcado && !chkVEst[1].marcado && !chkVEst[2].marcado) Marca(chkVEst[3], true);
   }
-  if (g_.mnuLinhasTendencia) adiciona(kNomesLista[1]);
-  if (g_.mnuAutoAnalise && (g_.ConfigAnal.size() < 5 || g_.ConfigAnal[4] != '0')) adiciona(kNomesLista[2]);
-  if (g_.mnuTopoFundo) adiciona(kNomesLista[3]);
-  if (g_.mnuParabolico) adiciona(kNomesLista[4]);
-  if (g_.mnuHiLo) adiciona(kNomesLista[5]);
+  if (g_.mnuLinhasTendencia) adiciona(NomeLista(1));
+  if (g_.mnuAutoAnalise && (g_.ConfigAnal.size() < 5 || g_.ConfigAnal[4] != '0')) adiciona(NomeLista(2));
+  if (g_.mnuTopoFundo) adiciona(NomeLista(3));
+  if (g_.mnuParabolico) adiciona(NomeLista(4));
+  if (g_.mnuHiLo) adiciona(NomeLista(5));
 }
 
 void ModeloEstrategia::Abre() {
@@ -1738,7 +1750,7 @@ void ModeloEstrategia::AbreEstudos(const std::array<bool, 6>& mantidos) {
     for (int i = 0; i < 6; ++i) {
       if (!mantidos[static_cast<size_t>(i)]) continue;
       for (size_t j = 0; j < cboCEst.itens.size(); ++j)
-        if (cboCEst.itens[j] == kNomesLista[i]) {
+        if (cboCEst.itens[j] == NomeLista(i)) {
           Seleciona(cboCEst, static_cast<int>(j));
           i = 6;
           break;
