@@ -1,6 +1,7 @@
 #include "settings/estudos_inicio.h"
 
 #include "common/chaves_config.h"
+#include "indicadores/tabela_estudos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
@@ -18,16 +19,18 @@ namespace {
 const std::vector<std::string>& Lista() {
   static const std::vector<std::string> l = [] {
     const std::string sep(kSeparadorEstudos);
+    // A study of the table of studies is listed by its name.
+    auto Nome = [](std::string_view id) { return std::string(NomeDoEstudo(id)); };
     std::vector<std::string> v{"Auto Análise", sep, "Linhas de Tendência", "Canais", "GAP", "Topos e Fundos",
-                               "Calcular Ponto de Pivot", "Parabólico SAR", "HiLo Activator", sep,
-                               "Bandas de Bollinger", "Didi Index", "Didi Index Exponencial", sep,
+                               "Calcular Ponto de Pivot", Nome("SAR"), Nome("HiLo"), sep,
+                               Nome("Bollinger"), "Didi Index", "Didi Index Exponencial", sep,
                                "Linha Móvel Pivot", sep, "Envelope com Médias Móveis Exponenciais",
                                "Envelope com Médias Móveis Simples", sep};
     for (int i = 1; i <= 10; ++i) v.push_back("Média Móvel Exponencial " + std::to_string(i));
     v.push_back(sep);
     for (int i = 1; i <= 10; ++i) v.push_back("Média Móvel Simples " + std::to_string(i));
     v.push_back(sep);
-    v.push_back("Média Móvel Simples para Volume");
+    v.push_back(Nome("MMVol"));
     return v;
   }();
   return l;
@@ -179,7 +182,7 @@ bool Inicia(std::string_view e, int NumJanela, Dialogos& d, OpcoesAnaliseAutomat
     return s.PedeEGrava(Decimal("Digite o número de períodos de referência.", "Topos e Fundos", "4", true), "TopFund");
   }
   if (e == "Calcular Ponto de Pivot") return Grava("Pivot", "ON"), true;
-  if (e == "Parabólico SAR") {
+  if (e == NomeDoEstudo("SAR")) {
     Grava("Parabolico", "ON");
     return s.PedeEGrava(Decimal("Digite o valor do passo do Fator de Aceleração dentro da tendência.",
                                 "Fator de Aceleração", TextoNumero(0.02)),
@@ -192,15 +195,16 @@ bool Inicia(std::string_view e, int NumJanela, Dialogos& d, OpcoesAnaliseAutomat
                                 "Suavização", "2"),
                         "ParabolicoSuave");
   }
-  if (e == "HiLo Activator") {
+  if (e == NomeDoEstudo("HiLo")) {
     Grava("HiLo", "ON");
-    return s.PedeEGrava(PerguntaPeriodo("Digite o período do HiLo.", "HiLo Activator", "3"), "HiLoP") &&
+    const std::string titulo(e);
+    return s.PedeEGrava(PerguntaPeriodo("Digite o período do HiLo.", titulo, "3"), "HiLoP") &&
            s.PedeEGrava(Pergunta{"Opera apenas o rompimento da Máx/Mín da barra\r\nque gerou o sinal?\r\n\r\n1 = Não "
                                  "(padrão)\r\n2 = Sim",
-                                 "HiLo Activator", "1"},
+                                 titulo, "1"},
                         "HiLoR");
   }
-  if (e == "Bandas de Bollinger")
+  if (e == NomeDoEstudo("Bollinger"))
     return s.PedeEGrava(PerguntaPeriodo("Digite o número de períodos para as Bandas de Bollinger.",
                                         "Período Bandas de Bollinger", "20"),
                         "BBoll");
@@ -233,7 +237,7 @@ bool Inicia(std::string_view e, int NumJanela, Dialogos& d, OpcoesAnaliseAutomat
     Grava(exponencial ? "EnvMMS" : "EnvMME", "");
     return true;
   }
-  if (e == "Média Móvel Simples para Volume")
+  if (e == NomeDoEstudo("MMVol"))
     return s.PedeEGrava(
         PerguntaPeriodo("Digite o número de períodos para o cálculo da Média Móvel Simples para Volume.",
                         "Período da Média Móvel Simples para Volume", "21"),
@@ -250,13 +254,20 @@ void NaoInicia(std::string_view e, int NumJanela) {
     std::vector<std::string> chaves;
   };
   const Linha linhas[] = {
-      {"Auto Análise", {"AutoAnal"}},           {"Linhas de Tendência", {"LiTend"}},
-      {"Canais", {"Canal"}},                    {"GAP", {"GAP"}},
-      {"Topos e Fundos", {"TopoFundo"}},        {"Calcular Ponto de Pivot", {"Pivot"}},
-      {"Parabólico SAR", {"Parabolico"}},       {"HiLo Activator", {"HiLo", "HiLoP", "HiLoR"}},
-      {"Bandas de Bollinger", {"BBoll"}},       {"Didi Index", {didi.s}},
-      {"Didi Index Exponencial", {didi.e}},     {"Envelope com Médias Móveis Exponenciais", {"EnvMME"}},
-      {"Envelope com Médias Móveis Simples", {"EnvMMS"}}, {"Média Móvel Simples para Volume", {"MMVol"}},
+      {"Auto Análise", {"AutoAnal"}},
+      {"Linhas de Tendência", {"LiTend"}},
+      {"Canais", {"Canal"}},
+      {"GAP", {"GAP"}},
+      {"Topos e Fundos", {"TopoFundo"}},
+      {"Calcular Ponto de Pivot", {"Pivot"}},
+      {NomeDoEstudo("SAR"), {"Parabolico"}},
+      {NomeDoEstudo("HiLo"), {"HiLo", "HiLoP", "HiLoR"}},
+      {NomeDoEstudo("Bollinger"), {"BBoll"}},
+      {"Didi Index", {didi.s}},
+      {"Didi Index Exponencial", {didi.e}},
+      {"Envelope com Médias Móveis Exponenciais", {"EnvMME"}},
+      {"Envelope com Médias Móveis Simples", {"EnvMMS"}},
+      {NomeDoEstudo("MMVol"), {"MMVol"}},
   };
   for (const Linha& l : linhas)
     if (l.entrada == e)
@@ -290,12 +301,12 @@ EstadoEstudoInicio EstadoEstudo(std::string_view e, int NumJanela) {
   else if (e == "Topos e Fundos") {
     if (ligado("TopoFundo")) r = {true, Le("TopFund")};
   } else if (e == "Calcular Ponto de Pivot") r.iniciar = ligado("Pivot");
-  else if (e == "Parabólico SAR") {
+  else if (e == NomeDoEstudo("SAR")) {
     if (ligado("Parabolico"))
       r = {true, junta({Le("ParabolicoAFs"), Le("ParabolicoAFm"), Le("ParabolicoSuave")})};
-  } else if (e == "HiLo Activator") {
+  } else if (e == NomeDoEstudo("HiLo")) {
     if (ligado("HiLo")) r = {true, junta({Le("HiLoP"), Le("HiLoR")})};
-  } else if (e == "Bandas de Bollinger") valor("BBoll");
+  } else if (e == NomeDoEstudo("Bollinger")) valor("BBoll");
   else if (e == "Didi Index") {
     if (ligado(didi.s)) r = {true, junta({Le(didi.s + "PMM"), Le(didi.s + "PMMb"), Le(didi.s + "PMMc")})};
   } else if (e == "Didi Index Exponencial") {
@@ -303,7 +314,7 @@ EstadoEstudoInicio EstadoEstudo(std::string_view e, int NumJanela) {
   } else if (e == "Envelope com Médias Móveis Exponenciais" || e == "Envelope com Médias Móveis Simples") {
     valor(e == "Envelope com Médias Móveis Exponenciais" ? "EnvMME" : "EnvMMS");
     r.parametros = Troca(r.parametros, "-", " - ");
-  } else if (e == "Média Móvel Simples para Volume") valor("MMVol");
+  } else if (e == NomeDoEstudo("MMVol")) valor("MMVol");
   else if (const int i = NumeroDaMedia(e, kMME)) valor("MME" + std::to_string(i));
   else if (const int j = NumeroDaMedia(e, kMMS)) valor("MMS" + std::to_string(j));
   return r;
