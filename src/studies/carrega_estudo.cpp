@@ -3,6 +3,7 @@
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/menus_pintura.h"
 #include "common/chaves_config.h"
+#include "indicadores/tabela_estudos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
@@ -16,8 +17,6 @@
 namespace qv {
 
 namespace {
-
-constexpr std::string_view kDirez = ". Direz Avara";
 
 // Why a load stopped: the message of its one failure path.
 struct Recusa {
@@ -87,12 +86,12 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
       painel = gIndex;
     } else {
       nome = SemEComercial(legendaMenu);
-      if (nome != kDirez) {
+      if (nome != NomeDoEstudo("DirezAvara")) {
         const auto p = LeInteiro(alvo.Botao(nome, j.Layout()));
         painel = p && *p >= 0 && *p <= 2 ? static_cast<int>(*p) : 0;
       }
     }
-    const bool direz = nome == kDirez;
+    const bool direz = nome == NomeDoEstudo("DirezAvara");
     if (!direz && (painel < 0 || painel > 2)) throw Recusa{kApenasPositivas};  // no level slots there
     // Ready-made study names keep only the part before " (".
     nome = AparaNome(nome);
@@ -100,14 +99,16 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
     // Picking MACD or its histogram again for the pane that shows both
     // leaves the other one alone there.
     MenusPintura& m = j.Menus();
-    if (nome == "MACD" && !m.mnuHisto.tag.empty() && m.mnuMACD.marcado && Mostra(m.mnuHisto, painel)) {
+    const std::string_view macd = NomeDoEstudo("MACD"), histograma = NomeDoEstudo("HistogramaMACD");
+    const std::string_view macdEHistograma = NomeDoEstudo("MACDeHistograma");
+    if (nome == macd && !m.mnuHisto.tag.empty() && m.mnuMACD.marcado && Mostra(m.mnuHisto, painel)) {
       m.mnuMACD.marcado = false;
       m.mnuMACD.tag.clear();
-      nome = "Histograma MACD";
-    } else if (nome == "Histograma MACD" && !m.mnuMACD.tag.empty() && m.mnuHisto.marcado && Mostra(m.mnuMACD, painel)) {
+      nome = histograma;
+    } else if (nome == histograma && !m.mnuMACD.tag.empty() && m.mnuHisto.marcado && Mostra(m.mnuMACD, painel)) {
       m.mnuHisto.marcado = false;
       m.mnuHisto.tag.clear();
-      nome = "MACD";
+      nome = macd;
     }
 
     // A pane that shows MACD with its histogram is reloaded with the MACD's
@@ -116,8 +117,8 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
     const int janela = j.NumJanela();
     const std::string secao = SecaoEstudoPainel(direz ? 3 : painel);
     const std::string chave = ChaveEstudoPainel(janela);
-    const bool recarregaAmbos = nome == kMACDeHistograma;
-    const std::string nomeRegras = recarregaAmbos ? std::string("MACD") : nome;
+    const bool recarregaAmbos = nome == macdEHistograma;
+    const std::string nomeRegras = recarregaAmbos ? std::string(macd) : nome;
 
     // The study's rules over what was remembered.
     const ParametrosEstudo p0 = PreparaParametrosEstudo(
@@ -169,9 +170,9 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
 
     // The pane study text.
     EstudoPainel e;
-    const bool ambos = recarregaAmbos || (nome == "Histograma MACD" && Mostra(m.mnuMACD, painel)) ||
-                       (nome == "MACD" && Mostra(m.mnuHisto, painel));
-    e.nome = ambos ? std::string(kMACDeHistograma) : nome;
+    const bool ambos = recarregaAmbos || (nome == histograma && Mostra(m.mnuMACD, painel)) ||
+                       (nome == macd && Mostra(m.mnuHisto, painel));
+    e.nome = ambos ? std::string(macdEHistograma) : nome;
     for (size_t i = 0; i < 4; ++i) e.var[i] = p.var[i];
     e.nivelSV = p.nivelSV;
     e.nivelSC = p.nivelSC;

@@ -1,4 +1,5 @@
 #include "indicadores/compostos_kernels.h"
+#include "indicadores/tabela_estudos.h"
 #include "chart/pintura/parametros_estrategia.h"
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
@@ -85,7 +86,7 @@ void PintaAcumulacaoCandles(ContextoPintura& c, double W, std::string_view legen
   SeriesComposto sc;
   CalculaComposto({c.serie, legenda, q.fVar(), ParametrosDe(c.j.partes).CV}, sc);
   const std::vector<double>&z = sc.s[0], &a = sc.s[1], &r = sc.s[2], &g = sc.s[3];
-  const bool tres = legenda == ". Acumulação Estatística + 3 Candlesticks";
+  const bool tres = legenda == NomeDoEstudo("Acumulacao3Candles");
   SinaisEEscala(q, g, {&z, &a, &r, &g});
   const Cor corSinal = tres ? kCiano : kMagenta;
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {

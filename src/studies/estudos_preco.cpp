@@ -5,6 +5,7 @@
 #include "chart/pintura/estudos_volume.h"
 #include "chart/pintura/menus_pintura.h"
 #include "common/chaves_config.h"
+#include "indicadores/tabela_estudos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
@@ -220,8 +221,9 @@ void mnuHiLo_Click(JanelaEstudos& j) {
     // The breakout mode is remembered only together with a period.
     const std::string p1 = LeConfig(kAplicacao, kSecaoPrefEstudos, "HiLo-fVar1");
     const bool lembrado = LeNumero(p1).has_value();
-    t.HiLo = PerguntaInteiro(j.Caixas(), "Digite o período do HiLo.", "HiLo Activator", lembrado ? p1 : "3", 1);
-    const int romp = PerguntaInteiro(j.Caixas(), kPerguntaRompimento, "HiLo Activator",
+    const std::string_view titulo = NomeDoEstudo("HiLo");
+    t.HiLo = PerguntaInteiro(j.Caixas(), "Digite o período do HiLo.", titulo, lembrado ? p1 : "3", 1);
+    const int romp = PerguntaInteiro(j.Caixas(), kPerguntaRompimento, titulo,
                                      lembrado ? Oferta(kSecaoPrefEstudos, "HiLo-fVar2", "1") : "1", INT_MIN);
     t.HiLoRomp = romp >= 1 && romp <= 3 ? romp : 1;
     GravaConfig(kAplicacao, kSecaoPrefEstudos, "HiLo-fVar1", N(t.HiLo));

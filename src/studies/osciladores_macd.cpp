@@ -1,6 +1,7 @@
 #include "chart/pintura/sinais_estrategia.h"
 #include "studies/osciladores_divergencia.h"
 #include "indicadores/osciladores_kernels.h"
+#include "indicadores/tabela_estudos.h"
 #include "studies/osciladores_pintores.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/osciladores_valores.h"
@@ -43,10 +44,11 @@ class AcoesDoPainel : public AcoesDivergencia {
   QuadroOscilador& q_;
 };
 
-const char* TituloDaVariante(bool histograma, bool linhas) {
+// The pane's title: the study's name, and for both together a title of its
+// own (the row's name carries the menu's access-key marks).
+std::string_view TituloDaVariante(bool histograma, bool linhas) {
   if (histograma && linhas) return "MACD e Histograma MACD";
-  if (histograma) return "Histograma MACD";
-  return "MACD";
+  return NomeDoEstudo(histograma ? "HistogramaMACD" : "MACD");
 }
 
 // The strategy looks at a bar inside its date window, or after it while its

@@ -21,9 +21,6 @@
 
 namespace qv {
 
-// The study whose pane shows MACD together with its histogram.
-inline constexpr std::string_view kMACDeHistograma = "M_ACD e Histograma M_ACD";
-
 struct EstudoPainel {
   bool personalizado = false;   // ": " in front: run by the custom-study runner
   std::string nome;

@@ -2,6 +2,7 @@
 
 #include "studies/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
+#include "indicadores/tabela_estudos.h"
 #include "studies/niveis_paineis.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/paineis_osciladores.h"
@@ -9,12 +10,6 @@
 #include "chart/pintura/parametros_estrategia.h"
 
 namespace qv {
-
-namespace {
-
-constexpr std::string_view kDirez = ". Direz Avara";
-
-}  // namespace
 
 std::array<double, 4> SincronizaParamPainel(ContextoPintura& c, double W, int painel) {
   if (painel >= 0 && painel <= 2) {
@@ -35,7 +30,7 @@ std::array<double, 4> SincronizaParamPainel(ContextoPintura& c, double W, int pa
 void MontaTituloEstudo(ContextoPintura& c, double W, std::string_view nome, int painel,
                        const std::array<double, 4>& fVar) {
   LimpaVetor(c.j.resultados.VetorOscilador);
-  if (nome == kDirez || painel < 0 || painel > 2) return;
+  if (nome == NomeDoEstudo("DirezAvara") || painel < 0 || painel > 2) return;
   EstudoPainel e;
   e.var = fVar;
   e.nivelSV = NiveisDaJanela().NivelSV[static_cast<size_t>(painel)];

@@ -105,7 +105,7 @@ const Caso kCasos[] = {
     {"MACD", {12, 26, 9, 0}, Registros::UmaPorBarra},
     // The lines send a flat at every bar; the histogram's strategy adds its
     // own calls (twice at a bar where it keeps a position).
-    {kMACDeHistograma.data(), {12, 26, 9, 0}, Registros::AoMenosUmaPorBarra},
+    {"M_ACD e Histograma M_ACD", {12, 26, 9, 0}, Registros::AoMenosUmaPorBarra},
     {"Histograma MACD", {12, 26, 9, 0}, Registros::SoDaEstrategia},
     {"Oscilador Didi", {3, 8, 20, 0}, Registros::UmaPorBarra},
 };
@@ -132,7 +132,7 @@ TEST(OsciladoresPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
     EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], semTela.t.j.sinais.registrosPainel[0]);
     EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
     EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
-    if (std::string(caso.nome) != "Histograma MACD" && std::string(caso.nome) != std::string(kMACDeHistograma)) {
+    if (std::string(caso.nome) != "Histograma MACD" && std::string(caso.nome) != "M_ACD e Histograma M_ACD") {
       EXPECT_FALSE(ListaSinaisDe(tela.t.j.partes).empty());
     }
     // A second paint registers the same again: nothing carries over.
@@ -311,7 +311,7 @@ TEST(OsciladoresPintura, ImagensDosPaineis) {
       {"osc_dmi", "Movimento Direcional - DMI", {14, 0, 0, 0}, false},
       {"osc_trix", "Trix", {9, 0, 0, 0}, false},
       {"osc_macd", "MACD", {12, 26, 9, 0}, false},
-      {"osc_macd_histograma_escuro", kMACDeHistograma.data(), {12, 26, 9, 0}, true},
+      {"osc_macd_histograma_escuro", "M_ACD e Histograma M_ACD", {12, 26, 9, 0}, true},
       {"osc_didi", "Oscilador Didi", {3, 8, 20, 0}, false},
       // A positive second variable shows the fast line with the slow ones.
       {"osc_estocastico_rapido_lento", "Estocástico Lento", {9, 1, 0, 0}, false},

@@ -1,5 +1,6 @@
 #include "chart/legendas/legendas_estudos.h"
 
+#include "indicadores/tabela_estudos.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
 
@@ -140,7 +141,7 @@ std::string TextoLimiteOperacoes(int operacoesDia, int OperDiaN) {
 // ---------------------------------------------------------------------------
 
 std::optional<LinhaDirez> TextoDirezAvara(std::string_view textoPainel, bool FiltraSI) {
-  if (!Contem(textoPainel, ". Direz Avara")) return std::nullopt;
+  if (!Contem(textoPainel, NomeDoEstudo("DirezAvara"))) return std::nullopt;
   const size_t a = textoPainel.find('[');
   std::string par(a == std::string_view::npos ? textoPainel : textoPainel.substr(a + 1));
   par = Substitui(par, "_0_0_]}", "");
@@ -219,7 +220,7 @@ std::string TextoSarStop(double SarAtual, std::string_view simbolo, std::string_
 }
 
 std::string TextoHiLo(int HiLo, int HiLoRomp) {
-  return "HiLo Activator (" + std::to_string(HiLo) + ", " + std::to_string(HiLoRomp) + ")";
+  return std::string(NomeDoEstudo("HiLo")) + " (" + std::to_string(HiLo) + ", " + std::to_string(HiLoRomp) + ")";
 }
 
 // ---------------------------------------------------------------------------
