@@ -176,7 +176,7 @@ ModeloEstrategia::ModeloEstrategia(const DefinicaoEstrategia& definicao, const G
   txtAtenue.texto = "0";
 
   chkStop.legenda = "Ordem Stop";
-  optStop = Grupo({"% fixo", "% da mínima anterior", "Parabólico SAR", "-----"}, 3);
+  optStop = Grupo({"% fixo", "% da mínima anterior", std::string(NomeDoEstudo("SAR")), "-----"}, 3);
   optPR = Grupo({"%", "$"}, 1);
   chkLG[0].legenda = "Gain";
   chkLG[1].legenda = "Loss";
