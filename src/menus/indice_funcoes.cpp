@@ -214,7 +214,7 @@ bool PoeNoMenu(const std::array<std::string_view, N>& legendas, std::string_view
 // An entry as the index shows it: its text, and the menu item it runs.
 struct EntradaCompleta {
   std::string nome;
-  EntradaIndice e;
+  EntradaIndice entrada;
 };
 
 // The entry with its study's caption and menu item: a pane study's first
@@ -247,7 +247,7 @@ std::string MontaIndiceFuncoes() {
       indice += '|';
       indice += t.caminho;
       indice += '|';
-      indice += std::to_string(e.e.id);
+      indice += std::to_string(e.entrada.id);
       indice += kFimEntrada;
     }
   return indice;
@@ -263,7 +263,7 @@ std::optional<ComandoBusca> ComandoDoIdBusca(long id) {
   for (const TrechoIndice& t : kTrechos)
     for (const EntradaIndice& e : t.entradas)
       if (e.id == id) {
-        const EntradaIndice c = Completa(e).e;
+        const EntradaIndice c = Completa(e).entrada;
         return ComandoBusca{c.item, c.indice};
       }
   return std::nullopt;
