@@ -194,8 +194,8 @@ void mnuManuOutros_Click(int Index, const Registro& servicos) {
 }
 
 void LigaComandosManutencao(const Registro& servicos) {
-  // The chart windows are looked up as a command runs: the table is the
-  // registry's from the start, its windows come and go.
+  // The chart windows' table is looked up as a command runs, as the other
+  // services are: a registry without chart windows still connects.
   auto graficos = [&servicos]() -> const GraficosDoProcesso& { return servicos.Servico<GraficosDoProcesso>(); };
   LigaMenu("mnuFundoPreto", [graficos](int) { mnuFundoPreto_Click(graficos()); });
   LigaMenu("mnuFundoVerdeVermelho", [graficos](int) {

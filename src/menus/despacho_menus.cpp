@@ -31,9 +31,10 @@ Tabela& ManipuladoresJanela1() {
   return t;
 }
 
-// The registry the registered commands were connected from: its chart
-// windows are the ones the commands' boxes show over and whose bars follow
-// the marks. It outlives the connection, as the commands it holds do.
+// The registry the registered commands were connected from, until they are
+// disconnected: its chart windows are the ones the commands' boxes show
+// over and whose bars follow the marks. Like the commands it holds, it
+// outlives the connection.
 const Registro*& RegistroLigado() {
   static const Registro* r = nullptr;
   return r;
