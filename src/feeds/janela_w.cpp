@@ -16,15 +16,15 @@
 namespace qv {
 
 void LampadaJanela1::Verde() {
-  if (ComandosGrafico* j = JanGraf(1)) j->JanelaQt()->setProperty("shpON0", QStringLiteral("verde"));
+  if (ComandosGrafico* j = graficos_.Janela(1)) j->JanelaQt()->setProperty("shpON0", QStringLiteral("verde"));
 }
 
 void LampadaJanela1::Vermelha() {
-  if (ComandosGrafico* j = JanGraf(1)) j->JanelaQt()->setProperty("shpON0", QStringLiteral("vermelho"));
+  if (ComandosGrafico* j = graficos_.Janela(1)) j->JanelaQt()->setProperty("shpON0", QStringLiteral("vermelho"));
 }
 
-frmW::frmW(const Relogio& relogio, Solvane& solvane, QWidget* pai)
-    : QWidget(pai), fila_(relogio, &lampada_), intraday_(std::make_unique<ViaIntradayW>(relogio, &lampada_)) {
+frmW::frmW(const Relogio& relogio, Solvane& solvane, const GraficosDoProcesso& graficos, QWidget* pai)
+    : QWidget(pai), lampada_(graficos), fila_(relogio, &lampada_), intraday_(std::make_unique<ViaIntradayW>(relogio, &lampada_)) {
   setObjectName("w");
   setWindowTitle("w");
   txtZip = new QLineEdit(this);
@@ -65,7 +65,7 @@ void frmW::Recarrega() {
 JanelaOcultaW::~JanelaOcultaW() = default;
 
 frmW& JanelaOcultaW::W() {
-  if (!janela_) janela_ = std::make_unique<frmW>(relogio_, solvane_);
+  if (!janela_) janela_ = std::make_unique<frmW>(relogio_, solvane_, graficos_);
   return *janela_;
 }
 

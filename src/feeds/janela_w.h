@@ -18,6 +18,7 @@ class QTimer;
 
 namespace qv {
 
+class GraficosDoProcesso;
 class OfertaTermoInternacional;
 class SinaisVXW;
 class SolvaneW;
@@ -26,19 +27,24 @@ class Relogio;
 class Solvane;
 class ViaIntradayW;
 
-// shpON(0) of the process's chart window 1, when it is loaded.
+// shpON(0) of chart window 1 of `graficos`, when it is loaded.
 class LampadaJanela1 : public LampadaConexao {
  public:
+  explicit LampadaJanela1(const GraficosDoProcesso& graficos) : graficos_(graficos) {}
   void Verde() override;
   void Vermelha() override;
+
+ private:
+  const GraficosDoProcesso& graficos_;
 };
 
 class frmW : public QWidget {
   Q_OBJECT
 
  public:
-  // `solvane`: the program's add-on values, which the add-on poll fills.
-  frmW(const Relogio& relogio, Solvane& solvane, QWidget* pai = nullptr);
+  // `solvane`: the program's add-on values, which the add-on poll fills;
+  // `graficos`: the chart windows whose window 1 shows the link's lamp.
+  frmW(const Relogio& relogio, Solvane& solvane, const GraficosDoProcesso& graficos, QWidget* pai = nullptr);
   ~frmW() override;
 
   QLineEdit* txtZip = nullptr;
@@ -82,7 +88,8 @@ class frmW : public QWidget {
 // its timers start then, not when the program is wired.
 class JanelaOcultaW {
  public:
-  JanelaOcultaW(const Relogio& relogio, Solvane& solvane) : relogio_(relogio), solvane_(solvane) {}
+  JanelaOcultaW(const Relogio& relogio, Solvane& solvane, const GraficosDoProcesso& graficos)
+      : relogio_(relogio), solvane_(solvane), graficos_(graficos) {}
   ~JanelaOcultaW();
   JanelaOcultaW(const JanelaOcultaW&) = delete;
   JanelaOcultaW& operator=(const JanelaOcultaW&) = delete;
@@ -92,6 +99,7 @@ class JanelaOcultaW {
  private:
   const Relogio& relogio_;
   Solvane& solvane_;
+  const GraficosDoProcesso& graficos_;
   std::unique_ptr<frmW> janela_;
 };
 

@@ -6,6 +6,7 @@
 #include "feeds/livro_qt.h"
 #include "feeds/passo_ultimo_preco.h"
 #include "feeds/sinais_produto_w.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "common/servico_acoes.h"
 #include "data/busca_solvane.h"
 #include "platform/registro.h"
@@ -14,7 +15,8 @@
 namespace qv {
 
 void LigaFeeds(Registro& r) {
-  JanelaOcultaW& w = r.Cria<JanelaOcultaW, JanelaOcultaW>(r.Servico<Relogio>(), r.Servico<Solvane>());
+  JanelaOcultaW& w = r.Cria<JanelaOcultaW, JanelaOcultaW>(r.Servico<Relogio>(), r.Servico<Solvane>(),
+                                                        r.Servico<GraficosDoProcesso>());
   r.Cria<ServicoLigacoesJanela, LigacoesAoVivo>(w);
   LigaPassoUltimoPreco(r);
   r.CriaExtensao<FabricaFitaNoticias, FabricaFitaNoticiasQt>(kFitaNoticias, 0);

@@ -567,7 +567,7 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
 
 void LivroQt::WinsockBook_Error(const std::string& descricao) {
   RegistraErroSocket("Erro-Book-", 10061, descricao, j_.Servicos().Servico<Relogio>());
-  LampadaJanela1().Vermelha();
+  LampadaJanela1(j_.Servicos().Servico<GraficosDoProcesso>()).Vermelha();
   recuoBook_.Falhou(Agora());
   // Until a book has come the panel is blank: it says which host failed,
   // and whether that host was ever set (the built-in one was asked instead).

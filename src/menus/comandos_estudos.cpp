@@ -7,6 +7,7 @@
 #include "indicadores/tabela_estudos.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
+#include "platform/registro.h"
 
 #include <QMenu>
 
@@ -14,8 +15,17 @@
 
 namespace qv {
 
-void SincronizaMarcasEstudos() {
-  if (ComandosGrafico* j = JanGraf(1)) MarcaEstudosDaJanela(j->Menus());
+namespace {
+// Not an item of the tree: the container runs it as the menu opens.
+constexpr const char* kSincronizaEstudos = "SincronizaMarcasEstudos";
+}  // namespace
+
+void LigaComandosEstudos(const Registro& servicos) {
+  LigaMenu(kSincronizaEstudos, [&servicos](int) { SincronizaMarcasEstudos(servicos.Servico<GraficosDoProcesso>()); });
+}
+
+void SincronizaMarcasEstudos(const GraficosDoProcesso& graficos) {
+  if (ComandosGrafico* j = graficos.Janela(1)) MarcaEstudosDaJanela(j->Menus());
 }
 
 void MarcaEstudosDaJanela(const MenusPintura& m) {
@@ -51,7 +61,9 @@ void PreparaMenuEstudos() {
   // The marks follow the window's switches as they are when the menu opens:
   // a drawing command or the paint may have switched a study off meanwhile.
   if (QMenu* menu = Menus().Menu("a4"))
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { SincronizaMarcasEstudos(); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [] {
+      if (MenuLigado(kSincronizaEstudos)) ClicaMenu(kSincronizaEstudos);
+    });
 }
 
 }  // namespace qv

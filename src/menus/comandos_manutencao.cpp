@@ -41,37 +41,37 @@ bool TrocaOpcaoDoItem(std::string_view item, int indice) {
 
 namespace {
 
-void RepintaJanela1() { JanGraf(1)->MaxMin(0, 0); }
+void RepintaJanela1(const GraficosDoProcesso& graficos) { graficos.Janela(1)->MaxMin(0, 0); }
 
 // The drawing options of the Maintenance menu: each stores its own texts
 // and repaints the chart that draws with them.
-void mnuMVFibo_Click() {
+void mnuMVFibo_Click(const GraficosDoProcesso& graficos) {
   const bool liga = !Marcado("mnuMVFibo");
   DefineMarcado("mnuMVFibo", kSemIndice, liga);
   GravaConfig(kAplicacao, kSecaoPref, kChaveMVFibo, liga ? "" : "0");
-  RepintaJanela1();
+  RepintaJanela1(graficos);
 }
 
-void mnuLinhaUlt_Click() {
+void mnuLinhaUlt_Click(const GraficosDoProcesso& graficos) {
   const bool liga = LeConfig(kAplicacao, "LinhaUlt", "LinhaUlt") != "on";
   GravaConfig(kAplicacao, "LinhaUlt", "LinhaUlt", liga ? "on" : "");
   DefineMarcado("mnuLinhaUlt", kSemIndice, liga);
-  RepintaJanela1();
+  RepintaJanela1(graficos);
 }
 
-void mnuProlongDir_Click() {
+void mnuProlongDir_Click(const GraficosDoProcesso& graficos) {
   const bool liga = !Marcado("mnuProlongDir");
   GravaConfig(kAplicacao, kSecaoPref, std::string(kPrefixoProlongDir) + std::to_string(SessaoAtual().NumJanela) + "-1",
               liga ? "off" : "False");
   DefineMarcado("mnuProlongDir", kSemIndice, liga);
-  RepintaJanela1();
+  RepintaJanela1(graficos);
 }
 
-void mnuManuFlecha_Click() {
+void mnuManuFlecha_Click(const GraficosDoProcesso& graficos) {
   if (LeConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha") == "on") {
     GravaConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha", "");
     DefineMarcado("mnuManuFlecha", kSemIndice, false);
-    RepintaJanela1();
+    RepintaJanela1(graficos);
     Informa("Manipulação de Flechas fora da barra Desabilitada com sucesso.", "Sucesso");
     return;
   }
@@ -83,11 +83,11 @@ void mnuManuFlecha_Click() {
   if (r != RespostaMsg::Sim) return;
   GravaConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha", "on");
   DefineMarcado("mnuManuFlecha", kSemIndice, true);
-  RepintaJanela1();
+  RepintaJanela1(graficos);
   Informa("Manipulação de Flechas fora da barra Habilitada com sucesso.", "Sucesso");
 }
 
-void mnuSemAfter_Click() {
+void mnuSemAfter_Click(const GraficosDoProcesso& graficos) {
   TrocaOpcaoDoItem("mnuSemAfter");
   // The custom studies' stored results were computed with the old bars.
   for (const char* secao : {"execEstPers", "execEstPers-Param", "execEstPers-Results", "execEstPers-ResultsGLOB"})
@@ -96,10 +96,10 @@ void mnuSemAfter_Click() {
   for (const auto& e : std::filesystem::directory_iterator(CaminhoPrograma(""), erro))
     if (e.path().extension() == ".eep") std::filesystem::remove(e.path(), erro);
   int enter = 13;
-  JanGraf(1)->txtTicker_KeyPress(enter);
+  graficos.Janela(1)->txtTicker_KeyPress(enter);
 }
 
-void mnuAbreSugest_Click() {
+void mnuAbreSugest_Click(const Registro& servicos) {
   const OpcaoMenu& o = *OpcaoDoItem("mnuAbreSugest");
   if (LeConfig(kAplicacao, o.secao, o.chave).empty()) {
     DefineMarcado("mnuAbreSugest", kSemIndice, false);
@@ -110,13 +110,12 @@ void mnuAbreSugest_Click() {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   DefineMarcado("mnuAbreSugest", kSemIndice, true);
   GravaConfig(kAplicacao, o.secao, o.chave, "");
-  const Registro& servicos = JanGraf(1)->Servicos();
   MontaSugestoes(servicos.Servico<ProgramaDoBanco>(), servicos.Servico<JanelaDosServicos>());
   QApplication::restoreOverrideCursor();
   Informa("Sugestão de gráficos habilitada com sucesso.", "Sucesso");
 }
 
-void mnuVincular_Click(int Index) {
+void mnuVincular_Click(int Index, const Registro& servicos) {
   const std::string chave = "mnuVincular(" + std::to_string(Index) + ")";
   if (Marcado("mnuVincular", Index)) {
     GravaConfig(kAplicacao, kSecaoPref, chave, "");
@@ -129,7 +128,7 @@ void mnuVincular_Click(int Index) {
     GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(0)", "");
     return;
   }
-  const int monitores = DetectaMonitores(JanGraf(1)->Servicos().Servico<SistemaMonitores>());
+  const int monitores = DetectaMonitores(servicos.Servico<SistemaMonitores>());
   if (monitores <= 1) {
     CaixasDosMenus().Mensagem("Este computador só possui 1 monitor. Esta função\r\nfica inativa nesta configuração.",
                               "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
@@ -159,53 +158,56 @@ void mnuProxyClick() {
 
 }  // namespace
 
-void mnuFundoPreto_Click() {
+void mnuFundoPreto_Click(const GraficosDoProcesso& graficos) {
   DefineMarcado("mnuFundoPreto", kSemIndice, !Marcado("mnuFundoPreto"));
   const OpcaoMenu& o = *OpcaoDoItem("mnuFundoPreto");
   GravaConfig(kAplicacao, o.secao, ChaveOpcao(o, SessaoAtual().NumJanela),
               Marcado("mnuFundoPreto") ? "True" : "False");
-  RepintaJanela1();
+  RepintaJanela1(graficos);
 }
 
-void mnuMeusDados_Click() {
+void mnuMeusDados_Click(const Registro& servicos) {
   const Sessao& s = SessaoAtual();
   if (s.SoMLP) {
     Informa("Função não disponível neste acesso.", "Programa VUD Off-line");
     return;
   }
   // Off-line it says so itself.
-  AbreMeusDados(&Menus(), CaixasDosMenus(), JanGraf(1)->Servicos().Servico<ControleInet>());
+  AbreMeusDados(&Menus(), CaixasDosMenus(), servicos.Servico<ControleInet>());
 }
 
-void mnuManuOutros_Click(int Index) {
+void mnuManuOutros_Click(int Index, const Registro& servicos) {
   switch (Index) {
     case 0: mnuProxyClick(); break;
     case 1:
-      DetectaMonitores(JanGraf(1)->Servicos().Servico<SistemaMonitores>());
+      DetectaMonitores(servicos.Servico<SistemaMonitores>());
       break;
     case 2: mnuAgente_Click(); break;
     case 4: {
       // The studies menu pops up at the mouse a moment after this menu has
       // closed, through chart window 1's header timer.
-      JanGraf(1)->AdiaMenuEstudos();
+      servicos.Servico<GraficosDoProcesso>().Janela(1)->AdiaMenuEstudos();
       break;
     }
     default: break;
   }
 }
 
-void LigaComandosManutencao() {
-  LigaMenu("mnuFundoPreto", [](int) { mnuFundoPreto_Click(); });
-  LigaMenu("mnuFundoVerdeVermelho", [](int) {
+void LigaComandosManutencao(const Registro& servicos) {
+  // The chart windows' table is looked up as a command runs, as the other
+  // services are: a registry without chart windows still connects.
+  auto graficos = [&servicos]() -> const GraficosDoProcesso& { return servicos.Servico<GraficosDoProcesso>(); };
+  LigaMenu("mnuFundoPreto", [graficos](int) { mnuFundoPreto_Click(graficos()); });
+  LigaMenu("mnuFundoVerdeVermelho", [graficos](int) {
     DefineMarcado("mnuFundoVerdeVermelho", kSemIndice, !Marcado("mnuFundoVerdeVermelho"));
     const OpcaoMenu& o = *OpcaoDoItem("mnuFundoVerdeVermelho");
     GravaConfig(kAplicacao, o.secao, ChaveOpcao(o, SessaoAtual().NumJanela),
                 Marcado("mnuFundoVerdeVermelho") ? "True" : "False");
-    RepintaJanela1();
+    RepintaJanela1(graficos());
   });
-  LigaMenu("mnuLVertIntra", [](int) {
+  LigaMenu("mnuLVertIntra", [graficos](int) {
     TrocaOpcaoDoItem("mnuLVertIntra");
-    RepintaJanela1();
+    RepintaJanela1(graficos());
     Informa("Alteração efetuada com sucesso.", "Sucesso");
   });
   LigaMenu("mnuLoteBovespa", [](int) {
@@ -214,15 +216,15 @@ void LigaComandosManutencao() {
   });
   for (const char* item : {"mnuUsaTemp", "mnuNetAntiga", "mnuUltLayout", "mnuDireitaEsquerda", "mnuILenta"})
     LigaMenu(item, [item](int) { TrocaOpcaoDoItem(item); });
-  LigaMenu("mnuSemAfter", [](int) { mnuSemAfter_Click(); });
-  LigaMenu("mnuAbreSugest", [](int) { mnuAbreSugest_Click(); });
-  LigaMenu("mnuVincular", mnuVincular_Click);
-  LigaMenu("mnuManuOutros", mnuManuOutros_Click);
-  LigaMenu("mnuMeusDados", [](int) { mnuMeusDados_Click(); });
-  LigaMenu("mnuMVFibo", [](int) { mnuMVFibo_Click(); });
-  LigaMenu("mnuLinhaUlt", [](int) { mnuLinhaUlt_Click(); });
-  LigaMenu("mnuProlongDir", [](int) { mnuProlongDir_Click(); });
-  LigaMenu("mnuManuFlecha", [](int) { mnuManuFlecha_Click(); });
+  LigaMenu("mnuSemAfter", [graficos](int) { mnuSemAfter_Click(graficos()); });
+  LigaMenu("mnuAbreSugest", [&servicos](int) { mnuAbreSugest_Click(servicos); });
+  LigaMenu("mnuVincular", [&servicos](int i) { mnuVincular_Click(i, servicos); });
+  LigaMenu("mnuManuOutros", [&servicos](int i) { mnuManuOutros_Click(i, servicos); });
+  LigaMenu("mnuMeusDados", [&servicos](int) { mnuMeusDados_Click(servicos); });
+  LigaMenu("mnuMVFibo", [graficos](int) { mnuMVFibo_Click(graficos()); });
+  LigaMenu("mnuLinhaUlt", [graficos](int) { mnuLinhaUlt_Click(graficos()); });
+  LigaMenu("mnuProlongDir", [graficos](int) { mnuProlongDir_Click(graficos()); });
+  LigaMenu("mnuManuFlecha", [graficos](int) { mnuManuFlecha_Click(graficos()); });
   LigaMenu("mnuRestaura", [](int) { RestauraConfig(CaixasDosMenus()); });
   // Hidden in the menu; the outcome is told as the backup gives it.
   LigaMenu("mnuBUPGeral", [](int) {

@@ -7,7 +7,11 @@
 
 namespace qv {
 
-void LigaComandosManutencao();
+class GraficosDoProcesso;
+class Registro;
+
+// The commands take the services and chart windows of `servicos`.
+void LigaComandosManutencao(const Registro& servicos);
 
 // One click of a switch of the option table (menus/opcoes_menu.h): stores
 // its new text, moves its check mark, and gives the new mark.
@@ -15,8 +19,8 @@ bool TrocaOpcaoDoItem(std::string_view item, int indice = -1);
 
 // Public commands other parts run (printing switches the black background
 // off and on again; the keys Shift+F1 and F5).
-void mnuFundoPreto_Click();
-void mnuManuOutros_Click(int Index);
-void mnuMeusDados_Click();
+void mnuFundoPreto_Click(const GraficosDoProcesso& graficos);
+void mnuManuOutros_Click(int Index, const Registro& servicos);
+void mnuMeusDados_Click(const Registro& servicos);
 
 }  // namespace qv

@@ -38,11 +38,12 @@ std::string Maiusculas(std::string s) {
   return s;
 }
 
+ComandosGrafico& Janela1(const Registro& servicos) { return *servicos.Servico<GraficosDoProcesso>().Janela(1); }
 // What the ticker box of chart window 1 shows, and the symbol loaded.
-std::string TextoTicker() { return JanGraf(1)->TextoTicker(); }
-// The program's browser, as chart window 1 was given it.
-NavegadorInterno& Navegador() { return JanGraf(1)->Servicos().Servico<NavegadorInterno>(); }
-std::string TagTicker() { return JanGraf(1)->SimboloCarregado(); }
+std::string TextoTicker(const Registro& servicos) { return Janela1(servicos).TextoTicker(); }
+std::string TagTicker(const Registro& servicos) { return servicos.Servico<GraficoConsultado>().SimboloGrafico(); }
+// The program's browser.
+NavegadorInterno& Navegador(const Registro& servicos) { return servicos.Servico<NavegadorInterno>(); }
 
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
 
@@ -60,26 +61,26 @@ void AvisaJanelaPainel() {
 
 // ---- Indicators ----
 
-void mnuAjustes_Click() {
-  AbrePagina(Navegador(), PaginaAjustes(SessaoAtual().SiteServico, Maiusculas(TextoTicker())));
+void mnuAjustes_Click(const Registro& servicos) {
+  AbrePagina(Navegador(servicos), PaginaAjustes(SessaoAtual().SiteServico, Maiusculas(TextoTicker(servicos))));
 }
 
-void mnuAFResumo_Click() {
+void mnuAFResumo_Click(const Registro& servicos) {
   if (Offline()) return AvisaOffline();
-  const PaginaWeb p = PaginaDemonstracaoResumida(SessaoAtual().SiteServico, Maiusculas(TagTicker()));
+  const PaginaWeb p = PaginaDemonstracaoResumida(SessaoAtual().SiteServico, Maiusculas(TagTicker(servicos)));
   // The title names the symbol as loaded.
-  AbrePagina(Navegador(), {p.via, "Demonstração Financeira Resumida de " + TagTicker(), p.url});
+  AbrePagina(Navegador(servicos), {p.via, "Demonstração Financeira Resumida de " + TagTicker(servicos), p.url});
 }
 
-void mnuAFComp_Click() { AbrePagina(Navegador(), PaginaDadosCompanhia(Maiusculas(TextoTicker()))); }
+void mnuAFComp_Click(const Registro& servicos) { AbrePagina(Navegador(servicos), PaginaDadosCompanhia(Maiusculas(TextoTicker(servicos)))); }
 
-void mnuIndicadores_Click(const std::string& legenda) {
-  if (auto p = PaginaIndicadores(SessaoAtual().SiteServico, legenda)) AbrePagina(Navegador(), *p);
+void mnuIndicadores_Click(const std::string& legenda, const Registro& servicos) {
+  if (auto p = PaginaIndicadores(SessaoAtual().SiteServico, legenda)) AbrePagina(Navegador(servicos), *p);
 }
 
-void mnuAF_Click(const std::string& legenda) {
-  if (auto p = PaginaFundamentos(SessaoAtual().SiteServico, legenda, Maiusculas(TextoTicker())))
-    AbrePagina(Navegador(), *p);
+void mnuAF_Click(const std::string& legenda, const Registro& servicos) {
+  if (auto p = PaginaFundamentos(SessaoAtual().SiteServico, legenda, Maiusculas(TextoTicker(servicos))))
+    AbrePagina(Navegador(servicos), *p);
 }
 
 // ---- Help ----
@@ -90,7 +91,7 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, const Registro& s
     case AcaoAjuda::Nenhuma:
       return;
     case AcaoAjuda::Pagina:
-      return AbrePagina(Navegador(), c.pagina);
+      return AbrePagina(Navegador(servicos), c.pagina);
     case AcaoAjuda::ComandosGerais:
       CaixasDosMenus().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
       return;
@@ -131,12 +132,12 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, const Registro& s
   }
 }
 
-void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda) {
-  if (auto p = PaginaAjudaEstudo(grupo, legenda, SessaoAtual().Log_Email)) AbrePagina(Navegador(), *p);
+void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda, const Registro& servicos) {
+  if (auto p = PaginaAjudaEstudo(grupo, legenda, SessaoAtual().Log_Email)) AbrePagina(Navegador(servicos), *p);
 }
 
-void mnuAjudaSS_Click(int Index) {
-  AbreNewsletter(Navegador(), Index, JanGraf(1)->Servicos().Servico<JanelaDosServicos>());
+void mnuAjudaSS_Click(int Index, const Registro& servicos) {
+  AbreNewsletter(Navegador(servicos), Index, servicos.Servico<JanelaDosServicos>());
 }
 
 FimVersaoBeta InstalaVersaoBeta() {
@@ -161,8 +162,8 @@ FimVersaoBeta InstalaVersaoBeta() {
 
 // ---- Chart analysis ----
 
-void mnuVC_Click(GrupoVideo grupo, int Index) {
-  if (auto p = PaginaVideo(grupo, Index, Offline())) AbrePagina(Navegador(), *p);
+void mnuVC_Click(GrupoVideo grupo, int Index, const Registro& servicos) {
+  if (auto p = PaginaVideo(grupo, Index, Offline())) AbrePagina(Navegador(servicos), *p);
 }
 
 bool AbreAnaliseBaixada(const std::string& nome, bool lembra, const Registro& servicos) {
@@ -181,7 +182,7 @@ bool AbreAnaliseBaixada(const std::string& nome, bool lembra, const Registro& se
 }
 
 void mnuAgrR_Click(const std::string& legenda, const Registro& servicos) {
-  if (legenda == kLegendaAjudaRobos) return AbrePagina(Navegador(), PaginaAjudaRobos());
+  if (legenda == kLegendaAjudaRobos) return AbrePagina(Navegador(servicos), PaginaAjudaRobos());
   if (legenda == "-" || legenda.empty()) return;
   AbreAnaliseBaixada(legenda, false, servicos);
 }
@@ -192,9 +193,9 @@ void mnuAgr_Click(int Index, const std::string& legenda, const Registro& servico
   AbreAnaliseBaixada(legenda, false, servicos);
 }
 
-void mnuAt_Click(const Registro& servicos) { AbreAnaliseBaixada(TextoTicker(), true, servicos); }
+void mnuAt_Click(const Registro& servicos) { AbreAnaliseBaixada(TextoTicker(servicos), true, servicos); }
 
-void mnuAT2_Click() { frmATShow(*JanGraf(1), TextoTicker()); }
+void mnuAT2_Click(const Registro& servicos) { frmATShow(Janela1(servicos), TextoTicker(servicos)); }
 
 // ---- Click orders and order-book pop-ups ----
 
@@ -226,7 +227,7 @@ void mnuClick_Click(int Index, const OrdemClick* ordem, const Registro& servicos
 
 void mnuRankClick(int Index, const Registro& servicos) {
   if (Offline()) return AvisaOffline();
-  ExecutaRegistrado(servicos, kComandoJanelaMercado, Index, TagTicker());
+  ExecutaRegistrado(servicos, kComandoJanelaMercado, Index, TagTicker(servicos));
 }
 
 void AplicaEfeitoLivro(const EfeitoMenuLivro& efeito, bool resumo, const Registro& servicos,

@@ -19,28 +19,28 @@ class QWidget;
 namespace qv {
 
 // ---- Indicators ----
-void mnuAjustes_Click();
-void mnuAFResumo_Click();
-void mnuAFComp_Click();  // also Ctrl+Shift+F1
-void mnuIndicadores_Click(const std::string& legenda);
-void mnuAF_Click(const std::string& legenda);  // the items of the company-fundamentals submenu
+void mnuAjustes_Click(const Registro& servicos);
+void mnuAFResumo_Click(const Registro& servicos);
+void mnuAFComp_Click(const Registro& servicos);  // also Ctrl+Shift+F1
+void mnuIndicadores_Click(const std::string& legenda, const Registro& servicos);
+void mnuAF_Click(const std::string& legenda, const Registro& servicos);  // the items of the company-fundamentals submenu
 
 // ---- Help ----
 // dono: the window that owns the modal boxes (the menu container).
 void mnuAjuda_Click(const std::string& legenda, QWidget* dono, const Registro& servicos);
-void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda);
-void mnuAjudaSS_Click(int Index);
+void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda, const Registro& servicos);
+void mnuAjudaSS_Click(int Index, const Registro& servicos);
 // "Instalar Versão Beta de Testes", after the user's yes: downloads the beta
 // build and starts it only when it matches the digest published beside it.
 enum class FimVersaoBeta { Recusada, SemDownload, DigestInvalido, Iniciada, NaoIniciada };
 FimVersaoBeta InstalaVersaoBeta();
 
 // ---- Chart analysis ----
-void mnuVC_Click(GrupoVideo grupo, int Index);
+void mnuVC_Click(GrupoVideo grupo, int Index, const Registro& servicos);
 void mnuAgrR_Click(const std::string& legenda, const Registro& servicos);
 void mnuAgr_Click(int Index, const std::string& legenda, const Registro& servicos);
 void mnuAt_Click(const Registro& servicos);
-void mnuAT2_Click();
+void mnuAT2_Click(const Registro& servicos);
 // Downloads "<nome>.zbl" from the public site into the program folder and
 // opens it in chart window 1 with its comment; `lembra` false keeps it from
 // being remembered as the window's last layout. False when nothing opened.

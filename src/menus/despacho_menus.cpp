@@ -31,6 +31,26 @@ Tabela& ManipuladoresJanela1() {
   return t;
 }
 
+// The registry the registered commands were connected from, until they are
+// disconnected: its chart windows are the ones the commands' boxes show
+// over and whose bars follow the marks. Like the commands it holds, it
+// outlives the connection.
+const Registro*& RegistroLigado() {
+  static const Registro* r = nullptr;
+  return r;
+}
+
+ComandosGrafico* JanelaLigada(int i) {
+  const GraficosDoProcesso* graficos = RegistroLigado() ? RegistroLigado()->Procura<GraficosDoProcesso>() : nullptr;
+  return graficos ? graficos->Janela(i) : nullptr;
+}
+
+const Registro& ServicosDaJanela1() {
+  ComandosGrafico* janela1 = JanelaLigada(1);
+  if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
+  return janela1->Servicos();
+}
+
 QAction* Acao(std::string_view nome, int indice) { return Menus().Item(nome, indice); }
 
 // A handler runs inside a window event: nothing it throws may leave it.
@@ -74,6 +94,7 @@ void LigaJanela1(std::string_view alvo, ManipuladorMenu manipulador) {
 bool Janela1Ligada(std::string_view alvo) { return ManipuladoresJanela1().count(alvo) > 0; }
 
 void LigaComandosRegistrados(const Registro& servicos) {
+  RegistroLigado() = &servicos;
   for (ComandoRegistrado* c : servicos.Extensoes<ComandoRegistrado>()) {
     ManipuladorMenu m = [c](int Index) { c->Executa(Index, {}); };
     const auto& tabela = TabelaEncaminhamento();
@@ -95,6 +116,7 @@ void ExecutaRegistrado(const Registro& servicos, std::string_view id, int Index,
 void DesligaTodosOsMenus() {
   Manipuladores().clear();
   ManipuladoresJanela1().clear();
+  RegistroLigado() = nullptr;
 }
 
 void ClicaMenu(std::string_view nome, int Index) {
@@ -113,17 +135,9 @@ void ClicaMenu(std::string_view nome, int Index) {
   RecursoIndisponivel();
 }
 
-Dialogos& CaixasDosMenus() {
-  ComandosGrafico* janela1 = JanGraf(1);
-  if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
-  return janela1->Servicos().Servico<Dialogos>();
-}
+Dialogos& CaixasDosMenus() { return ServicosDaJanela1().Servico<Dialogos>(); }
 
-ControleInet& InetDosMenus() {
-  ComandosGrafico* janela1 = JanGraf(1);
-  if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
-  return janela1->Servicos().Servico<ControleInet>();
-}
+ControleInet& InetDosMenus() { return ServicosDaJanela1().Servico<ControleInet>(); }
 
 void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone) {
   CaixasDosMenus().Mensagem(texto, titulo, BotoesMsg::Ok, icone);
@@ -151,7 +165,7 @@ void DefineMarcado(std::string_view nome, int indice, bool marcado) {
   // The bars' pressed buttons follow the marks they mirror.
   if (ItemEspelhadoNaBarra(nome, indice))
     for (int i = 1; i <= 10; ++i)
-      if (ComandosGrafico* j = JanGraf(i)) j->MarcarRetas();
+      if (ComandosGrafico* j = JanelaLigada(i)) j->MarcarRetas();
 }
 
 bool Visivel(std::string_view nome, int indice) {

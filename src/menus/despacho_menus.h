@@ -61,13 +61,16 @@ bool MenuLigado(std::string_view nome);
 void LigaJanela1(std::string_view alvo, ManipuladorMenu manipulador);
 bool Janela1Ligada(std::string_view alvo);
 
-// Forgets every handler connected by LigaMenu and LigaJanela1.
+// Forgets every handler connected by LigaMenu and LigaJanela1, and the
+// registry they were connected from.
 void DesligaTodosOsMenus();
 
 // Connects every command the folders registered in `servicos`
 // (comando_registrado.h): an id that is a forwarded item's target as
 // LigaJanela1, any other as LigaMenu, over what was connected before under
-// it. The commands stay `servicos`'s, which must outlive the connection.
+// it. The commands stay `servicos`'s, which must outlive the connection;
+// its chart windows are the ones the dispatch tells (the boxes below, the
+// bars' marks).
 void LigaComandosRegistrados(const Registro& servicos);
 
 // Runs the command a folder above registered under `id` (ids_comandos.h)
@@ -78,9 +81,10 @@ void ExecutaRegistrado(const Registro& servicos, std::string_view id, int Index 
 // Runs what choosing the item runs (the chart's keys and toolbar, tests).
 void ClicaMenu(std::string_view nome, int Index = kSemIndice);
 
-// The boxes of the commands: the dialogs of the services chart window 1 was
-// built with (start-up builds it before any menu runs; without it this
-// throws ServicoAusente).
+// The boxes of the commands: the dialogs of the services chart window 1 of
+// the connected registry (LigaComandosRegistrados) was built with (start-up
+// connects the commands and builds that window before any menu runs;
+// without either this throws ServicoAusente).
 Dialogos& CaixasDosMenus();
 // The transfer control of the same services, under the same condition.
 ControleInet& InetDosMenus();

@@ -85,24 +85,30 @@ void LigaComandosPaginas(const Registro& servicos) {
   };
 
   // Indicators.
-  LigaMenu("mnuAjustes", [](int) { mnuAjustes_Click(); });
-  LigaMenu("mnuAFResumo", [](int) { mnuAFResumo_Click(); });
-  LigaMenu("mnuAFComp", [](int) { mnuAFComp_Click(); });
-  LigaMenu("mnuIndicadores", [](int i) { mnuIndicadores_Click(LegendaCanonica("mnuIndicadores", i)); });
+  LigaMenu("mnuAjustes", [&servicos](int) { mnuAjustes_Click(servicos); });
+  LigaMenu("mnuAFResumo", [&servicos](int) { mnuAFResumo_Click(servicos); });
+  LigaMenu("mnuAFComp", [&servicos](int) { mnuAFComp_Click(servicos); });
+  LigaMenu("mnuIndicadores",
+           [&servicos](int i) { mnuIndicadores_Click(LegendaCanonica("mnuIndicadores", i), servicos); });
   for (const char* item : {"mnuAFF", "mnuAFInf", "mnuAFEC", "mnuAFProv", "mnuAFHist"}) {
     const std::string nome = item;
-    LigaMenu(nome, [nome](int) { mnuAF_Click(LegendaCanonica(nome)); });
+    LigaMenu(nome, [nome, &servicos](int) { mnuAF_Click(LegendaCanonica(nome), servicos); });
   }
-  LigaMenu("mnuAFF123", [](int i) { mnuAF_Click(LegendaCanonica("mnuAFF123", i)); });
+  LigaMenu("mnuAFF123", [&servicos](int i) { mnuAF_Click(LegendaCanonica("mnuAFF123", i), servicos); });
   LigaMenu("mnuIBOV", livro([](EstadoMenuLivro& e) { return ClicaComposicaoIbov(e); }));
 
   // Help.
   LigaMenu("mnuAjuda", [&servicos](int i) { mnuAjuda_Click(LegendaCanonica("mnuAjuda", i), nullptr, servicos); });
-  LigaMenu("mnuAjudaEst", [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Estudos, LegendaCanonica("mnuAjudaEst", i)); });
-  LigaMenu("mnuAjudaOsc",
-           [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Osciladores, LegendaCanonica("mnuAjudaOsc", i)); });
-  LigaMenu("mnuAjudaRT", [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Rastreadores, LegendaCanonica("mnuAjudaRT", i)); });
-  LigaMenu("mnuAjudaSS", [](int i) { mnuAjudaSS_Click(i); });
+  LigaMenu("mnuAjudaEst", [&servicos](int i) {
+    mnuAjudaEstudo_Click(GrupoAjuda::Estudos, LegendaCanonica("mnuAjudaEst", i), servicos);
+  });
+  LigaMenu("mnuAjudaOsc", [&servicos](int i) {
+    mnuAjudaEstudo_Click(GrupoAjuda::Osciladores, LegendaCanonica("mnuAjudaOsc", i), servicos);
+  });
+  LigaMenu("mnuAjudaRT", [&servicos](int i) {
+    mnuAjudaEstudo_Click(GrupoAjuda::Rastreadores, LegendaCanonica("mnuAjudaRT", i), servicos);
+  });
+  LigaMenu("mnuAjudaSS", [&servicos](int i) { mnuAjudaSS_Click(i, servicos); });
   LigaMenu("gravar", [&servicos](int) { gravar_Click(servicos); });
 
   // Chart analysis: lessons and courses select by index.
@@ -113,12 +119,12 @@ void LigaComandosPaginas(const Registro& servicos) {
   };
   for (const auto& [nome, grupo] : videos) {
     const GrupoVideo g = grupo;
-    LigaMenu(nome, [g](int i) { mnuVC_Click(g, i); });
+    LigaMenu(nome, [g, &servicos](int i) { mnuVC_Click(g, i, servicos); });
   }
   LigaMenu("mnuAgr", [&servicos](int i) { mnuAgr_Click(i, LegendaCanonica("mnuAgr", i), servicos); });
   LigaMenu("mnuAgrR", [&servicos](int i) { mnuAgrR_Click(LegendaCanonica("mnuAgrR", i), servicos); });
   LigaMenu("mnuAt", [&servicos](int) { mnuAt_Click(servicos); });
-  LigaMenu("mnuAT2", [](int) { mnuAT2_Click(); });
+  LigaMenu("mnuAT2", [&servicos](int) { mnuAT2_Click(servicos); });
 
   // Click orders and the order-book pop-ups.
   LigaMenu("mnuDiraradu", [&servicos](int) { mnuDiraradu_Click(servicos); });

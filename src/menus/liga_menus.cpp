@@ -63,7 +63,8 @@ void LigaMenus(Registro& r) {
 void LigaComandosMenus(const Registro& servicos) {
   LigaComandosArquivo(servicos);
   LigaComandosTelas(servicos);
-  LigaComandosManutencao();
+  LigaComandosManutencao(servicos);
+  LigaComandosEstudos(servicos);
   LigaComandosPaginas(servicos);
   LigaComandosEstPers(servicos);
   LigaComandosListas(servicos);

@@ -5,6 +5,7 @@
 #include "app/janelas_notadas.h"
 #include "app/controle_inet.h"
 #include "chart/servicos_falsos.h"
+#include "support/janela_do_registro.h"
 #include "app/frm_cadastro.h"
 
 #include "app/frm_login.h"
@@ -584,8 +585,8 @@ void ComparaComImagem(QImage imagem, const std::string& nome) {
 
 // Chart window 1 as the off-line start left it, settled, at the stored
 // picture's size.
-void ComparaJanela1ComImagem() {
-  frmGraphic1* j = JanGrafSeExiste(1);
+void ComparaJanela1ComImagem(const Registro& servicos) {
+  frmGraphic1* j = JanelaDoRegistro(servicos, 1);
   ASSERT_NE(j, nullptr);
   // A shown window is brought inside its screen again a moment later; the
   // picture's size is set once that is over, however slow the machine.
@@ -604,7 +605,7 @@ TEST_F(PartidaOffline, OfflineAbreAJanela1ComOIbov) {
   l->cmdTestar_Click();
   RodaEventos();
   EXPECT_TRUE(l.isNull());
-  frmGraphic1* j = JanGrafSeExiste(1);
+  frmGraphic1* j = JanelaDoRegistro(servicos, 1);
   ASSERT_NE(j, nullptr);
   EXPECT_TRUE(j->isVisible()) << "the window's second stage shows it";
   EXPECT_TRUE(JanGrafCarregada()[1]);
@@ -666,12 +667,12 @@ TEST_F(PartidaOffline, AquecimentoNaoDeixaRastroEAJanela1AbreIgual) {
   l->show();
   l->cmdTestar_Click();
   RodaEventos();
-  frmGraphic1* j = JanGrafSeExiste(1);
+  frmGraphic1* j = JanelaDoRegistro(servicos, 1);
   ASSERT_NE(j, nullptr);
   EXPECT_TRUE(j->isVisible());
   EXPECT_EQ(j->TagTicker, "IBOV");
   EXPECT_EQ(j->Serie().n(), 753);
-  ComparaJanela1ComImagem();
+  ComparaJanela1ComImagem(servicos);
 }
 
 TEST_F(PartidaOffline, ImagensDoLancadorEDaJanela1) {
@@ -680,7 +681,7 @@ TEST_F(PartidaOffline, ImagensDoLancadorEDaJanela1) {
   ComparaComImagem(l->grab().toImage(), "lancador.png");
   l->cmdTestar_Click();
   RodaEventos();
-  ComparaJanela1ComImagem();
+  ComparaJanela1ComImagem(servicos);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include "support/graficos_falsos.h"
 #include "support/relogio_teste.h"
 
 namespace qv {
@@ -87,6 +88,7 @@ class ReabreJanelasTeste : public ::testing::Test {
   static std::string Redim(int n) { return LeConfig("Quorvex", "REDIM", std::to_string(n)); }
   static std::string Inicio(int n) { return LeConfig("Quorvex", "JN_Janela", std::to_string(n)); }
   PastaTemporaria pasta;
+  teste::GraficosFalsos graficos;  // this process has no chart window to open over
   const std::string dois =
       "GrafAbertConfig=1=;=0_0_9000_12000|;|GrafAbertConfig=3=;=0_12000_9000_12000|;|";
 };
@@ -94,7 +96,7 @@ class ReabreJanelasTeste : public ::testing::Test {
 TEST_F(ReabreJanelasTeste, MoveAsQueRodamEAbreAsOutras) {
   GravaBatimento(teste::RelogioDaMaquina(), 2);  // window 2 runs but is not in the set
   GravaConfig("Quorvex", "TempJanLayout", "Janelas", dois + "GrafAbertConfig=4=;=|;|");
-  const auto r = ReabreUltimaConfigJanelas(teste::RelogioDaMaquina());
+  const auto r = ReabreUltimaConfigJanelas(teste::RelogioDaMaquina(), graficos);
   ASSERT_TRUE(r);
   EXPECT_FALSE(r->max1ok);
   EXPECT_EQ(Redim(1), "0_0_9000_12000");
@@ -108,14 +110,14 @@ TEST_F(ReabreJanelasTeste, MoveAsQueRodamEAbreAsOutras) {
   // Window 3 running now: it is asked to move instead.
   GravaBatimento(teste::RelogioDaMaquina(), 3);
   ApagaConfig("Quorvex", "REDIM");
-  ReabreUltimaConfigJanelas(teste::RelogioDaMaquina());
+  ReabreUltimaConfigJanelas(teste::RelogioDaMaquina(), graficos);
   EXPECT_EQ(Redim(3), "0_12000_9000_12000");
 }
 
 TEST_F(ReabreJanelasTeste, SoAJanela1MarcaMax1OK) {
   const std::string arquivo = pasta.Arquivo("Janelas 1.jan");
   teste::GravaArquivo(arquivo, TextoParaAnsi("GrafAbertConfig=1=;=15_30_9000_12000|;|"));
-  const ReaberturaJanelas r = ReabreArquivoConfigJanelas(teste::RelogioDaMaquina(), arquivo);
+  const ReaberturaJanelas r = ReabreArquivoConfigJanelas(teste::RelogioDaMaquina(), graficos, arquivo);
   EXPECT_TRUE(r.max1ok);
   EXPECT_EQ(Redim(1), "15_30_9000_12000");
 }
@@ -125,16 +127,16 @@ TEST_F(ReabreJanelasTeste, ArquivoMalFormadoOuCanceladoNaoReabreNada) {
   ASSERT_EQ(ListaConfig("Quorvex", "GrafAbertConfig").size(), 2u);
   const std::string arquivo = pasta.Arquivo("ruim.jan");
   teste::GravaArquivo(arquivo, dois + "GrafAbertConfig=3;rm=;=1_2_3_4|;|");
-  const ReaberturaJanelas r = ReabreArquivoConfigJanelas(teste::RelogioDaMaquina(), arquivo);
+  const ReaberturaJanelas r = ReabreArquivoConfigJanelas(teste::RelogioDaMaquina(), graficos, arquivo);
   EXPECT_FALSE(r.config.Valida());
   EXPECT_TRUE(ListaConfig("Quorvex", "GrafAbertConfig").empty()) << "the earlier set is gone";
   EXPECT_TRUE(ListaConfig("Quorvex", "REDIM").empty());
   EXPECT_TRUE(ListaConfig("Quorvex", "JN_Janela").empty());
 
   LeConfigJanelas(dois);
-  ReabreArquivoConfigJanelas(teste::RelogioDaMaquina(), "");  // the dialog was cancelled
+  ReabreArquivoConfigJanelas(teste::RelogioDaMaquina(), graficos, "");  // the dialog was cancelled
   EXPECT_TRUE(ListaConfig("Quorvex", "GrafAbertConfig").empty());
-  EXPECT_FALSE(ReabreUltimaConfigJanelas(teste::RelogioDaMaquina())) << "no last configuration stored";
+  EXPECT_FALSE(ReabreUltimaConfigJanelas(teste::RelogioDaMaquina(), graficos)) << "no last configuration stored";
 }
 
 }  // namespace

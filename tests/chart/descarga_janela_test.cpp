@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <thread>
+#include "support/graficos_falsos.h"
 #include "support/relogio_teste.h"
 
 namespace qv {
@@ -325,7 +326,7 @@ TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
   GravaBatimento(teste::RelogioDaMaquina(), 1);
   Grava("JN_Janela", "1", "0_0_8000_12000");
   ASSERT_EQ(NovaJanelaGrafico(teste::RelogioDaMaquina(), std::nullopt), 2);
-  ASSERT_GT(AbreNovaJanela(teste::RelogioDaMaquina(), 3, 3000, 6000, 6000, 9000, true), 0);
+  ASSERT_GT(AbreNovaJanela(teste::RelogioDaMaquina(), teste::GraficosFalsos{}, 3, 3000, 6000, 6000, 9000, true), 0);
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));
   ASSERT_TRUE(teste::Aguarda([] { return !Le("JN_Janela", "3").empty(); }));
 

@@ -10,6 +10,7 @@
 #include "carga_teste.h"
 #include "servicos_falsos.h"
 #include "platform/dialogos_roteiro.h"
+#include "support/janela_do_registro.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -105,13 +106,18 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
     const frmGraphic1& p = *preparadas[k];
     EXPECT_FALSE(p.testAttribute(Qt::WA_WState_Created)) << "no native window before the start";
     EXPECT_TRUE(p.objectName().isEmpty());
-    EXPECT_EQ(JanGrafSeExiste(p.Slot()), nullptr);
+    EXPECT_EQ(teste::JanelaDoRegistro(registro, p.Slot()), nullptr);
     EXPECT_FALSE(JanGrafCarregada()[p.Slot()]);
   }
   std::vector<QPointer<frmGraphic1>> janelas(1);
-  for (size_t k = 0; k < casos.size(); ++k)
-    janelas.push_back(CriaJanGraf(6 + static_cast<int>(k), registro, std::move(preparadas[k])));
-  janelas[0] = CriaJanGraf(5, registro);
+  GraficosDoProcesso& graficos = registro.Servico<GraficosDoProcesso>();
+  for (size_t k = 0; k < casos.size(); ++k) {
+    const int slot = 6 + static_cast<int>(k);
+    graficos.Cria(slot, std::move(preparadas[k]));
+    janelas.push_back(teste::JanelaDoRegistro(registro, slot));
+  }
+  graficos.Cria(5);
+  janelas[0] = teste::JanelaDoRegistro(registro, 5);
   const QRect area = QApplication::primaryScreen()->availableGeometry();
   for (frmGraphic1* j : janelas) {
     ASSERT_NE(j, nullptr);
@@ -142,7 +148,7 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
     frmGraphic1& j = *janelas[k + 1];
     SCOPED_TRACE("groups made before the start: " + std::to_string(casos[k]));
     EXPECT_TRUE(JanGrafCarregada()[j.Slot()]);
-    EXPECT_EQ(JanGrafSeExiste(j.Slot()), &j);
+    EXPECT_EQ(teste::JanelaDoRegistro(registro, j.Slot()), &j);
     EXPECT_EQ(j.objectName(), "frmGraphic1");
     EXPECT_EQ(j.windowTitle(), direta.windowTitle());
     EXPECT_EQ(j.Serie().n(), direta.Serie().n());

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include "support/graficos_falsos.h"
 #include "support/relogio_teste.h"
 
 namespace qv {
@@ -78,7 +79,7 @@ TEST_F(NovaJanela, ComandoIniciaProcessoComONumeroSeguinte) {
     EXPECT_EQ(linha.find("token-QV"), std::string::npos) << "no session on the command line";
   }
   EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty()) << "each window took its session";
-  EXPECT_EQ(AbreNovaJanela(teste::RelogioDaMaquina(), 2, 0, 0, 0, 0, false), 0) << "a running window is not started twice";
+  EXPECT_EQ(AbreNovaJanela(teste::RelogioDaMaquina(), teste::GraficosFalsos{}, 2, 0, 0, 0, 0, false), 0) << "a running window is not started twice";
 
   // Window 3 dies without cleaning up: its number is free again, window 2's
   // is not.
@@ -92,7 +93,7 @@ TEST_F(NovaJanela, ComandoIniciaProcessoComONumeroSeguinte) {
 
 TEST_F(NovaJanela, FalhaAoIniciarNaoDeixaASessaoNaLoja) {
   DefineProgramaJanelas(pasta.Arquivo("nao_existe"));
-  EXPECT_EQ(AbreNovaJanela(teste::RelogioDaMaquina(), 4, 0, 0, 9000, 12000, true), 0);
+  EXPECT_EQ(AbreNovaJanela(teste::RelogioDaMaquina(), teste::GraficosFalsos{}, 4, 0, 0, 9000, 12000, true), 0);
   EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty());
   EXPECT_TRUE(ListaConfig("Quorvex", "TelaAbre").empty()) << "the placeholder closes at once";
   EXPECT_EQ(NovaJanelaGrafico(teste::RelogioDaMaquina(), janela1_), 0);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QWidget>
 #include <set>
+#include "support/graficos_falsos.h"
 #include "support/relogio_teste.h"
 
 namespace qv {
@@ -267,7 +268,7 @@ TEST(MosaicoJanelas, AbreGrafsNaTelaQt) {
   TabelaMonitores tabela;
   int num = 4;
   const MonitoresQt qt;
-  const Mosaico m = AbreGrafsQt(teste::RelogioDaMaquina(), &janela, tabela, num, false, 1, qt);
+  const Mosaico m = AbreGrafsQt(teste::RelogioDaMaquina(), teste::GraficosFalsos{}, &janela, tabela, num, false, 1, qt);
   ASSERT_TRUE(m.chamadora);
   EXPECT_EQ(num, 4);
   const QRect quadro = janela.frameGeometry();

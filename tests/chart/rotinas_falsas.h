@@ -22,6 +22,7 @@
 #include <vector>
 #include "support/banco_minimo.h"
 #include "support/busca_minima.h"
+#include "support/graficos_falsos.h"
 #include "support/relogio_teste.h"
 
 namespace qv::teste {
@@ -121,6 +122,8 @@ class InicioFalso : public ServicosInicio {
   void progresso(const std::string& p) const override { if (f.progresso) f.progresso(p); }
   const Relogio& relogio() const override { return *relogioUsado; }
   const Relogio* relogioUsado = &RelogioDaMaquina();
+  const GraficosDoProcesso& graficos() const override { return graficosVazios; }
+  GraficosFalsos graficosVazios;  // no chart window of this process
   void passo(int p) const override { if (f.passo) f.passo(p); }
   void minimiza() const override { if (f.minimiza) f.minimiza(); }
   void coloca(const RetanguloTwips& r) const override { if (f.coloca) f.coloca(r); }

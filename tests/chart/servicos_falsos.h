@@ -210,7 +210,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoConsultaJanela, ConsultaMinima>(r);
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
   RegistraSeFalta<Solvane, Solvane>(r);
-  RegistraSeFalta<JanelaOcultaW, JanelaOcultaW>(r, r.Servico<Relogio>(), r.Servico<Solvane>());
+  RegistraSeFalta<JanelaOcultaW, JanelaOcultaW>(r, r.Servico<Relogio>(), r.Servico<Solvane>(),
+                                                r.Servico<GraficosDoProcesso>());
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesAoVivo>(r, r.Servico<JanelaOcultaW>());
   RegistraSeFalta<EstadoAluguel, EstadoAluguel>(r);
   RegistraSeFalta<EstrategiaDaJanela, EstrategiaDasJanelas>(r, r.Servico<EstadoAluguel>());

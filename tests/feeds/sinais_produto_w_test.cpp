@@ -28,6 +28,7 @@
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
 #include "support/espera_eventos.h"
+#include "support/graficos_falsos.h"
 #include "support/pasta_temporaria.h"
 
 namespace qv {
@@ -77,7 +78,8 @@ class SinaisProdutoTeste : public ::testing::Test {
   teste::ServidorWebTeste srv_;
   RelogioFixo relogio_{DataHora{2023, 1, 3, 10, 0, 0, 0}};
   Solvane solvane_;
-  JanelaOcultaW janela_{relogio_, solvane_};
+  teste::GraficosFalsos graficos_;
+  JanelaOcultaW janela_{relogio_, solvane_, graficos_};
   SinaisVXW& feed_ = janela_.W().SinaisVX();
   SinaisProdutoDoW fonte_{janela_};
   teste::JanelaTeste t_;

@@ -4,6 +4,7 @@
 // window, the menu container and the session following the new mode), and
 // the analysis comment of the symbol fetched from the product's site.
 #include "main/raiz_borvel.h"
+#include "support/janela_do_registro.h"
 
 #include "app/frm_cadastro.h"
 #include "app/janelas_grafico.h"
@@ -83,7 +84,7 @@ class ConexaoJanela : public testing::Test {
     raiz_->Servicos().Retira<NavegadorInterno>();
     raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
     raiz_->Janelas().CriaJanela1();
-    j_ = JanGrafSeExiste(1);
+    j_ = teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
     ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
@@ -92,7 +93,7 @@ class ConexaoJanela : public testing::Test {
     QApplication::processEvents();
   }
   void TearDown() override {
-    delete JanGrafSeExiste(1);
+    delete teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->objectName() == "frmCadastro" || t->objectName() == "frmLogin") delete t;
     raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
@@ -138,7 +139,7 @@ TEST_F(ConexaoJanela, OnlineWindowGoesOfflineInPlace) {
   dialogos_.RespondeMensagem(RespostaMsg::Sim);
   AltBackspace();
   ASSERT_TRUE(AguardaEventos([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
-  EXPECT_EQ(JanGrafSeExiste(1), j_) << "the window stays open";
+  EXPECT_EQ(teste::JanelaDoRegistro(raiz_->Servicos(), 1), j_) << "the window stays open";
   EXPECT_EQ(j_->property("shpON0").toString(), "vermelho");
   EXPECT_FALSE(j_->findChild<QTimer*>("TimerQM")->isActive());
   EXPECT_FALSE(Habilitado("mnuArquivo", 24));
@@ -180,7 +181,7 @@ TEST_F(ConexaoJanela, OfflineWindowReconnectsThroughTheLauncher) {
   ASSERT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaConectar);
   dialogos_.RespondeMensagem(RespostaMsg::Sim);
   AltBackspace();
-  ASSERT_TRUE(AguardaEventos([] { return JanGrafSeExiste(1) == nullptr; }));
+  ASSERT_TRUE(AguardaEventos([this] { return teste::JanelaDoRegistro(raiz_->Servicos(), 1) == nullptr; }));
   ASSERT_EQ(dialogos_.Mostrados().size(), 1u) << "no exit question";
   EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Conectar (ON-LINE)");
   EXPECT_FALSE(JanGrafCarregada()[1]);

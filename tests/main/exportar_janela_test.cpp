@@ -2,6 +2,7 @@
 // sent to the focused control, the File and Exportar menu items, the
 // spreadsheet link dialog typed into.
 #include "main/raiz_borvel.h"
+#include "support/janela_do_registro.h"
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
@@ -126,7 +127,7 @@ class ExportarJanela : public testing::Test {
     raiz_->Servicos().Retira<Relogio>();
     raiz_->Servicos().Registra<Relogio>(amb_.Relogio());
     raiz_->Janelas().CriaJanela1();
-    j_ = JanGrafSeExiste(1);
+    j_ = teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
     ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
@@ -136,7 +137,7 @@ class ExportarJanela : public testing::Test {
   }
   void TearDown() override {
     ::unsetenv("QUORVEX_XDG_OPEN");
-    delete JanGrafSeExiste(1);
+    delete teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};

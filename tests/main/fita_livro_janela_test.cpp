@@ -4,6 +4,7 @@
 // the two book hosts in turn (stand-ins), its messages handed to the book
 // painters, and "Desconectado" taking the session off-line with its message.
 #include "app/frm_login.h"
+#include "support/janela_do_registro.h"
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
 #include "chart/janela/frm_graphic1.h"
@@ -55,12 +56,12 @@ class FitaLivroJanela : public testing::Test {
     SessaoAtual().NumJanela = 1;
     raiz_ = MontaRaizBorvel(&dialogos_);
     raiz_->Janelas().CriaJanela1();
-    j_ = JanGrafSeExiste(1);
+    j_ = teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
   }
   void TearDown() override {
-    delete JanGrafSeExiste(1);
+    delete teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};

@@ -3,6 +3,7 @@
 // at start, the pop-ups of the chart's own mouse events and the black
 // background switch.
 #include "main/raiz_borvel.h"
+#include "support/janela_do_registro.h"
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
@@ -104,14 +105,14 @@ class MenusJanela : public testing::Test {
     SessaoAtual().NumJanela = 1;
     raiz_ = MontaRaizBorvel(&dialogos_);
     raiz_->Janelas().CriaJanela1();
-    j_ = JanGrafSeExiste(1);
+    j_ = teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
     ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
   }
   void TearDown() override {
     FechaMenus();
-    delete JanGrafSeExiste(1);
+    delete teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};

@@ -2,6 +2,7 @@
 // of the menu container, chosen as the user chooses them, against chart
 // window 1 of the program as its composition root builds it.
 #include "main/raiz_borvel.h"
+#include "support/janela_do_registro.h"
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
@@ -84,7 +85,7 @@ class MenusPaginas : public testing::Test {
     raiz_->Servicos().Retira<NavegadorInterno>();
     raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
     raiz_->Janelas().CriaJanela1();
-    j_ = JanGrafSeExiste(1);
+    j_ = teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
     ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
@@ -92,7 +93,7 @@ class MenusPaginas : public testing::Test {
   }
   void TearDown() override {
     menus_.reset();
-    delete JanGrafSeExiste(1);
+    delete teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
@@ -216,6 +217,9 @@ TEST_F(MenusPaginas, ComandosUsamOsRecursosRegistrados) {
   EXPECT_EQ(UltimoTexto(), "");
 
   DesligaComandosMenus();
+  // The dispatch's own boxes show over chart window 1 of the registry it is
+  // connected from: the program's, with none of the test's commands.
+  LigaComandosRegistrados(raiz_->Servicos());
   pedidos_.clear();
   ClicaMenu("mnuAjuda", 27);
   EXPECT_TRUE(pedidos_.empty());

@@ -3,6 +3,7 @@
 // preferences, fills its suggestion list, carries out queued actions and
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
+#include "support/janela_do_registro.h"
 #include "chart/pintura/parametros_estrategia.h"
 #include "platform/liga_platform.h"
 
@@ -124,7 +125,7 @@ class RaizPrograma : public testing::Test {
     r.Registra<Relogio>(amb_.Relogio());
   }
   void TearDown() override {
-    delete JanGrafSeExiste(1);
+    delete teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     raiz_->Servicos().Servico<ServicoAcoes>().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
@@ -133,7 +134,7 @@ class RaizPrograma : public testing::Test {
   // Chart window 1 as the launcher opens it, once its second stage ran.
   frmGraphic1* AbreJanela1() {
     raiz_->Janelas().CriaJanela1();
-    frmGraphic1* j = JanGrafSeExiste(1);
+    frmGraphic1* j = teste::JanelaDoRegistro(raiz_->Servicos(), 1);
     EXPECT_TRUE(j);
     if (!j) return nullptr;
     EXPECT_TRUE(AguardaEventos([j] { return j->Coordenacao() && j->Coordenacao()->Inicio().InicioConcluido; }));

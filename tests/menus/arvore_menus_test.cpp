@@ -208,7 +208,7 @@ class Despacho : public ::testing::Test {
   teste::Janela1DosMenus janela1_{dialogos_};
   // The program's commands first: a test's own handler replaces one, and
   // all go when the test ends.
-  teste::ComandosLigados comandos_;
+  teste::ComandosLigados comandos_{janela1_.Servicos()};
 };
 
 TEST_F(Despacho, ChoosingAnItemRunsItsHandlerWithTheIndex) {

@@ -1,8 +1,7 @@
 #pragma once
 // The menus' commands as a test without the program's root needs them:
-// connected over a registry of the least services while the object lives,
-// disconnected when it goes.
-#include "common/grafico_consultado_falso.h"
+// connected over the registry the test's chart window 1 was built with
+// while the object lives, disconnected when it goes.
 #include "menus/liga_menus.h"
 #include "platform/registro.h"
 
@@ -10,17 +9,10 @@ namespace qv::teste {
 
 class ComandosLigados {
  public:
-  ComandosLigados() {
-    servicos_.Registra<GraficoConsultado>(janela1_);
-    LigaComandosMenus(servicos_);
-  }
+  explicit ComandosLigados(const Registro& servicos) { LigaComandosMenus(servicos); }
   ~ComandosLigados() { DesligaComandosMenus(); }
   ComandosLigados(const ComandosLigados&) = delete;
   ComandosLigados& operator=(const ComandosLigados&) = delete;
-
- private:
-  GraficoConsultadoFalso janela1_;
-  Registro servicos_;
 };
 
 }  // namespace qv::teste

@@ -6,6 +6,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "historico_teste.h"
 #include "servicos_falsos.h"
+#include "support/janela_do_registro.h"
 
 namespace qv::teste {
 
@@ -14,12 +15,14 @@ class Janela1DosMenus {
   explicit Janela1DosMenus(Dialogos& dialogos) : servicos_(dialogos) {
     SessaoAtual().ModoTeste = "Teste";
     amb_.GravaDias("IBOV", GeraHistorico(7, 100));
-    CriaJanGraf(1, servicos_.Completo());
+    servicos_.Completo().Servico<GraficosDoProcesso>().Cria(1);
   }
   ~Janela1DosMenus() {
-    delete JanGrafSeExiste(1);
+    delete JanelaDoRegistro(servicos_, 1);
     SessaoAtual() = Sessao{};
   }
+  // The registry the window was built with: the commands connect over it.
+  const Registro& Servicos() const { return servicos_; }
   Janela1DosMenus(const Janela1DosMenus&) = delete;
   Janela1DosMenus& operator=(const Janela1DosMenus&) = delete;
 

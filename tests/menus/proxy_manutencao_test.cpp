@@ -3,6 +3,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
+#include "comandos_ligados.h"
 #include "janela1_menus.h"
 #include "support/pasta_temporaria.h"
 
@@ -25,10 +26,11 @@ TEST(ProxyManutencao, DizOProxyEOndeEleELido) {
     teste::PastaTemporaria pasta;
     DialogosRoteiro d;
     teste::Janela1DosMenus janela1(d);
+    teste::ComandosLigados comandos(janela1.Servicos());
     GravaConfig(kAplicacao, "Proxy", "ProxyEnable", c.habilitado);
     GravaConfig(kAplicacao, "Proxy", "ProxyServer", c.servidor);
     d.RespondeMensagem(RespostaMsg::Ok);
-    mnuManuOutros_Click(0);
+    mnuManuOutros_Click(0, janela1.Servicos());
     ASSERT_EQ(d.Mostrados().size(), 1u);
     const DialogoMostrado& m = d.Mostrados()[0];
     EXPECT_EQ(m.titulo, "Proxy");

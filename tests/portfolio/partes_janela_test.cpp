@@ -221,8 +221,9 @@ TEST(PartesJanela, UmaParteOuveOTimerOTiqueEABarraNovaEPintaDepois) {
   teste::AmbienteCarga amb;
   amb.GravaDias("IBOV", teste::GeraHistorico(7, 300));
   teste::ServicosMinimos servicos{dialogos};
-  auto& ligacoes = servicos.Cria<ServicoLigacoesJanela, LigacoesRoteirizadas>(
-      servicos.Cria<JanelaOcultaW, JanelaOcultaW>(teste::RelogioDaMaquina(), servicos.Cria<Solvane, Solvane>()));
+  auto& ligacoes = servicos.Cria<ServicoLigacoesJanela, LigacoesRoteirizadas>(servicos.Cria<JanelaOcultaW, JanelaOcultaW>(
+      teste::RelogioDaMaquina(), servicos.Cria<Solvane, Solvane>(),
+      servicos.Cria<GraficosDoProcesso, TabelaGraficos>(servicos)));
   servicos.CriaExtensao<ParteJanela, ParteFalsa>("falsa", 0);
   auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
   j->resize(1000, 600);

@@ -18,6 +18,7 @@
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/busca_minima.h"
+#include "support/graficos_falsos.h"
 #include "support/pasta_temporaria.h"
 
 namespace qv {
@@ -42,7 +43,8 @@ class TermoInternacional : public ::testing::Test {
   teste::ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
   Solvane solvane;
-  JanelaOcultaW comunicacoes{teste::RelogioDaMaquina(), solvane};
+  teste::GraficosFalsos graficos;
+  JanelaOcultaW comunicacoes{teste::RelogioDaMaquina(), solvane, graficos};
 };
 
 TEST_F(TermoInternacional, JaAceitoNaoMostraOTermo) {

@@ -66,6 +66,9 @@ bool ApoioDaCoordenacao::simuladorAberto() const { return c_.registro_.Servico<S
 const Relogio& ApoioDaCoordenacao::relogio() const { return c_.registro_.Servico<Relogio>(); }
 const Relogio& DescargaDaCoordenacao::relogio() const { return c_.registro_.Servico<Relogio>(); }
 const Relogio& InicioDaCoordenacao::relogio() const { return c_.registro_.Servico<Relogio>(); }
+const GraficosDoProcesso& InicioDaCoordenacao::graficos() const {
+  return c_.registro_.Servico<GraficosDoProcesso>();
+}
 std::string ApoioDaCoordenacao::dataUltimaBarra() const { return c_.j_.DataUltimaBarra(); }
 void ApoioDaCoordenacao::atualizaCotacao() const { c_.j_.AtualizaCotacao(); }
 RetanguloTwips ApoioDaCoordenacao::retangulo() const { return c_.Retangulo(); }

@@ -57,6 +57,7 @@ class InicioDaCoordenacao : public ServicosInicio {
   explicit InicioDaCoordenacao(CoordenacaoJanela& c) : c_(c) {}
   void progresso(const std::string& passo) const override;
   const Relogio& relogio() const override;
+  const GraficosDoProcesso& graficos() const override;
   void passo(int passo) const override;
   void minimiza() const override;
   void coloca(const RetanguloTwips& r) const override;

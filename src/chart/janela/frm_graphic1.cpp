@@ -229,11 +229,6 @@ bool& CoordenacaoLigada() {
   return ligada;
 }
 
-std::array<QPointer<frmGraphic1>, 11>& Tabela() {
-  static std::array<QPointer<frmGraphic1>, 11> tabela;
-  return tabela;
-}
-
 }  // namespace
 
 RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
@@ -341,7 +336,7 @@ frmGraphic1::~frmGraphic1() {
   for (QLineEdit* caixa : findChildren<QLineEdit*>()) caixa->removeEventFilter(this);
   // Controls built ahead and never started held no slot.
   if (iniciada_ && slot_ >= 1 && slot_ <= 10) {
-    if (Tabela()[slot_] == this) Tabela()[slot_] = nullptr;
+    if (tabela_) tabela_->Solta(slot_, this);
     JanGrafCarregada()[slot_] = false;
     JanGrafAberta()[slot_] = false;
   }
@@ -1217,8 +1212,6 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   }
 }
 
-ComandosGrafico* JanGraf(int i) { return JanGrafSeExiste(i); }
-
 std::unique_ptr<QWidget> ControlesAdiantados(int slot, const Registro& servicos) {
   return std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, slot, servicos);
 }
@@ -1228,9 +1221,24 @@ bool PreparaControlesAdiantados(QWidget& controles) {
   return j && j->PreparaControles();
 }
 
-frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada) {
+TabelaGraficos::~TabelaGraficos() {
+  for (const QPointer<frmGraphic1>& j : janelas_)
+    if (j) j->tabela_ = nullptr;
+}
+
+ComandosGrafico* TabelaGraficos::Janela(int i) const { return SeExiste(i); }
+
+ComandosGrafico* TabelaGraficos::DoNumero(int janela) const {
+  for (int i = 1; i <= 10; ++i)
+    if (frmGraphic1* j = SeExiste(i); j && j->Estado().valores.janela == janela) return j;
+  return nullptr;
+}
+
+ComandosGrafico* TabelaGraficos::Cria(int i, std::unique_ptr<QWidget> adiantados) {
   if (i < 1 || i > 10) return nullptr;
-  if (!Tabela()[i]) {
+  std::unique_ptr<frmGraphic1> preparada(qobject_cast<frmGraphic1*>(adiantados.get()));
+  if (preparada) adiantados.release();
+  if (!janelas_[i]) {
     JanGrafCarregada()[i] = true;
     // The start reads and writes the support database at many of its steps:
     // one connection serves them all.
@@ -1242,32 +1250,21 @@ frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGra
       preparada->Inicia();
       j = preparada.release();
     } else {
-      j = new frmGraphic1(i, servicos);
+      j = new frmGraphic1(i, servicos_);
     }
     // The table holds the window once its start is over, as the lists of
     // the second stage expect.
-    Tabela()[i] = j;
+    janelas_[i] = j;
+    j->tabela_ = this;
   }
-  return Tabela()[i].data();
+  return janelas_[i].data();
 }
 
-frmGraphic1* JanGrafSeExiste(int i) { return i < 1 || i > 10 ? nullptr : Tabela()[i].data(); }
+frmGraphic1* TabelaGraficos::SeExiste(int i) const { return i < 1 || i > 10 ? nullptr : janelas_[i].data(); }
 
-ComandosGrafico* TabelaGraficos::Janela(int i) const { return SeExiste(i); }
-
-ComandosGrafico* TabelaGraficos::DoNumero(int janela) const {
-  for (int i = 1; i <= 10; ++i)
-    if (frmGraphic1* j = SeExiste(i); j && j->Estado().valores.janela == janela) return j;
-  return nullptr;
+void TabelaGraficos::Solta(int i, const frmGraphic1* janela) {
+  if (i >= 1 && i <= 10 && janelas_[i] == janela) janelas_[i] = nullptr;
 }
-
-ComandosGrafico* TabelaGraficos::Cria(int i, std::unique_ptr<QWidget> adiantados) {
-  std::unique_ptr<frmGraphic1> preparada(qobject_cast<frmGraphic1*>(adiantados.get()));
-  if (preparada) adiantados.release();
-  return CriaJanGraf(i, servicos_, std::move(preparada));
-}
-
-frmGraphic1* TabelaGraficos::SeExiste(int i) const { return JanGrafSeExiste(i); }
 
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
@@ -1285,8 +1282,8 @@ std::string Grafico1Consultado::SimboloGrafico() {
   return j ? j->TagTicker : std::string();
 }
 
-std::optional<RetanguloTwips> RetanguloJanela1() {
-  frmGraphic1* j = JanGrafSeExiste(1);
+std::optional<RetanguloTwips> RetanguloJanela1(const GraficosDoProcesso& graficos) {
+  const QWidget* j = graficos.JanelaQt(1);
   if (!j) return std::nullopt;
   const QRect r = j->frameGeometry();
   return RetanguloTwips{int(TwipsDePixels(r.top())), int(TwipsDePixels(r.left())), int(TwipsDePixels(r.height())),

@@ -5,8 +5,9 @@
 // over that state and then shows the state again (MostraEstado), with the
 // controls' signals blocked so that showing never runs a rule twice.
 //
-// Each process keeps its chart windows in the table JanGraf (slots 1 to
-// 10); CriaJanGraf fills an empty slot with its window, loaded but hidden.
+// Each registry keeps its chart windows in its table (TabelaGraficos, slots
+// 1 to 10); the table's Cria fills an empty slot with its window, loaded
+// but hidden.
 // The load's one-shot second stage shows the window.
 #include "chart/janela/comandos_grafico.h"
 #include "chart/janela/graficos_do_processo.h"
@@ -95,7 +96,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // show in.
   frmGraphic1(int slot, const Registro& servicos, QWidget* pai = nullptr);
   // The window's controls alone, made ahead of its start while the user has
-  // not yet chosen (CriaJanGraf adopts them): hidden, unnamed, with no
+  // not yet chosen (the table's Cria adopts them): hidden, unnamed, with no
   // native window, reading nothing of the session, holding no slot and
   // starting no timer. PreparaControles makes the next group of them; false
   // once all are made. A window so made and never started goes without
@@ -386,7 +387,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void PosicionaBotaoAuto(const ContextoPintura& c);
   void PintaBotaoAuto(Cor corFundo);
   void ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload);
-  friend frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada);
+  friend class TabelaGraficos;
   // The rest of the constructor over the controls: the session's values,
   // the services, the load and the second stage, in that order.
   void Inicia();
@@ -450,6 +451,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   int slot_;
   int controlesFeitos_ = 0;  // groups of controls PreparaControles made
   bool iniciada_ = false;    // Inicia ran: the window holds its slot
+  TabelaGraficos* tabela_ = nullptr;  // the table whose slot holds the window, while it lives
   const Registro& registro_;
   FerramentasDoGrafico& ferramentas_;
   const SimuladorDosGraficos& simulador_;
@@ -561,17 +563,9 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QToolButton* cmdAuto = nullptr;  // the automatic analysis switch at the price area's lower left
 };
 
-// Creates the window of slot i, loaded but hidden, with the program's
-// services when the slot is empty; the slot's window. `preparada`, controls
-// made ahead for that window (frmGraphic1::SoControles), is adopted and
-// finished, or dropped when the slot is taken.
-frmGraphic1* CriaJanGraf(int i, const Registro& servicos, std::unique_ptr<frmGraphic1> preparada = nullptr);
-// The window of slot i when it exists, without creating it (JanGraf's
-// window as the chart's own code reaches it).
-frmGraphic1* JanGrafSeExiste(int i);
-// Chart window 1's outer rectangle in twips; nothing while it does not
-// exist.
-std::optional<RetanguloTwips> RetanguloJanela1();
+// Chart window 1 of `graficos`: its outer rectangle in twips; nothing
+// while it does not exist.
+std::optional<RetanguloTwips> RetanguloJanela1(const GraficosDoProcesso& graficos);
 
 
 // What the database layer asks of the chart program: its waits run the

@@ -218,7 +218,7 @@ void frmGraphic1::mnuGraf_Click(int Index, bool Vertical, int MeuMonitor) {
       return;
   }
   int num = *disposicao;
-  AbreGrafsQt(registro_.Servico<Relogio>(), this, tabela, num, Vertical, SessaoAtual().NumJanela,
+  AbreGrafsQt(registro_.Servico<Relogio>(), registro_.Servico<GraficosDoProcesso>(), this, tabela, num, Vertical, SessaoAtual().NumJanela,
               registro_.Servico<SistemaMonitores>());
 }
 
@@ -236,12 +236,14 @@ void frmGraphic1::mnuGrafEstend_Click(int Index, const std::string& legenda) {
   mnuGraf_Click(IndiceDaAreaEstendida(Index, legenda), false);
 }
 
-void frmGraphic1::mnuJanela2_Click() { NovaJanelaGrafico(registro_.Servico<Relogio>(), RetanguloJanela1()); }
+void frmGraphic1::mnuJanela2_Click() {
+  NovaJanelaGrafico(registro_.Servico<Relogio>(), RetanguloJanela1(registro_.Servico<GraficosDoProcesso>()));
+}
 
 void frmGraphic1::mnuConfigJan_Click(int Index) {
   std::optional<ReaberturaJanelas> r;
   if (Index == 0) {
-    r = ReabreUltimaConfigJanelas(registro_.Servico<Relogio>());
+    r = ReabreUltimaConfigJanelas(registro_.Servico<Relogio>(), registro_.Servico<GraficosDoProcesso>());
     if (!r) {
       if (registro_.Servico<Dialogos>().Mensagem(kPerguntaSemUltimaConfig, kTituloSemUltimaConfig, BotoesMsg::SimNao,
                                                  IconeMsg::Pergunta, 2) == RespostaMsg::Sim)
@@ -249,7 +251,7 @@ void frmGraphic1::mnuConfigJan_Click(int Index) {
       return;
     }
   } else {
-    r = ReabreArquivoConfigJanelas(registro_.Servico<Relogio>(),
+    r = ReabreArquivoConfigJanelas(registro_.Servico<Relogio>(), registro_.Servico<GraficosDoProcesso>(),
                                    registro_.Servico<Dialogos>().AbreArquivo(
                                        "", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
   }

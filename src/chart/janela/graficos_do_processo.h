@@ -38,10 +38,6 @@ class GraficosDoProcesso {
   }
 };
 
-// The window of slot i by its commands; null while it is not created, and
-// for a slot outside the table. Left for the menu commands that have no
-// registry at hand yet; everything else asks GraficosDoProcesso.
-ComandosGrafico* JanGraf(int i);
 // Window i's controls alone, made ahead of its start while the user has
 // not yet chosen: hidden, unnamed, with no native window, reading nothing
 // of the session, holding no slot and starting no timer.

@@ -129,7 +129,7 @@ void Timer4_Timer(EstadoInicio& e, const ServicosInicio& g) {
     const std::string conjunto = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
     if (LeConfig(kAplicacao, kSecaoPref, kChaveJanelasConfig) == "on" && !conjunto.empty()) {
       LeConfigJanelas(conjunto);
-      if (ReabreJanelas(g.relogio())) e.TmpB = "Max1OK";
+      if (ReabreJanelas(g.relogio(), g.graficos())) e.TmpB = "Max1OK";
       if (e.TmpB == "Max1OK" && tabela.Monitores > 0) g.colocaJanela1(LugarJanela1(tabela));
     }
   }

@@ -17,6 +17,7 @@
 
 namespace qv {
 
+class GraficosDoProcesso;
 class Relogio;
 
 struct EstadoInicio {
@@ -44,6 +45,9 @@ class ServicosInicio {
   // Progress, as published to the opener (ProgressoAbertura with ArgJanela).
   virtual void progresso(const std::string& passo) const = 0;
   virtual const Relogio& relogio() const = 0;  // the window's clock: the window numbers' claims
+  // The chart windows of the window's registry: a reopened window without
+  // a rectangle opens over their window 1.
+  virtual const GraficosDoProcesso& graficos() const = 0;
   // The window's own work at a step of the initialisation: called right
   // after progress `passo` was published, for every value of kPassosInicio.
   virtual void passo(int passo) const = 0;

@@ -66,11 +66,11 @@ bool GravaPedidoLugar(int n, const RetanguloTwips& retangulo) {
   return GravaConfig(kAplicacao, kSecaoRedim, std::to_string(n), TextoRetangulo(retangulo));
 }
 
-pid_t AbreNovaJanela(const Relogio& relogio, int n, int32_t topo, int32_t esquerda, int32_t altura, int32_t largura, bool comTela) {
+pid_t AbreNovaJanela(const Relogio& relogio, const GraficosDoProcesso& graficos, int n, int32_t topo, int32_t esquerda, int32_t altura, int32_t largura, bool comTela) {
   if (!ReservaJanela(relogio, n)) return 0;
   const RetanguloTwips r{topo, esquerda, altura, largura};
   const bool semLugar = r == RetanguloTwips{};
-  return IniciaJanelaReservada(n, r, semLugar ? RetanguloJanela1() : std::optional<RetanguloTwips>(r), comTela);
+  return IniciaJanelaReservada(n, r, semLugar ? RetanguloJanela1(graficos) : std::optional<RetanguloTwips>(r), comTela);
 }
 
 int NovaJanelaGrafico(const Relogio& relogio, const std::optional<RetanguloTwips>& janela1) {
@@ -88,7 +88,7 @@ ConfigJanelas LeConfigJanelas(std::string_view texto) {
   return config;
 }
 
-bool ReabreJanelas(const Relogio& relogio) {
+bool ReabreJanelas(const Relogio& relogio, const GraficosDoProcesso& graficos) {
   // The set is also written by window 1's unload and the second stage of the
   // start, so it is checked here as a file would be.
   std::vector<std::pair<int, std::string>> janelas;
@@ -104,24 +104,25 @@ bool ReabreJanelas(const Relogio& relogio) {
     if (n == 1 || JanelaViva(n))
       GravaPedidoLugar(n, *r);
     else
-      AbreNovaJanela(relogio, n, r->topo, r->esquerda, r->altura, r->largura, true);
+      AbreNovaJanela(relogio, graficos, n, r->topo, r->esquerda, r->altura, r->largura, true);
   }
   return janelas.back().first == 1;
 }
 
-std::optional<ReaberturaJanelas> ReabreUltimaConfigJanelas(const Relogio& relogio) {
+std::optional<ReaberturaJanelas> ReabreUltimaConfigJanelas(const Relogio& relogio, const GraficosDoProcesso& graficos) {
   const std::string texto = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
   if (texto.empty()) return std::nullopt;
   ReaberturaJanelas r;
   r.config = LeConfigJanelas(texto);
-  r.max1ok = ReabreJanelas(relogio);
+  r.max1ok = ReabreJanelas(relogio, graficos);
   return r;
 }
 
-ReaberturaJanelas ReabreArquivoConfigJanelas(const Relogio& relogio, const std::string& caminho) {
+ReaberturaJanelas ReabreArquivoConfigJanelas(const Relogio& relogio, const GraficosDoProcesso& graficos,
+                                             const std::string& caminho) {
   ReaberturaJanelas r;
   r.config = LeConfigJanelas(caminho.empty() ? std::string() : LeTexto(caminho));
-  r.max1ok = ReabreJanelas(relogio);
+  r.max1ok = ReabreJanelas(relogio, graficos);
   return r;
 }
 

@@ -127,7 +127,7 @@ std::string AvisoMonitoresDetectados(int monitores) {
          " monitores.\n\nClique novamente neste menu para\nescolher as opções que deseja.";
 }
 
-Mosaico AbreGrafs(const Relogio& relogio, const TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
+Mosaico AbreGrafs(const Relogio& relogio, const GraficosDoProcesso& graficos, const TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
                   const std::function<void(const RetanguloJanela&)>& colocaChamadora) {
   Mosaico m = CalculaMosaico(tabela, Num, Vertical);
   Num = m.num;
@@ -136,7 +136,7 @@ Mosaico AbreGrafs(const Relogio& relogio, const TabelaMonitores& tabela, int& Nu
     if (p.acao == AcaoMosaico::PedeLugar)
       GravaPedidoLugar(p.janela, p.retangulo);
     else
-      AbreNovaJanela(relogio, p.janela, p.retangulo.topo, p.retangulo.esquerda, p.retangulo.altura,
+      AbreNovaJanela(relogio, graficos, p.janela, p.retangulo.topo, p.retangulo.esquerda, p.retangulo.altura,
                      p.retangulo.largura, true);
   }
   return m;

@@ -23,6 +23,7 @@
 
 namespace qv {
 
+class GraficosDoProcesso;
 class Relogio;
 
 // A window's outer rectangle in twips, not rounded.
@@ -97,7 +98,7 @@ std::string AvisoMonitoresDetectados(int monitores);
 // missing windows behind placeholders, without waiting for any of them.
 // A window counts as running when its heartbeat's process runs. `Num`
 // holds the cells per monitor afterwards.
-Mosaico AbreGrafs(const Relogio& relogio, const TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
+Mosaico AbreGrafs(const Relogio& relogio, const GraficosDoProcesso& graficos, const TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
                   const std::function<void(const RetanguloJanela&)>& colocaChamadora);
 
 }  // namespace qv

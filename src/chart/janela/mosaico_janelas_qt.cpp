@@ -14,10 +14,10 @@ void ColocaJanela(QWidget* janela, const RetanguloJanela& r) {
   ColocaMoldura(janela, {PixelsDeTwips(r.Left), PixelsDeTwips(r.Top), PixelsDeTwips(r.Width), PixelsDeTwips(r.Height)});
 }
 
-Mosaico AbreGrafsQt(const Relogio& relogio, QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
+Mosaico AbreGrafsQt(const Relogio& relogio, const GraficosDoProcesso& graficos, QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
                     const SistemaMonitores& monitores) {
   ContMonitores(tabela, monitores);
-  return AbreGrafs(relogio, tabela, Num, Vertical, numJanela,
+  return AbreGrafs(relogio, graficos, tabela, Num, Vertical, numJanela,
                    [janela](const RetanguloJanela& r) { ColocaJanela(janela, r); });
 }
 

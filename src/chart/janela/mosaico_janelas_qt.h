@@ -18,7 +18,7 @@ void ColocaJanela(QWidget* janela, const RetanguloJanela& retangulo);
 
 // AbreGrafs for a Qt window: measures the monitors into the table, then lays
 // out with the window as the calling one.
-Mosaico AbreGrafsQt(const Relogio& relogio, QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
+Mosaico AbreGrafsQt(const Relogio& relogio, const GraficosDoProcesso& graficos, QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
                     const SistemaMonitores& monitores);
 
 }  // namespace qv
