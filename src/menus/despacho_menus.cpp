@@ -144,7 +144,12 @@ void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone) {
 }
 
 void RecursoIndisponivel() {
-  AvisaIndisponivel(CaixasDosMenus());
+  // Called from window events: with no connected chart window 1 to show
+  // the box over, the item simply does nothing.
+  try {
+    AvisaIndisponivel(CaixasDosMenus());
+  } catch (const ServicoAusente&) {
+  }
 }
 
 bool ExisteItem(std::string_view nome, int indice) { return Acao(nome, indice) != nullptr; }

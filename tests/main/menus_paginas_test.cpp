@@ -224,6 +224,13 @@ TEST_F(MenusPaginas, ComandosUsamOsRecursosRegistrados) {
   ClicaMenu("mnuAjuda", 27);
   EXPECT_TRUE(pedidos_.empty());
   EXPECT_EQ(UltimoTexto(), "Recurso ainda não disponível.");
+
+  // With nothing connected there is no window to show the box over: the
+  // click does nothing, and nothing leaves it.
+  DesligaTodosOsMenus();
+  const size_t caixas = dialogos_.Mostrados().size();
+  EXPECT_NO_THROW(ClicaMenu("mnuAjuda", 27));
+  EXPECT_EQ(dialogos_.Mostrados().size(), caixas);
 }
 
 TEST_F(MenusPaginas, ItensDeAnalisesNaoSeRepetem) {
