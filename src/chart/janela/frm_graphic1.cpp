@@ -316,7 +316,7 @@ void frmGraphic1::Inicia() {
 
   if (slot_ == 1 && CoordenacaoLigada()) LigaCoordenacao();
 
-  ferramentas_.LigaPonteiro(*this);
+  ferramentas_.LigaPonteiro(*this, estado_.objetos);
 
   AvisaPartes(&ParteJanela::Construida);
 
