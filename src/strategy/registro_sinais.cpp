@@ -25,11 +25,11 @@ namespace {
 
 constexpr std::string_view kAplicacaoMaster = "ZivovoVeduv";
 
-// The per-bar kinds the chart keeps of the four panes, two bits a pane,
+// The per-bar kinds the window keeps of the four panes, two bits a pane,
 // which the paint's reset erases with the rest; as long as the series.
-void GravaTipo(ContextoPintura& c, int painel, int barra, uint8_t tipo) {
+void GravaTipo(EstadoSinaisPintura& sinais, int painel, int barra, uint8_t tipo) {
   if (barra < 0) return;
-  auto& v = SinaisDaPintura(c.j.partes).marcas;
+  auto& v = sinais.marcas;
   if (static_cast<size_t>(barra) >= v.size()) v.resize(static_cast<size_t>(barra) + 1, 0);
   auto m = static_cast<uint8_t>(v[static_cast<size_t>(barra)]);
   const int desloca = 2 * painel;
@@ -197,8 +197,9 @@ class PassePintado : public EstadoMarcacao {
   }
 }
 
-PassePintado& PasseDaPintura(ContextoPintura& c, EstadoAluguel& aluguel) {
-  auto& p = SinaisDaPintura(c.j.partes).passe;
+// `sinais`: the window's (SinaisDaPintura), which a reading looks up once.
+PassePintado& PasseDaPintura(ContextoPintura& c, EstadoSinaisPintura& sinais, EstadoAluguel& aluguel) {
+  auto& p = sinais.passe;
   // A reading outside a full repaint (a study run again by itself) after
   // the series changed starts a pass of its own rather than miss its bars.
   const auto* atual = static_cast<const PassePintado*>(p.get());
@@ -405,7 +406,8 @@ TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k) {
 void MarcacaoDaEstrategia::Marca(ContextoPintura& c, TipoSinalBarra tipo, int barra, int painel, bool& comprado,
                                  bool& vendido, int& saidaStop, double larguraBarra, double& preco) const {
   if (!PainelValido(painel)) return;
-  PassePintado& p = PasseDaPintura(c, aluguel_);
+  EstadoSinaisPintura& sinais = SinaisDaPintura(c.j.partes);
+  PassePintado& p = PasseDaPintura(c, sinais, aluguel_);
   bool stop = saidaStop != 0;
   const size_t marcadoresAntes = p.estado.marcadores.size();
   int& faixa = p.estado.barraFaixa[static_cast<size_t>(painel)];
@@ -415,7 +417,7 @@ void MarcacaoDaEstrategia::Marca(ContextoPintura& c, TipoSinalBarra tipo, int ba
   if (tipo != TipoSinalBarra::Zera && faixa == barra && c.j.menus.mnuFundoVerdeVermelho)
     DesenhaFaixa(c, tipo == TipoSinalBarra::Venda, painel, barra, larguraBarra);
   if (barra >= 1 && barra <= p.serie.n)
-    GravaTipo(c, painel, barra, p.estado.TipoSinal[static_cast<size_t>(painel)][static_cast<size_t>(barra)]);
+    GravaTipo(sinais, painel, barra, p.estado.TipoSinal[static_cast<size_t>(painel)][static_cast<size_t>(barra)]);
   if (p.estado.marcadores.size() != marcadoresAntes) DiasDaLegenda(c, p, barra);
   // Most bars list no marker.
   if (p.marcadoresDesenhados == p.estado.marcadores.size()) return;
@@ -431,7 +433,7 @@ void MarcacaoDaEstrategia::DesenhaSinal(ContextoPintura& c, int codigo, bool ven
 
 void MarcacaoDaEstrategia::RegistraEntrada(ContextoPintura& c, int painel, double preco) const {
   if (!PainelValido(painel)) return;
-  PassePintado& p = PasseDaPintura(c, aluguel_);
+  PassePintado& p = PasseDaPintura(c, SinaisDaPintura(c.j.partes), aluguel_);
   p.estado.PrecoEntradaPainel[static_cast<size_t>(painel)] = preco;
 }
 
