@@ -50,19 +50,19 @@ void Registro10000Barras(benchmark::State& estado) {
   ContextoPintura c(janela, nulo);
   const int n = c.n();
   for (auto _ : estado) {
-    janela.sinais.marcas.assign(static_cast<size_t>(n) + 1, 0);
+    SinaisDaPintura(janela.partes).marcas.assign(static_cast<size_t>(n) + 1, 0);
     ListaSinaisDe(janela.partes).clear();
-    janela.sinais.passe.reset();
+    SinaisDaPintura(janela.partes).passe.reset();
     bool comprado = false, vendido = false;
     for (int i = 1; i <= n; ++i) {
       double preco = 0;
       const double dif = c.serie.Fech(i) - c.serie.Fech(i - 1);
       if (dif > 0)
-        MarcaSinalCompra(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
+        MarcaSinalCompra(c, i, 3, comprado, vendido, janela.leituras.SaidaStop, 1, preco);
       else if (dif < 0)
-        MarcaSinalVenda(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
+        MarcaSinalVenda(c, i, 3, comprado, vendido, janela.leituras.SaidaStop, 1, preco);
       else
-        MarcaSinalZera(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
+        MarcaSinalZera(c, i, 3, comprado, vendido, janela.leituras.SaidaStop, 1, preco);
     }
     benchmark::DoNotOptimize(ListaSinaisDe(janela.partes).data());
   }

@@ -97,7 +97,7 @@ void BM_RepinturaIntradayEstrategia(benchmark::State& estado) {
     c.Conclui();
     benchmark::ClobberMemory();
   }
-  if (const EstadoPasseSinais* e = EstadoDoPasse(g->j.sinais))
+  if (const EstadoPasseSinais* e = EstadoDoPasse(g->j.partes))
     estado.counters["sinais"] = static_cast<double>(e->RegistrosEstrat[0].size() + e->RegistrosEstrat[1].size());
   const std::string& lista = ListaSinaisDe(g->j.partes);
   estado.counters["transicoes"] = static_cast<double>(std::count(lista.begin(), lista.end(), '_'));

@@ -9,6 +9,7 @@
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_modificar1.h"
 #include "drawing/lista_objetos.h"
+#include "drawing/objetos_janelas.h"
 #include "drawing/repintura_editor.h"
 #include "platform/dialogos.h"
 
@@ -69,7 +70,9 @@ class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
 void ComandoNaJanela(ComandosGrafico& g, const std::function<void(JanelaDesenho&)>& comando) {
   const ValoresGrafico& v = g.Valores();
   const std::string& simbolo = g.SimboloCarregado();
-  ListasObjetos& objetos = g.ObjetosDesenhados();
+  ListasObjetos* lidos = g.Servicos().Servico<ObjetosDasJanelas>().De(g);
+  if (!lidos) return;
+  ListasObjetos& objetos = *lidos;
   if (!simbolo.empty()) objetos = ArmazemObjetos::Le(simbolo);
   AmbienteJanela amb(g);
   JanelaDesenho j{objetos, FerramentasDaJanela(v.janela), g.Servicos().Servico<MarcasDesenho>(), amb};

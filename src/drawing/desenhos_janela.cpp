@@ -20,15 +20,23 @@ namespace qv {
 DesenhosDaJanela::DesenhosDaJanela(const Registro& registro) : registro_(registro) {}
 DesenhosDaJanela::~DesenhosDaJanela() = default;
 
-PonteiroQt& DesenhosDaJanela::Da(ComandosGrafico& j) {
-  auto it = ponteiros_.find(&j);
-  if (it != ponteiros_.end()) return *it->second;
+void DesenhosDaJanela::LigaPonteiro(ComandosGrafico& j, ListasObjetos& objetos) {
+  if (Procura(j)) return;
   // A child of the window: it goes with it.
-  auto* p = new PonteiroQt(j, registro_.Servico<ServicoMenuDesenhar>(), registro_.Servico<EstiloTexto>());
+  auto* p = new PonteiroQt(j, objetos, registro_.Servico<ServicoMenuDesenhar>(), registro_.Servico<EstiloTexto>());
   ponteiros_[&j] = p;
   // The window deletes its children before it says it is gone.
   QObject::connect(p, &QObject::destroyed, [this, jj = &j] { ponteiros_.erase(jj); });
-  return *p;
+}
+
+PonteiroQt* DesenhosDaJanela::Procura(const ComandosGrafico& j) const {
+  auto it = ponteiros_.find(&j);
+  return it == ponteiros_.end() ? nullptr : it->second;
+}
+
+ListasObjetos* DesenhosDaJanela::De(const ComandosGrafico& j) const {
+  PonteiroQt* p = Procura(j);
+  return p ? &p->Objetos() : nullptr;
 }
 
 PonteiroQt* DesenhosDaJanela::DaJanela(int janela) {
@@ -122,21 +130,24 @@ void DesenhosDaJanela::MarcarRetas(int janela) {
 }
 
 void DesenhosDaJanela::P_MouseDown(ComandosGrafico& j, int botao, double x, double y) {
-  PonteiroQt& p = Da(j);
-  p.Ponteiro().MouseDown(botao, x, y);
-  p.Mostra();
+  PonteiroQt* p = Procura(j);
+  if (!p) return;
+  p->Ponteiro().MouseDown(botao, x, y);
+  p->Mostra();
 }
 
 void DesenhosDaJanela::P_MouseMove(ComandosGrafico& j, double x, double y) {
-  PonteiroQt& p = Da(j);
-  p.Ponteiro().MouseMove(x, y);
-  p.Mostra();
+  PonteiroQt* p = Procura(j);
+  if (!p) return;
+  p->Ponteiro().MouseMove(x, y);
+  p->Mostra();
 }
 
 void DesenhosDaJanela::P_MouseUp(ComandosGrafico& j, int botao, double x, double y) {
-  PonteiroQt& p = Da(j);
-  p.Ponteiro().MouseUp(botao, x, y);
-  p.Mostra();
+  PonteiroQt* p = Procura(j);
+  if (!p) return;
+  p->Ponteiro().MouseUp(botao, x, y);
+  p->Mostra();
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "chart/janela/ferramentas_grafico.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/lista_objetos.h"
+#include "drawing/objetos_janelas.h"
 #include "drawing/servico_menu_desenhar.h"
 #include "platform/registro.h"
 
@@ -22,7 +23,7 @@ namespace qv {
 struct ContextoPintura;
 class PonteiroQt;
 
-class DesenhosDaJanela : public FerramentasDoGrafico {
+class DesenhosDaJanela : public FerramentasDoGrafico, public ObjetosDasJanelas {
  public:
   // The price pane's right-button pop-up lives in a folder above this one:
   // it is taken from the program's registry when a window's pointer is made.
@@ -37,7 +38,9 @@ class DesenhosDaJanela : public FerramentasDoGrafico {
   void P_MouseDown(ComandosGrafico& j, int botao, double x, double y) override;
   void P_MouseMove(ComandosGrafico& j, double x, double y) override;
   void P_MouseUp(ComandosGrafico& j, int botao, double x, double y) override;
-  void LigaPonteiro(ComandosGrafico& j) override { Da(j); }
+  // The window's pointer is made here, over the objects it hands.
+  void LigaPonteiro(ComandosGrafico& j, ListasObjetos& objetos) override;
+  ListasObjetos* De(const ComandosGrafico& j) const override;
   // A tool armed or disarmed (menu, pop-up, Esc): the pane's pointer,
   // guides and icons follow the marks.
   void MarcarRetas(int janela) override;
@@ -45,14 +48,15 @@ class DesenhosDaJanela : public FerramentasDoGrafico {
   void DesenhaObjetos(ContextoPintura& c);
   void DesenhaObjetosOsc(ContextoPintura& c, int slot);
 
-  // The pointer of a window (made at its first event); null for a window
-  // number that has none.
-  PonteiroQt& Da(ComandosGrafico& j);
+  // The pointer of a window, made when the window handed its objects
+  // (LigaPonteiro); null for a window, or a window number, that has none.
+  PonteiroQt* Procura(const ComandosGrafico& j) const;
+  PonteiroQt& Da(const ComandosGrafico& j) { return *Procura(j); }
   PonteiroQt* DaJanela(int janela);
 
  private:
   const Registro& registro_;
-  std::map<ComandosGrafico*, PonteiroQt*> ponteiros_;  // owned by their windows
+  std::map<const ComandosGrafico*, PonteiroQt*> ponteiros_;  // owned by their windows
   std::set<std::string> relatados_;  // unreadable records already reported
 };
 

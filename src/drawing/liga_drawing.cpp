@@ -23,6 +23,7 @@ void LigaDrawing(Registro& r) {
   r.Cria<EstiloTexto, EstiloTexto>();
   r.Cria<MarcasDesenho, MarcasDesenho>();
   DesenhosDaJanela& desenhos = r.Cria<FerramentasDoGrafico, DesenhosDaJanela>(r);
+  r.Registra<ObjetosDasJanelas>(desenhos);
   r.CriaExtensao<ParteJanela, ParteDesenhos>("desenhos", 0, desenhos);
   // The automatic analysis' Fibonacci in a layer of the drawn objects of its own.
   r.Cria<FabricaCamadaAuto, FabricaCamadaDesenhos>();

@@ -184,8 +184,9 @@ class SobreposicaoPainelQt : public QWidget {
   PonteiroQt& p_;
 };
 
-PonteiroQt::PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu, EstiloTexto& estiloTexto)
-    : QObject(janela.JanelaQt()), j_(janela), painel_(janela.PainelPreco()), menu_(menu), estiloTexto_(estiloTexto),
+PonteiroQt::PonteiroQt(ComandosGrafico& janela, ListasObjetos& objetos, ServicoMenuDesenhar& menu,
+                       EstiloTexto& estiloTexto)
+    : QObject(janela.JanelaQt()), j_(janela), objetos_(objetos), painel_(janela.PainelPreco()), menu_(menu), estiloTexto_(estiloTexto),
       ponteiro_(*this, FerramentasDaJanela(janela.Valores().janela)) {
   sobreposicao_ = new SobreposicaoQt(janela, ponteiro_);
   txtValor_ = Caixa("txtValor");
@@ -279,7 +280,7 @@ bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 VistaDosPaineis PonteiroQt::Vista() { return j_.VistaPaineis(); }
-ListasObjetos& PonteiroQt::Objetos() { return j_.ObjetosDesenhados(); }
+ListasObjetos& PonteiroQt::Objetos() { return objetos_; }
 bool PonteiroQt::PressaoNoPreco(int barra) { return j_.PressaoNoPreco(barra); }
 void PonteiroQt::MaxMin() { j_.MaxMin(0, 0); }
 void PonteiroQt::FocoP() {

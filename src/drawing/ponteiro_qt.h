@@ -26,7 +26,8 @@ class SobreposicaoPainelQt;
 
 class PonteiroQt : public QObject, public JanelaDoPonteiro {
  public:
-  PonteiroQt(ComandosGrafico& janela, ServicoMenuDesenhar& menu, EstiloTexto& estiloTexto);
+  // `objetos`: the window's drawn objects, which the pointer's tools edit.
+  PonteiroQt(ComandosGrafico& janela, ListasObjetos& objetos, ServicoMenuDesenhar& menu, EstiloTexto& estiloTexto);
   ~PonteiroQt() override;
 
   PonteiroPreco& Ponteiro() { return ponteiro_; }
@@ -69,6 +70,7 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   friend class SobreposicaoPainelQt;
 
   ComandosGrafico& j_;
+  ListasObjetos& objetos_;
   // The price pane, held apart from the window: its events still arrive
   // while the window itself is being torn down.
   QWidget* const painel_;

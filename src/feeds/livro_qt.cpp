@@ -1,6 +1,6 @@
 #include "feeds/livro_qt.h"
 
-#include "chart/carga/sinais_janela.h"
+#include "strategy/programa_sinal.h"
 #include "chart/janela/graficos_do_processo.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/chaves_config.h"

@@ -248,7 +248,7 @@ void TransmiteSinalAluguel(const ContextoSinal& c, EstadoAluguel& aluguel, bool 
   pedido->guardas = GuardasDe(*c.partes);
   pedido->aluguel = &aluguel;
   pedido->acoes = &acoes;
-  pedido->programa = c.programa;
+  pedido->programa = ProgramaDe(*c.partes);
   pedido->relogio = c.relogio;
   pedido->url = pedido->site1 + "/alugaupload/?T=" + CodificaURL(s.TokenSessao, true) +
                 "&A=" + MontaSinalAluguel(aluguel.AlugaCod, pedido->simbolo, lado, pedido->preco);
@@ -277,7 +277,7 @@ void AlarmeDoLado(const ContextoSinal& c, bool compra, int guarda, int barraOrde
   const std::shared_ptr<GuardasSinal> guardas = GuardasDe(*c.partes);
   GuardasSinal& g = *guardas;
   ServicoAcoes& acoes = *c.acoes;
-  ProgramaDoSinal& programa = *c.programa;
+  ProgramaDoSinal& programa = *ProgramaDe(*c.partes);
   (compra ? g.AlDispC : g.AlDispV) = guarda;
   programa.EnviaOrdemRobo(compra, barraOrdem);
   if (g.ordemRobo) g.ordemRobo(compra, barraOrdem);
@@ -299,7 +299,7 @@ void EmailDoLado(const ContextoSinal& c, bool compra) {
   int& disp = compra ? g.EmailDispC : g.EmailDispV;
   if (!marcado || disp >= n) return;
   ServicoAcoes& acoes = *c.acoes;
-  ProgramaDoSinal& programa = *c.programa;
+  ProgramaDoSinal& programa = *ProgramaDe(*c.partes);
   const std::string descricao = programa.DescreveEstrategia(c.janela, false);
   const double flecha = FlechaDoContexto(c).RbtFlecha;
   EnviaEmailAlerta(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",

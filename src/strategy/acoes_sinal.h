@@ -10,6 +10,7 @@
 // those that depend on a request's outcome, which change when its result is
 // reported back.
 #include "chart/carga/sinais_janela.h"
+#include "strategy/programa_sinal.h"
 #include "chart/pintura/estados_partes.h"
 #include "chart/pintura/parametros_estrategia.h"
 #include "strategy/estado_acoes_janela.h"

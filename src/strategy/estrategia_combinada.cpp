@@ -27,7 +27,7 @@ class EstrategiaCombinada : public EstudoDoPreco {
 }  // namespace
 
 void PintaEstrategiaCombinada(ContextoPintura& c, EstadoAluguel& aluguel) {
-  const PasseAtual p = PasseDaJanela(c.j.sinais);
+  const PasseAtual p = PasseDaJanela(c.j.partes);
   const RegistroSinais* registro = RegistroDaJanela(c);
   if (!p.estado || !registro || !EstrategiaAplicada(c)) return;
   const ResultadoPasseCombinado r =
@@ -40,7 +40,7 @@ void PintaEstrategiaCombinada(ContextoPintura& c, EstadoAluguel& aluguel) {
   // The back-test and the runs read the strategy's transitions.
   p.estado->sinais.insert(p.estado->sinais.end(), r.sinais.begin(), r.sinais.end());
   p.estado->RegistrosMLP.insert(p.estado->RegistrosMLP.end(), r.RegistrosMLP.begin(), r.RegistrosMLP.end());
-  if (!r.sinais.empty()) c.j.sinais.dataUltimoSinal = std::to_string(c.serie.Dia(r.sinais.back().barra));
+  if (!r.sinais.empty()) SinaisDaPintura(c.j.partes).dataUltimoSinal = std::to_string(c.serie.Dia(r.sinais.back().barra));
   DiasDoPasseNaLegenda(c, r.OperacoesDia, r.ResultadoDia);
   for (const SinalDevido& s : r.execucoes) AgeNoSinalDevido(c, aluguel, s, true);
 }

@@ -37,7 +37,6 @@ ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
   cs.n = c.n();
   cs.janela = c.j.grafico.valores.janela;
   cs.ticker = c.j.grafico.tagTicker;
-  cs.programa = c.j.programaSinal;
   // The window's robot, for the live update's actions as well as the paint's.
   if (RegistroDaJanela(c))
     GuardasDe(c.j.partes)->ordemRobo = [j = &c.j, acoes = &c.acoes](bool compra, int barra) {
@@ -71,7 +70,7 @@ void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, 
   m.ordens = &OrdensRoboDaJanela(j.partes);
   m.guardas = GuardasDe(j.partes);
   m.acoes = &acoes;
-  m.programa = j.programaSinal;
+  m.programa = ProgramaDe(j.partes);
   m.relogio = j.relogio;
   m.desligaRobo = [jp = &j] { DefinicaoDe(*jp).RbtOK = false; };
   m.roboLigado = [jp = &j] { return DefinicaoDe(*jp).RbtOK; };

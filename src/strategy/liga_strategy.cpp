@@ -20,6 +20,7 @@
 #include "platform/registro.h"
 #include "platform/relogio.h"
 #include "strategy/lista_mlp.h"
+#include "strategy/programa_sinal.h"
 #include "strategy/lotes_simbolo.h"
 
 namespace qv {
@@ -98,7 +99,12 @@ class ParteEstrategia : public ParteJanela {
 // signals its new-bar alarm rule reads.
 class ParteExecucaoSinais : public ParteJanela, public PassoPintura {
  public:
-  explicit ParteExecucaoSinais(EstadoAluguel& aluguel) : aluguel_(aluguel) {}
+  ParteExecucaoSinais(EstadoAluguel& aluguel, const Registro& r) : aluguel_(aluguel), r_(r) {}
+  // The window's actions and sounds, its price alarms' among them, go
+  // through the program's signal services.
+  void Construida(JanelaDaParte& j) const override {
+    DefineProgramaDaJanela(j.estados, r_.Servico<ProgramaDoSinal>());
+  }
   MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
   int Ordem() const override { return 200; }
   void Executa(ContextoPintura& c) const override { ExecutaSinaisNovaBarra(c, aluguel_); }
@@ -106,6 +112,7 @@ class ParteExecucaoSinais : public ParteJanela, public PassoPintura {
 
  private:
   EstadoAluguel& aluguel_;
+  const Registro& r_;
 };
 
 // An opened layout ends the program's rental link; the layout's code
@@ -135,7 +142,8 @@ void LigaStrategy(Registro& r) {
   r.Requer<ProgramaDaBusca>("strategy");
   r.CriaExtensao<LotesDaJanela, LotesDoPrograma>(kLotesJanela, 0, r);
   r.CriaExtensao<ParteJanela, ParteEstrategia>("estrategia", 0, aluguel);
-  r.CriaExtensao<ParteJanela, ParteExecucaoSinais>("execucao_sinais", 0, aluguel);
+  r.Requer<ProgramaDoSinal>("strategy");
+  r.CriaExtensao<ParteJanela, ParteExecucaoSinais>("execucao_sinais", 0, aluguel, r);
   LigaEstrategiaCombinada(r, aluguel);
 }
 

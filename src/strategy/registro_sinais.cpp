@@ -25,11 +25,11 @@ namespace {
 
 constexpr std::string_view kAplicacaoMaster = "ZivovoVeduv";
 
-// The per-bar kinds the chart keeps of the four panes, two bits a pane,
+// The per-bar kinds the window keeps of the four panes, two bits a pane,
 // which the paint's reset erases with the rest; as long as the series.
-void GravaTipo(ContextoPintura& c, int painel, int barra, uint8_t tipo) {
+void GravaTipo(EstadoSinaisPintura& sinais, int painel, int barra, uint8_t tipo) {
   if (barra < 0) return;
-  auto& v = c.j.sinais.marcas;
+  auto& v = sinais.marcas;
   if (static_cast<size_t>(barra) >= v.size()) v.resize(static_cast<size_t>(barra) + 1, 0);
   auto m = static_cast<uint8_t>(v[static_cast<size_t>(barra)]);
   const int desloca = 2 * painel;
@@ -151,8 +151,9 @@ class ServicoDaPintura : public ServicoPasseSinais {
     // The robot's arrow follows every executed signal, on screen or not.
     c->j.partes.De<FlechaDoSinal>() = {static_cast<double>(s.precoCentavos) / 100, static_cast<double>(s.barra)};
     if (naLista) ListaSinaisDe(c->j.partes) += ItemListaSinais(s);
-    if (aFavor) c->j.sinais.barraUltimaEntrada = s.barra;
-    c->j.sinais.dataUltimoSinal = std::to_string(c->serie.Dia(s.barra));
+    EstadoSinaisPintura& sinais = SinaisDaPintura(c->j.partes);
+    if (aFavor) sinais.barraUltimaEntrada = s.barra;
+    sinais.dataUltimoSinal = std::to_string(c->serie.Dia(s.barra));
     if (devido) AgeNoSinalDevido(*c, *aluguel, *devido, false);
   }
 
@@ -165,8 +166,8 @@ class ServicoDaPintura : public ServicoPasseSinais {
 class PassePintado : public EstadoMarcacao {
  public:
   explicit PassePintado(ContextoPintura& c)
-      : tabelas(TabelasDoPasse(c.j.sinais.datasDoPasse, c.serie, SessaoDaJanela(c))),
-        datas(std::dynamic_pointer_cast<const DatasDoPasse>(c.j.sinais.datasDoPasse)),
+      : tabelas(TabelasDoPasse(SinaisDaPintura(c.j.partes).datasDoPasse, c.serie, SessaoDaJanela(c))),
+        datas(std::dynamic_pointer_cast<const DatasDoPasse>(SinaisDaPintura(c.j.partes).datasDoPasse)),
         cfg(ConfiguracaoDaJanela(c)) {
     // Only tables made for these very dates stamp its records.
     if (datas && datas->serie == tabelas) servico.datas = datas.get();
@@ -186,8 +187,9 @@ class PassePintado : public EstadoMarcacao {
 // every reading of every bar calls and which finds its pass made.
 [[gnu::noinline]] void NovoPasseDaPintura(ContextoPintura& c) {
   // The last pass goes before the new one is made, as it always went.
-  c.j.sinais.passe.reset();
-  c.j.sinais.passe = std::make_shared<PassePintado>(c);
+  std::shared_ptr<EstadoMarcacao>& passe = SinaisDaPintura(c.j.partes).passe;
+  passe.reset();
+  passe = std::make_shared<PassePintado>(c);
   // The legend's day tables are this pass's.
   if (DadosLegendasEstudos* d = c.j.legendasEstudos) {
     d->ResultadoDia.clear();
@@ -195,8 +197,9 @@ class PassePintado : public EstadoMarcacao {
   }
 }
 
-PassePintado& PasseDaPintura(ContextoPintura& c, EstadoAluguel& aluguel) {
-  auto& p = c.j.sinais.passe;
+// `sinais`: the window's (SinaisDaPintura), which a reading looks up once.
+PassePintado& PasseDaPintura(ContextoPintura& c, EstadoSinaisPintura& sinais, EstadoAluguel& aluguel) {
+  auto& p = sinais.passe;
   // A reading outside a full repaint (a study run again by itself) after
   // the series changed starts a pass of its own rather than miss its bars.
   const auto* atual = static_cast<const PassePintado*>(p.get());
@@ -306,20 +309,28 @@ ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
   return cfg;
 }
 
-const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais) {
-  const auto& p = sinais.passe;
+EstadoSinaisPintura& SinaisDaPintura(EstadosDasPartes& partes) { return partes.De<EstadoSinaisPintura>(); }
+
+const EstadoSinaisPintura& SinaisDaPintura(const EstadosDasPartes& partes) {
+  static const EstadoSinaisPintura nenhum;
+  const EstadoSinaisPintura* s = partes.Procura<EstadoSinaisPintura>();
+  return s ? *s : nenhum;
+}
+
+const EstadoPasseSinais* EstadoDoPasse(const EstadosDasPartes& partes) {
+  const auto& p = SinaisDaPintura(partes).passe;
   return p ? &static_cast<const PassePintado&>(*p).estado : nullptr;
 }
 
-PasseAtual PasseDaJanela(EstadoSinaisPintura& sinais) {
-  auto* p = static_cast<PassePintado*>(sinais.passe.get());
+PasseAtual PasseDaJanela(EstadosDasPartes& partes) {
+  auto* p = static_cast<PassePintado*>(SinaisDaPintura(partes).passe.get());
   if (!p) return {};
   return {&p->serie, &p->cfg, &p->estado};
 }
 
 void DiasDoPasseNaLegenda(ContextoPintura& c, const std::vector<int>& operacoes, const std::vector<double>& resultado) {
   DadosLegendasEstudos* d = c.j.legendasEstudos;
-  const auto* p = static_cast<const PassePintado*>(c.j.sinais.passe.get());
+  const auto* p = static_cast<const PassePintado*>(SinaisDaPintura(c.j.partes).passe.get());
   if (!d || !p) return;
   int anterior = -1;
   for (int barra = 1; barra <= p->serie.n; ++barra) {
@@ -334,8 +345,8 @@ void DiasDoPasseNaLegenda(ContextoPintura& c, const std::vector<int>& operacoes,
   }
 }
 
-const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais) {
-  const auto& p = sinais.passe;
+const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadosDasPartes& partes) {
+  const auto& p = SinaisDaPintura(partes).passe;
   return p ? &static_cast<const PassePintado&>(*p).cfg : nullptr;
 }
 
@@ -386,7 +397,7 @@ RegistrosMaster AplicaRegistrosMaster(RegistrosMaster r, const std::vector<std::
 
 TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k) {
   if (!PainelValido(painel) || k < 0) return TipoSinalBarra::Compra;
-  const auto& v = c.j.sinais.marcas;
+  const auto& v = SinaisDaPintura(c.j.partes).marcas;
   if (static_cast<size_t>(k) >= v.size()) return TipoSinalBarra::Compra;
   const auto m = static_cast<uint8_t>(v[static_cast<size_t>(k)]);
   return static_cast<TipoSinalBarra>((m >> (2 * painel)) & 3u);
@@ -395,7 +406,8 @@ TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k) {
 void MarcacaoDaEstrategia::Marca(ContextoPintura& c, TipoSinalBarra tipo, int barra, int painel, bool& comprado,
                                  bool& vendido, int& saidaStop, double larguraBarra, double& preco) const {
   if (!PainelValido(painel)) return;
-  PassePintado& p = PasseDaPintura(c, aluguel_);
+  EstadoSinaisPintura& sinais = SinaisDaPintura(c.j.partes);
+  PassePintado& p = PasseDaPintura(c, sinais, aluguel_);
   bool stop = saidaStop != 0;
   const size_t marcadoresAntes = p.estado.marcadores.size();
   int& faixa = p.estado.barraFaixa[static_cast<size_t>(painel)];
@@ -405,7 +417,7 @@ void MarcacaoDaEstrategia::Marca(ContextoPintura& c, TipoSinalBarra tipo, int ba
   if (tipo != TipoSinalBarra::Zera && faixa == barra && c.j.menus.mnuFundoVerdeVermelho)
     DesenhaFaixa(c, tipo == TipoSinalBarra::Venda, painel, barra, larguraBarra);
   if (barra >= 1 && barra <= p.serie.n)
-    GravaTipo(c, painel, barra, p.estado.TipoSinal[static_cast<size_t>(painel)][static_cast<size_t>(barra)]);
+    GravaTipo(sinais, painel, barra, p.estado.TipoSinal[static_cast<size_t>(painel)][static_cast<size_t>(barra)]);
   if (p.estado.marcadores.size() != marcadoresAntes) DiasDaLegenda(c, p, barra);
   // Most bars list no marker.
   if (p.marcadoresDesenhados == p.estado.marcadores.size()) return;
@@ -421,8 +433,16 @@ void MarcacaoDaEstrategia::DesenhaSinal(ContextoPintura& c, int codigo, bool ven
 
 void MarcacaoDaEstrategia::RegistraEntrada(ContextoPintura& c, int painel, double preco) const {
   if (!PainelValido(painel)) return;
-  PassePintado& p = PasseDaPintura(c, aluguel_);
+  PassePintado& p = PasseDaPintura(c, SinaisDaPintura(c.j.partes), aluguel_);
   p.estado.PrecoEntradaPainel[static_cast<size_t>(painel)] = preco;
+}
+
+void MarcacaoDaEstrategia::NovaPintura(ContextoPintura& c) const {
+  EstadoSinaisPintura& s = SinaisDaPintura(c.j.partes);
+  s.marcas.assign(static_cast<size_t>(c.n()) + 1, 0);
+  s.dataUltimoSinal.clear();
+  s.barraUltimaEntrada = 0;
+  s.passe.reset();
 }
 
 bool MarcacaoDaEstrategia::TocaPainel(const ContextoPintura& c, int painel) const {
@@ -433,8 +453,8 @@ char MarcacaoDaEstrategia::SentidoEnviado(const ContextoPintura& c, int barra) c
   return GuardasDe(c.j.partes)->SentidoEnviado(barra);
 }
 
-void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais) {
-  if (auto& p = sinais.passe) static_cast<PassePintado&>(*p).estado.sinais.clear();
+void ConsomeSinaisDoPasse(EstadosDasPartes& partes) {
+  if (auto& p = SinaisDaPintura(partes).passe) static_cast<PassePintado&>(*p).estado.sinais.clear();
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "strategy/signals/lista_sinais.h"
 #include "strategy/signals/passe_sinais.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,31 @@
 namespace qv {
 
 struct EstadoAluguel;
+
+// What the registration keeps of a window's passes (EstadoSinaisPintura).
+class EstadoMarcacao {
+ public:
+  virtual ~EstadoMarcacao() = default;
+};
+
+// What the registration leaves of a window's last paint, among the
+// window's parts' states: every paint starts by clearing it
+// (MarcacaoSinais::NovaPintura), and the paint's readings fill it.
+struct EstadoSinaisPintura {
+  std::vector<int8_t> marcas;   // per-bar signal kinds, two bits a pane (index = bar)
+  std::string dataUltimoSinal;  // yyyymmdd of the last signal bar
+  int barraUltimaEntrada = 0;   // for the exit-after-N-bars stop
+  // This paint's pass: made at the paint's first reading.
+  std::shared_ptr<EstadoMarcacao> passe;
+  // The bars' date tables the last pass made, kept from paint to paint: the
+  // next pass takes them while the bars' dates and the session stay as they
+  // were (the paint's clearing leaves them).
+  std::shared_ptr<EstadoMarcacao> datasDoPasse;
+};
+
+EstadoSinaisPintura& SinaisDaPintura(EstadosDasPartes& partes);
+// Empty while no paint of the window was cleared or read.
+const EstadoSinaisPintura& SinaisDaPintura(const EstadosDasPartes& partes);
 
 // `aluguel`: the program's signal-rental link, which a signal that falls
 // due while it is marked is broadcast on.
@@ -30,6 +56,7 @@ class MarcacaoDaEstrategia : public MarcacaoSinais {
   void DesenhaSinal(ContextoPintura& c, int codigo, bool venda, Cor cor, int barra, bool ordem,
                     std::string_view legendaFiltro) const override;
   void RegistraEntrada(ContextoPintura& c, int painel, double preco) const override;
+  void NovaPintura(ContextoPintura& c) const override;
   // Only the band behind a reading is drawn on its pane; the markers go to
   // the price pane.
   bool TocaPainel(const ContextoPintura& c, int painel) const override;
@@ -51,7 +78,7 @@ SessaoPregao SessaoDaJanela(const ContextoPintura& c);
 
 // The state of the window's pass of its last paint; null before the
 // paint's first reading.
-const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais);
+const EstadoPasseSinais* EstadoDoPasse(const EstadosDasPartes& partes);
 // The paint's pass for what follows it over the same series (the combined
 // strategy): its series, strategy and state; all null before the paint's
 // first reading.
@@ -60,13 +87,13 @@ struct PasseAtual {
   const ConfiguracaoPasse* cfg = nullptr;
   EstadoPasseSinais* estado = nullptr;
 };
-PasseAtual PasseDaJanela(EstadoSinaisPintura& sinais);
+PasseAtual PasseDaJanela(EstadosDasPartes& partes);
 // The legend's day tables from per-day tables indexed as the pass's days.
 void DiasDoPasseNaLegenda(ContextoPintura& c, const std::vector<int>& operacoes, const std::vector<double>& resultado);
 
 // The strategy as the last paint's pass applied it (what a run hands every
 // job of its symbols); null before the paint's first reading.
-const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais);
+const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadosDasPartes& partes);
 // The session rule of a window's symbol, as the paint's pass takes it.
 SessaoPregao SessaoDaJanela(const JanelaPintura& j, const Sessao& sessao);
 
@@ -95,6 +122,6 @@ RegistrosMaster AplicaRegistrosMaster(RegistrosMaster antes, const std::vector<s
 
 // The back-test consumed the executed signals of the last paint: the next
 // full paint lists them again.
-void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais);
+void ConsomeSinaisDoPasse(EstadosDasPartes& partes);
 
 }  // namespace qv

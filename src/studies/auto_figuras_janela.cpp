@@ -23,14 +23,14 @@ class RegistroDaPintura : public RegistroSinaisTriangulo {
  public:
   explicit RegistroDaPintura(ContextoPintura& c) : c_(c) {}
   void Compra(int barra, bool& comprado, bool& vendido, double preco) override {
-    MarcaSinalCompra(c_, barra, 3, comprado, vendido, c_.j.sinais.SaidaStop, c_.W, preco);
+    MarcaSinalCompra(c_, barra, 3, comprado, vendido, c_.j.leituras.SaidaStop, c_.W, preco);
   }
   void Venda(int barra, bool& comprado, bool& vendido, double preco) override {
-    MarcaSinalVenda(c_, barra, 3, comprado, vendido, c_.j.sinais.SaidaStop, c_.W, preco);
+    MarcaSinalVenda(c_, barra, 3, comprado, vendido, c_.j.leituras.SaidaStop, c_.W, preco);
   }
   void Zera(int barra, bool& comprado, bool& vendido) override {
     double preco = 0;
-    MarcaSinalZera(c_, barra, 3, comprado, vendido, c_.j.sinais.SaidaStop, c_.W, preco);
+    MarcaSinalZera(c_, barra, 3, comprado, vendido, c_.j.leituras.SaidaStop, c_.W, preco);
   }
 
  private:

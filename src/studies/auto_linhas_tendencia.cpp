@@ -198,19 +198,19 @@ void TracaLinhasTendencia(ContextoPintura& c, DadosLegendasEstudos& d) {
   }
 
   if (EstrategiaAplicada(c) && ParametrosDe(c.j.partes).MCompVendLT) {
-    c.j.sinais.SaidaStop = 0;  // the stop flag of the chain starts clear
+    c.j.leituras.SaidaStop = 0;  // the stop flag of the chain starts clear
     bool comprado = false, vendido = false;
     PassoRegistroLinhas(c.n(), ListaRompimentos(linhas), ParametrosDe(c.j.partes).CV, comprado, vendido,
                         [&](int b, LadoLinha lado) {
                           double preco = 0;
                           if (lado == LadoLinha::Compra)
-                            MarcaSinalCompra(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop,
+                            MarcaSinalCompra(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.leituras.SaidaStop,
                                              largura, preco);
                           else if (lado == LadoLinha::Venda)
-                            MarcaSinalVenda(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop,
+                            MarcaSinalVenda(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.leituras.SaidaStop,
                                             largura, preco);
                           else
-                            MarcaSinalZera(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop,
+                            MarcaSinalZera(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.leituras.SaidaStop,
                                            largura, preco);
                         });
   }

@@ -131,13 +131,13 @@ void MarcaTopoFundo(ContextoPintura& c, DadosLegendasEstudos& d) {
     if (!estrategia) continue;
     preco = 0;
     if (p && p->fundo)
-      MarcaSinalCompra(c, i, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop, w, preco);
+      MarcaSinalCompra(c, i, kSlotQuartoEstudo, comprado, vendido, c.j.leituras.SaidaStop, w, preco);
     else if (p)
-      MarcaSinalVenda(c, i, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop, w, preco);
+      MarcaSinalVenda(c, i, kSlotQuartoEstudo, comprado, vendido, c.j.leituras.SaidaStop, w, preco);
     else if (comprado)
-      MarcaSinalCompra(c, i, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop, w, preco);
+      MarcaSinalCompra(c, i, kSlotQuartoEstudo, comprado, vendido, c.j.leituras.SaidaStop, w, preco);
     else if (vendido)
-      MarcaSinalVenda(c, i, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop, w, preco);
+      MarcaSinalVenda(c, i, kSlotQuartoEstudo, comprado, vendido, c.j.leituras.SaidaStop, w, preco);
   }
 
   for (const FormacaoTopoFundo& f : r.formando) {

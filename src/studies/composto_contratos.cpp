@@ -68,8 +68,8 @@ class Registrador {
  public:
   Registrador(ContextoPintura& c, double W, int k) : c_(c), W_(W), k_(k) {}
   void Registra(int i, double sinal, double preco) {
-    ++c_.j.sinais.registrosPainel[static_cast<size_t>(k_)];
-    int& estopa = c_.j.sinais.SaidaStop;
+    ++c_.j.leituras.registrosPainel[static_cast<size_t>(k_)];
+    int& estopa = c_.j.leituras.SaidaStop;
     if (sinal > 0) MarcaSinalCompra(c_, i, k_, comprado_, vendido_, estopa, W_, preco);
     else if (sinal < 0) MarcaSinalVenda(c_, i, k_, comprado_, vendido_, estopa, W_, preco);
     else MarcaSinalZera(c_, i, k_, comprado_, vendido_, estopa, W_, preco);

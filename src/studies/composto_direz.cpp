@@ -26,7 +26,7 @@ void PintaDirezAvara(ContextoPintura& c, double W, std::string_view legenda, int
   if (k != 3) return;  // the study of the price pane's slot
   const std::array<double, 4> v = SincronizaParamPainel(c, W, 3);
   MontaTituloEstudo(c, W, legenda, 3, v);
-  c.j.sinais.SaidaStop = 0;
+  c.j.leituras.SaidaStop = 0;
   const std::string& simbolo = c.j.grafico.tagTicker;
   // The QD2 filter belongs to the mini-index at 6 minutes.
   DadosLegendasEstudos* d = c.j.legendasEstudos;
@@ -58,9 +58,9 @@ void PintaDirezAvara(ContextoPintura& c, double W, std::string_view legenda, int
   for (int i = 1; i <= n; ++i) {
     double pr = preco[static_cast<size_t>(i)];
     const double si = sinal[static_cast<size_t>(i)];
-    if (si > 0) MarcaSinalCompra(c, i, 3, comprado, vendido, c.j.sinais.SaidaStop, W, pr);
-    else if (si < 0) MarcaSinalVenda(c, i, 3, comprado, vendido, c.j.sinais.SaidaStop, W, pr);
-    else MarcaSinalZera(c, i, 3, comprado, vendido, c.j.sinais.SaidaStop, W, pr);
+    if (si > 0) MarcaSinalCompra(c, i, 3, comprado, vendido, c.j.leituras.SaidaStop, W, pr);
+    else if (si < 0) MarcaSinalVenda(c, i, 3, comprado, vendido, c.j.leituras.SaidaStop, W, pr);
+    else MarcaSinalZera(c, i, 3, comprado, vendido, c.j.leituras.SaidaStop, W, pr);
     if (i <= visao.Co || i > visao.Cf) continue;
     const double x = (i - visao.Co - 1) * W;
     if (filtrada[static_cast<size_t>(i)] != 0) {

@@ -20,7 +20,7 @@ FaixaComposta MargemComposta(double max, double min) {
 QuadroComposto::QuadroComposto(ContextoPintura& c, double W, std::string_view legenda, int k) : q_(c, W, k) {
   if (!q_.Valido()) return;
   fVar_ = q_.Variaveis(4);
-  c.j.sinais.SaidaStop = 0;
+  c.j.leituras.SaidaStop = 0;
   LimpaVetor(c.j.resultados.VetorOscilador);
   EstudoPainel e;
   e.var = fVar_;

@@ -52,7 +52,7 @@ FaixaOsc FaixaVisivel(const QuadroOscilador& q, std::span<const double> serie) {
 }
 
 void IniciaPassagemSinais(ContextoPintura& c) {
-  c.j.sinais.SaidaStop = 0;
+  c.j.leituras.SaidaStop = 0;
   LimpaVetor(c.j.resultados.VetorOscilador);
 }
 

@@ -28,8 +28,8 @@ class AcoesDoPainel : public AcoesDivergencia {
   }
   bool Comprado() const override { return q_.comprado; }
   bool Vendido() const override { return q_.vendido; }
-  bool Estopa() const override { return q_.Pintura().j.sinais.SaidaStop != 0; }
-  void LimpaEstopa() override { q_.Pintura().j.sinais.SaidaStop = 0; }
+  bool Estopa() const override { return q_.Pintura().j.leituras.SaidaStop != 0; }
+  void LimpaEstopa() override { q_.Pintura().j.leituras.SaidaStop = 0; }
 
  private:
   // The strategy's own entries and exits are marked with a wide pen on the
@@ -67,7 +67,7 @@ void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, std::
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   // The daily stop of an earlier paint does not carry into this one.
-  c.j.sinais.SaidaStop = 0;
+  c.j.leituras.SaidaStop = 0;
   const auto v = q.Variaveis(3);
   const int p1 = VariavelInteira(v[0]), p2 = VariavelInteira(v[1]), p3 = VariavelInteira(v[2]);
   const std::string titulo = std::string(TituloDaVariante(histograma, linhas)) + " (" + std::to_string(p1) + "," +

@@ -96,8 +96,8 @@ void QuadroOscilador::LinhaHorizontal(double v, Cor cor, EstiloLinha estilo) {
 
 void QuadroOscilador::Sinal(int i, DecisaoOsc d) {
   double preco = 0;
-  int& estopa = c_.j.sinais.SaidaStop;
-  ++c_.j.sinais.registrosPainel[static_cast<size_t>(k_)];
+  int& estopa = c_.j.leituras.SaidaStop;
+  ++c_.j.leituras.registrosPainel[static_cast<size_t>(k_)];
   switch (d) {
     case DecisaoOsc::Compra: MarcaSinalCompra(c_, i, k_, comprado, vendido, estopa, W_, preco); break;
     case DecisaoOsc::Venda: MarcaSinalVenda(c_, i, k_, comprado, vendido, estopa, W_, preco); break;

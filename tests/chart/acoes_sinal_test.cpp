@@ -86,7 +86,7 @@ class AcoesSinal : public ::testing::Test {
     c.n = serie_.n() + 1;
     c.janela = 3;
     c.ticker = "PETR4$";
-    c.programa = &sinal_.programa;
+    DefineProgramaDaJanela(partes_, sinal_.programa);
     return c;
   }
 

@@ -65,7 +65,6 @@ class AtualizaCotacaoTeste : public ::testing::Test {
     janela_.serie = &serie_;
     janela_.valores = &valores_;
     janela_.estado = &estado_;
-    janela_.programaSinal = &sinal_.programa;
     janela_.execucao = &execucao_;
     servicos_.f.AplicaZoomQM = [this] { ++zooms_; };
   }
@@ -300,6 +299,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   ListaSinaisDe(partes) = "Comp-15/03/16 10:05-2000_";
   std::vector<int> ordens;
   sinal_.programa.enviaOrdemRobo = [&](bool, int barra) { ordens.push_back(barra); };
+  DefineProgramaDaJanela(partes, sinal_.programa);
   janela_.partes = &partes;
   srv_.Responde("/cotacoes/qm.asp", Corpo("xx@20160315-1005-2000-2020-1990-2010-100-2-200000@"
                                           "20160315-1007-2010-2040-2000-2030-50-1-100000@"

@@ -91,7 +91,7 @@ struct Pintura {
     return r;
   }
   bool NadaRegistrado() const {
-    for (int8_t m : j.sinais.marcas)
+    for (int8_t m : SinaisDaPintura(j.partes).marcas)
       if (m != 0) return false;
     return ListaSinaisDe(j.partes).empty();
   }

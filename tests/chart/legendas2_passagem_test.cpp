@@ -37,7 +37,7 @@ struct JanelaLegendas2 : JanelaTeste {
     e.mnuMostrarParam = true;
     // The chart window hands its paint a signal program: an alarm's sound
     // is queued through it.
-    j.programaSinal = &sinal.programa;
+    DefineProgramaDaJanela(j.partes, sinal.programa);
   }
   void Passa() {
     ContextoPintura c(j, P);

@@ -344,7 +344,7 @@ class ExecucaoNovaBarra : public ::testing::Test {
     SessaoAtual() = Sessao{};
     SessaoAtual().TokenSessao = "tok";
     SessaoAtual().Log_Codigo = "777";
-    j_.janela.programaSinal = &sinal_.programa;
+    DefineProgramaDaJanela(j_.janela.partes, sinal_.programa);
     sinal_.programa.enviaOrdemRobo = [this](bool compra, int barra) {
       saidas_.push_back(std::string("ordem ") + (compra ? "C" : "V") + std::to_string(barra));
     };
@@ -498,7 +498,7 @@ class AlarmePreco : public ::testing::Test {
  protected:
   teste::SinalDoTeste sinal_;
   void SetUp() override {
-    j_.janela.programaSinal = &sinal_.programa;
+    DefineProgramaDaJanela(j_.janela.partes, sinal_.programa);
     sinal_.programa.tocaSom = [this](const std::string& nome) { sons_.push_back(nome); };
     auto& c = j_.config;
     c["Quorvex|AlarmePreco|PETR4-Status"] = "ON";
@@ -668,7 +668,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
     return true;
   };
   Janela j;
-  j.janela.programaSinal = &sinal.programa;
+  DefineProgramaDaJanela(j.janela.partes, sinal.programa);
   Sessao sessao;
   sessao.TokenSessao = "tok";
   sessao.Log_Email = "eu@x.com";
@@ -741,7 +741,7 @@ TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
   };
   sinal.programa.mostraArquivo = [](const std::string&) { return true; };
   Janela j;
-  j.janela.programaSinal = &sinal.programa;
+  DefineProgramaDaJanela(j.janela.partes, sinal.programa);
   j.janela.grafico.visao.Co = 7;
   ContextoPintura c(j.janela, j.canvas);
   DefinicaoDe(j.janela).RbtOK = true;
@@ -853,11 +853,11 @@ struct JanelaCompleta {
         double preco = 0;
         const double dif = c.serie.Fech(i) - c.serie.Fech(i - 1);
         if (i > 1 && dif > 0)
-          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
+          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.leituras.SaidaStop, W, preco);
         else if (i > 1 && dif < 0)
-          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
+          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.leituras.SaidaStop, W, preco);
         else
-          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
+          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.leituras.SaidaStop, W, preco);
       }
     };
   }

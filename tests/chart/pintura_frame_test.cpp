@@ -402,9 +402,9 @@ TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {
   t.j.grafico.serie = teste::SerieDiaria(30);
   t.Visao(1, 30);
   ListaSinaisDe(t.j.partes) = "Comp-02/01/23-2000_";
-  t.j.sinais.dataUltimoSinal = "20230102";
-  t.j.sinais.barraUltimaEntrada = 7;
-  t.j.sinais.marcas.assign(5, 1);
+  SinaisDaPintura(t.j.partes).dataUltimoSinal = "20230102";
+  SinaisDaPintura(t.j.partes).barraUltimaEntrada = 7;
+  SinaisDaPintura(t.j.partes).marcas.assign(5, 1);
   bool vistoNaPintura = true;
   PassoFalso painelRobo(MomentoPintura::AntesBarras);
   painelRobo.f = [&](ContextoPintura& c) {
@@ -415,9 +415,9 @@ TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {
   DisplayGrap(t.j, c);
   EXPECT_TRUE(vistoNaPintura);
   EXPECT_EQ(ListaSinaisDe(t.j.partes), "");
-  EXPECT_EQ(t.j.sinais.dataUltimoSinal, "");
-  EXPECT_EQ(t.j.sinais.barraUltimaEntrada, 0);
-  EXPECT_EQ(t.j.sinais.marcas, std::vector<int8_t>(31, 0));
+  EXPECT_EQ(SinaisDaPintura(t.j.partes).dataUltimoSinal, "");
+  EXPECT_EQ(SinaisDaPintura(t.j.partes).barraUltimaEntrada, 0);
+  EXPECT_EQ(SinaisDaPintura(t.j.partes).marcas, std::vector<int8_t>(31, 0));
 }
 
 TEST(Display_Bars, UmPassoDoInicioEncerraAPintura) {

@@ -176,8 +176,8 @@ TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
 
   EXPECT_FALSE(ListaSinaisDe(tela.j.partes).empty());
   EXPECT_EQ(ListaSinaisDe(semTela.j.partes), ListaSinaisDe(tela.j.partes));
-  EXPECT_EQ(semTela.j.sinais.marcas, tela.j.sinais.marcas);
-  EXPECT_EQ(semTela.j.sinais.dataUltimoSinal, tela.j.sinais.dataUltimoSinal);
+  EXPECT_EQ(SinaisDaPintura(semTela.j.partes).marcas, SinaisDaPintura(tela.j.partes).marcas);
+  EXPECT_EQ(SinaisDaPintura(semTela.j.partes).dataUltimoSinal, SinaisDaPintura(tela.j.partes).dataUltimoSinal);
   EXPECT_EQ(semTela.j.resultados.SarStop, tela.j.resultados.SarStop);
   EXPECT_EQ(semTela.j.xMax, tela.j.xMax);
   EXPECT_EQ(semTela.j.yMax, tela.j.yMax);

@@ -118,7 +118,7 @@ class DesenhosMinimos : public FerramentasDoGrafico {
   void P_MouseDown(ComandosGrafico&, int, double, double) override {}
   void P_MouseMove(ComandosGrafico&, double, double) override {}
   void P_MouseUp(ComandosGrafico&, int, double, double) override {}
-  void LigaPonteiro(ComandosGrafico&) override {}
+  void LigaPonteiro(ComandosGrafico&, ListasObjetos&) override {}
   void MarcarRetas(int) override {}
 };
 class ComandosMinimos : public ServicoComandosJanela {

@@ -38,7 +38,7 @@ SerieBarras SerieDiaria(const std::vector<double>& fechs) {
 // A study's readings, bar by bar: 'C' buy, 'V' sell, anything else flat.
 void Percorre(ContextoPintura& c, const std::string& leituras, int painel = 3) {
   bool comprado = false, vendido = false;
-  int& estado = c.j.sinais.SaidaStop;
+  int& estado = c.j.leituras.SaidaStop;
   for (int i = 1; i <= static_cast<int>(leituras.size()); ++i) {
     double preco = 0;
     switch (leituras[static_cast<size_t>(i - 1)]) {
@@ -51,9 +51,9 @@ void Percorre(ContextoPintura& c, const std::string& leituras, int painel = 3) {
 
 // What the paint clears before its studies run.
 void NovaPintura(ContextoPintura& c) {
-  c.j.sinais.marcas.assign(static_cast<size_t>(c.n()) + 1, 0);
+  SinaisDaPintura(c.j.partes).marcas.assign(static_cast<size_t>(c.n()) + 1, 0);
   ListaSinaisDe(c.j.partes).clear();
-  c.j.sinais.passe.reset();
+  SinaisDaPintura(c.j.partes).passe.reset();
 }
 
 struct Cenario {
@@ -143,7 +143,7 @@ TEST(SinaisEstrategia, CadaPinturaRecomecaAsMarcas) {
   // Kinds of other panes share the bar's marks without disturbing them.
   bool c0 = false, v0 = false;
   double p = 0;
-  MarcaSinalZera(s.c, 3, 1, c0, v0, s.janela.sinais.SaidaStop, 10, p);
+  MarcaSinalZera(s.c, 3, 1, c0, v0, s.janela.leituras.SaidaStop, 10, p);
   EXPECT_EQ(TipoDoSinal(s.c, 1, 3), TipoSinalBarra::Zera);
   EXPECT_EQ(TipoDoSinal(s.c, 3, 3), TipoSinalBarra::Venda);
   NovaPintura(s.c);

@@ -1,7 +1,7 @@
 #pragma once
 // The signal execution's program for tests: each service a test sets is
 // recorded or answered by it; the others do what the program does.
-#include "chart/carga/sinais_janela.h"
+#include "strategy/programa_sinal.h"
 #include "common/grafico_consultado_falso.h"
 
 #include <functional>
@@ -46,8 +46,8 @@ struct ProgramaDoSinalTeste : ProgramaDoSinal {
   }
 };
 
-// The ProgramaDoSinalTeste a test hands to the signal execution's contexts
-// (ContextoSinal::programa, the paint's and the live update's programaSinal).
+// The ProgramaDoSinalTeste a test hands a window's parts' states
+// (DefineProgramaDaJanela) or a registry.
 struct SinalDoTeste {
   ProgramaDoSinalTeste programa;
 };

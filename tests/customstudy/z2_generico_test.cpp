@@ -208,7 +208,7 @@ TEST(Z2Generico, MesmosSinaisSemTelaENaTela) {
       ContextoPintura& c = tela ? *cena.c : semTela;
       int Index = painel;
       z2_Generico(c, c.W, "Meu Estudo", Index, cena.etapas, cena.janela);
-      return std::make_pair(ListaSinaisDe(cena.j.partes), cena.j.sinais.marcas);
+      return std::make_pair(ListaSinaisDe(cena.j.partes), SinaisDaPintura(cena.j.partes).marcas);
     };
     const auto naTela = roda(true);
     const auto semTela = roda(false);

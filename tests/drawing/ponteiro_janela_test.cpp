@@ -77,6 +77,7 @@ class PonteiroJanela : public testing::Test {
     SessaoAtual().ModoTeste = "Teste";
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     janelaServicos_.Registra<FerramentasDoGrafico>(desenhos_);
+    janelaServicos_.Registra<ObjetosDasJanelas>(desenhos_);
     janelaServicos_.Adiciona<ParteJanela>("desenhos", 0, parteDesenhos_);
     // One program's marks: the window's commands flip the ones the drawings paint with.
     janelaServicos_.Registra<MarcasDesenho>(servicos_.Servico<MarcasDesenho>());

@@ -105,30 +105,32 @@ TEST_F(SinaisProdutoTeste, TabelaDoServicoChegaAoPainel) {
   Pinta();
   // No table yet: nothing registered; the paint switched the download on.
   EXPECT_TRUE(feed_.TimerVXCD->isActive());
-  EXPECT_EQ(t_.j.sinais.registrosPainel[0], 0);
+  EXPECT_EQ(t_.j.leituras.registrosPainel[0], 0);
   ASSERT_TRUE(teste::AguardaEventos([&] { return !feed_.Sinais().TabSinaisVX[1][0].empty(); }, 10000));
   feed_.TimerVXCD->stop();
 
   // The index chart reads as the mini-index's: accepted.
-  t_.j.sinais = {};
+  t_.j.leituras = {};
+  SinaisDaPintura(t_.j.partes) = {};
   Pinta();
   const SerieBarras& s = t_.j.grafico.serie;
   const int n = s.n();
-  EXPECT_EQ(t_.j.sinais.registrosPainel[0], n);
+  EXPECT_EQ(t_.j.leituras.registrosPainel[0], n);
   for (int i = 1; i <= n; ++i) {
     const int hhmm = s.Hora(i) / 100;
     const bool comprado = s.Dia(i) == 20230103 && hhmm >= 1030 && hhmm < 1130;
-    EXPECT_EQ(t_.j.sinais.marcas[static_cast<size_t>(i)],
+    EXPECT_EQ(SinaisDaPintura(t_.j.partes).marcas[static_cast<size_t>(i)],
               static_cast<int>(comprado ? DecisaoOsc::Compra : DecisaoOsc::Zera))
         << i;
   }
 
   // Another contract: the codes to use, nothing registered.
-  t_.j.sinais = {};
+  t_.j.leituras = {};
+  SinaisDaPintura(t_.j.partes) = {};
   Grafico("WINM23", "WINM23 (15) - MINI INDICE", ". Varelux Compra 1");
   Pinta();
   EXPECT_TRUE(Mostrou("ATIVO NÃO CADASTRADO PARA ESTE ESTUDO, UTILIZE OS CÓDIGOS WINJ23 OU INDJ23"));
-  EXPECT_EQ(t_.j.sinais.registrosPainel[0], 0);
+  EXPECT_EQ(t_.j.leituras.registrosPainel[0], 0);
 
   // A row the day's table does not carry: waiting for its first signal.
   Grafico("WINJ23", "WINJ23 (15) - MINI INDICE", ". Varelux Compra 2");

@@ -364,7 +364,7 @@ TEST_F(RaizPrograma, TheFirstStartAppliesTheFirstPanesStudyAsTheStrategy) {
   EXPECT_TRUE(r.SaiCV);
   // The paint ran the pane's study as the strategy: its executed signals
   // alternate, an opening first (a bought strategy), each on its own bar.
-  const EstadoPasseSinais* passe = EstadoDoPasse(p.sinais);
+  const EstadoPasseSinais* passe = EstadoDoPasse(p.partes);
   ASSERT_TRUE(passe);
   ASSERT_GE(passe->sinais.size(), 2u);
   for (size_t k = 0; k < passe->sinais.size(); ++k) {
@@ -391,7 +391,7 @@ TEST_F(RaizPrograma, TheReportButtonBackTestsTheChartsSignalsAndLeavesTheSideEff
   ASSERT_TRUE(AguardaEventos([cursor] { return cursor->hasFocus(); }));
   TeclaNoFoco(Qt::Key_Space, " ");
   ASSERT_TRUE(cursor->isChecked());
-  const EstadoPasseSinais* passe = EstadoDoPasse(j->Pintura().sinais);
+  const EstadoPasseSinais* passe = EstadoDoPasse(j->Pintura().partes);
   ASSERT_TRUE(passe);
   ASSERT_GE(passe->sinais.size(), 2u) << "the first start's strategy has trades";
   j->Pintura().grafico.d0.clear();
@@ -413,7 +413,7 @@ TEST_F(RaizPrograma, TheReportButtonBackTestsTheChartsSignalsAndLeavesTheSideEff
   const SerieBarras& serie = j->Serie();
   EXPECT_EQ(j->Pintura().grafico.d0, DataParaAMD(serie.Data(1)).value_or("?")) << "D0: the first bar, no contract window";
   EXPECT_TRUE(ListaSinaisDe(j->Pintura().partes).empty());
-  passe = EstadoDoPasse(j->Pintura().sinais);
+  passe = EstadoDoPasse(j->Pintura().partes);
   EXPECT_TRUE(!passe || passe->sinais.empty()) << "the signals consumed";
   EXPECT_FALSE(cursor->isChecked());
   EXPECT_EQ(LeConfig("Quorvex", "LastAplic", "IBOV"), "10000");

@@ -147,7 +147,7 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
       s.Stop1 = c.stopLoss;
     }
     g.Pinta();
-    const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+    const EstadoPasseSinais* passe = EstadoDoPasse(j.partes);
     ASSERT_NE(passe, nullptr);
     PedidoRelatorio p;
     p.capital = 10000;

@@ -217,7 +217,7 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     GraficoComMACD g(c);
     g.Pinta();
     const JanelaPintura& j = g.t.j;
-    const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+    const EstadoPasseSinais* passe = EstadoDoPasse(j.partes);
     ASSERT_NE(passe, nullptr);
 
     // The chart's report: the paint's signals, the capital typed.
@@ -271,13 +271,13 @@ TEST(CorridaGrafico, SuperMMSDiarioSoOperaNoPeriodoDiario) {
     GraficoComMACD semanal(c);
     semanal.t.j.controles.RotuloPeriodo = "S";
     semanal.Pinta();
-    const EstadoPasseSinais* passe = EstadoDoPasse(semanal.t.j.sinais);
+    const EstadoPasseSinais* passe = EstadoDoPasse(semanal.t.j.partes);
     EXPECT_TRUE(!passe || passe->sinais.empty());
   }
   GraficoComMACD g(c);
   g.Pinta();
   const JanelaPintura& j = g.t.j;
-  const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+  const EstadoPasseSinais* passe = EstadoDoPasse(j.partes);
   ASSERT_NE(passe, nullptr);
   PedidoRelatorio p;
   p.capital = 10000;

@@ -201,7 +201,7 @@ TEST(CorridaPreco, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudoDePreco) {
     GraficoComEstudoDePreco g(c);
     g.Pinta();
     const JanelaPintura& j = g.t.j;
-    const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+    const EstadoPasseSinais* passe = EstadoDoPasse(j.partes);
     ASSERT_NE(passe, nullptr);
 
     PedidoRelatorio p;

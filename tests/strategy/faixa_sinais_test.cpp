@@ -151,13 +151,13 @@ TEST(FaixaSinais, BuyBarsOfAPaneGetAGreenBandAndSellBarsARedOneOnlyWhileTheSwitc
       EXPECT_LT(w.Pixels(e.compra, 0, 100) + w.Pixels(e.venda, 0, 100), kAlturaP2 * kLarguraP / 2);
     }
 
-    const std::vector<int8_t> marcas = w.t.j.sinais.marcas;
+    const std::vector<int8_t> marcas = SinaisDaPintura(w.t.j.partes).marcas;
     const std::string lista = ListaSinaisDe(w.t.j.partes);
     w.t.j.menus.mnuFundoVerdeVermelho = false;
     w.Pinta();
     EXPECT_EQ(w.Pixels(e.compra, 0, 100), 0);
     EXPECT_EQ(w.Pixels(e.venda, 0, 100), 0);
-    EXPECT_EQ(w.t.j.sinais.marcas, marcas);
+    EXPECT_EQ(SinaisDaPintura(w.t.j.partes).marcas, marcas);
     EXPECT_EQ(ListaSinaisDe(w.t.j.partes), lista);
   }
 }
@@ -173,7 +173,7 @@ TEST(FaixaSinais, NoBandLeftOfTheViewAndAPaintWithoutPaneSurfacesRegistersTheSam
   semTela.t.j.menus.mnuFundoVerdeVermelho = true;
   semTela.t.j.P2 = {};
   ASSERT_TRUE(PinturaSemTela(semTela.t.j, kLarguraP, kAlturaP).pintou);
-  EXPECT_EQ(semTela.t.j.sinais.marcas, w.t.j.sinais.marcas);
+  EXPECT_EQ(SinaisDaPintura(semTela.t.j.partes).marcas, SinaisDaPintura(w.t.j.partes).marcas);
 }
 
 // A pane's painter holds its lines back only while the readings cannot draw

@@ -54,6 +54,7 @@ class MarcacaoGravada : public MarcacaoSinais {
     leituras.push_back(l);
     real_.RegistraEntrada(c, painel, preco);
   }
+  void NovaPintura(ContextoPintura& c) const override { real_.NovaPintura(c); }
 
  private:
   EstadoAluguel aluguel_;
@@ -93,7 +94,7 @@ inline std::string DescrevePasse(const EstadoPasseSinais& e) {
 // Runs the recorded readings through a pass of its own over the window's
 // series and strategy, and compares it with the painted pass.
 inline void ComparaComPasseSemJanela(JanelaPintura& j, const std::vector<LeituraGravada>& leituras) {
-  const EstadoPasseSinais* pintado = EstadoDoPasse(j.sinais);
+  const EstadoPasseSinais* pintado = EstadoDoPasse(j.partes);
   ASSERT_TRUE(pintado) << "the paint registered nothing";
   CanvasNulo nulo;
   ContextoPintura c(j, nulo);

@@ -219,9 +219,9 @@ TEST(PassePintado, MesmosSinaisEEstadoQueOPasseSemJanela) {
     EXPECT_FALSE(ListaSinaisDe(g.t.j.partes).empty());
     teste::ComparaComPasseSemJanela(g.t.j, g.gravada.leituras);
     // A second paint starts its pass afresh and comes to the same.
-    const std::string primeira = teste::DescrevePasse(*EstadoDoPasse(g.t.j.sinais));
+    const std::string primeira = teste::DescrevePasse(*EstadoDoPasse(g.t.j.partes));
     g.Pinta();
-    EXPECT_EQ(teste::DescrevePasse(*EstadoDoPasse(g.t.j.sinais)), primeira);
+    EXPECT_EQ(teste::DescrevePasse(*EstadoDoPasse(g.t.j.partes)), primeira);
   }
 }
 
@@ -239,8 +239,8 @@ TEST(PassePintado, MarcasEOrdensAlemDaBarra10000) {
   ContextoPintura c(g.t.j, nulo);
   bool comprado = false, vendido = false;
   double preco = 0;
-  MarcaSinalZera(c, 10001, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
-  MarcaSinalVenda(c, 10002, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  MarcaSinalZera(c, 10001, 3, comprado, vendido, g.t.j.leituras.SaidaStop, c.W, preco);
+  MarcaSinalVenda(c, 10002, 3, comprado, vendido, g.t.j.leituras.SaidaStop, c.W, preco);
   EXPECT_EQ(TipoDoSinal(c, 3, 10001), TipoSinalBarra::Zera);
   EXPECT_EQ(TipoDoSinal(c, 3, 10002), TipoSinalBarra::Venda);
   OrdemRoboBarra& ordens = OrdensRoboDaJanela(g.t.j.partes);
@@ -259,15 +259,15 @@ TEST(PassePintado, LeituraDepoisDeCrescerASerieNaoSePerde) {
   ContextoPintura c(g.t.j, nulo);
   bool comprado = false, vendido = false;
   double preco = 0;
-  MarcaSinalZera(c, 40, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  MarcaSinalZera(c, 40, 3, comprado, vendido, g.t.j.leituras.SaidaStop, c.W, preco);
   Barra b = g.t.j.grafico.serie.Le(40);
   b.data.dia += 1;
   ASSERT_TRUE(g.t.j.grafico.serie.Acrescenta(b));
-  MarcaSinalCompra(c, 41, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  MarcaSinalCompra(c, 41, 3, comprado, vendido, g.t.j.leituras.SaidaStop, c.W, preco);
   EXPECT_EQ(TipoDoSinal(c, 3, 41), TipoSinalBarra::Compra);
   EXPECT_TRUE(comprado);
-  ASSERT_TRUE(EstadoDoPasse(g.t.j.sinais));
-  EXPECT_EQ(EstadoDoPasse(g.t.j.sinais)->sinais.size(), 1u);
+  ASSERT_TRUE(EstadoDoPasse(g.t.j.partes));
+  EXPECT_EQ(EstadoDoPasse(g.t.j.partes)->sinais.size(), 1u);
 }
 
 }  // namespace
@@ -297,7 +297,7 @@ TEST(PassePintado, MarcadoresComPrecoExecutadoELegendaDoStop) {
     SCOPED_TRACE(vez);
     CanvasGravador P(480, 320);
     ASSERT_TRUE(DisplayGrap(g.t.j, P).pintou);
-    const EstadoPasseSinais* e = EstadoDoPasse(g.t.j.sinais);
+    const EstadoPasseSinais* e = EstadoDoPasse(g.t.j.partes);
     ASSERT_TRUE(e);
     int perdas = 0, saidas = 0, entradas = 0;
     for (const MarcadorSinal& m : e->marcadores) {
@@ -338,7 +338,7 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
   CanvasGravador P(480, 320);
   ASSERT_TRUE(DisplayGrap(g.t.j, P).pintou);
   const std::string lista = ListaSinaisDe(g.t.j.partes);
-  const EstadoPasseSinais* e = EstadoDoPasse(g.t.j.sinais);
+  const EstadoPasseSinais* e = EstadoDoPasse(g.t.j.partes);
   ASSERT_TRUE(e);
   ASSERT_GE(e->sinais.size(), 2u);
   EXPECT_EQ(TextoListaSinais(e->sinais), lista);

@@ -62,17 +62,17 @@ struct RelJanCenario {
   // One paint's pass of a price-pane study: 'C' buy, 'V' sell, else flat.
   void Pinta(const std::string& leituras) {
     ListaSinaisDe(janela.partes).clear();
-    janela.sinais.passe.reset();
+    SinaisDaPintura(janela.partes).passe.reset();
     bool comprado = false, vendido = false;
     for (int i = 1; i <= static_cast<int>(leituras.size()); ++i) {
       double preco = 0;
       const char l = leituras[static_cast<size_t>(i - 1)];
       if (l == 'C')
-        MarcaSinalCompra(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 10, preco);
+        MarcaSinalCompra(c, i, 3, comprado, vendido, janela.leituras.SaidaStop, 10, preco);
       else if (l == 'V')
-        MarcaSinalVenda(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 10, preco);
+        MarcaSinalVenda(c, i, 3, comprado, vendido, janela.leituras.SaidaStop, 10, preco);
       else
-        MarcaSinalZera(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 10, preco);
+        MarcaSinalZera(c, i, 3, comprado, vendido, janela.leituras.SaidaStop, 10, preco);
     }
   }
   ResultadoBacktest Backtest() {
@@ -80,7 +80,7 @@ struct RelJanCenario {
     PedidoRelatorio p;
     const EntradaBacktest e = EntradaDoGrafico(d, janela, p);
     const BarrasDoGrafico b = BarrasDoGraficoDe(janela.grafico.serie);
-    const EstadoPasseSinais* passe = EstadoDoPasse(janela.sinais);
+    const EstadoPasseSinais* passe = EstadoDoPasse(janela.partes);
     return Estrategia(e, passe ? passe->sinais : ListaSinaisExecutados{}, b.barras);
   }
 };
@@ -112,7 +112,7 @@ TEST(RelatorioJanela, DevolveAoGraficoInicioESinaisConsumidos) {
     EXPECT_EQ(DevolveAoGrafico(r, s.janela), k.entregue);
     EXPECT_EQ(s.janela.grafico.d0, k.d0);
     EXPECT_TRUE(ListaSinaisDe(s.janela.partes).empty());
-    const EstadoPasseSinais* passe = EstadoDoPasse(s.janela.sinais);
+    const EstadoPasseSinais* passe = EstadoDoPasse(s.janela.partes);
     ASSERT_NE(passe, nullptr);
     EXPECT_TRUE(passe->sinais.empty());
     // A second report with no paint between finds nothing to test; the
@@ -157,7 +157,7 @@ TEST(RelatorioJanela, LegendaComOsEstudosDosPaineis) {
     const EntradaBacktest e = EntradaDoGrafico(d, s.janela, PedidoRelatorio{});
     s.Pinta("ZCCVZ");
     const BarrasDoGrafico b = BarrasDoGraficoDe(s.janela.grafico.serie);
-    const ResultadoBacktest r = Estrategia(e, EstadoDoPasse(s.janela.sinais)->sinais, b.barras);
+    const ResultadoBacktest r = Estrategia(e, EstadoDoPasse(s.janela.partes)->sinais, b.barras);
     EXPECT_EQ(r.Nomes, k.legenda);
   }
 }

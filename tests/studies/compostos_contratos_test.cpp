@@ -412,14 +412,14 @@ TEST(SinalContratosPainel, ContratoAceitoOuRecusado) {
     w.Pinta();
     EXPECT_EQ(w.fonte.ligacoes, 1);  // the table's download switched on
     const int n = w.t.j.grafico.serie.n();
-    EXPECT_EQ(w.t.j.sinais.registrosPainel[0], c.aceito ? n : 0);
+    EXPECT_EQ(w.t.j.leituras.registrosPainel[0], c.aceito ? n : 0);
     const bool dolar = c.estudo == ". Varelux Dólar";
     EXPECT_EQ(w.Mostrou(dolar ? "ATIVO NÃO CADASTRADO PARA ESTE ESTUDO, UTILIZE OS CÓDIGOS DOLK23 OU WDOK23"
                               : "ATIVO NÃO CADASTRADO PARA ESTE ESTUDO, UTILIZE OS CÓDIGOS WINJ23 OU INDJ23"),
               !c.aceito);
     if (!c.aceito) continue;
     // The marks are the kernel's verdicts on the signal day's bars.
-    const auto& marcas = w.t.j.sinais.marcas;
+    const auto& marcas = SinaisDaPintura(w.t.j.partes).marcas;
     const SerieBarras& s = w.t.j.grafico.serie;
     for (int i = 1; i <= n; ++i) {
       const int hhmm = s.Hora(i) / 100;
@@ -441,7 +441,7 @@ TEST(SinalContratosPainel, EsperaEMensagens) {
     w.Estudo(". Varelux Compra 2");
     w.Pinta();
     EXPECT_EQ(w.fonte.ligacoes, 1);
-    EXPECT_EQ(w.t.j.sinais.registrosPainel[0], 0);
+    EXPECT_EQ(w.t.j.leituras.registrosPainel[0], 0);
     EXPECT_EQ(w.t.j.controles.tituloP2[0], ". Varelux Compra 2 (1)");
   }
   {
@@ -452,7 +452,7 @@ TEST(SinalContratosPainel, EsperaEMensagens) {
     w.Estudo(". Varelux Compra 2");
     w.Pinta();
     EXPECT_TRUE(w.Mostrou("AGUARDANDO O PRIMEIRO SINAL DO DIA, MANTENHA ESTE GRÁFICO ABERTO."));
-    EXPECT_EQ(w.t.j.sinais.registrosPainel[0], 0);
+    EXPECT_EQ(w.t.j.leituras.registrosPainel[0], 0);
   }
   {
     // The older family: nothing from its stream yet.
@@ -477,7 +477,7 @@ TEST(SinalContratosPainel, EsperaEMensagens) {
     LinhaDeCompra(w.fonte);
     w.Estudo(". Varelux Light");
     w.Pinta();
-    EXPECT_EQ(w.t.j.sinais.registrosPainel[0], 0);
+    EXPECT_EQ(w.t.j.leituras.registrosPainel[0], 0);
     EXPECT_EQ(w.fonte.ligacoes + w.fonte.acertos, 0);
   }
 }
@@ -493,7 +493,7 @@ TEST(SinalContratosPainel, FamiliaAntigaDesenhaAPosicao) {
     w.Pinta();
     const SerieBarras& s = w.t.j.grafico.serie;
     const int n = s.n();
-    EXPECT_EQ(w.t.j.sinais.registrosPainel[0], n);
+    EXPECT_EQ(w.t.j.leituras.registrosPainel[0], n);
     // The pane's own scale: 0 and -1 with their margin.
     std::vector<int64_t> tempos(static_cast<size_t>(n) + 1, 0);
     for (int i = 1; i <= n; ++i) tempos[static_cast<size_t>(i)] = int64_t{s.Dia(i)} * 10000 + s.Hora(i) / 100;
@@ -502,7 +502,7 @@ TEST(SinalContratosPainel, FamiliaAntigaDesenhaAPosicao) {
                                 *LePernaAntigaVX("21@20230104103000"), LePernaAntigaVX("25@20230104150000"),
                                 opcao == 1, si, pr, es);
     for (int i = 1; i <= n; ++i)
-      EXPECT_EQ(w.t.j.sinais.marcas[static_cast<size_t>(i)],
+      EXPECT_EQ(SinaisDaPintura(w.t.j.partes).marcas[static_cast<size_t>(i)],
                 static_cast<int>(si[static_cast<size_t>(i)] < 0 ? DecisaoOsc::Venda : DecisaoOsc::Zera))
           << i;
     EXPECT_TRUE(w.Mostrou("Linha"));
@@ -545,9 +545,9 @@ TEST(SinalContratosPainel, SemTelaOsMesmosSinais) {
     tela.Pinta();
     semTela.t.j.P2 = {};
     ASSERT_TRUE(PinturaSemTela(semTela.t.j, 480, 320).pintou);
-    EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
+    EXPECT_EQ(SinaisDaPintura(tela.t.j.partes).marcas, SinaisDaPintura(semTela.t.j.partes).marcas);
     EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
-    EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], tela.t.j.grafico.serie.n());
+    EXPECT_EQ(tela.t.j.leituras.registrosPainel[0], tela.t.j.grafico.serie.n());
   }
 }
 

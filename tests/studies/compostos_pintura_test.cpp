@@ -179,9 +179,9 @@ TEST(CompostosPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
     tela.PintaNaTela();
     semTela.PintaSemTela();
     const int n = tela.t.j.grafico.serie.n();
-    EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], n);
-    EXPECT_EQ(semTela.t.j.sinais.registrosPainel[0], n);
-    EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
+    EXPECT_EQ(tela.t.j.leituras.registrosPainel[0], n);
+    EXPECT_EQ(semTela.t.j.leituras.registrosPainel[0], n);
+    EXPECT_EQ(SinaisDaPintura(tela.t.j.partes).marcas, SinaisDaPintura(semTela.t.j.partes).marcas);
     EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
     EXPECT_FALSE(ListaSinaisDe(tela.t.j.partes).empty());
     EXPECT_EQ(tela.t.j.controles.tituloP2[0], caso.titulo);
@@ -269,7 +269,7 @@ TEST(CompostosPintura, MarcasSaoOsVereditosDoKernel) {
     w.PintaSemTela();
     const std::vector<DecisaoOsc> vereditos = VereditosDoCaso(caso, w.t.j.grafico.serie);
     const size_t tam = vereditos.size();
-    const auto& marcas = w.t.j.sinais.marcas;
+    const auto& marcas = SinaisDaPintura(w.t.j.partes).marcas;
     ASSERT_EQ(marcas.size(), tam);
     int entradas = 0;
     DecisaoOsc lado = DecisaoOsc::Zera;
@@ -356,14 +356,14 @@ TEST(CompostosPintura, MMSDiarioSoNoPeriodoDiario) {
   w.t.j.P2[0] = &g;
   CanvasNulo P(kCompLarguraP, kCompAlturaP);
   ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
-  EXPECT_EQ(w.t.j.sinais.registrosPainel[0], 0);
+  EXPECT_EQ(w.t.j.leituras.registrosPainel[0], 0);
   bool aviso = false;
   for (const std::string& ch : g.Chamadas())
     aviso = aviso || ch.find("        ESTE ESTUDO SÓ PODE SER VISUALIZADO NO PERÍODO DIÁRIO.") != std::string::npos;
   EXPECT_TRUE(aviso);
   w.t.j.controles.RotuloPeriodo = "D";
   ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
-  EXPECT_EQ(w.t.j.sinais.registrosPainel[0], w.t.j.grafico.serie.n());
+  EXPECT_EQ(w.t.j.leituras.registrosPainel[0], w.t.j.grafico.serie.n());
 }
 
 // The pattern bars are marked on the price pane, with their names, only
@@ -400,7 +400,7 @@ TEST(CompostosPintura, DirezAvaraNoGraficoDePrecos) {
   CanvasGravador P;
   ASSERT_TRUE(DisplayGrap(tela.t.j, P).pintou);
   semTela.PintaSemTela();
-  EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
+  EXPECT_EQ(SinaisDaPintura(tela.t.j.partes).marcas, SinaisDaPintura(semTela.t.j.partes).marcas);
   EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
   const VisaoGrafico& v = tela.t.j.grafico.visao;
   EXPECT_DOUBLE_EQ(v.Fator, FatorDaFaixa(v.Maximo, v.Minimo));

@@ -146,9 +146,9 @@ TEST(OscPintura, TitlesTagsAndOneRegistrationPerBarTheSameWithoutSurfaces) {
     EXPECT_EQ(tela.t.j.controles.tituloP2[0], caso.titulo);
     EXPECT_EQ(tela.t.j.controles.tagP2[0], caso.tag);
     const int n = tela.t.j.grafico.serie.n();
-    EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], caso.registra ? n : 0);
-    EXPECT_EQ(semTela.t.j.sinais.registrosPainel[0], tela.t.j.sinais.registrosPainel[0]);
-    EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
+    EXPECT_EQ(tela.t.j.leituras.registrosPainel[0], caso.registra ? n : 0);
+    EXPECT_EQ(semTela.t.j.leituras.registrosPainel[0], tela.t.j.leituras.registrosPainel[0]);
+    EXPECT_EQ(SinaisDaPintura(tela.t.j.partes).marcas, SinaisDaPintura(semTela.t.j.partes).marcas);
     EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
     if (caso.registra) {
       EXPECT_FALSE(ListaSinaisDe(tela.t.j.partes).empty());

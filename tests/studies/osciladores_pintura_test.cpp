@@ -121,7 +121,7 @@ TEST(OsciladoresPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
     tela.PintaNaTela();
     semTela.PintaSemTela();
     const int n = tela.t.j.grafico.serie.n();
-    const int registros = tela.t.j.sinais.registrosPainel[0];
+    const int registros = tela.t.j.leituras.registrosPainel[0];
     switch (caso.registros) {
       case Registros::UmaPorBarra: EXPECT_EQ(registros, n); break;
       case Registros::AoMenosUmaPorBarra: EXPECT_GT(registros, n); break;
@@ -129,8 +129,8 @@ TEST(OsciladoresPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
       // leaves some bars without a call.
       case Registros::SoDaEstrategia: EXPECT_GT(registros, 0); EXPECT_LT(registros, n); break;
     }
-    EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], semTela.t.j.sinais.registrosPainel[0]);
-    EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
+    EXPECT_EQ(tela.t.j.leituras.registrosPainel[0], semTela.t.j.leituras.registrosPainel[0]);
+    EXPECT_EQ(SinaisDaPintura(tela.t.j.partes).marcas, SinaisDaPintura(semTela.t.j.partes).marcas);
     EXPECT_EQ(ListaSinaisDe(tela.t.j.partes), ListaSinaisDe(semTela.t.j.partes));
     if (std::string(caso.nome) != "Histograma MACD" && std::string(caso.nome) != "M_ACD e Histograma M_ACD") {
       EXPECT_FALSE(ListaSinaisDe(tela.t.j.partes).empty());
@@ -146,7 +146,7 @@ TEST(OsciladoresPintura, SemEstrategiaOHistogramaNaoRegistra) {
   Janela w;
   w.Estudo(1, "Histograma MACD", {12, 26, 9, 0});
   w.PintaNaTela();
-  EXPECT_EQ(w.t.j.sinais.registrosPainel[1], 0);
+  EXPECT_EQ(w.t.j.leituras.registrosPainel[1], 0);
   EXPECT_EQ(w.t.j.controles.tagP2[1], "Histo. MACD");
   EXPECT_EQ(w.t.j.controles.tituloP2[1], "Histograma MACD (12,26,9)");
   // Its spreadsheet cells: the title, and the newest histogram value alone.
@@ -228,7 +228,7 @@ TEST(OsciladoresPintura, PeriodoZeroNaoDesenhaNemRegistraCompra) {
     w.Estudo(0, nome, {0, 0, 0, 0});
     w.Estrategia();
     w.PintaNaTela();
-    EXPECT_EQ(w.t.j.sinais.registrosPainel[0], w.t.j.grafico.serie.n()) << nome;
+    EXPECT_EQ(w.t.j.leituras.registrosPainel[0], w.t.j.grafico.serie.n()) << nome;
     EXPECT_TRUE(ListaSinaisDe(w.t.j.partes).empty()) << nome;
     const EscalaPainelOsc& e = w.t.j.escalaP2[0];
     EXPECT_DOUBLE_EQ(e.Fator, FatorDaFaixa(e.MaxP2, e.MinP2)) << nome;
@@ -292,7 +292,7 @@ TEST(OsciladoresPintura, RepinturaSegueABarraOuOEstudoQueMudou) {
       m.muda(nova);
       nova.PintaNaTela();
       EXPECT_TRUE(repintada.imagem[0] == nova.imagem[0]);
-      EXPECT_EQ(repintada.t.j.sinais.marcas, nova.t.j.sinais.marcas);
+      EXPECT_EQ(SinaisDaPintura(repintada.t.j.partes).marcas, SinaisDaPintura(nova.t.j.partes).marcas);
       EXPECT_EQ(ListaSinaisDe(repintada.t.j.partes), ListaSinaisDe(nova.t.j.partes));
       EXPECT_EQ(repintada.t.j.resultados.VetorOscilador, nova.t.j.resultados.VetorOscilador);
     }

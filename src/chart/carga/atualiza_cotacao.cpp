@@ -607,7 +607,6 @@ struct Execucao {
     c.n = novoN;
     c.janela = v.janela;
     c.ticker = v.ticker;
-    c.programa = j.programaSinal;
     j.execucao->NovaBarraIntraday(c);
   }
 };

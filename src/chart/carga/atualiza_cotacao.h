@@ -103,7 +103,6 @@ struct JanelaAtualizacao {
   // The window's parts' states, for the actions (the strategy's values and
   // guards among them); null: no signal is acted on.
   EstadosDasPartes* partes = nullptr;
-  ProgramaDoSinal* programaSinal = nullptr;  // the window's; acting on a signal needs it
   // The signal execution (registered by the strategy folder); null: no
   // signal is acted on.
   const ExecucaoSinais* execucao = nullptr;

@@ -1,40 +1,10 @@
 #include "chart/carga/sinais_janela.h"
 
-#include "common/email_alerta.h"
-#include "common/shell.h"
-#include "common/som.h"
-
 namespace qv {
 
-void ProgramaDoSinal::EnviaOrdemRobo(bool /*compra*/, int /*barra*/) {}
-
-std::string ProgramaDoSinal::DescreveEstrategia(int /*janela*/, bool /*curta*/) { return {}; }
-
-ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha, const ConfigSmtp& smtp) {
-  const std::optional<MensagemEmail> m = MensagemDaLinha(linha);
-  if (!m) return {false, "linha de alerta ilegível"};
-  const ResultadoSmtp r = EnviaEmailSmtp(smtp, *m, 30000);
-  return {r.ok, r.erro};
-}
-
-DesfechoEnvio ProgramaDoSinal::TentaRoteador(const std::string& /*texto*/, bool /*ordem*/) {
-  return DesfechoEnvio::Ausente;
-}
-
-void ProgramaDoSinal::RoteadorAusente() {}
-
-void ProgramaDoSinal::RoteadorNaoConfirmou() {}
-
-bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArquivo(caminho, 1); }
-
-ResultadoAcao ProgramaDoSinal::TocaSom(const std::string& nome) {
-  const SomTocado r = qv::TocaSom(nome, janela1_);
-  return {r.resultado == ResultadoSom::Tocado || r.resultado == ResultadoSom::AbertoNoNavegador, r.aviso};
-}
-
-void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal& programa) {
+void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, TocadorSom& tocador) {
   if (nome.empty()) return;
-  acoes.Enfileira("som", nome, [nome, &programa] { return programa.TocaSom(nome); });
+  acoes.Enfileira("som", nome, [nome, &tocador] { return tocador.TocaSom(nome); });
 }
 
 }  // namespace qv

@@ -33,7 +33,6 @@ class EstadosDasPartes;
 class FerramentasDoGrafico;
 struct OrdensDoClique;
 class SerieBarras;
-struct ListasObjetos;
 class Registro;
 struct ValoresGrafico;
 struct MenusPintura;
@@ -98,8 +97,6 @@ class ComandosGrafico {
   // The portfolio marks on daily charts.
   virtual bool MarcasCarteira() const = 0;
   virtual void DefineMarcasCarteira(bool ligadas) = 0;
-  // The objects drawn on the chart, which the drawing tools edit.
-  virtual ListasObjetos& ObjetosDesenhados() = 0;
   // The check marks and tags of the menu items the paint reads (the Studies
   // menu's, the pane studies'...), as the last command or paint left them.
   virtual const MenusPintura& Menus() const = 0;

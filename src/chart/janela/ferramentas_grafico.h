@@ -2,13 +2,15 @@
 // The mouse tools and the drawn objects of a chart window, as the window
 // calls them on the user's input and on its loads: the drawing folder
 // implements this and registers it; the window takes it from its registry
-// when it is built. The objects' painting is not here: it is a paint step
-// of the drawing folder's window part.
+// when it is built and hands it its objects then (LigaPonteiro), so no
+// caller needs to ask the window for them. The objects' painting is not
+// here: it is a paint step of the drawing folder's window part.
 #include <string>
 
 namespace qv {
 
 class ComandosGrafico;
+struct ListasObjetos;
 
 class FerramentasDoGrafico {
  public:
@@ -33,8 +35,10 @@ class FerramentasDoGrafico {
   virtual void P_MouseMove(ComandosGrafico& j, double x, double y) = 0;
   virtual void P_MouseUp(ComandosGrafico& j, int botao, double x, double y) = 0;
   // A chart window was made: its panes follow the pointer from the first
-  // move over any of them.
-  virtual void LigaPonteiro(ComandosGrafico& j) = 0;
+  // move over any of them. `objetos`: the window's drawn objects, which
+  // its loads and layouts fill and the tools edit, for as long as the
+  // window lives.
+  virtual void LigaPonteiro(ComandosGrafico& j, ListasObjetos& objetos) = 0;
   // The tool marks changed (menu, pop-up, Esc, the pointer, the object
   // editor): the window's tool buttons and icons follow them, the guides of
   // a disarmed tool hide.

@@ -311,7 +311,7 @@ void frmGraphic1::Inicia() {
 
   if (slot_ == 1 && CoordenacaoLigada()) LigaCoordenacao();
 
-  ferramentas_.LigaPonteiro(*this);
+  ferramentas_.LigaPonteiro(*this, estado_.objetos);
 
   AvisaPartes(&ParteJanela::Construida);
 
@@ -642,7 +642,6 @@ void frmGraphic1::LigaServicos() {
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's.
   sinaisGrafico_.extensoes = &registro_;
-  pintura_.programaSinal = &registro_.Servico<ProgramaDoSinal>();
   pintura_.acoes = &registro_.Servico<ServicoAcoes>();
   pintura_.sessao = &SessaoAtual();
   legendas_.planilhas = &registro_.Servico<LinkPlanilhas>();

@@ -158,7 +158,6 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void DefineMegaHist(bool ligado) override { estado_.megaHist = ligado; }
   bool MarcasCarteira() const override { return estado_.mnuComprVend; }
   void DefineMarcasCarteira(bool ligadas) override { estado_.mnuComprVend = ligadas; }
-  ListasObjetos& ObjetosDesenhados() override { return estado_.objetos; }
   const MenusPintura& Menus() const override { return pintura_.menus; }
   VistaDosPaineis VistaPaineis() const override { return VistaDe(pintura_); }
   bool PressaoNoPreco(int barra) override;

@@ -34,7 +34,7 @@ class LayoutDoGrafico : public JanelaLayout {
   void DefineTagMenu(const std::string& item, int indice, const std::string& tag) override {
     j_.itens_.DefineTag(item, indice, tag);
   }
-  int& EstadoSinal() override { return j_.pintura_.sinais.SaidaStop; }
+  int& EstadoSinal() override { return j_.pintura_.leituras.SaidaStop; }
   DefinicaoEstrategia DefinicaoEstrategiaDaJanela() override { return j_.estrategia_.Le(j_.pintura_); }
   void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) override { j_.estrategia_.Aplica(d, j_.pintura_); }
   void DefineArranjo(int cboGraf2) override { j_.estudosJanela_.DefineLayout(cboGraf2); }

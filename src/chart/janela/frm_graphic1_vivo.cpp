@@ -93,7 +93,6 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.estado = atualizacao_.get();
   j.Cf = estado_.visao.Cf;
   j.partes = &pintura_.partes;
-  j.programaSinal = pintura_.programaSinal;
   j.execucao = &registro_.Servico<ExecucaoSinais>();
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();

@@ -58,7 +58,6 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoEstudosJanela>("chart");
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<EstrategiaDaJanela>("chart");
-  r.Requer<ProgramaDoSinal>("chart");
   r.Requer<ExecucaoSinais>("chart");
   r.Requer<MarcasCarteiraCarga>("chart");
   r.Requer<ServicoBarraFerramentas>("chart");

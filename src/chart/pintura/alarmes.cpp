@@ -61,7 +61,8 @@ void VerificaAlarme(ContextoPintura& c, std::string_view chave, std::optional<do
       if (*cond) {
         if (cfg.Le(kAplicacao, secao, prefixo + "Disparo").empty()) {
           cfg.Grava(kAplicacao, secao, prefixo + "Disparo", "ON");
-          EnfileiraSom(cfg.Le(kAplicacao, secao, prefixo + "Som"), c.acoes, *c.j.programaSinal);
+          if (const SomDaJanela* som = c.j.partes.Procura<SomDaJanela>(); som && som->tocador)
+            EnfileiraSom(cfg.Le(kAplicacao, secao, prefixo + "Som"), c.acoes, *som->tocador);
         }
       } else {
         cfg.Grava(kAplicacao, secao, prefixo + "Disparo", "");

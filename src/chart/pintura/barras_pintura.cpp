@@ -6,6 +6,7 @@
 #include "chart/carga/chaves_grafico.h"
 #include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "chart/pintura/textos_pintura.h"
 #include "chart/carga/titulo_grafico.h"
 #include "common/conversoes.h"
@@ -44,13 +45,9 @@ bool MarcadorVivo(const ContextoPintura& c) {
 }
 
 void ZeraEstadoPintura(ContextoPintura& c) {
-  EstadoSinaisPintura& s = c.j.sinais;
-  s.marcas.assign(static_cast<size_t>(c.n()) + 1, 0);
+  NovaPinturaDosSinais(c);
   ListaSinaisDe(c.j.partes).clear();
-  s.dataUltimoSinal.clear();
-  s.barraUltimaEntrada = 0;
-  s.registrosPainel.fill(0);
-  s.passe.reset();
+  c.j.leituras.registrosPainel.fill(0);
   for (EscalaPainelOsc& e : c.j.escalaP2) e.celulaTitulo.clear(), e.celulaValor.clear();
   c.j.resultados.celulaTituloPreco.clear();
   c.j.resultados.celulaValorPreco.clear();

@@ -13,7 +13,6 @@
 // the condition the frame tests before each. Where a step's own file is not
 // in the tree yet, a stand-in in passos_pendentes_*.cpp does nothing; that
 // file goes when the step lands.
-#include "chart/carga/sinais_janela.h"
 #include "chart/escala/escala_preco.h"
 #include "chart/carga/estado_grafico.h"
 #include "chart/pintura/escala_painel_osc.h"
@@ -40,7 +39,6 @@ struct EstadoEstudosTendencia;
 struct EstadoEstudosVolume;
 struct EstadoSinaisGrafico;
 struct DadosLegendasEstudos;
-class EstadoMarcacao;
 class Relogio;
 
 // Chart type buttons optGraf: 0 bars, 1 candles, 2 line; Nenhum draws no bar.
@@ -89,22 +87,14 @@ struct ControlesPintura {
   std::string tagTimerQM;                        // seconds since midnight of the last quote update
 };
 
-// Per-paint signal state of the window: the signal registration, the stop
-// rules and the signal execution fill it during a paint; every paint starts
-// by clearing it.
-struct EstadoSinaisPintura {
-  std::vector<int8_t> marcas;          // per-bar signal marks (index = bar)
-  std::string dataUltimoSinal;         // yyyymmdd of the last signal bar
-  int barraUltimaEntrada = 0;          // for the exit-after-N-bars stop
-  int SaidaStop = 0;                   // a stop rule is closing the position (handed to the signal routines)
+// What the signalling studies of a window share around the registration's
+// routines (sinais_estrategia.h): the stop-exit flag each of their readings
+// hands on, kept from paint to paint (the studies clear it where their
+// chains start, a layout keeps it), and the readings each auxiliary pane's
+// oscillator made in this paint (every paint starts by clearing them).
+struct LeiturasSinais {
+  int SaidaStop = 0;                     // a stop rule is closing the position
   std::array<int, 3> registrosPainel{};  // registrations made by each auxiliary pane's oscillator
-  // The registration's pass of this paint (sinais_estrategia.h): made at the
-  // paint's first reading, so each paint's pass starts from nothing.
-  std::shared_ptr<EstadoMarcacao> passe;
-  // The bars' date tables the last pass made, kept from paint to paint: the
-  // next pass takes them while the bars' dates and the session stay as they
-  // were (the paint's clearing leaves them).
-  std::shared_ptr<EstadoMarcacao> datasDoPasse;
 };
 
 // Values that studies leave behind for the legends and other readers.
@@ -174,7 +164,7 @@ struct JanelaPintura {
   EstadoJanelaGrafico grafico;  // series, view (grafico.visao), values, title, symbol tag
   ControlesPintura controles;
   MenusPintura menus;
-  EstadoSinaisPintura sinais;
+  LeiturasSinais leituras;
   ResultadosEstudos resultados;
   const ServicosPintura* servicos = &PinturaSemJanela();  // the window's, once it has one
   // The steps the folders above the chart add to the road, in road order
@@ -194,7 +184,6 @@ struct JanelaPintura {
   const Sessao* sessao = nullptr;
   bool SessaoOnLine = false;   // the access check with the service succeeded
   ServicoAcoes* acoes = nullptr;   // the program's action queue; a paint needs it
-  ProgramaDoSinal* programaSinal = nullptr;  // the signal execution's program; acting on a signal needs it
 
   // Auxiliary pane canvases 0 to 2 (null: the pane has no surface).
   std::array<Canvas*, 3> P2{};

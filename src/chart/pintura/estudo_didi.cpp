@@ -42,7 +42,7 @@ void DesenhaAgulhadasDidi(ContextoPintura& c) {
   using Marca = void (*)(ContextoPintura&, int, int, bool&, bool&, int&, double, double&);
   auto sinal = [&](Marca marca, int i) {
     double preco = 0;
-    marca(c, i, kSlotSinalProprio, comprado, vendido, c.j.sinais.SaidaStop, c.W, preco);
+    marca(c, i, kSlotSinalProprio, comprado, vendido, c.j.leituras.SaidaStop, c.W, preco);
   };
   const int fim = std::min(c.visao.Cf, c.n());
   for (int i = 1; i <= fim; ++i) {

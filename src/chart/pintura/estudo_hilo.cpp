@@ -87,9 +87,9 @@ void DesenhaHiLo(ContextoPintura& c) {
           lote.Limpa();
         }
         if (s == SinalHiLo::Compra)
-          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.SaidaStop, c.W, preco);
+          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.leituras.SaidaStop, c.W, preco);
         else if (s == SinalHiLo::Venda)
-          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.SaidaStop, c.W, preco);
+          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.leituras.SaidaStop, c.W, preco);
       }
     }
     P.Linhas(lote);

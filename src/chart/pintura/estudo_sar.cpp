@@ -56,9 +56,9 @@ void DesenhaParabolico(ContextoPintura& c) {
       if (TemValor(e.buf2[i])) reversao = e.buf2[i];
       if (par.MCompVendParab) {
         if (e.direcaoSar[i] == DirecaoSar::Alta)
-          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.SaidaStop, c.W, reversao);
+          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.leituras.SaidaStop, c.W, reversao);
         else
-          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.SaidaStop, c.W, reversao);
+          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.leituras.SaidaStop, c.W, reversao);
       }
       // A dot under the visible range is left out rather than printed on
       // the bottom edge of the price area.

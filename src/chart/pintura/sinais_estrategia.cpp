@@ -13,6 +13,10 @@ const MarcacaoSinais* Marcacao(const ContextoPintura& c) {
 
 }  // namespace
 
+void NovaPinturaDosSinais(ContextoPintura& c) {
+  if (const MarcacaoSinais* m = Marcacao(c)) m->NovaPintura(c);
+}
+
 bool LeituraTocaPainel(const ContextoPintura& c, int painel) {
   const MarcacaoSinais* m = Marcacao(c);
   return m && m->TocaPainel(c, painel);

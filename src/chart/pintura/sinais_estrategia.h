@@ -92,13 +92,6 @@ inline bool EstrategiaAplicada(const ContextoPintura& c) { return ParametrosDe(c
 // window has none, and then no strategy takes part.
 RegistroSinais* RegistroDaJanela(ContextoPintura& c);
 
-// What the registration keeps of one paint's pass (EstadoSinaisPintura::
-// passe): made at the paint's first reading, dropped by every paint's reset.
-class EstadoMarcacao {
- public:
-  virtual ~EstadoMarcacao() = default;
-};
-
 // The registration of the studies' readings and the markers they draw.
 class MarcacaoSinais {
  public:
@@ -112,6 +105,10 @@ class MarcacaoSinais {
                             std::string_view legendaFiltro) const = 0;
   // A study's own entry price for its pane's position, read by the stops.
   virtual void RegistraEntrada(ContextoPintura& c, int painel, double preco) const = 0;
+  // A paint begins (its state is being cleared): what the registration
+  // kept of the window's last paint goes, so each paint's pass starts from
+  // nothing.
+  virtual void NovaPintura(ContextoPintura& c) const = 0;
   // Whether a reading on `painel` may draw on, or change the state of, that
   // pane's own canvas (c.j.P2[painel]) in this paint: while it cannot, the
   // pane's lines may wait and be drawn after its readings.
@@ -134,6 +131,8 @@ struct MarcacaoDaJanela {
   const MarcacaoSinais* marcacao = nullptr;
 };
 
+// MarcacaoSinais::NovaPintura of the paint's registration; nothing without one.
+void NovaPinturaDosSinais(ContextoPintura& c);
 // MarcacaoSinais::TocaPainel of the paint's registration; false without one.
 bool LeituraTocaPainel(const ContextoPintura& c, int painel);
 // MarcacaoSinais::SentidoEnviado of the paint's registration; 0 without one.
@@ -142,7 +141,7 @@ char SentidoEnviadoNaBarra(const ContextoPintura& c, int barra);
 // The three registration routines, through the paint's MarcacaoSinais.
 // barra 1..n, painel 0..3; comprado and vendido are the caller's position,
 // kept from call to call (false at the start of its pass); saidaStop is the
-// window's stop-exit flag (pass c.j.sinais.SaidaStop: not 0 while a stop
+// window's stop-exit flag (pass c.j.leituras.SaidaStop: not 0 while a stop
 // exit is being executed); larguraBarra is the bar width W; preco is the
 // study's price for the signal (0 = none: the bar's close), which the
 // routines may change.

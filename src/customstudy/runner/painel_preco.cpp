@@ -8,13 +8,13 @@
 namespace qv {
 
 void MarcasSinalEstudo::Compra(int barra, double& preco) {
-  MarcaSinalCompra(c_, barra, painel_, comprado_, vendido_, c_.j.sinais.SaidaStop, W_, preco);
+  MarcaSinalCompra(c_, barra, painel_, comprado_, vendido_, c_.j.leituras.SaidaStop, W_, preco);
 }
 void MarcasSinalEstudo::Venda(int barra, double& preco) {
-  MarcaSinalVenda(c_, barra, painel_, comprado_, vendido_, c_.j.sinais.SaidaStop, W_, preco);
+  MarcaSinalVenda(c_, barra, painel_, comprado_, vendido_, c_.j.leituras.SaidaStop, W_, preco);
 }
 void MarcasSinalEstudo::Zera(int barra, double& preco) {
-  MarcaSinalZera(c_, barra, painel_, comprado_, vendido_, c_.j.sinais.SaidaStop, W_, preco);
+  MarcaSinalZera(c_, barra, painel_, comprado_, vendido_, c_.j.leituras.SaidaStop, W_, preco);
 }
 
 EscalaPreco EscalaEstudoPainelPreco(const ContextoPintura& c) {

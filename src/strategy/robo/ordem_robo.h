@@ -15,7 +15,7 @@
 // rejected order switches the robot off (when the robot asks for that),
 // with its error log shown and the user mailed. Every refusal and alert
 // leaves a robot log.
-#include "chart/carga/sinais_janela.h"
+#include "strategy/programa_sinal.h"
 #include "strategy/estado_acoes_janela.h"
 #include "ordens/ordem_robo_texto.h"
 #include "strategy/robo/ordens_robo.h"

@@ -108,7 +108,7 @@ void AlertaOrdemRejeitada(ContextoPintura& ctx, int barra, OrdemBarra& o) {
   const std::string linha = LinhaComandoEmail(sessao.TokenSessao, sessao.Log_Email, "E", ctx.j.grafico.tagTicker,
                                               TextoNumero(std::nearbyint(fech * 100)), TrocaBrancos(mensagem));
   ServicoAcoes& acoes = ctx.acoes;
-  ProgramaDoSinal& programa = *ctx.j.programaSinal;
+  ProgramaDoSinal& programa = *ProgramaDe(ctx.j.partes);
   acoes.Enfileira("log", caminho, [texto, caminho, linha, janela, &acoes, &programa, &relogio] {
     const bool ok = GravaArquivoTexto(texto, caminho);
     if (ok) programa.MostraArquivo(caminho);

@@ -94,7 +94,7 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
                                              const std::string& txtAplica, double fator, int acumula,
                                              const std::array<std::string, 4>& nomes) {
   LeituraEstrategiaCorrida r;
-  const ConfiguracaoPasse* cfg = ConfiguracaoDoPasse(j.sinais);
+  const ConfiguracaoPasse* cfg = ConfiguracaoDoPasse(j.partes);
   if (!cfg) {
     r.erro = "A estratégia não pôde ser aplicada ao gráfico.";
     return r;

@@ -90,7 +90,7 @@ bool DevolveAoGrafico(const ResultadoBacktest& r, JanelaPintura& j) {
   if (r.semSinais) return false;
   j.grafico.d0 = r.D0;
   ListaSinaisDe(j.partes).clear();
-  ConsomeSinaisDoPasse(j.sinais);
+  ConsomeSinaisDoPasse(j.partes);
   return true;
 }
 
@@ -101,7 +101,7 @@ RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos,
   const BarrasDoGrafico barras = BarrasDoGraficoDe(serie);
   // The last paint's pass keeps its executed signals typed; the text form is
   // read only where no pass ran.
-  const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+  const EstadoPasseSinais* passe = EstadoDoPasse(j.partes);
   const ListaSinaisExecutados sinais = passe ? passe->sinais : SinaisDoTexto(ListaSinaisDe(j.partes), serie);
   const ResultadoBacktest r = Estrategia(e, sinais, barras.barras);
   GraficoRelatorio g;
