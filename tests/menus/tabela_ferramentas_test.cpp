@@ -119,10 +119,10 @@ TEST(TabelaFerramentasPadrao, StudyButtonsKeepTheirStoredTooltips) {
       {"didiosc", "Oscilador Didi"},
   };
   const auto botoes = LeRegistrosBarra(TextoBarraPadrao());
-  for (const auto& [chave, dica] : casos) {
-    const auto b = std::find_if(botoes.begin(), botoes.end(), [&](const BotaoFerr& x) { return x.chave == chave; });
-    ASSERT_NE(b, botoes.end()) << chave;
-    EXPECT_EQ(b->dica, dica) << chave;
+  for (const auto& caso : casos) {
+    const auto b = std::find_if(botoes.begin(), botoes.end(), [&](const BotaoFerr& x) { return x.chave == caso.first; });
+    ASSERT_NE(b, botoes.end()) << caso.first;
+    EXPECT_EQ(b->dica, caso.second) << caso.first;
   }
 }
 
