@@ -46,13 +46,15 @@ def escolhe_no_menu(s, p, tecla, submenu=None):
     espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
 
 
-def alca_perto(s, png, x, y, cor="#808080", raio=40):
+def alca_perto(s, png, x, y, cor="#808080", raio=40, altura=None):
     """The screen centre of a drawn object's handle (a small square filled
-    with the object's colour) within `raio` pixels of (x, y) on a capture;
-    None when there is none. A 1-pixel line of the same colour never fills
-    a 5 x 5 block."""
-    x0, y0 = max(0, x - raio), max(0, y - raio)
-    saida = s._x(["convert", png, "-crop", f"{2 * raio}x{2 * raio}+{x0}+{y0}", "+repage", "-depth", "8", "txt:-"], verifica=True)
+    with the object's colour) within `raio` pixels of (x, y) across and
+    `altura` (default `raio`) up or down on a capture; None when there is
+    none. A 1-pixel line of the same colour never fills a 5 x 5 block."""
+    altura = raio if altura is None else altura
+    x0, y0 = max(0, x - raio), max(0, y - altura)
+    saida = s._x(["convert", png, "-crop", f"{2 * raio}x{2 * altura}+{x0}+{y0}", "+repage", "-depth", "8", "txt:-"],
+                 verifica=True)
     da_cor = set()
     for linha in saida.splitlines()[1:]:
         onde, _, resto = linha.partition(":")

@@ -61,8 +61,11 @@ def cenario(s):
         escolhe_no_menu(s, p, "l")  # unticked again
         linha = registros(s, "Objetos-Retas")[0]
         x, y = ponto(p, 0.25, 0.55)
-        alca = espera(lambda: alca_perto(s, s.captura("linha"), x, y, raio=120), 10, "a alça da ponta da linha",
-                      intervalo=0.5)
+        # The magnet takes the end to an extreme of the bar under the click,
+        # which can lie anywhere up or down the pane: the demo bars follow
+        # the date.
+        alca = espera(lambda: alca_perto(s, s.captura("linha"), x, y, raio=20, altura=p.altura),
+                      10, "a alça da ponta da linha", intervalo=0.5)
         escolhe_no_menu(s, p, "f", ("mnuTracarFibo", "f"))
         clica_em(s, p, 0.3, 0.15)
         s.aponta(alca[0] + 20, alca[1])
