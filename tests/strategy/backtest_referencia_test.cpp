@@ -450,5 +450,19 @@ TEST(BacktestReferencia, StopsEDisparo) {
   };
   for (const Caso& c : casos) Confere(c);
 }
+
+// --- The faults once found, each with its smallest example ---------------
+
+TEST(BacktestReferencia, SaidaImediataComDisparoNaBarraSeguinte) {
+  // The buy of 06/03 is sent at the next open (07/03, 10.5 x 100); the
+  // sell of 08/03 leaves at once, at that bar's close 10.2: 9,970.
+  Confere(Caso{"disparo na barra seguinte com saída imediata",
+               CincoDias(10.9, 9.6, 11, 10.1, 10.2),
+               "ZCCVZ",
+               [](Ajustes& a) { a.cfg.AlarmeNewBar = a.cfg.AlarmeNewBarEntr = true; },
+               {{"07/03/12", 1050, "08/03/12", 1020}},
+               9970});
+}
+
 }  // namespace
 }  // namespace qv

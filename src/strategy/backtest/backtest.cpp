@@ -116,15 +116,15 @@ bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, 
   for (const SinalExecutado& s : sinais) {
     long long preco = s.precoCentavos;
     const std::string* data = &s.data;
-    if (e.DisparaProximaBarra) {
+    const bool abre = (s.tipo == TipoSinalExecutado::Compra && e.CV == 0) ||
+                      (s.tipo == TipoSinalExecutado::Venda && e.CV == 1);
+    if (e.DisparaProximaBarra && !(s.imediato && !abre)) {
       // Nothing was sent for a signal of the newest bar: it would go out
       // when a bar that is not there yet opens.
       if (s.barra + 1 > n || s.barra < 0) continue;
       preco = CentavosPar(barras.Abe[s.barra + 1]);
       data = &barras.Data[s.barra + 1];
     }
-    const bool abre = (s.tipo == TipoSinalExecutado::Compra && e.CV == 0) ||
-                      (s.tipo == TipoSinalExecutado::Venda && e.CV == 1);
     if (abre) {
       if (aberta || descartada) continue;
       if (janela.filtra && !janela.Contem(AMD(*data))) {

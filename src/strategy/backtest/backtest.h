@@ -45,7 +45,8 @@ struct EntradaBacktest {
   bool booData = false;
   std::string DataEstF = "99999999";  // end of the date range, yyyymmdd
   // With "fire on the next bar" an order goes out when the next bar opens:
-  // the back-test fills there, as the live execution does.
+  // the back-test fills there, as the live execution does; an exit the pass
+  // marked immediate (SinalExecutado::imediato) fills on its own bar.
   bool DisparaProximaBarra = false;
 
   // The caption of the strategy's studies.
