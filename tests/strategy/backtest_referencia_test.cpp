@@ -464,5 +464,24 @@ TEST(BacktestReferencia, SaidaImediataComDisparoNaBarraSeguinte) {
                9970});
 }
 
+TEST(BacktestReferencia, StopComDisparoNaBarraSeguinteSaiNaPropriaBarra) {
+  // Entry sent at 07/03's open 10.4 (the signal's close 10.4 too); the
+  // loss stop 10.4 - 0.5 = 9.9 is reached on 08/03 (low 9.5, open 10.5
+  // above it) and fills there, at 9.9: 9,950.
+  Confere(Caso{"stop com disparo na barra seguinte sai na própria barra",
+               {{"05/03/12", 10, 10.2, 9.9, 10},
+                {"06/03/12", 10, 10.5, 9.9, 10.4},
+                {"07/03/12", 10.4, 10.6, 10.3, 10.5},
+                {"08/03/12", 10.5, 10.5, 9.5, 9.6},
+                {"09/03/12", 9.0, 9.1, 8.8, 8.9}},
+               "ZCCCC",
+               [](Ajustes& a) {
+                 a.cfg.AlarmeNewBar = true;
+                 a.cfg.stops.booStopL = true, a.cfg.stops.Stop1 = 0.5;
+               },
+               {{"07/03/12", 1040, "08/03/12", 990}},
+               9950});
+}
+
 }  // namespace
 }  // namespace qv

@@ -616,7 +616,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   s.barra = barra;
   s.data = s_.Data[b];
   s.precoCentavos = static_cast<long long>(std::nearbyint(executado * 100));
-  s.imediato = !entrada && cfg_.AlarmeNewBarEntr;
+  s.imediato = !entrada && (parouNoStop || cfg_.AlarmeNewBarEntr);
   const bool naLista = naLista_[p];
   if (naLista) e_.sinais.push_back(s);
 
