@@ -483,5 +483,27 @@ TEST(BacktestReferencia, StopComDisparoNaBarraSeguinteSaiNaPropriaBarra) {
                9950});
 }
 
+TEST(BacktestReferencia, DayTradeComDisparoNaBarraSeguinteFechaNoMesmoDia) {
+  // The 15:30 buy fills at 16:00's open 10.2; the 16:30 bar ends the
+  // session at 17:00 and the trade closes at its open 10.3, the same
+  // day: 10,010. The next day's buys repeat the run and open nothing.
+  Confere(Caso{"day trade com disparo na barra seguinte fecha no mesmo dia",
+               {{"05/03/12 15:00", 10, 10.1, 9.9, 10},
+                {"05/03/12 15:30", 10, 10.3, 10, 10.2},
+                {"05/03/12 16:00", 10.2, 10.4, 10.1, 10.3},
+                {"05/03/12 16:30", 10.3, 10.5, 10.2, 10.4},
+                {"06/03/12 10:00", 9.0, 9.1, 8.9, 9.0},
+                {"06/03/12 10:30", 9.0, 9.2, 8.9, 9.1}},
+               "ZCCCCC",
+               [](Ajustes& a) {
+                 a.cfg.AlarmeNewBar = true;
+                 a.cfg.filtros.booDayTrade = true;
+                 a.sessao.hDayTrade = 1700;
+                 a.sessao.intervalo = "30";
+               },
+               {{"05/03/12 16:00", 1020, "05/03/12 16:30", 1030}},
+               10010});
+}
+
 }  // namespace
 }  // namespace qv

@@ -335,7 +335,8 @@ class PasseStratX {
     sx.barra = i;
     sx.data = s_.Data[b];
     sx.precoCentavos = centavos;
-    sx.imediato = vendaX == (CV_ == 0) && (TipoStop != ResultadoStop::Nenhum || cfg_.AlarmeNewBarEntr);
+    sx.imediato = vendaX == (CV_ == 0) && (TipoStop != ResultadoStop::Nenhum || cfg_.AlarmeNewBarEntr ||
+                                            (cfg_.filtros.booDayTrade && s_.fechamentoDayTrade[b]));
     r_.SinaisEstrategia += ItemListaSinais(sx);
     r_.sinais.push_back(sx);
     ultimoLado_ = vendaX ? "Vend" : "Comp";

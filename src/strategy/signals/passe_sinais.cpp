@@ -616,7 +616,8 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   s.barra = barra;
   s.data = s_.Data[b];
   s.precoCentavos = static_cast<long long>(std::nearbyint(executado * 100));
-  s.imediato = !entrada && (parouNoStop || cfg_.AlarmeNewBarEntr);
+  s.imediato =
+      !entrada && (parouNoStop || cfg_.AlarmeNewBarEntr || (cfg_.filtros.booDayTrade && s_.fechamentoDayTrade[b]));
   const bool naLista = naLista_[p];
   if (naLista) e_.sinais.push_back(s);
 

@@ -15,9 +15,10 @@ struct SinalExecutado {
   std::string data;            // the bar's date text: "05/03/12" or "05/03/12 10:15"
   long long precoCentavos = 0; // executed price in hundredths, rounded half to even
   // Filled on its own bar even when the strategy fires on the next one: a
-  // stop exit (its price is the stop's, on that bar), and every exit of the
-  // mode that enters on the next bar and exits at once. The text form does
-  // not carry it.
+  // stop exit (its price is the stop's, on that bar), the day-trade close
+  // (a day trade is never held overnight), and every exit of the mode that
+  // enters on the next bar and exits at once. The text form does not carry
+  // it.
   bool imediato = false;
 };
 
