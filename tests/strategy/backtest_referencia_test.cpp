@@ -505,5 +505,19 @@ TEST(BacktestReferencia, DayTradeComDisparoNaBarraSeguinteFechaNoMesmoDia) {
                10010});
 }
 
+TEST(BacktestReferencia, CapitalSomaOResultadoEmDinheiro) {
+  // Lot 37 x factor 2.5: entry 1000 x 0.925 = 925, exit 1001 x 0.925 =
+  // 925.925; each trade adds 0.925 (not its text 0.93): 10,001.85.
+  Confere(Caso{"capital soma o resultado em dinheiro, não o texto",
+               {Plana("05/03/12", 10), Plana("06/03/12", 10.01), Plana("07/03/12", 10), Plana("08/03/12", 10.01)},
+               "CVCV",
+               [](Ajustes& a) {
+                 a.e.MeuLote = 37;
+                 a.e.MeuFator = 2.5;
+               },
+               {{"05/03/12", 925, "06/03/12", 925.925}, {"07/03/12", 925, "08/03/12", 925.925}},
+               10001.85});
+}
+
 }  // namespace
 }  // namespace qv

@@ -55,12 +55,14 @@ Ref Referencia(const ListaSinaisExecutados& sinais, const std::vector<std::strin
   for (const SinalExecutado& s : sinais) {
     double centavos = static_cast<double>(s.precoCentavos);
     std::string data = s.data;
-    if (c.proxima) {
+    const bool compra = s.tipo == TipoSinalExecutado::Compra;
+    // Firing on the next bar, an exit marked immediate (a stop, the
+    // day-trade close, the immediate-exit mode) still fills on its bar.
+    if (c.proxima && !(s.imediato && compra == c.vendido)) {
       if (s.barra >= n) continue;
       centavos = std::nearbyint(abe[s.barra + 1] * 100);
       data = datas[s.barra + 1];
     }
-    const bool compra = s.tipo == TipoSinalExecutado::Compra;
     if (compra != c.vendido) {
       if (estado != 0) continue;
       if (!c.ini.empty() && (Amd(data) < c.ini || Amd(data) >= c.fim)) {
@@ -71,7 +73,9 @@ Ref Referencia(const ListaSinaisExecutados& sinais, const std::vector<std::strin
         const double q = std::nearbyint(100 * cap / centavos);
         lote = q < 100 ? 100 : static_cast<long>(q / 100) * 100;
       }
-      r.ops.push_back({data, "", centavos * lote * c.fator / 100, 0});
+      // Price in hundredths x (lot x factor / 100), in that order, as the
+      // rule states it: a value on a half cent then rounds the same way.
+      r.ops.push_back({data, "", centavos * (lote * c.fator / 100), 0});
       estado = 1;
     } else {
       if (estado == 2) {
@@ -81,7 +85,7 @@ Ref Referencia(const ListaSinaisExecutados& sinais, const std::vector<std::strin
       if (estado == 0) continue;
       OpRef& o = r.ops.back();
       o.ds = data;
-      o.vs = centavos * lote * c.fator / 100;
+      o.vs = centavos * (lote * c.fator / 100);
       cap += R(c.vendido ? o.ve - o.vs : o.vs - o.ve, 9);
       ++r.saidas;
       estado = 0;
@@ -97,10 +101,12 @@ Ref Referencia(const ListaSinaisExecutados& sinais, const std::vector<std::strin
   for (const OpRef& o : r.ops) {
     const double antes = a;
     const double res = R(c.vendido ? o.ve - o.vs : o.vs - o.ve, 2);
+    // Not compounding, the capital takes the money result to 9 decimals,
+    // not its 2-decimal text.
     if (c.compoe)
       a = R(c.vendido ? (2 * o.ve - o.vs) / o.ve : o.vs / o.ve, 9) * a;
     else
-      a += res;
+      a += R(c.vendido ? o.ve - o.vs : o.vs - o.ve, 9);
     double liq = res;
     if (c.corretagem) {
       const double custo = 2 * c.fixa + (antes + a) * c.pct / 100;
@@ -186,6 +192,7 @@ ListaSinaisExecutados SinaisAleatorios(std::mt19937& g, const Grafico& gr, int q
     s.data = gr.datas[barra];
     const double preco = sorteio == 1 ? gr.abe[barra] : gr.fech[barra];
     s.precoCentavos = std::llrint(preco * 100);
+    s.imediato = sorteio == 2 || sorteio == 3;
     l.push_back(s);
     compra = !compra;
     barra += salto(g);
@@ -212,8 +219,8 @@ TEST(Backtest, IgualAReferenciaEmListasAleatorias) {
     e.booCorret = c.corretagem = d01(g);
     e.CorretF = c.fixa = 5 * d03(g);
     e.CorretP = c.pct = 0.05 * d03(g);
-    e.MeuLote = c.loteFixo = d01(g) ? 0 : 300;
-    e.MeuFator = c.fator = d01(g) ? 1 : 0.2;
+    e.MeuLote = c.loteFixo = d01(g) ? 0 : d01(g) ? 300 : 37;
+    e.MeuFator = c.fator = d01(g) ? 1 : d01(g) ? 0.2 : 2.5;
     e.DisparaProximaBarra = c.proxima = d03(g) == 0;
     e.lblTit = "PETR4 - D - PETROBRAS PN";
     if (d03(g) == 0) {

@@ -187,7 +187,9 @@ double SomaResultados(const EntradaBacktest& e, ResultadoBacktest& r) {
         aplic = ArredondaPar(q, 9) * aplic;
       }
     } else {
-      aplic += ArredondaPar(resultado, 9);
+      // The money result itself, not its two-decimal text, goes into the
+      // capital: a fraction of a cent carries over to the next trade.
+      aplic += ArredondaPar(bruto, 9);
     }
     double liquido = resultado;
     if (e.booCorret) {
