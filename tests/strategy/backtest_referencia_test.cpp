@@ -519,5 +519,23 @@ TEST(BacktestReferencia, CapitalSomaOResultadoEmDinheiro) {
                10001.85});
 }
 
+TEST(BacktestReferencia, ResultadosIguaisClassificamNaFaixaMaisBaixa) {
+  // Three trades of +0.01 (lot 1): the results are equal, their deviation
+  // only rounding noise; the mean 0.01 over no deviation is not a rating.
+  const Caso c{
+      "resultados iguais",
+      {Plana("05/03/12", 10), Plana("06/03/12", 10.01), Plana("07/03/12", 10), Plana("08/03/12", 10.01),
+       Plana("09/03/12", 10), Plana("10/03/12", 10.01), Plana("11/03/12", 10)},
+      "CVCVCVZ",
+      [](Ajustes& a) { a.e.MeuLote = 1; },
+      {{"05/03/12", 10, "06/03/12", 10.01}, {"07/03/12", 10, "08/03/12", 10.01}, {"09/03/12", 10, "10/03/12", 10.01}},
+      10000.03};
+  Confere(c);
+  const Rodada t = Roda(c);
+  const ValoresRelatorio v = ValoresDoResultado(t.r);
+  const EstatisticasRelatorio est = Estatisticas(v);
+  EXPECT_EQ(Classificacao((v.Aplic - v.Inicial) / v.OperEntr, est.s, est.n, t.r.sTotal), "< Ruim >");
+}
+
 }  // namespace
 }  // namespace qv

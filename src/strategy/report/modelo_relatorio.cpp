@@ -122,7 +122,10 @@ EstatisticasRelatorio Estatisticas(const ValoresRelatorio& v) {
 
 std::string Classificacao(double m, double s, int n, double D) {
   const std::string ruim = "< Ruim >";
-  if (!(m > 0) || n < 2 || s == 0 || D == 0) return ruim;
+  // Equal results leave a deviation of rounding noise (the sums' formula
+  // cannot resolve less than about 1e-8 of the results' size): that is no
+  // deviation, and no quotient to rate.
+  if (!(m > 0) || n < 2 || s <= 1e-7 * m || D == 0) return ruim;
   double N = 365 / D * n;
   if (N > 250) N = 250;
   const std::optional<double> q = LeNumero(FormataNumero(std::sqrt(N) * m / s, 1));
