@@ -537,5 +537,19 @@ TEST(BacktestReferencia, ResultadosIguaisClassificamNaFaixaMaisBaixa) {
   EXPECT_EQ(Classificacao((v.Aplic - v.Inicial) / v.OperEntr, est.s, est.n, t.r.sTotal), "< Ruim >");
 }
 
+TEST(BacktestReferencia, BarraQueAbreAlemDoAlvoSaiNaAbertura) {
+  // Entry 20 (2,000); 07/03 opens at 21.5, beyond the target 21: out at
+  // the open, 2,150, before the low 19.4 reaches the loss 19.5.
+  Confere(Caso{"barra que abre além do alvo sai na abertura",
+               {Plana("05/03/12", 20), {"06/03/12", 20, 20.1, 19.9, 20}, {"07/03/12", 21.5, 21.6, 19.4, 19.6}},
+               "CCC",
+               [](Ajustes& a) {
+                 a.cfg.stops.booStopG = true, a.cfg.stops.Stop0 = 1.0;
+                 a.cfg.stops.booStopL = true, a.cfg.stops.Stop1 = 0.5;
+               },
+               {{"05/03/12", 2000, "07/03/12", 2150}},
+               10150});
+}
+
 }  // namespace
 }  // namespace qv

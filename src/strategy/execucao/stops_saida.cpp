@@ -73,8 +73,20 @@ SaidaDoStop AvaliaStopsSaida(const RegrasStop& r, const TradeDoStop& t, const Ba
 
   double saida = 0;
   if (r.opStop == 0) {
-    if (r.booStopG && aFavor(nivel(E, r.Stop0, lado), saida)) s = {ResultadoStop::Ganho, saida, false};
-    if (r.booStopL && contra(nivel(E, r.Stop1, -lado), saida)) s = {ResultadoStop::Perda, saida, false};
+    bool ganhoNaAbertura = false;
+    if (r.booStopG) {
+      const double alvo = nivel(E, r.Stop0, lado);
+      if (aFavor(alvo, saida)) {
+        s = {ResultadoStop::Ganho, saida, false};
+        const double a2 = Centesimo(b.abert), alvo2 = Centesimo(alvo);
+        ganhoNaAbertura = !vendido ? a2 > alvo2 : a2 < alvo2;
+      }
+    }
+    // Both reached within the bar: which came first is unknown, and the
+    // loss is taken. A bar that opened beyond the target was out at its
+    // first price, before any later move could reach the loss.
+    if (r.booStopL && !ganhoNaAbertura && contra(nivel(E, r.Stop1, -lado), saida))
+      s = {ResultadoStop::Perda, saida, false};
   } else if (r.opStop == 1 && b.temAnterior) {
     const double anterior = vendido ? b.maxAnterior : b.minAnterior;
     if (contra(nivel(anterior, r.Stop2, -lado), saida)) s = {ResultadoStop::BarrasOuAnterior, saida, false};

@@ -37,7 +37,8 @@ struct SaidaDoStop {
 
 // Levels and bar prices are compared at two decimals, equality included; a
 // level the bar opened beyond fills at the open (daily limits and the
-// previous-bar stop too); gain and loss both reached: the loss.
+// previous-bar stop too); gain and loss both reached within the bar: the
+// loss, unless the bar opened beyond the gain target (out at the open).
 SaidaDoStop AvaliaStopsSaida(const RegrasStop& regras, const TradeDoStop& trade, const BarraDoStop& barra);
 
 }  // namespace qv
