@@ -551,5 +551,22 @@ TEST(BacktestReferencia, BarraQueAbreAlemDoAlvoSaiNaAbertura) {
                10150});
 }
 
+TEST(BacktestReferencia, LimiteDiarioContaAOperacaoNoDiaDaSaida) {
+  // 05/03 15:00 buy at 10, 06/03 10:00 sell at 10.2: the trade closed on
+  // 06/03 takes that day to its limit of one, and the buy of 11:00 is
+  // refused: 10,020.
+  Confere(Caso{"limite diário conta a operação no dia da saída",
+               {{"05/03/12 15:00", 10, 10.1, 9.9, 10},
+                {"05/03/12 16:00", 10, 10.1, 9.9, 10},
+                {"06/03/12 10:00", 10.2, 10.3, 10.1, 10.2},
+                {"06/03/12 11:00", 10.2, 10.3, 10.1, 10.2},
+                {"06/03/12 12:00", 10.3, 10.4, 10.2, 10.3},
+                {"06/03/12 13:00", 10.3, 10.4, 10.2, 10.3}},
+               "CCVCCV",
+               [](Ajustes& a) { a.cfg.filtros.OperDia = true, a.cfg.filtros.OperDiaN = 1; },
+               {{"05/03/12 15:00", 1000, "06/03/12 10:00", 1020}},
+               10020});
+}
+
 }  // namespace
 }  // namespace qv

@@ -434,10 +434,11 @@ TEST(PasseSinais, LimiteDiarioDeEntradas) {
   t.cfg.filtros.OperDia = true;
   t.cfg.filtros.OperDiaN = 1;
   t.Le("CVCVC");
-  // The second entry of the day is refused and leaves the study flat, so
-  // the exit after it has nothing to close; the next day opens again.
+  // The trade closed at 10:15 takes the day to its limit: the rest of the
+  // day gives no signal; the next day opens again. The count is of closed
+  // trades, on the exit's day.
   EXPECT_EQ(t.Lista(), "Comp-05/03/12 10:00-2000_Vend-05/03/12 10:15-2010_Comp-06/03/12 10:00-2040_");
-  EXPECT_EQ(t.e.ContaOperDia, (std::vector<int>{1, 1}));
+  EXPECT_EQ(t.e.ContaOperDia, (std::vector<int>{1, 0}));
   EXPECT_TRUE(t.comprado);
 }
 

@@ -487,10 +487,6 @@ void PasseSinais::AnotaPosicao(int painel, int barra, bool venda, bool entrada, 
   (venda ? e_.UltPrecoCompra : e_.UltPrecoVenda) = 0;
   if (entrada) {
     e_.BarraEntrada = barra;
-    if (d >= 0) {
-      ++e_.ContaOperDia[static_cast<size_t>(d)];
-      e_.diasEscritos.push_back(d);
-    }
     e_.PrecoEntradaPainel[p] = executado;
     e_.posicaoExecutada[p] = true;
     e_.precoPosicao[p] = executado;
@@ -512,6 +508,11 @@ void PasseSinais::FechaOperacaoUnica(int barra, double executado) {
     for (std::string& r : RegistrosDaOperacao(*s_.serie, s_.amdhm, e_.entradaMLP, barra, executado,
                                               !cfg_.AlarmeNewBar || cfg_.AlarmeNewBarEntr))
       e_.RegistrosMLP.push_back(std::move(r));
+  // The day's limit counts the trades closed on it, on the exit's day.
+  if (d >= 0) {
+    ++e_.ContaOperDia[static_cast<size_t>(d)];
+    e_.diasEscritos.push_back(d);
+  }
   const RegrasStop& r = cfg_.stops;
   if (d >= 0 && executado != 0) {
     const double X = e_.ResultadoDia[static_cast<size_t>(d)];
@@ -535,7 +536,8 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   const MascarasEstrategia& m = cfg_.mascaras;
   const int CV = cfg_.CV;
   const bool entrada = venda ? CV == 1 : CV == 0;
-  if (entrada && cfg_.filtros.OperDia && d >= 0 && e_.ContaOperDia[static_cast<size_t>(d)] >= cfg_.filtros.OperDiaN)
+  // A day that closed its limit of trades gives no further signal.
+  if (cfg_.filtros.OperDia && d >= 0 && e_.ContaOperDia[static_cast<size_t>(d)] >= cfg_.filtros.OperDiaN)
     return Execucao::Recusado;
   const SerieBarras& serie = *s_.serie;
 

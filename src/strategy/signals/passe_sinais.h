@@ -94,7 +94,7 @@ struct EstadoPasseSinais {
   std::array<std::vector<uint8_t>, 4> TipoSinal;  // per pane, per bar 0..n + 1: TipoSinalBarra
   std::vector<int> TravaDia;          // per day: bar at which the day was locked, 0 none
   std::vector<double> ResultadoDia;   // per day: result in price units of the trades closed
-  std::vector<int> ContaOperDia;      // per day: entries executed
+  std::vector<int> ContaOperDia;      // per day: trades closed (on the exit's day)
   // Per bar 0..n + 1: the price at which the study being treated placed its
   // signal (a custom study's arrow), 0 none. The combined-strategy refusal,
   // a stop exit and a day locked at its daily limit leave 0 at their bar, so
@@ -256,8 +256,8 @@ class PasseSinais {
   bool StopsComprado(int painel, double& preco, bool& saidaStop);
   bool StopsVendido(int painel, double& preco, bool& saidaStop);
 
-  // Executes one signal at a bar. Refused: a day locked earlier, the daily
-  // entry limit, an exit a combined strategy leaves to its stops, or a flat
+  // Executes one signal at a bar. Refused: a day locked earlier, a day that
+  // closed its limit of trades, an exit a combined strategy leaves to its stops, or a flat
   // reading of a slot that takes part on one side only; held: a signal of
   // the newest bar waiting for the next bar (a stop exit never waits).
   // saidaStop: a stop rule flagged the bar; every exit of a slot with an
