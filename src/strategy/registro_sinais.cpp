@@ -9,6 +9,7 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
+#include "strategy/busca_lista_pintura.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/signals/mascaras_estrategia.h"
 #include "chart/pintura/parametros_estrategia.h"
@@ -306,6 +307,9 @@ ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
   cfg.simbolo = c.j.grafico.tagTicker;
   cfg.titulo = c.j.grafico.valores.titulo;
   cfg.mnuManuFlecha = c.j.menus.mnuManuFlecha;
+  // The trade-filter records, as the combined pass makes them: only while
+  // a list search runs on the chart.
+  cfg.registrosMLP = BuscaEmCurso(c);
   return cfg;
 }
 

@@ -320,9 +320,12 @@ TEST(CorridaEstrategia, BuscaListaGravaAListaDoSimulador) {
   EstadoListaMLP daReferencia;
   const std::string referencia = pasta.Arquivo("referencia.dat");
   size_t linhas = 0;
+  // Each job by hand, asking for the trade-filter records as the run does.
+  EstrategiaCorrida comRegistros = e;
+  comRegistros.passe.registrosMLP = true;
   for (const SimboloCorrida& s : simbolos) {
-    const SimboloPreparado preparado(s, e, {e.parametros});
-    const ResultadoBacktest r = AvaliaTrabalho(e, preparado, e.parametros, kAplicBuscaLista);
+    const SimboloPreparado preparado(s, comRegistros, {comRegistros.parametros});
+    const ResultadoBacktest r = AvaliaTrabalho(comRegistros, preparado, comRegistros.parametros, kAplicBuscaLista);
     linhas += r.RegistrosMLP.size();
     for (const std::string& linha : r.RegistrosMLP) GravaSinalMLP(linha, "OK.", s.titulo, daReferencia, referencia);
   }

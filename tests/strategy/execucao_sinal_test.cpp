@@ -244,6 +244,7 @@ struct ExecPasse {
       EXPECT_TRUE(serie.Acrescenta(b)) << x.data;
     }
     cfg.Strat = true;
+    cfg.registrosMLP = true;  // the trade-filter records too, as a list search asks
     MCompVend(cfg.mascaras, {false, false, false, true}, {false, false, false, true}, {false, false, false, true},
               {false, false, false, true});
   }

@@ -407,7 +407,8 @@ struct Caso {
   Estudos e;
   ResultadoPasseCombinado Roda() {
     s = PreparaSeriePasse(serie, sessao);
-    return ProcessaStratX(s, cfg, {&e.estados, &e.registros});
+    // The trade-filter records asked for, as a list search asks.
+    return ProcessaStratX(s, cfg, {&e.estados, &e.registros}, true);
   }
   SessaoPregao sessao;
 };

@@ -75,6 +75,7 @@ struct Passe {
 
   explicit Passe(SerieBarras b) : serie(std::move(b)) {
     cfg.Strat = true;
+    cfg.registrosMLP = true;  // the trade-filter records too, as a list search asks
     MCompVend(cfg.mascaras, {false, false, false, true}, {false, false, false, true}, {false, false, false, true},
               {false, false, false, true});
   }

@@ -63,7 +63,7 @@ struct ResultadoPasseCombinado {
 // registrosMLP: the trade-filter simulator's records are wanted (a list
 // search writes them); outside a search they are not made.
 ResultadoPasseCombinado ProcessaStratX(const SeriePasse& serie, const ConfiguracaoPasse& cfg,
-                                       const EstudosDoPasse& estudos, bool registrosMLP = true);
+                                       const EstudosDoPasse& estudos, bool registrosMLP = false);
 
 // The entry time filters of a bar (weekday numbers 2..6, hours, hhmm
 // times, minutes, days of the month; each list's items followed by "-"):

@@ -69,9 +69,11 @@ struct ConfiguracaoPasse {
   // The study's own price of a signal may lie outside the bar (the menu's
   // switch); otherwise such a price becomes the bar's close.
   bool mnuManuFlecha = false;
-  // The trade-filter simulator's records are made (RegistrosMLP); a run
-  // that lets them go asks for none, and the per-bar text is never built.
-  bool registrosMLP = true;
+  // The trade-filter simulator's records are made (RegistrosMLP): one text
+  // per bar of every closed trade, the pass's dearest output. Only a list
+  // search that writes the simulator's trade list reads them, and asks; the
+  // painted chart, the report and the command-line tool never do.
+  bool registrosMLP = false;
 };
 
 // The entry filters' lists: items each followed by "-" (what follows the
