@@ -5,12 +5,12 @@
 // needles, and 100 sets x 2,000 bars of a custom study of two averages of
 // the close with a buy rule and a sell rule, whose formulas the engine
 // evaluates afresh for every set.
-#include "customstudy/runner/sinais_sem_tela.h"
 #include "strategy/corridas/corrida_estrategia.h"
 #include "strategy/corridas/fontes_estudos.h"
 #include "strategy/corridas/leituras_macd.h"
 #include "strategy/corridas/leituras_preco.h"
 #include "strategy/signals/mascaras_estrategia.h"
+#include "support/estudo_pers_cruzamento.h"
 #include "support/parametros_corrida.h"
 
 #include <benchmark/benchmark.h>
@@ -89,18 +89,7 @@ void BM_OtimizacaoAgulhadasDidi(benchmark::State& s) {
   Corrida(s, fonte, 3, 10000, [](int a, int b) { return bench::Quatro(2 + a % 3, 6 + b, 15 + a); });
 }
 void BM_OtimizacaoEstudoPers(benchmark::State& s) {
-  EstudoPersSemTela e;
-  e.Estudo = "Cruza";
-  e.Index = 0;
-  e.linhas = {":Linha:Linha 1:Tipo:0_14_0:Func:MMS[Fe_A; Var1]:Cor:Roxo:Estilo:0:Espessura:1",
-              ":Linha:Linha 2:Tipo:0_14_0:Func:MMS[Fe_A; Var2]:Cor:Azul:Estilo:0:Espessura:1", "", ""};
-  e.aparencia[0].cor = 0x800080;
-  e.aparencia[1].cor = 0xFF0000;
-  ClausulaRegra& c = e.regras.clausulas[0];
-  c.cboLinhas = "Linha 1", c.cboOperador = "> (Maior)", c.cboLinhasSCV = "Linha 2", c.presente = true;
-  ClausulaRegra& v = e.regras.clausulas[2];
-  v = c;
-  v.cboOperador = "< (Menor)";
+  const EstudoPersSemTela e = bench::EstudoPersCruzamentoMedias();
   const SlotCorrida slot = SlotDoEstudo(0, "Cruza", "EstPers " + TextoEstudoPersSemTela(e), 0);
   if (!slot.fonte) return s.SkipWithError("o estudo não se refez do seu ajuste");
   Corrida(s, *slot.fonte, 0, 2000, [](int a, int b) { return bench::Quatro(2 + a, 15 + 2 * b, 0); });

@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "customstudy/runner/sinais_sem_tela.h"
 #include "indicadores/estudo_medias.h"
 #include "strategy/backtest/backtest.h"
 #include "strategy/corridas/corrida_estrategia.h"
@@ -34,6 +33,7 @@
 #include "strategy/signals/mascaras_estrategia.h"
 #include "strategy/signals/passe_sinais.h"
 #include "support/grafico_diario_bench.h"
+#include "support/estudo_pers_cruzamento.h"
 #include "support/parametros_corrida.h"
 
 namespace qv {
@@ -262,18 +262,7 @@ void BM_OtimizacaoMACD(benchmark::State& s) {
 }
 
 void BM_OtimizacaoMediasEstudoPers(benchmark::State& s) {
-  EstudoPersSemTela e;
-  e.Estudo = "Cruza";
-  e.Index = 0;
-  e.linhas = {":Linha:Linha 1:Tipo:0_14_0:Func:MMS[Fe_A; Var1]:Cor:Roxo:Estilo:0:Espessura:1",
-              ":Linha:Linha 2:Tipo:0_14_0:Func:MMS[Fe_A; Var2]:Cor:Azul:Estilo:0:Espessura:1", "", ""};
-  e.aparencia[0].cor = 0x800080;
-  e.aparencia[1].cor = 0xFF0000;
-  ClausulaRegra& c = e.regras.clausulas[0];
-  c.cboLinhas = "Linha 1", c.cboOperador = "> (Maior)", c.cboLinhasSCV = "Linha 2", c.presente = true;
-  ClausulaRegra& v = e.regras.clausulas[2];
-  v = c;
-  v.cboOperador = "< (Menor)";
+  const EstudoPersSemTela e = bench::EstudoPersCruzamentoMedias();
   const SlotCorrida slot = SlotDoEstudo(0, "Cruza", "EstPers " + TextoEstudoPersSemTela(e), 0);
   if (!slot.fonte) return s.SkipWithError("o estudo não se refez do seu ajuste");
   OtimizacaoComPiso(
