@@ -148,8 +148,12 @@ Ref Referencia(const SeriePasse& s, const ConfiguracaoPasse& cfg, const std::arr
     }
     if (st.opStop == 0) {
       bool f = false;
-      if (st.booStopG && favor(nivel(E, st.Stop0, sg))) f = fim(2, saidaFavor(nivel(E, st.Stop0, sg)), false);
-      if (st.booStopL && contra(nivel(E, st.Stop1, -sg))) f = fim(1, saidaContra(nivel(E, st.Stop1, -sg)), false);
+      const double alvo = nivel(E, st.Stop0, sg);
+      if (st.booStopG && favor(alvo)) f = fim(2, saidaFavor(alvo), false);
+      // Gapped beyond the target: out at the open, before the loss.
+      const bool naAbertura = f && (vendido ? R2(A) < R2(alvo) : R2(A) > R2(alvo));
+      if (st.booStopL && !naAbertura && contra(nivel(E, st.Stop1, -sg)))
+        f = fim(1, saidaContra(nivel(E, st.Stop1, -sg)), false);
       return f;
     }
     if (st.opStop == 1 && i > 1) {
