@@ -52,6 +52,7 @@ struct CasoEstrategia {
   const char* modoDMI = "";     // the chart's DMI signal mode setting
   bool passeio = false;         // a random walk with varying volume and trades, not the wave
   double atenue = -20;          // the strategy's histogram attenuator (-20 off)
+  int disparo = 0;              // trigger: 0 at once, 1 on the next bar, 2 entry on the next bar, exit at once
 };
 
 const CasoEstrategia kCasos[] = {
@@ -105,6 +106,10 @@ const CasoEstrategia kCasos[] = {
     {"Histograma MACD 6/19/3 vendido atenuado em -6", {6, 19, 3, 0}, 1, 0, true, 0, "Histograma MACD", 0, 0, "", true,
      -6},
     {"MACD e Histograma 12/26/9 comprado", {12, 26, 9, 0}, 0, 0, false, 0, "M_ACD e Histograma M_ACD", 0, 0, "", true, 2},
+    {"comprado 12/26/9 na próxima barra", {12, 26, 9, 0}, 0, 0, false, 0, "MACD", 0, 0, "", false, -20, 1},
+    {"vendido 5/35/5 na próxima barra com stop", {5, 35, 5, 0}, 1, 0, false, 2, "MACD", 0, 0, "", true, -20, 1},
+    {"comprado 8/21/4 entra na próxima e sai já", {8, 21, 4, 0}, 0, 0, false, 0, "MACD", 0, 0, "", true, -20, 2},
+    {"Trix 9 vendido entra na próxima e sai já com stop", {9, 0, 0, 0}, 1, 0, false, 3, "Trix", 0, 0, "", false, -20, 2},
 };
 
 struct GraficoComMACD {
@@ -148,6 +153,10 @@ struct GraficoComMACD {
     d.CV = c.CV;
     d.MComp = d.MVend = {1, 2, 2, 2};
     d.booCorret = c.corretagem;
+    d.AlarmeNewBar = c.disparo != 0;
+    d.AlarmeNewBarEntr = c.disparo == 2;
+    AlarmesDe(t.j.partes).AlarmeNewBar = d.AlarmeNewBar;
+    AlarmesDe(t.j.partes).AlarmeNewBarEntr = d.AlarmeNewBarEntr;
     d.CorretF = 12.5;
     d.CorretP = 0.05;
     MascarasEstrategia& m = t.j.partes.De<RegistroSinais>().mascaras;
@@ -237,6 +246,11 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(DefinicaoDe(j), j, "10000", 1, c.acumula, {c.estudo});
     ASSERT_TRUE(le.estrategia) << le.erro;
     const EstrategiaCorrida& e = *le.estrategia;
+    // The run fills as the report does: on the next bar's open when the
+    // strategy fires there.
+    EXPECT_EQ(e.backtest.DisparaProximaBarra, c.disparo != 0);
+    EXPECT_EQ(e.passe.AlarmeNewBar, c.disparo != 0);
+    EXPECT_EQ(e.passe.AlarmeNewBarEntr, c.disparo == 2);
     ASSERT_EQ(e.estudos.size(), 1u);
     EXPECT_EQ(e.estudos[0].painel, 0);
     // A pane with levels keeps them as its variables 2 (over-bought) and 3.
