@@ -24,6 +24,7 @@ struct Digitos15 {
   char d[20];
   int n = 0;
   int expoente = 0;
+  bool arredondado = false;  // the shortest digits were more than 15
 };
 
 bool Decompoe15(double x, Digitos15& r) {
@@ -40,7 +41,8 @@ bool Decompoe15(double x, Digitos15& r) {
   if (p >= fim || n == 0 || n > 17) return false;
   int expoente = 0;
   std::from_chars(p + (p[1] == '+' ? 2 : 1), fim, expoente);
-  if (n > 15) {
+  const bool arredondado = n > 15;
+  if (arredondado) {
     const char d16 = todos[15];
     const bool alem = n == 17 && todos[16] != '0';
     if (d16 == '5' && !alem) return false;  // a midpoint: only the exact value decides
@@ -58,6 +60,7 @@ bool Decompoe15(double x, Digitos15& r) {
   }
   while (n > 1 && todos[n - 1] == '0') --n;
   std::copy(todos, todos + n, r.d);
+  r.arredondado = arredondado;
   r.n = n;
   r.expoente = expoente;
   return true;
@@ -98,7 +101,21 @@ std::string Escreve15(const Digitos15& g) {
   return t;
 }
 
+// Exact powers of ten: every one up to 10^22 is a double.
+constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 double Le15(const Digitos15& g, double x) {
+  // At most 15 digits make a whole number below 2^53, a double; times or
+  // over an exact power of ten, one correctly rounded operation gives the
+  // double nearest to the decimal, as reading its text does.
+  const int escala = g.expoente - (g.n - 1);
+  if (escala >= -22 && escala <= 22) {
+    double inteiro = 0;
+    for (int k = 0; k < g.n; ++k) inteiro = inteiro * 10 + (g.d[k] - '0');
+    const double v = escala >= 0 ? inteiro * kPotencias10[escala] : inteiro / kPotencias10[-escala];
+    return g.negativo ? -v : v;
+  }
   char buf[48];
   char* p = buf;
   if (g.negativo) *p++ = '-';
@@ -143,7 +160,7 @@ std::string TextoValor(double x, double& numero) {
     numero = Arredonda15(x);
     return TextoNumero(x);
   }
-  numero = SeisCasas(x) ? x : Le15(g, x);
+  numero = g.arredondado ? Le15(g, x) : x;
   return Escreve15(g);
 }
 
@@ -162,7 +179,9 @@ double Arredonda15(double x) {
   if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
   if (SeisCasas(x)) return x;
   Digitos15 g;
-  return Decompoe15(x, g) ? Le15(g, x) : Le15Lento(x);
+  if (!Decompoe15(x, g)) return Le15Lento(x);
+  // The shortest digits read back as x; when they fit in 15, so does x.
+  return g.arredondado ? Le15(g, x) : x;
 }
 
 double Arredonda6(double x, double& numero) {
