@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/numeros.h"
@@ -111,8 +112,9 @@ double Le15(const Digitos15& g, double x) {
   // double nearest to the decimal, as reading its text does.
   const int escala = g.expoente - (g.n - 1);
   if (escala >= -22 && escala <= 22) {
-    double inteiro = 0;
-    for (int k = 0; k < g.n; ++k) inteiro = inteiro * 10 + (g.d[k] - '0');
+    uint64_t digitos = 0;
+    for (int k = 0; k < g.n; ++k) digitos = digitos * 10 + static_cast<uint64_t>(g.d[k] - '0');
+    const double inteiro = static_cast<double>(digitos);
     const double v = escala >= 0 ? inteiro * kPotencias10[escala] : inteiro / kPotencias10[-escala];
     return g.negativo ? -v : v;
   }
@@ -136,12 +138,29 @@ double Le15Lento(double x) {
   return v;
 }
 
-// Prices, counts and most values derived from them: x is the double
-// nearest to a decimal of at most six places and 15 digits (the division
-// rounds correctly), which its 15-digit text reads back as exactly.
-bool SeisCasas(double x) {
-  if (!(std::fabs(x) < 1e9)) return false;
-  return std::nearbyint(x * 1e6) / 1e6 == x;
+// The decades 10^-6 to 10^9, as doubles.
+constexpr double kDecadas[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+                               1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9};
+
+// Prices, counts and most values derived from them (sums and differences
+// of prices carry a few units of error in the last place): when x lies
+// within 0.4 of a 15th-digit unit of a decimal D / 10^6, that decimal is
+// its 15-digit rounding, and the double D / 10^6 (one correctly rounded
+// division of exact doubles) is what the text reads back as. Below 10^9 a
+// 15th-digit unit is at most 10^-6, so D / 10^6 is a multiple of it; the
+// distance is taken exactly by the fused multiply-add. False when x is not
+// that close or when its decade is in doubt (next to a power of ten).
+bool Arredonda15SeisCasas(double x, double& r) {
+  const double a = std::fabs(x);
+  if (!(a >= kDecadas[0] && a < kDecadas[15])) return false;
+  int e = 0;  // index of x's decade
+  while (a >= kDecadas[e + 1]) ++e;
+  if (a < kDecadas[e] * (1 + 1e-12) || a > kDecadas[e + 1] * (1 - 1e-12)) return false;
+  const double inteiro = std::nearbyint(x * 1e6);
+  // 0.4 of the 15th-digit unit 10^(decade - 14), counted in millionths.
+  if (!(std::fabs(std::fma(x, 1e6, -inteiro)) < kDecadas[e] * 4e-9)) return false;
+  r = inteiro / 1e6;
+  return true;
 }
 
 }  // namespace
@@ -177,7 +196,8 @@ double Arredonda6(double x) {
 
 double Arredonda15(double x) {
   if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
-  if (SeisCasas(x)) return x;
+  double r;
+  if (Arredonda15SeisCasas(x, r)) return r;
   Digitos15 g;
   if (!Decompoe15(x, g)) return Le15Lento(x);
   // The shortest digits read back as x; when they fit in 15, so does x.

@@ -73,6 +73,28 @@ TEST(TextosFormula, Arredonda15MesmosBitsQueOTexto) {
     casos.push_back(meio);
     casos.push_back(std::nextafter(meio, 0.0));
     casos.push_back(std::nextafter(meio, INFINITY));
+    // A few units in the last place off a decimal of six places, as sums
+    // and differences of prices come out, up to the 15-digit limit.
+    const double seis = static_cast<double>(static_cast<int64_t>(r() % 2000000000000000ull) - 1000000000000000ll) /
+                        std::pow(10.0, static_cast<int>(r() % 13) + 6);
+    double perto = seis;
+    const int passos = static_cast<int>(r() % 80) - 40;
+    for (int k = 0; k < std::abs(passos); ++k) perto = std::nextafter(perto, passos > 0 ? INFINITY : -INFINITY);
+    if (perto != 0) casos.push_back(perto);
+    const double p1 = std::round(std::uniform_real_distribution<double>(0, 1e5)(r) * 100) / 100;
+    const double p2 = std::round(std::uniform_real_distribution<double>(0, 1e5)(r) * 100) / 100;
+    if (p1 != p2) casos.push_back(p1 - p2);
+    casos.push_back((p1 + p2) / 2);
+  }
+  // Next to the powers of ten, where the 15th digit's unit changes.
+  for (int e = -8; e <= 10; ++e) {
+    const double d = std::pow(10.0, e);
+    double abaixo = d, acima = d;
+    for (int k = 0; k < 40; ++k) {
+      abaixo = std::nextafter(abaixo, 0.0);
+      acima = std::nextafter(acima, INFINITY);
+      casos.insert(casos.end(), {abaixo, acima, -abaixo, -acima});
+    }
   }
   for (const double x : casos) {
     const double esperado = LidoDoTexto15(x);
