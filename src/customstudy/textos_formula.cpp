@@ -1,6 +1,7 @@
 #include "customstudy/textos_formula.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -138,28 +139,36 @@ double Le15Lento(double x) {
   return v;
 }
 
-// The decades 10^-6 to 10^9, as doubles.
-constexpr double kDecadas[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
-                               1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9};
-
-// Prices, counts and most values derived from them (sums and differences
-// of prices carry a few units of error in the last place): when x lies
-// within 0.4 of a 15th-digit unit of a decimal D / 10^6, that decimal is
-// its 15-digit rounding, and the double D / 10^6 (one correctly rounded
-// division of exact doubles) is what the text reads back as. Below 10^9 a
-// 15th-digit unit is at most 10^-6, so D / 10^6 is a multiple of it; the
-// distance is taken exactly by the fused multiply-add. False when x is not
-// that close or when its decade is in doubt (next to a power of ten).
-bool Arredonda15SeisCasas(double x, double& r) {
+// x rounded to 15 significant digits on the number itself: scaled by an
+// exact power of ten to between 10^14 and 10^15, where the fused
+// multiply-add gives the product's exact remainder, so that the nearest
+// whole number N is known exactly; N times or over the power of ten, one
+// correctly rounded operation, is the double the 15-digit text reads back
+// as. False (the text decides) outside 10^-8 to 10^15, next to the decade's
+// ends and for an exact tie.
+bool Arredonda15PeloNumero(double x, double& r) {
   const double a = std::fabs(x);
-  if (!(a >= kDecadas[0] && a < kDecadas[15])) return false;
-  int e = 0;  // index of x's decade
-  while (a >= kDecadas[e + 1]) ++e;
-  if (a < kDecadas[e] * (1 + 1e-12) || a > kDecadas[e + 1] * (1 - 1e-12)) return false;
-  const double inteiro = std::nearbyint(x * 1e6);
-  // 0.4 of the 15th-digit unit 10^(decade - 14), counted in millionths.
-  if (!(std::fabs(std::fma(x, 1e6, -inteiro)) < kDecadas[e] * 4e-9)) return false;
-  r = inteiro / 1e6;
+  if (!(a >= 1e-8 && a < 1e15)) return false;
+  const int binario = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7ff) - 1023;  // a is normal
+  int k = 14 - ((binario * 1233) >> 12);  // 14 less the decade, or one more
+  if (k < 0 || k > 22) return false;
+  double p = a * kPotencias10[k];
+  if (p >= 1e15) {
+    if (--k < 0) return false;
+    p = a * kPotencias10[k];
+  }
+  double resto = std::fma(a, kPotencias10[k], -p);  // a * 10^k = p + resto, exactly
+  if (!(p > 1e14 && p < 1e15)) return false;
+  // Below 2^52 adding and taking away 2^52 rounds to a whole number, a half
+  // to the even one, as nearbyint does.
+  double n = (p + 4503599627370496.0) - 4503599627370496.0;
+  const double fracao = p - n;  // exact; a multiple of p's last place
+  if (fracao == 0.5 || fracao == -0.5) {
+    if (resto == 0) return false;  // an exact tie
+    n = p + (resto > 0 ? 0.5 : -0.5);
+  }
+  const double v = n / kPotencias10[k];
+  r = x < 0 ? -v : v;
   return true;
 }
 
@@ -197,7 +206,7 @@ double Arredonda6(double x) {
 double Arredonda15(double x) {
   if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
   double r;
-  if (Arredonda15SeisCasas(x, r)) return r;
+  if (Arredonda15PeloNumero(x, r)) return r;
   Digitos15 g;
   if (!Decompoe15(x, g)) return Le15Lento(x);
   // The shortest digits read back as x; when they fit in 15, so does x.
