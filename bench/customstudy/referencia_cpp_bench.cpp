@@ -94,6 +94,52 @@ void RefQuatroLinhas(const RefEntradas& e, int n, std::array<std::vector<std::st
   }
 }
 
+// The floor the engine is held to: the same four lines as plain C++ over
+// the bars' own doubles (no rounding of fields, inner expressions or
+// built-in results), each line's value written as the engine's text.
+void PlanoQuatroLinhas(const SerieBarras& s, std::array<std::vector<std::string>, 4>& L,
+                       std::array<std::vector<double>, 4>& v) {
+  const int n = s.n(), p = kRefPeriodo;
+  for (int l = 0; l < 4; ++l) {
+    L[l].assign(kPosicoesEstudo, std::string());
+    v[l].assign(static_cast<size_t>(n) + 1, 0);
+  }
+  double somaMedia = 0;
+  double mme = s.Fech(1) - s.Abert(1);
+  for (int b = 1; b <= n; ++b) {
+    somaMedia += (s.Max(b) + s.Min(b)) / 2;
+    if (b > p) somaMedia -= (s.Max(b - p) + s.Min(b - p)) / 2;
+    double mms = 0, maximo = 0, minimo = 0;
+    if (b >= p) {
+      mms = somaMedia / p;
+      maximo = minimo = s.Max(b) - s.Min(b);
+      for (int j = 1; j < p; ++j) {
+        const double x = s.Max(b - j) - s.Min(b - j);
+        maximo = std::max(maximo, x);
+        minimo = std::min(minimo, x);
+      }
+    }
+    mme += (s.Fech(b) - s.Abert(b) - mme) * 2 / (p + 1);
+    v[0][b] = mms * 2 - s.Fech(b);
+    v[1][b] = mme + v[0][b] / 100;
+    v[2][b] = maximo - minimo;
+    v[3][b] = (v[0][b] + v[1][b]) / 2 + v[2][b] * std::fabs(b > 1 ? v[2][b - 1] : 0);
+    for (int l = 0; l < 4; ++l) L[l][b] = TextoValor(v[l][b]);
+  }
+}
+
+void BM_EstudoQuatroLinhas_PlanoCpp(benchmark::State& state) {
+  teste::EstudoTeste e(teste::SerieCaminhada(kRefBarras, 21));
+  std::array<std::vector<std::string>, 4> L;
+  std::array<std::vector<double>, 4> v;
+  for (auto _ : state) {
+    PlanoQuatroLinhas(e.serie, L, v);
+    benchmark::DoNotOptimize(L[3][kRefBarras]);
+  }
+}
+
+BENCHMARK(BM_EstudoQuatroLinhas_PlanoCpp)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // The study of compila_formula_bench.cpp, run once the compiled way; false
 // (and the benchmark stopped) when the reference writes a different text.
 bool PreparaEIgual(benchmark::State& state, teste::EstudoTeste& e, std::array<std::vector<std::string>, 4>& L,
@@ -131,15 +177,19 @@ void BM_EstudoQuatroLinhas_ReferenciaCpp(benchmark::State& state) {
 
 BENCHMARK(BM_EstudoQuatroLinhas_ReferenciaCpp)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The engine's compiled way and the reference in turn, each iteration one
-// of each, so that both sides meet the same load on a shared machine; the
-// counters give each side's fastest and middle run and their ratios.
+// The engine's compiled way, the reference and the plain floor in turn,
+// each iteration one of each, so that all meet the same load on a shared
+// machine; the counters give each side's fastest run and the ratios of the
+// fastest and middle runs (razao_*: against the reference with the engine's
+// roundings; razao_plano_*: against the plain floor, the one held to 1.5).
 void BM_EstudoQuatroLinhas_CompiladoLadoALado(benchmark::State& state) {
   teste::EstudoTeste e(teste::SerieCaminhada(kRefBarras, 21));
   std::array<std::vector<std::string>, 4> L;
   std::array<std::vector<double>, 4> lido;
   if (!PreparaEIgual(state, e, L, lido)) return;
-  std::vector<double> motor, referencia;
+  std::vector<double> motor, referencia, plano;
+  std::array<std::vector<std::string>, 4> Lp;
+  std::array<std::vector<double>, 4> vp;
   using Relogio = std::chrono::steady_clock;
   for (auto _ : state) {
     const auto t0 = Relogio::now();
@@ -150,8 +200,12 @@ void BM_EstudoQuatroLinhas_CompiladoLadoALado(benchmark::State& state) {
     RefQuatroLinhas(ent, kRefBarras, L, lido);
     benchmark::DoNotOptimize(L[3][kRefBarras]);
     const auto t2 = Relogio::now();
+    PlanoQuatroLinhas(e.serie, Lp, vp);
+    benchmark::DoNotOptimize(Lp[3][kRefBarras]);
+    const auto t3 = Relogio::now();
     motor.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     referencia.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    plano.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
   }
   auto mediana = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -163,6 +217,10 @@ void BM_EstudoQuatroLinhas_CompiladoLadoALado(benchmark::State& state) {
   state.counters["ref_min_ms"] = r0;
   state.counters["razao_min"] = m0 / r0;
   state.counters["razao_mediana"] = mediana(motor) / mediana(referencia);
+  const double p0 = *std::min_element(plano.begin(), plano.end());
+  state.counters["plano_min_ms"] = p0;
+  state.counters["razao_plano_min"] = m0 / p0;
+  state.counters["razao_plano_mediana"] = mediana(motor) / mediana(plano);
 }
 
 BENCHMARK(BM_EstudoQuatroLinhas_CompiladoLadoALado)->Unit(benchmark::kMillisecond)->MinTime(3.0);

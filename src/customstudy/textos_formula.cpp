@@ -1,8 +1,10 @@
 #include "customstudy/textos_formula.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/numeros.h"
@@ -24,6 +26,7 @@ struct Digitos15 {
   char d[20];
   int n = 0;
   int expoente = 0;
+  bool arredondado = false;  // the shortest digits were more than 15
 };
 
 bool Decompoe15(double x, Digitos15& r) {
@@ -40,7 +43,8 @@ bool Decompoe15(double x, Digitos15& r) {
   if (p >= fim || n == 0 || n > 17) return false;
   int expoente = 0;
   std::from_chars(p + (p[1] == '+' ? 2 : 1), fim, expoente);
-  if (n > 15) {
+  const bool arredondado = n > 15;
+  if (arredondado) {
     const char d16 = todos[15];
     const bool alem = n == 17 && todos[16] != '0';
     if (d16 == '5' && !alem) return false;  // a midpoint: only the exact value decides
@@ -58,6 +62,7 @@ bool Decompoe15(double x, Digitos15& r) {
   }
   while (n > 1 && todos[n - 1] == '0') --n;
   std::copy(todos, todos + n, r.d);
+  r.arredondado = arredondado;
   r.n = n;
   r.expoente = expoente;
   return true;
@@ -98,7 +103,22 @@ std::string Escreve15(const Digitos15& g) {
   return t;
 }
 
+// Exact powers of ten: every one up to 10^22 is a double.
+constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 double Le15(const Digitos15& g, double x) {
+  // At most 15 digits make a whole number below 2^53, a double; times or
+  // over an exact power of ten, one correctly rounded operation gives the
+  // double nearest to the decimal, as reading its text does.
+  const int escala = g.expoente - (g.n - 1);
+  if (escala >= -22 && escala <= 22) {
+    uint64_t digitos = 0;
+    for (int k = 0; k < g.n; ++k) digitos = digitos * 10 + static_cast<uint64_t>(g.d[k] - '0');
+    const double inteiro = static_cast<double>(digitos);
+    const double v = escala >= 0 ? inteiro * kPotencias10[escala] : inteiro / kPotencias10[-escala];
+    return g.negativo ? -v : v;
+  }
   char buf[48];
   char* p = buf;
   if (g.negativo) *p++ = '-';
@@ -119,12 +139,37 @@ double Le15Lento(double x) {
   return v;
 }
 
-// Prices, counts and most values derived from them: x is the double
-// nearest to a decimal of at most six places and 15 digits (the division
-// rounds correctly), which its 15-digit text reads back as exactly.
-bool SeisCasas(double x) {
-  if (!(std::fabs(x) < 1e9)) return false;
-  return std::nearbyint(x * 1e6) / 1e6 == x;
+// x rounded to 15 significant digits on the number itself: scaled by an
+// exact power of ten to between 10^14 and 10^15, where the fused
+// multiply-add gives the product's exact remainder, so that the nearest
+// whole number N is known exactly; N times or over the power of ten, one
+// correctly rounded operation, is the double the 15-digit text reads back
+// as. False (the text decides) outside 10^-8 to 10^15, next to the decade's
+// ends and for an exact tie.
+bool Arredonda15PeloNumero(double x, double& r) {
+  const double a = std::fabs(x);
+  if (!(a >= 1e-8 && a < 1e15)) return false;
+  const int binario = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7ff) - 1023;  // a is normal
+  int k = 14 - ((binario * 1233) >> 12);  // 14 less the decade, or one more
+  if (k < 0 || k > 22) return false;
+  double p = a * kPotencias10[k];
+  if (p >= 1e15) {
+    if (--k < 0) return false;
+    p = a * kPotencias10[k];
+  }
+  double resto = std::fma(a, kPotencias10[k], -p);  // a * 10^k = p + resto, exactly
+  if (!(p > 1e14 && p < 1e15)) return false;
+  // Below 2^52 adding and taking away 2^52 rounds to a whole number, a half
+  // to the even one, as nearbyint does.
+  double n = (p + 4503599627370496.0) - 4503599627370496.0;
+  const double fracao = p - n;  // exact; a multiple of p's last place
+  if (fracao == 0.5 || fracao == -0.5) {
+    if (resto == 0) return false;  // an exact tie
+    n = p + (resto > 0 ? 0.5 : -0.5);
+  }
+  const double v = n / kPotencias10[k];
+  r = x < 0 ? -v : v;
+  return true;
 }
 
 }  // namespace
@@ -143,7 +188,7 @@ std::string TextoValor(double x, double& numero) {
     numero = Arredonda15(x);
     return TextoNumero(x);
   }
-  numero = SeisCasas(x) ? x : Le15(g, x);
+  numero = g.arredondado ? Le15(g, x) : x;
   return Escreve15(g);
 }
 
@@ -160,9 +205,12 @@ double Arredonda6(double x) {
 
 double Arredonda15(double x) {
   if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
-  if (SeisCasas(x)) return x;
+  double r;
+  if (Arredonda15PeloNumero(x, r)) return r;
   Digitos15 g;
-  return Decompoe15(x, g) ? Le15(g, x) : Le15Lento(x);
+  if (!Decompoe15(x, g)) return Le15Lento(x);
+  // The shortest digits read back as x; when they fit in 15, so does x.
+  return g.arredondado ? Le15(g, x) : x;
 }
 
 double Arredonda6(double x, double& numero) {

@@ -1,5 +1,7 @@
 #include "indicadores/compostos_kernels.h"
 
+#include "indicadores/somas_em_ordem.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -88,35 +90,43 @@ void SomasFech(std::span<const double> fech, int b, int periodo, double& s, doub
   }
 }
 
-// The z-score of bar b >= N over the last N closes; its mean in `media`.
-double ZDaBarra(std::span<const double> fech, int b, int N, double divisor, double& media) {
-  double s, q;
-  SomasFech(fech, b, N, s, q);
+// The z-score of a bar from its window's sum and sum of squares; the
+// window's mean in `media`.
+double ZDasSomas(double fech, int N, double divisor, double s, double q, double& media) {
   const double desvio = SeisCasas(DesvioPadraoSomas(N, s, q));
   media = s / divisor;
-  return desvio != 0 ? (fech[b] - media) / desvio : 0;
+  return desvio != 0 ? (fech - media) / desvio : 0;
 }
 
-double MediaJanela(std::span<const double> v, int b, int N, double divisor) {
-  double s = 0;
-  for (int k = b - N + 1; k <= b; ++k) s += v[k];
-  return s / divisor;
+// The z-score of every bar from N up to bar `ate`; its mean in mediaZ(b, m).
+template <typename Media>
+void ZsAte(std::span<const double> fech, int de, int ate, int N, double divisor, std::span<double> z, Media&& mediaZ) {
+  SomasEQuadradosEmOrdem(fech, N, std::max(de, N), ate, [&](int b, double s, double q) {
+    double media;
+    z[b] = ZDasSomas(fech[b], N, divisor, s, q, media);
+    mediaZ(b, media);
+  });
 }
 
-// The chain's z, accumulation and plain regime at bar b (outputs zeroed
-// before bar b by the caller's pass).
-void CadeiaNaBarra(std::span<const double> fech, std::span<const double> min, int b, int N, double divisor,
-                   std::span<double> z, std::span<double> a, std::span<double> r) {
-  z[b] = a[b] = r[b] = 0;
-  if (b < N || b < 1) return;
-  double media;
-  z[b] = ZDaBarra(fech, b, N, divisor, media);
-  if (b < 2 * N) return;
-  a[b] = MediaJanela(z, b, N, divisor);
-  const double ant = r[b - 1];
-  if (a[b] > 0 && fech[b] >= fech[b - 1] && min[b] >= min[b - 1]) r[b] = 1;
-  else if (a[b] < 0 && fech[b] <= fech[b - 1] && min[b] <= min[b - 1]) r[b] = -1;
-  else r[b] = ant;
+// The mean of the last N values of v, for every bar from `de` to `ate`.
+void MediasAte(std::span<const double> v, int de, int ate, int N, double divisor, std::span<double> saida) {
+  SomasEmOrdem(v, N, de, ate, [&](int b, double s) { saida[b] = s / divisor; });
+}
+
+// The chain's z, accumulation and plain regime over the whole series, each
+// one pass (a bar's accumulation reads z of that bar and earlier ones only).
+void Cadeia(std::span<const double> fech, std::span<const double> min, size_t tam, int N, double divisor,
+            std::span<double> z, std::span<double> a, std::span<double> r) {
+  for (auto saida : {z, a, r}) std::fill_n(saida.begin(), tam, 0.0);
+  const int n = static_cast<int>(tam) - 1;
+  ZsAte(fech, 1, n, N, divisor, z, [](int, double) {});
+  MediasAte(z, 2 * N, n, N, divisor, a);
+  for (int b = 2 * N; b <= n; ++b) {
+    const double ant = r[b - 1];
+    if (a[b] > 0 && fech[b] >= fech[b - 1] && min[b] >= min[b - 1]) r[b] = 1;
+    else if (a[b] < 0 && fech[b] <= fech[b - 1] && min[b] <= min[b - 1]) r[b] = -1;
+    else r[b] = ant;
+  }
 }
 
 bool Cabem(size_t tam, std::initializer_list<std::span<const double>> entradas,
@@ -150,30 +160,34 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
   }
   const int n = static_cast<int>(tam) - 1;
   const int inicio = InicioSuperAE(n1, n2, n3);
-  for (int b = 0; b <= n; ++b) {
-    z[b] = acumulacao[b] = volatilidade[b] = mediaVol[b] = regime[b] = estado[b] = 0;
-    if (b < 1) continue;
-    double media = 0;
-    if (b >= N1) z[b] = ZDaBarra(fech, b, N1, n1, media);
-    if (b >= N2) {
-      double s, q;
-      SomasFech(fech, b, N2, s, q);
+  for (auto s : {z, acumulacao, volatilidade, mediaVol, regime, estado}) std::fill_n(s.begin(), tam, 0.0);
+  // A block of bars at a time: each series' windows over the block first
+  // (a bar's values read that bar and earlier ones only), then the bars'
+  // decisions, with the means of the z-score's windows kept for them.
+  double medias[kBarrasPorBloco];
+  for (int b0 = 1; b0 <= n; b0 += kBarrasPorBloco) {
+    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
+    std::fill_n(medias, kBarrasPorBloco, 0.0);
+    ZsAte(fech, b0, b1, N1, n1, z, [&](int b, double m) { medias[b - b0] = m; });
+    SomasEQuadradosEmOrdem(fech, N2, std::max(b0, N2), b1, [&](int b, double s, double q) {
       volatilidade[b] = SeisCasas(DesvioPadraoSomas(N2, s, q));
+    });
+    MediasAte(volatilidade, std::max(b0, N2 + N3), b1, N3, n3, mediaVol);
+    MediasAte(z, std::max(b0, 2 * N1), b1, N1, n1, acumulacao);
+    for (int b = std::max(b0, inicio); b <= b1; ++b) {
+      const double media = medias[b - b0];
+      const double D = volatilidade[b], E = mediaVol[b], F = fech[b];
+      double V = regime[b - 1];
+      if (D < E && F > media) V = 1;
+      else if (D > E && F < media) V = -1;
+      regime[b] = V;
+      const double A = acumulacao[b], ant = estado[b - 1];
+      double S = ant;
+      if (V != 1 && V != -1) S = 0;
+      else if (A > 0 && F >= fech[b - 1] && min[b] >= min[b - 1]) S = V == 1 ? 1 : ant;
+      else if (A < 0 && F <= fech[b - 1] && min[b] <= min[b - 1]) S = V == -1 ? -1 : ant;
+      estado[b] = S;
     }
-    if (b >= N2 + N3) mediaVol[b] = MediaJanela(volatilidade, b, N3, n3);
-    if (b >= 2 * N1) acumulacao[b] = MediaJanela(z, b, N1, n1);
-    if (b < inicio) continue;
-    const double D = volatilidade[b], E = mediaVol[b], F = fech[b];
-    double V = regime[b - 1];
-    if (D < E && F > media) V = 1;
-    else if (D > E && F < media) V = -1;
-    regime[b] = V;
-    const double A = acumulacao[b], ant = estado[b - 1];
-    double S = ant;
-    if (V != 1 && V != -1) S = 0;
-    else if (A > 0 && F >= fech[b - 1] && min[b] >= min[b - 1]) S = V == 1 ? 1 : ant;
-    else if (A < 0 && F <= fech[b - 1] && min[b] <= min[b - 1]) S = V == -1 ? -1 : ant;
-    estado[b] = S;
   }
   return true;
 }
@@ -187,7 +201,7 @@ bool CalculaAcumulacaoEstatistica(std::span<const double> fech, std::span<const 
     for (auto s : {z, acumulacao, regime}) SemValor(s, tam);
     return false;
   }
-  for (int b = 0; b < static_cast<int>(tam); ++b) CadeiaNaBarra(fech, min, b, N, periodo, z, acumulacao, regime);
+  Cadeia(fech, min, tam, N, periodo, z, acumulacao, regime);
   return true;
 }
 
@@ -201,8 +215,8 @@ bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const doubl
     for (auto s : {z, acumulacao, regime, posicao}) SemValor(s, tam);
     return false;
   }
+  Cadeia(fech, min, tam, N, periodo, z, acumulacao, regime);
   for (int b = 0; b < static_cast<int>(tam); ++b) {
-    CadeiaNaBarra(fech, min, b, N, periodo, z, acumulacao, regime);
     posicao[b] = 0;
     if (b < 2 * N || b < 2) continue;
     const double A = acumulacao[b], Z = z[b], R = regime[b], Rant = regime[b - 1], Pant = posicao[b - 1];
@@ -242,11 +256,9 @@ bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> m
     for (auto s : {z, acumulacao, regime, z2, acumulacao2, regime2, posicao, diferenca}) SemValor(s, tam);
     return false;
   }
-  // Both chains read only bars up to b, so one pass gives what the chain of
-  // N run whole before the chain of M gives.
+  Cadeia(fech, min, tam, N, n, z, acumulacao, regime);
+  Cadeia(fech, min, tam, M, m, z2, acumulacao2, regime2);
   for (int b = 0; b < static_cast<int>(tam); ++b) {
-    CadeiaNaBarra(fech, min, b, N, n, z, acumulacao, regime);
-    CadeiaNaBarra(fech, min, b, M, m, z2, acumulacao2, regime2);
     diferenca[b] = z[b] - z2[b];
     posicao[b] = 0;
     if (b < 2 * M || b < 1) continue;
@@ -283,10 +295,10 @@ bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const doubl
     return false;
   }
   Zera({m1, m2, estado}, tam);
-  for (int i = 1; i < static_cast<int>(tam); ++i) {
-    if (i >= N1) m1[i] = SomaAte(fech, i, N1) / p1;
-    if (i >= N2) m2[i] = SomaAte(fech, i, N2) / p2;
-    if (i < N1 || i < N2) continue;
+  const int n = static_cast<int>(tam) - 1;
+  MediasAte(fech, N1, n, N1, p1, m1);
+  MediasAte(fech, N2, n, N2, p2, m2);
+  for (int i = std::max(N1, N2); i <= n; ++i) {
     const double F = fech[i];
     estado[i] = RegraTendenciaMMS(estado[i - 1], 1, F > m1[i] && F > m2[i], F < m2[i] && F < abert[i]);
   }
@@ -383,16 +395,17 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
   }
   Zera({amostra, m1, m2, estado}, tam);
   const double d1 = p1 * p3, d2 = p2 * p3;
+  const int n = static_cast<int>(tam) - 1;
   int conta = 0;  // the bar's place in its block; 0 a sampling bar
-  for (int i = 1; i < static_cast<int>(tam); ++i) {
-    if (i >= N3) {
-      conta = conta < N3 - 1 ? conta + 1 : 0;
-      if (conta == 0) amostra[i] = fech[i];
-    }
+  for (int i = N3; i <= n; ++i) {
+    conta = conta < N3 - 1 ? conta + 1 : 0;
+    if (conta == 0) amostra[i] = fech[i];
+  }
+  MediasAte(amostra, N1, n, N1, d1, m1);
+  MediasAte(amostra, N1, n, N2, d2, m2);
+  for (int i = 1; i <= n; ++i) {
     if (i > 1) estado[i] = estado[i - 1];
     if (i < N1) continue;
-    m1[i] = SomaAte(amostra, i, N1) / d1;
-    m2[i] = SomaAte(amostra, i, N2) / d2;
     const double A = amostra[i];
     const bool amostrada = A > 0;
     // The close fVar3 bars back exists only from bar fVar3 + 1.
@@ -416,9 +429,9 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
   Zera({m1, estadoBarra, mediaEstado, estado}, tam);
   // The first-stage states are whole numbers: their window sum runs exact.
   double somaEstados = 0;
+  MediasAte(fech, N1, static_cast<int>(tam) - 1, N1, p1, m1);
   for (int i = 1; i < static_cast<int>(tam); ++i) {
     if (i >= N1) {
-      m1[i] = SomaAte(fech, i, N1) / p1;
       const double F = fech[i];
       estadoBarra[i] = RegraTendenciaMMS(estadoBarra[i - 1], 1, F > m1[i] && F > abert[i], F < m1[i] && F < abert[i]);
     }
@@ -553,12 +566,11 @@ bool CalculaAcumulacaoCandles(const BarrasCandle& b, double periodo, bool tresCa
   }
   Zera({z, acumulacao, regime, sinal}, tam);
   const auto &F = b.fech, &L = b.min;
-  for (int i = 1; i < static_cast<int>(tam); ++i) {
-    if (i < N) continue;
-    double media;
-    z[i] = ZDaBarra(F, i, N, periodo, media);
-    if (i < 2 * N) continue;
-    const double A = acumulacao[i] = MediaJanela(z, i, N, periodo);
+  const int n = static_cast<int>(tam) - 1;
+  ZsAte(F, 1, n, N, periodo, z, [](int, double) {});
+  MediasAte(z, 2 * N, n, N, periodo, acumulacao);
+  for (int i = 2 * N; i <= n; ++i) {
+    const double A = acumulacao[i];
     const double ant = regime[i - 1];
     double R;
     if (A > 0 && ant < 0.1 && F[i] >= F[i - 1] && L[i] >= L[i - 1]) R = 1;
@@ -585,16 +597,17 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
   }
   Zera({media, desvio, mediaDesvio, estado}, tam);
   double gatilho1 = 0, gatilho2 = 0;
-  for (int i = 1; i < static_cast<int>(tam); ++i) {
-    if (i >= N1) media[i] = SomaAte(fech, i, N1) / n1;
-    if (i >= N2) {
-      double s, q;
-      SomasFech(fech, i, N2, s, q);
-      desvio[i] = SeisCasas(DesvioPadraoSomas(N2, s, q));
-    }
+  const int n = static_cast<int>(tam) - 1;
+  MediasAte(fech, N1, n, N1, n1, media);
+  SomasEQuadradosEmOrdem(fech, N2, N2, n, [&](int i, double s, double q) {
+    desvio[i] = SeisCasas(DesvioPadraoSomas(N2, s, q));
+  });
+  // Divided by the rounded period, not the parameter as given: the study's
+  // own average of the deviation.
+  MediasAte(desvio, N2 + N3, n, N3, N3, mediaDesvio);
+  for (int i = 1; i <= n; ++i) {
     if (i > 1) estado[i] = estado[i - 1];
     if (i < N2 + N3) continue;
-    mediaDesvio[i] = SomaAte(desvio, i, N3) / N3;
     const bool calmo = desvio[i] < mediaDesvio[i], agitado = desvio[i] > mediaDesvio[i];
     // Before its period the price average has no value: neither above nor
     // below it.
@@ -674,25 +687,32 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
   const int todas = std::max({N1, N2, N3});
   auto furada = [&](double m, int i) { return (O[i] < m && m < C[i]) || (O[i] > m && m > C[i]); };
-  for (int i = 1; i < static_cast<int>(tam); ++i) {
-    if (i >= N1) curta[i] = SomaAte(C, i, N1) / p1;
-    if (i >= N2) media[i] = SomaAte(C, i, N2) / p2;
-    if (i < N3) continue;
-    double s, q;
-    SomasFech(C, i, N3, s, q);
-    const double desvio = SeisCasas(DesvioPadraoSomas(N3, s, q));
-    longa[i] = s / p3;
-    const double volMedio = SomaAte(vol, i, N3) / p3;
-    const double ant = i > 1 ? estado[i - 1] : 0;
-    // The needle bar is i - 1: judged once all three averages have a value there.
-    const bool agulha = i - 1 >= todas && furada(curta[i - 1], i - 1) && furada(media[i - 1], i - 1) &&
-                        furada(longa[i - 1], i - 1) && vol[i] > volMedio;
-    const double Lg = longa[i];
-    if (agulha && curta[i] > media[i] && media[i] > Lg && C[i] > C[i - 1]) estado[i] = 1000;
-    else if (ant == 1000 && Lg != 0 && L[i] < L[i - 1] * (1 - desvio / (0.65 * Lg))) estado[i] = 0;
-    else if (agulha && curta[i] < media[i] && media[i] < Lg && C[i] < C[i - 1]) estado[i] = -1000;
-    else if (ant == -1000 && Lg != 0 && H[i] > H[i - 1] * (1 + desvio / Lg)) estado[i] = 0;
-    else estado[i] = ant;
+  const int n = static_cast<int>(tam) - 1;
+  MediasAte(C, N1, n, N1, p1, curta);
+  MediasAte(C, N2, n, N2, p2, media);
+  // The long window's deviation and mean volume of a block of bars wait in
+  // these for the bars' decisions.
+  double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco];
+  for (int b0 = N3; b0 <= n; b0 += kBarrasPorBloco) {
+    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
+    SomasEQuadradosEmOrdem(C, N3, b0, b1, [&](int i, double s, double q) {
+      desvios[i - b0] = SeisCasas(DesvioPadraoSomas(N3, s, q));
+      longa[i] = s / p3;
+    });
+    SomasEmOrdem(vol, N3, b0, b1, [&](int i, double s) { volumes[i - b0] = s / p3; });
+    for (int i = b0; i <= b1; ++i) {
+      const double desvio = desvios[i - b0], volMedio = volumes[i - b0];
+      const double ant = i > 1 ? estado[i - 1] : 0;
+      // The needle bar is i - 1: judged once all three averages have a value there.
+      const bool agulha = i - 1 >= todas && furada(curta[i - 1], i - 1) && furada(media[i - 1], i - 1) &&
+                          furada(longa[i - 1], i - 1) && vol[i] > volMedio;
+      const double Lg = longa[i];
+      if (agulha && curta[i] > media[i] && media[i] > Lg && C[i] > C[i - 1]) estado[i] = 1000;
+      else if (ant == 1000 && Lg != 0 && L[i] < L[i - 1] * (1 - desvio / (0.65 * Lg))) estado[i] = 0;
+      else if (agulha && curta[i] < media[i] && media[i] < Lg && C[i] < C[i - 1]) estado[i] = -1000;
+      else if (ant == -1000 && Lg != 0 && H[i] > H[i - 1] * (1 + desvio / Lg)) estado[i] = 0;
+      else estado[i] = ant;
+    }
   }
   return true;
 }
@@ -774,70 +794,78 @@ bool CalculaDirezAvara(const BarrasCandle& b, const TemposDirez& t, const Parame
   if (p.indice && H0 == 0) H0 = 99;
   double K = 0, PE = 0;
   const int n = static_cast<int>(tam) - 1;
-  for (int i = N; i <= n; ++i) {
-    double sm, q;
-    SomasFech(C, i, N, sm, q);
-    const double d = SeisCasas(DesvioPadraoSomas(N, sm, q));
-    const double m = sm / p.media;
-    if (p.indice && t.horaMinuto[i] >= 0) {
-      const int hora = t.horaMinuto[i] / 100;
-      if (i > 1 && t.dias[i - 1] != t.dias[i]) {
-        H0 = hora;
-        Hh = H0;
-        H1 = H0 == 9 ? 17 : 18;
-      } else {
-        Hh = hora;
-        Mi = t.horaMinuto[i] % 100;
+  // The windows' mean, deviation and short mean of a block of bars wait in
+  // these for the bars' pass.
+  double medias[kBarrasPorBloco], desvios[kBarrasPorBloco], curtas[kBarrasPorBloco];
+  for (int b0 = N; b0 <= n; b0 += kBarrasPorBloco) {
+    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
+    SomasEQuadradosEmOrdem(C, N, b0, b1, [&](int i, double sm, double q) {
+      desvios[i - b0] = SeisCasas(DesvioPadraoSomas(N, sm, q));
+      medias[i - b0] = sm / p.media;
+    });
+    SomasEmOrdem(C, N - 2, b0, b1, [&](int i, double sm) { curtas[i - b0] = sm / (p.media - 2); });
+    for (int i = b0; i <= b1; ++i) {
+      const double d = desvios[i - b0], m = medias[i - b0];
+      if (p.indice && t.horaMinuto[i] >= 0) {
+        const int hora = t.horaMinuto[i] / 100;
+        if (i > 1 && t.dias[i - 1] != t.dias[i]) {
+          H0 = hora;
+          Hh = H0;
+          H1 = H0 == 9 ? 17 : 18;
+        } else {
+          Hh = hora;
+          Mi = t.horaMinuto[i] % 100;
+        }
+        if (H0 == 0) H0 = 99;
       }
-      if (H0 == 0) H0 = 99;
-    }
-    const double curta = SomaAte(C, i, N - 2) / (p.media - 2);
-    if (p.indice) {
-      BS[i] = Inteiro0(m + p.bandaVenda / 10 * d - 10);
-      BC[i] = Inteiro0(m - p.bandaCompra / 10 * d + 10);
-      M[i] = Inteiro0(m);
-      Cm[i] = Inteiro0(curta);
-    } else {
-      BS[i] = Duas(m + p.bandaVenda / 10 * d);
-      BC[i] = Duas(m - p.bandaCompra / 10 * d);
-      M[i] = Duas(m);
-      Cm[i] = Duas(curta);
-    }
-    if (i <= N + 1) continue;
-    K += 1;
-    const double Ea = E[i - 1];
-    const bool largura = M[i - 1] != 0 && BS[i - 1] / M[i - 1] >= 1.003, hora = H0 < Hh && Hh < H1;
-    const bool fimDia = Hh == H1 && Mi > 19;
-    if (H[i] >= BS[i - 1] && Ea != 1 && Ea != -1 && Ea != -2 && O[i] <= H[i - 1] + 2 * T) {
-      if (largura && hora && M[i - 1] < O[i] && O[i] < BS[i - 1] - T / 2) {
-        P[i] = BS[i - 1], E[i] = -1, K = 1, PE = BS[i - 1];
+      const double curta = curtas[i - b0];
+      if (p.indice) {
+        BS[i] = Inteiro0(m + p.bandaVenda / 10 * d - 10);
+        BC[i] = Inteiro0(m - p.bandaCompra / 10 * d + 10);
+        M[i] = Inteiro0(m);
+        Cm[i] = Inteiro0(curta);
       } else {
-        E[i] = -2;
+        BS[i] = Duas(m + p.bandaVenda / 10 * d);
+        BC[i] = Duas(m - p.bandaCompra / 10 * d);
+        M[i] = Duas(m);
+        Cm[i] = Duas(curta);
       }
-    } else if (Lw[i] <= BC[i - 1] && Ea != 1 && Ea != -1 && Ea != 2 && O[i] >= Lw[i - 1] - 2 * T) {
-      if (largura && hora && BC[i - 1] + T / 2 < O[i] && O[i] < M[i - 1]) {
-        P[i] = BC[i - 1], E[i] = 1, K = 1, PE = BC[i - 1];
+      if (i <= N + 1) continue;
+      K += 1;
+      const double Ea = E[i - 1];
+      const bool largura = M[i - 1] != 0 && BS[i - 1] / M[i - 1] >= 1.003, hora = H0 < Hh && Hh < H1;
+      const bool fimDia = Hh == H1 && Mi > 19;
+      if (H[i] >= BS[i - 1] && Ea != 1 && Ea != -1 && Ea != -2 && O[i] <= H[i - 1] + 2 * T) {
+        if (largura && hora && M[i - 1] < O[i] && O[i] < BS[i - 1] - T / 2) {
+          P[i] = BS[i - 1], E[i] = -1, K = 1, PE = BS[i - 1];
+        } else {
+          E[i] = -2;
+        }
+      } else if (Lw[i] <= BC[i - 1] && Ea != 1 && Ea != -1 && Ea != 2 && O[i] >= Lw[i - 1] - 2 * T) {
+        if (largura && hora && BC[i - 1] + T / 2 < O[i] && O[i] < M[i - 1]) {
+          P[i] = BC[i - 1], E[i] = 1, K = 1, PE = BC[i - 1];
+        } else {
+          E[i] = 2;
+        }
+      } else if (Ea == -1 && ((K == 3 && Cm[i - 1] >= Lw[i - 1]) || fimDia || K > L)) {
+        P[i] = O[i], E[i] = -2;
+      } else if (Ea == -1 && Lw[i] <= Cm[i - 1] + T) {
+        P[i] = Cm[i - 1] + T, E[i] = 0;
+      } else if (Ea == -2 && Lw[i] <= M[i - 1]) {
+        P[i] = M[i - 1], E[i] = 0;
+      } else if (Ea == -1 && H[i] > PE + 1000) {
+        P[i] = O[i] > PE + 1000 ? O[i] : PE + 1000, E[i] = -2;
+      } else if (Ea == 1 && ((K == 3 && Cm[i - 1] <= H[i - 1]) || fimDia || K > L)) {
+        P[i] = O[i], E[i] = 2;
+      } else if (Ea == 1 && H[i] >= Cm[i - 1] - T) {
+        P[i] = Cm[i - 1] - T, E[i] = 0;
+      } else if (Ea == 2 && H[i] >= M[i - 1]) {
+        P[i] = M[i - 1], E[i] = 0;
+      } else if (Ea == 1 && Lw[i] < PE - 1000) {
+        P[i] = O[i] < PE - 1000 ? O[i] : PE - 1000, E[i] = 2;
       } else {
-        E[i] = 2;
+        E[i] = Ea;
       }
-    } else if (Ea == -1 && ((K == 3 && Cm[i - 1] >= Lw[i - 1]) || fimDia || K > L)) {
-      P[i] = O[i], E[i] = -2;
-    } else if (Ea == -1 && Lw[i] <= Cm[i - 1] + T) {
-      P[i] = Cm[i - 1] + T, E[i] = 0;
-    } else if (Ea == -2 && Lw[i] <= M[i - 1]) {
-      P[i] = M[i - 1], E[i] = 0;
-    } else if (Ea == -1 && H[i] > PE + 1000) {
-      P[i] = O[i] > PE + 1000 ? O[i] : PE + 1000, E[i] = -2;
-    } else if (Ea == 1 && ((K == 3 && Cm[i - 1] <= H[i - 1]) || fimDia || K > L)) {
-      P[i] = O[i], E[i] = 2;
-    } else if (Ea == 1 && H[i] >= Cm[i - 1] - T) {
-      P[i] = Cm[i - 1] - T, E[i] = 0;
-    } else if (Ea == 2 && H[i] >= M[i - 1]) {
-      P[i] = M[i - 1], E[i] = 0;
-    } else if (Ea == 1 && Lw[i] < PE - 1000) {
-      P[i] = O[i] < PE - 1000 ? O[i] : PE - 1000, E[i] = 2;
-    } else {
-      E[i] = Ea;
     }
   }
 

@@ -1,0 +1,162 @@
+// borvel-grade over 3,000 jobs (10 symbols x 300 parameter sets of a MACD
+// strategy, 10,000 daily bars each) launched as the strategy window launches
+// it (mpirun, the description and result files), on 1, 2 and 4 ranks of one
+// thread each, timed from the start of mpirun to its end. The floor is the
+// same run on one rank: the counter `aceleracao` is its time over this
+// one's, `razao_da_meta` that speed-up over 0.8 x the ranks (1 or more:
+// the goal met). Run it on at least as many cores as the largest count of
+// ranks (taskset), or the speed-up measures the cores, not the program.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "platform/execucao.h"
+#include "strategy/corridas/arquivo_grade.h"
+#include "strategy/corridas/fontes_estudos.h"
+#include "strategy/corridas/grade_parametros.h"
+#include "strategy/corridas/lancamento_grade.h"
+#include "strategy/signals/mascaras_estrategia.h"
+
+namespace qv {
+namespace {
+
+constexpr int kSimbolos = 10, kBarras = 10000;
+
+SimboloCorrida Simbolo(int s) {
+  SimboloCorrida sim;
+  sim.simbolo = "SIMB" + std::to_string(s) + "3";
+  sim.titulo = sim.simbolo + " (D)";
+  sim.linha = s + 1;
+  sim.serie.Reserva(kBarras);
+  const int64_t base = DiasDesdeEpoca(1985, 1, 2);
+  uint32_t x = 12345u + static_cast<uint32_t>(s);
+  auto proximo = [&] {
+    x = x * 1664525u + 1013904223u;
+    return (x >> 8) / 16777216.0;
+  };
+  double preco = 20;
+  for (int k = 1; k <= kBarras; ++k) {
+    int a, m, dd;
+    DataDosDias(base + k - 1, a, m, dd);
+    Barra b;
+    b.data = DataBarra{a * 10000 + m * 100 + dd, 0, FormaData::Dia};
+    const double abert = preco;
+    preco = std::max(1.0, preco + 0.6 * std::sin(k * 0.07 + s) + (proximo() - 0.5) * 0.8);
+    b.abert = std::round(abert * 100) / 100;
+    b.fech = std::round(preco * 100) / 100;
+    b.max = std::round((std::max(abert, preco) + proximo() * 0.4) * 100) / 100;
+    b.min = std::round((std::min(abert, preco) - proximo() * 0.4) * 100) / 100;
+    b.vol = std::round(500 + 1500 * proximo());
+    sim.serie.Acrescenta(b);
+  }
+  return sim;
+}
+
+DescricaoGrade Descricao() {
+  DescricaoGrade d;
+  d.tipo = TipoCorrida::Otimizacao;
+  EstrategiaCorrida& e = d.estrategia;
+  e.passe.Strat = true;
+  MCompVend(e.passe.mascaras, {true, false, false, false}, {true, false, false, false}, {true, true, false, false},
+            {true, true, false, false});
+  e.backtest.txtAplica = "10000";
+  e.backtest.MascaraCompra = e.passe.mascaras.MascaraCompra;
+  e.backtest.MascaraVenda = e.passe.mascaras.MascaraVenda;
+  e.estudos.push_back(SlotDoEstudo(0, "MACD", "", 0));
+  e.parametros[0] = {12, 26, 9, 0};
+  for (int s = 0; s < kSimbolos; ++s) d.simbolos.push_back(Simbolo(s));
+  FaixasOtimizacao f;
+  f[0][0] = {"3", "22", "1"};
+  f[0][1] = {"30", "44", "1"};
+  f[0][2] = {"9", "9", "1"};
+  d.conjuntos = LeGrade(f).grade->conjuntos;
+  return d;
+}
+
+struct Ambiente {
+  std::filesystem::path pasta;
+  std::string descricao;
+  Ambiente() {
+    // mpirun binds each rank to a core of its own choosing, outside the
+    // cores this benchmark was given on a shared machine: the ranks stay
+    // where the benchmark runs and the system places them there.
+    ::setenv("OMPI_MCA_hwloc_base_binding_policy", "none", 0);
+    char modelo[] = "/tmp/quorvex-bench-grade-XXXXXX";
+    pasta = ::mkdtemp(modelo);
+    descricao = (pasta / "corrida.desc").string();
+    std::ofstream(descricao, std::ios::binary) << *TextoDescricaoGrade(Descricao());
+  }
+  ~Ambiente() {
+    std::error_code ec;
+    std::filesystem::remove_all(pasta, ec);
+  }
+};
+
+Ambiente& Amb() {
+  static Ambiente a;
+  return a;
+}
+
+// Seconds of one whole run on `ranks` ranks; negative when it failed.
+double UmaCorrida(int ranks) {
+  PedidoGrade p;
+  p.mpirun = ProcuraNoPath("mpirun");
+  p.grade = std::string(QUORVEX_PASTA_PROGRAMAS) + "/borvel-grade";
+  p.ranks = ranks;
+  p.descricao = Amb().descricao;
+  p.resultado = (Amb().pasta / ("corrida" + std::to_string(ranks) + ".res")).string();
+  p.comoRoot = ::geteuid() == 0;
+  std::filesystem::remove(p.resultado);
+  const auto t0 = std::chrono::steady_clock::now();
+  LancamentoGrade l;
+  if (!l.Inicia(p)) return -1;
+  while (l.EmCurso()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return std::filesystem::exists(p.resultado) ? s : -1;
+}
+
+// The runs on one rank, kept to compare each run on more ranks with.
+std::map<int, double>& Tempos() {
+  static std::map<int, double> t;
+  return t;
+}
+
+void BM_GradeMpi(benchmark::State& state) {
+  const int ranks = static_cast<int>(state.range(0));
+  Amb();
+  if (ProcuraNoPath("mpirun").empty()) {
+    state.SkipWithError("mpirun não está instalado");
+    return;
+  }
+  double melhor = 1e30;
+  for (auto _ : state) {
+    const double s = UmaCorrida(ranks);
+    if (s < 0) {
+      state.SkipWithError("borvel-grade não gravou o resultado");
+      return;
+    }
+    state.SetIterationTime(s);
+    melhor = std::min(melhor, s);
+  }
+  if (ranks == 1) Tempos()[1] = melhor;
+  const double um = Tempos().count(1) ? Tempos()[1] : 0;
+  state.counters["melhor_s"] = melhor;
+  if (um > 0 && ranks > 1) {
+    state.counters["aceleracao"] = um / melhor;
+    state.counters["razao_da_meta"] = um / melhor / (0.8 * ranks);
+  }
+}
+
+BENCHMARK(BM_GradeMpi)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qv
