@@ -76,6 +76,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -83,12 +84,14 @@
 
 #include "support/espera_eventos.h"
 #include "support/janela_modal.h"
+#include "support/planilha_sheetjs.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 #include "support/relogio_teste.h"
 #include "strategy/definicao_janela.h"
@@ -451,6 +454,76 @@ TEST_F(RaizPrograma, TheReportRunsOverTheChartWhenTheApplicationStopsAtTheRevers
   EXPECT_TRUE(AguardaEventos([relatorio] { return relatorio->isVisible(); }));
   EXPECT_FALSE(DefinicaoDe(j->Pintura()).booData) << "the application stopped";
   EXPECT_EQ(j->Pintura().partes.De<RegistroSinais>().mascaras.MascaraCompra, antes);
+}
+
+// "Ver Relatório" with the spreadsheet box ticked writes the trades and the
+// strategy's summary (the description's lines in the rows after the
+// capital line); with the trade-filter simulator box ticked too, no
+// spreadsheet is asked for or written, and the report still shows.
+TEST_F(RaizPrograma, TheReportsSpreadsheetHoldsTheDescriptionAndTheSimulatorBoxWritesNone) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  for (const bool mlp : {false, true}) {
+    SCOPED_TRACE(mlp ? "simulador" : "planilha");
+    // The simulator's box is offered only on line.
+    SessaoAtual().ModoTeste = mlp ? "" : "Teste";
+    AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
+    frmEstrategia1* w = JanelaEstrategiaAberta();
+    ASSERT_TRUE(w);
+    auto* aba = w->findChild<QLabel*>("lblForm4");
+    ASSERT_TRUE(aba);
+    ASSERT_TRUE(AguardaEventos([aba] { return aba->isVisible(); }));
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), aba->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(aba, &solta);
+    auto marca = [](QAbstractButton* b, bool ligado) {
+      if (b->isChecked() == ligado) return;
+      ASSERT_TRUE(AguardaEventos([b] { return b->isVisible(); }));
+      b->setFocus();
+      ASSERT_TRUE(AguardaEventos([b] { return b->hasFocus(); }));
+      TeclaNoFoco(Qt::Key_Space, " ");
+      ASSERT_EQ(b->isChecked(), ligado);
+    };
+    marca(w->findChild<QCheckBox*>("chkExcel"), true);
+    marca(w->findChild<QCheckBox*>("chkMLP"), mlp);
+    const std::string arquivo = CaminhoPrograma(std::string("relatorio-") + (mlp ? "mlp" : "x") + ".xls");
+    const size_t antes = dialogos_.Mostrados().size();
+    if (!mlp) dialogos_.RespondeArquivo(arquivo);
+    auto* rel = w->findChild<QPushButton*>("cmdRel");
+    ASSERT_TRUE(AguardaEventos([rel] { return rel->isVisible(); }));
+    rel->setFocus();
+    ASSERT_TRUE(AguardaEventos([rel] { return rel->hasFocus(); }));
+    TeclaNoFoco(Qt::Key_Space, " ");
+    auto* relatorio = j->findChild<QWidget*>("frmRel1");
+    ASSERT_TRUE(relatorio);
+    EXPECT_TRUE(AguardaEventos([relatorio] { return relatorio->isVisible(); }));
+    EXPECT_EQ(dialogos_.Pendentes(), 0u);
+    std::string mostrados;
+    for (size_t k = antes; k < dialogos_.Mostrados().size(); ++k)
+      mostrados += dialogos_.Mostrados()[k].titulo + ": " + dialogos_.Mostrados()[k].texto + "\n";
+    EXPECT_FALSE(dialogos_.HouveInesperado()) << mostrados;
+    bool pediuArquivo = false;
+    for (size_t k = antes; k < dialogos_.Mostrados().size(); ++k)
+      pediuArquivo = pediuArquivo || dialogos_.Mostrados()[k].tipo == TipoDialogo::SalvaArquivo;
+    EXPECT_EQ(pediuArquivo, !mlp);
+    EXPECT_EQ(std::filesystem::exists(arquivo), !mlp);
+    if (!mlp) {
+      const auto leitura = teste::LeComSheetJS(arquivo);
+      ASSERT_TRUE(leitura.has_value());
+      std::map<std::pair<int, int>, std::string> textos;
+      for (const QJsonObject& c : leitura->celulas)
+        textos[std::pair{c["r"].toInt(), c["c"].toInt()}] = c["v"].toString().toStdString();
+      auto texto = [&textos](int linha) { return textos[std::pair{linha, 8}]; };
+      // Column 9: the capital line, then the bought and the sold lines of
+      // the description.
+      EXPECT_EQ(texto(0).rfind("Aplic Inicial: R$ ", 0), 0u) << texto(0);
+      EXPECT_EQ(texto(1).rfind("Comprados: ", 0), 0u) << texto(1);
+      EXPECT_EQ(texto(2).rfind("Vendidos: ", 0), 0u) << texto(2);
+    }
+    relatorio->close();
+  }
+  SessaoAtual().ModoTeste = "Teste";
 }
 
 TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {

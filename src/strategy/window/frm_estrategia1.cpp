@@ -1364,6 +1364,7 @@ void frmEstrategia1::cmdRel_Click() {
   p.fator = m.FatorAtivo;
   p.acumula = m.AcumulaResultado;
   p.excel = m.chkExcel.marcado;
+  p.mlp = m.chkMLP.marcado;
   ComandosGrafico& grafico = grafico_;
   Dialogos& dialogos = dialogosJanela_->Base();
   close();
