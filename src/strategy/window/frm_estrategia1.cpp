@@ -1129,6 +1129,7 @@ bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
     if (objeto != lblForm_[static_cast<size_t>(i)]) continue;
     if (e->type() == QEvent::MouseButtonRelease) {
       modelo_->lblForm_Click(i);
+      aluguel_->AoTrocarAba();
       DepoisDaRegra();
       return true;
     }
