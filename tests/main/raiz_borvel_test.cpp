@@ -526,6 +526,40 @@ TEST_F(RaizPrograma, TheReportsSpreadsheetHoldsTheDescriptionAndTheSimulatorBoxW
   SessaoAtual().ModoTeste = "Teste";
 }
 
+// "Buscar Histórico Máximo" ticked in the strategy window is the chart's
+// own switch: the chart's box follows and the chart loads its whole
+// history (without it a daily chart reads the newest 753 days), which the
+// report then back-tests.
+TEST_F(RaizPrograma, TheStrategyWindowsHistorySwitchReloadsTheChartsWholeHistory) {
+  amb_.GravaDias("IBOV", GeraHistorico(7, 1000));
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  ASSERT_FALSE(j->Estado().megaHist);
+  const int antes = j->Serie().n();
+  ASSERT_EQ(antes, 753);
+  AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
+  frmEstrategia1* w = JanelaEstrategiaAberta();
+  ASSERT_TRUE(w);
+  auto* aba = w->findChild<QLabel*>("lblForm1");
+  ASSERT_TRUE(aba);
+  ASSERT_TRUE(AguardaEventos([aba] { return aba->isVisible(); }));
+  QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), aba->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(aba, &solta);
+  auto* caixa = w->findChild<QCheckBox*>("chkBuscarHMax");
+  ASSERT_TRUE(caixa);
+  ASSERT_TRUE(AguardaEventos([caixa] { return caixa->isVisible(); }));
+  ASSERT_FALSE(caixa->isChecked());
+  caixa->setFocus();
+  ASSERT_TRUE(AguardaEventos([caixa] { return caixa->hasFocus(); }));
+  TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(AguardaEventos([j] { return j->Serie().n() == 1000; })) << j->Serie().n();
+  EXPECT_TRUE(j->Estado().megaHist);
+  EXPECT_TRUE(j->findChild<QCheckBox*>("chkMegaHist")->isChecked());
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+}
+
 TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);

@@ -414,6 +414,8 @@ void CorridaJanela::BuscaLista() {
   // The strategy is applied once, with the window kept open.
   if (!janela_.AplicaParaCorrida()) return;
   m.Marca(m.chkOrd, false);
+  // The simulator's contracts tick the switch themselves.
+  if (!m.chkMLP.marcado) OfereceHistoricoMaximo();
   const int meExcel = m.chkMLP.marcado ? 2 : m.chkExcel.marcado ? 1 : 0;
   // The capital as the jobs read it: a text that is not a number is 10,000.
   m.txtAplica_LostFocus();
@@ -456,6 +458,18 @@ void CorridaJanela::BuscaLista() {
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
 }
 
+void CorridaJanela::OfereceHistoricoMaximo() {
+  ModeloEstrategia& m = janela_.Modelo();
+  if (m.chkBuscarHMax.marcado ||
+      dialogos_.Mensagem("Deseja ativar o flag \"Buscar Histórico Máximo\"?", "Histórico Máximo Desligado",
+                         BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+    return;
+  m.Marca(m.chkBuscarHMax, true);
+  // The chart takes the switch (and loads its whole history) before the
+  // run opens the first symbol.
+  janela_.DepoisDaRegraPublica();
+}
+
 void CorridaJanela::DesligaRoboDaJanela() {
   ModeloEstrategia& m = janela_.Modelo();
   DefinicaoDe(grafico_->Partes()).RbtOK = false;
@@ -475,10 +489,7 @@ void CorridaJanela::PreparaOtimizacao(bool conj) {
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô", BotoesMsg::Ok, IconeMsg::Informacao);
   DesligaRoboDaJanela();
   m.Marca(m.chkOrd, false);
-  if (conj && !m.chkBuscarHMax.marcado &&
-      dialogos_.Mensagem("Deseja ativar o flag \"Buscar Histórico Máximo\"?", "Histórico Máximo Desligado",
-                         BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim)
-    m.Marca(m.chkBuscarHMax, true);
+  if (conj) OfereceHistoricoMaximo();
   janela_.Sincroniza();
   // All the loaded bars but two in view.
   g.AplicaDias(std::to_string(std::max(g.Serie().n() - 2, 1)));

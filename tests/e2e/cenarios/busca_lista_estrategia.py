@@ -13,7 +13,7 @@ import os
 import shutil
 
 from corridas_e2e import clica_cabecalho, duplo_clique_primeira_linha, linhas_relatorio
-from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca
+from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca, procura
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, escolhe_menu, espera, digita_caminho
 
@@ -36,8 +36,8 @@ def cenario(s):
     with s.passo("Lista de Ativos: três símbolos da demonstração"):
         escreve_lista(s, "petr4", "vale3", "itub4")
         s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
-    with s.passo("Procurar: a procura termina com a mensagem de sucesso"):
-        s.clica(nome="cmdBusca", titulo=TITULO)
+    with s.passo("Procurar: o Histórico Máximo ligado na pergunta; a procura termina com a mensagem de sucesso"):
+        procura(s, "^Sim$")
         s.espera_janela("^Sucesso$", 60)
         s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
         # The report loaded with the search and hid the chart behind it.
@@ -58,6 +58,8 @@ def cenario(s):
         s.espera_sem_janela(TITULO)
         # The run's back-tests handed their results over: the cursor is off.
         s.espera_controle(nome="chkCursor", marcado=False)
+        # The switch accepted before the search is the chart's own.
+        s.espera_controle(nome="chkMegaHist", marcado=True)
     with s.passo("o relatório ordenado por Operações, de novo ao contrário; o duplo clique abre o ativo"):
         s.ativa(int(lista.janela))
         clica_cabecalho(s, RELATORIO, 1)
