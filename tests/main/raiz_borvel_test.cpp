@@ -560,6 +560,27 @@ TEST_F(RaizPrograma, TheStrategyWindowsHistorySwitchReloadsTheChartsWholeHistory
   EXPECT_FALSE(dialogos_.HouveInesperado());
 }
 
+// The symbol-list tab shows the list, not the search depth box, which the
+// list search keeps but never reads.
+TEST_F(RaizPrograma, TheListTabHidesTheSearchDepthBox) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
+  frmEstrategia1* w = JanelaEstrategiaAberta();
+  ASSERT_TRUE(w);
+  auto* aba = w->findChild<QLabel*>("lblForm3");
+  ASSERT_TRUE(AguardaEventos([aba] { return aba->isVisible(); }));
+  QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), aba->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(aba, &solta);
+  auto* lista = w->findChild<QWidget*>("rtbS");
+  ASSERT_TRUE(AguardaEventos([lista] { return lista->isVisible(); }));
+  auto* dias = w->findChild<QLineEdit*>("txtDias");
+  ASSERT_TRUE(dias);
+  EXPECT_FALSE(dias->isVisible());
+}
+
 TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);

@@ -256,5 +256,17 @@ TEST(Listas, ProfundidadeDaBusca) {
   EXPECT_EQ(outra.txtDias.texto, "35");
 }
 
+// The chart data's markers and history caches go, the section with them;
+// nothing of the other sections is touched.
+TEST(Listas, LimpaCacheGraficosApagaSoASecaoGraficos) {
+  teste::PastaTemporaria pasta;
+  GravaConfig(kAplicacao, "Graficos", "PETR4-COT2", "01/03/24_02/01/24_...");
+  GravaConfig(kAplicacao, "Graficos", "WINFUT-Intraday5", "texto");
+  GravaConfig(kAplicacao, "Pref", "StratDias", "35");
+  LimpaCacheGraficos();
+  EXPECT_TRUE(ChavesConfig(kAplicacao, "Graficos").empty());
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "StratDias"), "35");
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,4 +1,5 @@
 #include "strategy/window/corrida_janela.h"
+#include "strategy/window/listas_ativos.h"
 #include "chart/pintura/parametros_estrategia.h"
 
 #include <QApplication>
@@ -438,6 +439,7 @@ void CorridaJanela::BuscaLista() {
   m.rtbSTravado = true;
   m.cmdSRLegenda = "&Salvar Lista";
   janela_.Sincroniza();
+  LimpaCacheGraficos();
   std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens, true);
   OpcoesCorrida op;
   op.MeExcel = meExcel;
@@ -547,6 +549,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
     // Every symbol of the list, each with the whole grid.
     lista_ = m.rtbS.texto;
     int linhas = 0;
+    LimpaCacheGraficos();
     simbolos = CarregaSimbolos(LinhasDaLista(lista_, &linhas), false);
     m.rtbSTravado = true;
     m.cmdSRLegenda = "&Salvar Lista";
@@ -586,6 +589,9 @@ void CorridaJanela::Terminou() {
         c->MostraGrafico();
     }
   } volta{this, fechando};
+  // A list's run drops the caches its symbols left before the chart's own
+  // symbol is opened again.
+  if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) LimpaCacheGraficos();
   Restaura();
   // The search is over: the chart's next paint after the one that put it
   // back deletes the trade list.

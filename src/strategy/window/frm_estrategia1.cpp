@@ -741,8 +741,12 @@ QWidget* frmEstrategia1::PaginaListas() {
     ligacoes_->rtbS->setReadOnly(modelo_->rtbSTravado);
   });
   v->addLayout(linha);
-  // The search depth, kept for the list search.
-  auto* profundidade = new QHBoxLayout;
+  // The search depth, kept for the list search, which reads nothing of it
+  // but stores it: the box and its labels are never shown.
+  auto* fraDias = new QWidget;
+  fraDias->setObjectName("fraDias");
+  auto* profundidade = new QHBoxLayout(fraDias);
+  profundidade->setContentsMargins(0, 0, 0, 0);
   profundidade->addWidget(new QLabel("Procurar nos últimos "));
   auto* txtDias = new QLineEdit;
   txtDias->setObjectName("txtDias");
@@ -753,7 +757,8 @@ QWidget* frmEstrategia1::PaginaListas() {
   profundidade->addWidget(txtDias);
   profundidade->addWidget(new QLabel("pregões."));
   profundidade->addStretch();
-  v->addLayout(profundidade);
+  fraDias->setVisible(false);
+  v->addWidget(fraDias);
   return pagina;
 }
 

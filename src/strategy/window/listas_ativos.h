@@ -62,4 +62,9 @@ bool CodigoContratoValido(std::string_view codigo);
 // an empty list included.
 bool GravaArquivoContratos(const std::string& caminho, std::string_view texto);
 
+// The chart data's download markers and history caches (the settings
+// section Graficos) deleted, as a list search does at its start and end: each
+// symbol it opens is then read afresh, never from a cache of another run.
+void LimpaCacheGraficos();
+
 }  // namespace qv
