@@ -151,6 +151,12 @@ bool GravaArquivoContratos(const std::string& caminho, std::string_view texto) {
   return GravaArquivoBytes(caminho, texto);
 }
 
-void LimpaCacheGraficos() { ApagaConfig(kAplicacao, kSecaoGraficos); }
+void LimpaCacheGraficos() {
+  std::vector<NomeConfig> apagar;
+  for (const std::string& chave : ChavesConfig(kAplicacao, kSecaoGraficos))
+    if (chave.find("-Intraday") == std::string::npos)
+      apagar.push_back({std::string(kAplicacao), std::string(kSecaoGraficos), chave});
+  ApagaConfigLote(apagar);
+}
 
 }  // namespace qv
