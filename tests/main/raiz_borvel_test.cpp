@@ -85,6 +85,7 @@
 #include "support/espera_eventos.h"
 #include "support/janela_modal.h"
 #include "support/planilha_sheetjs.h"
+#include "common/base64.h"
 
 #include <gtest/gtest.h>
 
@@ -849,6 +850,64 @@ TEST_F(RaizPrograma, ALayoutOnAFuturesContractOpensOnTheCurrentOne) {
   EXPECT_TRUE(AguardaEventos([j] { return j->TagTicker == "WINM13"; }));
   EXPECT_GE(srv.ContaRequisicoes("/lista.asp?A=WIN"), 1u);
   EXPECT_EQ(j->Serie().n(), 200);
+}
+
+// "Alugar Robô": a code checked with the rental host passes and is linked
+// with "Vincular"; a click on any tab in between drops the passed check, so
+// "Vincular" then refuses: "Sem autorização válida.".
+TEST_F(RaizPrograma, ATabClickDropsARentalCheckThatWasNotLinked) {
+  ServidorWebTeste srv;
+  GravaConfig("Quorvex", "Servidores", "SiteAluguel", srv.Base());
+  SessaoAtual().ModoInternet[0] = 2;
+  srv.Responde("/alugaupload/consulta.asp", Corpo("<html>@RID@" + CodificaB64Prop("Alfa|IBOV|C|1|")));
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  for (const bool trocaAba : {false, true}) {
+    SCOPED_TRACE(trocaAba ? "com a troca de aba" : "sem");
+    AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
+    frmEstrategia1* w = JanelaEstrategiaAberta();
+    ASSERT_TRUE(w);
+    auto clicaAba = [w](int i) {
+      auto* aba = w->findChild<QLabel*>(QString("lblForm%1").arg(i));
+      ASSERT_TRUE(AguardaEventos([aba] { return aba->isVisible(); }));
+      QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), aba->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(aba, &solta);
+    };
+    auto aperta = [](QWidget* b) {
+      ASSERT_TRUE(AguardaEventos([b] { return b->isVisible() && b->isEnabled(); }));
+      b->setFocus();
+      ASSERT_TRUE(AguardaEventos([b] { return b->hasFocus(); }));
+      TeclaNoFoco(Qt::Key_Space, " ");
+    };
+    clicaAba(5);
+    auto* codigo = w->findChild<QLineEdit*>("txtAut");
+    ASSERT_TRUE(AguardaEventos([codigo] { return codigo->isVisible(); }));
+    codigo->setFocus();
+    ASSERT_TRUE(AguardaEventos([codigo] { return codigo->hasFocus(); }));
+    codigo->clear();
+    teste::DigitaNoFoco("0123456789abcdef0123456789abWXYZ");
+    aperta(w->findChild<QPushButton*>("cmdAut"));
+    auto detalhes = [w] { return w->findChildren<QLabel*>("lblDetalheAluguel").size(); };
+    ASSERT_TRUE(AguardaEventos([&] { return detalhes() >= 4; }));
+    if (trocaAba) {
+      clicaAba(0);
+      clicaAba(5);
+      EXPECT_EQ(detalhes(), 0u) << "the check's details dropped";
+    }
+    const size_t antes = dialogos_.Mostrados().size();
+    dialogos_.RespondeMensagem(RespostaMsg::Ok);
+    aperta(w->findChild<QPushButton*>("cmdVinc"));
+    ASSERT_EQ(dialogos_.Mostrados().size(), antes + 1);
+    EXPECT_EQ(dialogos_.Mostrados().back().texto,
+              trocaAba ? "Sem autorização válida."
+                       : "Vinculação aceita, clique no botão \"Ver no Gráfico\" para iniciar a transmissão dos sinais.");
+    // The link ends with the strategy cleared, for the next case.
+    w->cmdLimpar_Click();
+    w->close();
+  }
+  EXPECT_FALSE(dialogos_.HouveInesperado());
 }
 
 // The program describes a chart's strategy from that chart window (the
