@@ -453,6 +453,12 @@ bool MarcacaoDaEstrategia::TocaPainel(const ContextoPintura& c, int painel) cons
   return painel >= 0 && painel <= 2 && c.j.menus.mnuFundoVerdeVermelho;
 }
 
+void MarcacaoDaEstrategia::ContaOperacaoDia(ContextoPintura& c, int barra) const {
+  PassePintado& p = PasseDaPintura(c, SinaisDaPintura(c.j.partes), aluguel_);
+  p.passe.ContaOperacaoDia(barra);
+  DiasDaLegenda(c, p, barra);
+}
+
 char MarcacaoDaEstrategia::SentidoEnviado(const ContextoPintura& c, int barra) const {
   return GuardasDe(c.j.partes)->SentidoEnviado(barra);
 }

@@ -62,6 +62,8 @@ class MarcacaoDaEstrategia : public MarcacaoSinais {
   bool TocaPainel(const ContextoPintura& c, int painel) const override;
   // What the window's guards kept of the sides sent.
   char SentidoEnviado(const ContextoPintura& c, int barra) const override;
+  // The pass's day count, and the legend's.
+  void ContaOperacaoDia(ContextoPintura& c, int barra) const override;
 
  private:
   EstadoAluguel& aluguel_;

@@ -58,6 +58,9 @@ void PintaDirezAvara(ContextoPintura& c, double W, std::string_view legenda, int
   for (int i = 1; i <= n; ++i) {
     double pr = preco[static_cast<size_t>(i)];
     const double si = sinal[static_cast<size_t>(i)];
+    // A filtered short on the chart is one of its day's operations: the
+    // limit of entries a day counts it as the entry it would have been.
+    if (filtrada[static_cast<size_t>(i)] != 0 && i > visao.Co) ContaOperacaoNoDia(c, i);
     if (si > 0) MarcaSinalCompra(c, i, 3, comprado, vendido, c.j.leituras.SaidaStop, W, pr);
     else if (si < 0) MarcaSinalVenda(c, i, 3, comprado, vendido, c.j.leituras.SaidaStop, W, pr);
     else MarcaSinalZera(c, i, 3, comprado, vendido, c.j.leituras.SaidaStop, W, pr);

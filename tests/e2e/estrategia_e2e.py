@@ -37,9 +37,18 @@ def escreve_lista(s, *simbolos):
         s.digita(simbolo)
 
 
+def procura(s, historico="^Não$"):
+    """Procurar, answering the offer to switch "Buscar Histórico Máximo" on
+    (made while it is off)."""
+    s.clica(nome="cmdBusca", titulo=TITULO)
+    s.espera_janela("^Histórico Máximo Desligado$", 30)
+    s.espera_controle(titulo="^Histórico Máximo Desligado$", texto="Deseja ativar o flag")
+    s.responde_caixa(historico, "^Histórico Máximo Desligado$")
+
+
 def procura_com_sucesso(s):
     """Procurar, until the success message, answered."""
-    s.clica(nome="cmdBusca", titulo=TITULO)
+    procura(s)
     s.espera_janela("^Sucesso$", 60)
     s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
     s.responde_caixa("^OK$", "^Sucesso$")

@@ -76,6 +76,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -83,12 +84,15 @@
 
 #include "support/espera_eventos.h"
 #include "support/janela_modal.h"
+#include "support/planilha_sheetjs.h"
+#include "common/base64.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 #include "support/relogio_teste.h"
 #include "strategy/definicao_janela.h"
@@ -453,6 +457,131 @@ TEST_F(RaizPrograma, TheReportRunsOverTheChartWhenTheApplicationStopsAtTheRevers
   EXPECT_EQ(j->Pintura().partes.De<RegistroSinais>().mascaras.MascaraCompra, antes);
 }
 
+// "Ver Relatório" with the spreadsheet box ticked writes the trades and the
+// strategy's summary (the description's lines in the rows after the
+// capital line); with the trade-filter simulator box ticked too, no
+// spreadsheet is asked for or written, and the report still shows.
+TEST_F(RaizPrograma, TheReportsSpreadsheetHoldsTheDescriptionAndTheSimulatorBoxWritesNone) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  for (const bool mlp : {false, true}) {
+    SCOPED_TRACE(mlp ? "simulador" : "planilha");
+    // The simulator's box is offered only on line.
+    SessaoAtual().ModoTeste = mlp ? "" : "Teste";
+    AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
+    frmEstrategia1* w = JanelaEstrategiaAberta();
+    ASSERT_TRUE(w);
+    auto* aba = w->findChild<QLabel*>("lblForm4");
+    ASSERT_TRUE(aba);
+    ASSERT_TRUE(AguardaEventos([aba] { return aba->isVisible(); }));
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), aba->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(aba, &solta);
+    auto marca = [](QAbstractButton* b, bool ligado) {
+      if (b->isChecked() == ligado) return;
+      ASSERT_TRUE(AguardaEventos([b] { return b->isVisible(); }));
+      b->setFocus();
+      ASSERT_TRUE(AguardaEventos([b] { return b->hasFocus(); }));
+      TeclaNoFoco(Qt::Key_Space, " ");
+      ASSERT_EQ(b->isChecked(), ligado);
+    };
+    marca(w->findChild<QCheckBox*>("chkExcel"), true);
+    marca(w->findChild<QCheckBox*>("chkMLP"), mlp);
+    const std::string arquivo = CaminhoPrograma(std::string("relatorio-") + (mlp ? "mlp" : "x") + ".xls");
+    const size_t antes = dialogos_.Mostrados().size();
+    if (!mlp) dialogos_.RespondeArquivo(arquivo);
+    auto* rel = w->findChild<QPushButton*>("cmdRel");
+    ASSERT_TRUE(AguardaEventos([rel] { return rel->isVisible(); }));
+    rel->setFocus();
+    ASSERT_TRUE(AguardaEventos([rel] { return rel->hasFocus(); }));
+    TeclaNoFoco(Qt::Key_Space, " ");
+    auto* relatorio = j->findChild<QWidget*>("frmRel1");
+    ASSERT_TRUE(relatorio);
+    EXPECT_TRUE(AguardaEventos([relatorio] { return relatorio->isVisible(); }));
+    EXPECT_EQ(dialogos_.Pendentes(), 0u);
+    std::string mostrados;
+    for (size_t k = antes; k < dialogos_.Mostrados().size(); ++k)
+      mostrados += dialogos_.Mostrados()[k].titulo + ": " + dialogos_.Mostrados()[k].texto + "\n";
+    EXPECT_FALSE(dialogos_.HouveInesperado()) << mostrados;
+    bool pediuArquivo = false;
+    for (size_t k = antes; k < dialogos_.Mostrados().size(); ++k)
+      pediuArquivo = pediuArquivo || dialogos_.Mostrados()[k].tipo == TipoDialogo::SalvaArquivo;
+    EXPECT_EQ(pediuArquivo, !mlp);
+    EXPECT_EQ(std::filesystem::exists(arquivo), !mlp);
+    if (!mlp) {
+      const auto leitura = teste::LeComSheetJS(arquivo);
+      ASSERT_TRUE(leitura.has_value());
+      std::map<std::pair<int, int>, std::string> textos;
+      for (const QJsonObject& c : leitura->celulas)
+        textos[std::pair{c["r"].toInt(), c["c"].toInt()}] = c["v"].toString().toStdString();
+      auto texto = [&textos](int linha) { return textos[std::pair{linha, 8}]; };
+      // Column 9: the capital line, then the bought and the sold lines of
+      // the description.
+      EXPECT_EQ(texto(0).rfind("Aplic Inicial: R$ ", 0), 0u) << texto(0);
+      EXPECT_EQ(texto(1).rfind("Comprados: ", 0), 0u) << texto(1);
+      EXPECT_EQ(texto(2).rfind("Vendidos: ", 0), 0u) << texto(2);
+    }
+    relatorio->close();
+  }
+  SessaoAtual().ModoTeste = "Teste";
+}
+
+// "Buscar Histórico Máximo" ticked in the strategy window is the chart's
+// own switch: the chart's box follows and the chart loads its whole
+// history (without it a daily chart reads the newest 753 days), which the
+// report then back-tests.
+TEST_F(RaizPrograma, TheStrategyWindowsHistorySwitchReloadsTheChartsWholeHistory) {
+  amb_.GravaDias("IBOV", GeraHistorico(7, 1000));
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  ASSERT_FALSE(j->Estado().megaHist);
+  const int antes = j->Serie().n();
+  ASSERT_EQ(antes, 753);
+  AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
+  frmEstrategia1* w = JanelaEstrategiaAberta();
+  ASSERT_TRUE(w);
+  auto* aba = w->findChild<QLabel*>("lblForm1");
+  ASSERT_TRUE(aba);
+  ASSERT_TRUE(AguardaEventos([aba] { return aba->isVisible(); }));
+  QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), aba->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(aba, &solta);
+  auto* caixa = w->findChild<QCheckBox*>("chkBuscarHMax");
+  ASSERT_TRUE(caixa);
+  ASSERT_TRUE(AguardaEventos([caixa] { return caixa->isVisible(); }));
+  ASSERT_FALSE(caixa->isChecked());
+  caixa->setFocus();
+  ASSERT_TRUE(AguardaEventos([caixa] { return caixa->hasFocus(); }));
+  TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(AguardaEventos([j] { return j->Serie().n() == 1000; })) << j->Serie().n();
+  EXPECT_TRUE(j->Estado().megaHist);
+  EXPECT_TRUE(j->findChild<QCheckBox*>("chkMegaHist")->isChecked());
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+}
+
+// The symbol-list tab shows the list, not the search depth box, which the
+// list search keeps but never reads.
+TEST_F(RaizPrograma, TheListTabHidesTheSearchDepthBox) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
+  frmEstrategia1* w = JanelaEstrategiaAberta();
+  ASSERT_TRUE(w);
+  auto* aba = w->findChild<QLabel*>("lblForm3");
+  ASSERT_TRUE(AguardaEventos([aba] { return aba->isVisible(); }));
+  QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), aba->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(aba, &solta);
+  auto* lista = w->findChild<QWidget*>("rtbS");
+  ASSERT_TRUE(AguardaEventos([lista] { return lista->isVisible(); }));
+  auto* dias = w->findChild<QLineEdit*>("txtDias");
+  ASSERT_TRUE(dias);
+  EXPECT_FALSE(dias->isVisible());
+}
+
 TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
@@ -721,6 +850,64 @@ TEST_F(RaizPrograma, ALayoutOnAFuturesContractOpensOnTheCurrentOne) {
   EXPECT_TRUE(AguardaEventos([j] { return j->TagTicker == "WINM13"; }));
   EXPECT_GE(srv.ContaRequisicoes("/lista.asp?A=WIN"), 1u);
   EXPECT_EQ(j->Serie().n(), 200);
+}
+
+// "Alugar Robô": a code checked with the rental host passes and is linked
+// with "Vincular"; a click on any tab in between drops the passed check, so
+// "Vincular" then refuses: "Sem autorização válida.".
+TEST_F(RaizPrograma, ATabClickDropsARentalCheckThatWasNotLinked) {
+  ServidorWebTeste srv;
+  GravaConfig("Quorvex", "Servidores", "SiteAluguel", srv.Base());
+  SessaoAtual().ModoInternet[0] = 2;
+  srv.Responde("/alugaupload/consulta.asp", Corpo("<html>@RID@" + CodificaB64Prop("Alfa|IBOV|C|1|")));
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  for (const bool trocaAba : {false, true}) {
+    SCOPED_TRACE(trocaAba ? "com a troca de aba" : "sem");
+    AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
+    frmEstrategia1* w = JanelaEstrategiaAberta();
+    ASSERT_TRUE(w);
+    auto clicaAba = [w](int i) {
+      auto* aba = w->findChild<QLabel*>(QString("lblForm%1").arg(i));
+      ASSERT_TRUE(AguardaEventos([aba] { return aba->isVisible(); }));
+      QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), aba->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(aba, &solta);
+    };
+    auto aperta = [](QWidget* b) {
+      ASSERT_TRUE(AguardaEventos([b] { return b->isVisible() && b->isEnabled(); }));
+      b->setFocus();
+      ASSERT_TRUE(AguardaEventos([b] { return b->hasFocus(); }));
+      TeclaNoFoco(Qt::Key_Space, " ");
+    };
+    clicaAba(5);
+    auto* codigo = w->findChild<QLineEdit*>("txtAut");
+    ASSERT_TRUE(AguardaEventos([codigo] { return codigo->isVisible(); }));
+    codigo->setFocus();
+    ASSERT_TRUE(AguardaEventos([codigo] { return codigo->hasFocus(); }));
+    codigo->clear();
+    teste::DigitaNoFoco("0123456789abcdef0123456789abWXYZ");
+    aperta(w->findChild<QPushButton*>("cmdAut"));
+    auto detalhes = [w] { return w->findChildren<QLabel*>("lblDetalheAluguel").size(); };
+    ASSERT_TRUE(AguardaEventos([&] { return detalhes() >= 4; }));
+    if (trocaAba) {
+      clicaAba(0);
+      clicaAba(5);
+      EXPECT_EQ(detalhes(), 0u) << "the check's details dropped";
+    }
+    const size_t antes = dialogos_.Mostrados().size();
+    dialogos_.RespondeMensagem(RespostaMsg::Ok);
+    aperta(w->findChild<QPushButton*>("cmdVinc"));
+    ASSERT_EQ(dialogos_.Mostrados().size(), antes + 1);
+    EXPECT_EQ(dialogos_.Mostrados().back().texto,
+              trocaAba ? "Sem autorização válida."
+                       : "Vinculação aceita, clique no botão \"Ver no Gráfico\" para iniciar a transmissão dos sinais.");
+    // The link ends with the strategy cleared, for the next case.
+    w->cmdLimpar_Click();
+    w->close();
+  }
+  EXPECT_FALSE(dialogos_.HouveInesperado());
 }
 
 // The program describes a chart's strategy from that chart window (the

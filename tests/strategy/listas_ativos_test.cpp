@@ -4,6 +4,7 @@
 
 #include "support/relogio_teste.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -254,6 +255,24 @@ TEST(Listas, ProfundidadeDaBusca) {
   ModeloEstrategia outra({}, g, roteiro, teste::RelogioDaMaquina());
   outra.Abre();
   EXPECT_EQ(outra.txtDias.texto, "35");
+}
+
+// The chart data's markers and daily caches go; the intraday histories,
+// the only copy of their bars, stay; nothing of the other sections is
+// touched.
+TEST(Listas, LimpaCacheGraficosApagaOsMarcadoresEGuardaOIntraday) {
+  teste::PastaTemporaria pasta;
+  GravaConfig(kAplicacao, "Graficos", "PETR4-COT2", "01/03/24_02/01/24_...");
+  GravaConfig(kAplicacao, "Graficos", "PETR4-753-CORR2", "20240102");
+  GravaConfig(kAplicacao, "Graficos", "WINFUT-Intraday5", "texto");
+  GravaConfig(kAplicacao, "Graficos", "WINFUT-ULTCOT-Intraday5", "202403011755");
+  GravaConfig(kAplicacao, "Pref", "StratDias", "35");
+  LimpaCacheGraficos();
+  std::vector<std::string> ficam = ChavesConfig(kAplicacao, "Graficos");
+  std::sort(ficam.begin(), ficam.end());
+  EXPECT_EQ(ficam, (std::vector<std::string>{"WINFUT-Intraday5", "WINFUT-ULTCOT-Intraday5"}));
+  EXPECT_EQ(LeConfig(kAplicacao, "Graficos", "WINFUT-Intraday5"), "texto");
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "StratDias"), "35");
 }
 
 }  // namespace

@@ -26,12 +26,15 @@
 #include "studies/texto_estudo_painel.h"
 #include "chart/pintura/parametros_estrategia.h"
 
+#include "indicadores/compostos_kernels.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -417,6 +420,91 @@ TEST(TabelasDoPasse, GuardadasSoEnquantoAsDatasEASessaoSaoAsMesmas) {
   const auto daCopia = TabelasDoPasse(guardadas, copia, sessao);
   EXPECT_NE(daCopia, primeira);
   EXPECT_EQ(daCopia->serie, &copia);
+}
+
+// The Direz Avara on the mini-index future at 6 minutes with its QD2
+// filter, under a limit of one entry a day: each filtered short in view is
+// one of its day's operations, so the pass's day count is the day's
+// executed entries plus its filtered shorts, and no entry is taken on a day
+// after its filtered short.
+TEST(PassePintado, DirezAvaraContaAsEntradasFiltradasNoLimiteDoDia) {
+  // 60 trading days of 32 quarter-hours from 10:00, on the index's scale,
+  // with wicks now and then that reach a band.
+  SerieBarras serie;
+  uint32_t semente = 9;
+  auto sorteio = [&semente](int n) {
+    semente = semente * 1103515245u + 12345u;
+    return static_cast<int>((semente >> 8) % static_cast<uint32_t>(n));
+  };
+  int k = 0;
+  for (int d = 0; d < 60; ++d) {
+    const int32_t dia = 20240102 + (d / 20) * 100 + d % 20;  // January to March, day 2 to 21
+    for (int j = 0; j < 32; ++j) {
+      ++k;
+      Barra b;
+      b.data = {dia, (10 + j / 4) * 10000 + (j % 4) * 1500, FormaData::HoraMinuto};
+      const double base = 100000 + 600 * std::sin(k * 0.35) + sorteio(81) - 40;
+      b.abert = std::round(base + sorteio(81) - 40);
+      b.fech = std::round(base + sorteio(81) - 40);
+      b.max = std::max(b.abert, b.fech) + 60 + sorteio(40);
+      b.min = std::min(b.abert, b.fech) - 60 - sorteio(40);
+      if (sorteio(7) == 0) b.max += 2500;
+      else if (sorteio(7) == 0) b.min -= 2500;
+      b.vol = 1000;
+      serie.Acrescenta(b);
+    }
+  }
+  GraficoPintado g(std::move(serie));
+  // The composite studies' painters among the chart's steps.
+  LigaPassoCompostos(g.estudos);
+  g.t.j.passos = PassosDasPartes(g.estudos);
+  EstadoAluguel aluguel;
+  MarcacaoDaEstrategia real(aluguel);
+  g.t.j.partes.De<MarcacaoDaJanela>().marcacao = &real;
+  const int n = g.t.j.grafico.serie.n();
+  g.t.Visao(n - 900, n);
+  g.t.j.grafico.tagTicker = "WINFUT";
+  g.t.j.grafico.valores.periodo = Periodo::Intraday;
+  g.t.j.grafico.valores.intervalo = "6";
+  g.t.j.grafico.valores.titulo = "WINFUT (6) - MINI INDICE (BMF)";
+  g.dados.FiltraSI = true;
+  g.dados.filtros.OperDia = true;
+  g.dados.filtros.OperDiaN = 1;
+  g.Slot(3);
+  g.Estudo(3, ". Direz Avara", {12, 30, 30, 6});
+  g.Pinta();
+
+  // The study's filtered shorts, from its own computation over the bars.
+  const SerieBarras& b = g.t.j.grafico.serie;
+  std::vector<int32_t> hm(static_cast<size_t>(n) + 1, -1);
+  for (int i = 1; i <= n; ++i) hm[static_cast<size_t>(i)] = b.Hora(i) / 100;
+  std::vector<std::vector<double>> saida(11, std::vector<double>(static_cast<size_t>(n) + 1));
+  ParametrosDirez p;
+  p.indice = p.filtraQD2 = true;
+  ASSERT_TRUE(CalculaDirezAvara({b.Aberts(), b.Maximos(), b.Minimos(), b.Fechs()}, {b.Dias(), hm}, p,
+                                {saida[0], saida[1], saida[2], saida[3], saida[4], saida[5], saida[6], saida[7],
+                                 saida[8], saida[9], saida[10]}));
+  const std::vector<double>& filtrada = saida[8];
+  const PasseAtual passe = PasseDaJanela(g.t.j.partes);
+  ASSERT_TRUE(passe.estado);
+  const std::vector<int>& dia = passe.serie->dia;
+  std::map<int, int> esperadas, primeiraFiltrada;
+  for (int i = g.t.j.grafico.visao.Co + 1; i <= n; ++i)
+    if (filtrada[static_cast<size_t>(i)] != 0) {
+      const int d = dia[static_cast<size_t>(i)];
+      ++esperadas[d];
+      if (!primeiraFiltrada.count(d)) primeiraFiltrada[d] = i;
+    }
+  ASSERT_FALSE(esperadas.empty()) << "no filtered short in view";
+  for (const SinalExecutado& x : passe.estado->sinais) {
+    if (x.tipo != TipoSinalExecutado::Compra) continue;  // a bought strategy enters on the buy
+    const int d = dia[static_cast<size_t>(x.barra)];
+    ++esperadas[d];
+    if (primeiraFiltrada.count(d)) {
+      EXPECT_LT(x.barra, primeiraFiltrada[d]) << "entry after the day's filtered short, bar " << x.barra;
+    }
+  }
+  for (const auto& [d, conta] : esperadas) EXPECT_EQ(passe.estado->ContaOperDia[static_cast<size_t>(d)], conta) << d;
 }
 
 }  // namespace

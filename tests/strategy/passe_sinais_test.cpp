@@ -449,6 +449,28 @@ TEST(PasseSinais, LimiteDiarioDeEntradas) {
   EXPECT_TRUE(t.comprado);
 }
 
+// An entry the study filtered out itself (a flat reading at its bar) is
+// one of the day's operations: with one a day, the buy later that day is
+// refused; the next day's is taken. Without the filtered one, the day's
+// buy opens.
+TEST(PasseSinais, EntradaFiltradaContaNoLimiteDoDia) {
+  for (const bool filtrada : {false, true}) {
+    SCOPED_TRACE(filtrada ? "com a entrada filtrada" : "sem");
+    Passe t(Serie({{"05/03/12 10:00", 20, 21, 19, 20},
+                   {"05/03/12 10:15", 20, 21, 19, 20.1},
+                   {"05/03/12 10:30", 20, 21, 19, 20.2},
+                   {"06/03/12 10:00", 20, 21, 19, 20.4},
+                   {"06/03/12 10:15", 20, 21, 19, 20.5}}));
+    t.cfg.filtros.OperDia = true;
+    t.cfg.filtros.OperDiaN = 1;
+    t.Inicia();
+    if (filtrada) t.p->ContaOperacaoDia(1);
+    t.Le("ZZCZC");
+    EXPECT_EQ(t.Lista(), filtrada ? "Comp-06/03/12 10:15-2050_" : "Comp-05/03/12 10:30-2020_");
+    EXPECT_EQ(t.e.ContaOperDia, filtrada ? (std::vector<int>{1, 1}) : (std::vector<int>{1, 0}));
+  }
+}
+
 TEST(PasseSinais, ExecucaoGuardaPrecosResultadoDoDiaEBarraDeEntrada) {
   Passe t(Serie({{"05/03/12", 20, 21, 19, 20}, {"05/03/12 10:00", 20, 21, 19, 20}}));
   t.serie = Serie({{"05/03/12 10:00", 20, 21, 19, 20}, {"05/03/12 10:15", 20, 23, 19, 22.5},

@@ -102,11 +102,19 @@ int main(int argc, char** argv) {
   if (!LeLinhas(o, linhas)) return 1;
   qv::SerieBarras serie;
   qv::OpcoesBarrasDiarias op;
-  op.bancoPrincipal = o.papel == "IBOV";
+  // The rows come from the main database whatever the symbol, and there
+  // every symbol's value columns are scrambled (the demo's and the agent's
+  // alike): reading them as a symbol's own plain database reads nothing.
+  op.bancoPrincipal = true;
   op.capacidade = o.barras;
   const qv::ResultadoBarrasDiarias lidas = qv::AcrescentaBarrasDiarias(serie, linhas, op);
   if (!lidas.ok || serie.n() == 0) {
     std::fprintf(stderr, "nenhuma barra de %s\n", o.papel.c_str());
+    // Unreadable rows are said with the first of them, so a damaged
+    // database is told apart from a symbol that has no rows at all.
+    if (!lidas.puladas.empty())
+      std::fprintf(stderr, "%zu cotações ilegíveis, a primeira: %s\n", lidas.puladas.size(),
+                   lidas.puladas.front().motivo.c_str());
     return 1;
   }
 

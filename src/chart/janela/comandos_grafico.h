@@ -91,7 +91,9 @@ class ComandosGrafico {
   // before the first scale.
   virtual double PrecoTopo() const = 0;
   virtual double PrecoBase() const = 0;
-  // The maximum-history switch the loads read, without its box.
+  // The maximum-history switch the loads read. Setting it to a new value
+  // does what a click on the chart's box does: the box follows and the
+  // history is loaded again (the whole of it when on).
   virtual bool MegaHist() const = 0;
   virtual void DefineMegaHist(bool ligado) = 0;
   // The portfolio marks on daily charts.

@@ -816,6 +816,13 @@ void frmGraphic1::chkMegaHist_Click() {
               [this] { ClicaMegaHist(estado_, chkMegaHist->isChecked(), controles_); });
 }
 
+void frmGraphic1::DefineMegaHist(bool ligado) {
+  if (ligado == estado_.megaHist) return;
+  // As a click on the box: the history is loaded again, whole when ticked.
+  chkMegaHist->setChecked(ligado);
+  chkMegaHist_Click();
+}
+
 void frmGraphic1::CargaPedida(Periodo pedido, const std::string& simbolo, const std::function<void()>& carga) {
   const EstadoJanelaGrafico antes = estado_;
   // While the header is held (a strategy run walking its list, a robot's

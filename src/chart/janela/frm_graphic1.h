@@ -155,7 +155,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   double PrecoTopo() const override;
   double PrecoBase() const override;
   bool MegaHist() const override { return estado_.megaHist; }
-  void DefineMegaHist(bool ligado) override { estado_.megaHist = ligado; }
+  void DefineMegaHist(bool ligado) override;
   bool MarcasCarteira() const override { return estado_.mnuComprVend; }
   void DefineMarcasCarteira(bool ligadas) override { estado_.mnuComprVend = ligadas; }
   const MenusPintura& Menus() const override { return pintura_.menus; }

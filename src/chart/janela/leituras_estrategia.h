@@ -37,7 +37,8 @@ struct GraficoDaEstrategia {
 };
 
 // The strategy window's report request: its capital, quantity, factor,
-// accumulation and spreadsheet box.
+// accumulation, spreadsheet box and trade-filter simulator box (which, when
+// ticked, writes no spreadsheet whatever the spreadsheet box says).
 struct PedidoRelatorio {
   double capital = 10000;
   std::string txtAplica;
@@ -45,6 +46,7 @@ struct PedidoRelatorio {
   double fator = 1;
   int acumula = 0;
   bool excel = false;
+  bool mlp = false;
 };
 
 struct RelatorioDaJanela {

@@ -55,6 +55,10 @@ void RegistraEntradaPainel(ContextoPintura& c, int painel, double preco) {
   if (const MarcacaoSinais* m = Marcacao(c)) m->RegistraEntrada(c, painel, preco);
 }
 
+void ContaOperacaoNoDia(ContextoPintura& c, int barra) {
+  if (const MarcacaoSinais* m = Marcacao(c)) m->ContaOperacaoDia(c, barra);
+}
+
 RegistroSinais* RegistroDaJanela(ContextoPintura& c) { return c.j.partes.Procura<RegistroSinais>(); }
 
 }  // namespace qv

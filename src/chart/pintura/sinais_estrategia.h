@@ -122,6 +122,11 @@ class MarcacaoSinais {
     (void)c, (void)barra;
     return 0;
   }
+  // An entry the study filtered out itself counts as one of the bar's
+  // day's operations (the limit of entries a day).
+  virtual void ContaOperacaoDia(ContextoPintura& c, int barra) const {
+    (void)c, (void)barra;
+  }
 };
 
 // The registration a window's signals go to, as the strategy's window part
@@ -162,5 +167,9 @@ void DesenhaSinal(ContextoPintura& c, int codigo, bool venda, Cor cor, int barra
 
 // A study's own entry price for the position of its pane.
 void RegistraEntradaPainel(ContextoPintura& c, int painel, double preco);
+
+// MarcacaoSinais::ContaOperacaoDia of the paint's registration; nothing
+// without one.
+void ContaOperacaoNoDia(ContextoPintura& c, int barra);
 
 }  // namespace qv

@@ -499,6 +499,14 @@ void PasseSinais::AnotaPosicao(int painel, int barra, bool venda, bool entrada, 
   }
 }
 
+void PasseSinais::ContaOperacaoDia(int barra) {
+  if (barra < 1 || barra > s_.n) return;
+  const int d = s_.dia[static_cast<size_t>(barra)];
+  if (d < 0) return;
+  ++e_.ContaOperDia[static_cast<size_t>(d)];
+  e_.diasEscritos.push_back(d);
+}
+
 // The exit of a strategy made of one slot on both sides: its MLP records,
 // and a closed trade that takes the day to its daily limit ends the day.
 void PasseSinais::FechaOperacaoUnica(int barra, double executado) {

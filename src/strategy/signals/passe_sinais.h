@@ -189,6 +189,10 @@ class PasseSinais {
     else
       MarcaLado(tipo == TipoSinalBarra::Venda, barra, painel, comprado, vendido, saidaStop, preco);
   }
+  // An entry a study refused itself (a filtered entry it marks on the chart)
+  // still counts as one of its bar's day's operations against the limit
+  // of entries a day.
+  void ContaOperacaoDia(int barra);
 
   // A buy (sell) reading of a pane that gave the same reading at the bar
   // before and shows its colour, under a strategy with none of the rules

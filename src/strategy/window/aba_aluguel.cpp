@@ -244,6 +244,12 @@ void AbaAluguel::AoAplicar() {
   g_.MaxMin(0, 0);
 }
 
+void AbaAluguel::AoTrocarAba() {
+  if (!m_.optOper.Habilitada(0)) return;
+  tagPicRID_ = "0";
+  Detalhes({});
+}
+
 void AbaAluguel::AoLimpar() {
   m_.AluguelJanela = false;
   Aluguel().AluguelAtivo = false;

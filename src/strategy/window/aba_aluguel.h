@@ -36,6 +36,10 @@ class AbaAluguel : public QFrame {
   void AoAplicar();
   // "Limpar Graf": no link.
   void AoLimpar();
+  // A tab of the window was clicked: an authorisation that passed but was
+  // not linked is dropped (while linked, the direction is locked and the
+  // details stay).
+  void AoTrocarAba();
 
   void cmdAut_Click();
   void cmdVinc_Click();

@@ -1,4 +1,5 @@
 #include "strategy/window/corrida_janela.h"
+#include "strategy/window/listas_ativos.h"
 #include "chart/pintura/parametros_estrategia.h"
 
 #include <QApplication>
@@ -414,6 +415,8 @@ void CorridaJanela::BuscaLista() {
   // The strategy is applied once, with the window kept open.
   if (!janela_.AplicaParaCorrida()) return;
   m.Marca(m.chkOrd, false);
+  // The simulator's contracts tick the switch themselves.
+  if (!m.chkMLP.marcado) OfereceHistoricoMaximo();
   const int meExcel = m.chkMLP.marcado ? 2 : m.chkExcel.marcado ? 1 : 0;
   // The capital as the jobs read it: a text that is not a number is 10,000.
   m.txtAplica_LostFocus();
@@ -436,6 +439,7 @@ void CorridaJanela::BuscaLista() {
   m.rtbSTravado = true;
   m.cmdSRLegenda = "&Salvar Lista";
   janela_.Sincroniza();
+  LimpaCacheGraficos();
   std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens, true);
   OpcoesCorrida op;
   op.MeExcel = meExcel;
@@ -454,6 +458,18 @@ void CorridaJanela::BuscaLista() {
   listaCalibrada_ = false;
   LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
+}
+
+void CorridaJanela::OfereceHistoricoMaximo() {
+  ModeloEstrategia& m = janela_.Modelo();
+  if (m.chkBuscarHMax.marcado ||
+      dialogos_.Mensagem("Deseja ativar o flag \"Buscar Histórico Máximo\"?", "Histórico Máximo Desligado",
+                         BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+    return;
+  m.Marca(m.chkBuscarHMax, true);
+  // The chart takes the switch (and loads its whole history) before the
+  // run opens the first symbol.
+  janela_.DepoisDaRegraPublica();
 }
 
 void CorridaJanela::DesligaRoboDaJanela() {
@@ -475,10 +491,7 @@ void CorridaJanela::PreparaOtimizacao(bool conj) {
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô", BotoesMsg::Ok, IconeMsg::Informacao);
   DesligaRoboDaJanela();
   m.Marca(m.chkOrd, false);
-  if (conj && !m.chkBuscarHMax.marcado &&
-      dialogos_.Mensagem("Deseja ativar o flag \"Buscar Histórico Máximo\"?", "Histórico Máximo Desligado",
-                         BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim)
-    m.Marca(m.chkBuscarHMax, true);
+  if (conj) OfereceHistoricoMaximo();
   janela_.Sincroniza();
   // All the loaded bars but two in view.
   g.AplicaDias(std::to_string(std::max(g.Serie().n() - 2, 1)));
@@ -536,6 +549,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
     // Every symbol of the list, each with the whole grid.
     lista_ = m.rtbS.texto;
     int linhas = 0;
+    LimpaCacheGraficos();
     simbolos = CarregaSimbolos(LinhasDaLista(lista_, &linhas), false);
     m.rtbSTravado = true;
     m.cmdSRLegenda = "&Salvar Lista";
@@ -575,6 +589,9 @@ void CorridaJanela::Terminou() {
         c->MostraGrafico();
     }
   } volta{this, fechando};
+  // A list's run drops the caches its symbols left before the chart's own
+  // symbol is opened again.
+  if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) LimpaCacheGraficos();
   Restaura();
   // The search is over: the chart's next paint after the one that put it
   // back deletes the trade list.

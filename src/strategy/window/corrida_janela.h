@@ -126,6 +126,9 @@ class CorridaJanela : public QObject {
   void Terminou();
   void AbrePosicao(const std::string& simbolo, const std::string& codigo);
   void DesligaRoboDaJanela();
+  // With "Buscar Histórico Máximo" off, asks whether to switch it on; Yes
+  // switches it on in the window and in the chart.
+  void OfereceHistoricoMaximo();
   void LembraCapital(double capital, const DefinicaoEstrategia& d);
   ResumoEstrategia ResumoDoRelatorio() const;
   // paraNaFalha: a newest quote that does not read ends the list there.

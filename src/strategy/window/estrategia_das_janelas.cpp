@@ -40,7 +40,7 @@ RelatorioDaJanela EstrategiaDasJanelas::MostraRelatorio(QWidget* dono, Dialogos&
                                                         const DefinicaoEstrategia& d, const PedidoRelatorio& p,
                                                         JanelaPintura& j, const SerieBarras& serie,
                                                         const std::string& ticker) const {
-  return MostraRelatorioDaEstrategia(dono, dialogos, d, j, p, serie, ticker);
+  return MostraRelatorioDaEstrategia(dono, dialogos, d, j, p, serie, ticker, Descreve(j, true));
 }
 
 }  // namespace qv

@@ -741,8 +741,12 @@ QWidget* frmEstrategia1::PaginaListas() {
     ligacoes_->rtbS->setReadOnly(modelo_->rtbSTravado);
   });
   v->addLayout(linha);
-  // The search depth, kept for the list search.
-  auto* profundidade = new QHBoxLayout;
+  // The search depth, kept for the list search, which reads nothing of it
+  // but stores it: the box and its labels are never shown.
+  auto* fraDias = new QWidget;
+  fraDias->setObjectName("fraDias");
+  auto* profundidade = new QHBoxLayout(fraDias);
+  profundidade->setContentsMargins(0, 0, 0, 0);
   profundidade->addWidget(new QLabel("Procurar nos últimos "));
   auto* txtDias = new QLineEdit;
   txtDias->setObjectName("txtDias");
@@ -753,7 +757,8 @@ QWidget* frmEstrategia1::PaginaListas() {
   profundidade->addWidget(txtDias);
   profundidade->addWidget(new QLabel("pregões."));
   profundidade->addStretch();
-  v->addLayout(profundidade);
+  fraDias->setVisible(false);
+  v->addWidget(fraDias);
   return pagina;
 }
 
@@ -1129,6 +1134,7 @@ bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
     if (objeto != lblForm_[static_cast<size_t>(i)]) continue;
     if (e->type() == QEvent::MouseButtonRelease) {
       modelo_->lblForm_Click(i);
+      aluguel_->AoTrocarAba();
       DepoisDaRegra();
       return true;
     }
@@ -1364,6 +1370,7 @@ void frmEstrategia1::cmdRel_Click() {
   p.fator = m.FatorAtivo;
   p.acumula = m.AcumulaResultado;
   p.excel = m.chkExcel.marcado;
+  p.mlp = m.chkMLP.marcado;
   ComandosGrafico& grafico = grafico_;
   Dialogos& dialogos = dialogosJanela_->Base();
   close();

@@ -1,6 +1,9 @@
 #include "strategy/window/listas_ativos.h"
 
+#include "chart/carga/chaves_grafico.h"
 #include "common/arquivo_texto.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 #include "common/conversoes.h"
 
 #include <algorithm>
@@ -146,6 +149,14 @@ std::optional<std::vector<std::string>> LeRespostaContratos(std::string_view r, 
 
 bool GravaArquivoContratos(const std::string& caminho, std::string_view texto) {
   return GravaArquivoBytes(caminho, texto);
+}
+
+void LimpaCacheGraficos() {
+  std::vector<NomeConfig> apagar;
+  for (const std::string& chave : ChavesConfig(kAplicacao, kSecaoGraficos))
+    if (chave.find("-Intraday") == std::string::npos)
+      apagar.push_back({std::string(kAplicacao), std::string(kSecaoGraficos), chave});
+  ApagaConfigLote(apagar);
 }
 
 }  // namespace qv

@@ -62,4 +62,13 @@ bool CodigoContratoValido(std::string_view codigo);
 // an empty list included.
 bool GravaArquivoContratos(const std::string& caminho, std::string_view texto);
 
+// The chart data's download markers and daily-history caches (the settings
+// section Graficos) deleted, as a list search does at its start and end: each
+// symbol it opens is then read afresh, never from a cache of another run.
+// The intraday histories kept in the same section ("<symbol>-Intraday<n>"
+// and their "-ULTCOT-" stamps) stay: they are the program's only copy of
+// those bars, which off line (or from a server that no longer has them)
+// could not be fetched again.
+void LimpaCacheGraficos();
+
 }  // namespace qv

@@ -50,7 +50,7 @@ EntradaBacktest EntradaDoGrafico(const DefinicaoEstrategia& d, const JanelaPintu
   e.txtAplica = p.txtAplica;
   e.MeuLote = p.lote;
   e.MeuFator = p.fator;
-  e.MeExcel = p.excel ? 1 : 0;
+  e.MeExcel = p.mlp ? 2 : p.excel ? 1 : 0;
   e.Acumula = p.acumula;
   e.CV = d.CV;
   e.lblTit = j.grafico.valores.titulo;
@@ -96,7 +96,7 @@ bool DevolveAoGrafico(const ResultadoBacktest& r, JanelaPintura& j) {
 
 RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d,
                                               JanelaPintura& j, const PedidoRelatorio& p, const SerieBarras& serie,
-                                              const std::string& ticker) {
+                                              const std::string& ticker, const std::string& descricao) {
   const EntradaBacktest e = EntradaDoGrafico(d, j, p);
   const BarrasDoGrafico barras = BarrasDoGraficoDe(serie);
   // The last paint's pass keeps its executed signals typed; the text form is
@@ -122,6 +122,7 @@ RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos,
   resumo.CorretP = d.CorretP;
   resumo.chkMegaHist = j.grafico.megaHist;
   resumo.filtros = d.filtros;
+  resumo.descricao = descricao;
   static QPointer<frmRel1> janela;
   if (!janela) janela = new frmRel1(dialogos, dono);
   fim.mostrado = MostraRelatorioDoBacktest(*janela, r, e, g, resumo, ticker);

@@ -43,8 +43,10 @@ bool DevolveAoGrafico(const ResultadoBacktest& r, JanelaPintura& j);
 
 // The back-test of the applied strategy in report mode, shown in the
 // process's report window (owned by `dono`) when a trade was closed.
+// `descricao`: the applied strategy's short description (lines each ended
+// by "|"), the spreadsheet's summary rows.
 RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d,
                                               JanelaPintura& j, const PedidoRelatorio& p, const SerieBarras& serie,
-                                              const std::string& ticker);
+                                              const std::string& ticker, const std::string& descricao);
 
 }  // namespace qv

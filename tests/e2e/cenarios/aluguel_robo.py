@@ -4,7 +4,8 @@ host's answer shows the rented robot's name, symbol, direction and the
 authorised address, "Vincular" links the code, and "Ver no Gráfico" makes
 the link active: the chart paints the rental block in orange, with the code
 masked but for its last four characters, and its task-bar caption names
-the rental; a screenshot of the tab and of the chart. A layout saved then
+the rental; a screenshot of the tab and of the chart. Switching tabs before
+"Vincular" drops the checked code: "Vincular" then refuses it. A layout saved then
 (without the code) and opened again ends the link: the block is gone."""
 import base64
 import os
@@ -80,6 +81,14 @@ def cenario(s):
         s.espera_controle(nome="lblDetalheAluguel", texto="^Autorizado neste IP$")
         pedidos = [p for p in s.pedidos_servico() if "/alugaupload/consulta.asp" in p]
         assert len(pedidos) == 1 and f"RID={CODIGO}" in pedidos[0], pedidos
+    with s.passo("trocar de aba descarta a autorização não vinculada"):
+        s.clica(nome="lblForm0", titulo=TITULO)
+        s.clica(nome="lblForm5", titulo=TITULO)
+        espera(lambda: not s.procura(nome="lblDetalheAluguel", titulo=TITULO), 10, "os detalhes apagados")
+        s.clica(nome="cmdVinc", titulo=TITULO)
+        fecha_aviso(s, "Erro", "Sem autorização válida.")
+        s.clica(nome="cmdAut", titulo=TITULO)
+        s.espera_controle(nome="lblDetalheAluguel", texto="^Autorizado neste IP$")
     with s.passo("Vincular e Ver no Gráfico: o bloco do aluguel no gráfico"):
         s.clica(nome="cmdVinc", titulo=TITULO)
         fecha_aviso(s, "Vinculação OK", "Vinculação aceita")

@@ -1,7 +1,9 @@
 """A list search over demo symbols from the strategy window: MACD in the
 first auxiliary pane marks the buys and the sells, the list holds PETR4,
-VALE3 and ITUB4, and "&Procurar" runs the strategy over each of them while
-the chart stands hidden. The search ends with its success message (the
+VALE3 and ITUB4, and "&Procurar", with "Buscar Histórico Máximo" switched on
+when it offers to, runs the strategy over each of them while the chart
+stands hidden (the chart's own switch on, the chart data's download markers
+dropped). The search ends with its success message (the
 chart still hidden) and the report "Estratégia para um conjunto de ativos": one
 row per symbol and the TOTAL row; the chart is back on IBOV, its controls
 on again, and the button now reads "Salvar &Como". A click on "Operações"
@@ -13,7 +15,7 @@ import os
 import shutil
 
 from corridas_e2e import clica_cabecalho, duplo_clique_primeira_linha, linhas_relatorio
-from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca
+from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca, procura
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, escolhe_menu, espera, digita_caminho
 
@@ -36,8 +38,11 @@ def cenario(s):
     with s.passo("Lista de Ativos: três símbolos da demonstração"):
         escreve_lista(s, "petr4", "vale3", "itub4")
         s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
-    with s.passo("Procurar: a procura termina com a mensagem de sucesso"):
-        s.clica(nome="cmdBusca", titulo=TITULO)
+    with s.passo("Procurar: o Histórico Máximo ligado na pergunta; a procura termina com a mensagem de sucesso"):
+        # A download marker of a symbol left by an earlier session: the
+        # search drops the chart data's markers.
+        s.grava_config("Graficos", "ABEV3-CORR2", "20240101")
+        procura(s, "^Sim$")
         s.espera_janela("^Sucesso$", 60)
         s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
         # The report loaded with the search and hid the chart behind it.
@@ -58,6 +63,9 @@ def cenario(s):
         s.espera_sem_janela(TITULO)
         # The run's back-tests handed their results over: the cursor is off.
         s.espera_controle(nome="chkCursor", marcado=False)
+        # The switch accepted before the search is the chart's own.
+        s.espera_controle(nome="chkMegaHist", marcado=True)
+        assert s.config("Graficos", "ABEV3-CORR2") is None, "o marcador de download apagado pela procura"
     with s.passo("o relatório ordenado por Operações, de novo ao contrário; o duplo clique abre o ativo"):
         s.ativa(int(lista.janela))
         clica_cabecalho(s, RELATORIO, 1)

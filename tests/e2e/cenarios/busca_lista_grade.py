@@ -8,7 +8,7 @@ and starts nothing."""
 import os
 import shutil
 
-from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca
+from estrategia_e2e import RELATORIO, TITULO, escreve_lista, liga as marca, procura
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, escolhe_menu
 
@@ -47,7 +47,7 @@ def cenario(s):
         s.clica(nome="lblForm4", titulo=TITULO)
         processos(s, "2")
         s.clica(nome="lblForm3", titulo=TITULO)
-        s.clica(nome="cmdBusca", titulo=TITULO)
+        procura(s)
         s.espera_janela("^Sucesso$", 90)
         s.responde_caixa("^OK$", "^Sucesso$")
     with s.passo("o relatório: uma linha por ativo e o total"):

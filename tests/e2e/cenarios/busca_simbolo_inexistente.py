@@ -3,7 +3,7 @@ hold: after twelve tries to open it "Ocorreu um erro no processamento.",
 tarimba55 told to close while the message waits, then "Operação
 abortada."; no report, the window closed and the chart back on IBOV with its
 controls on."""
-from estrategia_e2e import TITULO, escreve_lista
+from estrategia_e2e import TITULO, escreve_lista, procura
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, espera, escolhe_menu
 
@@ -18,7 +18,7 @@ def cenario(s):
         s.espera_janela(TITULO, 15)
         escreve_lista(s, "petr4", "xxxx9")
     with s.passo("Procurar: o erro, o tarimba55 fechado, Operação abortada"):
-        s.clica(nome="cmdBusca", titulo=TITULO)
+        procura(s)
         s.espera_janela("^Erro$", 60)
         s.espera_controle(titulo="^Erro$", texto="^Ocorreu um erro no processamento.$")
         s.espera_sem_janela("Tarimbação de Estudos", 15)

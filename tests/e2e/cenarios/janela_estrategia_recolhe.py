@@ -1,8 +1,8 @@
 """The strategy window on the demo chart of IBOV: its collapse button hides
 the frame's two lines and offers the expand button, which shows them again,
-the window staying centred over the chart. On "Lista de Ativos" the search
-depth box beside "Procurar nos últimos" shows 20; a key typed over an empty
-box first makes it 20, and leaving the box stores what it shows."""
+the window staying centred over the chart. "Lista de Ativos" shows the list
+to search, and not the search depth box, which the list search keeps but
+never reads."""
 import os
 import shutil
 
@@ -52,19 +52,8 @@ def cenario(s):
         s.clica(nome="cmdAbre", titulo=TITULO)
         espera(lambda: visiveis(s, "lnS", "lnS2", "cmdFecha") and nenhum(s, "cmdAbre"), 15,
                "a janela expandida de novo")
-    with s.passo("Lista de Ativos: a profundidade da busca"):
+    with s.passo("Lista de Ativos: a lista, sem a caixa da profundidade da busca"):
         s.clica(nome="lblForm3", titulo=TITULO)
-        s.espera_controle(nome="txtDias", titulo=TITULO, texto="^20$")
-        s.clica(nome="txtDias", titulo=TITULO)
-        s.espera_foco(nome="txtDias")
-        s.tecla("ctrl+a")
-        s.tecla("BackSpace")
-        s.espera_controle(nome="txtDias", titulo=TITULO, texto="^$")
-        # Over an empty box the key first makes the text 20.
-        s.digita("7")
-        s.espera_controle(nome="txtDias", titulo=TITULO, texto="^207$")
-        s.tecla("Tab")
-        espera(lambda: s.config("Pref", "StratDias") == "207", 15, "a profundidade guardada")
-        png = s.captura("profundidade")
-        if capturas:
-            shutil.copy(png, os.path.join(capturas, "estrategia_profundidade.png"))
+        s.espera_controle(nome="rtbS", titulo=TITULO)
+        # The depth the list search keeps is never shown.
+        assert not s.procura(nome="txtDias", titulo=TITULO), "a caixa da profundidade à vista"

@@ -2,12 +2,14 @@
 with the Parabolic SAR switched on: the window offers "Parabólico SAR" in its
 list, the SAR marks buys and sells on both sides, its trigger is chosen as
 immediate and locked, and "Ver Relatório" applies the strategy and opens the
-back-test report of the chart's signals, switching the chart's cursor off."""
+back-test report of the chart's signals, switching the chart's cursor off.
+With "Exportar Resultados para o MS Excel" ticked, the report also writes
+the trades to a spreadsheet, with the strategy's description beside them."""
 import os
 import shutil
 
 from estrategia_e2e import TITULO, liga_sar, marca
-from quorvex_e2e import abre_offline, escolhe_menu
+from quorvex_e2e import abre_offline, digita_caminho, escolhe_menu, espera
 
 
 def cenario(s):
@@ -43,3 +45,20 @@ def cenario(s):
         capturas = s.pasta_capturas_docs()
         if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_relatorio_sar.png"))
+    with s.passo("Ver Relatório com a planilha: as operações e a descrição da estratégia"):
+        planilha = os.path.join(s.home, "Arquivos", "Planilhas", "relatorio_sar.xls")
+        os.makedirs(os.path.dirname(planilha), exist_ok=True)
+        s.ativa(janela)
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela(TITULO, 15)
+        s.clica(nome="lblForm4", titulo=TITULO)
+        marca(s, "chkExcel")
+        s.espera_controle(nome="chkExcel", titulo=TITULO, marcado=True)
+        s.clica(nome="cmdRel", titulo=TITULO)
+        digita_caminho(s, "Salvar", planilha)
+        espera(lambda: os.path.exists(planilha) and os.path.getsize(planilha) > 100, 15, "a planilha gravada")
+        with open(planilha, "rb") as f:
+            dados = f.read()
+        for lado in (b"Comprados: ", b"Vendidos: "):
+            assert lado in dados, (lado, [l for l in dados.split(b"\x00") if b"dos" in l])
+        s.espera_janela("^Quorvex Estratégia - ", 30)
