@@ -496,10 +496,14 @@ TEST(PassePintado, DirezAvaraContaAsEntradasFiltradasNoLimiteDoDia) {
       if (!primeiraFiltrada.count(d)) primeiraFiltrada[d] = i;
     }
   ASSERT_FALSE(esperadas.empty()) << "no filtered short in view";
+  // Besides the filtered shorts, a day counts the trades closed on it: a
+  // bought strategy closes on the sell.
   for (const SinalExecutado& x : passe.estado->sinais) {
-    if (x.tipo != TipoSinalExecutado::Compra) continue;  // a bought strategy enters on the buy
     const int d = dia[static_cast<size_t>(x.barra)];
-    ++esperadas[d];
+    if (x.tipo == TipoSinalExecutado::Venda) {
+      ++esperadas[d];
+      continue;
+    }
     if (primeiraFiltrada.count(d)) {
       EXPECT_LT(x.barra, primeiraFiltrada[d]) << "entry after the day's filtered short, bar " << x.barra;
     }

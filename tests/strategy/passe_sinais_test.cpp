@@ -467,7 +467,8 @@ TEST(PasseSinais, EntradaFiltradaContaNoLimiteDoDia) {
     if (filtrada) t.p->ContaOperacaoDia(1);
     t.Le("ZZCZC");
     EXPECT_EQ(t.Lista(), filtrada ? "Comp-06/03/12 10:15-2050_" : "Comp-05/03/12 10:30-2020_");
-    EXPECT_EQ(t.e.ContaOperDia, filtrada ? (std::vector<int>{1, 1}) : (std::vector<int>{1, 0}));
+    // The buy taken is still open: only the filtered entry counts.
+    EXPECT_EQ(t.e.ContaOperDia, filtrada ? (std::vector<int>{1, 0}) : (std::vector<int>{0, 0}));
   }
 }
 
