@@ -7,6 +7,7 @@
 // window shows, as the engine reads and compares it.
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace qv {
@@ -92,6 +93,7 @@ struct RotuloSinalVX {
 struct VarianteVX {
   // Panel counters.
   std::string lvxQt = "0", lvxVend = "0", lvxRobos = "0", lvxFinanc = "0";
+  CorVX corFinanc = kBrancoVX;
   bool contadoresVisiveis = true;
   std::string lvxCyborg = "...";
   // Signal state.
@@ -104,6 +106,7 @@ struct VarianteVX {
 // One contract panel (WIN or IND).
 struct ContratoVX {
   std::string Qtde = "0", Vend = "0", Robos = "0", Financ = "0";
+  CorVX corFinanc = kBrancoVX;
   bool resumoVisivel = true;   // Financ, Qtde, Robos shown
   std::string Cyborg = "...";
   bool cyborgVisivel = true;
@@ -165,6 +168,10 @@ struct EstadoGerenciadorVX {
   bool fraTimerEntVisivel = false;
   bool escudoVisivel = false;
   std::string lblEscudo = "0";
+
+  // The failed statements already put in the error records today.
+  std::set<std::string> errosVistos;
+  std::string diaErrosVistos;
 
   // Totals of the last pass.
   double TotalRobos = 0;

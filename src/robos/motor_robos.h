@@ -55,8 +55,12 @@ std::string NomeCodigoRoboVX(std::string_view variante, bool stopsPersonalizados
 void CoresNomeVX(LinhaRoboVX& r);
 
 // What the manager keeps across a restart of the program on the same day,
-// besides the router's answers: saved after every event that changed a
-// day stamp or an order number, read back when the window loads.
+// besides the router's answers: each robot's day stamps, stored by the
+// engine at the moment it sets them (before the order record they guard),
+// and read back by the window after it reopened the robots' layout, so
+// that a robot that entered today follows that entry instead of sending
+// a second one.
+void GuardaDiaRoboVX(ConfigRobosVX& config, int i, const LinhaRoboVX& r);
 void GuardaDiaRobosVX(const EstadoGerenciadorVX& e, ConfigRobosVX& config);
 void RecuperaDiaRobosVX(EstadoGerenciadorVX& e, ConfigRobosVX& config, std::string_view dataHoje);
 

@@ -16,6 +16,10 @@ namespace qv {
 struct ComandoRoteadorVX {
   std::string texto;
   bool comoOrdem = false;  // EnviaOrdemRoteador (else EnviaMensagem, code 3)
+  // For an order change: the contract it moves and its last quote in
+  // hundredths, which the order guard holds the new price against.
+  std::string simbolo;
+  double cotacaoCentavos = 0;
 };
 
 // A text file the engine writes whole (a robot log, a message file).
@@ -48,6 +52,9 @@ struct SaidasRobosVX {
   // A statement that failed and was skipped: where and why, for the error
   // records; an order path that failed sends nothing.
   std::vector<std::string> erros;
+  // The stream went stale: the communications window's signal timer is
+  // set to 1000 ms and restarted.
+  bool reiniciaTimerSinais = false;
   // The engine switched itself off (no robot left), after the notice.
   bool desligou = false;
 
