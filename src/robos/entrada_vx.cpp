@@ -28,15 +28,11 @@ std::string Contrato(const LinhaRoboVX& r) {
   return "";
 }
 
-// A fill reported above what was ordered is no fill the engine can
-// believe: it is held to the order's quantity and put in the error records.
 void LimitaExecutado(PassoVX& p, int i, DetalheOrdemVX& d, std::string_view ordenado) {
-  const auto exec = NumVX(d.exec), qtde = NumVX(ordenado);
-  if (exec && qtde && *exec > *qtde) {
-    FalhaVX(p, "Robô " + std::to_string(i) + ": o roteador informou " + d.exec + " contratos executados de " +
+  const std::string lido = d.exec;
+  if (LimitaExecutadoVX(d, ordenado))
+    FalhaVX(p, "Robô " + std::to_string(i) + ": o roteador informou " + lido + " contratos executados de " +
                    std::string(ordenado) + " ordenados; considerados " + std::string(ordenado));
-    d.exec = std::string(ordenado);
-  }
 }
 
 }  // namespace

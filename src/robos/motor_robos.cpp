@@ -130,6 +130,9 @@ void PassoParcialVenda(PassoVX& p, int i) {
   const std::string preco = p.c.config.Le("GetExec", v.num, v.status);
   v.preco = EhNumeroVX(preco) ? PrecoDoRoteadorVX(preco) : "0";
   v.exec = p.c.config.Le("GetExecQt", v.num, v.status);
+  if (LimitaExecutadoVX(v, r.rQtde))
+    FalhaVX(p, "Robô " + std::to_string(i) + ": o roteador informou mais contratos executados que os " + r.rQtde +
+                   " ordenados; considerados " + r.rQtde);
   if (v.status == "4") {
     r.lStatus = "Ativo";
     if (r.HoraExecEntrada.empty()) r.HoraExecEntrada = TrocaVX(EsquerdaVX(p.e.win.hora, 5), ":", "");
@@ -184,7 +187,9 @@ void VisitaRobo(PassoVX& p, int i) {
   e.lblControlRobos = std::string(e.lblControlRobos.find(kZeradoVX) == std::string::npos ? kControlesVX : kZeradoVX) +
                       " (" + std::to_string(p.NumRobos) + ")";
   LimitesAjuste(p, r, i);
-  AtualizaDetalhesVX(r, i, e.DataHoje, p.c.config);
+  if (AtualizaDetalhesVX(r, i, e.DataHoje, p.c.config))
+    FalhaVX(p, "Robô " + std::to_string(i) + ": o roteador informou mais contratos executados que os " + r.rQtde +
+                   " ordenados; considerados " + r.rQtde);
   Contadores(p, r);
   if (r.lStatus == "OFF") {
     r.lCyborg = "...";

@@ -68,7 +68,14 @@ void ZeroSeNaoNumero(std::string& s) {
 
 }  // namespace
 
-void AtualizaDetalhesVX(LinhaRoboVX& r, int i, std::string_view dataHoje, ConfigRobosVX& config) {
+bool LimitaExecutadoVX(DetalheOrdemVX& d, std::string_view ordenado) {
+  const auto exec = NumVX(d.exec), qtde = NumVX(ordenado);
+  if (!exec || !qtde || *exec <= *qtde) return false;
+  d.exec = std::string(ordenado);
+  return true;
+}
+
+bool AtualizaDetalhesVX(LinhaRoboVX& r, int i, std::string_view dataHoje, ConfigRobosVX& config) {
   const std::string nome = MaiusculasVX(r.lNome);
   r.venda.status.clear();
   r.compra.status.clear();
@@ -86,6 +93,9 @@ void AtualizaDetalhesVX(LinhaRoboVX& r, int i, std::string_view dataHoje, Config
   ZeroSeNaoNumero(r.compra.exec);
   ZeroSeNaoNumero(r.venda.preco);
   ZeroSeNaoNumero(r.compra.preco);
+  const bool venda = LimitaExecutadoVX(r.venda, r.rQtde);
+  const bool compra = LimitaExecutadoVX(r.compra, r.rQtde);
+  return venda || compra;
 }
 
 }  // namespace qv

@@ -46,9 +46,14 @@ double PrecoEntradaCentavosVX(double sinal, double ajuste);
 // A router price in hundredths as points ("" and non-numbers unchanged).
 std::string PrecoDoRoteadorVX(std::string_view centavos);
 
+// A fill reported above what was ordered is no fill the engine can
+// believe: it is held to the order's quantity (true when it was).
+bool LimitaExecutadoVX(DetalheOrdemVX& d, std::string_view ordenado);
+
 // Stage 8 of the row visit: the row's order details refreshed from the
 // router's applications (the sell number kept once known, the buy number
-// read again every pass), then the quantities and prices normalised.
-void AtualizaDetalhesVX(LinhaRoboVX& r, int i, std::string_view dataHoje, ConfigRobosVX& config);
+// read again every pass), then the quantities and prices normalised and
+// the fills held to the robot's quantity (true when one was).
+bool AtualizaDetalhesVX(LinhaRoboVX& r, int i, std::string_view dataHoje, ConfigRobosVX& config);
 
 }  // namespace qv
