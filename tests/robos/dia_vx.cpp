@@ -73,6 +73,7 @@ void DiaVX::Executa(SaidasRobosVX& s) {
   for (const EmailVX& m : s.emails) emails.push_back(m);
   for (const std::string& x : s.erros) erros.push_back(x);
   for (const ComandoRoteadorVX& k : s.comandos) comandos.push_back(k);
+  if (s.reiniciaTimerSinais) ++reiniciosTimerSinais;
   if (s.avisaTemOrdem) {
     ++avisos;
     if (presenca.janela) RoteadorAvisado();
@@ -169,7 +170,9 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
   }
   for (size_t k = ordensAntes; k < ordens.size(); ++k) {
     const OrdemRecebidaVX& o = ordens[k];
-    const std::string st = antes.robos[o.linha].lStatus;
+    // A daily reset in the tick puts every robot to "OFF" before the pass.
+    const bool reinicio = !antes.DiaSinal.empty() && antes.DiaSinal != e.DiaSinal;
+    const std::string st = reinicio ? "OFF" : antes.robos[o.linha].lStatus;
     if (st != "Pronto" && st != "OFF" && st != "PulaStat") viola("ordem do robô " + std::to_string(o.linha) + " em " + st);
     const auto p = LeInteiro(o.precoCentavos);
     if (!p || *p <= 0 || *p % 500 != 0) viola("preço fora do tick: " + o.precoCentavos);

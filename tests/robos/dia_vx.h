@@ -96,6 +96,7 @@ class DiaVX {
   std::vector<EmailVX> emails;
   std::vector<std::string> erros;
   int avisos = 0;                            // notices "VX.TemOrdem"
+  int reiniciosTimerSinais = 0;
   // Records stored and not yet taken by the router.
   size_t RegistrosEsperando() const;
   // Orders the router took in the pass of the last tick.
