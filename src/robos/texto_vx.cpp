@@ -8,6 +8,20 @@
 namespace qv {
 
 std::optional<double> NumVX(std::string_view texto) {
+  // The common case, a plain whole number of a few digits, without the
+  // general reader.
+  if (!texto.empty() && texto.size() <= 15) {
+    double v = 0;
+    bool digitos = true;
+    for (char c : texto) {
+      if (c < '0' || c > '9') {
+        digitos = false;
+        break;
+      }
+      v = v * 10 + (c - '0');
+    }
+    if (digitos) return v;
+  }
   if (auto v = LeNumero(texto)) return v;
   return LeNumeroPonto(texto);
 }
