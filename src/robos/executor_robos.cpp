@@ -1,6 +1,9 @@
 #include "robos/executor_robos.h"
 
 #include "common/arquivo_texto.h"
+#include "common/entrega_sessao.h"
+#include "platform/caminhos.h"
+#include "platform/execucao.h"
 #include "common/guarda_ordem.h"
 
 namespace qv {
@@ -13,6 +16,14 @@ std::string LinhaEmailVX(std::string_view token, std::string_view email, const E
     l += campo;
   }
   return l;
+}
+
+bool IniciaEnviadorEmailVX(const std::string& linha) {
+  const std::string chave = GravaEntrega(linha);
+  if (chave.empty()) return false;
+  if (IniciaPrograma(PastaPrograma() + "/zqaviso.exe", {chave}) != 0) return true;
+  TomaEntrega(chave);
+  return false;
 }
 
 void ExecutaSaidasVX(SaidasRobosVX& s, const ExecutorRobosVX& x) {
