@@ -5,6 +5,7 @@
 #include "platform/caminhos.h"
 #include "platform/execucao.h"
 #include "common/guarda_ordem.h"
+#include "common/trata_erro.h"
 
 namespace qv {
 
@@ -24,6 +25,15 @@ bool IniciaEnviadorEmailVX(const std::string& linha) {
   if (IniciaPrograma(PastaPrograma() + "/zqaviso.exe", {chave}) != 0) return true;
   TomaEntrega(chave);
   return false;
+}
+
+void RegistraErroVX(const std::string& texto) {
+  ValoresErro& erro = ErroAtual();
+  erro.ErroLocal = "frmVX";
+  erro.ErroIndice = 1;
+  erro.ErroNumero = "0";
+  erro.ErroDescricao = texto;
+  RegistraErro();
 }
 
 void ExecutaSaidasVX(SaidasRobosVX& s, const ExecutorRobosVX& x) {

@@ -39,6 +39,10 @@ std::string LinhaEmailVX(std::string_view token, std::string_view email, const E
 // when the sender could not be started (the hand-over is then withdrawn).
 bool IniciaEnviadorEmailVX(const std::string& linha);
 
+// A statement of the engine that failed and was skipped, in the program's
+// error records (the error reporter's record, no message to the user).
+void RegistraErroVX(const std::string& texto);
+
 // Carries out and empties `saidas`.
 void ExecutaSaidasVX(SaidasRobosVX& saidas, const ExecutorRobosVX& x);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ordens/log_robo.h"
 #include "platform/numeros.h"
 
 namespace qv {
@@ -54,7 +55,7 @@ std::string HoraVX(const DataHora& a) {
   return DoisDigitos(a.hora) + ":" + DoisDigitos(a.minuto) + ":" + DoisDigitos(a.segundo);
 }
 
-std::string DataGeralVX(const DataHora& a) { return DataCurtaVX(a) + " " + HoraVX(a); }
+std::string DataGeralVX(const DataHora& a) { return DataHoraRegional(a); }
 
 std::string CarimboLogVX(const DataHora& a) {
   std::string s = TrocaVX(TrocaVX(DataGeralVX(a), "/", "-"), ":", ".");
