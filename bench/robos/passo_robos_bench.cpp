@@ -94,20 +94,21 @@ void Passo(benchmark::State& estado, ConfigRobosVX& config) {
   ContextoRobosVX c{relogio, config, fluxo, nullptr, {"U123", "tok456", ""}, nullptr, nullptr, "/tmp/bench_robos_pasta"};
   SaidasRobosVX s;
   ProcessaRobosVX(e, c, s);  // the first pass arms nothing new: all are in position
+  double total = 0;
   for (auto _ : estado) {
     s.Limpa();
+    const auto t0 = std::chrono::steady_clock::now();
     ProcessaRobosVX(e, c, s);
+    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     benchmark::DoNotOptimize(e.TotalRobos);
   }
-  const double ms = estado.iterations() ? 0 : 0;
-  (void)ms;
+  const double passo = estado.iterations() ? total / static_cast<double>(estado.iterations()) : 0;
   const double laco = MsDoLacoNu(e);
+  estado.counters["passo_ms"] = passo;
   estado.counters["laco_nu_ms"] = laco;
   estado.counters["piso_ms"] = kPisoMs;
-  estado.counters["passo_por_laco"] =
-      benchmark::Counter(1e-3 / laco, benchmark::Counter::kIsIterationInvariantRate);
-  estado.counters["passo_por_piso"] =
-      benchmark::Counter(1e-3 / kPisoMs, benchmark::Counter::kIsIterationInvariantRate);
+  estado.counters["passo_sobre_laco"] = laco > 0 ? passo / laco : 0;
+  estado.counters["passo_sobre_piso"] = passo / kPisoMs;
 }
 
 void BM_PassoSessentaRobosArmazem(benchmark::State& estado) {
