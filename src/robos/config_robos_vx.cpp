@@ -10,10 +10,7 @@ std::string ConfigRobosArmazemVX::Le(std::string_view a, std::string_view s, std
 }
 
 std::vector<std::string> ConfigRobosArmazemVX::LeLote(const std::vector<NomeLidoVX>& nomes) {
-  std::vector<NomeConfig> n;
-  n.reserve(nomes.size());
-  for (const NomeLidoVX& x : nomes) n.push_back({x.aplicacao, x.secao, x.chave});
-  return LeConfigLote(n);
+  return LeConfigLote(nomes);
 }
 
 bool ConfigRobosArmazemVX::Grava(std::string_view a, std::string_view s, std::string_view c, std::string_view v) {

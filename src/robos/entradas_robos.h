@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/armazem_config.h"
+
 namespace qv {
 
 class Relogio;
 class Dialogos;
 
-// A value's name in the settings store.
-struct NomeLidoVX {
-  std::string aplicacao, secao, chave;
-};
+// A value's name in the settings store: application, section, key.
+using NomeLidoVX = NomeConfig;
 
 // The settings store as the engine uses it: an absent value reads "".
 class ConfigRobosVX {

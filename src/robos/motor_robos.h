@@ -4,6 +4,18 @@
 // tick, the switch, the 60 s entry timer and the remote monitor's socket.
 // Each works on the state it is given, reads its inputs from the context
 // and leaves what must go out in `saidas`; none waits for the router.
+//
+// The window's part, per event:
+//   SaidasRobosVX s;
+//   TiqueCotacaoVX(estado, contexto, s);     // or ClicaLigarVX, ...
+//   ExecutaSaidasVX(s, executor);            // executor_robos.h
+// with the context on ConfigRobosArmazemVX, the clock the program
+// registered, the signal stream as FazVX keeps it, chart window 1 as
+// Grafico1VX from the registry, and the executor sending through the one
+// router link, opening logs with the desktop's viewer, starting the e-mail
+// sender with IniciaEnviadorEmailVX and recording errors with
+// RegistraErroVX. After the window reopens a layout (or adds the robots
+// back), RecuperaDiaRobosVX gives the robots their day stamps again.
 #include <string>
 #include <string_view>
 
