@@ -3,6 +3,7 @@
 #include "chart/carga/serie_barras.h"
 #include "chart/carga/valores_grafico.h"
 #include "chart/janela/comandos_grafico.h"
+#include "chart/pintura/definicao_estrategia.h"
 #include "platform/numeros.h"
 
 namespace qv {
@@ -57,7 +58,16 @@ void Grafico1DaJanelaVX::Minimiza() {
 }
 
 void Grafico1DaJanelaVX::PreparaParaRobos() {
-  if (comandos_) comandos_->TravaCabecalho(false);
+  if (!comandos_) return;
+  // The chart's own order robot and strategy would trade or repaint beside
+  // the engine's robots: both go off before the controls are freed.
+  DefinicaoEstrategia d = comandos_->LeEstrategia();
+  d.RbtOK = false;
+  d.Strat = false;
+  comandos_->DefineEstrategia(d);
+  comandos_->TravaCabecalho(false);
+  comandos_->DesligaLinka();
+  comandos_->EscolheGraficoAuxiliar("Invisível");
 }
 
 void ParteGrafico1VX::Construida(JanelaDaParte& j) const {

@@ -58,7 +58,8 @@ class GraficoTesteVX : public Grafico1VX {
   void AbreIntraday(std::string_view s, int minutos) override;
   void Trava(bool t) override { travado = t; }
   void Minimiza() override {}
-  void PreparaParaRobos() override {}
+  int preparos = 0;  // switch-on preparations asked for
+  void PreparaParaRobos() override { ++preparos; }
 };
 
 class PresencaTesteVX : public PresencaRoteadorVX {

@@ -49,6 +49,9 @@ TEST(LigaVX, RecusasDoLigar) {
       EXPECT_EQ(s.comandos[0].texto, std::string("X ") + kDigestTesteVX + " X");
     }
     EXPECT_EQ(d.e.lblON == kVXLigado, k.botao == kDesligarVX);
+    // Chart window 1 loses its own robot, strategy, link and auxiliary
+    // chart only once every check before it passed.
+    EXPECT_EQ(d.grafico.preparos, k.botao == kDesligarVX ? 1 : 0);
   }
 }
 
