@@ -55,8 +55,11 @@ void ExecutaSaidasVX(SaidasRobosVX& s, const ExecutorRobosVX& x) {
     if (!gravado && x.registraErro) x.registraErro("Varelux: log não gravado: " + a.caminho);
     if (a.abrirParaUsuario && x.abre) x.abre(a.caminho);
   }
-  for (const EmailVX& m : s.emails)
-    if (x.enviaEmail) x.enviaEmail(LinhaEmailVX(x.TokenSessao, x.Log_Email, m));
+  for (const EmailVX& m : s.emails) {
+    if (!x.enviaEmail) continue;
+    if (x.verificaEnviador) x.verificaEnviador();
+    x.enviaEmail(LinhaEmailVX(x.TokenSessao, x.Log_Email, m));
+  }
   if (x.registraErro)
     for (const std::string& e : s.erros) x.registraErro(e);
   s.Limpa();

@@ -22,6 +22,9 @@ struct ExecutorRobosVX {
   // Starts the e-mail sender with `linha` on its standard input (the
   // token is its first field; never on the command line).
   std::function<void(const std::string& linha)> enviaEmail;
+  // Makes sure the e-mail sender is in the program folder (fetching its
+  // package when it is not), right before each start of it.
+  std::function<void()> verificaEnviador;
   // An error record (Quorvex\Erros).
   std::function<void(const std::string& texto)> registraErro;
   std::string TokenSessao, Log_Email;

@@ -50,6 +50,26 @@ TEST(ExecutorVX, LinhaDoEmail) {
             "tok,a@b.c,E,WINZ26,12543700,Erro\xC2\xA0no\xC2\xA0Varelux");
 }
 
+TEST(ExecutorVX, PresencaDoEnviadorConferidaAntesDeCadaEmail) {
+  SaidasRobosVX s;
+  s.emails.push_back({"E", "WINZ26", "12543700", "Erro"});
+  s.emails.push_back({"A", "INDZ26", "12540000", "Alerta"});
+  std::vector<std::string> passos;
+  ExecutorRobosVX x;
+  x.TokenSessao = "tok";
+  x.Log_Email = "a@b.c";
+  x.verificaEnviador = [&] { passos.push_back("verifica"); };
+  x.enviaEmail = [&](const std::string& linha) { passos.push_back(linha); };
+  ExecutaSaidasVX(s, x);
+  const std::vector<std::string> esperados = {"verifica", "tok,a@b.c,E,WINZ26,12543700,Erro", "verifica",
+                                              "tok,a@b.c,A,INDZ26,12540000,Alerta"};
+  EXPECT_EQ(passos, esperados);
+  // An event with no e-mail does not look for the sender.
+  passos.clear();
+  ExecutaSaidasVX(s, x);
+  EXPECT_TRUE(passos.empty());
+}
+
 TEST(ExecutorVX, EnviadorDeEmailRecebeSoAChave) {
   PastaTemporaria pasta;
   std::filesystem::create_directories(PastaPrograma());
