@@ -19,6 +19,7 @@ void DiaDoRobo(ConfigRobosVX& config, int i, const LinhaRoboVX& r) {
   config.Grava(kAppDia, s, "DataCancV", r.DataCancV);
   config.Grava(kAppDia, s, "HoraEntrada", TextoVX(r.HoraEntrada));
   config.Grava(kAppDia, s, "HoraExecEntrada", r.HoraExecEntrada);
+  config.Grava(kAppDia, s, "NumV", r.venda.num);
 }
 
 }  // namespace
@@ -41,6 +42,15 @@ void RecuperaDiaRobosVX(EstadoGerenciadorVX& e, ConfigRobosVX& config, std::stri
       r.DataEntrada = entrada;
       r.HoraEntrada = NumVX(config.Le(kAppDia, s, "HoraEntrada")).value_or(0);
       r.HoraExecEntrada = config.Le(kAppDia, s, "HoraExecEntrada");
+      // A number is kept only once the router acknowledged today's order;
+      // a robot whose entry failed today stays failed, and says so once.
+      if (std::string num = config.Le(kAppDia, s, "NumV"); num == kRoboDesativadoVX) {
+        r.venda.num = std::move(num);
+        r.lStatus = "Erro.V";
+      } else if (!num.empty()) {
+        r.venda.num = std::move(num);
+        r.vendaAceitaAntes = true;
+      }
     }
     if (const std::string saida = config.Le(kAppDia, s, "DataSaida"); saida == dataHoje) r.DataSaida = saida;
     if (const std::string canc = config.Le(kAppDia, s, "DataCancV"); canc == dataHoje) r.DataCancV = canc;
@@ -77,6 +87,7 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
     r.venda = DetalheOrdemVX{};
     r.compra = DetalheOrdemVX{};
     r.HoraExecEntrada.clear();
+    r.vendaAceitaAntes = false;
   }
   e.ZeradoRemoto = false;
   for (int k = 1; k <= kVariantesVX; ++k) {

@@ -121,9 +121,13 @@ void AcompanhaEntradaVX(PassoVX& p, int i, bool aguardando) {
   const std::string nome = MaiusculasVX(r.lNome);
   DetalheOrdemVX& v = r.venda;
   if (aguardando) {
-    if (config.Le("EnvioOrdemRbt", GrupoOrdemVX(i, true, nome), DiaOrdemVX(i, e.DataHoje)) != "OK")
-      return FalhaEntradaVX(p, i, "");
-    v.num = config.Le("RoboGrafico", ChaveOrdemVX(i, true, nome, e.DataHoje), "OK");
+    const bool aceita = config.Le("EnvioOrdemRbt", GrupoOrdemVX(i, true, nome), DiaOrdemVX(i, e.DataHoje)) == "OK";
+    if (!aceita && !r.vendaAceitaAntes) return FalhaEntradaVX(p, i, "");
+    if (std::string num = config.Le("RoboGrafico", ChaveOrdemVX(i, true, nome, e.DataHoje), "OK");
+        !num.empty() || !r.vendaAceitaAntes)
+      v.num = std::move(num);
+    // Kept so that a restart today follows this order instead of failing it.
+    if (aceita) GuardaDiaRoboVX(config, i, r);
     v.hora = config.Le("GetExecHr", v.num, "Hora");
     v.qtde = r.rQtde;
     v.status = config.Le("GetExecStatus", v.num, "Status");
@@ -174,8 +178,9 @@ void FalhaEntradaVX(PassoVX& p, int i, std::string_view motivo) {
   // A record the router has not taken yet would still go out with the next
   // notice, for a robot that no longer follows it: it is withdrawn.
   p.c.config.Apaga(kAppTemOrdemVX, "Ordem", ChaveRegistroVX(i, true, nome));
-  r.venda.num = "Robô Desativado";
+  r.venda.num = std::string(kRoboDesativadoVX);
   r.lStatus = "Erro.V";
+  GuardaDiaRoboVX(p.c.config, i, r);
 }
 
 }  // namespace qv

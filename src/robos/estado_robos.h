@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -35,6 +36,10 @@ struct DetalheOrdemVX {
 };
 
 // One robot row (index 0..59).
+// The sell order number of a robot whose entry failed: the order details
+// show the robot as disabled.
+inline constexpr std::string_view kRoboDesativadoVX = "Robô Desativado";
+
 struct LinhaRoboVX {
   // Row labels.
   bool emUso = false;          // the row holds a robot (its first label shown)
@@ -61,6 +66,10 @@ struct LinhaRoboVX {
   std::string DataEntrada, DataSaida, DataCancV;
   double HoraEntrada = 0;       // seconds since midnight of the entry record
   std::string HoraExecEntrada;  // "hhmm" of the first full entry fill seen
+  // Today's sell order was acknowledged before the program was restarted:
+  // chart window 1's start wipes the router's acknowledgements, so the
+  // robot follows that order by the number kept beside its day stamps.
+  bool vendaAceitaAntes = false;
   std::string PrecoSaida;       // the exit price basis in points
 
   // The money the row's status step computed in this pass (after it was

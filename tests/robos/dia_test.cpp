@@ -104,6 +104,8 @@ TEST(DiaRobosVX, ReinicioDoProgramaNoMesmoDia) {
     // stamps are read back, and the manager is switched on again.
     DiaVX depois({2026, 12, 15, 11, 0, 0, 0});
     depois.config = antes.config;
+    // Chart window 1's start wipes the router's acknowledgements.
+    depois.config.Apaga("EnvioOrdemRbt");
     depois.Cotacoes(125400, 125400);
     depois.Robo(4, "IND", "1", "VX2N16A0G900");
     RecuperaDiaRobosVX(depois.e, depois.config, "15/12/2026");
@@ -113,6 +115,8 @@ TEST(DiaRobosVX, ReinicioDoProgramaNoMesmoDia) {
     EXPECT_TRUE(depois.ordens.empty());
     EXPECT_EQ(depois.RegistrosEsperando(), 0u);
     EXPECT_EQ(depois.R(4).lStatus, k.statusDepois);
+    // A failure was told before the restart; nothing is told again.
+    EXPECT_TRUE(depois.emails.empty());
     if (k.statusAntes == "Ativo") {
       EXPECT_EQ(depois.R(4).venda.num, "1001");
       EXPECT_EQ(depois.R(4).venda.exec, "1");
