@@ -111,6 +111,25 @@ TEST(ArmazemConfig, LoteGravaTudoOuNada) {
   EXPECT_EQ(LeConfig("Quorvex", "A", "k"), "3");
 }
 
+TEST(ArmazemConfig, LeituraEmLote) {
+  PastaTemporaria pasta;
+  GravaConfig("GetExecStatus", "1001", "Status", "4");
+  GravaConfig("GetExec", "1001", "4", "12543000");
+  // Another process's writes are read too, the names without regard to case.
+  ArmazemConfig outro(pasta.ArquivoConfig());
+  outro.GravaConfig("RoboGrafico", "5V#VX1N16A10G1100-5@15/12/2026", "OK", "1001");
+  const std::vector<std::string> v = LeConfigLote({{"getexecstatus", "1001", "STATUS"},
+                                                    {"GetExec", "1001", "4"},
+                                                    {"GetExec", "1001", "3"},
+                                                    {"RoboGrafico", "5v#vx1n16a10g1100-5@15/12/2026", "OK"},
+                                                    {"GetExec", "", "4"}});
+  EXPECT_EQ(v, (std::vector<std::string>{"4", "12543000", "", "1001", ""}));
+  EXPECT_TRUE(LeConfigLote({}).empty());
+  // The store goes on as before after a batch.
+  EXPECT_TRUE(GravaConfig("GetExec", "1001", "3", "1"));
+  EXPECT_EQ(LeConfig("GetExec", "1001", "3"), "1");
+}
+
 TEST(ArmazemConfig, LoteApagaTudoOuNada) {
   PastaTemporaria pasta;
   GravaConfig("Quorvex", "GrafAbert", "1", "100");

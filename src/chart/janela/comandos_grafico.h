@@ -184,6 +184,11 @@ class ComandosGrafico {
   // zoom and auxiliary-chart controls are off (true); false gives them
   // back. What the window shows meanwhile keeps them off.
   virtual void TravaCabecalho(bool travado) = 0;
+  // The window stops following the symbol of a linked window.
+  virtual void DesligaLinka() = 0;
+  // The auxiliary-chart box set to `escolha` and applied as the user's
+  // pick would apply it ("Invisível" removes the auxiliary chart).
+  virtual void EscolheGraficoAuxiliar(const std::string& escolha) = 0;
 
   // ---- timers ----
   virtual bool TimerAtivo(TimerGrafico t) const = 0;

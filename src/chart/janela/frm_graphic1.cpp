@@ -1080,6 +1080,11 @@ void frmGraphic1::cboGraf2z_Click() {
   MostraEstado();
 }
 
+void frmGraphic1::EscolheGraficoAuxiliar(const std::string& escolha) {
+  cboGraf2z->setCurrentText(Q(escolha));
+  cboGraf2z_Click();
+}
+
 void frmGraphic1::picVerBook_Click() {
   estado_.MostraBook = picVerBook->property("Tag").toString() != "F";
   OrganizaPaineis();

@@ -131,6 +131,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void AplicaPeriodos(const PeriodosDoCabecalho& p) override;
   void HabilitaBotaoBarra(const std::string& dado, bool habilitado) override;
   void TravaCabecalho(bool travado) override;
+  void DesligaLinka() override { estado_.visao.Linka = false; }
+  void EscolheGraficoAuxiliar(const std::string& escolha) override;
   bool TimerAtivo(TimerGrafico t) const override;
   void ParaTimer(TimerGrafico t) override;
   void ReligaTimer(TimerGrafico t) override;

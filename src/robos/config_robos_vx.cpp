@@ -1,0 +1,103 @@
+#include "robos/config_robos_vx.h"
+
+#include "platform/armazem_config.h"
+#include "robos/texto_vx.h"
+
+namespace qv {
+
+std::string ConfigRobosArmazemVX::Le(std::string_view a, std::string_view s, std::string_view c) {
+  return LeConfig(a, s, c, "");
+}
+
+std::vector<std::string> ConfigRobosArmazemVX::LeLote(const std::vector<NomeLidoVX>& nomes) {
+  return LeConfigLote(nomes);
+}
+
+bool ConfigRobosArmazemVX::Grava(std::string_view a, std::string_view s, std::string_view c, std::string_view v) {
+  return GravaConfig(a, s, c, v);
+}
+
+bool ConfigRobosArmazemVX::Apaga(std::string_view a, std::string_view s, std::string_view c) {
+  return ApagaConfig(a, s, c);
+}
+
+std::string ConfigRobosMemoriaVX::Le(std::string_view a, std::string_view s, std::string_view c) {
+  if (a.empty() || s.empty() || c.empty()) return "";
+  const auto it = valores_.find({MaiusculasVX(a), MaiusculasVX(s), MaiusculasVX(c)});
+  return it == valores_.end() ? "" : it->second;
+}
+
+bool ConfigRobosMemoriaVX::Grava(std::string_view a, std::string_view s, std::string_view c, std::string_view v) {
+  if (a.empty() || s.empty() || c.empty()) return false;
+  valores_[{MaiusculasVX(a), MaiusculasVX(s), MaiusculasVX(c)}] = std::string(v);
+  return true;
+}
+
+bool ConfigRobosMemoriaVX::Apaga(std::string_view a, std::string_view s, std::string_view c) {
+  if (!c.empty() && s.empty()) return false;
+  const std::string A = MaiusculasVX(a), S = MaiusculasVX(s), C = MaiusculasVX(c);
+  for (auto it = valores_.begin(); it != valores_.end();) {
+    const auto& [na, ns, nc] = it->first;
+    if (na == A && (S.empty() || ns == S) && (C.empty() || nc == C))
+      it = valores_.erase(it);
+    else
+      ++it;
+  }
+  return true;
+}
+
+namespace {
+
+// The three names joined by a byte no name holds. The engine spells each
+// name of its own one way, so a pass finds what it read under the same
+// spelling.
+std::string ChaveLida(std::string_view a, std::string_view s, std::string_view c) {
+  std::string k;
+  k.reserve(a.size() + s.size() + c.size() + 2);
+  k.append(a).append(1, '\x01').append(s).append(1, '\x01').append(c);
+  return k;
+}
+
+}  // namespace
+
+std::string LeiturasDoPassoVX::Le(std::string_view a, std::string_view s, std::string_view c) {
+  if (a.empty() || s.empty() || c.empty()) return "";
+  std::string k = ChaveLida(a, s, c);
+  if (const auto it = lidos_.find(k); it != lidos_.end()) return it->second;
+  std::string v = base_.Le(a, s, c);
+  lidos_.emplace(std::move(k), v);
+  return v;
+}
+
+const std::string* LeiturasDoPassoVX::Lido(std::string_view a, std::string_view s, std::string_view c) const {
+  if (a.empty() || s.empty() || c.empty()) return nullptr;
+  const auto it = lidos_.find(ChaveLida(a, s, c));
+  return it == lidos_.end() ? nullptr : &it->second;
+}
+
+bool LeiturasDoPassoVX::Grava(std::string_view a, std::string_view s, std::string_view c, std::string_view v) {
+  const bool ok = base_.Grava(a, s, c, v);
+  if (ok)
+    lidos_[ChaveLida(a, s, c)] = std::string(v);
+  else
+    lidos_.erase(ChaveLida(a, s, c));
+  return ok;
+}
+
+bool LeiturasDoPassoVX::Apaga(std::string_view a, std::string_view s, std::string_view c) {
+  lidos_.clear();
+  return base_.Apaga(a, s, c);
+}
+
+void LeiturasDoPassoVX::Antecipa(const std::vector<NomeLidoVX>& nomes) {
+  std::vector<NomeLidoVX> faltam;
+  for (const NomeLidoVX& n : nomes)
+    if (!n.aplicacao.empty() && !n.secao.empty() && !n.chave.empty() && !Lido(n.aplicacao, n.secao, n.chave))
+      faltam.push_back(n);
+  if (faltam.empty()) return;
+  const std::vector<std::string> v = base_.LeLote(faltam);
+  for (size_t i = 0; i < faltam.size() && i < v.size(); ++i)
+    lidos_.emplace(ChaveLida(faltam[i].aplicacao, faltam[i].secao, faltam[i].chave), v[i]);
+}
+
+}  // namespace qv
