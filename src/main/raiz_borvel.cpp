@@ -15,6 +15,7 @@
 #include "platform/liga_platform.h"
 #include "simulator/liga_simulator.h"
 #include "studies/liga_studies.h"
+#include "robos/liga_robos.h"
 #include "trading/liga_trading.h"
 #include "app/servico_login.h"
 #include "common/consulta_grafico.h"
@@ -214,6 +215,7 @@ void LigaBorvel(Registro& r, Dialogos* caixas) {
   LigaFeeds(r);
   LigaMenus(r);
   LigaTrading(r);
+  LigaRobos(r);
   LigaSimulator(r);
   LigaPortfolio(r);
   LigaMarket(r);

@@ -1,0 +1,108 @@
+// The daily reset, and what a robot keeps of its day across a restart of
+// the program: its day stamps and its sell order number, in the settings
+// store beside the router's answers.
+#include "robos/motor_robos.h"
+#include "robos/passo_vx.h"
+#include "robos/texto_vx.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kAppDia = "VX.DiaRobos";
+
+void DiaDoRobo(ConfigRobosVX& config, int i, const LinhaRoboVX& r) {
+  const std::string s = std::to_string(i);
+  config.Grava(kAppDia, s, "Nome", MaiusculasVX(r.lNome));
+  config.Grava(kAppDia, s, "DataEntrada", r.DataEntrada);
+  config.Grava(kAppDia, s, "DataSaida", r.DataSaida);
+  config.Grava(kAppDia, s, "DataCancV", r.DataCancV);
+  config.Grava(kAppDia, s, "HoraEntrada", TextoVX(r.HoraEntrada));
+  config.Grava(kAppDia, s, "HoraExecEntrada", r.HoraExecEntrada);
+}
+
+}  // namespace
+
+void GuardaDiaRoboVX(ConfigRobosVX& config, int i, const LinhaRoboVX& r) { DiaDoRobo(config, i, r); }
+
+void GuardaDiaRobosVX(const EstadoGerenciadorVX& e, ConfigRobosVX& config) {
+  for (int i = 0; i < kRobosVX; ++i)
+    if (e.robos[i].emUso) DiaDoRobo(config, i, e.robos[i]);
+}
+
+void RecuperaDiaRobosVX(EstadoGerenciadorVX& e, ConfigRobosVX& config, std::string_view dataHoje) {
+  for (int i = 0; i < kRobosVX; ++i) {
+    LinhaRoboVX& r = e.robos[i];
+    const std::string s = std::to_string(i);
+    if (!r.emUso || config.Le(kAppDia, s, "Nome") != MaiusculasVX(r.lNome)) continue;
+    // Only today's stamps matter: an older one is voided by the new day anyway.
+    const std::string entrada = config.Le(kAppDia, s, "DataEntrada");
+    if (entrada == dataHoje) {
+      r.DataEntrada = entrada;
+      r.HoraEntrada = NumVX(config.Le(kAppDia, s, "HoraEntrada")).value_or(0);
+      r.HoraExecEntrada = config.Le(kAppDia, s, "HoraExecEntrada");
+    }
+    if (const std::string saida = config.Le(kAppDia, s, "DataSaida"); saida == dataHoje) r.DataSaida = saida;
+    if (const std::string canc = config.Le(kAppDia, s, "DataCancV"); canc == dataHoje) r.DataCancV = canc;
+  }
+}
+
+void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas) {
+  e.DiaSinal.clear();
+  c.config.Apaga("VX.TemOrdem");
+  c.config.Apaga("oID", "TimerBloq");
+  c.config.Apaga("RoboGrafico", "TimerBloq");
+  for (ContratoVX* k : {&e.win, &e.ind}) {
+    k->Qtde = k->Vend = k->Robos = "0";
+    k->Cyborg = "...";
+    k->Financ = "R$ -";
+    k->lQtde = "0";
+    k->cotacao = "0";
+    k->hora = "00:00:00";
+  }
+  e.win.lblContrato = "WIN";
+  e.ind.lblContrato = "IND";
+  for (int k = 1; k <= kVariantesVX; ++k) {
+    VarianteVX& v = e.variantes[k];
+    v.lvxQt = v.lvxVend = v.lvxRobos = "0";
+    v.lvxFinanc = "R$ -";
+    v.lvxCyborg = "...";
+  }
+  e.lblMinRS = e.lblMaxRS = "0";
+  e.escudoVisivel = false;
+  e.lblEscudo = "0";
+  e.EscudoMercado = 0;
+  for (LinhaRoboVX& r : e.robos) {
+    r.HoraEntrada = 0;
+    r.venda = DetalheOrdemVX{};
+    r.compra = DetalheOrdemVX{};
+    r.HoraExecEntrada.clear();
+  }
+  e.ZeradoRemoto = false;
+  for (int k = 1; k <= kVariantesVX; ++k) {
+    VarianteVX& v = e.variantes[k];
+    v.PrecoSinalV.clear();
+    v.PrecoSinalC.clear();
+    v.MaxSinal.clear();
+    v.MinSinal.clear();
+    v.lblSinalVenda = v.lblSinalMax = v.lblSinalMin = v.lblSinalCompra = RotuloSinalVX{};
+    v.SinalEncerrado = false;
+  }
+  for (LinhaRoboVX& r : e.robos)
+    if (r.emUso) r.lStatus = "OFF";
+  for (GrupoStopVX& g : e.grupos)
+    if (g.configurado) g.l2Financ = "R$ -";
+  if (e.cmdON == kAgendadoVX) {
+    e.cmdON = kLigarVX;
+    e.tagTimer2 = "1";
+    ClicaLigarVX(e, c, saidas);
+  }
+}
+
+void TimerEntradaVX(EstadoGerenciadorVX&, ContextoRobosVX&, SaidasRobosVX&) {}
+
+std::string MonitorConectadoVX(EstadoGerenciadorVX&, ContextoRobosVX&) { return ""; }
+
+void MonitorRespondeuVX(EstadoGerenciadorVX&, ContextoRobosVX&, std::string_view, SaidasRobosVX&) {}
+
+}  // namespace qv

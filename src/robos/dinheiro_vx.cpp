@@ -1,0 +1,68 @@
+// The robot's money: the amounts of its position, their captions, the
+// contract and variant totals, and the money stage (colour, the robots'
+// total and the stop groups').
+#include "robos/passo_vx.h"
+#include "robos/texto_vx.h"
+
+namespace qv {
+
+double ValorPontoVX(std::string_view papel) { return papel.starts_with("I") ? 1.0 : 0.2; }
+
+double DinheiroAbertoVX(double execV, double precoV, double ultimo, double ponto) {
+  return execV * (precoV - ultimo) * ponto;
+}
+
+double DinheiroParcialVX(double execV, double precoV, double execC, double precoC, double ultimo, double ponto) {
+  return execC * (precoV - precoC) * ponto + (execV - execC) * (precoV - ultimo) * ponto;
+}
+
+double DinheiroFechadoVX(double execV, double precoV, double precoC, double ponto) {
+  return execV * (precoV - precoC) * ponto;
+}
+
+std::string UltimoPrecoVX(const EstadoGerenciadorVX& e, std::string_view papel) {
+  return papel.starts_with("I") ? e.ind.cotacao : e.win.cotacao;
+}
+
+void MostraDinheiroVX(PassoVX& p, int i, double reais) {
+  LinhaRoboVX& r = p.e.robos[i];
+  r.lFinanc = DinheiroVX(reais);
+  std::string& total = r.rPapel.starts_with("I") ? p.e.ind.Financ : p.e.win.Financ;
+  if (const auto t = NumVX(total)) total = TextoVX(*t + reais);
+}
+
+void SomaVarianteVX(PassoVX& p, int i) {
+  if (p.IdxSinal < 1 || p.IdxSinal > kVariantesVX) return;
+  std::string& total = p.e.variantes[p.IdxSinal].lvxFinanc;
+  const auto t = NumVX(total);
+  const auto v = NumVX(TrocaVX(p.e.robos[i].lFinanc, "R$ ", ""));
+  if (t && v) total = TextoVX(*t + *v);
+}
+
+void PassoDinheiroVX(PassoVX& p, int i) {
+  LinhaRoboVX& r = p.e.robos[i];
+  // One amount per robot and pass: the buy record written right after the
+  // position's step must not count the same money again.
+  if (r.dinheiroSomadoNoPasso) return;
+  r.dinheiroSomadoNoPasso = true;
+  const auto pv = NumVX(r.venda.preco), ev = NumVX(r.venda.exec), ultimo = NumVX(UltimoPrecoVX(p.e, r.rPapel));
+  if (pv && *pv != 0 && ev && ultimo) MostraDinheiroVX(p, i, DinheiroAbertoVX(*ev, *pv, *ultimo, ValorPontoVX(r.rPapel)));
+  SomaVarianteVX(p, i);
+}
+
+void SomaFinanceiroVX(PassoVX& p, int i) {
+  LinhaRoboVX& r = p.e.robos[i];
+  r.corFinanc = (r.lFinanc.find('-') != std::string::npos && r.lFinanc != "R$ -") ? kVermelhoVX : kBrancoVX;
+  const auto v = NumVX(TrocaVX(r.lFinanc, "R$ ", ""));
+  if (!v) return;
+  p.e.TotalRobos += *v;
+  for (int g = 0; g < kGruposVX; ++g) {
+    if (r.l2N != std::string(1, static_cast<char>('A' + g))) continue;
+    p.e.TotalGrupo[g] += *v;
+    GrupoStopVX& grupo = p.e.grupos[g];
+    grupo.l2Financ = "R$ " + TextoVX(p.e.TotalGrupo[g]);
+    grupo.corFinanc = grupo.l2Financ.find('-') != std::string::npos ? kVermelhoVX : kBrancoVX;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#include "robos/executor_robos.h"
+
+#include "common/arquivo_texto.h"
+#include "common/guarda_ordem.h"
+
+namespace qv {
+
+std::string LinhaEmailVX(std::string_view token, std::string_view email, const EmailVX& m) {
+  std::string l(token);
+  for (std::string_view campo : {email, std::string_view(m.tipo), std::string_view(m.papel),
+                                 std::string_view(m.precoCentavos), std::string_view(m.mensagem)}) {
+    l += ",";
+    l += campo;
+  }
+  return l;
+}
+
+void ExecutaSaidasVX(SaidasRobosVX& s, const ExecutorRobosVX& x) {
+  for (const ComandoRoteadorVX& c : s.comandos) {
+    // The last look before the router: a command of any other form (an
+    // order change with a price off the band included) is not sent.
+    const ConferenciaOrdem conf = c.texto.starts_with("A ")
+                                      ? ConfereOrdem(c.texto, {c.simbolo, c.cotacaoCentavos})
+                                      : ConfereComandoRoteador(c.texto);
+    if (!conf.aceita) {
+      if (x.registraErro) x.registraErro("Varelux: comando não enviado ao roteador: " + conf.motivo);
+      continue;
+    }
+    if (x.envia) x.envia(c.texto, c.comoOrdem);
+  }
+  if (s.avisaTemOrdem && x.envia && ConfereComandoRoteador("VX.TemOrdem").aceita) x.envia("VX.TemOrdem", true);
+  for (const ArquivoVX& a : s.arquivos) {
+    const bool gravado = GravaArquivoTexto(a.texto, a.caminho);
+    if (!gravado && x.registraErro) x.registraErro("Varelux: log não gravado: " + a.caminho);
+    if (a.abrirParaUsuario && x.abre) x.abre(a.caminho);
+  }
+  for (const EmailVX& m : s.emails)
+    if (x.enviaEmail) x.enviaEmail(LinhaEmailVX(x.TokenSessao, x.Log_Email, m));
+  if (x.registraErro)
+    for (const std::string& e : s.erros) x.registraErro(e);
+  s.Limpa();
+}
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+#include "robos/liga_robos.h"
+
+#include "chart/janela/parte_janela.h"
+#include "robos/parte_grafico1_vx.h"
+
+namespace qv {
+
+void LigaRobos(Registro& r) {
+  Grafico1DaJanelaVX& grafico = r.Guarda<Grafico1DaJanelaVX>();
+  r.Registra<Grafico1VX>(grafico);
+  r.CriaExtensao<ParteJanela, ParteGrafico1VX>("robos_grafico1", 0, grafico);
+}
+
+}  // namespace qv

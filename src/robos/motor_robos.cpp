@@ -1,0 +1,307 @@
+#include "robos/motor_robos.h"
+
+#include "common/md5.h"
+#include "robos/passo_vx.h"
+#include "robos/roteador_vx.h"
+#include "robos/texto_vx.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kZeradoVX = "ZERADO VIA BRENQUIL";
+constexpr std::string_view kControlesVX = "CONTROLES DE ROBÔS";
+
+void Cabecalho(EstadoGerenciadorVX& e) {
+  if (e.ZeradoRemoto) {
+    e.cabecalhoVermelho = true;
+    e.lblControlRobos = kZeradoVX;
+  } else {
+    e.cabecalhoVermelho = false;
+    e.lblControlRobos = kControlesVX;
+  }
+}
+
+void Preludio(PassoVX& p) {
+  EstadoGerenciadorVX& e = p.e;
+  e.DataHoje = DataCurtaVX(p.agora);
+  PastaLogDiaVX(p.c, p.agora, true);
+  e.win.resumoVisivel = e.ind.resumoVisivel = false;
+  e.cabecalhoVisivel = false;
+  for (int k = 1; k <= kVariantesVX; ++k) {
+    VarianteVX& v = e.variantes[k];
+    v.contadoresVisiveis = false;
+    v.lvxQt = v.lvxVend = v.lvxRobos = v.lvxFinanc = "0";
+    v.lvxCyborg = "...";
+  }
+  for (GrupoStopVX& g : e.grupos) {
+    g.l2CyborgVisivel = false;
+    g.l2NroVisivel = false;
+  }
+  e.win.cyborgVisivel = e.ind.cyborgVisivel = false;
+  p.ChaveRobo = ChaveRoboVX(p.c.sessao, p.c.config);
+  for (GrupoStopVX& g : e.grupos) {
+    g.l2Nro = "0";
+    g.l2Cyborg = "...";
+  }
+  for (ContratoVX* k : {&e.win, &e.ind}) {
+    k->Cyborg = "...";
+    k->Financ = k->Qtde = k->Vend = k->Robos = "0";
+  }
+  e.TotalRobos = 0;
+  e.TotalGrupo.fill(0);
+}
+
+// The Stats rule: the day skipped on a negative market statistic, unless
+// the robot already prepared an entry today.
+void RegraStats(PassoVX& p, LinhaRoboVX& r) {
+  const EstadoGerenciadorVX& e = p.e;
+  const std::string nivel = MaiusculasVX(e.StatsNivel);
+  const bool opcao = (e.optStats == 1 && nivel == "L") || ((e.optStats == 1 || e.optStats == 2) && nivel == "M");
+  if (opcao && e.StatsData >= DiaAMD(p.agora) && r.DataEntrada != e.DataHoje)
+    r.lStatus = "PulaStat";
+  else if (r.lStatus == "PulaStat")
+    r.lStatus = "OFF";
+}
+
+// The entry adjustment held to AjusteMax (and the code name with it), the
+// exit adjustment to twice that.
+void LimitesAjuste(PassoVX& p, LinhaRoboVX& r, int i) {
+  const auto maximo = NumVX(p.e.AjusteMax);
+  if (!maximo) {
+    FalhaVX(p, "Robô " + std::to_string(i) + ": AjusteMax não é um número (" + p.e.AjusteMax + ")");
+    return;
+  }
+  const auto ajuste = NumVX(r.rAjusteE);
+  if (!ajuste || *maximo < *ajuste) {
+    r.rAjusteE = TextoVX(*maximo);
+    // The tail after the adjustment begins at the stop-gain mark: "G", or
+    // "F" for an adjusted stop gain; both come after the first "A".
+    const size_t a = r.lNome.find('A');
+    if (a != std::string::npos) {
+      size_t cauda = r.lNome.find('G', a + 1);
+      const size_t f = r.lNome.find('F', a + 1);
+      if (f != std::string::npos && (cauda == std::string::npos || f < cauda)) cauda = f;
+      const std::string resto = cauda == std::string::npos ? "" : r.lNome.substr(cauda);
+      r.lNome = MaiusculasVX(r.lNome.substr(0, a + 1) + TextoVX(*maximo) + resto);
+    }
+  }
+  if (const auto saida = NumVX(r.rAjusteS); saida && 2 * *maximo < *saida) r.rAjusteS = TextoVX(2 * *maximo);
+}
+
+void Soma(std::string& rotulo, double v) {
+  if (const auto n = NumVX(rotulo)) rotulo = TextoVX(*n + v);
+}
+
+// Counters of the contract, the variant and the stop group; IdxSinal.
+void Contadores(PassoVX& p, LinhaRoboVX& r) {
+  EstadoGerenciadorVX& e = p.e;
+  const auto qtde = NumVX(r.rQtde);
+  const double vendidos = NumVX(r.venda.exec).value_or(0) - NumVX(r.compra.exec).value_or(0);
+  ContratoVX* k = r.rPapel.starts_with("W") ? &e.win : r.rPapel.starts_with("I") ? &e.ind : nullptr;
+  if (k) {
+    if (qtde) Soma(k->Qtde, *qtde);
+    Soma(k->Vend, vendidos);
+    Soma(k->Robos, 1);
+  }
+  if (const auto v = NumVX(e.win.Vend)) e.win.lQtde = TextoVX(-*v);
+  if (const auto v = NumVX(e.ind.Vend)) e.ind.lQtde = TextoVX(-*v);
+  const std::string var = EsquerdaVX(r.lNome, 3);
+  static constexpr std::string_view kCodigos[] = {"VX1", "VX2", "VX3", "VX4", "VXX", "VXL"};
+  p.IdxSinal = 0;
+  for (int j = 0; j < kVariantesVX; ++j)
+    if (var == kCodigos[j]) p.IdxSinal = j + 1;
+  if (p.IdxSinal > 0) {
+    VarianteVX& v = e.variantes[p.IdxSinal];
+    if (qtde) Soma(v.lvxQt, *qtde);
+    Soma(v.lvxVend, vendidos);
+    Soma(v.lvxRobos, 1);
+  }
+  for (int g = 0; g < kGruposVX; ++g)
+    if (r.l2N == std::string(1, static_cast<char>('A' + g))) Soma(e.grupos[g].l2Nro, 1);
+}
+
+// The step of a robot whose sell order is partly executed: the remainder's
+// fill makes it "Ativo".
+void PassoParcialVenda(PassoVX& p, int i) {
+  LinhaRoboVX& r = p.e.robos[i];
+  DetalheOrdemVX& v = r.venda;
+  v.status = p.c.config.Le("GetExecStatus", v.num, "Status");
+  const std::string preco = p.c.config.Le("GetExec", v.num, v.status);
+  v.preco = EhNumeroVX(preco) ? PrecoDoRoteadorVX(preco) : "0";
+  v.exec = p.c.config.Le("GetExecQt", v.num, v.status);
+  if (LimitaExecutadoVX(v, r.rQtde))
+    FalhaVX(p, "Robô " + std::to_string(i) + ": o roteador informou mais contratos executados que os " + r.rQtde +
+                   " ordenados; considerados " + r.rQtde);
+  if (v.status == "4") {
+    r.lStatus = "Ativo";
+    if (r.HoraExecEntrada.empty()) r.HoraExecEntrada = TrocaVX(EsquerdaVX(p.e.win.hora, 5), ":", "");
+  }
+  PassoDinheiroVX(p, i);
+}
+
+// The closed position: the closed amount.
+void PassoFora(PassoVX& p, int i) {
+  LinhaRoboVX& r = p.e.robos[i];
+  r.lCyborg = "...";
+  const auto pv = NumVX(r.venda.preco), pc = NumVX(r.compra.preco), ev = NumVX(r.venda.exec);
+  if (pv && pc && ev && *pv != 0 && *pc != 0)
+    MostraDinheiroVX(p, i, DinheiroFechadoVX(*ev, *pv, *pc, ValorPontoVX(r.rPapel)));
+  SomaVarianteVX(p, i);
+}
+
+void PassoStatus(PassoVX& p, int i) {
+  LinhaRoboVX& r = p.e.robos[i];
+  const std::string st = r.lStatus;
+  if (st == "Pronto") return ChecaNovaEntradaVX(p, i);
+  if (st == "Envio.V") return GravaOrdemEntradaVX(p, i);
+  if (st == "Wait.V") return AcompanhaEntradaVX(p, i, true);
+  if (st == "Erro.V") {
+    r.lCyborg = "...";
+    return;
+  }
+  if (st == "Book.V") {
+    AcompanhaEntradaVX(p, i, false);
+    if (r.lStatus != "Book.V") return;
+  }
+  const std::string agora = r.lStatus;
+  if (agora == "Parc.V") return PassoParcialVenda(p, i);
+  if (agora == "Ativo" || agora == "Gain.C") return PassoDinheiroVX(p, i);
+  if (agora == "Erro.C") {
+    r.lCyborg = "...";
+    r.lFinanc = "R$ -";
+    return;
+  }
+  if (agora == "Fora") return PassoFora(p, i);
+}
+
+void VisitaRobo(PassoVX& p, int i) {
+  EstadoGerenciadorVX& e = p.e;
+  LinhaRoboVX& r = e.robos[i];
+  r.dinheiroSomadoNoPasso = false;
+  r.rPapel = EsquerdaVX(r.rPapel, 3);
+  if (!r.emUso) return;
+  RegraStats(p, r);
+  CoresNomeVX(r);
+  ++p.NumRobos;
+  e.lblControlRobos = std::string(e.lblControlRobos.find(kZeradoVX) == std::string::npos ? kControlesVX : kZeradoVX) +
+                      " (" + std::to_string(p.NumRobos) + ")";
+  LimitesAjuste(p, r, i);
+  if (AtualizaDetalhesVX(r, i, e.DataHoje, p.c.config))
+    FalhaVX(p, "Robô " + std::to_string(i) + ": o roteador informou mais contratos executados que os " + r.rQtde +
+                   " ordenados; considerados " + r.rQtde);
+  Contadores(p, r);
+  if (r.lStatus == "OFF") {
+    r.lCyborg = "...";
+    r.lFinanc = "R$ -";
+    if (r.rPapel.starts_with("W") || r.rPapel.starts_with("I")) {
+      r.lStatus = "Pronto";
+      ChecaNovaEntradaVX(p, i);
+    }
+  } else {
+    PassoStatus(p, i);
+  }
+  SomaFinanceiroVX(p, i);
+}
+
+void CorDoTexto(const std::string& texto, CorVX& cor) { cor = texto.find('-') != std::string::npos ? kVermelhoVX : kBrancoVX; }
+
+// The end of the pass: switched off without robots; the totals in their
+// display form; the panels shown again; the router told once that records
+// wait.
+void Epilogo(PassoVX& p) {
+  EstadoGerenciadorVX& e = p.e;
+  const double robos = NumVX(e.win.Robos).value_or(0) + NumVX(e.ind.Robos).value_or(0);
+  if (!(robos > 0)) {
+    e.tagCmdON = "1";
+    ClicaLigarVX(e, p.c, p.s);
+    p.s.avisos.push_back({"Não há Robôs para controlar. Varelux DESLIGADO.", "Sem Robôs"});
+    p.s.desligou = true;
+    if (p.OrdemGravada) p.s.avisaTemOrdem = true;
+    return;
+  }
+  for (GrupoStopVX& g : e.grupos)
+    if (g.configurado) g.l2NroVisivel = g.l2CyborgVisivel = true;
+  for (ContratoVX* k : {&e.win, &e.ind})
+    if (const auto v = NumVX(k->Financ)) {
+      k->Financ = DinheiroVX(*v);
+      CorDoTexto(k->Financ, k->corFinanc);
+    }
+  for (int k = 1; k <= kVariantesVX; ++k) {
+    VarianteVX& v = e.variantes[k];
+    v.lvxFinanc = "R$ " + v.lvxFinanc;
+    CorDoTexto(v.lvxFinanc, v.corFinanc);
+    v.contadoresVisiveis = true;
+  }
+  e.win.cyborgVisivel = e.ind.cyborgVisivel = true;
+  e.win.resumoVisivel = e.ind.resumoVisivel = true;
+  e.cabecalhoVisivel = true;
+  if (p.OrdemGravada) p.s.avisaTemOrdem = true;
+}
+
+}  // namespace
+
+void FalhaVX(PassoVX& p, std::string texto) {
+  const std::string dia = DiaAMD(p.agora);
+  if (p.e.diaErrosVistos != dia) {
+    p.e.diaErrosVistos = dia;
+    p.e.errosVistos.clear();
+  }
+  if (p.e.errosVistos.insert(texto).second) p.s.erros.push_back("Varelux: " + std::move(texto));
+}
+
+std::string ChaveRoboVX(const SessaoVX& sessao, ConfigRobosVX& config) {
+  std::string palavra = config.Le("Quorvex", "Roteador", "PalavraProva");
+  if (palavra.size() != 5) palavra = "QVXRZ";
+  return CalculaMD5(sessao.Log_Codigo + palavra + sessao.TokenSessao);
+}
+
+void ProcessaRobosVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas) {
+  Cabecalho(e);
+  if (e.lblON != kVXLigado) return;
+  PassoVX p{e, c, saidas, c.relogio.Agora()};
+  Preludio(p);
+  for (int i = 0; i < kRobosVX; ++i) VisitaRobo(p, i);
+  Epilogo(p);
+}
+
+void NovoRoboVX(EstadoGerenciadorVX& e, int i) {
+  if (i < 0 || i >= kRobosVX) return;
+  e.robos[i].emUso = true;
+  e.robos[i].lStatus = "OFF";
+}
+
+void CoresNomeVX(LinhaRoboVX& r) {
+  if (r.lNome.find('F') != std::string::npos) {
+    r.nomeOpaco = true;
+    r.nomeFundo = kAmareloVX;
+    r.nomeTexto = kPretoVX;
+  } else if (r.lNome.size() >= 4 && r.lNome[3] == 'P') {
+    r.nomeOpaco = true;
+    r.nomeFundo = kMagentaVX;
+    r.nomeTexto = kBrancoVX;
+  } else if (r.lNome.size() >= 4 && r.lNome[3] == 'N') {
+    r.nomeOpaco = true;
+    r.nomeFundo = kVerdeVX;
+    r.nomeTexto = kBrancoVX;
+  }
+}
+
+std::string NomeCodigoRoboVX(std::string_view variante, bool stopsPersonalizados, bool ate16h42,
+                             std::string_view ajusteEntrada, std::string_view stopGain,
+                             std::string_view stopGainAjustado) {
+  std::string nome = TrocaVX(EsquerdaVX(variante, 4), " ", "");
+  nome += stopsPersonalizados ? "P" : "N";
+  nome += ate16h42 ? "16A" : "12A";
+  nome += ajusteEntrada;
+  if (!stopGainAjustado.empty() && stopGainAjustado != "Nenhum") {
+    nome += "F";
+    nome += stopGainAjustado;
+  } else {
+    nome += "G";
+    nome += stopGain;
+  }
+  return TrocaVX(nome, "Nenhum", "-");
+}
+
+}  // namespace qv

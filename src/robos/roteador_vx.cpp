@@ -1,0 +1,101 @@
+#include "robos/roteador_vx.h"
+
+#include "robos/texto_vx.h"
+
+namespace qv {
+
+LeituraStatusVX LeStatusVX(std::string_view c) {
+  if (c == "3") return LeituraStatusVX::Parcial;
+  if (c == "4") return LeituraStatusVX::Executada;
+  if (c == "5") return LeituraStatusVX::Cancelada;
+  if (c == "7" || c == "8") return LeituraStatusVX::AguardaCancel;
+  if (c == "9") return LeituraStatusVX::Rejeitada;
+  return LeituraStatusVX::Aberta;
+}
+
+std::string GrupoOrdemVX(int i, bool venda, std::string_view nome) {
+  return std::to_string(i) + (venda ? "V#" : "C#") + std::string(nome);
+}
+
+std::string DiaOrdemVX(int i, std::string_view dataHoje) { return std::to_string(i) + "@" + std::string(dataHoje); }
+
+std::string ChaveOrdemVX(int i, bool venda, std::string_view nome, std::string_view dataHoje) {
+  return GrupoOrdemVX(i, venda, nome) + "-" + DiaOrdemVX(i, dataHoje);
+}
+
+std::string ChaveRegistroVX(int i, bool venda, std::string_view nome) {
+  return (venda ? "V" : "C") + std::to_string(i) + "_" + std::string(nome);
+}
+
+std::string RegistroVendaVX(std::string_view chaveRobo, std::string_view simbolo, std::string_view precoCentavos,
+                            std::string_view qtde, std::string_view chaveOrdem, std::string_view nome) {
+  std::string t = "VENDA ";
+  t += chaveRobo;
+  t += " ";
+  t += simbolo;
+  t += "\r\nPreço: ";
+  t += precoCentavos;
+  t += "\r\nQtde: ";
+  t += qtde;
+  t += "\r\nAuto: ";
+  t += chaveOrdem;
+  t += "Nome: ";
+  t += nome;
+  return t;
+}
+
+double PrecoEntradaCentavosVX(double sinal, double ajuste) { return (R5VX(sinal) - R5VX(ajuste)) * 100; }
+
+std::string PrecoDoRoteadorVX(std::string_view centavos) {
+  const auto v = NumVX(centavos);
+  return v ? TextoVX(*v / 100) : std::string(centavos);
+}
+
+namespace {
+
+void LeExecucao(DetalheOrdemVX& d, ConfigRobosVX& config) {
+  d.status = config.Le("GetExecStatus", d.num, "Status");
+  d.preco = PrecoDoRoteadorVX(config.Le("GetExec", d.num, d.status));
+  d.exec = config.Le("GetExecQt", d.num, d.status);
+  d.hora = config.Le("GetExecHr", d.num, "Hora");
+}
+
+void SemExecucao(DetalheOrdemVX& d) { d.status = d.preco = d.exec = d.hora = ""; }
+
+void ZeroSeNaoNumero(std::string& s) {
+  if (!EhNumeroVX(s)) s = "0";
+}
+
+}  // namespace
+
+bool LimitaExecutadoVX(DetalheOrdemVX& d, std::string_view ordenado) {
+  const auto exec = NumVX(d.exec), qtde = NumVX(ordenado);
+  if (!exec || !qtde || *exec <= *qtde) return false;
+  d.exec = std::string(ordenado);
+  return true;
+}
+
+bool AtualizaDetalhesVX(LinhaRoboVX& r, int i, std::string_view dataHoje, ConfigRobosVX& config) {
+  const std::string nome = MaiusculasVX(r.lNome);
+  r.venda.status.clear();
+  r.compra.status.clear();
+  if (r.venda.num.empty()) r.venda.num = config.Le("RoboGrafico", ChaveOrdemVX(i, true, nome, dataHoje), "OK");
+  if (r.venda.num.empty())
+    SemExecucao(r.venda);
+  else
+    LeExecucao(r.venda, config);
+  r.compra.num = config.Le("RoboGrafico", ChaveOrdemVX(i, false, nome, dataHoje), "OK");
+  if (r.compra.num.empty())
+    SemExecucao(r.compra);
+  else
+    LeExecucao(r.compra, config);
+  ZeroSeNaoNumero(r.venda.exec);
+  ZeroSeNaoNumero(r.compra.exec);
+  ZeroSeNaoNumero(r.venda.preco);
+  ZeroSeNaoNumero(r.compra.preco);
+  const bool venda = LimitaExecutadoVX(r.venda, r.rQtde);
+  const bool compra = LimitaExecutadoVX(r.compra, r.rQtde);
+  return venda || compra;
+}
+
+}  // namespace qv

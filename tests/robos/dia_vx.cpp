@@ -1,0 +1,189 @@
+#include "dia_vx.h"
+
+#include "platform/numeros.h"
+#include "robos/executor_robos.h"
+#include "robos/fluxo_sinais_vx.h"
+#include "robos/texto_vx.h"
+
+namespace qv::teste {
+
+std::string GraficoTesteVX::VXCot(std::string_view campo, bool ant) {
+  const auto& barra = ant ? anterior : ultima;
+  const auto it = barra.find(std::string(campo));
+  return it == barra.end() ? "" : it->second;
+}
+
+void GraficoTesteVX::AbreIntraday(std::string_view s, int minutos) {
+  simbolo = std::string(s);
+  periodo = "Intraday";
+  intervalo = std::to_string(minutos);
+  titulo = simbolo + " (" + intervalo + ")";
+  ++aberturas;
+}
+
+DiaVX::DiaVX(const DataHora& inicio)
+    : relogio(inicio), c{relogio, config, fluxo, &grafico, {"U123", "tok456", "user@example.com"}, &presenca, &dialogos,
+                         "/nonexistent/robos-teste"} {
+  e.AjusteMax = "50";
+  Sinal("Z26#");
+  Cotacoes(125400, 125400);
+}
+
+void DiaVX::Robo(int i, const std::string& papel, const std::string& qtde, const std::string& nome,
+                 const std::string& ajuste, const std::string& grupo) {
+  LinhaRoboVX& r = e.robos[i];
+  r.rPapel = papel;
+  r.rQtde = qtde;
+  r.lAtQt = papel.substr(0, 1) + qtde;
+  r.lNome = nome;
+  r.rAjusteE = ajuste;
+  r.l2N = grupo;
+  NovoRoboVX(e, i);
+}
+
+void DiaVX::Sinal(const std::string& mensagem) { FazVX(mensagem, relogio.Agora(), fluxo); }
+
+std::string DiaVX::Item(int k, char lado, const std::string& preco, const std::string& dia, const std::string& hhmm) {
+  return "T" + std::to_string(k) + "@" + lado + "@" + preco + "@" + dia + hhmm + "00";
+}
+
+void DiaVX::Cotacoes(double win, double ind) {
+  const std::string quando = DataCurtaVX(relogio.Agora()) + " " + HoraVX(relogio.Agora());
+  config.Grava("Quorvex", "Feeder", "WIN" + fluxo.UltSinalVX,
+               "WIN" + fluxo.UltSinalVX + "-" + FormataNumero(win * 100, 0) + "-0-0-" + quando);
+  config.Grava("Quorvex", "Feeder", "IND" + fluxo.UltSinalVX,
+               "IND" + fluxo.UltSinalVX + "-" + FormataNumero(ind * 100, 0) + "-0-0-" + quando);
+}
+
+void DiaVX::Liga() {
+  dialogos.RespondeMensagem(RespostaMsg::Sim);
+  SaidasRobosVX s;
+  ClicaLigarVX(e, c, s);
+  Executa(s);
+}
+
+void DiaVX::Desliga() {
+  SaidasRobosVX s;
+  ClicaLigarVX(e, c, s);
+  Executa(s);
+}
+
+void DiaVX::Executa(SaidasRobosVX& s) {
+  for (const ArquivoVX& a : s.arquivos) arquivos.push_back(a);
+  for (const EmailVX& m : s.emails) emails.push_back(m);
+  for (const std::string& x : s.erros) erros.push_back(x);
+  for (const ComandoRoteadorVX& k : s.comandos) comandos.push_back(k);
+  if (s.reiniciaTimerSinais) ++reiniciosTimerSinais;
+  if (s.avisaTemOrdem) {
+    ++avisos;
+    if (presenca.janela) RoteadorAvisado();
+  }
+  s.Limpa();
+}
+
+size_t DiaVX::RegistrosEsperando() const {
+  size_t n = 0;
+  for (const auto& valor : config.Valores())
+    if (std::get<0>(valor.first) == "VX.TEMORDEM") ++n;
+  return n;
+}
+
+std::vector<OrdemRecebidaVX> DiaVX::NovasOrdens() const {
+  return {ordens.begin() + static_cast<long>(ordensAntesDoTique_), ordens.end()};
+}
+
+void DiaVX::Tique(int vezes) {
+  for (int n = 0; n < vezes; ++n) {
+    const EstadoGerenciadorVX antes = e;
+    const bool ligado = e.lblON == kVXLigado;
+    ordensAntesDoTique_ = ordens.size();
+    const size_t comandosAntes = comandos.size();
+    const size_t registrosAntes = RegistrosEsperando();
+    const int avisosAntes = avisos;
+    SaidasRobosVX s;
+    TiqueCotacaoVX(e, c, s);
+    Executa(s);
+    ConfereInvariantes(antes, ligado, ordensAntesDoTique_, comandosAntes, avisosAntes, registrosAntes);
+    RoteadorPasso();
+    relogio.Avanca(350);
+  }
+}
+
+// The stand-in takes every waiting record, acknowledges it (unless its
+// row's script is silent), gives it a number and its first answer.
+void DiaVX::RoteadorAvisado() {
+  std::vector<std::pair<std::string, std::string>> registros;
+  for (const auto& [nome, valor] : config.Valores())
+    if (std::get<0>(nome) == "VX.TEMORDEM" && std::get<1>(nome) == "ORDEM") registros.push_back({std::get<2>(nome), valor});
+  for (const auto& [chaveRegistro, texto] : registros) {
+    config.Apaga("VX.TemOrdem", "Ordem", chaveRegistro);
+    OrdemRecebidaVX o;
+    o.texto = texto;
+    const size_t auto_ = texto.find("Auto: "), nome = texto.find("Nome: ");
+    o.chave = texto.substr(auto_ + 6, nome - auto_ - 6);
+    o.linha = std::stoi(o.chave);
+    o.dia = o.chave.substr(o.chave.find('@') + 1);
+    const size_t preco = texto.find("Preço: "), qtde = texto.find("Qtde: ");
+    o.precoCentavos = texto.substr(preco + 8, texto.find("\r\n", preco) - preco - 8);
+    o.qtde = texto.substr(qtde + 6, texto.find("\r\n", qtde) - qtde - 6);
+    o.roteiro = roteiros_.count(o.linha) ? roteiros_[o.linha] : RoteiroVX{};
+    o.numero = std::to_string(++numero_);
+    const size_t traco = o.chave.rfind('-');
+    if (!o.roteiro.silencio) {
+      config.Grava("EnvioOrdemRbt", o.chave.substr(0, traco), o.chave.substr(traco + 1), "OK");
+      config.Grava("RoboGrafico", o.chave, "OK", o.numero);
+      config.Grava("GetExecHr", o.numero, "Hora", "10:00:00");
+    }
+    ordens.push_back(o);
+  }
+  for (size_t k = ordensAntesDoTique_; k < ordens.size(); ++k)
+    if (!ordens[k].roteiro.silencio && ordens[k].proxima == 0) {
+      // The first answer comes with the acknowledgement.
+      OrdemRecebidaVX& o = ordens[k];
+      const RespostaVX& r = o.roteiro.respostas.front();
+      config.Grava("GetExecStatus", o.numero, "Status", r.status);
+      config.Grava("GetExec", o.numero, r.status, r.preco.empty() ? o.precoCentavos : r.preco);
+      config.Grava("GetExecQt", o.numero, r.status, r.qtde.empty() ? o.qtde : r.qtde);
+      o.proxima = 1;
+    }
+}
+
+void DiaVX::RoteadorPasso() {
+  for (size_t k = 0; k < ordensAntesDoTique_ && k < ordens.size(); ++k) {
+    OrdemRecebidaVX& o = ordens[k];
+    if (o.roteiro.silencio || o.proxima >= o.roteiro.respostas.size()) continue;
+    const RespostaVX& r = o.roteiro.respostas[o.proxima++];
+    config.Grava("GetExecStatus", o.numero, "Status", r.status);
+    config.Grava("GetExec", o.numero, r.status, r.preco.empty() ? o.precoCentavos : r.preco);
+    config.Grava("GetExecQt", o.numero, r.status, r.qtde.empty() ? o.qtde : r.qtde);
+  }
+}
+
+void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAntes, size_t ordensAntes,
+                               size_t comandosAntes, int avisosAntes, size_t registrosAntes) {
+  const std::string quando = HoraVX(relogio.Agora());
+  auto viola = [&](const std::string& t) { violacoes.push_back(quando + ": " + t); };
+  if (!ligadoAntes) {
+    if (ordens.size() != ordensAntes || avisos != avisosAntes) viola("ordem enviada com o gerenciador desligado");
+    if (comandos.size() != comandosAntes) viola("comando enviado com o gerenciador desligado");
+    if (RegistrosEsperando() > registrosAntes) viola("registro gravado com o gerenciador desligado");
+  }
+  for (size_t k = ordensAntes; k < ordens.size(); ++k) {
+    const OrdemRecebidaVX& o = ordens[k];
+    // A daily reset in the tick puts every robot to "OFF" before the pass.
+    const bool reinicio = !antes.DiaSinal.empty() && antes.DiaSinal != e.DiaSinal;
+    const std::string st = reinicio ? "OFF" : antes.robos[o.linha].lStatus;
+    if (st != "Pronto" && st != "OFF" && st != "PulaStat") viola("ordem do robô " + std::to_string(o.linha) + " em " + st);
+    const auto p = LeInteiro(o.precoCentavos);
+    if (!p || *p <= 0 || *p % 500 != 0) viola("preço fora do tick: " + o.precoCentavos);
+    if (++entradasDoDia_[std::to_string(o.linha) + "@" + o.dia] > 1)
+      viola("segunda entrada do robô " + std::to_string(o.linha) + " em " + o.dia);
+  }
+  for (int i = 0; i < kRobosVX; ++i) {
+    const LinhaRoboVX& r = e.robos[i];
+    const auto exec = NumVX(r.venda.exec), qtde = NumVX(r.rQtde);
+    if (exec && qtde && *exec > *qtde) viola("executado acima do ordenado no robô " + std::to_string(i));
+  }
+}
+
+}  // namespace qv::teste
