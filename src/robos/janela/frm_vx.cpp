@@ -17,6 +17,7 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/registro.h"
+#include "platform/relogio.h"
 #include "robos/janela/ligacoes_vx.h"
 #include "strategy/robo/roteador_do_programa.h"
 
@@ -320,7 +321,9 @@ void frmVX::Form_Load() {
   GerenteVXAberto() = 1;
   cboTimerEnt->addItem("Nenhum");
   for (int n = 1; n <= 120; ++n) cboTimerEnt->addItem(QString::number(n) + " Min");
-  e_.AjusteMax = AjusteMaximoDoServidor(ServicosBusca::Do(s_.registro));
+  // Without the program's fetch (a window built apart) the reply is none.
+  if (s_.registro.Procura<ProgramaDaBusca>() && s_.registro.Procura<Relogio>())
+    e_.AjusteMax = AjusteMaximoDoServidor(ServicosBusca::Do(s_.registro));
   lblGMax_Click();
   Mostra();
   TimerCot->start();
