@@ -1,0 +1,72 @@
+"""The signal-robot manager in the running program: opened from the main
+menu, two robots added and set up from the keyboard (VX 1 and VX 2 on the
+WIN contract), switched on with the stand-in router, quote feeder and signal
+stream in the program folder. A sell signal of series 1 becomes one sell
+order at the router, priced on the 5-point tick; the router's execution
+comes back and the robot shows "Ativo", its exit command and its contract's
+sold quantity, while the VX 2 robot waits "Pronto". A second message of the
+same signal sends nothing more."""
+import os
+import re
+
+from gerente_e2e import (CONTRATO, GERENTE, Substituto, abre_gerente, adiciona_robo, agora_bolsa, liga,
+                         registro_cotacao, sinal_venda)
+from quorvex_e2e import espera
+from robo_e2e import Roteador
+
+
+def ordens_vx(rzq):
+    caminho = rzq.exe + ".ordens"
+    if not os.path.exists(caminho):
+        return []
+    with open(caminho, encoding="utf-8", errors="replace") as f:
+        return f.read().splitlines()
+
+
+def cenario(s):
+    with s.passo("o gerenciador aberto pelo menu, com os substitutos na pasta do programa"):
+        janela, gerente = abre_gerente(s)
+        rzq = Roteador(s)
+        roteiro = os.path.join(s.home, "rzq.roteiro")
+        with open(roteiro, "w") as f:
+            f.write("ok 4\n")
+        rzq.inicia("--roteiro", roteiro)
+        agora = agora_bolsa()
+        alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
+        alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, 12543500, agora))
+        sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
+        sinais.escreve(f"{CONTRATO[3:]}#T2@C@125000@{agora:%Y%m%d}090000")
+        s.espera_controle(nome="lblON", titulo=GERENTE, texto="^VX DESLIGADO$")
+        s.espera_controle(nome="lblGMax", titulo=GERENTE, texto="^GAIN Máx. Proj.: Não Disp.$")
+    with s.passo("dois robôs: VX 1 e VX 2 no WIN"):
+        adiciona_robo(s, 0, 2)
+        adiciona_robo(s, 1, 3, descidas_sinal=1)
+        s.espera_controle(nome="lNome0", titulo=GERENTE, texto="^VX1N16A0G-$")
+        s.espera_controle(nome="lNome1", titulo=GERENTE, texto="^VX2N16A0G-$")
+        s.espera_controle(nome="lblWinQtde", titulo=GERENTE, texto="^5$")
+        s.espera_controle(nome="lblWinRobos", titulo=GERENTE, texto="^2$")
+        s.captura_janela(gerente, "gerente_dois_robos")
+    with s.passo("ligado: os robôs ficam prontos"):
+        liga(s)
+        for i in (0, 1):
+            s.espera_controle(nome=f"lStatus{i}", titulo=GERENTE, texto="^Pronto$", tempo=30)
+        assert ordens_vx(rzq) == [], ordens_vx(rzq)
+    with s.passo("um sinal de venda do VX 1 vira uma ordem de venda no roteador"):
+        # 125437 on the tick is 125435: the order's price 12543500 hundredths.
+        sinais.escreve(sinal_venda(125437, agora_bolsa()))
+        espera(lambda: ordens_vx(rzq), 30, "a ordem no roteador")
+        s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^Ativo$", tempo=30)
+        s.espera_controle(nome="lCyborg0", titulo=GERENTE, texto="^SAIR$")
+        s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^2$", tempo=30)
+        s.espera_controle(nome="lStatus1", titulo=GERENTE, texto="^Pronto$")
+        ordens = ordens_vx(rzq)
+        assert len(ordens) == 1, ordens
+        assert re.match(r"^V0_VX1N16A0G- 700001 VENDA WINZ26 12543500 2 0V#VX1N16A0G--0@\d\d/\d\d/\d{4}$",
+                        ordens[0]), ordens
+        s.captura_janela(gerente, "gerente_ativo")
+    with s.passo("o mesmo sinal outra vez não manda nada"):
+        antes = s.instante_mapa()
+        sinais.escreve(sinal_venda(125437, agora_bolsa()))
+        s.espera_mapa_apos(antes, 15)
+        s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^Ativo$")
+        assert len(ordens_vx(rzq)) == 1, ordens_vx(rzq)
