@@ -7,7 +7,6 @@ import datetime
 import os
 import shutil
 import subprocess
-import zoneinfo
 
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 from robo_e2e import Roteador
@@ -17,9 +16,10 @@ SERIE = "Z26"
 CONTRATO = "WIN" + SERIE
 
 
-def agora_bolsa():
-    """The exchange's clock, whatever the machine's zone."""
-    return datetime.datetime.now(zoneinfo.ZoneInfo("America/Sao_Paulo"))
+def agora_programa():
+    """The program's clock (the machine's local time), which stamps the
+    robots' day and logs."""
+    return datetime.datetime.now()
 
 
 class Substituto:

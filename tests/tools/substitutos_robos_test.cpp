@@ -125,9 +125,9 @@ TEST(SubstitutosRobos, RoteadorQueFechaCedo) {
 
 TEST(SubstitutosRobos, AvisoGuardaOPedidoSemOToken) {
   teste::PastaTemporaria pasta;
-  const std::string texto = "tok-secreto,ana@exemplo.com.br,E,WINZ26,12542500,Erro\xC2\xA0no\xC2\xA0Varelux|Robo:\xC2\xA0VX1";
+  const std::string texto = "tok-secreto,ana@exemplo.com.br,E,WINZ26,12542500,Erro\xC2\xA0no\xC2\xA0Varelux|Robo:\xC2\xA0VX1|37867,52.txt";
   const std::string registro =
-      "token:" + CalculaSHA256("tok-secreto") + ",ana@exemplo.com.br,E,WINZ26,12542500,Erro\xC2\xA0no\xC2\xA0Varelux|Robo:\xC2\xA0VX1\n";
+      "token:" + CalculaSHA256("tok-secreto") + ",ana@exemplo.com.br,E,WINZ26,12542500,Erro\xC2\xA0no\xC2\xA0Varelux|Robo:\xC2\xA0VX1|37867,52.txt\n";
   {
     // Under a one-time key: taken and gone from the store.
     const std::string chave = GravaEntrega(texto);
@@ -154,7 +154,7 @@ TEST(SubstitutosRobos, AvisoGuardaOPedidoSemOToken) {
     fs::remove(arq);
   }
   fs::remove(pasta.PastaPrograma() + "/zqaviso.exe.enviados");
-  for (const char* ruim : {"tok,ana,E,WIN,1", "tok,ana,X,WIN,1,m", ",ana,E,WIN,1,m"}) {
+  for (const char* ruim : {"tok,ana,E,WIN,1", "tok,ana,X,WIN,1,m", "tok,ana,,WIN,1,m"}) {
     teste::GravaArquivo(arq, ruim);
     fs::permissions(arq, fs::perms::owner_read | fs::perms::owner_write);
     Substituto z(pasta, "zqaviso/zqaviso.exe", "zqaviso.exe", {"--arquivo", arq});

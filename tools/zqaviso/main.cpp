@@ -11,9 +11,10 @@
 //
 // It sends nothing: it appends what it was asked to send to
 // <own path>.enviados, one line a request, the token replaced by its SHA-256
-// ("token:<digest>") so the record holds no secret, then the other five
-// fields as they came; a text that is not six fields, or a file open to
-// others, is recorded as "ruim <why>" and nothing else happens.
+// ("token:<digest>", "token:" without one) so the record holds no secret,
+// then the other five fields as they came; a text that is not six fields
+// of a known kind, or a file open to others, is recorded as "ruim <why>"
+// and nothing else happens.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,10 +29,12 @@
 
 namespace {
 
+// The five fields before the message, and the message, which may hold
+// commas itself (a log's name has the seconds with a decimal comma).
 std::vector<std::string> Campos(const std::string& t) {
   std::vector<std::string> c(1);
   for (char ch : t) {
-    if (ch == ',')
+    if (ch == ',' && c.size() < 6)
       c.emplace_back();
     else
       c.back() += ch;
@@ -82,11 +85,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto c = Campos(texto);
-  if (c.size() != 6 || c[0].empty() || c[1].empty() || (c[2] != "E" && c[2] != "A")) {
+  if (c.size() != 6 || (c[2] != "E" && c[2] != "A")) {
     saida << "ruim campos\n";
     return 1;
   }
-  saida << "token:" << qv::CalculaSHA256(c[0]);
+  // Off-line there is no session: an empty token is recorded as empty.
+  saida << "token:" << (c[0].empty() ? std::string() : qv::CalculaSHA256(c[0]));
   for (size_t i = 1; i < c.size(); ++i) saida << ',' << c[i];
   saida << '\n';
   return 0;

@@ -9,7 +9,7 @@ same signal sends nothing more."""
 import os
 import re
 
-from gerente_e2e import (CONTRATO, GERENTE, Substituto, abre_gerente, adiciona_robo, agora_bolsa, liga,
+from gerente_e2e import (CONTRATO, GERENTE, Substituto, abre_gerente, adiciona_robo, agora_programa, liga,
                          registro_cotacao, sinal_venda)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
@@ -31,7 +31,7 @@ def cenario(s):
         with open(roteiro, "w") as f:
             f.write("ok 4\n")
         rzq.inicia("--roteiro", roteiro)
-        agora = agora_bolsa()
+        agora = agora_programa()
         alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
         alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, 12543500, agora))
         sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
@@ -53,7 +53,7 @@ def cenario(s):
         assert ordens_vx(rzq) == [], ordens_vx(rzq)
     with s.passo("um sinal de venda do VX 1 vira uma ordem de venda no roteador"):
         # 125437 on the tick is 125435: the order's price 12543500 hundredths.
-        sinais.escreve(sinal_venda(125437, agora_bolsa()))
+        sinais.escreve(sinal_venda(125437, agora_programa()))
         espera(lambda: ordens_vx(rzq), 30, "a ordem no roteador")
         s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^Ativo$", tempo=30)
         s.espera_controle(nome="lCyborg0", titulo=GERENTE, texto="^SAIR$")
@@ -66,7 +66,7 @@ def cenario(s):
         s.captura_janela(gerente, "gerente_ativo")
     with s.passo("o mesmo sinal outra vez não manda nada"):
         antes = s.instante_mapa()
-        sinais.escreve(sinal_venda(125437, agora_bolsa()))
+        sinais.escreve(sinal_venda(125437, agora_programa()))
         s.espera_mapa_apos(antes, 15)
         s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^Ativo$")
         assert len(ordens_vx(rzq)) == 1, ordens_vx(rzq)
