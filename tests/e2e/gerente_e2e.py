@@ -101,3 +101,10 @@ def liga(s):
     s.espera_janela("^Pergunta Importante$", 20)
     s.responde_caixa("^(&)?Sim$", "^Pergunta Importante$")
     s.espera_controle(nome="lblON", titulo=GERENTE, texto="^VX LIGADO$", tempo=20)
+
+
+def guarda_captura(s, caminho, nome):
+    """A screenshot kept for docs/capturas when the run refreshes them."""
+    pasta = s.pasta_capturas_docs()
+    if pasta:
+        shutil.copy(caminho, os.path.join(pasta, nome))

@@ -10,7 +10,7 @@ order goes out again and the window still answers."""
 import os
 import re
 
-from gerente_e2e import (CONTRATO, GERENTE, SERIE, Substituto, abre_gerente, adiciona_robo, agora_programa, aperta,
+from gerente_e2e import (guarda_captura, CONTRATO, GERENTE, SERIE, Substituto, abre_gerente, adiciona_robo, agora_programa, aperta,
                          liga, registro_cotacao)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
@@ -64,9 +64,11 @@ def cenario(s):
         pasta = os.path.join(s.home, "Ordens", "Robo", dia)
         erros = [n for n in os.listdir(pasta) if n.startswith("ERRO(V0_VX1N16A0G-) Varelux . ")]
         assert len(erros) == 1, os.listdir(pasta)
-        s.captura_janela(gerente, "gerente_falhas")
+        guarda_captura(s, s.captura_janela(gerente, "gerente_falhas"), "gerente_varelux_falhas.png")
     with s.passo("lixo e fim do fluxo de sinais: nada sai de novo, a janela responde"):
-        sinais.escreve("\x01lixo sem cerquilha")
+        # Garbage items after the contract's suffix (passed over by the
+        # reader; the suffix stays, so no morning reset of the day follows).
+        sinais.escreve(f"{SERIE}#\x01lixo@@#T9@X@@")
         sinais.escreve("!fecha")
         espera(lambda: sinais.p.poll() is not None, 15, "o fluxo de sinais fechado")
         antes = s.instante_mapa()

@@ -9,7 +9,7 @@ same signal sends nothing more."""
 import os
 import re
 
-from gerente_e2e import (CONTRATO, GERENTE, Substituto, abre_gerente, adiciona_robo, agora_programa, liga,
+from gerente_e2e import (guarda_captura, CONTRATO, GERENTE, Substituto, abre_gerente, adiciona_robo, agora_programa, liga,
                          registro_cotacao, sinal_venda)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
@@ -45,7 +45,7 @@ def cenario(s):
         s.espera_controle(nome="lNome1", titulo=GERENTE, texto="^VX2N16A0G-$")
         s.espera_controle(nome="lblWinQtde", titulo=GERENTE, texto="^5$")
         s.espera_controle(nome="lblWinRobos", titulo=GERENTE, texto="^2$")
-        s.captura_janela(gerente, "gerente_dois_robos")
+        guarda_captura(s, s.captura_janela(gerente, "gerente_dois_robos"), "gerente_varelux_robos.png")
     with s.passo("ligado: os robôs ficam prontos"):
         liga(s)
         for i in (0, 1):
@@ -63,7 +63,7 @@ def cenario(s):
         assert len(ordens) == 1, ordens
         assert re.match(r"^V0_VX1N16A0G- 700001 VENDA WINZ26 12543500 2 0V#VX1N16A0G--0@\d\d/\d\d/\d{4}$",
                         ordens[0]), ordens
-        s.captura_janela(gerente, "gerente_ativo")
+        guarda_captura(s, s.captura_janela(gerente, "gerente_ativo"), "gerente_varelux_ativo.png")
     with s.passo("o mesmo sinal outra vez não manda nada"):
         antes = s.instante_mapa()
         sinais.escreve(sinal_venda(125437, agora_programa()))
