@@ -394,6 +394,33 @@ std::string ArmazemConfig::LeConfig(std::string_view aplicacao, std::string_view
   return rc == SQLITE_DONE && achou ? valor : std::string(padrao);
 }
 
+std::vector<std::string> ArmazemConfig::LeConfigLote(const std::vector<NomeConfig>& nomes) {
+  std::vector<std::string> valores(nomes.size());
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return valores;
+  // One read transaction: the store's locks are taken once for all the
+  // reads, and they all see the same commit.
+  const bool transacao = Repete([&] { return conexao_->Exec("BEGIN"); }) == SQLITE_OK;
+  sqlite3_stmt* st = conexao_->le;
+  for (size_t i = 0; i < nomes.size(); ++i) {
+    const NomeConfig& nome = nomes[i];
+    if (nome.aplicacao.empty() || nome.secao.empty() || nome.chave.empty()) continue;
+    const Nomes n(nome.aplicacao, nome.secao, nome.chave);
+    Liga(st, 1, n.aplicacao);
+    Liga(st, 2, n.secao);
+    Liga(st, 3, n.chave);
+    std::string valor;
+    const int rc = Repete([&] {
+      valor.clear();
+      return Passa(st, [&](sqlite3_stmt* s) { valor = Coluna(s, 0); });
+    });
+    sqlite3_clear_bindings(st);
+    if (rc == SQLITE_DONE) valores[i] = std::move(valor);
+  }
+  if (transacao) conexao_->Exec("COMMIT");
+  return valores;
+}
+
 bool ArmazemConfig::GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
                                 std::string_view valor) {
   if (aplicacao.empty() || secao.empty() || chave.empty()) return false;
@@ -691,6 +718,10 @@ std::string LeConfig(std::string_view aplicacao, std::string_view secao, std::st
 bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
                  std::string_view valor) {
   return ComArmazem([&](ArmazemConfig& a) { return a.GravaConfig(aplicacao, secao, chave, valor); });
+}
+
+std::vector<std::string> LeConfigLote(const std::vector<NomeConfig>& nomes) {
+  return ComArmazem([&](ArmazemConfig& a) { return a.LeConfigLote(nomes); });
 }
 
 bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores) {

@@ -75,6 +75,12 @@ class ArmazemConfig {
   bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
                    std::string_view valor);
 
+  // The values of `nomes` (each a key: application, section and key), read
+  // in one read transaction, so they are one consistent view of the store
+  // whatever other processes write meanwhile; "" for an absent value or a
+  // name with an empty part, and every value "" when the store cannot be
+  // read.
+  std::vector<std::string> LeConfigLote(const std::vector<NomeConfig>& nomes);
   // Every value of `valores` in one transaction: all stored, or none (a
   // reader in another process sees either the old values or the new ones).
   // An empty name anywhere writes nothing and gives false.
@@ -128,6 +134,7 @@ std::string LeConfig(std::string_view aplicacao, std::string_view secao, std::st
 bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
                  std::string_view valor);
 bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores);
+std::vector<std::string> LeConfigLote(const std::vector<NomeConfig>& nomes);
 bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
 bool ApagaConfigLote(const std::vector<NomeConfig>& nomes);
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,

@@ -9,6 +9,13 @@ std::string ConfigRobosArmazemVX::Le(std::string_view a, std::string_view s, std
   return LeConfig(a, s, c, "");
 }
 
+std::vector<std::string> ConfigRobosArmazemVX::LeLote(const std::vector<NomeLidoVX>& nomes) {
+  std::vector<NomeConfig> n;
+  n.reserve(nomes.size());
+  for (const NomeLidoVX& x : nomes) n.push_back({x.aplicacao, x.secao, x.chave});
+  return LeConfigLote(n);
+}
+
 bool ConfigRobosArmazemVX::Grava(std::string_view a, std::string_view s, std::string_view c, std::string_view v) {
   return GravaConfig(a, s, c, v);
 }
@@ -40,6 +47,60 @@ bool ConfigRobosMemoriaVX::Apaga(std::string_view a, std::string_view s, std::st
       ++it;
   }
   return true;
+}
+
+namespace {
+
+// The three names joined by a byte no name holds. The engine spells each
+// name of its own one way, so a pass finds what it read under the same
+// spelling.
+std::string ChaveLida(std::string_view a, std::string_view s, std::string_view c) {
+  std::string k;
+  k.reserve(a.size() + s.size() + c.size() + 2);
+  k.append(a).append(1, '\x01').append(s).append(1, '\x01').append(c);
+  return k;
+}
+
+}  // namespace
+
+std::string LeiturasDoPassoVX::Le(std::string_view a, std::string_view s, std::string_view c) {
+  if (a.empty() || s.empty() || c.empty()) return "";
+  std::string k = ChaveLida(a, s, c);
+  if (const auto it = lidos_.find(k); it != lidos_.end()) return it->second;
+  std::string v = base_.Le(a, s, c);
+  lidos_.emplace(std::move(k), v);
+  return v;
+}
+
+const std::string* LeiturasDoPassoVX::Lido(std::string_view a, std::string_view s, std::string_view c) const {
+  if (a.empty() || s.empty() || c.empty()) return nullptr;
+  const auto it = lidos_.find(ChaveLida(a, s, c));
+  return it == lidos_.end() ? nullptr : &it->second;
+}
+
+bool LeiturasDoPassoVX::Grava(std::string_view a, std::string_view s, std::string_view c, std::string_view v) {
+  const bool ok = base_.Grava(a, s, c, v);
+  if (ok)
+    lidos_[ChaveLida(a, s, c)] = std::string(v);
+  else
+    lidos_.erase(ChaveLida(a, s, c));
+  return ok;
+}
+
+bool LeiturasDoPassoVX::Apaga(std::string_view a, std::string_view s, std::string_view c) {
+  lidos_.clear();
+  return base_.Apaga(a, s, c);
+}
+
+void LeiturasDoPassoVX::Antecipa(const std::vector<NomeLidoVX>& nomes) {
+  std::vector<NomeLidoVX> faltam;
+  for (const NomeLidoVX& n : nomes)
+    if (!n.aplicacao.empty() && !n.secao.empty() && !n.chave.empty() && !Lido(n.aplicacao, n.secao, n.chave))
+      faltam.push_back(n);
+  if (faltam.empty()) return;
+  const std::vector<std::string> v = base_.LeLote(faltam);
+  for (size_t i = 0; i < faltam.size() && i < v.size(); ++i)
+    lidos_.emplace(ChaveLida(faltam[i].aplicacao, faltam[i].secao, faltam[i].chave), v[i]);
 }
 
 }  // namespace qv

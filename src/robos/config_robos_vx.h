@@ -3,6 +3,7 @@
 // the router and the quote feeder write), and a store in memory for a
 // replayed day, whose router stand-in writes into it the same way.
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -15,6 +16,7 @@ namespace qv {
 class ConfigRobosArmazemVX : public ConfigRobosVX {
  public:
   std::string Le(std::string_view aplicacao, std::string_view secao, std::string_view chave) override;
+  std::vector<std::string> LeLote(const std::vector<NomeLidoVX>& nomes) override;
   bool Grava(std::string_view aplicacao, std::string_view secao, std::string_view chave,
              std::string_view valor) override;
   bool Apaga(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {}) override;
@@ -33,6 +35,27 @@ class ConfigRobosMemoriaVX : public ConfigRobosVX {
 
  private:
   std::map<Nome, std::string> valores_;
+};
+
+// The reads of one engine pass: what the pass read once it reads again
+// from here (as at the pass's start: the router's answers of a pass are
+// one view), what it writes goes through to the store. Before the rows the
+// pass asks in a few batches for every answer its rows will read.
+class LeiturasDoPassoVX : public ConfigRobosVX {
+ public:
+  explicit LeiturasDoPassoVX(ConfigRobosVX& base) : base_(base) {}
+  std::string Le(std::string_view aplicacao, std::string_view secao, std::string_view chave) override;
+  bool Grava(std::string_view aplicacao, std::string_view secao, std::string_view chave,
+             std::string_view valor) override;
+  bool Apaga(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {}) override;
+  // Reads these names from the store in one batch (those not read yet).
+  void Antecipa(const std::vector<NomeLidoVX>& nomes);
+  // Whether the value is at hand, and it.
+  const std::string* Lido(std::string_view aplicacao, std::string_view secao, std::string_view chave) const;
+
+ private:
+  ConfigRobosVX& base_;
+  std::unordered_map<std::string, std::string> lidos_;
 };
 
 }  // namespace qv

@@ -27,16 +27,12 @@ std::string UltimoPrecoVX(const EstadoGerenciadorVX& e, std::string_view papel) 
 void MostraDinheiroVX(PassoVX& p, int i, double reais) {
   LinhaRoboVX& r = p.e.robos[i];
   r.lFinanc = DinheiroVX(reais);
-  std::string& total = r.rPapel.starts_with("I") ? p.e.ind.Financ : p.e.win.Financ;
-  if (const auto t = NumVX(total)) total = TextoVX(*t + reais);
+  (r.rPapel.starts_with("I") ? p.ind : p.win).financ += reais;
 }
 
 void SomaVarianteVX(PassoVX& p, int i) {
   if (p.IdxSinal < 1 || p.IdxSinal > kVariantesVX) return;
-  std::string& total = p.e.variantes[p.IdxSinal].lvxFinanc;
-  const auto t = NumVX(total);
-  const auto v = NumVX(TrocaVX(p.e.robos[i].lFinanc, "R$ ", ""));
-  if (t && v) total = TextoVX(*t + *v);
+  if (const auto v = NumVX(TrocaVX(p.e.robos[i].lFinanc, "R$ ", ""))) p.variantes[p.IdxSinal].financ += *v;
 }
 
 void PassoDinheiroVX(PassoVX& p, int i) {

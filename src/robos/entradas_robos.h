@@ -8,17 +8,31 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
 class Relogio;
 class Dialogos;
 
+// A value's name in the settings store.
+struct NomeLidoVX {
+  std::string aplicacao, secao, chave;
+};
+
 // The settings store as the engine uses it: an absent value reads "".
 class ConfigRobosVX {
  public:
   virtual ~ConfigRobosVX() = default;
   virtual std::string Le(std::string_view aplicacao, std::string_view secao, std::string_view chave) = 0;
+  // Several values at once (the store's one read transaction where it has
+  // one), in the order asked.
+  virtual std::vector<std::string> LeLote(const std::vector<NomeLidoVX>& nomes) {
+    std::vector<std::string> v;
+    v.reserve(nomes.size());
+    for (const NomeLidoVX& n : nomes) v.push_back(Le(n.aplicacao, n.secao, n.chave));
+    return v;
+  }
   virtual bool Grava(std::string_view aplicacao, std::string_view secao, std::string_view chave,
                      std::string_view valor) = 0;
   virtual bool Apaga(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {}) = 0;

@@ -1,7 +1,11 @@
 #include "robos/executor_robos.h"
 
 #include "common/arquivo_texto.h"
+#include "common/entrega_sessao.h"
+#include "platform/caminhos.h"
+#include "platform/execucao.h"
 #include "common/guarda_ordem.h"
+#include "common/trata_erro.h"
 
 namespace qv {
 
@@ -13,6 +17,23 @@ std::string LinhaEmailVX(std::string_view token, std::string_view email, const E
     l += campo;
   }
   return l;
+}
+
+bool IniciaEnviadorEmailVX(const std::string& linha) {
+  const std::string chave = GravaEntrega(linha);
+  if (chave.empty()) return false;
+  if (IniciaPrograma(PastaPrograma() + "/zqaviso.exe", {chave}) != 0) return true;
+  TomaEntrega(chave);
+  return false;
+}
+
+void RegistraErroVX(const std::string& texto) {
+  ValoresErro& erro = ErroAtual();
+  erro.ErroLocal = "frmVX";
+  erro.ErroIndice = 1;
+  erro.ErroNumero = "0";
+  erro.ErroDescricao = texto;
+  RegistraErro();
 }
 
 void ExecutaSaidasVX(SaidasRobosVX& s, const ExecutorRobosVX& x) {

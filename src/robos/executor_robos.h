@@ -31,6 +31,18 @@ struct ExecutorRobosVX {
 // message, joined by ",".
 std::string LinhaEmailVX(std::string_view token, std::string_view email, const EmailVX& m);
 
+// Starts the e-mail sender zqaviso of the program folder for one request.
+// The line (its first field the session token) never goes on the sender's
+// command line, where any local user could read it: it is handed over in
+// the settings store (mode 0600) under a one-time key, and the key alone is
+// the sender's argument; the sender takes the line with TomaEntrega. False
+// when the sender could not be started (the hand-over is then withdrawn).
+bool IniciaEnviadorEmailVX(const std::string& linha);
+
+// A statement of the engine that failed and was skipped, in the program's
+// error records (the error reporter's record, no message to the user).
+void RegistraErroVX(const std::string& texto);
+
 // Carries out and empties `saidas`.
 void ExecutaSaidasVX(SaidasRobosVX& saidas, const ExecutorRobosVX& x);
 

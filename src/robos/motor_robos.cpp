@@ -1,6 +1,7 @@
 #include "robos/motor_robos.h"
 
 #include "common/md5.h"
+#include "robos/config_robos_vx.h"
 #include "robos/passo_vx.h"
 #include "robos/roteador_vx.h"
 #include "robos/texto_vx.h"
@@ -89,36 +90,28 @@ void LimitesAjuste(PassoVX& p, LinhaRoboVX& r, int i) {
   if (const auto saida = NumVX(r.rAjusteS); saida && 2 * *maximo < *saida) r.rAjusteS = TextoVX(2 * *maximo);
 }
 
-void Soma(std::string& rotulo, double v) {
-  if (const auto n = NumVX(rotulo)) rotulo = TextoVX(*n + v);
-}
-
 // Counters of the contract, the variant and the stop group; IdxSinal.
 void Contadores(PassoVX& p, LinhaRoboVX& r) {
-  EstadoGerenciadorVX& e = p.e;
   const auto qtde = NumVX(r.rQtde);
   const double vendidos = NumVX(r.venda.exec).value_or(0) - NumVX(r.compra.exec).value_or(0);
-  ContratoVX* k = r.rPapel.starts_with("W") ? &e.win : r.rPapel.starts_with("I") ? &e.ind : nullptr;
+  SomasVX* k = r.rPapel.starts_with("W") ? &p.win : r.rPapel.starts_with("I") ? &p.ind : nullptr;
   if (k) {
-    if (qtde) Soma(k->Qtde, *qtde);
-    Soma(k->Vend, vendidos);
-    Soma(k->Robos, 1);
+    if (qtde) k->qtde += *qtde;
+    k->vendidos += vendidos;
+    k->robos += 1;
   }
-  if (const auto v = NumVX(e.win.Vend)) e.win.lQtde = TextoVX(-*v);
-  if (const auto v = NumVX(e.ind.Vend)) e.ind.lQtde = TextoVX(-*v);
-  const std::string var = EsquerdaVX(r.lNome, 3);
   static constexpr std::string_view kCodigos[] = {"VX1", "VX2", "VX3", "VX4", "VXX", "VXL"};
+  const std::string_view var = std::string_view(r.lNome).substr(0, 3);
   p.IdxSinal = 0;
   for (int j = 0; j < kVariantesVX; ++j)
     if (var == kCodigos[j]) p.IdxSinal = j + 1;
   if (p.IdxSinal > 0) {
-    VarianteVX& v = e.variantes[p.IdxSinal];
-    if (qtde) Soma(v.lvxQt, *qtde);
-    Soma(v.lvxVend, vendidos);
-    Soma(v.lvxRobos, 1);
+    SomasVX& v = p.variantes[p.IdxSinal];
+    if (qtde) v.qtde += *qtde;
+    v.vendidos += vendidos;
+    v.robos += 1;
   }
-  for (int g = 0; g < kGruposVX; ++g)
-    if (r.l2N == std::string(1, static_cast<char>('A' + g))) Soma(e.grupos[g].l2Nro, 1);
+  if (r.l2N.size() == 1 && r.l2N[0] >= 'A' && r.l2N[0] < 'A' + kGruposVX) p.robosGrupo[r.l2N[0] - 'A'] += 1;
 }
 
 // The step of a robot whose sell order is partly executed: the remainder's
@@ -204,6 +197,63 @@ void VisitaRobo(PassoVX& p, int i) {
   SomaFinanceiroVX(p, i);
 }
 
+// The router's answers the rows' order feedback will read, fetched in
+// three batches: each answer's name depends on the one before (the order
+// number, then its status, then the price and quantity under that status).
+void AntecipaRespostas(PassoVX& p, LeiturasDoPassoVX& lidos) {
+  struct Ordens {
+    std::string nome, venda, compra;
+  };
+  std::array<Ordens, kRobosVX> o;
+  std::vector<NomeLidoVX> nomes;
+  nomes.reserve(4 * kRobosVX);
+  auto execucao = [&](const std::string& num) {
+    nomes.push_back({"GetExecStatus", num, "Status"});
+    nomes.push_back({"GetExecHr", num, "Hora"});
+  };
+  for (int i = 0; i < kRobosVX; ++i) {
+    const LinhaRoboVX& r = p.e.robos[i];
+    if (!r.emUso) continue;
+    o[i].nome = MaiusculasVX(r.lNome);
+    if (r.venda.num.empty())
+      nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, true, o[i].nome, p.e.DataHoje), "OK"});
+    else
+      execucao(r.venda.num);
+    nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK"});
+    if (r.lStatus == "Wait.V")
+      nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, true, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
+  }
+  lidos.Antecipa(nomes);
+  nomes.clear();
+  auto lido = [&](std::string_view a, std::string_view s, std::string_view c) {
+    const std::string* v = lidos.Lido(a, s, c);
+    return v ? *v : std::string();
+  };
+  for (int i = 0; i < kRobosVX; ++i) {
+    const LinhaRoboVX& r = p.e.robos[i];
+    if (!r.emUso) continue;
+    o[i].venda = r.venda.num;
+    if (o[i].venda.empty()) {
+      o[i].venda = lido("RoboGrafico", ChaveOrdemVX(i, true, o[i].nome, p.e.DataHoje), "OK");
+      if (!o[i].venda.empty()) execucao(o[i].venda);
+    }
+    o[i].compra = lido("RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK");
+    if (!o[i].compra.empty()) execucao(o[i].compra);
+  }
+  lidos.Antecipa(nomes);
+  nomes.clear();
+  for (int i = 0; i < kRobosVX; ++i) {
+    if (!p.e.robos[i].emUso) continue;
+    for (const std::string* num : {&o[i].venda, &o[i].compra}) {
+      if (num->empty()) continue;
+      const std::string status = lido("GetExecStatus", *num, "Status");
+      nomes.push_back({"GetExec", *num, status});
+      nomes.push_back({"GetExecQt", *num, status});
+    }
+  }
+  lidos.Antecipa(nomes);
+}
+
 void CorDoTexto(const std::string& texto, CorVX& cor) { cor = texto.find('-') != std::string::npos ? kVermelhoVX : kBrancoVX; }
 
 // The end of the pass: switched off without robots; the totals in their
@@ -241,6 +291,25 @@ void Epilogo(PassoVX& p) {
 
 }  // namespace
 
+void FechaSomasVX(PassoVX& p) {
+  EstadoGerenciadorVX& e = p.e;
+  for (auto [k, somas] : {std::pair{&e.win, &p.win}, std::pair{&e.ind, &p.ind}}) {
+    k->Qtde = TextoVX(somas->qtde);
+    k->Vend = TextoVX(somas->vendidos);
+    k->Robos = TextoVX(somas->robos);
+    k->Financ = TextoVX(somas->financ);
+    k->lQtde = TextoVX(-somas->vendidos);
+  }
+  for (int k = 1; k <= kVariantesVX; ++k) {
+    VarianteVX& v = e.variantes[k];
+    v.lvxQt = TextoVX(p.variantes[k].qtde);
+    v.lvxVend = TextoVX(p.variantes[k].vendidos);
+    v.lvxRobos = TextoVX(p.variantes[k].robos);
+    v.lvxFinanc = TextoVX(p.variantes[k].financ);
+  }
+  for (int g = 0; g < kGruposVX; ++g) e.grupos[g].l2Nro = TextoVX(p.robosGrupo[g]);
+}
+
 void FalhaVX(PassoVX& p, std::string texto) {
   const std::string dia = DiaAMD(p.agora);
   if (p.e.diaErrosVistos != dia) {
@@ -259,9 +328,13 @@ std::string ChaveRoboVX(const SessaoVX& sessao, ConfigRobosVX& config) {
 void ProcessaRobosVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas) {
   Cabecalho(e);
   if (e.lblON != kVXLigado) return;
-  PassoVX p{e, c, saidas, c.relogio.Agora()};
+  LeiturasDoPassoVX lidos(c.config);
+  ContextoRobosVX doPasso{c.relogio, lidos, c.fluxo, c.grafico1, c.sessao, c.roteador, c.dialogos, c.pastaPrograma};
+  PassoVX p{e, doPasso, saidas, c.relogio.Agora()};
   Preludio(p);
+  AntecipaRespostas(p, lidos);
   for (int i = 0; i < kRobosVX; ++i) VisitaRobo(p, i);
+  FechaSomasVX(p);
   Epilogo(p);
 }
 

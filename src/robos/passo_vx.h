@@ -1,6 +1,7 @@
 #pragma once
 // The values of one engine pass and the stages of a row visit, shared by
 // the engine's files (not for the window).
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,13 @@
 
 namespace qv {
 
+// The counters and money totals of a pass, summed as numbers while the
+// rows are visited and written into their labels after the last row (the
+// prelude sets every one to "0", so each is a number all pass long).
+struct SomasVX {
+  double qtde = 0, vendidos = 0, robos = 0, financ = 0;
+};
+
 struct PassoVX {
   EstadoGerenciadorVX& e;
   ContextoRobosVX& c;
@@ -20,7 +28,13 @@ struct PassoVX {
   std::string ChaveRobo;
   bool OrdemGravada = false;
   int IdxSinal = 0;
+  SomasVX win, ind;
+  std::array<SomasVX, kVariantesVX + 1> variantes{};
+  std::array<double, kGruposVX> robosGrupo{};
 };
+
+// The pass's sums into the labels.
+void FechaSomasVX(PassoVX& p);
 
 // A statement that failed and was skipped, for the error records (once per
 // text and day).

@@ -75,24 +75,28 @@ bool LimitaExecutadoVX(DetalheOrdemVX& d, std::string_view ordenado) {
   return true;
 }
 
+void AtualizaOrdensVX(DetalheOrdemVX& venda, DetalheOrdemVX& compra, int i, std::string_view nome,
+                      std::string_view dataHoje, ConfigRobosVX& config) {
+  venda.status.clear();
+  compra.status.clear();
+  if (venda.num.empty()) venda.num = config.Le("RoboGrafico", ChaveOrdemVX(i, true, nome, dataHoje), "OK");
+  if (venda.num.empty())
+    SemExecucao(venda);
+  else
+    LeExecucao(venda, config);
+  compra.num = config.Le("RoboGrafico", ChaveOrdemVX(i, false, nome, dataHoje), "OK");
+  if (compra.num.empty())
+    SemExecucao(compra);
+  else
+    LeExecucao(compra, config);
+  ZeroSeNaoNumero(venda.exec);
+  ZeroSeNaoNumero(compra.exec);
+  ZeroSeNaoNumero(venda.preco);
+  ZeroSeNaoNumero(compra.preco);
+}
+
 bool AtualizaDetalhesVX(LinhaRoboVX& r, int i, std::string_view dataHoje, ConfigRobosVX& config) {
-  const std::string nome = MaiusculasVX(r.lNome);
-  r.venda.status.clear();
-  r.compra.status.clear();
-  if (r.venda.num.empty()) r.venda.num = config.Le("RoboGrafico", ChaveOrdemVX(i, true, nome, dataHoje), "OK");
-  if (r.venda.num.empty())
-    SemExecucao(r.venda);
-  else
-    LeExecucao(r.venda, config);
-  r.compra.num = config.Le("RoboGrafico", ChaveOrdemVX(i, false, nome, dataHoje), "OK");
-  if (r.compra.num.empty())
-    SemExecucao(r.compra);
-  else
-    LeExecucao(r.compra, config);
-  ZeroSeNaoNumero(r.venda.exec);
-  ZeroSeNaoNumero(r.compra.exec);
-  ZeroSeNaoNumero(r.venda.preco);
-  ZeroSeNaoNumero(r.compra.preco);
+  AtualizaOrdensVX(r.venda, r.compra, i, MaiusculasVX(r.lNome), dataHoje, config);
   const bool venda = LimitaExecutadoVX(r.venda, r.rQtde);
   const bool compra = LimitaExecutadoVX(r.compra, r.rQtde);
   return venda || compra;

@@ -54,6 +54,8 @@ bool LimitaExecutadoVX(DetalheOrdemVX& d, std::string_view ordenado);
 // router's applications (the sell number kept once known, the buy number
 // read again every pass), then the quantities and prices normalised and
 // the fills held to the robot's quantity (true when one was).
+void AtualizaOrdensVX(DetalheOrdemVX& venda, DetalheOrdemVX& compra, int i, std::string_view nome,
+                      std::string_view dataHoje, ConfigRobosVX& config);
 bool AtualizaDetalhesVX(LinhaRoboVX& r, int i, std::string_view dataHoje, ConfigRobosVX& config);
 
 }  // namespace qv

@@ -3,11 +3,26 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ordens/log_robo.h"
 #include "platform/numeros.h"
 
 namespace qv {
 
 std::optional<double> NumVX(std::string_view texto) {
+  // The common case, a plain whole number of a few digits, without the
+  // general reader.
+  if (!texto.empty() && texto.size() <= 15) {
+    double v = 0;
+    bool digitos = true;
+    for (char c : texto) {
+      if (c < '0' || c > '9') {
+        digitos = false;
+        break;
+      }
+      v = v * 10 + (c - '0');
+    }
+    if (digitos) return v;
+  }
   if (auto v = LeNumero(texto)) return v;
   return LeNumeroPonto(texto);
 }
@@ -40,7 +55,7 @@ std::string HoraVX(const DataHora& a) {
   return DoisDigitos(a.hora) + ":" + DoisDigitos(a.minuto) + ":" + DoisDigitos(a.segundo);
 }
 
-std::string DataGeralVX(const DataHora& a) { return DataCurtaVX(a) + " " + HoraVX(a); }
+std::string DataGeralVX(const DataHora& a) { return DataHoraRegional(a); }
 
 std::string CarimboLogVX(const DataHora& a) {
   std::string s = TrocaVX(TrocaVX(DataGeralVX(a), "/", "-"), ":", ".");

@@ -17,6 +17,11 @@
 
 namespace qv::teste {
 
+// MD5 of "U123" + "QVXRZ" + "tok456" (the test session's user code, the
+// router's default proof word and the token), worked out apart from the
+// engine.
+inline constexpr const char* kDigestTesteVX = "242916b83ca86cb2ab4942d8d78155ff";
+
 // One answer of the router to an order: its status code, the executed
 // quantity and the price in hundredths ("" none).
 struct RespostaVX {

@@ -8,10 +8,6 @@
 namespace qv::teste {
 namespace {
 
-// MD5 of "U123" + "QVXRZ" + "tok456" (the test session and the router's
-// default proof word), worked out apart from the engine.
-constexpr const char* kDigest = "242916b83ca86cb2ab4942d8d78155ff";
-
 // A day on 15/12/2026 at 09:30 with the stream on Z26 and the manager on.
 struct DiaLigado : DiaVX {
   DiaLigado() { Liga(); }
@@ -31,10 +27,10 @@ TEST(EntradaVX, RegistroDeVendaByteAByteParaWINeIND) {
   ASSERT_EQ(d.ordens.size(), 2u);
   EXPECT_EQ(d.avisos, 1);
   EXPECT_EQ(d.ordens[0].texto,
-            std::string("VENDA ") + kDigest +
+            std::string("VENDA ") + kDigestTesteVX +
                 " INDZ26\r\nPreço: 12542500\r\nQtde: 1\r\nAuto: 0V#VXXN12A7G--0@15/12/2026Nome: VXXN12A7G-");
   EXPECT_EQ(d.ordens[1].texto,
-            std::string("VENDA ") + kDigest +
+            std::string("VENDA ") + kDigestTesteVX +
                 " WINZ26\r\nPreço: 12542500\r\nQtde: 2\r\nAuto: 5V#VX1N16A10G1100-5@15/12/2026Nome: VX1N16A10G1100");
   EXPECT_EQ(d.R(5).lStatus, "Wait.V");
   EXPECT_EQ(d.R(5).tagStatus, "1");

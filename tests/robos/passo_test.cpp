@@ -154,10 +154,9 @@ TEST(PassoVX, DinheiroDoRoboContadoUmaVezNoPasso) {
   SaidasRobosVX s;
   PassoVX p{d.e, d.c, s, d.relogio.Agora()};
   p.IdxSinal = 1;
-  d.e.variantes[1].lvxFinanc = "0";
-  d.e.win.Financ = "0";
   PassoDinheiroVX(p, 0);
   PassoDinheiroVX(p, 0);
+  FechaSomasVX(p);
   EXPECT_EQ(r.lFinanc, "R$ 25");
   EXPECT_EQ(d.e.win.Financ, "25");
   EXPECT_EQ(d.e.variantes[1].lvxFinanc, "25");
