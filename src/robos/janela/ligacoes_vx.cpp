@@ -6,16 +6,12 @@
 #include "app/controle_inet.h"
 #include "app/programas_auxiliares.h"
 #include "common/consulta_grafico.h"
-#include "common/entrega_sessao.h"
 #include "common/envia_mensagem.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "common/shell.h"
-#include "common/trata_erro.h"
-#include "platform/caminhos.h"
 #include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
-#include "platform/execucao.h"
 #include "platform/mensagens.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
@@ -80,17 +76,8 @@ ExecutorRobosVX CriaExecutorVX(const Registro& r, Dialogos& d) {
     return janela1 && EnviaOrdemRoteador(d, texto, kJanelaRoteador, *janela1);
   };
   x.abre = [](const std::string& caminho) { AbreArquivo(caminho, 1); };
-  // The line holds the session token: it travels under a one-time key of
-  // the settings store (mode 0600), never on the sender's command line.
-  x.enviaEmail = [](const std::string& linha) {
-    const std::string exe = PastaPrograma() + "/zqaviso.exe";
-    const std::string chave = GravaEntrega(linha);
-    if (!chave.empty()) IniciaPrograma(exe, {chave}, PastaPrograma());
-  };
-  x.registraErro = [](const std::string& texto) {
-    ErroAtual() = ValoresErro{"frmVX", 0, "0", texto};
-    RegistraErro();
-  };
+  x.enviaEmail = [](const std::string& linha) { IniciaEnviadorEmailVX(linha); };
+  x.registraErro = [](const std::string& texto) { RegistraErroVX(texto); };
   const Sessao& s = SessaoAtual();
   x.TokenSessao = s.TokenSessao;
   x.Log_Email = s.Log_Email;
