@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QPalette>
 
 #include "common/sessao.h"
 #include "data/pega_url.h"
@@ -58,8 +59,16 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   setObjectName("frmVX");
   setWindowTitle(QString::fromUtf8("Gerenciador Varelux"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setStyleSheet(
-      "QWidget#frmVX, QScrollArea, QScrollArea > QWidget > QWidget { background: rgb(16,16,16); }"
+  setAutoFillBackground(true);
+  QPalette fundo = palette();
+  fundo.setColor(QPalette::Window, QColor(16, 16, 16));
+  setPalette(fundo);
+  // The dark design lives on the window's body, so the message boxes the
+  // window opens keep their own colours.
+  auto* corpo = new QWidget(this);
+  corpo->setObjectName("corpoVX");
+  corpo->setStyleSheet(
+      "QWidget#corpoVX, QScrollArea, QScrollArea > QWidget > QWidget { background: rgb(16,16,16); }"
       "QLabel { color: white; } QCheckBox { color: white; }"
       "QPushButton { color: white; background: rgb(64,64,64); border: 1px solid rgb(96,96,96); padding: 1px 6px; }"
       "QPushButton:focus { border: 1px solid rgb(255,255,128); }");
@@ -71,9 +80,12 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   contexto_->pastaPrograma = PastaPrograma();
   executor_ = CriaExecutorVX(s_.registro, s_.dialogos);
 
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(6, 6, 6, 6);
-  raiz->setSpacing(4);
+  auto* fora = new QVBoxLayout(this);
+  fora->setContentsMargins(0, 0, 0, 0);
+  fora->addWidget(corpo);
+  raiz_ = new QVBoxLayout(corpo);
+  raiz_->setContentsMargins(6, 6, 6, 6);
+  raiz_->setSpacing(4);
   MontaTopo();
   MontaResumos();
   MontaRobos();
@@ -92,7 +104,7 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
 frmVX::~frmVX() = default;
 
 void frmVX::MontaTopo() {
-  auto* raiz = static_cast<QVBoxLayout*>(layout());
+  QVBoxLayout* raiz = raiz_;
   auto* topo = new QHBoxLayout;
   lblON = RotuloJan(kVXDesligado, this, "lblON");
   lblON->setStyleSheet("color: rgb(255,192,192); font-weight: bold;");
@@ -163,7 +175,7 @@ void frmVX::MontaTopo() {
 }
 
 void frmVX::MontaResumos() {
-  auto* raiz = static_cast<QVBoxLayout*>(layout());
+  QVBoxLayout* raiz = raiz_;
   auto* faixa = new QHBoxLayout;
   auto* caixaC = new QVBoxLayout;
   caixaC->addWidget(TituloJan("CONTROLES POR CONTRATO", this));
@@ -216,7 +228,7 @@ void frmVX::MontaResumos() {
 }
 
 void frmVX::MontaRobos() {
-  auto* raiz = static_cast<QVBoxLayout*>(layout());
+  QVBoxLayout* raiz = raiz_;
   lblControlRobos = TituloJan(QString::fromUtf8("CONTROLES DE ROBÔS"), this);
   lblControlRobos->setObjectName("lblControlRobos");
   raiz->addWidget(lblControlRobos);
@@ -255,7 +267,7 @@ void frmVX::MontaRobos() {
 }
 
 void frmVX::MontaGrupos() {
-  auto* raiz = static_cast<QVBoxLayout*>(layout());
+  QVBoxLayout* raiz = raiz_;
   raiz->addWidget(TituloJan("CONTROLES DE STOPS FINANCEIROS", this));
   auto* g = new QGridLayout;
   CabecalhosJan(g, this, {"Nome", "Nº", "Loss", "Gain", "Controle", "Config", "Financeiro"});
@@ -280,7 +292,7 @@ void frmVX::MontaGrupos() {
 }
 
 void frmVX::MontaPainelRobo() {
-  auto* raiz = static_cast<QVBoxLayout*>(layout());
+  QVBoxLayout* raiz = raiz_;
   fraConfig1 = new QFrame(this);
   fraConfig1->setObjectName("fraConfig1");
   fraConfig1->setFrameShape(QFrame::Box);

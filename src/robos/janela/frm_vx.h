@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace qv {
 
@@ -99,6 +100,7 @@ class frmVX : public QWidget {
   void DevolveGrafico();
 
   ServicosVX s_;
+  QVBoxLayout* raiz_ = nullptr;
   EstadoGerenciadorVX e_;
   FluxoSinaisVX fluxo_;
   ConfigRobosArmazemVX config_;
