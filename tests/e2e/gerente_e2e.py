@@ -8,8 +8,7 @@ import os
 import shutil
 import subprocess
 
-from quorvex_e2e import abre_offline, escolhe_menu, espera
-from robo_e2e import Roteador
+from quorvex_e2e import abre_offline, escolhe_menu
 
 GERENTE = "^Gerenciador Varelux$"
 SERIE = "Z26"
@@ -108,3 +107,16 @@ def guarda_captura(s, caminho, nome):
     pasta = s.pasta_capturas_docs()
     if pasta:
         shutil.copy(caminho, os.path.join(pasta, nome))
+
+
+def linhas(caminho):
+    """The lines of a file a stand-in writes; none before it is there."""
+    if not os.path.exists(caminho):
+        return []
+    with open(caminho, encoding="utf-8", errors="replace") as f:
+        return f.read().splitlines()
+
+
+def ordens_vx(rzq):
+    """The signal robots' orders the router took (its .ordens lines)."""
+    return linhas(rzq.exe + ".ordens")

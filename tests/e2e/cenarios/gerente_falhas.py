@@ -10,17 +10,11 @@ order goes out again and the window still answers."""
 import os
 import re
 
-from gerente_e2e import (guarda_captura, CONTRATO, GERENTE, SERIE, Substituto, abre_gerente, adiciona_robo, agora_programa, aperta,
-                         liga, registro_cotacao)
+from gerente_e2e import (CONTRATO, GERENTE, SERIE, abre_gerente, adiciona_robo, agora_programa, aperta,
+                         guarda_captura, liga, linhas, registro_cotacao, Substituto)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
 
-
-def linhas(caminho):
-    if not os.path.exists(caminho):
-        return []
-    with open(caminho, encoding="utf-8", errors="replace") as f:
-        return f.read().splitlines()
 
 
 def cenario(s):

@@ -10,17 +10,11 @@ import os
 import re
 import signal
 
-from gerente_e2e import (CONTRATO, GERENTE, SERIE, Substituto, abre_gerente, adiciona_robo, agora_programa, liga,
-                         registro_cotacao, sinal_venda)
+from gerente_e2e import (CONTRATO, GERENTE, SERIE, abre_gerente, adiciona_robo, agora_programa, liga,
+                         ordens_vx, registro_cotacao, sinal_venda, Substituto)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
 
-
-def ordens(rzq):
-    if not os.path.exists(rzq.exe + ".ordens"):
-        return []
-    with open(rzq.exe + ".ordens", encoding="utf-8", errors="replace") as f:
-        return f.read().splitlines()
 
 
 def graficos(s):
@@ -53,7 +47,7 @@ def cenario(s):
         s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^Pronto$", tempo=30)
         sinais.escreve(sinal_venda(125437, agora_programa()))
         s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^Ativo$", tempo=30)
-        assert len(ordens(rzq)) == 1, ordens(rzq)
+        assert len(ordens_vx(rzq)) == 1, ordens_vx(rzq)
     with s.passo("kill -9 no programa"):
         for pid in graficos(s):
             os.kill(pid, signal.SIGKILL)
@@ -70,6 +64,6 @@ def cenario(s):
         s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^(Ativo|Erro\\.V)$", tempo=30)
         antes = s.instante_mapa()
         s.espera_mapa_apos(antes, 15)
-        assert len(ordens(rzq)) == 1, ordens(rzq)
-        assert re.match(r"^V0_VX1N16A0G- 700001 VENDA WINZ26 12543500 4 ", ordens(rzq)[0]), ordens(rzq)
+        assert len(ordens_vx(rzq)) == 1, ordens_vx(rzq)
+        assert re.match(r"^V0_VX1N16A0G- 700001 VENDA WINZ26 12543500 4 ", ordens_vx(rzq)[0]), ordens_vx(rzq)
         s.captura_janela(gerente, "gerente_reinicio")

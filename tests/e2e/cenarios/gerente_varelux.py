@@ -9,18 +9,11 @@ same signal sends nothing more."""
 import os
 import re
 
-from gerente_e2e import (guarda_captura, CONTRATO, GERENTE, Substituto, abre_gerente, adiciona_robo, agora_programa, liga,
-                         registro_cotacao, sinal_venda)
+from gerente_e2e import (CONTRATO, GERENTE, abre_gerente, adiciona_robo, agora_programa, guarda_captura,
+                         liga, ordens_vx, registro_cotacao, sinal_venda, Substituto)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
 
-
-def ordens_vx(rzq):
-    caminho = rzq.exe + ".ordens"
-    if not os.path.exists(caminho):
-        return []
-    with open(caminho, encoding="utf-8", errors="replace") as f:
-        return f.read().splitlines()
 
 
 def cenario(s):
