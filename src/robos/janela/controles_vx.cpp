@@ -13,6 +13,8 @@
 
 #include "chart/janela/graficos_do_processo.h"
 #include "common/arquivo_texto.h"
+#include "common/enderecos.h"
+#include "common/shell.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
@@ -134,6 +136,18 @@ void frmVX::chkAbrir_Click() { GravaConfig("Quorvex", "AbreVX", "AbreVX", chkAbr
 void frmVX::chkEscudo_Click() {
   e_.chkEscudo = chkEscudo->isChecked();
   chkEscudo->setStyleSheet(e_.chkEscudo ? "color: rgb(0,255,0);" : "color: rgb(255,0,0);");
+  for (QWidget* w : std::initializer_list<QWidget*>{lblAtivaEscudo, txtEscudo, lblComEscudo, cboEscudo, chkEscudoM})
+    w->setVisible(e_.chkEscudo);
+}
+
+void frmVX::chkEscudoM_Click() {
+  chkEscudoM->setStyleSheet(chkEscudoM->isChecked() ? "color: rgb(0,255,0);" : "color: rgb(128,128,128);");
+}
+
+void frmVX::cmdAjuda_Click(int n) {
+  // The help pages of the service site: the manager, its robot controls and
+  // its financial stops.
+  ExecutaShell(SitePrincipal() + "/ajuda/ajuda.asp?id=" + std::to_string(67 + n), "Open", "0", 1);
 }
 
 void frmVX::LeFluxoSinais() {

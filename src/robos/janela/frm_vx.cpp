@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -87,6 +88,7 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   raiz_->setContentsMargins(6, 6, 6, 6);
   raiz_->setSpacing(4);
   MontaTopo();
+  MontaOpcoes();
   MontaResumos();
   MontaRobos();
   MontaGrupos();
@@ -124,6 +126,13 @@ void frmVX::MontaTopo() {
   topo->addWidget(RotuloJan("Financeiro Global", this));
   lblFinGlobal = RotuloJan("R$ -", this, "lblFinGlobal");
   topo->addWidget(lblFinGlobal);
+  // The best and the worst global result of the day, kept by the engine.
+  topo->addWidget(RotuloJan("Max R$", this));
+  lblMaxRS = RotuloJan("0", this, "lblMaxRS");
+  topo->addWidget(lblMaxRS);
+  topo->addWidget(RotuloJan("Min R$", this));
+  lblMinRS = RotuloJan("0", this, "lblMinRS");
+  topo->addWidget(lblMinRS);
   raiz->addLayout(topo);
   connect(cmdON, &QPushButton::clicked, this, [this] { cmdON_Click(); });
   connect(cmdNRobo, &QPushButton::clicked, this, [this] { cmdNRobo_Click(); });
@@ -145,7 +154,6 @@ void frmVX::MontaTopo() {
   connect(chkEscudo, &QCheckBox::clicked, this, [this] { chkEscudo_Click(); });
   for (QWidget* w : std::initializer_list<QWidget*>{lblGMax, lblEmpate, lblLMax, cmdGMax}) proj->addWidget(w);
   proj->addStretch();
-  proj->addWidget(chkEscudo);
   proj->addWidget(chkAbrir);
   raiz->addLayout(proj);
 
@@ -172,6 +180,51 @@ void frmVX::MontaTopo() {
   connect(cmdTimerEntOK, &QPushButton::clicked, this, [this] { cmdTimerEntOK_Click(); });
   fraTimerEnt->hide();
   raiz->addWidget(fraTimerEnt);
+}
+
+void frmVX::MontaOpcoes() {
+  auto* linha = new QHBoxLayout;
+  linha->addWidget(chkEscudo);
+  lblAtivaEscudo = RotuloJan("Ativa em R$ +", this, "lblAtivaEscudo");
+  txtEscudo = new QLineEdit("0", this);
+  txtEscudo->setObjectName("txtEscudo");
+  txtEscudo->setMaximumWidth(80);
+  lblComEscudo = RotuloJan("com escudo de ", this, "lblComEscudo");
+  cboEscudo = new QComboBox(this);
+  cboEscudo->setObjectName("cboEscudo");
+  for (int p = 10; p <= 95; p += 5) cboEscudo->addItem(QString::number(p) + "%");
+  chkEscudoM = new QCheckBox(QString::fromUtf8("Enviar ordens de compra a mercado (+30 pontos)"), this);
+  chkEscudoM->setObjectName("chkEscudoM");
+  chkEscudoM->setStyleSheet("color: rgb(128,128,128);");
+  for (QWidget* w : std::initializer_list<QWidget*>{lblAtivaEscudo, txtEscudo, lblComEscudo, cboEscudo, chkEscudoM}) {
+    linha->addWidget(w);
+    w->hide();
+  }
+  linha->addStretch();
+  const char* ajudas[] = {"Ajuda Varelux", "Ajuda Controles Robôs", "Ajuda Stops Financeiros"};
+  for (int n = 0; n < 3; ++n) {
+    cmdAjuda[n] = BotaoJan(QString::fromUtf8(ajudas[n]), this, "cmdAjuda" + QString::number(n + 1));
+    connect(cmdAjuda[n], &QPushButton::clicked, this, [this, n] { cmdAjuda_Click(n + 1); });
+    linha->addWidget(cmdAjuda[n]);
+  }
+  raiz_->addLayout(linha);
+  // The rule by which the robots sit out a day of a poor Stats reading.
+  auto* stats = new QHBoxLayout;
+  const char* regras[] = {"Não usar Stats", "Pular dia se Stats levemente negativa", "Pular dia se Stats MUITO negativa"};
+  for (int n = 0; n < 3; ++n) {
+    optStats[n] = new QRadioButton(QString::fromUtf8(regras[n]), this);
+    optStats[n]->setObjectName("optStats" + QString::number(n));
+    connect(optStats[n], &QRadioButton::toggled, this, [this, n](bool marcado) {
+      if (marcado) e_.optStats = n;
+    });
+    stats->addWidget(optStats[n]);
+  }
+  optStats[0]->setChecked(true);
+  stats->addStretch();
+  raiz_->addLayout(stats);
+  // The engine checks the activation level when the robots are switched on.
+  connect(txtEscudo, &QLineEdit::textChanged, this, [this](const QString& t) { e_.txtEscudo = t.trimmed().toStdString(); });
+  connect(chkEscudoM, &QCheckBox::clicked, this, [this] { chkEscudoM_Click(); });
 }
 
 void frmVX::MontaResumos() {
@@ -331,6 +384,7 @@ void frmVX::MontaPainelRobo() {
 void frmVX::Form_Load() {
   chkAbrir->setChecked(LeConfig("Quorvex", "AbreVX", "AbreVX").empty());
   GerenteVXAberto() = 1;
+  cboEscudo->setCurrentIndex(0);
   cboTimerEnt->addItem("Nenhum");
   for (int n = 1; n <= 120; ++n) cboTimerEnt->addItem(QString::number(n) + " Min");
   // Without the program's fetch (a window built apart) the reply is none.

@@ -23,6 +23,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 class QVBoxLayout;
 
@@ -79,6 +80,8 @@ class frmVX : public QWidget {
   void lblGMax_Click();
   void chkAbrir_Click();
   void chkEscudo_Click();
+  void chkEscudoM_Click();
+  void cmdAjuda_Click(int n);
   void TimerCot_Timer();
   void TimerEnt_Timer();
 
@@ -88,6 +91,7 @@ class frmVX : public QWidget {
 
  private:
   void MontaTopo();
+  void MontaOpcoes();
   void MontaResumos();
   void MontaRobos();
   void MontaGrupos();
@@ -120,7 +124,13 @@ class frmVX : public QWidget {
   QComboBox* cboTimerEnt = nullptr;
   QLineEdit* txtAjusteTimerEnt = nullptr;
   QPushButton* cmdTimerEntOK = nullptr;
-  QCheckBox *chkAbrir = nullptr, *chkEscudo = nullptr;
+  QCheckBox *chkAbrir = nullptr, *chkEscudo = nullptr, *chkEscudoM = nullptr;
+  QLabel *lblAtivaEscudo = nullptr, *lblComEscudo = nullptr;
+  QLineEdit* txtEscudo = nullptr;
+  QComboBox* cboEscudo = nullptr;
+  QLabel *lblMaxRS = nullptr, *lblMinRS = nullptr;
+  std::array<QPushButton*, 3> cmdAjuda{};
+  std::array<QRadioButton*, 3> optStats{};
   std::string tagTimerEnt_ = "0";
   ContratoQt win_, ind_;
   std::array<VarianteQt, kVariantesVX + 1> vx_{};

@@ -3,8 +3,11 @@
 // already the state's is left alone).
 #include <QCheckBox>
 #include <QFrame>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "robos/janela/frm_vx.h"
 
@@ -61,6 +64,13 @@ void frmVX::Mostra() {
   EstiloJan(lblON, e_.lblON == kVXLigado ? "color: rgb(192,255,192); font-weight: bold;"
                                       : "color: rgb(255,192,192); font-weight: bold;");
   TextoJan(cmdON, e_.cmdON);
+  TextoJan(lblMaxRS, e_.lblMaxRS);
+  TextoJan(lblMinRS, e_.lblMinRS);
+  // The switch puts "0" back in a shield level it refused.
+  if (txtEscudo->text().trimmed().toStdString() != e_.txtEscudo) txtEscudo->setText(QString::fromStdString(e_.txtEscudo));
+  for (QWidget* w : std::initializer_list<QWidget*>{chkEscudo, txtEscudo, cboEscudo, chkEscudoM, optStats[0],
+                                                    optStats[1], optStats[2]})
+    w->setEnabled(e_.opcoesHabilitadas);
   for (QPushButton* b : {cmdNRobo, cmdNStop, cmdTimerEnt}) b->setEnabled(e_.lblON != kVXLigado);
   TextoJan(lblControlRobos, e_.lblControlRobos);
   EstiloJan(lblControlRobos, e_.cabecalhoVermelho ? "color: white; background: rgb(255,0,0); font-weight: bold;"

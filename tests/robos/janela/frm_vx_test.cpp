@@ -4,11 +4,13 @@
 #include "robos/janela/frm_vx.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "platform/registro.h"
 #include "platform/relogio.h"
 #include "robos/janela/tabelas_vx.h"
+#include "common/abridor_falso.h"
 #include "support/espera_eventos.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
@@ -216,6 +219,66 @@ TEST_F(JanelaVX, AbrirJuntoComOGraficoFicaGuardado) {
   EXPECT_EQ(LeConfig("Quorvex", "AbreVX", "AbreVX"), "N");
   teste::TeclaNoFoco(Qt::Key_Space, " ");
   EXPECT_EQ(LeConfig("Quorvex", "AbreVX", "AbreVX"), "");
+}
+
+TEST_F(JanelaVX, EscudoMostraSeusControlesSoQuandoLigado) {
+  auto* chk = Controle<QCheckBox>("chkEscudo");
+  auto* merc = Controle<QCheckBox>("chkEscudoM");
+  auto* cbo = Controle<QComboBox>("cboEscudo");
+  ASSERT_TRUE(chk && merc && cbo);
+  EXPECT_FALSE(merc->isVisible());
+  EXPECT_FALSE(cbo->isVisible());
+  EXPECT_EQ(cbo->count(), 18);
+  EXPECT_EQ(cbo->currentText().toStdString(), "10%");
+  EXPECT_EQ(cbo->itemText(17).toStdString(), "95%");
+  chk->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == chk; }));
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(janela_->Estado().chkEscudo);
+  EXPECT_TRUE(chk->styleSheet().contains("0,255,0"));
+  for (const char* nome : {"lblAtivaEscudo", "txtEscudo", "lblComEscudo", "cboEscudo", "chkEscudoM"})
+    EXPECT_TRUE(Controle<QWidget>(nome)->isVisible()) << nome;
+  Digita("txtEscudo", "300");
+  EXPECT_EQ(janela_->Estado().txtEscudo, "300");
+  merc->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == merc; }));
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(merc->styleSheet().contains("0,255,0"));
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(merc->styleSheet().contains("128,128,128"));
+  chk->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == chk; }));
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(chk->styleSheet().contains("255,0,0"));
+  EXPECT_FALSE(merc->isVisible());
+  EXPECT_FALSE(Controle<QWidget>("txtEscudo")->isVisible());
+}
+
+TEST_F(JanelaVX, RegraDoStatsEscolhidaPelasSetas) {
+  auto* nao = Controle<QRadioButton>("optStats0");
+  ASSERT_TRUE(nao);
+  EXPECT_TRUE(nao->isChecked());
+  EXPECT_EQ(janela_->Estado().optStats, 0);
+  nao->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == nao; }));
+  // Arrows move the choice along the group, as on any set of options.
+  teste::TeclaNoFoco(Qt::Key_Right);
+  EXPECT_TRUE(Controle<QRadioButton>("optStats1")->isChecked());
+  EXPECT_EQ(janela_->Estado().optStats, 1);
+  teste::TeclaNoFoco(Qt::Key_Right);
+  EXPECT_EQ(janela_->Estado().optStats, 2);
+  EXPECT_FALSE(nao->isChecked());
+}
+
+TEST_F(JanelaVX, BotoesDeAjudaAbremAsPaginasDoSite) {
+  teste::AbridorFalso abridor(pasta_);
+  Aperta("cmdAjuda1");
+  Aperta("cmdAjuda2");
+  Aperta("cmdAjuda3");
+  ASSERT_TRUE(abridor.EsperaAbertos(3));
+  EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://www.quorvex.com.br/ajuda/ajuda.asp?id=68",
+                                                          "https://www.quorvex.com.br/ajuda/ajuda.asp?id=69",
+                                                          "https://www.quorvex.com.br/ajuda/ajuda.asp?id=70"}));
 }
 
 // The projection of one robot, by hand: a WIN point is a fifth of an IND one.
