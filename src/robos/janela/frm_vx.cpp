@@ -70,7 +70,7 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   corpo->setObjectName("corpoVX");
   corpo->setStyleSheet(
       "QWidget#corpoVX, QScrollArea, QScrollArea > QWidget > QWidget { background: rgb(16,16,16); }"
-      "QLabel { color: white; } QCheckBox { color: white; }"
+      "QLabel { color: white; } QCheckBox { color: white; } QRadioButton { color: white; }"
       "QPushButton { color: white; background: rgb(64,64,64); border: 1px solid rgb(96,96,96); padding: 1px 6px; }"
       "QPushButton:focus { border: 1px solid rgb(255,255,128); }");
   roteador_ = CriaPresencaRoteadorVX(s_.registro, s_.dialogos);
@@ -214,6 +214,10 @@ void frmVX::MontaOpcoes() {
   for (int n = 0; n < 3; ++n) {
     optStats[n] = new QRadioButton(QString::fromUtf8(regras[n]), this);
     optStats[n]->setObjectName("optStats" + QString::number(n));
+    // The white text of the dark design would hide the dot on a white circle.
+    QPalette cores = optStats[n]->palette();
+    cores.setColor(QPalette::Base, QColor(64, 64, 64));
+    optStats[n]->setPalette(cores);
     connect(optStats[n], &QRadioButton::toggled, this, [this, n](bool marcado) {
       if (marcado) e_.optStats = n;
     });

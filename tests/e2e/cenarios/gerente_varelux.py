@@ -5,11 +5,13 @@ stream in the program folder. A sell signal of series 1 becomes one sell
 order at the router, priced on the 5-point tick; the router's execution
 comes back and the robot shows "Ativo", its exit command and its contract's
 sold quantity, while the VX 2 robot waits "Pronto". A second message of the
-same signal sends nothing more."""
+same signal sends nothing more. Before that, the stop shield's controls show
+with its box ticked, the Stats rule is chosen and a help button opens its
+page of the service site (through a stand-in of the desktop's opener)."""
 import os
 import re
 
-from gerente_e2e import (CONTRATO, GERENTE, abre_gerente, adiciona_robo, agora_programa, guarda_captura,
+from gerente_e2e import (CONTRATO, GERENTE, abre_gerente, adiciona_robo, aperta, agora_programa, guarda_captura,
                          liga, ordens_vx, registro_cotacao, sinal_venda, Substituto)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
@@ -17,6 +19,14 @@ from robo_e2e import Roteador
 
 
 def cenario(s):
+    # Whatever the program opens is only noted, never launched.
+    abertos = os.path.join(s.tmp, "abertos.txt")
+    abridor = os.path.join(s.tmp, "abridor.sh")
+    with open(abridor, "w") as f:
+        f.write(f"#!/bin/sh\nprintf '%s\\n' \"$*\" >> '{abertos}'\n")
+    os.chmod(abridor, 0o755)
+    ambiente = s.ambiente
+    s.ambiente = lambda: {**ambiente(), "QUORVEX_XDG_OPEN": abridor}
     with s.passo("o gerenciador aberto pelo menu, com os substitutos na pasta do programa"):
         janela, gerente = abre_gerente(s)
         rzq = Roteador(s)
@@ -31,6 +41,22 @@ def cenario(s):
         sinais.escreve(f"{CONTRATO[3:]}#T2@C@125000@{agora:%Y%m%d}090000")
         s.espera_controle(nome="lblON", titulo=GERENTE, texto="^VX DESLIGADO$")
         s.espera_controle(nome="lblGMax", titulo=GERENTE, texto="^GAIN Máx. Proj.: Não Disp.$")
+    with s.passo("o escudo mostra seus controles, a regra do Stats e a ajuda dos controles de robôs"):
+        assert not s.procura(nome="cboEscudo", titulo=GERENTE)
+        aperta(s, "chkEscudo")
+        s.espera_controle(nome="cboEscudo", titulo=GERENTE, texto="^10%$")
+        aperta(s, "chkEscudoM")
+        s.espera_controle(nome="chkEscudoM", titulo=GERENTE, marcado=True)
+        guarda_captura(s, s.captura_janela(gerente, "gerente_escudo"), "gerente_varelux_escudo.png")
+        aperta(s, "chkEscudo")
+        espera(lambda: not s.procura(nome="chkEscudoM", titulo=GERENTE), 15, "os controles do escudo escondidos")
+        aperta(s, "optStats1")
+        s.espera_controle(nome="optStats1", titulo=GERENTE, marcado=True)
+        aperta(s, "optStats0")
+        s.espera_controle(nome="optStats0", titulo=GERENTE, marcado=True)
+        aperta(s, "cmdAjuda2")
+        espera(lambda: os.path.exists(abertos) and open(abertos).read().split("\n")[0].endswith(
+            "/ajuda/ajuda.asp?id=69"), 20, "a página de ajuda aberta")
     with s.passo("dois robôs: VX 1 e VX 2 no WIN"):
         adiciona_robo(s, 0, 2)
         adiciona_robo(s, 1, 3, descidas_sinal=1)
