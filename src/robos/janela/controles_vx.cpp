@@ -144,6 +144,15 @@ void frmVX::chkEscudoM_Click() {
   chkEscudoM->setStyleSheet(chkEscudoM->isChecked() ? "color: rgb(0,255,0);" : "color: rgb(128,128,128);");
 }
 
+void frmVX::cmdVX_Click(int n) {
+  // Raised, the section takes 1680 twips (112 pixels) more of the window
+  // from the foot of the robot list; lowered, it keeps its own height.
+  fraSF->setMinimumHeight(n == 0 ? fraSF->sizeHint().height() + 112 : 0);
+  cmdVX[0]->setVisible(n == 1);
+  cmdVX[1]->setVisible(n == 0);
+  cmdVX[n == 0 ? 1 : 0]->setFocus();
+}
+
 void frmVX::cmdAjuda_Click(int n) {
   // The help pages of the service site: the manager, its robot controls and
   // its financial stops.

@@ -324,20 +324,37 @@ void frmVX::MontaRobos() {
 }
 
 void frmVX::MontaGrupos() {
-  QVBoxLayout* raiz = raiz_;
-  raiz->addWidget(TituloJan("CONTROLES DE STOPS FINANCEIROS", this));
+  // The financial-stop section, which its two arrow buttons raise over the
+  // foot of the robot list and lower back.
+  fraSF = new QFrame(this);
+  fraSF->setObjectName("fraSF");
+  auto* v = new QVBoxLayout(fraSF);
+  v->setContentsMargins(0, 0, 0, 0);
+  auto* titulo = new QHBoxLayout;
+  titulo->addWidget(TituloJan("CONTROLES DE STOPS FINANCEIROS", fraSF));
+  titulo->addStretch();
+  cmdVX[0] = BotaoJan(QString::fromUtf8("▲"), fraSF, "cmdVX0");
+  cmdVX[1] = BotaoJan(QString::fromUtf8("▼"), fraSF, "cmdVX1");
+  for (int n = 0; n < 2; ++n) {
+    titulo->addWidget(cmdVX[n]);
+    connect(cmdVX[n], &QPushButton::clicked, this, [this, n] { cmdVX_Click(n); });
+  }
+  cmdVX[1]->hide();
+  v->addLayout(titulo);
   auto* g = new QGridLayout;
-  CabecalhosJan(g, this, {"Nome", "Nº", "Loss", "Gain", "Controle", "Config", "Financeiro"});
+  v->addLayout(g);
+  QWidget* pai = fraSF;
+  CabecalhosJan(g, pai, {"Nome", "Nº", "Loss", "Gain", "Controle", "Config", "Financeiro"});
   for (int j = 0; j < kGruposVX; ++j) {
     GrupoQt& q = grupos_[j];
     const QString n = QString::number(j);
-    q.l2Nome = RotuloJan(QString(QChar('A' + j)), this, ("l2Nome" + n).toLatin1());
-    q.l2Nro = RotuloJan("0", this, ("l2Nro" + n).toLatin1());
-    q.l2Loss = RotuloJan("", this, ("l2Loss" + n).toLatin1());
-    q.l2Gain = RotuloJan("", this, ("l2Gain" + n).toLatin1());
-    q.l2Cyborg = BotaoJan("...", this, "l2Cyborg" + n);
-    q.l2Config = BotaoJan("Abrir", this, "l2Config" + n);
-    q.l2Financ = RotuloJan("R$ -", this, ("l2Financ" + n).toLatin1());
+    q.l2Nome = RotuloJan(QString(QChar('A' + j)), pai, ("l2Nome" + n).toLatin1());
+    q.l2Nro = RotuloJan("0", pai, ("l2Nro" + n).toLatin1());
+    q.l2Loss = RotuloJan("", pai, ("l2Loss" + n).toLatin1());
+    q.l2Gain = RotuloJan("", pai, ("l2Gain" + n).toLatin1());
+    q.l2Cyborg = BotaoJan("...", pai, "l2Cyborg" + n);
+    q.l2Config = BotaoJan("Abrir", pai, "l2Config" + n);
+    q.l2Financ = RotuloJan("R$ -", pai, ("l2Financ" + n).toLatin1());
     int col = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{q.l2Nome, q.l2Nro, q.l2Loss, q.l2Gain, q.l2Cyborg, q.l2Config,
                                                       q.l2Financ}) {
@@ -345,7 +362,7 @@ void frmVX::MontaGrupos() {
       w->hide();
     }
   }
-  raiz->addLayout(g);
+  raiz_->addWidget(fraSF);
 }
 
 void frmVX::MontaPainelRobo() {

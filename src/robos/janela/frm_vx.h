@@ -82,6 +82,7 @@ class frmVX : public QWidget {
   void chkEscudo_Click();
   void chkEscudoM_Click();
   void cmdAjuda_Click(int n);
+  void cmdVX_Click(int n);
   void TimerCot_Timer();
   void TimerEnt_Timer();
 
@@ -131,6 +132,8 @@ class frmVX : public QWidget {
   QLabel *lblMaxRS = nullptr, *lblMinRS = nullptr;
   std::array<QPushButton*, 3> cmdAjuda{};
   std::array<QRadioButton*, 3> optStats{};
+  QFrame* fraSF = nullptr;
+  std::array<QPushButton*, 2> cmdVX{};
   std::string tagTimerEnt_ = "0";
   ContratoQt win_, ind_;
   std::array<VarianteQt, kVariantesVX + 1> vx_{};

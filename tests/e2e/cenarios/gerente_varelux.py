@@ -6,7 +6,8 @@ order at the router, priced on the 5-point tick; the router's execution
 comes back and the robot shows "Ativo", its exit command and its contract's
 sold quantity, while the VX 2 robot waits "Pronto". A second message of the
 same signal sends nothing more. Before that, the stop shield's controls show
-with its box ticked, the Stats rule is chosen and a help button opens its
+with its box ticked, the Stats rule is chosen, the financial-stop section is
+raised and lowered, and a help button opens its
 page of the service site (through a stand-in of the desktop's opener)."""
 import os
 import re
@@ -41,7 +42,7 @@ def cenario(s):
         sinais.escreve(f"{CONTRATO[3:]}#T2@C@125000@{agora:%Y%m%d}090000")
         s.espera_controle(nome="lblON", titulo=GERENTE, texto="^VX DESLIGADO$")
         s.espera_controle(nome="lblGMax", titulo=GERENTE, texto="^GAIN Máx. Proj.: Não Disp.$")
-    with s.passo("o escudo mostra seus controles, a regra do Stats e a ajuda dos controles de robôs"):
+    with s.passo("o escudo mostra seus controles, a regra do Stats, a seção de stops e a ajuda dos robôs"):
         assert not s.procura(nome="cboEscudo", titulo=GERENTE)
         aperta(s, "chkEscudo")
         s.espera_controle(nome="cboEscudo", titulo=GERENTE, texto="^10%$")
@@ -54,6 +55,10 @@ def cenario(s):
         s.espera_controle(nome="optStats1", titulo=GERENTE, marcado=True)
         aperta(s, "optStats0")
         s.espera_controle(nome="optStats0", titulo=GERENTE, marcado=True)
+        aperta(s, "cmdVX0")
+        s.espera_controle(nome="cmdVX1", titulo=GERENTE)
+        aperta(s, "cmdVX1")
+        s.espera_controle(nome="cmdVX0", titulo=GERENTE)
         aperta(s, "cmdAjuda2")
         espera(lambda: os.path.exists(abertos) and open(abertos).read().split("\n")[0].endswith(
             "/ajuda/ajuda.asp?id=69"), 20, "a página de ajuda aberta")

@@ -270,6 +270,24 @@ TEST_F(JanelaVX, RegraDoStatsEscolhidaPelasSetas) {
   EXPECT_FALSE(nao->isChecked());
 }
 
+TEST_F(JanelaVX, SecaoDeStopsSobeEDesce) {
+  auto* fra = Controle<QFrame>("fraSF");
+  auto* lista = Controle<QWidget>("picN1");
+  ASSERT_TRUE(fra && lista);
+  const int alturaFra = fra->height(), alturaLista = lista->height();
+  EXPECT_FALSE(Controle<QPushButton>("cmdVX1")->isVisible());
+  Aperta("cmdVX0");
+  // Raised by 1680 twips: 112 pixels taken from the robot list.
+  ASSERT_TRUE(teste::AguardaEventos([&] { return fra->height() >= alturaFra + 112; }));
+  EXPECT_LE(lista->height(), alturaLista - 112);
+  EXPECT_FALSE(Controle<QPushButton>("cmdVX0")->isVisible());
+  Aperta("cmdVX1");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return fra->height() == alturaFra; }));
+  EXPECT_EQ(lista->height(), alturaLista);
+  EXPECT_TRUE(Controle<QPushButton>("cmdVX0")->isVisible());
+  EXPECT_FALSE(Controle<QPushButton>("cmdVX1")->isVisible());
+}
+
 TEST_F(JanelaVX, BotoesDeAjudaAbremAsPaginasDoSite) {
   teste::AbridorFalso abridor(pasta_);
   Aperta("cmdAjuda1");
