@@ -349,7 +349,7 @@ void MenuEstrategias(Construtor& c) {
       .Item("mnuEstrategias", 1, "Ajuda &Dadu Dudidor", "Ctrl+F12")
       .Sep("mnuEstrategias", 2)
       .Item("mnuEstrategias", 3, "Robôs &Prontos")
-      .Item("mnuVX", 1, "Gerenciador &Varelux", {}, kOculto);
+      .Item("mnuVX", 1, "Gerenciador &Varelux");
 }
 
 void MenuIndicadores(Construtor& c) {

@@ -700,8 +700,10 @@ class Caminhada:
                         def confirmada():
                             if fechada():
                                 return True
-                            # A chart window asks whether to close it alone.
-                            for c in self.s.procura(classe="QPushButton", texto="^Sim$", titulo="^Pergunta$"):
+                            # A chart window asks whether to close it alone, the
+                            # robot manager whether to switch its robots off.
+                            for c in self.s.procura(classe="QPushButton", texto="^Sim$",
+                                                    titulo=r"^(Pergunta|Desligar Varelux\?)$"):
                                 if int(c.janela) not in antes:
                                     self.clica_em(*c.centro)
                             return False

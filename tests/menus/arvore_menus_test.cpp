@@ -52,7 +52,7 @@ TEST(ArvoreMenus, ItemsHoldTheirCaptionsShortcutsAndInitialState) {
       {"mnuMA", 10, "MMS 10", "", true, false, "mnuEstudos19"},
       {"mnuMMb", kSemIndice, "MMS &2", "", false, false, "mnuEstudos19"},
       {"mnuEstPers", 5, "", "", false, false, "mnuEstudos15"},
-      {"mnuVX", 1, "Gerenciador &Varelux", "", false, false, "a5"},
+      {"mnuVX", 1, "Gerenciador &Varelux", "", true, false, "a5"},
       {"mnuAFComp", kSemIndice, "&Dados da Companhia", "Ctrl+Shift+F1", true, false, "a6"},
       {"mnuCotad", kSemIndice, "Aplicar correções de &preço automaticamente nos gráficos (¢)", "Shift+F12", true,
        false, "mnuManutGraf"},

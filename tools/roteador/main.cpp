@@ -17,6 +17,14 @@
 //   --recusa       every order is rejected: Status "9"
 //   --silencioso   messages are taken but never acknowledged
 //   --atraso ms    each message is acknowledged ms milliseconds late
+//   --roteiro file each robot order is answered by the next line of the
+//                  script in the file (roteiro_roteador.h says its steps)
+// The signal robots' notice "VX.TemOrdem" makes it take every record
+// pending under VX.TemOrdem\Ordem (deleting it), number the order and
+// answer it by the script (without one: acknowledged and executed); each
+// order taken is appended to <own path>.ordens as "<record key> <number>
+// <VENDA|COMPRA> <symbol> <price> <quantity> <order key>", and a record it
+// cannot read as "ruim <record key> <bad spot>".
 // Each message's bytes are also appended, one line each, to
 // <own path>.recebidas, and its code and text (CR and LF written out) to
 // <own path>.msgs; <own path>.janela appears once it listens. A click order
@@ -31,6 +39,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <iterator>
+#include <vector>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -40,6 +51,7 @@
 #include "platform/armazem_config.h"
 #include "platform/mensagens.h"
 #include "ordens/leitura_ordem_click.h"
+#include "roteiro_roteador.h"
 
 namespace {
 
@@ -83,30 +95,44 @@ std::string Campo(const std::string& t, const std::string& marca, const std::str
   return t.substr(i, f == std::string::npos ? std::string::npos : f - i);
 }
 
-void Estados(const std::string& texto, bool recusa) {
+int64_t AgoraMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool EhOrdem(const std::string& texto, std::string& corpo) {
   if (texto.size() < kFimOrdem.size() || texto.compare(texto.size() - kFimOrdem.size(), kFimOrdem.size(), kFimOrdem) != 0)
-    return;
-  const std::string corpo = texto.substr(0, texto.size() - kFimOrdem.size());
+    return false;
+  corpo = texto.substr(0, texto.size() - kFimOrdem.size());
+  return true;
+}
+
+// A chart robot's order carries its identifier in its own text; the
+// identifier serves as its number.
+void Estados(const std::string& corpo, qv::AtendeRoteiro& atende) {
   const std::string id = Campo(corpo, "Auto: ", "N\r@");
   if (id.empty()) return;
-  // Taken and sent on to the broker: the order's number (the identifier
-  // itself serves) and "OK" under the identifier's two halves, as the
-  // program reads the acknowledgement.
-  const size_t traco = id.find('-');
-  if (traco != std::string::npos) qv::GravaConfig("EnvioOrdemRbt", id.substr(0, traco), id.substr(traco + 1), "OK");
-  qv::GravaConfig("RoboGrafico", id, "OK", id);
-  qv::GravaConfig("GetExecStatus", id, "Status", "0");
-  if (recusa) {
-    qv::GravaConfig("GetExecStatus", id, "Status", "9");
-    return;
+  atende.Nova(id, id, std::atoll(Campo(corpo, "Pre\xC3\xA7o: ").c_str()), std::atoll(Campo(corpo, "Qtde: ").c_str()),
+              AgoraMs());
+}
+
+// The signal robots' pending records, taken in stored order.
+void TomaPendentes(const std::string& proprio, qv::AtendeRoteiro& atende, int& numeradas) {
+  std::ofstream f(proprio + ".ordens", std::ios::binary | std::ios::app);
+  for (const auto& [chave, valor] : qv::ListaConfig("VX.TemOrdem", "Ordem")) {
+    qv::ApagaConfig("VX.TemOrdem", "Ordem", chave);
+    const auto lido = qv::LeRegistroRobo(valor);
+    if (!lido.registro) {
+      f << "ruim " << chave << ' ' << lido.erro << '\n';
+      continue;
+    }
+    const auto& r = *lido.registro;
+    const std::string numero = qv::NumeroOrdemRoteador(++numeradas);
+    f << chave << ' ' << numero << ' ' << (r.venda ? "VENDA" : "COMPRA") << ' ' << r.simbolo << ' ' << r.preco << ' '
+      << r.qtde << ' ' << r.chaveOrdem << '\n';
+    f.flush();
+    atende.Nova(r.chaveOrdem, numero, r.preco, r.qtde, AgoraMs());
   }
-  const std::time_t agora = std::time(nullptr);
-  char hora[16];
-  std::strftime(hora, sizeof hora, "%H:%M:%S", std::localtime(&agora));
-  qv::GravaConfig("GetExec", id, "4", Campo(corpo, "Pre\xC3\xA7o: "));
-  qv::GravaConfig("GetExecQt", id, "4", Campo(corpo, "Qtde: "));
-  qv::GravaConfig("GetExecHr", id, "Hora", hora);
-  qv::GravaConfig("GetExecStatus", id, "Status", "4");
 }
 
 }  // namespace
@@ -114,7 +140,7 @@ void Estados(const std::string& texto, bool recusa) {
 int main(int argc, char** argv) {
   int segundos = -1, atraso = 0;
   bool janela = false, recusa = false, silencioso = false, executa = false;
-  std::string texto;
+  std::string texto, arquivoRoteiro;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--segundos" && i + 1 < argc) {
@@ -123,6 +149,11 @@ int main(int argc, char** argv) {
     }
     if ((a == "--atraso" || a == "--lento") && i + 1 < argc) {
       atraso = std::atoi(argv[++i]);
+      continue;
+    }
+    if (a == "--roteiro" && i + 1 < argc) {
+      arquivoRoteiro = argv[++i];
+      janela = true;
       continue;
     }
     if (a == "--janela" || a == "--recusa" || a == "--silencioso" || a == "--executa") {
@@ -140,6 +171,21 @@ int main(int argc, char** argv) {
     std::ofstream f(proprio + ".args", std::ios::binary | std::ios::trunc);
     f << texto;
   }
+  std::vector<qv::LinhaRoteiro> linhas;
+  if (!arquivoRoteiro.empty()) {
+    std::ifstream r(arquivoRoteiro, std::ios::binary);
+    const std::string t((std::istreambuf_iterator<char>(r)), std::istreambuf_iterator<char>());
+    auto lido = qv::LeRoteiro(t);
+    if (!r || !lido.erro.empty()) {
+      std::fprintf(stderr, "rzq.exe: roteiro %s: %s\n", arquivoRoteiro.c_str(), r ? lido.erro.c_str() : "ilegível");
+      return 2;
+    }
+    linhas = std::move(lido.linhas);
+  } else if (recusa) {
+    linhas = {qv::LeRoteiro("ok 9").linhas[0]};
+  }
+  qv::AtendeRoteiro atende(std::move(linhas));
+  int numeradas = 0;
   sigset_t sinais;
   sigemptyset(&sinais);
   sigaddset(&sinais, SIGTERM);
@@ -160,10 +206,13 @@ int main(int argc, char** argv) {
       espera = static_cast<int>(segundos * 1000 - passou.count());
       if (espera <= 0) return 0;
     }
+    const int64_t passo = atende.ProximaEspera(AgoraMs());
+    if (passo >= 0 && (espera < 0 || passo < espera)) espera = static_cast<int>(passo);
     pollfd fds[2] = {{fdSinal, POLLIN, 0}, {receptor.Descritor(), POLLIN, 0}};
     const int n = poll(fds, receptor.Aberto() ? 2 : 1, espera);
     if (n < 0) continue;
     if (fds[0].revents & POLLIN) return 0;
+    if (!atende.Avanca(AgoraMs())) std::_Exit(0);
     if (receptor.Aberto() && (fds[1].revents & POLLIN)) {
       receptor.AtendePendentes([&](const qv::MensagemRecebida& m) {
         {
@@ -181,7 +230,14 @@ int main(int argc, char** argv) {
         const std::string t = m.Texto();
         // A click order stays open unless --executa asks for the fill.
         const bool click = m.codigo == 3 && AceitaClick(t, recusa);
-        if (!click || executa || recusa) Estados(t, recusa);
+        std::string corpo;
+        if (EhOrdem(t, corpo) && (!click || executa || recusa)) {
+          if (corpo == "VX.TemOrdem")
+            TomaPendentes(proprio, atende, numeradas);
+          else
+            Estados(corpo, atende);
+        }
+        if (!atende.Avanca(AgoraMs())) std::_Exit(0);
       });
     }
   }

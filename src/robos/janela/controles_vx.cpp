@@ -1,0 +1,234 @@
+// The manager window's handlers: the table buttons, the robot panel, the
+// switch, the entry timer frame, the options, the timers and the closing.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "chart/janela/graficos_do_processo.h"
+#include "common/arquivo_texto.h"
+#include "common/enderecos.h"
+#include "common/shell.h"
+#include "common/sessao.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos.h"
+#include "platform/registro.h"
+#include "platform/relogio.h"
+#include "robos/fluxo_sinais_vx.h"
+#include "robos/janela/frm_vx.h"
+#include "robos/janela/tabelas_vx.h"
+#include "robos/motor_robos.h"
+#include "robos/texto_vx.h"
+
+namespace qv {
+
+namespace {
+
+std::string TextoJan(const QLineEdit* t) { return t->text().trimmed().toStdString(); }
+
+}  // namespace
+
+void frmVX::cmdNRobo_Click() {
+  if (AdicionaRoboVX(e_) >= 0) Mostra();
+}
+
+void frmVX::cmdNStop_Click() {
+  if (AdicionaGrupoVX(e_) >= 0) Mostra();
+}
+
+void frmVX::lConfig_Click(int i) {
+  // The panels open only while the robots are off.
+  if (e_.lblON == kVXLigado || i < 0 || i >= kRobosVX || !e_.robos[i].emUso) return;
+  roboEditado_ = i;
+  const LinhaRoboVX& r = e_.robos[i];
+  lblConfig1->setText(QString::fromUtf8("Robô ") + QString::number(i + 1));
+  if (!r.rEstudo.empty()) cboSinal->setCurrentText(QString::fromStdString(r.rEstudo));
+  if (!r.rPapel.empty()) cboContrato->setCurrentText(QString::fromStdString(r.rPapel.substr(0, 3)));
+  txtQtde->setText(QString::fromStdString(r.rQtde));
+  txtAjusteE->setText(QString::fromStdString(r.rAjusteE.empty() ? "0" : r.rAjusteE));
+  txtSG->setText(QString::fromStdString(r.rSG.empty() ? "Nenhum" : r.rSG));
+  txtSL->setText(QString::fromStdString(r.rSL.empty() ? "Nenhum" : r.rSL));
+  fraConfig1->show();
+  cboSinal->setFocus();
+}
+
+void frmVX::cmdIncluir_Click() {
+  ConfigRoboVX c;
+  c.variante = cboSinal->currentText().toStdString();
+  c.contrato = cboContrato->currentText().toStdString();
+  c.serie = fluxo_.UltSinalVX;
+  c.qtde = TextoJan(txtQtde);
+  c.ajusteE = TextoJan(txtAjusteE);
+  c.stopGain = TextoJan(txtSG);
+  c.stopLoss = TextoJan(txtSL);
+  std::string erro;
+  if (!ConfiguraRoboVX(e_, roboEditado_, c, erro)) {
+    if (!erro.empty()) s_.dialogos.Mensagem(erro, "Erro", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    return;
+  }
+  // A robot set up again as it stood before a restart of the same day
+  // follows that day's entry instead of making a second one.
+  RecuperaDiaRobosVX(e_, config_, DataCurtaVX(s_.relogio.Agora()));
+  fraConfig1->hide();
+  roboEditado_ = -1;
+  lblGMax_Click();
+  Mostra();
+  cmdNRobo->setFocus();
+}
+
+void frmVX::cmdON_Click() {
+  fraConfig1->hide();
+  RecuperaDiaRobosVX(e_, config_, DataCurtaVX(s_.relogio.Agora()));
+  ClicaLigarVX(e_, *contexto_, saidas_);
+  Executa();
+  if (e_.lblON == kVXLigado) lblGMax_Click();
+  Mostra();
+}
+
+void frmVX::lblGMax_Click() {
+  const ProjecaoVX p = ProjetaVX(e_);
+  lblGMax->setText(QString::fromStdString(p.gain));
+  lblEmpate->setText(QString::fromStdString(p.empate));
+  lblLMax->setText(QString::fromStdString(p.loss));
+}
+
+void frmVX::cmdTimerEnt_Click() {
+  if (e_.lblON == kVXLigado) return;
+  if (fraTimerEnt->isVisible()) {
+    fraTimerEnt->hide();
+    return;
+  }
+  if (cboTimerEnt->currentIndex() < 0) cboTimerEnt->setCurrentIndex(0);
+  fraTimerEnt->show();
+  cboTimerEnt->setFocus();
+}
+
+void frmVX::cmdTimerEntOK_Click() {
+  if (cboTimerEnt->currentIndex() <= 0) {
+    tagTimerEnt_ = "0";
+    cmdTimerEnt->setStyleSheet("background: rgb(64,64,64);");
+    s_.dialogos.Mensagem("Timer de Entrada desabilitado.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    fraTimerEnt->hide();
+    return;
+  }
+  // The forcing adjustment: at least 5 points, a multiple of 5.
+  const auto a = NumVX(TextoJan(txtAjusteTimerEnt));
+  if (!a || *a < 5 || static_cast<long long>(*a) % 5 != 0 || *a != static_cast<long long>(*a)) {
+    txtAjusteTimerEnt->clear();
+    s_.dialogos.Mensagem("O ajuste deve ser um número de pontos múltiplo de 5, no mínimo 5.", "Erro", BotoesMsg::Ok,
+                         IconeMsg::Exclamacao);
+    return;
+  }
+  tagTimerEnt_ = "1";
+  cmdTimerEnt->setStyleSheet("background: rgb(0,128,0);");
+  s_.dialogos.Mensagem("Timer de Entrada configurado com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+  fraTimerEnt->hide();
+}
+
+void frmVX::chkAbrir_Click() { GravaConfig("Quorvex", "AbreVX", "AbreVX", chkAbrir->isChecked() ? "" : "N"); }
+
+void frmVX::chkEscudo_Click() {
+  e_.chkEscudo = chkEscudo->isChecked();
+  chkEscudo->setStyleSheet(e_.chkEscudo ? "color: rgb(0,255,0);" : "color: rgb(255,0,0);");
+  for (QWidget* w : std::initializer_list<QWidget*>{lblAtivaEscudo, txtEscudo, lblComEscudo, cboEscudo, chkEscudoM})
+    w->setVisible(e_.chkEscudo);
+}
+
+void frmVX::chkEscudoM_Click() {
+  chkEscudoM->setStyleSheet(chkEscudoM->isChecked() ? "color: rgb(0,255,0);" : "color: rgb(128,128,128);");
+}
+
+void frmVX::cmdVX_Click(int n) {
+  // Raised, the section takes 1680 twips (112 pixels) more of the window
+  // from the foot of the robot list; lowered, it keeps its own height.
+  fraSF->setMinimumHeight(n == 0 ? fraSF->sizeHint().height() + 112 : 0);
+  cmdVX[0]->setVisible(n == 1);
+  cmdVX[1]->setVisible(n == 0);
+  cmdVX[n == 0 ? 1 : 0]->setFocus();
+}
+
+void frmVX::cmdAjuda_Click(int n) {
+  // The help pages of the service site: the manager, its robot controls and
+  // its financial stops.
+  ExecutaShell(SitePrincipal() + "/ajuda/ajuda.asp?id=" + std::to_string(67 + n), "Open", "0", 1);
+}
+
+void frmVX::LeFluxoSinais() {
+  // The stream's stand-in (and the communications window) leave each
+  // message with its number; a new number is a new message.
+  const std::string seq = LeConfig("Quorvex", "SinalVX", "Seq");
+  if (seq.empty() || seq == seqSinais_) return;
+  seqSinais_ = seq;
+  FazVX(LeConfig("Quorvex", "SinalVX", "Msg"), s_.relogio.Agora(), fluxo_);
+}
+
+void frmVX::Executa() {
+  const Sessao& s = SessaoAtual();
+  contexto_->sessao = SessaoVX{s.Log_Codigo, s.TokenSessao, s.Log_Email};
+  executor_.TokenSessao = s.TokenSessao;
+  executor_.Log_Email = s.Log_Email;
+  const std::vector<AvisoVX> avisos = saidas_.avisos;
+  ExecutaSaidasVX(saidas_, executor_);
+  for (const AvisoVX& a : avisos) s_.dialogos.Mensagem(a.texto, a.titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
+}
+
+void frmVX::TimerCot_Timer() {
+  LeFluxoSinais();
+  const Sessao& s = SessaoAtual();
+  contexto_->sessao = SessaoVX{s.Log_Codigo, s.TokenSessao, s.Log_Email};
+  TiqueCotacaoVX(e_, *contexto_, saidas_);
+  Executa();
+  Mostra();
+}
+
+void frmVX::TimerEnt_Timer() {
+  TimerEntradaVX(e_, *contexto_, saidas_);
+  Executa();
+  Mostra();
+}
+
+void frmVX::changeEvent(QEvent* ev) {
+  QWidget::changeEvent(ev);
+  // While the manager is the active window, chart window 1 stays minimised.
+  if (ev->type() == QEvent::ActivationChange && isActiveWindow() && contexto_->grafico1)
+    contexto_->grafico1->Minimiza();
+}
+
+void frmVX::closeEvent(QCloseEvent* ev) {
+  const RespostaMsg r = s_.dialogos.Mensagem(
+      "Fechando esta tela você DESLIGA todos os controles Varelux.\r\n\r\nTem certeza que desejar FECHAR TUDO agora?",
+      "Desligar Varelux?", BotoesMsg::SimNao, IconeMsg::Pergunta, 2);
+  if (r != RespostaMsg::Sim) {
+    ev->ignore();
+    return;
+  }
+  TimerCot->stop();
+  TimerEnt->stop();
+  const DataHora agora = s_.relogio.Agora();
+  char dia[16];
+  std::snprintf(dia, sizeof dia, "%04d%02d%02d", agora.ano, agora.mes, agora.dia);
+  const std::string pasta = contexto_->pastaPrograma + "/Ordens/Robo/" + dia;
+  std::error_code erro;
+  std::filesystem::create_directories(pasta, erro);
+  GravaArquivoTexto(TextoLogFechamentoVX(agora), pasta + "/" + NomeLogFechamentoVX(agora));
+  DevolveGrafico();
+  ev->accept();
+}
+
+void frmVX::DevolveGrafico() {
+  if (contexto_->grafico1) contexto_->grafico1->Trava(false);
+  if (GraficosDoProcesso* g = s_.registro.Procura<GraficosDoProcesso>()) {
+    if (ComandosGrafico* j = g->Janela(1)) {
+      j->MaxMin(0, 0);
+      if (QWidget* w = j->JanelaQt()) w->show();
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,150 @@
+#pragma once
+// The signal-robot manager window "Gerenciador Varelux": the robot and
+// stop-group tables, the contract and signal summaries, the switch, the
+// entry timer and the projections. It shows the engine's state and feeds
+// its inputs (the clock, the signal stream, the user's clicks); the engine
+// (robos/motor_robos.h) moves the robots in the 350 ms quote tick and the
+// 60 s entry timer, and what it leaves to send goes out through the
+// executor. One instance per chart-window process.
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "robos/config_robos_vx.h"
+#include "robos/entradas_robos.h"
+#include "robos/estado_robos.h"
+#include "robos/executor_robos.h"
+#include "robos/saidas_robos.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QVBoxLayout;
+
+namespace qv {
+
+class Dialogos;
+class Relogio;
+class Registro;
+class GraficosDoProcesso;
+
+// One robot row's controls.
+struct LinhaRoboQt {
+  QLabel *lAtQt = nullptr, *lNome = nullptr, *l2N = nullptr, *lStatus = nullptr, *lFinanc = nullptr;
+  QPushButton *lDet = nullptr, *lCyborg = nullptr, *lConfig = nullptr;
+  QFrame* Linha = nullptr;
+};
+struct GrupoQt {
+  QLabel *l2Nome = nullptr, *l2Nro = nullptr, *l2Loss = nullptr, *l2Gain = nullptr, *l2Financ = nullptr;
+  QPushButton *l2Cyborg = nullptr, *l2Config = nullptr;
+};
+struct VarianteQt {
+  QLabel *lVX = nullptr, *lvxQt = nullptr, *lvxRobos = nullptr, *lvxVend = nullptr, *lvxCyborg = nullptr,
+         *lvxFinanc = nullptr;
+  QLabel *lblSinalVenda = nullptr, *lblSinalCompra = nullptr, *lblSinalMax = nullptr, *lblSinalMin = nullptr;
+};
+struct ContratoQt {
+  QLabel *Qtde = nullptr, *Robos = nullptr, *Vend = nullptr, *Cyborg = nullptr, *Financ = nullptr, *cotacao = nullptr,
+         *hora = nullptr;
+};
+
+// What the window is handed when it is built.
+struct ServicosVX {
+  Dialogos& dialogos;
+  const Relogio& relogio;
+  const Registro& registro;
+};
+
+class frmVX : public QWidget {
+ public:
+  explicit frmVX(const ServicosVX& s, QWidget* pai = nullptr);
+  ~frmVX() override;
+
+  // The state the window shows (for the window's tests).
+  const EstadoGerenciadorVX& Estado() const { return e_; }
+
+  // The handlers, named after their controls' events.
+  void cmdNRobo_Click();
+  void cmdNStop_Click();
+  void cmdON_Click();
+  void lConfig_Click(int i);
+  void cmdIncluir_Click();
+  void cmdTimerEnt_Click();
+  void cmdTimerEntOK_Click();
+  void lblGMax_Click();
+  void chkAbrir_Click();
+  void chkEscudo_Click();
+  void chkEscudoM_Click();
+  void cmdAjuda_Click(int n);
+  void cmdVX_Click(int n);
+  void TimerCot_Timer();
+  void TimerEnt_Timer();
+
+ protected:
+  void closeEvent(QCloseEvent* ev) override;
+  void changeEvent(QEvent* ev) override;
+
+ private:
+  void MontaTopo();
+  void MontaOpcoes();
+  void MontaResumos();
+  void MontaRobos();
+  void MontaGrupos();
+  void MontaPainelRobo();
+  void Form_Load();
+  void LeFluxoSinais();
+  void Executa();
+  void Mostra();
+  void MostraRobo(int i);
+  void DevolveGrafico();
+
+  ServicosVX s_;
+  QVBoxLayout* raiz_ = nullptr;
+  EstadoGerenciadorVX e_;
+  FluxoSinaisVX fluxo_;
+  ConfigRobosArmazemVX config_;
+  std::unique_ptr<PresencaRoteadorVX> roteador_;
+  std::unique_ptr<ContextoRobosVX> contexto_;
+  SaidasRobosVX saidas_;
+  ExecutorRobosVX executor_;
+  std::string seqSinais_;
+  int roboEditado_ = -1;
+  bool fechando_ = false;
+
+  QLabel *lblON = nullptr, *lblFinGlobal = nullptr, *lblControlRobos = nullptr, *VXcon = nullptr;
+  QLabel *lblGMax = nullptr, *lblEmpate = nullptr, *lblLMax = nullptr;
+  QPushButton *cmdON = nullptr, *cmdNRobo = nullptr, *cmdNStop = nullptr, *cmdTimerEnt = nullptr;
+  QPushButton *cmdGMax = nullptr;
+  QFrame* fraTimerEnt = nullptr;
+  QComboBox* cboTimerEnt = nullptr;
+  QLineEdit* txtAjusteTimerEnt = nullptr;
+  QPushButton* cmdTimerEntOK = nullptr;
+  QCheckBox *chkAbrir = nullptr, *chkEscudo = nullptr, *chkEscudoM = nullptr;
+  QLabel *lblAtivaEscudo = nullptr, *lblComEscudo = nullptr;
+  QLineEdit* txtEscudo = nullptr;
+  QComboBox* cboEscudo = nullptr;
+  QLabel *lblMaxRS = nullptr, *lblMinRS = nullptr;
+  std::array<QPushButton*, 3> cmdAjuda{};
+  std::array<QRadioButton*, 3> optStats{};
+  QFrame* fraSF = nullptr;
+  std::array<QPushButton*, 2> cmdVX{};
+  std::string tagTimerEnt_ = "0";
+  ContratoQt win_, ind_;
+  std::array<VarianteQt, kVariantesVX + 1> vx_{};
+  std::array<LinhaRoboQt, kRobosVX> robos_{};
+  std::array<GrupoQt, kGruposVX> grupos_{};
+  QFrame* fraConfig1 = nullptr;
+  QLabel* lblConfig1 = nullptr;
+  QComboBox *cboSinal = nullptr, *cboContrato = nullptr;
+  QLineEdit *txtQtde = nullptr, *txtAjusteE = nullptr, *txtSG = nullptr, *txtSL = nullptr;
+  QPushButton* cmdIncluir = nullptr;
+  QTimer *TimerCot = nullptr, *TimerEnt = nullptr;
+};
+
+}  // namespace qv

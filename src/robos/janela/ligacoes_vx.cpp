@@ -1,0 +1,97 @@
+#include "robos/janela/ligacoes_vx.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/controle_inet.h"
+#include "app/programas_auxiliares.h"
+#include "common/consulta_grafico.h"
+#include "common/envia_mensagem.h"
+#include "common/procura_processo.h"
+#include "common/sessao.h"
+#include "common/shell.h"
+#include "platform/comando_registrado.h"
+#include "platform/dialogos.h"
+#include "platform/mensagens.h"
+#include "platform/registro.h"
+#include "platform/relogio.h"
+#include "robos/janela/frm_vx.h"
+
+namespace qv {
+
+namespace {
+
+class PresencaDoPrograma : public PresencaRoteadorVX {
+ public:
+  PresencaDoPrograma(const Registro& r, Dialogos& d) : r_(r), d_(d) {}
+  bool JanelaAberta() override { return JanelaExiste(kJanelaRoteador); }
+  bool ProcessoRodando() override { return ProcuraProcessoExato("rzq.exe") > 0; }
+  void Abre() override {
+    if (ControleInet* inet = r_.Procura<ControleInet>(); inet && r_.Procura<GraficoConsultado>())
+      AbreRoteador(d_, *inet, r_.Servico<GraficoConsultado>());
+  }
+
+ private:
+  const Registro& r_;
+  Dialogos& d_;
+};
+
+// One manager per process: asked again while it is open, it comes forward.
+class JanelaGerenteVX {
+ public:
+  JanelaGerenteVX(Registro& r) : r_(r) {}
+  ~JanelaGerenteVX() { delete janela_.data(); }
+  JanelaGerenteVX(const JanelaGerenteVX&) = delete;
+  JanelaGerenteVX& operator=(const JanelaGerenteVX&) = delete;
+  void mnuVX_Click() {
+    Dialogos& d = r_.Servico<Dialogos>();
+    // Only chart window 1's process holds the manager.
+    if (SessaoAtual().NumJanela != 1) return;
+    if (!janela_) {
+      janela_ = new frmVX(ServicosVX{d, r_.Servico<Relogio>(), r_});
+      janela_->show();
+    } else if (janela_->isMinimized()) {
+      janela_->showNormal();
+    }
+    janela_->raise();
+    janela_->activateWindow();
+  }
+
+ private:
+  Registro& r_;
+  QPointer<frmVX> janela_;
+};
+
+}  // namespace
+
+std::unique_ptr<PresencaRoteadorVX> CriaPresencaRoteadorVX(const Registro& r, Dialogos& d) {
+  return std::make_unique<PresencaDoPrograma>(r, d);
+}
+
+ExecutorRobosVX CriaExecutorVX(const Registro& r, Dialogos& d) {
+  ExecutorRobosVX x;
+  x.envia = [&r, &d](const std::string& texto, bool comoOrdem) {
+    if (!comoOrdem) return EnviaMensagem(d, texto, kJanelaRoteador, kCodigoComando);
+    GraficoConsultado* janela1 = r.Procura<GraficoConsultado>();
+    return janela1 && EnviaOrdemRoteador(d, texto, kJanelaRoteador, *janela1);
+  };
+  x.abre = [](const std::string& caminho) { AbreArquivo(caminho, 1); };
+  x.enviaEmail = [](const std::string& linha) { IniciaEnviadorEmailVX(linha); };
+  x.registraErro = [](const std::string& texto) { RegistraErroVX(texto); };
+  const Sessao& s = SessaoAtual();
+  x.TokenSessao = s.TokenSessao;
+  x.Log_Email = s.Log_Email;
+  return x;
+}
+
+int16_t& GerenteVXAberto() {
+  static int16_t aberto = 0;
+  return aberto;
+}
+
+void RegistraGerenteVX(Registro& r) {
+  auto& janela = r.Guarda<JanelaGerenteVX>(r);
+  RegistraComando(r, "mnuVX", [&janela](int) { janela.mnuVX_Click(); });
+}
+
+}  // namespace qv

@@ -1,0 +1,386 @@
+// The manager window driven as a user drives it: keys on the focused
+// buttons and boxes, the questions answered, the tables and files read
+// back; and its projection worked by hand from the robots' stops.
+#include "robos/janela/frm_vx.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/armazem_config.h"
+#include "platform/dialogos_roteiro.h"
+#include "platform/registro.h"
+#include "platform/relogio.h"
+#include "robos/janela/tabelas_vx.h"
+#include "common/abridor_falso.h"
+#include "support/espera_eventos.h"
+#include "support/janela_modal.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv {
+namespace {
+
+class JanelaVX : public testing::Test {
+ protected:
+  void SetUp() override {
+    janela_ = new frmVX(ServicosVX{caixas_, relogio_, registro_});
+    janela_->show();
+    janela_->activateWindow();
+    ASSERT_TRUE(teste::AguardaEventos([&] { return janela_->isActiveWindow(); }));
+  }
+  void TearDown() override {
+    if (janela_) {
+      caixas_.RespondeMensagem(RespostaMsg::Sim);
+      janela_->close();
+    }
+  }
+  template <class T>
+  T* Controle(const QString& nome) {
+    return janela_->findChild<T*>(nome);
+  }
+  std::string Rotulo(const QString& nome) {
+    auto* l = Controle<QLabel>(nome);
+    return l ? l->text().toStdString() : "<sem " + nome.toStdString() + ">";
+  }
+  // Focus on the control and the key a user presses on it.
+  void Aperta(const QString& nome) {
+    auto* b = Controle<QPushButton>(nome);
+    ASSERT_TRUE(b) << nome.toStdString();
+    b->setFocus();
+    ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == b; }));
+    teste::TeclaNoFoco(Qt::Key_Space, " ");
+  }
+  void Digita(const QString& nome, const QString& texto) {
+    auto* t = Controle<QLineEdit>(nome);
+    ASSERT_TRUE(t) << nome.toStdString();
+    t->setFocus();
+    t->selectAll();
+    teste::DigitaNoFoco(texto);
+  }
+  void Escolhe(const QString& nome, const QString& item) {
+    auto* c = Controle<QComboBox>(nome);
+    ASSERT_TRUE(c);
+    c->setFocus();
+    // Keys on a closed list walk its items; Home then Down to the one asked.
+    teste::TeclaNoFoco(Qt::Key_Home);
+    for (int n = 0; n < 200 && c->currentText() != item; ++n) teste::TeclaNoFoco(Qt::Key_Down);
+    ASSERT_EQ(c->currentText(), item);
+  }
+  void Configura(int i, const QString& sinal, const QString& contrato, const QString& qtde, const QString& ajuste,
+                 const QString& gain, const QString& loss) {
+    Aperta("lConfig" + QString::number(i));
+    ASSERT_TRUE(Controle<QFrame>("fraConfig1")->isVisible());
+    Escolhe("cboSinal", sinal);
+    Escolhe("cboContrato", contrato);
+    Digita("txtQtde", qtde);
+    Digita("txtAjusteE", ajuste);
+    Digita("txtSG", gain);
+    Digita("txtSL", loss);
+    Aperta("cmdIncluir");
+  }
+
+  teste::PastaTemporaria pasta_;
+  DialogosRoteiro caixas_;
+  RelogioFixo relogio_{DataHora{2026, 12, 15, 10, 31, 7, 0}};
+  Registro registro_;
+  frmVX* janela_ = nullptr;
+};
+
+TEST_F(JanelaVX, AdicionaConfiguraEContaOsRobos) {
+  EXPECT_EQ(Rotulo("lblON"), "VX DESLIGADO");
+  EXPECT_FALSE(Controle<QLabel>("lAtQt0")->isVisible());
+  Aperta("cmdNRobo");
+  Aperta("cmdNRobo");
+  Aperta("cmdNRobo");
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QString::number(i);
+    EXPECT_TRUE(Controle<QLabel>("lAtQt" + n)->isVisible());
+    EXPECT_EQ(Rotulo("lAtQt" + n), std::to_string(i + 1));
+    EXPECT_EQ(Rotulo("lStatus" + n), "OFF");
+    EXPECT_EQ(Rotulo("lFinanc" + n), "R$ -");
+    EXPECT_EQ(Rotulo("lNome" + n), "");
+  }
+  EXPECT_FALSE(Controle<QLabel>("lAtQt3")->isVisible());
+  Configura(0, "VX 1", "WIN", "5", "5", "350", "1000");
+  EXPECT_FALSE(Controle<QFrame>("fraConfig1")->isVisible());
+  EXPECT_EQ(Rotulo("lNome0"), "VX1P16A5G350");
+  EXPECT_EQ(Rotulo("lAtQt0"), "W5");
+  EXPECT_EQ(Rotulo("l2N0"), "-");
+  Configura(2, "VX X", "IND", "10", "0", "Nenhum", "Nenhum");
+  EXPECT_EQ(Rotulo("lNome2"), "VXXN16A0G-");
+  EXPECT_EQ(Rotulo("lAtQt2"), "I10");
+  // The summaries count the two set-up robots; the third has no contract.
+  EXPECT_EQ(Rotulo("lblWinQtde"), "5");
+  EXPECT_EQ(Rotulo("lblWinRobos"), "1");
+  EXPECT_EQ(Rotulo("lblIndQtde"), "10");
+  EXPECT_EQ(Rotulo("lblIndRobos"), "1");
+  EXPECT_EQ(Rotulo("lvxQt1"), "5");
+  EXPECT_EQ(Rotulo("lvxRobos5"), "1");
+  EXPECT_EQ(Rotulo("lvxRobos2"), "0");
+  EXPECT_TRUE(caixas_.Mostrados().empty());
+}
+
+TEST_F(JanelaVX, UmValorQueNaoCabeNaoMudaORobo) {
+  Aperta("cmdNRobo");
+  struct Caso {
+    const char *contrato, *qtde, *ajuste, *gain;
+    const char* mensagem;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {"IND", "3", "0", "Nenhum", "A quantidade de IND deve ser múltipla de 5."},
+           {"WIN", "0", "0", "Nenhum", "A quantidade deve ser um número inteiro maior que 0."},
+           {"WIN", "abc", "0", "Nenhum", "A quantidade deve ser um número inteiro maior que 0."},
+           {"WIN", "1", "7", "Nenhum", "O ajuste de entrada deve ser múltiplo de 5 e no máximo 50 pontos."},
+           {"WIN", "1", "55", "Nenhum", "O ajuste de entrada deve ser múltiplo de 5 e no máximo 50 pontos."},
+           {"WIN", "1", "0", "12", "O stop gain deve ser \"Nenhum\" ou um número de pontos múltiplo de 5."}}) {
+    caixas_.Limpa();
+    caixas_.RespondeMensagem(RespostaMsg::Ok);
+    Configura(0, "VX 2", c.contrato, c.qtde, c.ajuste, c.gain, "Nenhum");
+    ASSERT_EQ(caixas_.Mostrados().size(), 1u) << c.qtde;
+    EXPECT_EQ(caixas_.Mostrados()[0].texto, c.mensagem);
+    EXPECT_EQ(Rotulo("lNome0"), "") << c.qtde;
+    EXPECT_EQ(Rotulo("lAtQt0"), "1");
+    EXPECT_TRUE(Controle<QFrame>("fraConfig1")->isVisible());
+  }
+}
+
+TEST_F(JanelaVX, ProjecaoAposIncluirETimerDeEntrada) {
+  EXPECT_EQ(Rotulo("lblGMax"), "GAIN Máx. Proj.: Não Disp.");
+  Aperta("cmdNRobo");
+  Configura(0, "VX 1", "WIN", "5", "5", "350", "1000");
+  // (1000 + 5 + 0) × 5 / 5, −5 × 5 / 5, (350 − 5 − 0) × 5 / 5.
+  EXPECT_EQ(Rotulo("lblLMax"), "LOSS Máx. Proj.: R$ 1.005");
+  EXPECT_EQ(Rotulo("lblEmpate"), "EMPATE Máx. P.: R$ -5");
+  EXPECT_EQ(Rotulo("lblGMax"), "GAIN Máx. Proj.: R$ 345");
+  // A stop group puts the projection out of reach.
+  Aperta("cmdNStop");
+  EXPECT_TRUE(Controle<QLabel>("l2Nome0")->isVisible());
+  Aperta("lblGMax_Click");
+  EXPECT_EQ(Rotulo("lblLMax"), "LOSS Máx. Proj.: Não Disp.");
+
+  Aperta("cmdTimerEnt");
+  ASSERT_TRUE(Controle<QFrame>("fraTimerEnt")->isVisible());
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Aperta("cmdTimerEntOK");
+  ASSERT_EQ(caixas_.Mostrados().size(), 1u);
+  EXPECT_EQ(caixas_.Mostrados()[0].texto, "Timer de Entrada desabilitado.");
+  EXPECT_FALSE(Controle<QFrame>("fraTimerEnt")->isVisible());
+  Aperta("cmdTimerEnt");
+  Escolhe("cboTimerEnt", "3 Min");
+  Digita("txtAjusteTimerEnt", "12");
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Aperta("cmdTimerEntOK");
+  EXPECT_TRUE(Controle<QFrame>("fraTimerEnt")->isVisible());
+  EXPECT_EQ(Controle<QLineEdit>("txtAjusteTimerEnt")->text(), "");
+  Digita("txtAjusteTimerEnt", "15");
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Aperta("cmdTimerEntOK");
+  EXPECT_EQ(caixas_.Mostrados().back().texto, "Timer de Entrada configurado com sucesso.");
+  EXPECT_FALSE(Controle<QFrame>("fraTimerEnt")->isVisible());
+}
+
+TEST_F(JanelaVX, FecharPerguntaEGravaOLog) {
+  namespace fs = std::filesystem;
+  const std::string dia = pasta_.PastaPrograma() + "/Ordens/Robo/20261215";
+  caixas_.RespondeMensagem(RespostaMsg::Nao);
+  janela_->close();
+  ASSERT_EQ(caixas_.Mostrados().size(), 1u);
+  EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Desligar Varelux?");
+  EXPECT_EQ(caixas_.Mostrados()[0].botaoPadrao, 2);  // "Não"
+  EXPECT_TRUE(janela_->isVisible());
+  EXPECT_FALSE(fs::exists(dia));
+  caixas_.RespondeMensagem(RespostaMsg::Sim);
+  QPointer<frmVX> j(janela_);
+  janela_->close();
+  janela_ = nullptr;
+  ASSERT_TRUE(teste::AguardaEventos([&] { return j.isNull(); }));
+  std::vector<std::string> nomes;
+  for (const auto& f : fs::directory_iterator(dia)) nomes.push_back(f.path().filename().string());
+  ASSERT_EQ(nomes.size(), 1u);
+  EXPECT_EQ(nomes[0], "Robô Varelux Fechado 15-12-2026 10.31.07 37867.txt");
+  // Written in the system's code page, as every robot log.
+  EXPECT_EQ(teste::LeArquivo(dia + "/" + nomes[0]), "Rob\xF4 Varelux Fechado\r\nHora: 15/12/2026 10:31:07");
+}
+
+TEST_F(JanelaVX, AbrirJuntoComOGraficoFicaGuardado) {
+  auto* chk = janela_->findChild<QCheckBox*>("chkAbrir");
+  ASSERT_TRUE(chk);
+  EXPECT_TRUE(chk->isChecked());  // nothing stored: ticked
+  chk->setFocus();
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_EQ(LeConfig("Quorvex", "AbreVX", "AbreVX"), "N");
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_EQ(LeConfig("Quorvex", "AbreVX", "AbreVX"), "");
+}
+
+TEST_F(JanelaVX, EscudoMostraSeusControlesSoQuandoLigado) {
+  auto* chk = Controle<QCheckBox>("chkEscudo");
+  auto* merc = Controle<QCheckBox>("chkEscudoM");
+  auto* cbo = Controle<QComboBox>("cboEscudo");
+  ASSERT_TRUE(chk && merc && cbo);
+  EXPECT_FALSE(merc->isVisible());
+  EXPECT_FALSE(cbo->isVisible());
+  EXPECT_EQ(cbo->count(), 18);
+  EXPECT_EQ(cbo->currentText().toStdString(), "10%");
+  EXPECT_EQ(cbo->itemText(17).toStdString(), "95%");
+  chk->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == chk; }));
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(janela_->Estado().chkEscudo);
+  EXPECT_TRUE(chk->styleSheet().contains("0,255,0"));
+  for (const char* nome : {"lblAtivaEscudo", "txtEscudo", "lblComEscudo", "cboEscudo", "chkEscudoM"})
+    EXPECT_TRUE(Controle<QWidget>(nome)->isVisible()) << nome;
+  Digita("txtEscudo", "300");
+  EXPECT_EQ(janela_->Estado().txtEscudo, "300");
+  merc->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == merc; }));
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(merc->styleSheet().contains("0,255,0"));
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(merc->styleSheet().contains("128,128,128"));
+  chk->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == chk; }));
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_TRUE(chk->styleSheet().contains("255,0,0"));
+  EXPECT_FALSE(merc->isVisible());
+  EXPECT_FALSE(Controle<QWidget>("txtEscudo")->isVisible());
+}
+
+TEST_F(JanelaVX, RegraDoStatsEscolhidaPelasSetas) {
+  auto* nao = Controle<QRadioButton>("optStats0");
+  ASSERT_TRUE(nao);
+  EXPECT_TRUE(nao->isChecked());
+  EXPECT_EQ(janela_->Estado().optStats, 0);
+  nao->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == nao; }));
+  // Arrows move the choice along the group, as on any set of options.
+  teste::TeclaNoFoco(Qt::Key_Right);
+  EXPECT_TRUE(Controle<QRadioButton>("optStats1")->isChecked());
+  EXPECT_EQ(janela_->Estado().optStats, 1);
+  teste::TeclaNoFoco(Qt::Key_Right);
+  EXPECT_EQ(janela_->Estado().optStats, 2);
+  EXPECT_FALSE(nao->isChecked());
+}
+
+TEST_F(JanelaVX, SecaoDeStopsSobeEDesce) {
+  auto* fra = Controle<QFrame>("fraSF");
+  auto* lista = Controle<QWidget>("picN1");
+  ASSERT_TRUE(fra && lista);
+  const int alturaFra = fra->height(), alturaLista = lista->height();
+  EXPECT_FALSE(Controle<QPushButton>("cmdVX1")->isVisible());
+  Aperta("cmdVX0");
+  // Raised by 1680 twips: 112 pixels taken from the robot list.
+  ASSERT_TRUE(teste::AguardaEventos([&] { return fra->height() >= alturaFra + 112; }));
+  EXPECT_LE(lista->height(), alturaLista - 112);
+  EXPECT_FALSE(Controle<QPushButton>("cmdVX0")->isVisible());
+  Aperta("cmdVX1");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return fra->height() == alturaFra; }));
+  EXPECT_EQ(lista->height(), alturaLista);
+  EXPECT_TRUE(Controle<QPushButton>("cmdVX0")->isVisible());
+  EXPECT_FALSE(Controle<QPushButton>("cmdVX1")->isVisible());
+}
+
+TEST_F(JanelaVX, BotoesDeAjudaAbremAsPaginasDoSite) {
+  teste::AbridorFalso abridor(pasta_);
+  Aperta("cmdAjuda1");
+  Aperta("cmdAjuda2");
+  Aperta("cmdAjuda3");
+  ASSERT_TRUE(abridor.EsperaAbertos(3));
+  EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://www.quorvex.com.br/ajuda/ajuda.asp?id=68",
+                                                          "https://www.quorvex.com.br/ajuda/ajuda.asp?id=69",
+                                                          "https://www.quorvex.com.br/ajuda/ajuda.asp?id=70"}));
+}
+
+// The projection of one robot, by hand: a WIN point is a fifth of an IND one.
+TEST(ProjecaoVX, UmRoboPorVez) {
+  struct Caso {
+    const char *papel, *sg, *sgf, *ajusteE;
+    int zerar;
+    const char *gain, *empate, *loss;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           // 5 × (1000 + 5 + 10) / 5; 5 × −5 / 5; 5 × (350 − 5 − 10) / 5.
+           {"WINZ26", "350", "Nenhum", "5", 0, "R$ 335", "R$ -5", "R$ 1.015"},
+           {"INDZ26", "350", "Nenhum", "5", 0, "R$ 1.675", "R$ -25", "R$ 5.075"},
+           // 350 is not below 165 + 10: the adjusted gain, 5 × (165 − 10).
+           {"INDZ26", "350", "165", "10", 0, "R$ 775", "R$ -50", "R$ 5.100"},
+           // 170 is below 175: the stop gain, 5 × (170 − 10 − 10).
+           {"INDZ26", "170", "165", "10", 1, "R$ 750", "R$ 0", "R$ 5.100"},
+       }) {
+    EstadoGerenciadorVX e;
+    LinhaRoboVX& r = e.robos[4];
+    r.emUso = true;
+    r.rPapel = c.papel;
+    r.rQtde = "5";
+    r.rSL = "1000";
+    r.rAjusteE = c.ajusteE;
+    r.rAjusteS = "10";
+    r.rSG = c.sg;
+    r.rSGf = c.sgf;
+    r.rZerar = c.zerar;
+    const ProjecaoVX p = ProjetaVX(e);
+    EXPECT_EQ(p.gain, std::string("GAIN Máx. Proj.: ") + c.gain) << c.papel << c.sg << c.sgf;
+    EXPECT_EQ(p.empate, std::string("EMPATE Máx. P.: ") + c.empate) << c.papel << c.sg << c.sgf;
+    EXPECT_EQ(p.loss, std::string("LOSS Máx. Proj.: ") + c.loss) << c.papel << c.sg << c.sgf;
+    // A second robot with neither stop gain makes it all unavailable.
+    e.robos[9] = r;
+    e.robos[9].rSG = e.robos[9].rSGf = "Nenhum";
+    EXPECT_EQ(ProjetaVX(e).gain, "GAIN Máx. Proj.: Não Disp.");
+  }
+}
+
+TEST(TabelasVX, AdicionarPreencheOBuracoENaoPassaDoLimite) {
+  EstadoGerenciadorVX e;
+  e.robos[0].emUso = e.robos[2].emUso = true;
+  e.robos[1].rQtde = "7";  // a value left by a deleted robot stays
+  EXPECT_EQ(AdicionaRoboVX(e), 1);
+  EXPECT_EQ(e.robos[1].lAtQt, "2");
+  EXPECT_EQ(e.robos[1].rQtde, "7");
+  for (LinhaRoboVX& r : e.robos) r.emUso = true;
+  EXPECT_EQ(AdicionaRoboVX(e), -1);
+  for (int j = 0; j < kGruposVX; ++j) EXPECT_EQ(AdicionaGrupoVX(e), j);
+  EXPECT_EQ(AdicionaGrupoVX(e), -1);
+  EXPECT_EQ(e.grupos[9].l2Nome, "J");
+  EstadoGerenciadorVX ligado;
+  ligado.lblON = kVXLigado;
+  EXPECT_EQ(AdicionaRoboVX(ligado), -1);
+  EXPECT_EQ(AdicionaGrupoVX(ligado), -1);
+}
+
+TEST(TabelasVX, RecontaPorContratoSinalEGrupo) {
+  EstadoGerenciadorVX e;
+  auto robo = [&e](int i, const char* nome, const char* papel, const char* qtde, const char* grupo) {
+    LinhaRoboVX& r = e.robos[i];
+    r.emUso = true;
+    r.lNome = nome;
+    r.rPapel = papel;
+    r.rQtde = qtde;
+    r.l2N = grupo;
+  };
+  robo(0, "VX2N16A0G-", "INDZ26", "5", "C");
+  robo(3, "XYZ", "WINZ26", "2", "C");  // an unexpected name: its contract only
+  robo(7, "VX2P12A5G300", "WINZ26", "3", "-");
+  e.robos[7].venda.exec = "3";
+  e.robos[7].compra.exec = "1";
+  e.win.Vend = "5";
+  RecontaResumosVX(e);
+  EXPECT_EQ(e.ind.Qtde, "5");
+  EXPECT_EQ(e.win.Qtde, "5");
+  EXPECT_EQ(e.win.Robos, "2");
+  EXPECT_EQ(e.variantes[2].lvxQt, "8");
+  EXPECT_EQ(e.variantes[2].lvxRobos, "2");
+  EXPECT_EQ(e.variantes[2].lvxVend, "2");
+  EXPECT_EQ(e.grupos[2].l2Nro, "2");  // counted whether or not group C exists
+  EXPECT_EQ(e.win.lQtde, "-5");
+}
+
+}  // namespace
+}  // namespace qv
