@@ -76,6 +76,11 @@ ExecutorRobosVX CriaExecutorVX(const Registro& r, Dialogos& d) {
     return janela1 && EnviaOrdemRoteador(d, texto, kJanelaRoteador, *janela1);
   };
   x.abre = [](const std::string& caminho) { AbreArquivo(caminho, 1); };
+  // The sender is fetched again when it is missing, as every program the
+  // robots start is, before each e-mail is handed to it.
+  x.verificaEnviador = [&r, &d] {
+    if (ControleInet* inet = r.Procura<ControleInet>()) VerificaZQAviso(d, *inet);
+  };
   x.enviaEmail = [](const std::string& linha) { IniciaEnviadorEmailVX(linha); };
   x.registraErro = [](const std::string& texto) { RegistraErroVX(texto); };
   const Sessao& s = SessaoAtual();

@@ -3,14 +3,14 @@ program killed (kill -9) and started again the same day, the manager opened
 and the same robot set up and switched on again. The signal is still there,
 but the robot, knowing from its stored day that it entered today, looks up
 that entry instead of sending a second one: the router took one order in
-all. (Chart window 1's start empties the router's acknowledgements, so the
-robot finds today's entry unacknowledged and stops in "Erro.V" rather than
-"Ativo"; either way nothing more goes out.)"""
+all. Chart window 1's start empties the router's acknowledgements; the
+robot follows its entry by the order number kept with its day, so it is
+"Ativo" again, and no error e-mail is asked for."""
 import os
 import re
 import signal
 
-from gerente_e2e import (CONTRATO, GERENTE, SERIE, abre_gerente, adiciona_robo, agora_programa, liga,
+from gerente_e2e import (CONTRATO, GERENTE, SERIE, abre_gerente, adiciona_robo, agora_programa, liga, linhas,
                          ordens_vx, registro_cotacao, sinal_venda, Substituto)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
@@ -38,6 +38,8 @@ def cenario(s):
         with open(roteiro, "w") as f:
             f.write("ok 4\n")
         rzq.inicia("--roteiro", roteiro)
+        aviso = Substituto(s, "zqaviso/zqaviso.exe", "zqaviso.exe", "zqaviso.roteiro")
+        aviso.para()  # started by the manager only, once per e-mail
         alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
         alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, 12543500, agora_programa()))
         sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
@@ -61,9 +63,10 @@ def cenario(s):
         # The stream repeats today's sell: a robot without its day would
         # take it for a new entry.
         sinais.escreve(sinal_venda(125437, agora_programa()))
-        s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^(Ativo|Erro\\.V)$", tempo=30)
+        s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^Ativo$", tempo=30)
         antes = s.instante_mapa()
         s.espera_mapa_apos(antes, 15)
         assert len(ordens_vx(rzq)) == 1, ordens_vx(rzq)
+        assert not linhas(aviso.exe + ".enviados"), linhas(aviso.exe + ".enviados")
         assert re.match(r"^V0_VX1N16A0G- 700001 VENDA WINZ26 12543500 4 ", ordens_vx(rzq)[0]), ordens_vx(rzq)
         s.captura_janela(gerente, "gerente_reinicio")
