@@ -344,6 +344,9 @@ class Sessao:
             "XDG_RUNTIME_DIR": os.path.join(self.tmp, "run"),
             "HOME": os.path.join(self.tmp, "usuario"),
             "LANG": "C.UTF-8",
+            # mpirun would bind a grid's ranks to the machine's first cores,
+            # outside the cores the run was given.
+            "OMPI_MCA_hwloc_base_binding_policy": "none",
         })
         env.update(self.ambiente_extra)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)

@@ -117,6 +117,9 @@ void SemLeakCheckNoMpi() {
   const char* atual = std::getenv("ASAN_OPTIONS");
   const std::string opcoes = std::string(atual ? atual : "") + (atual && *atual ? ":" : "") + "detect_leaks=0";
   setenv("ASAN_OPTIONS", opcoes.c_str(), 1);
+  // mpirun binds its ranks to the first cores of the machine whatever set
+  // the test was given: they stay on the test's own cores.
+  setenv("OMPI_MCA_hwloc_base_binding_policy", "none", 1);
 }
 
 // The ranks' blocks in rank order, as borvel-grade's rank 0 writes them.
