@@ -52,32 +52,37 @@ def tarefas(pid):
 
 
 def amostra(pid):
-    """(CPU seconds, voluntary context switches) summed over the threads;
-    the scheduler's nanoseconds, as the tick counts of stat are too coarse
-    for an idle process."""
-    cpu = 0.0
-    trocas = 0
+    """{thread: (CPU seconds, voluntary context switches)}; the scheduler's
+    nanoseconds, as the tick counts of stat are too coarse for an idle
+    process."""
+    r = {}
     for t in tarefas(pid):
         try:
             with open(f"/proc/{pid}/task/{t}/schedstat") as f:
-                cpu += int(f.read().split()[0]) / 1e9
+                cpu = int(f.read().split()[0]) / 1e9
+            trocas = 0
             with open(f"/proc/{pid}/task/{t}/status") as f:
                 for linha in f:
                     if linha.startswith("voluntary_ctxt_switches:"):
-                        trocas += int(linha.split()[1])
+                        trocas = int(linha.split()[1])
+            r[t] = (cpu, trocas)
         except OSError:
             pass
-    return cpu, trocas
+    return r
 
 
 def mede(pid, segundos):
-    """(% of a core, wake-ups a second) over `segundos`."""
-    c0, w0 = amostra(pid)
+    """(% of a core, wake-ups a second) over `segundos`: each thread's
+    growth, a thread started meanwhile counted whole (one that ended
+    meanwhile is lost with its last part)."""
+    antes = amostra(pid)
     t0 = time.monotonic()
     time.sleep(segundos)
-    c1, w1 = amostra(pid)
+    depois = amostra(pid)
     dt = time.monotonic() - t0
-    return 100.0 * (c1 - c0) / dt, (w1 - w0) / dt
+    cpu = sum(c - antes.get(t, (0, 0))[0] for t, (c, _) in depois.items())
+    acordadas = sum(w - antes.get(t, (0, 0))[1] for t, (_, w) in depois.items())
+    return 100.0 * cpu / dt, acordadas / dt
 
 
 def chamadas(pid, segundos, tmp):
