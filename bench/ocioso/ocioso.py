@@ -23,6 +23,7 @@ the same span, the first side alternating from round to round:
   - with strace on the machine, over a second span of the same length, the
     requests to the X server (writes to its socket) and the calls on the
     per-symbol databases (dados/*.dat and their -wal/-shm).
+Beside them, where the memory of each goes (RSS by kind of mapping).
 Prints each round, the medians and the ratio to the bare window; the goal
 reads 0.05 % of a core and 1 wake-up a second.
 """
@@ -115,6 +116,37 @@ def chamadas(pid, segundos, tmp):
     return x / segundos, banco
 
 
+def memoria(pid):
+    """(RSS in MiB, [(what, MiB)] largest first) from /proc/<pid>/smaps:
+    the heap and anonymous maps, each library's pages, shared memory (the
+    window system's images) and the rest."""
+    partes = {}
+    nome = "?"
+    with open(f"/proc/{pid}/smaps") as f:
+        for linha in f:
+            campos = linha.split()
+            if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", linha):
+                caminho = campos[5] if len(campos) > 5 else ""
+                if caminho in ("", "[heap]"):
+                    nome = "heap e anônimas"
+                elif caminho.startswith("/memfd:") or "SYSV" in caminho or caminho.startswith("/dev/shm"):
+                    nome = "memória compartilhada"
+                elif ".so" in caminho:
+                    base = os.path.basename(caminho)
+                    nome = "Qt" if base.startswith("libQt6") else \
+                        ("ICU" if base.startswith("libicu") else ("borvel" if "quorvex" in base else "outras bibliotecas"))
+                elif caminho.endswith("/borvel"):
+                    nome = "borvel"
+                elif caminho.startswith("["):
+                    nome = caminho
+                else:
+                    nome = "arquivos mapeados"
+            elif campos and campos[0] == "Rss:":
+                partes[nome] = partes.get(nome, 0) + int(campos[1])
+    total = sum(partes.values()) / 1024
+    return total, sorted(((k, v / 1024) for k, v in partes.items()), key=lambda kv: -kv[1])
+
+
 def inicia_grafico(s, botao):
     """Starts borvel and clicks OFF - LINE; gives (pid, window)."""
     p = s.inicia(pelo_comando=False)
@@ -163,6 +195,25 @@ def cenario(s):
                 medidas[nome].append((cpu, acordadas))
                 texto.append(f"{nome} {cpu:.3f} % de um núcleo, {acordadas:.2f} despertares/s")
             print(f"rodada {i + 1}: {'; '.join(texto)}", flush=True)
+        # Which threads wake: a span of the program, thread by thread.
+        antes = amostra(pid)
+        time.sleep(min(segundos, 10))
+        depois = amostra(pid)
+        linhas = []
+        for t, (c, w) in depois.items():
+            try:
+                with open(f"/proc/{pid}/task/{t}/comm") as f:
+                    nome_t = f.read().strip()
+            except OSError:
+                nome_t = t
+            dw = w - antes.get(t, (0, 0))[1]
+            if dw:
+                linhas.append(f"{nome_t} {dw / min(segundos, 10):.2f}/s")
+        print("despertares por thread: " + (", ".join(linhas) or "nenhum"), flush=True)
+        for nome, alvo in (("borvel", pid), ("nua", nua.pid)):
+            total, partes = memoria(alvo)
+            print(f"memória {nome}: RSS {total:.1f} MiB = " + ", ".join(f"{k} {v:.1f}" for k, v in partes if v >= 0.1),
+                  flush=True)
         tmp = tempfile.mkdtemp(prefix="ocioso-", dir=s.tmp)
         for nome, alvo in (("borvel", pid), ("nua", nua.pid)):
             x, banco = chamadas(alvo, segundos, tmp)
