@@ -117,10 +117,13 @@ def chamadas(pid, segundos, tmp):
 
 
 def memoria(pid):
-    """(RSS in MiB, [(what, MiB)] largest first) from /proc/<pid>/smaps:
-    the heap and anonymous maps, each library's pages, shared memory (the
-    window system's images) and the rest."""
+    """(RSS in MiB, PSS in MiB, [(what, MiB of RSS)] largest first) from
+    /proc/<pid>/smaps: the heap and anonymous maps, each library's pages,
+    shared memory (the window system's images) and the rest. The PSS shares
+    each page among the processes that map it (the libraries of several
+    chart-window processes count once in their sum)."""
     partes = {}
+    pss = 0
     nome = "?"
     with open(f"/proc/{pid}/smaps") as f:
         for linha in f:
@@ -143,8 +146,10 @@ def memoria(pid):
                     nome = "arquivos mapeados"
             elif campos and campos[0] == "Rss:":
                 partes[nome] = partes.get(nome, 0) + int(campos[1])
+            elif campos and campos[0] == "Pss:":
+                pss += int(campos[1])
     total = sum(partes.values()) / 1024
-    return total, sorted(((k, v / 1024) for k, v in partes.items()), key=lambda kv: -kv[1])
+    return total, pss / 1024, sorted(((k, v / 1024) for k, v in partes.items()), key=lambda kv: -kv[1])
 
 
 def inicia_grafico(s, botao):
@@ -211,8 +216,8 @@ def cenario(s):
                 linhas.append(f"{nome_t} {dw / min(segundos, 10):.2f}/s")
         print("despertares por thread: " + (", ".join(linhas) or "nenhum"), flush=True)
         for nome, alvo in (("borvel", pid), ("nua", nua.pid)):
-            total, partes = memoria(alvo)
-            print(f"memória {nome}: RSS {total:.1f} MiB = " + ", ".join(f"{k} {v:.1f}" for k, v in partes if v >= 0.1),
+            total, pss, partes = memoria(alvo)
+            print(f"memória {nome}: PSS {pss:.1f} MiB, RSS {total:.1f} MiB = " + ", ".join(f"{k} {v:.1f}" for k, v in partes if v >= 0.1),
                   flush=True)
         tmp = tempfile.mkdtemp(prefix="ocioso-", dir=s.tmp)
         for nome, alvo in (("borvel", pid), ("nua", nua.pid)):
@@ -232,7 +237,10 @@ def cenario(s):
     print(f"medianas: borvel {mc:.3f} % de um núcleo (meta 0.05 %), {ma:.2f} despertares/s (meta 1); "
           f"janela nua {nc:.3f} %, {na:.2f}/s; razão CPU {mc / nc if nc else float('inf'):.1f}, "
           f"despertares {ma / na if na else float('inf'):.1f}; carga {os.getloadavg()[0]:.2f}", flush=True)
-    fecha_programa(s, janela)
+    # Without the map the window's closing question cannot be found: the
+    # session's end closes the program.
+    if com_mapa:
+        fecha_programa(s, janela)
 
 
 if __name__ == "__main__":
