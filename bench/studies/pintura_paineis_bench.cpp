@@ -107,6 +107,15 @@ class Cronometro {
 // bars in 4 ms, 8 ms for the first paint after a load.
 double MetaMs(int barras, bool aposCarga) { return barras >= 10000 ? 12 : (aposCarga ? 8 : 4); }
 
+// One frame: the paint road over the price pane and the three panes, with
+// every picture finished.
+void PintaQuadro(benchmark::State& state, JanelaComPaineis& w, CanvasQt& c) {
+  if (!DisplayGrap(w.j, c).pintou) state.SkipWithError("not painted");
+  c.Conclui();
+  for (auto& p : w.canvas) p->Conclui();
+  benchmark::ClobberMemory();
+}
+
 void BM_PinturaComPaineis(benchmark::State& state) {
   bench::GaranteAplicacao();
   const int largura = 1600;
@@ -118,10 +127,7 @@ void BM_PinturaComPaineis(benchmark::State& state) {
   for (auto _ : state) {
     cronometro.Comeca();
     w.j.grafico.visao = visao;  // the rescale's values, as each repaint gets them
-    if (!DisplayGrap(w.j, c).pintou) state.SkipWithError("not painted");
-    c.Conclui();
-    for (auto& p : w.canvas) p->Conclui();
-    benchmark::ClobberMemory();
+    PintaQuadro(state, w, c);
     cronometro.Para();
   }
   cronometro.Relata(state, MetaMs(static_cast<int>(state.range(0)), false));
@@ -153,10 +159,7 @@ void BM_PinturaComPaineisCotacaoNova(benchmark::State& state) {
     cronometro.Comeca();
     ultimo = (sobe = !sobe) ? fech + 0.01 : fech;
     w.j.grafico.visao = visao;
-    if (!DisplayGrap(w.j, c).pintou) state.SkipWithError("not painted");
-    c.Conclui();
-    for (auto& p : w.canvas) p->Conclui();
-    benchmark::ClobberMemory();
+    PintaQuadro(state, w, c);
     cronometro.Para();
   }
   cronometro.Relata(state, MetaMs(static_cast<int>(state.range(0)), false));
@@ -184,10 +187,7 @@ void BM_PinturaComPaineisAposCarga(benchmark::State& state) {
     w.j.grafico.visao = visao;
     state.ResumeTiming();
     cronometro.Comeca();
-    if (!DisplayGrap(w.j, c).pintou) state.SkipWithError("not painted");
-    c.Conclui();
-    for (auto& p : w.canvas) p->Conclui();
-    benchmark::ClobberMemory();
+    PintaQuadro(state, w, c);
     cronometro.Para();
   }
   cronometro.Relata(state, MetaMs(static_cast<int>(state.range(0)), true));
