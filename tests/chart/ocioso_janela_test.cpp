@@ -94,7 +94,7 @@ TEST_F(JanelaOciosa, NadaRepintaEnquantoNadaMuda) {
   GravaConfig("Quorvex", "Pref", "Ticker-5", "False");
   Abre();
   ContaPinturas contagem(j_.get());
-  Turnos(200);  // 20 s of the window's clock: ten support ticks, two of the live-quote timer
+  Turnos(200);  // 20 s of the window's clock
   EXPECT_TRUE(contagem.Pinturas().empty()) << [&] {
     std::string s;
     for (const auto& [nome, vezes] : contagem.Pinturas()) s += nome + " " + std::to_string(vezes) + "; ";
