@@ -13,6 +13,19 @@ CaixaTextoGuardada::Chave CaixaTextoGuardada::ChaveAtual() const {
           isEnabled(), devicePixelRatioF(), margin(), alignment()};
 }
 
+void CaixaTextoGuardada::AjustaTamanho() {
+  // Only a plain box's size follows from its text, font and margin alone.
+  ChaveMedida chave{text(), font(), margin()};
+  if (!Simples() || !medida_.isValid() || !(chave == chaveMedida_)) {
+    adjustSize();
+    chaveMedida_ = std::move(chave);
+    medida_ = size();
+    ++medidas_;
+    return;
+  }
+  resize(medida_);
+}
+
 bool CaixaTextoGuardada::Simples() const {
   if (frameWidth() != 0 || indent() > 0 || wordWrap() || textFormat() == Qt::RichText || !pixmap().isNull() ||
       !picture().isNull() || movie())

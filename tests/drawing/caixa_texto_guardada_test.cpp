@@ -109,5 +109,41 @@ TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
   }
 }
 
+// The box's own size follows a label's adjustSize() through every change,
+// and only a change of what the size follows lays it out again; a box
+// widened past its text (the variation box) comes back to its text's size.
+TEST(CaixaTextoGuardada, TakesALabelsAdjustedSizeLayingItOutOnlyWhenItCanChange) {
+  struct Passo {
+    const char* texto;
+    bool negrito;
+    int margem;
+    int alargada;  // widened by this much after the previous step
+    bool mede;     // a new layout is expected
+  };
+  const Passo passos[] = {
+      {"95.356,34", false, 1, 0, true},  {"95.356,34", false, 1, 0, false}, {"95.356,34", false, 1, 40, false},
+      {"95.361,02", false, 1, 0, true},  {"95.361,02", true, 1, 0, true},   {"95.361,02", true, 0, 0, true},
+      {"95.361,02", true, 0, 25, false}, {"Linha 1\nLinha dois", true, 0, 0, true},
+  };
+  QWidget janela;
+  QLabel a(&janela);
+  CaixaTextoGuardada b(&janela);
+  for (const Passo& p : passos) {
+    b.resize(b.width() + p.alargada, b.height());
+    const int medidas = b.Medidas();
+    for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+      l->setText(QString::fromUtf8(p.texto));
+      l->setMargin(p.margem);
+      QFont f = l->font();
+      f.setBold(p.negrito);
+      l->setFont(f);
+    }
+    a.adjustSize();
+    b.AjustaTamanho();
+    EXPECT_EQ(b.size(), a.size()) << p.texto;
+    EXPECT_EQ(b.Medidas() - medidas, p.mede ? 1 : 0) << p.texto << " margin " << p.margem;
+  }
+}
+
 }  // namespace
 }  // namespace qv
