@@ -48,6 +48,8 @@ class CaixaTextoGuardada : public QLabel {
   // label paints is its background and the text the style lays out in its
   // margins (decided again only when the text changes).
   bool Simples() const;
+  // The size a label gives a plain box free of size limits.
+  QSize TamanhoDoTexto() const;
   // Paints the box into the kept picture as the label paints itself.
   void Desenha(const Chave& chave);
 

@@ -145,5 +145,37 @@ TEST(CaixaTextoGuardada, TakesALabelsAdjustedSizeLayingItOutOnlyWhenItCanChange)
   }
 }
 
+// A plain box takes the size a label's adjustSize() gives it with every
+// text, font, margin and alignment it may have.
+TEST(CaixaTextoGuardada, APlainBoxTakesALabelsAdjustedSize) {
+  const char* textos[] = {"95.356,34", "09/09/26", "+1,4 %", "", "  espaços  ", "Linha 1\nLinha dois, mais longa",
+                          "a\tb\tc", "שלום 12", "IBOV (D) - 24/12/26 (-1,5%) - Ult: 88.811,34"};
+  const Qt::Alignment alinhamentos[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignBottom,
+                                        Qt::AlignCenter, Qt::AlignJustify | Qt::AlignTop};
+  const double pontos[] = {7.5, 9, 14};
+  for (const char* texto : textos)
+    for (Qt::Alignment alinhamento : alinhamentos)
+      for (double p : pontos)
+        for (int margem : {0, 1, 3}) {
+          QWidget janela;
+          QLabel a(&janela);
+          CaixaTextoGuardada b(&janela);
+          for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+            QFont f = l->font();
+            f.setPointSizeF(p);
+            f.setBold(margem == 1);
+            l->setFont(f);
+            l->setMargin(margem);
+            l->setAlignment(alinhamento);
+            if (margem == 3) l->setContentsMargins(2, 0, 5, 1);
+            l->setText(QString::fromUtf8(texto));
+          }
+          a.adjustSize();
+          b.AjustaTamanho();
+          EXPECT_EQ(b.size(), a.size()) << texto << " " << p << " pt, margin " << margem << ", alignment "
+                                        << alinhamento;
+        }
+}
+
 }  // namespace
 }  // namespace qv
