@@ -430,7 +430,7 @@ void PonteiroQt::EscreveCabecalho(const std::string& linha) {
   if (&linha != &ponteiro_.txtDados) ponteiro_.txtDados = linha;
   if (!txtDados_) return;
   txtDados_->setText(Q(linha));
-  txtDados_->adjustSize();
+  txtDados_->AjustaTamanho();
   txtDados_->move(2, 2);
   txtDados_->setVisible(!linha.empty());
 }
