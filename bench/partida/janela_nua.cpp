@@ -3,7 +3,8 @@
 // as the program's paint marker, so partida.py times both the same way.
 // With --duas it is the floor of a start through a launcher: the first
 // window waits for a click, which closes it and shows a second window of
-// the chart window's first size.
+// the chart window's first size. With --fica it is the idle benchmark's
+// floor: the window is shown and stays until it is closed.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,8 +31,8 @@ void Marca(const char* marca, const QWidget* janela) {
 class Janela : public QWidget {
  public:
   // segunda: the window the click on this one shows; none ends the program
-  // once this one is painted.
-  explicit Janela(Janela* segunda = nullptr) : segunda_(segunda) {}
+  // once this one is painted, unless fica keeps it open.
+  explicit Janela(Janela* segunda = nullptr, bool fica = false) : segunda_(segunda), fica_(fica) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -42,7 +43,7 @@ class Janela : public QWidget {
     pintou_ = true;
     QTimer::singleShot(0, this, [this] {
       Marca("quorvex-pintou", this);
-      if (!segunda_) QApplication::quit();
+      if (!segunda_ && !fica_) QApplication::quit();
     });
   }
 
@@ -55,6 +56,7 @@ class Janela : public QWidget {
 
  private:
   Janela* segunda_;
+  bool fica_;
   bool pintou_ = false;
 };
 
@@ -63,10 +65,11 @@ class Janela : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool duas = argc > 1 && std::strcmp(argv[1], "--duas") == 0;
+  const bool fica = argc > 1 && std::strcmp(argv[1], "--fica") == 0;
   Janela segunda;
   segunda.setWindowTitle(QStringLiteral("nua 2"));
   segunda.resize(1000, 600);
-  Janela janela(duas ? &segunda : nullptr);
+  Janela janela(duas ? &segunda : nullptr, fica);
   janela.setWindowTitle(QStringLiteral("nua"));
   janela.resize(640, 400);
   janela.show();

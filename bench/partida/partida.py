@@ -10,8 +10,9 @@ on stderr:
     to the launcher first painted;
   - the release of the click on OFF - LINE to the chart window painted, and
     to its bars painted: the window draws them at its first zoom, which its
-    zoom timer runs 100 ms after the load (that wait is the timer's own and
-    is taken off the figure the goal reads);
+    zoom timer runs 100 ms after the load; the goal reads the start as the
+    user sees it, launcher mapped plus click to the bars, that wait
+    included (the figure without it is printed beside, for comparison);
 and the floor, bench/partida/janela_nua, from exec to its window painted;
 beside it the same bare program with two windows (--duas), timed as the
 launcher and the chart are: exec to the first painted, and the release of a
@@ -197,12 +198,13 @@ def cenario(s):
             mm = statistics.median(medidas[nome][2])
             mapa = f"lançador mapeado {mm:.1f} ms + gráfico = {mm + mg:.1f} ms, razão {(mm + mg) / mn:.2f}; "
             if medidas[nome][3]:
-                # The goal's figure: the chart with its bars, without the
-                # zoom timer's own wait.
+                # The goal's figure: the chart with its bars on the screen,
+                # the zoom timer's wait included, as the user waits it.
                 mb = statistics.median(medidas[nome][3])
-                nossa = mb - ESPERA_ZOOM_MS
-                mapa += (f"barras {mb:.1f} ms, sem a espera do zoom {nossa:.1f} ms: lançador mapeado + barras = "
-                         f"{mm + nossa:.1f} ms, razão {(mm + nossa) / mn:.2f}; ")
+                sem_zoom = mb - ESPERA_ZOOM_MS
+                mapa += (f"lançador mapeado + até as barras = {mm + mb:.1f} ms, razão {(mm + mb) / mn:.2f} "
+                         f"(meta 1.5); sem a espera do zoom {mm + sem_zoom:.1f} ms, razão "
+                         f"{(mm + sem_zoom) / mn:.2f}; ")
         print(f"medianas {nome or 'deste build '}: {mapa}lançador pintado {ml:.1f} ms (razão {ml / mn:.2f}) + "
               f"gráfico {mg:.1f} ms = {ml + mg:.1f} ms, razão {(ml + mg) / mn:.2f}; janela nua {mn:.1f} ms; "
               f"carga {os.getloadavg()[0]:.2f}", flush=True)

@@ -96,7 +96,9 @@ void Solvane::BuscaDia(const ServicosBusca& busca, int64_t agora) {
 
 std::string Solvane::BuscaSolvane(const ServicosBusca& busca, int16_t intervalo, std::string_view item,
                                   std::string_view estampa, GraficoConsultado& janela1) {
+  const bool ligou = !timerAtivo_;
   timerAtivo_ = true;
+  if (ligou && acorda_) acorda_();
   DataHora d = busca.relogio.Agora();
   char tag[40];
   std::snprintf(tag, sizeof tag, "%04d%02d%02d%012d", d.ano, d.mes, d.dia,

@@ -12,6 +12,7 @@
 #include "common/consulta_grafico.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +56,10 @@ class Solvane {
   void DefineDadosSolvane(std::string dados) { dados_ = std::move(dados); }
   void AcrescentaTextoSolvane(const std::string& dados) { MudaTexto(texto_ + dados); }
   void DesligaTimerSlv() { timerAtivo_ = false; }
+  // The hidden window's poll rests while the switch is off: a BuscaSolvane
+  // that switches it on calls `acorda` (none given: there is no poll to
+  // wake).
+  void AoLigarTimerSlv(std::function<void()> acorda) { acorda_ = std::move(acorda); }
 
   // The contract data file: <program folder>/dados/<suffix>.slv.
   static std::string ArquivoContrato(std::string_view sufixo);
@@ -66,6 +71,7 @@ class Solvane {
   void BuscaDia(const ServicosBusca& busca, int64_t agora);
 
   bool timerAtivo_ = false;
+  std::function<void()> acorda_;
   std::string tagTimer_;
   int64_t tagSegundos_ = 0;
   std::string sufixo_, ultSufixo_, texto_, dados_;

@@ -13,6 +13,45 @@ CaixaTextoGuardada::Chave CaixaTextoGuardada::ChaveAtual() const {
           isEnabled(), devicePixelRatioF(), margin(), alignment()};
 }
 
+void CaixaTextoGuardada::AjustaTamanho() {
+  ensurePolished();
+  // Only a plain box's size follows from its text, font and margin alone.
+  ChaveMedida chave{text(), font(), margin()};
+  const bool simples = Simples();
+  if (simples && medida_.isValid() && chave == chaveMedida_) {
+    resize(medida_);
+    return;
+  }
+  // A label lays its text out three times to take its size (its preferred,
+  // one-line and narrowest sizes); a plain box free of size limits is only
+  // its preferred size, one layout. An empty box takes a size of its own.
+  const bool livre = simples && !chave.texto.isEmpty() && !isWindow() && !layout() && !buddy() && !sizePolicy().hasHeightForWidth() &&
+                     minimumSize() == QSize(0, 0) && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (livre)
+    resize(TamanhoDoTexto());
+  else
+    adjustSize();
+  chaveMedida_ = std::move(chave);
+  medida_ = size();
+  ++medidas_;
+}
+
+QSize CaixaTextoGuardada::TamanhoDoTexto() const {
+  const QString t = text();
+  const Qt::LayoutDirection sentido = t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  // The label leaves centring out of the measure (its halving would round).
+  const int alinhamento = static_cast<int>(QStyle::visualAlignment(sentido, alignment())) &
+                          ~static_cast<int>(Qt::AlignVCenter | Qt::AlignHCenter);
+  const int extra = 2 * margin();
+  const QMargins cm = contentsMargins();
+  const int mx = cm.left() + cm.right(), my = cm.top() + cm.bottom();
+  // The width a label without word wrap measures its text in.
+  const int larguraMedida = 2000;
+  const QRect br =
+      fontMetrics().boundingRect(0, 0, larguraMedida - extra - mx, 2000, alinhamento | Qt::TextExpandTabs, t);
+  return {br.width() + extra + mx, br.height() + extra + my};
+}
+
 bool CaixaTextoGuardada::Simples() const {
   if (frameWidth() != 0 || indent() > 0 || wordWrap() || textFormat() == Qt::RichText || !pixmap().isNull() ||
       !picture().isNull() || movie())

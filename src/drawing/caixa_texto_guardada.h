@@ -20,6 +20,12 @@ class CaixaTextoGuardada : public QLabel {
   explicit CaixaTextoGuardada(QWidget* pai);
   // How many times it drew itself into the kept picture.
   int Desenhos() const { return desenhos_; }
+  // The size adjustSize() gives it. The crosshair's boxes take their size
+  // again at every pointer move, mostly with the same text: the size is
+  // laid out anew only when what it follows (text, font, margin) changed.
+  void AjustaTamanho();
+  // How many times AjustaTamanho() laid the size out anew.
+  int Medidas() const { return medidas_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -42,12 +48,24 @@ class CaixaTextoGuardada : public QLabel {
   // label paints is its background and the text the style lays out in its
   // margins (decided again only when the text changes).
   bool Simples() const;
+  // The size a label gives a plain box free of size limits.
+  QSize TamanhoDoTexto() const;
   // Paints the box into the kept picture as the label paints itself.
   void Desenha(const Chave& chave);
 
   QImage imagem_;
   Chave chave_;
   int desenhos_ = 0;
+  // What the size AjustaTamanho() last laid out follows, and that size.
+  struct ChaveMedida {
+    QString texto;
+    QFont fonte;
+    int margem = 0;
+    bool operator==(const ChaveMedida&) const = default;
+  };
+  ChaveMedida chaveMedida_;
+  QSize medida_;
+  int medidas_ = 0;
   mutable QString textoVisto_;
   mutable bool textoSimples_ = false;
   mutable bool textoVistoValido_ = false;

@@ -233,7 +233,7 @@ PonteiroQt::~PonteiroQt() = default;
 
 void PonteiroQt::MarcarRetas() { j_.Ferramentas().MarcarRetas(j_.Valores().janela); }
 
-QLabel* PonteiroQt::Caixa(const char* nome) {
+CaixaTextoGuardada* PonteiroQt::Caixa(const char* nome) {
   auto* l = new CaixaTextoGuardada(painel_);
   l->setObjectName(nome);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -293,7 +293,7 @@ void PonteiroQt::Tolerancia() {
     ponteiro_.DefineTolerancia(std::abs(x1 - x0), std::abs(y1 - y0));
 }
 
-bool PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada, bool larguraMinima) {
+bool PonteiroQt::MostraCaixa(CaixaTextoGuardada* l, const CaixaSobreposta& c, bool centrada, bool larguraMinima) {
   if (!l) return false;
   double px, py;
   if (!c.visivel || !j_.PixelDoPonto(c.x, c.y, px, py)) {
@@ -314,7 +314,7 @@ bool PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada,
     pal.setColor(QPalette::WindowText, frente);
     l->setPalette(pal);
   }
-  l->adjustSize();
+  l->AjustaTamanho();
   double px2, py2;
   if (larguraMinima && c.largura > 0 && j_.PixelDoPonto(c.x + c.largura, c.y, px2, py2) && px2 - px > l->width())
     l->resize(static_cast<int>(std::ceil(px2 - px)), l->height());
@@ -361,7 +361,7 @@ void PonteiroQt::Mostra() {
   const SobreposicaoPreco& s = ponteiro_.Sobreposicao();
   // The boxes, the header box and the overlay stay stacked in this order
   // over the price pane.
-  const auto visivel = [](QLabel* l, bool mostrada) -> QWidget* { return mostrada ? l : nullptr; };
+  const auto visivel = [](CaixaTextoGuardada* l, bool mostrada) -> QWidget* { return mostrada ? l : nullptr; };
   QWidget* const valor = visivel(txtValor_, MostraCaixa(txtValor_, s.txtValor));
   QWidget* const data = visivel(txtData_, MostraCaixa(txtData_, s.txtData, true));
   QWidget* const linha2 = visivel(lblLine2_, MostraCaixa(lblLine2_, s.lblLine2));
@@ -379,7 +379,7 @@ void PonteiroQt::Mostra() {
       pal.setColor(QPalette::Window, Rgb(s.txtDadoV.fundo));
       pal.setColor(QPalette::WindowText, Rgb(s.txtDadoV.cor));
       txtDadoV_->setPalette(pal);
-      txtDadoV_->adjustSize();
+      txtDadoV_->AjustaTamanho();
       txtDadoV_->move(std::clamp(static_cast<int>(px), 0, std::max(0, painel->width() - txtDadoV_->width())),
                       std::clamp(static_cast<int>(py), 0, std::max(0, painel->height() - txtDadoV_->height())));
       txtDadoV_->show();
@@ -430,7 +430,7 @@ void PonteiroQt::EscreveCabecalho(const std::string& linha) {
   if (&linha != &ponteiro_.txtDados) ponteiro_.txtDados = linha;
   if (!txtDados_) return;
   txtDados_->setText(Q(linha));
-  txtDados_->adjustSize();
+  txtDados_->AjustaTamanho();
   txtDados_->move(2, 2);
   txtDados_->setVisible(!linha.empty());
 }

@@ -14,11 +14,11 @@
 
 #include <array>
 
-class QLabel;
 class QWidget;
 
 namespace qv {
 
+class CaixaTextoGuardada;
 class ComandosGrafico;
 struct EstiloTexto;
 class SobreposicaoQt;
@@ -55,10 +55,10 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   // The text window; an empty text when it was cancelled.
   TextoInserido PerguntaTexto();
   void Tolerancia();
-  QLabel* Caixa(const char* nome);
+  CaixaTextoGuardada* Caixa(const char* nome);
   // `larguraMinima`: the box is at least its `largura` (pane units) wide.
   // True when the box is shown.
-  bool MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada = false, bool larguraMinima = false);
+  bool MostraCaixa(CaixaTextoGuardada* l, const CaixaSobreposta& c, bool centrada = false, bool larguraMinima = false);
   // The header box's text, size and visibility (MostraCabecalho, without
   // raising it).
   void EscreveCabecalho(const std::string& linha);
@@ -80,8 +80,8 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   QPointer<SobreposicaoQt> sobreposicao_;
   std::array<QPointer<SobreposicaoPainelQt>, 3> sobreposicoesP2_;
   std::array<QWidget*, 3> paineis_{};  // the auxiliary panes, held apart as the price pane is
-  QPointer<QLabel> txtDadoV_;
-  QPointer<QLabel> txtValor_, txtData_, txtDados_, lblLine2_, lblToolTip_, txtVariacao_;
+  QPointer<CaixaTextoGuardada> txtDadoV_;
+  QPointer<CaixaTextoGuardada> txtValor_, txtData_, txtDados_, lblLine2_, lblToolTip_, txtVariacao_;
 };
 
 }  // namespace qv

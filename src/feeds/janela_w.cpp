@@ -32,7 +32,7 @@ frmW::frmW(const Relogio& relogio, Solvane& solvane, const GraficosDoProcesso& g
   TimerWW = new QTimer(this);
   TimerWW->setObjectName("TimerWW");
   TimerWW->setInterval(1000);
-  connect(TimerWW, &QTimer::timeout, this, [this] { fila_.Tick(); });
+  connect(TimerWW, &QTimer::timeout, this, [this] { TimerWW_Timer(); });
   TimerWW->start();
   TimerAbre = new QTimer(this);
   TimerAbre->setObjectName("TimerAbre");
@@ -58,7 +58,31 @@ void frmW::TimerTermo_Timer() {
   if (OfertaTermoInternacional* oferta = std::exchange(oferta_, nullptr)) oferta->Oferece();
 }
 
+void frmW::TimerWW_Timer() {
+  fila_.Tick();
+  // Nothing left to take: no tick has work until an entry comes. An entry
+  // in flight or held by the back-off keeps the ticks coming.
+  if (fila_.Gravados() <= fila_.Lidos()) {
+    TimerWW->stop();
+    bombaEmRepouso_ = true;
+  }
+}
+
+void frmW::FazFila(const std::string& sURL) {
+  fila_.FazFila(sURL);
+  if (bombaEmRepouso_ && fila_.Gravados() > fila_.Lidos()) {
+    bombaEmRepouso_ = false;
+    TimerWW->start();
+  }
+}
+
+void frmW::ParaBomba() {
+  bombaEmRepouso_ = false;
+  TimerWW->stop();
+}
+
 void frmW::Recarrega() {
+  bombaEmRepouso_ = false;
   if (TimerWW && !TimerWW->isActive()) TimerWW->start();
 }
 

@@ -48,7 +48,9 @@ class frmW : public QWidget {
   ~frmW() override;
 
   QLineEdit* txtZip = nullptr;
-  // The request queue's pump: 1000 ms, running from the load.
+  // The request queue's pump: 1000 ms, on from the load. While the queue
+  // is empty its tick has nothing to do, so the timer rests until the next
+  // append wakes it (the pump stays on all the same).
   QTimer* TimerWW = nullptr;
   // The window-set offer on chart window 1: 5000 ms, off until chart
   // window 1 of window process 1 has loaded. Its property "Tag" is empty
@@ -66,18 +68,23 @@ class frmW : public QWidget {
   // What loading the window again does after the switch to off-line or
   // the reconnection stopped it: the request queue's pump runs again.
   void Recarrega();
+  // The switch to off-line: the pump is off until Recarrega.
+  void ParaBomba();
 
   // Appends a URL to the process's request queue.
-  void FazFila(const std::string& sURL) { fila_.FazFila(sURL); }
+  void FazFila(const std::string& sURL);
   FilaPedidos& Fila() { return fila_; }
   ViaIntradayW& Intraday() { return *intraday_; }
   // The signal table (TimerVXCD) and the add-on poll (TimerSlv).
   SinaisVXW& SinaisVX() { return *sinais_; }
 
  private:
+  void TimerWW_Timer();
+
   LampadaJanela1 lampada_;
   OfertaTermoInternacional* oferta_ = nullptr;
   FilaPedidos fila_;
+  bool bombaEmRepouso_ = false;  // on, its timer stopped for an empty queue
   std::unique_ptr<ViaIntradayW> intraday_;
   std::unique_ptr<SinaisVXW> sinais_;
   std::unique_ptr<SolvaneW> solvane_;

@@ -42,7 +42,9 @@ SinaisVXW::SinaisVXW(const Relogio& relogio, QObject* pai) : QObject(pai), relog
   TimerOK->setObjectName("TimerOK");
   TimerOK->setInterval(1000);
   connect(TimerOK, &QTimer::timeout, this, [this] { TimerOK_Timer(); });
-  TimerOK->start();
+  // Its tick clears a connection-failure mark that nothing in this system
+  // sets: it stays off rather than wake the process every second to write
+  // 0 over 0.
 }
 
 SinaisVXW::~SinaisVXW() { WinsockVXCD->Fecha(); }
@@ -80,17 +82,26 @@ SolvaneW::SolvaneW(const Relogio& relogio, Solvane& solvane, std::string pastaDa
   TimerSlv->setInterval(1000);
   connect(TimerSlv, &QTimer::timeout, this, [this] { TimerSlv_Timer(); });
   WinsockTri = std::make_unique<ClienteHttpBruto>(*this, kLimites);
-  // It ticks for as long as the window lives; BuscaSolvane's switch and its
-  // stamp say whether a tick asks anything.
+  // BuscaSolvane's switch and its stamp say whether a tick asks anything:
+  // while the switch is off the timer rests, and the BuscaSolvane that
+  // switches it on wakes it.
+  solvane_.AoLigarTimerSlv([this] { TimerSlv->start(); });
   TimerSlv->start();
 }
 
-SolvaneW::~SolvaneW() { WinsockTri->Fecha(); }
+SolvaneW::~SolvaneW() {
+  solvane_.AoLigarTimerSlv({});
+  WinsockTri->Fecha();
+}
 
 void SolvaneW::TimerSlv_Timer() {
-  if (!solvane_.TimerSlvAtivo()) return;
+  if (!solvane_.TimerSlvAtivo()) {
+    TimerSlv->stop();
+    return;
+  }
   if (JanelaSolvanePassou(solvane_.TagTimerSlv(), relogio_.Agora())) {
     solvane_.DesligaTimerSlv();
+    TimerSlv->stop();
     return;
   }
   const VersaoPrograma v = Versao();

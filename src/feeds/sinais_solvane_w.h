@@ -42,7 +42,8 @@ class SinaisVXW : public QObject, public ClienteHttpBruto::Ouvinte {
 
   // The older signal stream: one tick a second. Its request has no sender
   // in this system, so a tick only clears the connection flag and the
-  // variants stay empty (the study waits for a first signal).
+  // variants stay empty (the study waits for a first signal); with no
+  // flag ever set the timer is not started.
   void TimerOK_Timer() { ConexaoVX = 0; }
   QTimer* TimerOK = nullptr;
   std::array<std::string, 5> SeriesVXCV{}, SeriesVX{};  // per variant: the sell, the buy

@@ -40,8 +40,7 @@ void FechaJanela(const char* nome) {
 
 // The hidden communications window stops its polling with the session.
 void ParaJanelaW(const Registro& r) {
-  frmW& w = r.Servico<JanelaOcultaW>().W();
-  if (w.TimerWW) w.TimerWW->stop();
+  r.Servico<JanelaOcultaW>().W().ParaBomba();
 }
 
 void PeriodosDaJanela(ComandosGrafico& j) {

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace qv {
 
 MemoriaAquecida::MemoriaAquecida(std::size_t bytes) {
@@ -37,6 +41,12 @@ bool MemoriaAquecida::Passo(std::size_t passo) {
   std::free(bloco_);
   bloco_ = nullptr;
   return false;
+}
+
+void DevolveMemoriaLivre() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace qv

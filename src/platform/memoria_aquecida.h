@@ -26,4 +26,11 @@ class MemoriaAquecida {
   std::size_t feito_ = 0;
 };
 
+// Gives the heap's free pages back to the system. The C library keeps
+// freed memory in the heap (up to twice the largest block it ever mapped
+// on its own, so the warmed room above stays whole); once a window's
+// pictures have been made, what is left free there is only held, never
+// used, and counts in the process's memory.
+void DevolveMemoriaLivre();
+
 }  // namespace qv

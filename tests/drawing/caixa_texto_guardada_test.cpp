@@ -109,5 +109,73 @@ TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
   }
 }
 
+// The box's own size follows a label's adjustSize() through every change,
+// and only a change of what the size follows lays it out again; a box
+// widened past its text (the variation box) comes back to its text's size.
+TEST(CaixaTextoGuardada, TakesALabelsAdjustedSizeLayingItOutOnlyWhenItCanChange) {
+  struct Passo {
+    const char* texto;
+    bool negrito;
+    int margem;
+    int alargada;  // widened by this much after the previous step
+    bool mede;     // a new layout is expected
+  };
+  const Passo passos[] = {
+      {"95.356,34", false, 1, 0, true},  {"95.356,34", false, 1, 0, false}, {"95.356,34", false, 1, 40, false},
+      {"95.361,02", false, 1, 0, true},  {"95.361,02", true, 1, 0, true},   {"95.361,02", true, 0, 0, true},
+      {"95.361,02", true, 0, 25, false}, {"Linha 1\nLinha dois", true, 0, 0, true},
+  };
+  QWidget janela;
+  QLabel a(&janela);
+  CaixaTextoGuardada b(&janela);
+  for (const Passo& p : passos) {
+    b.resize(b.width() + p.alargada, b.height());
+    const int medidas = b.Medidas();
+    for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+      l->setText(QString::fromUtf8(p.texto));
+      l->setMargin(p.margem);
+      QFont f = l->font();
+      f.setBold(p.negrito);
+      l->setFont(f);
+    }
+    a.adjustSize();
+    b.AjustaTamanho();
+    EXPECT_EQ(b.size(), a.size()) << p.texto;
+    EXPECT_EQ(b.Medidas() - medidas, p.mede ? 1 : 0) << p.texto << " margin " << p.margem;
+  }
+}
+
+// A plain box takes the size a label's adjustSize() gives it with every
+// text, font, margin and alignment it may have.
+TEST(CaixaTextoGuardada, APlainBoxTakesALabelsAdjustedSize) {
+  const char* textos[] = {"95.356,34", "09/09/26", "+1,4 %", "", "  espaços  ", "Linha 1\nLinha dois, mais longa",
+                          "a\tb\tc", "שלום 12", "IBOV (D) - 24/12/26 (-1,5%) - Ult: 88.811,34"};
+  const Qt::Alignment alinhamentos[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignBottom,
+                                        Qt::AlignCenter, Qt::AlignJustify | Qt::AlignTop};
+  const double pontos[] = {7.5, 9, 14};
+  for (const char* texto : textos)
+    for (Qt::Alignment alinhamento : alinhamentos)
+      for (double p : pontos)
+        for (int margem : {0, 1, 3}) {
+          QWidget janela;
+          QLabel a(&janela);
+          CaixaTextoGuardada b(&janela);
+          for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+            QFont f = l->font();
+            f.setPointSizeF(p);
+            f.setBold(margem == 1);
+            l->setFont(f);
+            l->setMargin(margem);
+            l->setAlignment(alinhamento);
+            if (margem == 3) l->setContentsMargins(2, 0, 5, 1);
+            l->setText(QString::fromUtf8(texto));
+          }
+          a.adjustSize();
+          b.AjustaTamanho();
+          EXPECT_EQ(b.size(), a.size()) << texto << " " << p << " pt, margin " << margem << ", alignment "
+                                        << alinhamento;
+        }
+}
+
 }  // namespace
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -109,11 +111,14 @@ TEST(SolvaneWTeste, DezMinutosDePerguntasEUmaLinhaGravada) {
   Solvane solvane;
   teste::GraficoConsultadoFalso grafico{"WINJ13"};
   SolvaneW w(relogio, solvane, dados.string());
-  // Nothing is asked before BuscaSolvane switches the poll on.
+  // Nothing is asked before BuscaSolvane switches the poll on, and the
+  // timer rests meanwhile; the switch wakes it.
   w.TimerSlv_Timer();
   EXPECT_FALSE(SswPedidos(srv, 1, 200));
+  EXPECT_FALSE(w.TimerSlv->isActive());
   solvane.BuscaSolvane(busca, 5, "V; PRECO", "202301021058", grafico);
   ASSERT_TRUE(solvane.TimerSlvAtivo());
+  EXPECT_TRUE(w.TimerSlv->isActive());
   srv.LimpaRequisicoes();
 
   // A data answer is held; the blank one after it commits it.
@@ -137,6 +142,7 @@ TEST(SolvaneWTeste, DezMinutosDePerguntasEUmaLinhaGravada) {
   relogio.Define({2023, 1, 2, 10, 10, 1, 0});
   w.TimerSlv_Timer();
   EXPECT_FALSE(solvane.TimerSlvAtivo());
+  EXPECT_FALSE(w.TimerSlv->isActive());
   EXPECT_FALSE(SswPedidos(srv, 3, 200));
   SessaoAtual() = Sessao{};
 }

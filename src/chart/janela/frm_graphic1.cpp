@@ -51,6 +51,7 @@
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
 #include "platform/marca_pintura_qt.h"
+#include "platform/memoria_aquecida.h"
 #include "platform/numeros.h"
 #include "platform/registro.h"
 #include "platform/texto_qt.h"
@@ -87,6 +88,10 @@
 namespace qv {
 
 namespace {
+
+// After the first picture of the bars: past the start's last placement
+// step (a second after the window showed), when the pictures are made.
+constexpr int kEsperaDevolveMemoriaMs = 3000;
 
 // Windows key codes of the Qt keys the chart's key handlers know.
 int CodigoTecla(const QKeyEvent* k) {
@@ -976,6 +981,9 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   if (desenhou && !barrasMarcadas_) {
     barrasMarcadas_ = true;
     MarcaProximaPintura(P, "quorvex-barras");
+    // The room warmed for the pictures that they did not take goes back to
+    // the system once they are made.
+    QTimer::singleShot(kEsperaDevolveMemoriaMs, this, [] { DevolveMemoriaLivre(); });
   }
   MostraStatus();
   canvasP_->Conclui();
