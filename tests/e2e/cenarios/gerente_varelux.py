@@ -7,8 +7,9 @@ comes back and the robot shows "Ativo", its exit command and its contract's
 sold quantity, while the VX 2 robot waits "Pronto". A second message of the
 same signal sends nothing more. Before that, the stop shield's controls show
 with its box ticked, the Stats rule is chosen, the financial-stop section is
-raised and lowered, and a help button opens its
-page of the service site (through a stand-in of the desktop's opener)."""
+raised and lowered, and a help button and the two links beside the Stats
+rule open their pages of the service site (through a stand-in of the
+desktop's opener)."""
 import os
 import re
 
@@ -62,6 +63,15 @@ def cenario(s):
         aperta(s, "cmdAjuda2")
         espera(lambda: os.path.exists(abertos) and open(abertos).read().split("\n")[0].endswith(
             "/ajuda/ajuda.asp?id=69"), 20, "a página de ajuda aberta")
+        # The two links beside the Stats rule: the instructions and the
+        # signal product's page.
+        aperta(s, "lblInt")
+        espera(lambda: open(abertos).read().split("\n")[1].endswith("/ajuda/ajuda.asp?id=68"),
+               20, "as instruções abertas")
+        s.espera_controle(nome="lblVX", titulo=GERENTE, texto="^www.quorvex.com.br/borvel/\\?Page=Varelux$")
+        aperta(s, "lblVX")
+        espera(lambda: open(abertos).read().split("\n")[2].endswith("/borvel/?Page=Varelux"),
+               20, "a página do sinal aberta")
     with s.passo("dois robôs: VX 1 e VX 2 no WIN"):
         adiciona_robo(s, 0, 2)
         adiciona_robo(s, 1, 3, descidas_sinal=1)
