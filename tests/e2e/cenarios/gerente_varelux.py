@@ -5,7 +5,8 @@ stream in the program folder. A sell signal of series 1 becomes one sell
 order at the router, priced on the 5-point tick; the router's execution
 comes back and the robot shows "Ativo", its exit command and its contract's
 sold quantity, while the VX 2 robot waits "Pronto". A second message of the
-same signal sends nothing more. Before that, the stop shield's controls show
+same signal sends nothing more; closed by its title bar's X, the manager
+gives the chart back, unlocked and shown. Before that, the stop shield's controls show
 with its box ticked, the Stats rule is chosen, the financial-stop section is
 raised and lowered, and a help button and the two links beside the Stats
 rule open their pages of the service site (through a stand-in of the
@@ -16,7 +17,7 @@ import re
 from gerente_e2e import (CONTRATO, GERENTE, abre_gerente, adiciona_robo, aperta, agora_programa, guarda_captura,
                          liga, ordens_vx, registro_cotacao, sinal_venda, Substituto)
 from quorvex_e2e import espera
-from robo_e2e import Roteador
+from robo_e2e import Roteador, ok
 
 
 
@@ -104,3 +105,11 @@ def cenario(s):
         s.espera_mapa_apos(antes, 15)
         s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^Ativo$")
         assert len(ordens_vx(rzq)) == 1, ordens_vx(rzq)
+    with s.passo("fechado pelo X: o gráfico volta ao usuário, destravado"):
+        tickers = s.procura(nome="txtTicker")
+        assert tickers and not [c for c in tickers if c.habilitado], "os robôs seguram o gráfico"
+        s.fecha_pelo_x(gerente)
+        ok(s, "Desligar Varelux\\?", None, botao="^(&)?Sim$")
+        s.espera_sem_janela(GERENTE, 20)
+        espera(lambda: [c for c in s.procura(nome="txtTicker", na_tela=True) if c.habilitado], 20,
+               "o ticker do gráfico habilitado e à vista")
