@@ -4,7 +4,9 @@
 #include "chart/carga/valores_grafico.h"
 #include "chart/janela/comandos_grafico.h"
 #include "chart/pintura/definicao_estrategia.h"
+#include "platform/itens_menu.h"
 #include "platform/numeros.h"
+#include "platform/registro.h"
 
 namespace qv {
 
@@ -66,6 +68,9 @@ void Grafico1DaJanelaVX::PreparaParaRobos() {
   d.Strat = false;
   comandos_->DefineEstrategia(d);
   comandos_->TravaCabecalho(false);
+  // The Didi Index entries of the menus lose what their tag held.
+  if (ItensMenu* itens = comandos_->Servicos().Procura<ItensMenu>())
+    for (int i : {0, 1}) itens->DefineTag("mnuDidi", i, "");
   comandos_->DesligaLinka();
   comandos_->EscolheGraficoAuxiliar("Invisível");
 }

@@ -184,6 +184,8 @@ class ComandosGrafico {
   // zoom and auxiliary-chart controls are off (true); false gives them
   // back. What the window shows meanwhile keeps them off.
   virtual void TravaCabecalho(bool travado) = 0;
+  // The ticker box takes input (false while the strategy screen holds it).
+  virtual bool TickerHabilitado() const = 0;
   // The window stops following the symbol of a linked window.
   virtual void DesligaLinka() = 0;
   // The auxiliary-chart box set to `escolha` and applied as the user's

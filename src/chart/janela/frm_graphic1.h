@@ -131,6 +131,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void AplicaPeriodos(const PeriodosDoCabecalho& p) override;
   void HabilitaBotaoBarra(const std::string& dado, bool habilitado) override;
   void TravaCabecalho(bool travado) override;
+  bool TickerHabilitado() const override;
   void DesligaLinka() override { estado_.visao.Linka = false; }
   void EscolheGraficoAuxiliar(const std::string& escolha) override;
   bool TimerAtivo(TimerGrafico t) const override;

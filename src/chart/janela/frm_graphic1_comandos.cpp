@@ -87,6 +87,8 @@ void frmGraphic1::AplicaPeriodos(const PeriodosDoCabecalho& p) {
   if (p.intervaloMantido) cboIntra->setEditText(Q(*p.intervaloMantido));
 }
 
+bool frmGraphic1::TickerHabilitado() const { return txtTicker && txtTicker->isEnabled(); }
+
 void frmGraphic1::TravaCabecalho(bool travado) {
   cabecalhoTravado_ = travado;
   for (QWidget* w : {static_cast<QWidget*>(txtTicker), static_cast<QWidget*>(cboPeriodo),

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "chart/janela/comandos_grafico.h"
 #include "chart/janela/graficos_do_processo.h"
+#include "chart/pintura/definicao_estrategia.h"
 #include "common/arquivo_texto.h"
 #include "common/enderecos.h"
 #include "common/shell.h"
@@ -159,6 +161,10 @@ void frmVX::cmdAjuda_Click(int n) {
   ExecutaShell(SitePrincipal() + "/ajuda/ajuda.asp?id=" + std::to_string(67 + n), "Open", "0", 1);
 }
 
+void frmVX::lblInt_Click() { ExecutaShell(SitePrincipal() + "/ajuda/ajuda.asp?id=68", "Open", "0", 1); }
+
+void frmVX::lblVX_Click() { ExecutaShell(SitePrincipal() + "/borvel/?Page=Varelux", "Open", "0", 1); }
+
 void frmVX::LeFluxoSinais() {
   // The stream's stand-in (and the communications window) leave each
   // message with its number; a new number is a new message.
@@ -222,13 +228,21 @@ void frmVX::closeEvent(QCloseEvent* ev) {
 }
 
 void frmVX::DevolveGrafico() {
-  if (contexto_->grafico1) contexto_->grafico1->Trava(false);
-  if (GraficosDoProcesso* g = s_.registro.Procura<GraficosDoProcesso>()) {
-    if (ComandosGrafico* j = g->Janela(1)) {
-      j->MaxMin(0, 0);
-      if (QWidget* w = j->JanelaQt()) w->show();
-    }
+  GraficosDoProcesso* g = s_.registro.Procura<GraficosDoProcesso>();
+  ComandosGrafico* j = g ? g->Janela(1) : nullptr;
+  // The chart's own order robot and strategy stay off, and so does its
+  // link to another window: the user turns them on again.
+  if (j) {
+    DefinicaoEstrategia d = j->LeEstrategia();
+    d.RbtOK = false;
+    d.Strat = false;
+    j->DefineEstrategia(d);
   }
+  if (contexto_->grafico1) contexto_->grafico1->Trava(false);
+  if (!j) return;
+  j->DesligaLinka();
+  j->MaxMin(0, 0);
+  if (QWidget* w = j->JanelaQt()) w->show();
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,9 @@
 #include <QVBoxLayout>
 #include <QPalette>
 
+#include <functional>
+
+#include "common/enderecos.h"
 #include "common/sessao.h"
 #include "data/pega_url.h"
 #include "platform/armazem_config.h"
@@ -32,6 +36,31 @@ QLabel* RotuloJan(const QString& texto, QWidget* pai, const char* nome = nullptr
   if (nome) l->setObjectName(nome);
   return l;
 }
+
+// The signal product's page on the service site.
+constexpr const char* kPaginaVX = "/borvel/?Page=Varelux";
+
+std::string SemEsquema(const std::string& site) {
+  const size_t p = site.find("://");
+  return p == std::string::npos ? site : site.substr(p + 3);
+}
+
+// A label that answers a click (the button's release over it) as a link does.
+class CliqueNoRotulo : public QObject {
+ public:
+  CliqueNoRotulo(QLabel* rotulo, std::function<void()> acao) : QObject(rotulo), acao_(std::move(acao)) {
+    rotulo->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* ev) override {
+    if (ev->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton &&
+        static_cast<QWidget*>(o)->rect().contains(static_cast<QMouseEvent*>(ev)->position().toPoint()))
+      acao_();
+    return false;
+  }
+
+ private:
+  std::function<void()> acao_;
+};
 
 QPushButton* BotaoJan(const QString& texto, QWidget* pai, const QString& nome) {
   auto* b = new QPushButton(texto, pai);
@@ -225,6 +254,17 @@ void frmVX::MontaOpcoes() {
   }
   optStats[0]->setChecked(true);
   stats->addStretch();
+  // Two links to the service site: the manager's instructions and the
+  // signal product's page, whose address the label shows.
+  lblInt = RotuloJan(QString::fromUtf8("Instruções"), this, "lblInt");
+  lblVX = RotuloJan(QString::fromStdString(SemEsquema(SitePrincipal()) + kPaginaVX), this, "lblVX");
+  for (QLabel* l : {lblInt, lblVX}) {
+    l->setStyleSheet("color: rgb(128,192,255); text-decoration: underline;");
+    l->setCursor(Qt::PointingHandCursor);
+    stats->addWidget(l);
+  }
+  new CliqueNoRotulo(lblInt, [this] { lblInt_Click(); });
+  new CliqueNoRotulo(lblVX, [this] { lblVX_Click(); });
   raiz_->addLayout(stats);
   // The engine checks the activation level when the robots are switched on.
   connect(txtEscudo, &QLineEdit::textChanged, this, [this](const QString& t) { e_.txtEscudo = t.trimmed().toStdString(); });

@@ -82,6 +82,8 @@ class frmVX : public QWidget {
   void chkEscudo_Click();
   void chkEscudoM_Click();
   void cmdAjuda_Click(int n);
+  void lblInt_Click();
+  void lblVX_Click();
   void cmdVX_Click(int n);
   void TimerCot_Timer();
   void TimerEnt_Timer();
@@ -130,6 +132,7 @@ class frmVX : public QWidget {
   QLineEdit* txtEscudo = nullptr;
   QComboBox* cboEscudo = nullptr;
   QLabel *lblMaxRS = nullptr, *lblMinRS = nullptr;
+  QLabel *lblInt = nullptr, *lblVX = nullptr;
   std::array<QPushButton*, 3> cmdAjuda{};
   std::array<QRadioButton*, 3> optStats{};
   QFrame* fraSF = nullptr;

@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "app/controle_inet.h"
+#include "chart/janela/comandos_grafico.h"
+#include "chart/janela/graficos_do_processo.h"
 #include "app/programas_auxiliares.h"
 #include "common/consulta_grafico.h"
 #include "common/envia_mensagem.h"
@@ -45,6 +47,13 @@ class JanelaGerenteVX {
   JanelaGerenteVX& operator=(const JanelaGerenteVX&) = delete;
   void mnuVX_Click() {
     Dialogos& d = r_.Servico<Dialogos>();
+    // While the strategy screen holds the chart its menus open nothing.
+    GraficosDoProcesso* g = r_.Procura<GraficosDoProcesso>();
+    if (ComandosGrafico* j = g ? g->Janela(1) : nullptr; j && !j->TickerHabilitado()) {
+      d.Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
+                 IconeMsg::Exclamacao);
+      return;
+    }
     // Only chart window 1's process holds the manager.
     if (SessaoAtual().NumJanela != 1) return;
     if (!janela_) {

@@ -5,17 +5,19 @@ stream in the program folder. A sell signal of series 1 becomes one sell
 order at the router, priced on the 5-point tick; the router's execution
 comes back and the robot shows "Ativo", its exit command and its contract's
 sold quantity, while the VX 2 robot waits "Pronto". A second message of the
-same signal sends nothing more. Before that, the stop shield's controls show
+same signal sends nothing more; closed by its title bar's X, the manager
+gives the chart back, unlocked and shown. Before that, the stop shield's controls show
 with its box ticked, the Stats rule is chosen, the financial-stop section is
-raised and lowered, and a help button opens its
-page of the service site (through a stand-in of the desktop's opener)."""
+raised and lowered, and a help button and the two links beside the Stats
+rule open their pages of the service site (through a stand-in of the
+desktop's opener)."""
 import os
 import re
 
 from gerente_e2e import (CONTRATO, GERENTE, abre_gerente, adiciona_robo, aperta, agora_programa, guarda_captura,
                          liga, ordens_vx, registro_cotacao, sinal_venda, Substituto)
 from quorvex_e2e import espera
-from robo_e2e import Roteador
+from robo_e2e import Roteador, ok
 
 
 
@@ -62,6 +64,15 @@ def cenario(s):
         aperta(s, "cmdAjuda2")
         espera(lambda: os.path.exists(abertos) and open(abertos).read().split("\n")[0].endswith(
             "/ajuda/ajuda.asp?id=69"), 20, "a página de ajuda aberta")
+        # The two links beside the Stats rule: the instructions and the
+        # signal product's page.
+        aperta(s, "lblInt")
+        espera(lambda: open(abertos).read().split("\n")[1].endswith("/ajuda/ajuda.asp?id=68"),
+               20, "as instruções abertas")
+        s.espera_controle(nome="lblVX", titulo=GERENTE, texto="^www.quorvex.com.br/borvel/\\?Page=Varelux$")
+        aperta(s, "lblVX")
+        espera(lambda: open(abertos).read().split("\n")[2].endswith("/borvel/?Page=Varelux"),
+               20, "a página do sinal aberta")
     with s.passo("dois robôs: VX 1 e VX 2 no WIN"):
         adiciona_robo(s, 0, 2)
         adiciona_robo(s, 1, 3, descidas_sinal=1)
@@ -94,3 +105,11 @@ def cenario(s):
         s.espera_mapa_apos(antes, 15)
         s.espera_controle(nome="lStatus0", titulo=GERENTE, texto="^Ativo$")
         assert len(ordens_vx(rzq)) == 1, ordens_vx(rzq)
+    with s.passo("fechado pelo X: o gráfico volta ao usuário, destravado"):
+        tickers = s.procura(nome="txtTicker")
+        assert tickers and not [c for c in tickers if c.habilitado], "os robôs seguram o gráfico"
+        s.fecha_pelo_x(gerente)
+        ok(s, "Desligar Varelux\\?", None, botao="^(&)?Sim$")
+        s.espera_sem_janela(GERENTE, 20)
+        espera(lambda: [c for c in s.procura(nome="txtTicker", na_tela=True) if c.habilitado], 20,
+               "o ticker do gráfico habilitado e à vista")

@@ -3,12 +3,13 @@ stand-in order router (rzq.exe taking the router's messages) running. The
 live update brings the day's trades; the bar that turns the Parabolic SAR
 to buying closes, and its signal becomes one robot order at the router,
 which executes it; the order's arrow then shows its execution beside it.
-The repaints that follow send nothing more."""
+The repaints that follow send nothing more. While the robot holds the
+chart, the signal-robot manager's menu command warns and opens nothing."""
 import os
 import shutil
 
-from quorvex_e2e import espera
-from robo_e2e import COR_ORDEM, Negocios, Roteador, ROTEIRO, CPF, grafico_online, liga_robo, sinal_de_compra
+from quorvex_e2e import escolhe_menu, espera
+from robo_e2e import COR_ORDEM, Negocios, Roteador, ROTEIRO, CPF, grafico_online, liga_robo, ok, sinal_de_compra
 
 
 def cenario(s):
@@ -45,3 +46,10 @@ def cenario(s):
             shutil.copy(png, os.path.join(capturas, "robo_ordem_online.png"))
         # The repaints since (the answers', the live update's) sent nothing more.
         assert len(rzq.ordens()) == 1, rzq.ordens()
+    with s.passo("o robô segura o gráfico: o menu do gerenciador avisa e não abre nada"):
+        tickers = s.procura(nome="txtTicker")
+        assert tickers and not [c for c in tickers if c.habilitado], "o ticker deveria estar travado"
+        s.ativa(janela)
+        escolhe_menu(s, janela, 5, "mnuVX1")
+        ok(s, "Advertência", "^Menu travado pela tela de Estratégias \\(tecla F12\\)\\.$")
+        assert not s.procura(titulo="^Gerenciador Varelux$"), "o gerenciador não deveria abrir"

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -297,6 +298,27 @@ TEST_F(JanelaVX, BotoesDeAjudaAbremAsPaginasDoSite) {
   EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://www.quorvex.com.br/ajuda/ajuda.asp?id=68",
                                                           "https://www.quorvex.com.br/ajuda/ajuda.asp?id=69",
                                                           "https://www.quorvex.com.br/ajuda/ajuda.asp?id=70"}));
+}
+
+// The two links beside the Stats rule, clicked where the labels show.
+TEST_F(JanelaVX, RotulosAbremAjudaEPaginaDoSinal) {
+  teste::AbridorFalso abridor(pasta_);
+  auto* vx = Controle<QLabel>("lblVX");
+  ASSERT_TRUE(vx && Controle<QLabel>("lblInt"));
+  EXPECT_EQ(vx->text().toStdString(), "www.quorvex.com.br/borvel/?Page=Varelux");
+  for (const char* nome : {"lblInt", "lblVX"}) {
+    QLabel* l = Controle<QLabel>(nome);
+    ASSERT_TRUE(l->isVisible()) << nome;
+    const QPoint meio = l->rect().center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(tipo, QPointF(meio), QPointF(l->mapToGlobal(meio)), Qt::LeftButton,
+                    tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(l, &e);
+    }
+  }
+  ASSERT_TRUE(abridor.EsperaAbertos(2));
+  EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://www.quorvex.com.br/ajuda/ajuda.asp?id=68",
+                                                          "https://www.quorvex.com.br/borvel/?Page=Varelux"}));
 }
 
 // The projection of one robot, by hand: a WIN point is a fifth of an IND one.
