@@ -51,10 +51,15 @@ namespace {
 // The three names joined by a byte no name holds. The engine spells each
 // name of its own one way, so a pass finds what it read under the same
 // spelling.
-std::string ChaveLida(std::string_view a, std::string_view s, std::string_view c) {
-  std::string k;
+void ChaveLida(std::string_view a, std::string_view s, std::string_view c, std::string& k) {
+  k.clear();
   k.reserve(a.size() + s.size() + c.size() + 2);
   k.append(a).append(1, '\x01').append(s).append(1, '\x01').append(c);
+}
+
+std::string ChaveLida(std::string_view a, std::string_view s, std::string_view c) {
+  std::string k;
+  ChaveLida(a, s, c, k);
   return k;
 }
 
@@ -71,7 +76,8 @@ std::string LeiturasDoPassoVX::Le(std::string_view a, std::string_view s, std::s
 
 const std::string* LeiturasDoPassoVX::Lido(std::string_view a, std::string_view s, std::string_view c) const {
   if (a.empty() || s.empty() || c.empty()) return nullptr;
-  const auto it = lidos_.find(ChaveLida(a, s, c));
+  ChaveLida(a, s, c, procura_);
+  const auto it = lidos_.find(procura_);
   return it == lidos_.end() ? nullptr : &it->second;
 }
 
@@ -90,14 +96,29 @@ bool LeiturasDoPassoVX::Apaga(std::string_view a, std::string_view s, std::strin
 }
 
 void LeiturasDoPassoVX::Antecipa(const std::vector<NomeLidoVX>& nomes) {
-  std::vector<NomeLidoVX> faltam;
-  for (const NomeLidoVX& n : nomes)
-    if (!n.aplicacao.empty() && !n.secao.empty() && !n.chave.empty() && !Lido(n.aplicacao, n.secao, n.chave))
-      faltam.push_back(n);
-  if (faltam.empty()) return;
-  const std::vector<std::string> v = base_.LeLote(faltam);
-  for (size_t i = 0; i < faltam.size() && i < v.size(); ++i)
-    lidos_.emplace(ChaveLida(faltam[i].aplicacao, faltam[i].secao, faltam[i].chave), v[i]);
+  std::vector<std::string> chaves;  // of the names not read yet, in order
+  std::vector<size_t> quais;
+  chaves.reserve(nomes.size());
+  quais.reserve(nomes.size());
+  for (size_t i = 0; i < nomes.size(); ++i) {
+    const NomeLidoVX& n = nomes[i];
+    if (n.aplicacao.empty() || n.secao.empty() || n.chave.empty()) continue;
+    std::string k = ChaveLida(n.aplicacao, n.secao, n.chave);
+    if (lidos_.contains(k)) continue;
+    chaves.push_back(std::move(k));
+    quais.push_back(i);
+  }
+  if (quais.empty()) return;
+  std::vector<std::string> v;
+  if (quais.size() == nomes.size()) {
+    v = base_.LeLote(nomes);
+  } else {
+    std::vector<NomeLidoVX> faltam;
+    faltam.reserve(quais.size());
+    for (const size_t i : quais) faltam.push_back(nomes[i]);
+    v = base_.LeLote(faltam);
+  }
+  for (size_t j = 0; j < chaves.size() && j < v.size(); ++j) lidos_.emplace(std::move(chaves[j]), std::move(v[j]));
 }
 
 }  // namespace qv

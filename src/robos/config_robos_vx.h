@@ -56,6 +56,7 @@ class LeiturasDoPassoVX : public ConfigRobosVX {
  private:
   ConfigRobosVX& base_;
   std::unordered_map<std::string, std::string> lidos_;
+  mutable std::string procura_;  // Lido's key, its storage kept from call to call
 };
 
 }  // namespace qv
