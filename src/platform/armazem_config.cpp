@@ -407,13 +407,10 @@ std::string ArmazemConfig::LeConfig(std::string_view aplicacao, std::string_view
   return rc == SQLITE_DONE && achou ? valor : std::string(padrao);
 }
 
-std::vector<std::string> ArmazemConfig::LeConfigLote(const std::vector<NomeConfig>& nomes) {
-  std::vector<std::string> valores(nomes.size());
-  std::lock_guard trava(mutex_);
-  if (!Abre()) return valores;
-  // One read transaction: the store's locks are taken once for all the
-  // reads, and they all see the same commit.
-  const bool transacao = Repete([&] { return conexao_->Exec("BEGIN"); }) == SQLITE_OK;
+// With mutex_ held and the connection open: the values of `nomes`, in the
+// read transaction the caller holds (or one of their own without it).
+void ArmazemConfig::LeNomes(const std::vector<NomeConfig>& nomes, std::vector<std::string>& valores) {
+  valores.assign(nomes.size(), std::string());
   sqlite3_stmt* st = conexao_->le;
   Nomes n;
   for (size_t i = 0; i < nomes.size(); ++i) {
@@ -431,8 +428,32 @@ std::vector<std::string> ArmazemConfig::LeConfigLote(const std::vector<NomeConfi
     sqlite3_clear_bindings(st);
     if (rc != SQLITE_DONE) valor.clear();
   }
+}
+
+std::vector<std::string> ArmazemConfig::LeConfigLote(const std::vector<NomeConfig>& nomes) {
+  std::vector<std::string> valores(nomes.size());
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return valores;
+  // One read transaction: the store's locks are taken once for all the
+  // reads, and they all see the same commit.
+  const bool transacao = Repete([&] { return conexao_->Exec("BEGIN"); }) == SQLITE_OK;
+  LeNomes(nomes, valores);
   if (transacao) conexao_->Exec("COMMIT");
   return valores;
+}
+
+void ArmazemConfig::LeConfigEmLotes(const ProximoLoteConfig& proximo) {
+  std::vector<std::string> valores;
+  std::vector<NomeConfig> nomes;
+  std::lock_guard trava(mutex_);
+  if (!Abre()) {
+    // Every value "" as in a batch that cannot be read, until the caller stops asking.
+    for (proximo(valores, nomes); !nomes.empty(); proximo(valores, nomes)) valores.assign(nomes.size(), std::string());
+    return;
+  }
+  const bool transacao = Repete([&] { return conexao_->Exec("BEGIN"); }) == SQLITE_OK;
+  for (proximo(valores, nomes); !nomes.empty(); proximo(valores, nomes)) LeNomes(nomes, valores);
+  if (transacao) conexao_->Exec("COMMIT");
 }
 
 bool ArmazemConfig::GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
@@ -736,6 +757,10 @@ bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string
 
 std::vector<std::string> LeConfigLote(const std::vector<NomeConfig>& nomes) {
   return ComArmazem([&](ArmazemConfig& a) { return a.LeConfigLote(nomes); });
+}
+
+void LeConfigEmLotes(const ProximoLoteConfig& proximo) {
+  ComArmazem([&](ArmazemConfig& a) { a.LeConfigEmLotes(proximo); });
 }
 
 bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores) {

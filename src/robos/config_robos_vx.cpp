@@ -13,6 +13,8 @@ std::vector<std::string> ConfigRobosArmazemVX::LeLote(const std::vector<NomeLido
   return LeConfigLote(nomes);
 }
 
+void ConfigRobosArmazemVX::LeLotes(const ProximoLoteConfig& proximo) { LeConfigEmLotes(proximo); }
+
 bool ConfigRobosArmazemVX::Grava(std::string_view a, std::string_view s, std::string_view c, std::string_view v) {
   return GravaConfig(a, s, c, v);
 }
@@ -95,30 +97,43 @@ bool LeiturasDoPassoVX::Apaga(std::string_view a, std::string_view s, std::strin
   return base_.Apaga(a, s, c);
 }
 
-void LeiturasDoPassoVX::Antecipa(const std::vector<NomeLidoVX>& nomes) {
-  std::vector<std::string> chaves;  // of the names not read yet, in order
-  std::vector<size_t> quais;
-  chaves.reserve(nomes.size());
-  quais.reserve(nomes.size());
-  for (size_t i = 0; i < nomes.size(); ++i) {
-    const NomeLidoVX& n = nomes[i];
+void LeiturasDoPassoVX::Faltam(const std::vector<NomeLidoVX>& nomes, std::vector<std::string>& chaves,
+                               std::vector<NomeLidoVX>& faltam) const {
+  chaves.clear();
+  faltam.clear();
+  for (const NomeLidoVX& n : nomes) {
     if (n.aplicacao.empty() || n.secao.empty() || n.chave.empty()) continue;
     std::string k = ChaveLida(n.aplicacao, n.secao, n.chave);
     if (lidos_.contains(k)) continue;
     chaves.push_back(std::move(k));
-    quais.push_back(i);
+    faltam.push_back(n);
   }
-  if (quais.empty()) return;
-  std::vector<std::string> v;
-  if (quais.size() == nomes.size()) {
-    v = base_.LeLote(nomes);
-  } else {
-    std::vector<NomeLidoVX> faltam;
-    faltam.reserve(quais.size());
-    for (const size_t i : quais) faltam.push_back(nomes[i]);
-    v = base_.LeLote(faltam);
-  }
+}
+
+void LeiturasDoPassoVX::Antecipa(const std::vector<NomeLidoVX>& nomes) {
+  std::vector<std::string> chaves;
+  std::vector<NomeLidoVX> faltam;
+  Faltam(nomes, chaves, faltam);
+  if (faltam.empty()) return;
+  std::vector<std::string> v = base_.LeLote(faltam);
   for (size_t j = 0; j < chaves.size() && j < v.size(); ++j) lidos_.emplace(std::move(chaves[j]), std::move(v[j]));
+}
+
+void LeiturasDoPassoVX::AntecipaEmEtapas(const std::function<bool(std::vector<NomeLidoVX>& nomes)>& etapa) {
+  std::vector<std::string> chaves;
+  std::vector<NomeLidoVX> nomes;
+  bool fim = false;
+  base_.LeLotes([&](const std::vector<std::string>& v, std::vector<NomeLidoVX>& proximo) {
+    for (size_t j = 0; j < chaves.size() && j < v.size(); ++j) lidos_.emplace(std::move(chaves[j]), v[j]);
+    chaves.clear();
+    proximo.clear();
+    // A batch whose names were all read already gives way to the next one.
+    while (proximo.empty() && !fim) {
+      nomes.clear();
+      fim = !etapa(nomes);
+      if (!fim) Faltam(nomes, chaves, proximo);
+    }
+  });
 }
 
 }  // namespace qv
