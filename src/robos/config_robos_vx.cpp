@@ -110,15 +110,6 @@ void LeiturasDoPassoVX::Faltam(const std::vector<NomeLidoVX>& nomes, std::vector
   }
 }
 
-void LeiturasDoPassoVX::Antecipa(const std::vector<NomeLidoVX>& nomes) {
-  std::vector<std::string> chaves;
-  std::vector<NomeLidoVX> faltam;
-  Faltam(nomes, chaves, faltam);
-  if (faltam.empty()) return;
-  std::vector<std::string> v = base_.LeLote(faltam);
-  for (size_t j = 0; j < chaves.size() && j < v.size(); ++j) lidos_.emplace(std::move(chaves[j]), std::move(v[j]));
-}
-
 void LeiturasDoPassoVX::AntecipaEmEtapas(const std::function<bool(std::vector<NomeLidoVX>& nomes)>& etapa) {
   std::vector<std::string> chaves;
   std::vector<NomeLidoVX> nomes;

@@ -42,7 +42,7 @@ class ConfigRobosMemoriaVX : public ConfigRobosVX {
 // The reads of one engine pass: what the pass read once it reads again
 // from here (as at the pass's start: the router's answers of a pass are
 // one view), what it writes goes through to the store. Before the rows the
-// pass asks in a few batches for every answer its rows will read.
+// pass asks, in a few batches of one read, for every answer its rows will read.
 class LeiturasDoPassoVX : public ConfigRobosVX {
  public:
   explicit LeiturasDoPassoVX(ConfigRobosVX& base) : base_(base) {}
@@ -50,8 +50,6 @@ class LeiturasDoPassoVX : public ConfigRobosVX {
   bool Grava(std::string_view aplicacao, std::string_view secao, std::string_view chave,
              std::string_view valor) override;
   bool Apaga(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {}) override;
-  // Reads these names from the store in one batch (those not read yet).
-  void Antecipa(const std::vector<NomeLidoVX>& nomes);
   // Reads in one go of the store the batches `etapa` names one after
   // another, each once the one before is at hand (Lido): `etapa` fills the
   // next batch's names, or gives false when there is none.
