@@ -110,8 +110,9 @@ char32_t DobraLetra(char32_t c) {
 // The folded form of a name, under which it is looked up. Everything in
 // U+00C0..U+017F is two bytes in UTF-8 with lead byte C3..C5, and so is its
 // fold; every other byte is copied as it is.
-std::string DobraNome(std::string_view nome) {
-  std::string r;
+// Into `r`, whose storage a batch reuses from name to name.
+void DobraNomeEm(std::string_view nome, std::string& r) {
+  r.clear();
   r.reserve(nome.size());
   for (size_t i = 0; i < nome.size(); ++i) {
     const auto b = static_cast<unsigned char>(nome[i]);
@@ -128,6 +129,11 @@ std::string DobraNome(std::string_view nome) {
       r.push_back(static_cast<char>(b));
     }
   }
+}
+
+std::string DobraNome(std::string_view nome) {
+  std::string r;
+  DobraNomeEm(nome, r);
   return r;
 }
 
@@ -156,8 +162,15 @@ int Passa(sqlite3_stmt* st, Linha&& linha) {
 // The folded names a lookup binds.
 struct Nomes {
   std::string aplicacao, secao, chave;
+  Nomes() = default;
   Nomes(std::string_view a, std::string_view s, std::string_view c)
       : aplicacao(DobraNome(a)), secao(DobraNome(s)), chave(DobraNome(c)) {}
+  // The names of the next lookup of a batch, in the storage of the last.
+  void Dobra(std::string_view a, std::string_view s, std::string_view c) {
+    DobraNomeEm(a, aplicacao);
+    DobraNomeEm(s, secao);
+    DobraNomeEm(c, chave);
+  }
 };
 
 struct Identidade {
@@ -394,6 +407,29 @@ std::string ArmazemConfig::LeConfig(std::string_view aplicacao, std::string_view
   return rc == SQLITE_DONE && achou ? valor : std::string(padrao);
 }
 
+// With mutex_ held and the connection open: the values of `nomes`, in the
+// read transaction the caller holds (or one of their own without it).
+void ArmazemConfig::LeNomes(const std::vector<NomeConfig>& nomes, std::vector<std::string>& valores) {
+  valores.assign(nomes.size(), std::string());
+  sqlite3_stmt* st = conexao_->le;
+  Nomes n;
+  for (size_t i = 0; i < nomes.size(); ++i) {
+    const NomeConfig& nome = nomes[i];
+    if (nome.aplicacao.empty() || nome.secao.empty() || nome.chave.empty()) continue;
+    n.Dobra(nome.aplicacao, nome.secao, nome.chave);
+    Liga(st, 1, n.aplicacao);
+    Liga(st, 2, n.secao);
+    Liga(st, 3, n.chave);
+    std::string& valor = valores[i];
+    const int rc = Repete([&] {
+      valor.clear();
+      return Passa(st, [&](sqlite3_stmt* s) { valor = Coluna(s, 0); });
+    });
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) valor.clear();
+  }
+}
+
 std::vector<std::string> ArmazemConfig::LeConfigLote(const std::vector<NomeConfig>& nomes) {
   std::vector<std::string> valores(nomes.size());
   std::lock_guard trava(mutex_);
@@ -401,24 +437,23 @@ std::vector<std::string> ArmazemConfig::LeConfigLote(const std::vector<NomeConfi
   // One read transaction: the store's locks are taken once for all the
   // reads, and they all see the same commit.
   const bool transacao = Repete([&] { return conexao_->Exec("BEGIN"); }) == SQLITE_OK;
-  sqlite3_stmt* st = conexao_->le;
-  for (size_t i = 0; i < nomes.size(); ++i) {
-    const NomeConfig& nome = nomes[i];
-    if (nome.aplicacao.empty() || nome.secao.empty() || nome.chave.empty()) continue;
-    const Nomes n(nome.aplicacao, nome.secao, nome.chave);
-    Liga(st, 1, n.aplicacao);
-    Liga(st, 2, n.secao);
-    Liga(st, 3, n.chave);
-    std::string valor;
-    const int rc = Repete([&] {
-      valor.clear();
-      return Passa(st, [&](sqlite3_stmt* s) { valor = Coluna(s, 0); });
-    });
-    sqlite3_clear_bindings(st);
-    if (rc == SQLITE_DONE) valores[i] = std::move(valor);
-  }
+  LeNomes(nomes, valores);
   if (transacao) conexao_->Exec("COMMIT");
   return valores;
+}
+
+void ArmazemConfig::LeConfigEmLotes(const ProximoLoteConfig& proximo) {
+  std::vector<std::string> valores;
+  std::vector<NomeConfig> nomes;
+  std::lock_guard trava(mutex_);
+  if (!Abre()) {
+    // Every value "" as in a batch that cannot be read, until the caller stops asking.
+    for (proximo(valores, nomes); !nomes.empty(); proximo(valores, nomes)) valores.assign(nomes.size(), std::string());
+    return;
+  }
+  const bool transacao = Repete([&] { return conexao_->Exec("BEGIN"); }) == SQLITE_OK;
+  for (proximo(valores, nomes); !nomes.empty(); proximo(valores, nomes)) LeNomes(nomes, valores);
+  if (transacao) conexao_->Exec("COMMIT");
 }
 
 bool ArmazemConfig::GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
@@ -722,6 +757,10 @@ bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string
 
 std::vector<std::string> LeConfigLote(const std::vector<NomeConfig>& nomes) {
   return ComArmazem([&](ArmazemConfig& a) { return a.LeConfigLote(nomes); });
+}
+
+void LeConfigEmLotes(const ProximoLoteConfig& proximo) {
+  ComArmazem([&](ArmazemConfig& a) { a.LeConfigEmLotes(proximo); });
 }
 
 bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores) {

@@ -27,6 +27,7 @@
 // may be shared by threads. A process that forks must not use an object it
 // inherited; the free functions below take care of that themselves.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,6 +51,12 @@ struct ValorConfig {
 struct NomeConfig {
   std::string aplicacao, secao, chave;
 };
+
+// Names the next batch of LeConfigEmLotes from the values of the last one
+// (none before the first): sets `proximo` to that batch's names, or to
+// none to end. Runs with the store held: it must not call the store itself.
+using ProximoLoteConfig =
+    std::function<void(const std::vector<std::string>& valores, std::vector<NomeConfig>& proximo)>;
 
 class ArmazemConfig {
  public:
@@ -81,6 +88,10 @@ class ArmazemConfig {
   // name with an empty part, and every value "" when the store cannot be
   // read.
   std::vector<std::string> LeConfigLote(const std::vector<NomeConfig>& nomes);
+  // Batch after batch in one read transaction, each named from what the
+  // one before gave (a value naming the next one's key): all of them one
+  // consistent view of the store, as one LeConfigLote is.
+  void LeConfigEmLotes(const ProximoLoteConfig& proximo);
   // Every value of `valores` in one transaction: all stored, or none (a
   // reader in another process sees either the old values or the new ones).
   // An empty name anywhere writes nothing and gives false.
@@ -117,6 +128,7 @@ class ArmazemConfig {
  private:
   struct Conexao;
   bool Abre();  // with mutex_ held
+  void LeNomes(const std::vector<NomeConfig>& nomes, std::vector<std::string>& valores);
   int ApagaUm(std::string_view aplicacao, std::string_view secao, std::string_view chave, bool repete);
   template <class Passos>
   bool EmTransacao(Passos passos);
@@ -135,6 +147,7 @@ bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string
                  std::string_view valor);
 bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores);
 std::vector<std::string> LeConfigLote(const std::vector<NomeConfig>& nomes);
+void LeConfigEmLotes(const ProximoLoteConfig& proximo);
 bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
 bool ApagaConfigLote(const std::vector<NomeConfig>& nomes);
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,

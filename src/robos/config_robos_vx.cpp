@@ -13,6 +13,8 @@ std::vector<std::string> ConfigRobosArmazemVX::LeLote(const std::vector<NomeLido
   return LeConfigLote(nomes);
 }
 
+void ConfigRobosArmazemVX::LeLotes(const ProximoLoteConfig& proximo) { LeConfigEmLotes(proximo); }
+
 bool ConfigRobosArmazemVX::Grava(std::string_view a, std::string_view s, std::string_view c, std::string_view v) {
   return GravaConfig(a, s, c, v);
 }
@@ -51,10 +53,15 @@ namespace {
 // The three names joined by a byte no name holds. The engine spells each
 // name of its own one way, so a pass finds what it read under the same
 // spelling.
-std::string ChaveLida(std::string_view a, std::string_view s, std::string_view c) {
-  std::string k;
+void ChaveLida(std::string_view a, std::string_view s, std::string_view c, std::string& k) {
+  k.clear();
   k.reserve(a.size() + s.size() + c.size() + 2);
   k.append(a).append(1, '\x01').append(s).append(1, '\x01').append(c);
+}
+
+std::string ChaveLida(std::string_view a, std::string_view s, std::string_view c) {
+  std::string k;
+  ChaveLida(a, s, c, k);
   return k;
 }
 
@@ -71,7 +78,8 @@ std::string LeiturasDoPassoVX::Le(std::string_view a, std::string_view s, std::s
 
 const std::string* LeiturasDoPassoVX::Lido(std::string_view a, std::string_view s, std::string_view c) const {
   if (a.empty() || s.empty() || c.empty()) return nullptr;
-  const auto it = lidos_.find(ChaveLida(a, s, c));
+  ChaveLida(a, s, c, procura_);
+  const auto it = lidos_.find(procura_);
   return it == lidos_.end() ? nullptr : &it->second;
 }
 
@@ -89,15 +97,34 @@ bool LeiturasDoPassoVX::Apaga(std::string_view a, std::string_view s, std::strin
   return base_.Apaga(a, s, c);
 }
 
-void LeiturasDoPassoVX::Antecipa(const std::vector<NomeLidoVX>& nomes) {
-  std::vector<NomeLidoVX> faltam;
-  for (const NomeLidoVX& n : nomes)
-    if (!n.aplicacao.empty() && !n.secao.empty() && !n.chave.empty() && !Lido(n.aplicacao, n.secao, n.chave))
-      faltam.push_back(n);
-  if (faltam.empty()) return;
-  const std::vector<std::string> v = base_.LeLote(faltam);
-  for (size_t i = 0; i < faltam.size() && i < v.size(); ++i)
-    lidos_.emplace(ChaveLida(faltam[i].aplicacao, faltam[i].secao, faltam[i].chave), v[i]);
+void LeiturasDoPassoVX::Faltam(const std::vector<NomeLidoVX>& nomes, std::vector<std::string>& chaves,
+                               std::vector<NomeLidoVX>& faltam) const {
+  chaves.clear();
+  faltam.clear();
+  for (const NomeLidoVX& n : nomes) {
+    if (n.aplicacao.empty() || n.secao.empty() || n.chave.empty()) continue;
+    std::string k = ChaveLida(n.aplicacao, n.secao, n.chave);
+    if (lidos_.contains(k)) continue;
+    chaves.push_back(std::move(k));
+    faltam.push_back(n);
+  }
+}
+
+void LeiturasDoPassoVX::AntecipaEmEtapas(const std::function<bool(std::vector<NomeLidoVX>& nomes)>& etapa) {
+  std::vector<std::string> chaves;
+  std::vector<NomeLidoVX> nomes;
+  bool fim = false;
+  base_.LeLotes([&](const std::vector<std::string>& v, std::vector<NomeLidoVX>& proximo) {
+    for (size_t j = 0; j < chaves.size() && j < v.size(); ++j) lidos_.emplace(std::move(chaves[j]), v[j]);
+    chaves.clear();
+    proximo.clear();
+    // A batch whose names were all read already gives way to the next one.
+    while (proximo.empty() && !fim) {
+      nomes.clear();
+      fim = !etapa(nomes);
+      if (!fim) Faltam(nomes, chaves, proximo);
+    }
+  });
 }
 
 }  // namespace qv

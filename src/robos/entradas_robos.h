@@ -33,6 +33,14 @@ class ConfigRobosVX {
     for (const NomeLidoVX& n : nomes) v.push_back(Le(n.aplicacao, n.secao, n.chave));
     return v;
   }
+  // Batch after batch, each named from the values of the one before (see
+  // LeConfigEmLotes): all of them in the store's one read transaction where
+  // it has one.
+  virtual void LeLotes(const ProximoLoteConfig& proximo) {
+    std::vector<std::string> valores;
+    std::vector<NomeLidoVX> nomes;
+    for (proximo(valores, nomes); !nomes.empty(); proximo(valores, nomes)) valores = LeLote(nomes);
+  }
   virtual bool Grava(std::string_view aplicacao, std::string_view secao, std::string_view chave,
                      std::string_view valor) = 0;
   virtual bool Apaga(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {}) = 0;

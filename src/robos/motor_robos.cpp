@@ -211,47 +211,62 @@ void AntecipaRespostas(PassoVX& p, LeiturasDoPassoVX& lidos) {
     nomes.push_back({"GetExecStatus", num, "Status"});
     nomes.push_back({"GetExecHr", num, "Hora"});
   };
-  for (int i = 0; i < kRobosVX; ++i) {
-    const LinhaRoboVX& r = p.e.robos[i];
-    if (!r.emUso) continue;
-    o[i].nome = MaiusculasVX(r.lNome);
-    if (r.venda.num.empty())
-      nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, true, o[i].nome, p.e.DataHoje), "OK"});
-    else
-      execucao(r.venda.num);
-    nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK"});
-    if (r.lStatus == "Wait.V")
-      nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, true, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
-  }
-  lidos.Antecipa(nomes);
-  nomes.clear();
   auto lido = [&](std::string_view a, std::string_view s, std::string_view c) {
     const std::string* v = lidos.Lido(a, s, c);
     return v ? *v : std::string();
   };
-  for (int i = 0; i < kRobosVX; ++i) {
-    const LinhaRoboVX& r = p.e.robos[i];
-    if (!r.emUso) continue;
-    o[i].venda = r.venda.num;
-    if (o[i].venda.empty()) {
-      o[i].venda = lido("RoboGrafico", ChaveOrdemVX(i, true, o[i].nome, p.e.DataHoje), "OK");
-      if (!o[i].venda.empty()) execucao(o[i].venda);
+  auto numeros = [&] {
+    for (int i = 0; i < kRobosVX; ++i) {
+      const LinhaRoboVX& r = p.e.robos[i];
+      if (!r.emUso) continue;
+      o[i].nome = MaiusculasVX(r.lNome);
+      if (r.venda.num.empty())
+        nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, true, o[i].nome, p.e.DataHoje), "OK"});
+      else
+        execucao(r.venda.num);
+      nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK"});
+      if (r.lStatus == "Wait.V")
+        nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, true, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
     }
-    o[i].compra = lido("RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK");
-    if (!o[i].compra.empty()) execucao(o[i].compra);
-  }
-  lidos.Antecipa(nomes);
-  nomes.clear();
-  for (int i = 0; i < kRobosVX; ++i) {
-    if (!p.e.robos[i].emUso) continue;
-    for (const std::string* num : {&o[i].venda, &o[i].compra}) {
-      if (num->empty()) continue;
-      const std::string status = lido("GetExecStatus", *num, "Status");
-      nomes.push_back({"GetExec", *num, status});
-      nomes.push_back({"GetExecQt", *num, status});
+  };
+  auto status = [&] {
+    for (int i = 0; i < kRobosVX; ++i) {
+      const LinhaRoboVX& r = p.e.robos[i];
+      if (!r.emUso) continue;
+      o[i].venda = r.venda.num;
+      if (o[i].venda.empty()) {
+        o[i].venda = lido("RoboGrafico", ChaveOrdemVX(i, true, o[i].nome, p.e.DataHoje), "OK");
+        if (!o[i].venda.empty()) execucao(o[i].venda);
+      }
+      o[i].compra = lido("RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK");
+      if (!o[i].compra.empty()) execucao(o[i].compra);
     }
-  }
-  lidos.Antecipa(nomes);
+  };
+  auto precos = [&] {
+    for (int i = 0; i < kRobosVX; ++i) {
+      if (!p.e.robos[i].emUso) continue;
+      for (const std::string* num : {&o[i].venda, &o[i].compra}) {
+        if (num->empty()) continue;
+        const std::string st = lido("GetExecStatus", *num, "Status");
+        nomes.push_back({"GetExec", *num, st});
+        nomes.push_back({"GetExecQt", *num, st});
+      }
+    }
+  };
+  // One read transaction for the three: the numbers, statuses and prices a
+  // pass reads are all of one moment of the router's answers.
+  int etapa = 0;
+  lidos.AntecipaEmEtapas([&](std::vector<NomeLidoVX>& lote) {
+    nomes.clear();
+    switch (etapa++) {
+      case 0: numeros(); break;
+      case 1: status(); break;
+      case 2: precos(); break;
+      default: return false;
+    }
+    lote.swap(nomes);
+    return true;
+  });
 }
 
 void CorDoTexto(const std::string& texto, CorVX& cor) { cor = texto.find('-') != std::string::npos ? kVermelhoVX : kBrancoVX; }

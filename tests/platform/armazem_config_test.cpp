@@ -130,6 +130,29 @@ TEST(ArmazemConfig, LeituraEmLote) {
   EXPECT_EQ(LeConfig("GetExec", "1001", "3"), "1");
 }
 
+TEST(ArmazemConfig, LotesEncadeadosNumaSoLeitura) {
+  PastaTemporaria pasta;
+  GravaConfig("RoboGrafico", "0V#VX1N16A10G900-0@15/12/2026", "OK", "1001");
+  GravaConfig("GetExecStatus", "1001", "Status", "4");
+  ArmazemConfig outro(pasta.ArquivoConfig());
+  std::vector<std::vector<std::string>> vistos;
+  int lote = 0;
+  LeConfigEmLotes([&](const std::vector<std::string>& v, std::vector<NomeConfig>& proximo) {
+    proximo.clear();
+    if (lote++ > 0) vistos.push_back(v);
+    if (lote == 1) {
+      proximo = {{"robografico", "0v#vx1n16a10g900-0@15/12/2026", "ok"}};
+    } else if (lote == 2) {
+      // Another process answers between two batches: the later batch still
+      // reads the moment of the first.
+      EXPECT_TRUE(outro.GravaConfig("GetExecStatus", "1001", "Status", "5"));
+      proximo = {{"GetExecStatus", v.at(0), "Status"}, {"GetExec", "", "4"}};
+    }
+  });
+  EXPECT_EQ(vistos, (std::vector<std::vector<std::string>>{{"1001"}, {"4", ""}}));
+  EXPECT_EQ(LeConfig("GetExecStatus", "1001", "Status"), "5");
+}
+
 TEST(ArmazemConfig, LoteApagaTudoOuNada) {
   PastaTemporaria pasta;
   GravaConfig("Quorvex", "GrafAbert", "1", "100");
