@@ -188,7 +188,10 @@ TEST(JanelaPreparada, ControlesNuncaAdotadosSaemSemRastro) {
     EXPECT_TRUE(JanGrafCarregada()[1]) << "the slot is not the discarded controls' to clear";
     EXPECT_TRUE(JanGrafAberta()[1]);
     JanGrafCarregada()[1] = JanGrafAberta()[1] = false;
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), antes.size());
+    // Only what this test made counts: a window an earlier test left for
+    // deletion may go in these turns of the event loop.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_TRUE(antes.contains(w)) << "a window of the discarded controls is left, " << grupos;
   }
 }
 
