@@ -5,6 +5,7 @@
 #include "platform/caminhos.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -64,6 +65,23 @@ constexpr int kEsquemaAlheio = -1;
 
 constexpr const char* kSqlLe =
     "SELECT valor FROM configuracao WHERE aplicacao_n=?1 AND secao_n=?2 AND chave_n=?3";
+// A batch's lookups, kLoteLe at a time, so that a name costs its index seek
+// and not a statement run of its own: each row of the list is a name's
+// place in the batch and its three folded names, all bound. A row bound to
+// NULL (padding, or a name with an empty part) matches nothing.
+constexpr int kLoteLe = 16;
+std::string SqlLeLote() {
+  std::string sql = "SELECT q.column1, t.valor FROM (VALUES";
+  for (int r = 0; r < kLoteLe; ++r) {
+    const int p = 4 * r;
+    sql += (r ? ",(?" : "(?") + std::to_string(p + 1) + ",?" + std::to_string(p + 2) + ",?" +
+           std::to_string(p + 3) + ",?" + std::to_string(p + 4) + ")";
+  }
+  // The list drives the join, read as it goes rather than stored first.
+  sql += ") AS q CROSS JOIN configuracao AS t"
+         " ON t.aplicacao_n=q.column2 AND t.secao_n=q.column3 AND t.chave_n=q.column4";
+  return sql;
+}
 constexpr const char* kSqlGrava =
     "INSERT INTO configuracao(aplicacao, secao, chave, valor, aplicacao_n, secao_n, chave_n)"
     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -267,6 +285,7 @@ bool MoveCorrompido(const std::string& caminho, const Identidade& id, const char
 struct ArmazemConfig::Conexao {
   sqlite3* db = nullptr;
   sqlite3_stmt* le = nullptr;
+  sqlite3_stmt* leLote = nullptr;
   sqlite3_stmt* grava = nullptr;
   sqlite3_stmt* apagaChave = nullptr;
   sqlite3_stmt* apagaSecao = nullptr;
@@ -275,7 +294,7 @@ struct ArmazemConfig::Conexao {
   sqlite3_stmt* chaves = nullptr;
 
   ~Conexao() {
-    for (sqlite3_stmt* st : {le, grava, apagaChave, apagaSecao, apagaAplicacao, lista, chaves})
+    for (sqlite3_stmt* st : {le, leLote, grava, apagaChave, apagaSecao, apagaAplicacao, lista, chaves})
       sqlite3_finalize(st);
     sqlite3_close_v2(db);
   }
@@ -326,9 +345,10 @@ struct ArmazemConfig::Conexao {
     if ((rc = Repete([&] { return Exec("PRAGMA journal_mode=WAL"); })) != SQLITE_OK) return rc;
     if ((rc = Repete([&] { return Exec(kPreparo); })) != SQLITE_OK) return rc;
     if ((rc = Repete([&] { return Exec(kEsquema); })) != SQLITE_OK) return rc;
-    for (auto [sql, st] : {std::pair{kSqlLe, &le}, {kSqlGrava, &grava}, {kSqlApagaChave, &apagaChave},
-                           {kSqlApagaSecao, &apagaSecao}, {kSqlApagaAplicacao, &apagaAplicacao},
-                           {kSqlLista, &lista}, {kSqlChaves, &chaves}})
+    const std::string sqlLeLote = SqlLeLote();
+    for (auto [sql, st] : {std::pair{kSqlLe, &le}, {sqlLeLote.c_str(), &leLote}, {kSqlGrava, &grava},
+                           {kSqlApagaChave, &apagaChave}, {kSqlApagaSecao, &apagaSecao},
+                           {kSqlApagaAplicacao, &apagaAplicacao}, {kSqlLista, &lista}, {kSqlChaves, &chaves}})
       // The table exists with other columns: a store of another layout.
       if ((rc = Prepara(sql, *st)) != SQLITE_OK) return (rc & 0xFF) == SQLITE_ERROR ? kEsquemaAlheio : rc;
     return SQLITE_OK;
@@ -411,22 +431,33 @@ std::string ArmazemConfig::LeConfig(std::string_view aplicacao, std::string_view
 // read transaction the caller holds (or one of their own without it).
 void ArmazemConfig::LeNomes(const std::vector<NomeConfig>& nomes, std::vector<std::string>& valores) {
   valores.assign(nomes.size(), std::string());
-  sqlite3_stmt* st = conexao_->le;
-  Nomes n;
-  for (size_t i = 0; i < nomes.size(); ++i) {
-    const NomeConfig& nome = nomes[i];
-    if (nome.aplicacao.empty() || nome.secao.empty() || nome.chave.empty()) continue;
-    n.Dobra(nome.aplicacao, nome.secao, nome.chave);
-    Liga(st, 1, n.aplicacao);
-    Liga(st, 2, n.secao);
-    Liga(st, 3, n.chave);
-    std::string& valor = valores[i];
+  sqlite3_stmt* st = conexao_->leLote;
+  // The folded names stay alive while the statement holds them bound.
+  std::array<Nomes, kLoteLe> n;
+  for (size_t inicio = 0; inicio < nomes.size(); inicio += kLoteLe) {
+    const size_t fim = std::min(nomes.size(), inicio + kLoteLe);
+    for (size_t i = inicio; i < fim; ++i) {
+      const NomeConfig& nome = nomes[i];
+      if (nome.aplicacao.empty() || nome.secao.empty() || nome.chave.empty()) continue;
+      Nomes& dobrados = n[i - inicio];
+      dobrados.Dobra(nome.aplicacao, nome.secao, nome.chave);
+      const int p = 4 * static_cast<int>(i - inicio);
+      sqlite3_bind_int64(st, p + 1, static_cast<sqlite3_int64>(i));
+      Liga(st, p + 2, dobrados.aplicacao);
+      Liga(st, p + 3, dobrados.secao);
+      Liga(st, p + 4, dobrados.chave);
+    }
     const int rc = Repete([&] {
-      valor.clear();
-      return Passa(st, [&](sqlite3_stmt* s) { valor = Coluna(s, 0); });
+      for (size_t i = inicio; i < fim; ++i) valores[i].clear();
+      return Passa(st, [&](sqlite3_stmt* s) {
+        const sqlite3_int64 i = sqlite3_column_int64(s, 0);
+        if (i >= static_cast<sqlite3_int64>(inicio) && i < static_cast<sqlite3_int64>(fim))
+          valores[static_cast<size_t>(i)] = Coluna(s, 1);
+      });
     });
     sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) valor.clear();
+    if (rc != SQLITE_DONE)
+      for (size_t i = inicio; i < fim; ++i) valores[i].clear();
   }
 }
 

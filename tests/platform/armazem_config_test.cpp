@@ -130,6 +130,26 @@ TEST(ArmazemConfig, LeituraEmLote) {
   EXPECT_EQ(LeConfig("GetExec", "1001", "3"), "1");
 }
 
+TEST(ArmazemConfig, LoteLongoLeComoUmAUm) {
+  PastaTemporaria pasta;
+  for (int i = 0; i < 30; i += 2) GravaConfig("Robô", "Sessão" + std::to_string(i), "Ação", "v" + std::to_string(i));
+  // Present and absent names, other spellings, repeats and empty parts,
+  // more of them than one statement takes at a time.
+  std::vector<NomeConfig> nomes;
+  for (int i = 0; i < 30; ++i) {
+    const std::string s = "Sessão" + std::to_string(i);
+    nomes.push_back({"Robô", s, "Ação"});
+    nomes.push_back({"ROBÔ", i % 3 ? "SESSÃO" + std::to_string(i) : s, "aÇÃO"});
+    if (i % 5 == 0) nomes.push_back({"Robô", s, i % 2 ? "" : "Acao"});
+  }
+  nomes.push_back(nomes.front());
+  std::vector<std::string> umAUm;
+  for (const NomeConfig& n : nomes) umAUm.push_back(LeConfig(n.aplicacao, n.secao, n.chave));
+  EXPECT_EQ(LeConfigLote(nomes), umAUm);
+  EXPECT_EQ(umAUm.front(), "v0");
+  EXPECT_EQ(umAUm.back(), "v0");
+}
+
 TEST(ArmazemConfig, LotesEncadeadosNumaSoLeitura) {
   PastaTemporaria pasta;
   GravaConfig("RoboGrafico", "0V#VX1N16A10G900-0@15/12/2026", "OK", "1001");
