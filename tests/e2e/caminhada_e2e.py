@@ -918,6 +918,11 @@ class Caminhada:
             # the input.
             mapa = self.s.instante_mapa() > desde
             achadas[0], novas = self.diferencas()
+            if not self.geometria(self.janela)[0]:
+                # Minimised: the X server says so; the program need not
+                # write its map again for that.
+                achadas[0].append("a janela foi minimizada")
+                return "visto"
             if self.dono_area() != self.dono_antes:
                 achadas[0].append("área de transferência com o que o programa copiou")
             if novas or (mapa and achadas[0]):
