@@ -80,8 +80,7 @@ TEST(MeioDiaVX, ReprecificaUmaVezAOrdemQueJaRepousa) {
   EXPECT_EQ(m.R().PrecoSaida, "125400");
   EXPECT_EQ(m.R().lStatus, "Gain.C");
   ASSERT_EQ(m.Arquivos().size(), 1u);
-  EXPECT_EQ(m.Arquivos()[0].substr(0, 68),
-            "Robo/20261215/Log disparo (C3_VX1N16A0G900) Varelux - Altera12 - 15-");
+  EXPECT_EQ(m.Arquivos()[0].substr(0, 68), "Robo/20261215/Log disparo (C3_VX1N16A0G900) Varelux - Altera12 - 15-");
   EXPECT_EQ(m.s.arquivos[0].texto,
             "Log disparo (C3_VX1N16A0G900) Varelux - Altera12 \r\nWINZ26\r\nQtde: 2\r\nPreço: 125400\r\nHora: "
             "15/12/2026 12:30:00");

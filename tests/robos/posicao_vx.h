@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "dia_vx.h"
-#include "support/pasta_temporaria.h"
 #include "robos/regras_saida_vx.h"
+#include "support/pasta_temporaria.h"
 
 namespace qv::teste {
 
