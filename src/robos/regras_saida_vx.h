@@ -81,6 +81,11 @@ void AlteraOrdemSaidaVX(PassoVX& p, int i);
 // The exit orders' follow-up: the waiting form ("Wait.C") or the book form
 // ("Book.C", "Parc.C").
 void AcompanhaSaidaVX(PassoVX& p, int i, bool aguardando);
+// The exit failure: the buy order did not reach the router, was not
+// accepted, or the order guard refused it (`motivo`, "" otherwise): the
+// error log opened for the user, the "E" e-mail, the record withdrawn,
+// "Robô Desativado" and "Erro.C".
+void FalhaSaidaVX(PassoVX& p, int i, std::string_view motivo);
 
 // The pre-send flag's place: RoboGrafico\TimerBloq\<buy order key>.
 inline constexpr std::string_view kAppRoboGraficoVX = "RoboGrafico";
