@@ -77,6 +77,9 @@ struct LinhaRoboVX {
   // (the buy record written right after the position's step) adds nothing
   // again. Cleared at the start of every row visit.
   bool dinheiroSomadoNoPasso = false;
+
+  // The midday re-pricing of the resting exit was done today.
+  bool Altera12Feito = false;
 };
 
 // One stop group (index 0..9 for "A".."J").
@@ -96,6 +99,9 @@ struct GrupoStopVX {
 // A display label of a signal: caption and tool tip.
 struct RotuloSinalVX {
   std::string texto = "-", dica;
+  // Opaque red: a buy put in place by a remote zeroing (the daily reset
+  // makes the label transparent again).
+  bool vermelho = false;
 };
 
 // One signal variant (index 1..6; element 0 unused).
@@ -185,6 +191,17 @@ struct EstadoGerenciadorVX {
   // Totals of the last pass.
   double TotalRobos = 0;
   std::array<double, kGruposVX> TotalGrupo{};
+
+  // The configuration and order-detail frames shown.
+  bool fraConfig1Visivel = false, fraConfig2Visivel = false, fraDetVisivel = false;
+
+  // The remote zeroing: the WIN quote and its time at that moment, and the
+  // day (yyyymmdd, the exchange's) on which it came, which outlives the
+  // daily reset so a scheduled switch-on never follows a zeroing of the
+  // same day.
+  std::string PrecoZerado = "0", HoraZerado, DiaZerado;
+  // The day of the last scheduled switch-on: one a day at most.
+  std::string DiaLigaAgendada;
 };
 
 }  // namespace qv
