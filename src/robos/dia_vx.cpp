@@ -138,8 +138,6 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
   LigaAgendada(e, c, saidas);
 }
 
-void TimerEntradaVX(EstadoGerenciadorVX&, ContextoRobosVX&, SaidasRobosVX&) {}
-
 std::string MonitorConectadoVX(EstadoGerenciadorVX&, ContextoRobosVX&) { return ""; }
 
 void MonitorRespondeuVX(EstadoGerenciadorVX&, ContextoRobosVX&, std::string_view, SaidasRobosVX&) {}
