@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "posicao_vx.h"
+#include "ramo_saida_vx.h"
 
 namespace qv::teste {
 namespace {

@@ -3,7 +3,7 @@
 // 125400 (or above 99,999 points, where the index trades).
 #include <gtest/gtest.h>
 
-#include "posicao_vx.h"
+#include "ramo_saida_vx.h"
 
 namespace qv::teste {
 namespace {
