@@ -1,6 +1,7 @@
 // The daily reset, and what a robot keeps of its day across a restart of
 // the program: its day stamps and its sell order number, in the settings
 // store beside the router's answers.
+#include "robos/epilogo_vx.h"
 #include "robos/motor_robos.h"
 #include "robos/passo_vx.h"
 #include "robos/texto_vx.h"
@@ -82,6 +83,7 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
   e.escudoVisivel = false;
   e.lblEscudo = "0";
   e.EscudoMercado = 0;
+  ReiniciaDinheiroDoDiaVX(e);
   for (LinhaRoboVX& r : e.robos) {
     r.HoraEntrada = 0;
     r.venda = DetalheOrdemVX{};
