@@ -78,13 +78,13 @@ struct LinhaRoboVX {
   // again. Cleared at the start of every row visit.
   bool dinheiroSomadoNoPasso = false;
 
-  // The midday re-pricing of the resting exit was done today.
-  bool Altera12Feito = false;
-
   // The day a position was reinstated after a cancellation request the
   // router answered with a fill: once a day at most, so a new exit the
   // router never numbers does not bring a buy record every pass.
   std::string DataReinstaura;
+
+  // The midday re-pricing of the resting exit was done today.
+  bool Altera12Feito = false;
 };
 
 // One stop group (index 0..9 for "A".."J").
@@ -197,17 +197,6 @@ struct EstadoGerenciadorVX {
   double TotalRobos = 0;
   std::array<double, kGruposVX> TotalGrupo{};
 
-  // The configuration and order-detail frames shown.
-  bool fraConfig1Visivel = false, fraConfig2Visivel = false, fraDetVisivel = false;
-
-  // The remote zeroing: the WIN quote and its time at that moment, and the
-  // day (yyyymmdd, the exchange's) on which it came, which outlives the
-  // daily reset so a scheduled switch-on never follows a zeroing of the
-  // same day.
-  std::string PrecoZerado = "0", HoraZerado, DiaZerado;
-  // The day of the last scheduled switch-on: one a day at most.
-  std::string DiaLigaAgendada;
-
   // The pass epilogue and the money stage: closed replays' money (0 "PLAY",
   // 1..5 "REPLAY 1".."REPLAY 5"), the global result, the money scale in
   // twips (ends 120 and 3720), the position display and the shield.
@@ -231,6 +220,17 @@ struct EstadoGerenciadorVX {
   std::string tagTimerEnt = "0";
   std::string txtAjusteTimerEnt;
   bool ForcaTimerEnt = false;
+
+  // The configuration and order-detail frames shown.
+  bool fraConfig1Visivel = false, fraConfig2Visivel = false, fraDetVisivel = false;
+
+  // The remote zeroing: the WIN quote and its time at that moment, and the
+  // day (yyyymmdd, the exchange's) on which it came, which outlives the
+  // daily reset so a scheduled switch-on never follows a zeroing of the
+  // same day.
+  std::string PrecoZerado = "0", HoraZerado, DiaZerado;
+  // The day of the last scheduled switch-on: one a day at most.
+  std::string DiaLigaAgendada;
 };
 
 }  // namespace qv

@@ -234,5 +234,28 @@ TEST(EpilogoVX, EscudoDesmarcadoNaoDisparaEVoltaAoMarcar) {
   EXPECT_EQ(d.R(0).lStatus, "Envio.C");
 }
 
+TEST(EpilogoVX, ReinicioDiarioVoltaODinheiroDoDia) {
+  DiaEpilogo d;
+  d.e.chkEscudo = true;
+  d.e.txtEscudo = "0";
+  d.e.rplFinanc = {"R$ 9", "R$ 50", "R$ 1", "R$ 2", "R$ 3", "R$ 4"};
+  d.Robo(0, "WIN", "5", "VX1N16A0G900");
+  d.Vende();
+  d.Cotacao(125300, 125300);
+  ASSERT_EQ(d.e.lblFinGlobal, "R$ +160");  // 100 of the robot and the replays' 60
+  ASSERT_EQ(d.e.lblPos, "ALL-IN");
+  SaidasRobosVX s;
+  ReinicioDiarioVX(d.e, d.c, s);
+  EXPECT_EQ(d.e.lblFinGlobal, "R$ -");
+  EXPECT_EQ(d.e.corFinGlobal, kBrancoVX);
+  EXPECT_EQ(d.e.lblMaxRS, "0");
+  EXPECT_DOUBLE_EQ(d.e.linePrecoX, 1920);
+  EXPECT_DOUBLE_EQ(d.e.lineRedX2, 1920);
+  EXPECT_EQ(d.e.lblPos, "0 %");
+  EXPECT_EQ(d.e.picPosFundo, (CorVX{64, 64, 64}));
+  EXPECT_FALSE(d.e.escudoVisivel);
+  EXPECT_EQ(d.e.rplFinanc, (std::array<std::string, 6>{"R$ 9", "0", "0", "0", "0", "0"}));
+}
+
 }  // namespace
 }  // namespace qv::teste

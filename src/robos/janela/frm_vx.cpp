@@ -26,6 +26,7 @@
 #include "platform/relogio.h"
 #include "robos/comandos_vx.h"
 #include "robos/janela/ligacoes_vx.h"
+#include "robos/monitor_ligacao_vx.h"
 #include "strategy/robo/roteador_do_programa.h"
 
 namespace qv {
@@ -110,6 +111,17 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   contexto_->dialogos = &s_.dialogos;
   contexto_->pastaPrograma = PastaPrograma();
   executor_ = CriaExecutorVX(s_.registro, s_.dialogos);
+  Winsock1 = std::make_unique<LigacaoMonitorVX>(
+      [this](const std::string& r) {
+        MonitorRespondeuVX(e_, *contexto_, r, saidas_);
+        Executa();
+        Mostra();
+      },
+      [this](const std::string& m) {
+        MonitorFalhouVX(e_, *contexto_, m, saidas_);
+        Executa();
+        Mostra();
+      });
 
   auto* fora = new QVBoxLayout(this);
   fora->setContentsMargins(0, 0, 0, 0);
