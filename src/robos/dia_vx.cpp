@@ -2,6 +2,7 @@
 // the program: its day stamps and its sell order number, in the settings
 // store beside the router's answers.
 #include "platform/relogio.h"
+#include "robos/epilogo_vx.h"
 #include "robos/motor_robos.h"
 #include "robos/passo_vx.h"
 #include "robos/texto_vx.h"
@@ -111,6 +112,7 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
   c.config.Apaga("RoboGrafico", "TimerBloq");
   LimpaResumos(e);
   e.EscudoMercado = 0;
+  ReiniciaDinheiroDoDiaVX(e);
   for (LinhaRoboVX& r : e.robos) {
     r.HoraEntrada = 0;
     r.Altera12Feito = false;
@@ -137,7 +139,5 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
     if (g.configurado) g.l2Financ = "R$ -";
   LigaAgendada(e, c, saidas);
 }
-
-void TimerEntradaVX(EstadoGerenciadorVX&, ContextoRobosVX&, SaidasRobosVX&) {}
 
 }  // namespace qv
