@@ -117,7 +117,9 @@ void DiaVX::Tique(int vezes) {
     SaidasRobosVX s;
     TiqueCotacaoVX(e, c, s);
     Executa(s);
-    ConfereInvariantes(antes, ligado, ordensAntesDoTique_, comandosAntes, avisosAntes, registrosAntes);
+    // A daily reset may switch on as scheduled, inside the tick.
+    ConfereInvariantes(antes, ligado || e.lblON == kVXLigado, ordensAntesDoTique_, comandosAntes, avisosAntes,
+                       registrosAntes);
     RoteadorPasso();
     relogio.Avanca(350);
   }
