@@ -1,6 +1,7 @@
 #include "servidor_web/paginas_monitor_vx.h"
 
 #include <cctype>
+#include <fstream>
 
 namespace qv::teste {
 namespace {
@@ -44,6 +45,11 @@ void PaginasMonitorVX::Roteiro(std::vector<RespostaRoteiro> respostas) {
   proxima_ = 0;
 }
 
+void PaginasMonitorVX::ArquivoRoteiro(std::string caminho) {
+  std::lock_guard trava(m_);
+  arquivo_ = std::move(caminho);
+}
+
 void PaginasMonitorVX::Instala(ServidorWebTeste& servidor) {
   servidor.RespondeCom("/pingrzq/", [this](const RequisicaoRecebida& r) { return Responde(r); });
 }
@@ -60,6 +66,15 @@ RespostaRoteiro PaginasMonitorVX::Responde(const RequisicaoRecebida& r) {
   }
   std::lock_guard trava(m_);
   tabelas_.push_back(Decodifica(n));
+  if (!arquivo_.empty()) {
+    RespostaRoteiro daLinha;
+    daLinha.corpo = "OK";
+    std::ifstream f(arquivo_);
+    for (std::string linha; std::getline(f, linha);)
+      if (!linha.empty()) daLinha.corpo = linha;
+    for (size_t p; (p = daLinha.corpo.find("\\r\\n")) != std::string::npos;) daLinha.corpo.replace(p, 4, "\r\n");
+    return daLinha;
+  }
   if (roteiro_.empty()) {
     RespostaRoteiro ok;
     ok.corpo = "OK";
