@@ -4,36 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <string>
+#include "support/fuso_maquina.h"
 
 namespace qv {
 namespace {
 
-// The machine's zone set for one test, and put back.
-class FusoDaMaquina {
- public:
-  explicit FusoDaMaquina(const char* tz) {
-    if (const char* v = std::getenv("TZ")) antes_ = v;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~FusoDaMaquina() {
-    if (antes_)
-      setenv("TZ", antes_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> antes_;
-};
-
 TEST(RelogioFuso, HoraDaZonaDoInstante) {
-  FusoDaMaquina toquio("Asia/Tokyo");
+  teste::FusoDaMaquina toquio("Asia/Tokyo");
   struct Caso {
     const char* zona;
     DataHora utc, esperado;

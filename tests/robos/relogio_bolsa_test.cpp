@@ -2,33 +2,11 @@
 // stamps and its folders follow the exchange's clock.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-
 #include "dia_vx.h"
+#include "support/fuso_maquina.h"
 
 namespace qv::teste {
 namespace {
-
-class FusoDaMaquinaVX {
- public:
-  explicit FusoDaMaquinaVX(const char* tz) {
-    if (const char* v = std::getenv("TZ")) antes_ = v;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~FusoDaMaquinaVX() {
-    if (antes_)
-      setenv("TZ", antes_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> antes_;
-};
 
 // 15:30 UTC on the 15th is 12:30 in Sao Paulo and already 00:30 of the
 // 16th in Tokyo, where the machine is: the entry belongs to the 15th.
@@ -37,7 +15,7 @@ class FusoDaMaquinaVX {
 // the exchange, so the daily reset runs (on the machine's clock, 20:30,
 // it would not).
 TEST(RelogioBolsaVX, DiaEmOutroFusoSegueABolsa) {
-  FusoDaMaquinaVX toquio("Asia/Tokyo");
+  FusoDaMaquina toquio("Asia/Tokyo");
   DiaVX d({2026, 12, 15, 15, 30, 0, 0}, true);
   d.Liga();
   d.Robo(0, "WIN", "1", "VX1N16A0G900");
