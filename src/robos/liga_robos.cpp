@@ -10,6 +10,7 @@ void LigaRobos(Registro& r) {
   Grafico1DaJanelaVX& grafico = r.Guarda<Grafico1DaJanelaVX>();
   r.Registra<Grafico1VX>(grafico);
   r.CriaExtensao<ParteJanela, ParteGrafico1VX>("robos_grafico1", 0, grafico);
+  RegistraSaidasVX(r);
   RegistraGerenteVX(r);
 }
 

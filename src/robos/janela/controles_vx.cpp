@@ -177,10 +177,8 @@ void frmVX::LeFluxoSinais() {
 void frmVX::Executa() {
   const Sessao& s = SessaoAtual();
   contexto_->sessao = SessaoVX{s.Log_Codigo, s.TokenSessao, s.Log_Email};
-  executor_.TokenSessao = s.TokenSessao;
-  executor_.Log_Email = s.Log_Email;
   const std::vector<AvisoVX> avisos = saidas_.avisos;
-  ExecutaSaidasVX(saidas_, executor_);
+  ExecutaSaidasVX(saidas_, s_.saidas, contexto_->sessao);
   for (const AvisoVX& a : avisos) s_.dialogos.Mensagem(a.texto, a.titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 

@@ -19,6 +19,7 @@
 
 #include "common/enderecos.h"
 #include "common/sessao.h"
+#include "feeds/busca_sinais_gerente.h"
 #include "data/pega_url.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -108,7 +109,6 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   contexto_->roteador = roteador_.get();
   contexto_->dialogos = &s_.dialogos;
   contexto_->pastaPrograma = PastaPrograma();
-  executor_ = CriaExecutorVX(s_.registro, s_.dialogos);
 
   auto* fora = new QVBoxLayout(this);
   fora->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +132,7 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   resize(880, 760);
 }
 
-frmVX::~frmVX() = default;
+frmVX::~frmVX() { s_.sinais.Solta(); }
 
 void frmVX::MontaTopo() {
   QVBoxLayout* raiz = raiz_;
@@ -444,7 +444,9 @@ void frmVX::MontaPainelRobo() {
 
 void frmVX::Form_Load() {
   chkAbrir->setChecked(LeConfig("Quorvex", "AbreVX", "AbreVX").empty());
-  GerenteVXAberto() = 1;
+  // While the manager is open the communications window keeps the day's
+  // signal table coming.
+  s_.sinais.Segura();
   cboEscudo->setCurrentIndex(0);
   cboTimerEnt->addItem("Nenhum");
   for (int n = 1; n <= 120; ++n) cboTimerEnt->addItem(QString::number(n) + " Min");

@@ -29,6 +29,7 @@ class QVBoxLayout;
 
 namespace qv {
 
+class BuscaSinaisGerente;
 class Dialogos;
 class Relogio;
 class Registro;
@@ -54,11 +55,16 @@ struct ContratoQt {
          *hora = nullptr;
 };
 
-// What the window is handed when it is built.
+// What the window is handed when it is built: besides the boxes, the clock
+// and the registry, the outside reach of what the engine sends and the
+// communications window's signal download, which the window holds on while
+// it is open.
 struct ServicosVX {
   Dialogos& dialogos;
   const Relogio& relogio;
   const Registro& registro;
+  SaidasProgramaVX& saidas;
+  BuscaSinaisGerente& sinais;
 };
 
 class frmVX : public QWidget {
@@ -114,7 +120,6 @@ class frmVX : public QWidget {
   std::unique_ptr<PresencaRoteadorVX> roteador_;
   std::unique_ptr<ContextoRobosVX> contexto_;
   SaidasRobosVX saidas_;
-  ExecutorRobosVX executor_;
   std::string seqSinais_;
   int roboEditado_ = -1;
   bool fechando_ = false;

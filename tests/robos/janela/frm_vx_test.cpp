@@ -23,6 +23,7 @@
 #include "platform/relogio.h"
 #include "robos/janela/tabelas_vx.h"
 #include "common/abridor_falso.h"
+#include "feeds/busca_sinais_gerente.h"
 #include "support/espera_eventos.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
@@ -30,10 +31,32 @@
 namespace qv {
 namespace {
 
+// The signal download as the window holds it: the holds not yet released.
+class BuscaSinaisContada : public BuscaSinaisGerente {
+ public:
+  void Segura() override { ++segurando; }
+  void Solta() override { --segurando; }
+  int segurando = 0;
+};
+
+// What the executor would send, open and record, kept.
+class SaidasAnotadas : public SaidasProgramaVX {
+ public:
+  bool Envia(const std::string& texto, bool) override {
+    enviados.push_back(texto);
+    return true;
+  }
+  void Abre(const std::string& caminho) override { abertos.push_back(caminho); }
+  void VerificaEnviador() override {}
+  void EnviaEmail(const std::string& linha) override { emails.push_back(linha); }
+  void RegistraErro(const std::string& texto) override { erros.push_back(texto); }
+  std::vector<std::string> enviados, abertos, emails, erros;
+};
+
 class JanelaVX : public testing::Test {
  protected:
   void SetUp() override {
-    janela_ = new frmVX(ServicosVX{caixas_, relogio_, registro_});
+    janela_ = new frmVX(ServicosVX{caixas_, relogio_, registro_, saidas_, sinais_});
     janela_->show();
     janela_->activateWindow();
     ASSERT_TRUE(teste::AguardaEventos([&] { return janela_->isActiveWindow(); }));
@@ -93,6 +116,8 @@ class JanelaVX : public testing::Test {
   DialogosRoteiro caixas_;
   RelogioFixo relogio_{DataHora{2026, 12, 15, 10, 31, 7, 0}};
   Registro registro_;
+  SaidasAnotadas saidas_;
+  BuscaSinaisContada sinais_;
   frmVX* janela_ = nullptr;
 };
 
@@ -192,18 +217,23 @@ TEST_F(JanelaVX, ProjecaoAposIncluirETimerDeEntrada) {
 TEST_F(JanelaVX, FecharPerguntaEGravaOLog) {
   namespace fs = std::filesystem;
   const std::string dia = pasta_.PastaPrograma() + "/Ordens/Robo/20261215";
+  // The open manager holds the signal download on; a refused closing keeps
+  // the hold, the closing releases it.
+  EXPECT_EQ(sinais_.segurando, 1);
   caixas_.RespondeMensagem(RespostaMsg::Nao);
   janela_->close();
   ASSERT_EQ(caixas_.Mostrados().size(), 1u);
   EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Desligar Varelux?");
   EXPECT_EQ(caixas_.Mostrados()[0].botaoPadrao, 2);  // "Não"
   EXPECT_TRUE(janela_->isVisible());
+  EXPECT_EQ(sinais_.segurando, 1);
   EXPECT_FALSE(fs::exists(dia));
   caixas_.RespondeMensagem(RespostaMsg::Sim);
   QPointer<frmVX> j(janela_);
   janela_->close();
   janela_ = nullptr;
   ASSERT_TRUE(teste::AguardaEventos([&] { return j.isNull(); }));
+  EXPECT_EQ(sinais_.segurando, 0);
   std::vector<std::string> nomes;
   for (const auto& f : fs::directory_iterator(dia)) nomes.push_back(f.path().filename().string());
   ASSERT_EQ(nomes.size(), 1u);
