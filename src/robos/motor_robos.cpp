@@ -3,6 +3,7 @@
 #include "common/md5.h"
 #include "robos/config_robos_vx.h"
 #include "robos/passo_vx.h"
+#include "robos/regras_saida_vx.h"
 #include "robos/roteador_vx.h"
 #include "robos/texto_vx.h"
 
@@ -158,8 +159,23 @@ void PassoStatus(PassoVX& p, int i) {
     if (r.lStatus != "Book.V") return;
   }
   const std::string agora = r.lStatus;
-  if (agora == "Parc.V") return PassoParcialVenda(p, i);
-  if (agora == "Ativo" || agora == "Gain.C") return PassoDinheiroVX(p, i);
+  if (agora == "Book.V") return DecisaoSaidaVX(p, i);
+  if (agora == "Parc.V") {
+    PassoParcialVenda(p, i);
+    return DecisaoSaidaVX(p, i);
+  }
+  if (agora == "Ativo" || agora == "Gain.C") {
+    PosicaoAtivaVX(p, i);
+    if (r.lStatus == "Fora") PassoFora(p, i);
+    return;
+  }
+  if (agora == "Envio.C") return EnviaSaidaVX(p, i);
+  if (agora == "Wait.C") return AcompanhaSaidaVX(p, i, true);
+  if (agora == "Book.C" || agora == "Parc.C") {
+    AcompanhaSaidaVX(p, i, false);
+    if (r.lStatus == "Fora") PassoFora(p, i);
+    return;
+  }
   if (agora == "Erro.C") {
     r.lCyborg = "...";
     r.lFinanc = "R$ -";

@@ -1,5 +1,7 @@
 #include "dia_vx.h"
 
+#include <set>
+
 #include "platform/numeros.h"
 #include "robos/executor_robos.h"
 #include "robos/fluxo_sinais_vx.h"
@@ -126,7 +128,9 @@ void DiaVX::RoteadorAvisado() {
     const size_t preco = texto.find("Preço: "), qtde = texto.find("Qtde: ");
     o.precoCentavos = texto.substr(preco + 8, texto.find("\r\n", preco) - preco - 8);
     o.qtde = texto.substr(qtde + 6, texto.find("\r\n", qtde) - qtde - 6);
-    o.roteiro = roteiros_.count(o.linha) ? roteiros_[o.linha] : RoteiroVX{};
+    o.compra = texto.starts_with("COMPRA ");
+    auto& roteiros = o.compra ? roteirosSaida_ : roteiros_;
+    o.roteiro = roteiros.count(o.linha) ? roteiros[o.linha] : RoteiroVX{};
     o.numero = std::to_string(++numero_);
     const size_t traco = o.chave.rfind('-');
     if (!o.roteiro.silencio) {
@@ -173,11 +177,31 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
     // A daily reset in the tick puts every robot to "OFF" before the pass.
     const bool reinicio = !antes.DiaSinal.empty() && antes.DiaSinal != e.DiaSinal;
     const std::string st = reinicio ? "OFF" : antes.robos[o.linha].lStatus;
-    if (st != "Pronto" && st != "OFF" && st != "PulaStat") viola("ordem do robô " + std::to_string(o.linha) + " em " + st);
     const auto p = LeInteiro(o.precoCentavos);
     if (!p || *p <= 0 || *p % 500 != 0) viola("preço fora do tick: " + o.precoCentavos);
-    if (++entradasDoDia_[std::to_string(o.linha) + "@" + o.dia] > 1)
-      viola("segunda entrada do robô " + std::to_string(o.linha) + " em " + o.dia);
+    const std::string robo = std::to_string(o.linha);
+    if (o.compra) {
+      // An exit comes from a robot in position (or one its exit already
+      // waits for), buys back what the entry sold, once a day.
+      static const std::set<std::string> posicionados = {"Ativo", "Gain.C", "Envio.C", "Parc.V", "Book.V"};
+      if (!posicionados.count(st)) viola("saída do robô " + robo + " em " + st);
+      const auto vendido = NumVX(e.robos[o.linha].venda.exec), qtde = NumVX(o.qtde);
+      if (!vendido || !qtde || *vendido != *qtde)
+        viola("saída do robô " + robo + " de " + o.qtde + " contratos, vendidos " + e.robos[o.linha].venda.exec);
+      if (++saidasDoDia_[robo + "@" + o.dia] > 1) viola("segunda saída do robô " + robo + " em " + o.dia);
+      continue;
+    }
+    if (st != "Pronto" && st != "OFF" && st != "PulaStat") viola("ordem do robô " + robo + " em " + st);
+    if (++entradasDoDia_[robo + "@" + o.dia] > 1) viola("segunda entrada do robô " + robo + " em " + o.dia);
+  }
+  // An order change moves a resting buy to a price on the tick.
+  for (size_t k = comandosAntes; k < comandos.size(); ++k) {
+    const std::string& t = comandos[k].texto;
+    if (!t.starts_with("A ")) continue;
+    const size_t preco = t.find("Preço: ");
+    const auto p = preco == std::string::npos ? std::nullopt
+                                               : LeInteiro(t.substr(preco + 8, t.find("\r\n", preco) - preco - 8));
+    if (!p || *p <= 0 || *p % 500 != 0) viola("alteração fora do tick: " + t);
   }
   for (int i = 0; i < kRobosVX; ++i) {
     const LinhaRoboVX& r = e.robos[i];

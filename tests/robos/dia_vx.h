@@ -42,6 +42,7 @@ struct OrdemRecebidaVX {
   std::string precoCentavos, qtde;
   size_t proxima = 0;
   RoteiroVX roteiro;
+  bool compra = false;  // an exit record ("COMPRA ...")
 };
 
 class GraficoTesteVX : public Grafico1VX {
@@ -80,6 +81,8 @@ class DiaVX {
   void Robo(int i, const std::string& papel, const std::string& qtde, const std::string& nome,
             const std::string& ajuste = "0", const std::string& grupo = "-");
   void Roteiro(int i, RoteiroVX r) { roteiros_[i] = std::move(r); }
+  // How the router takes the row's exit records (by default: filled).
+  void RoteiroSaida(int i, RoteiroVX r) { roteirosSaida_[i] = std::move(r); }
 
   // One signal message (FazVX at the current time).
   void Sinal(const std::string& mensagem);
@@ -124,8 +127,8 @@ class DiaVX {
   void Executa(SaidasRobosVX& s);
   void ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAntes, size_t ordensAntes,
                           size_t comandosAntes, int avisosAntes, size_t registrosAntes);
-  std::map<int, RoteiroVX> roteiros_;
-  std::map<std::string, int> entradasDoDia_;  // "<row>@<date>" -> entries
+  std::map<int, RoteiroVX> roteiros_, roteirosSaida_;
+  std::map<std::string, int> entradasDoDia_, saidasDoDia_;  // "<row>@<date>" -> records
   size_t ordensAntesDoTique_ = 0;
   int numero_ = 1000;
 };
