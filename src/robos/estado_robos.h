@@ -77,6 +77,11 @@ struct LinhaRoboVX {
   // (the buy record written right after the position's step) adds nothing
   // again. Cleared at the start of every row visit.
   bool dinheiroSomadoNoPasso = false;
+
+  // The DataHoje of the day the midday hold re-priced this row's resting
+  // exit order: at most once a day, whatever trades the row makes; a new
+  // day voids it as it voids the other day stamps.
+  std::string DataAltera12;
 };
 
 // One stop group (index 0..9 for "A".."J").
