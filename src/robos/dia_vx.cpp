@@ -110,8 +110,6 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
   }
 }
 
-void TimerEntradaVX(EstadoGerenciadorVX&, ContextoRobosVX&, SaidasRobosVX&) {}
-
 std::string MonitorConectadoVX(EstadoGerenciadorVX&, ContextoRobosVX&) { return ""; }
 
 void MonitorRespondeuVX(EstadoGerenciadorVX&, ContextoRobosVX&, std::string_view, SaidasRobosVX&) {}

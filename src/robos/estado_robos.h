@@ -82,6 +82,10 @@ struct LinhaRoboVX {
   // exit order: at most once a day, whatever trades the row makes; a new
   // day voids it as it voids the other day stamps.
   std::string DataAltera12;
+  // The day a position was reinstated after a cancellation request the
+  // router answered with a fill: once a day at most, so a new exit the
+  // router never numbers does not bring a buy record every pass.
+  std::string DataReinstaura;
 };
 
 // One stop group (index 0..9 for "A".."J").
@@ -190,6 +194,30 @@ struct EstadoGerenciadorVX {
   // Totals of the last pass.
   double TotalRobos = 0;
   std::array<double, kGruposVX> TotalGrupo{};
+
+  // The pass epilogue and the money stage: closed replays' money (0 "PLAY",
+  // 1..5 "REPLAY 1".."REPLAY 5"), the global result, the money scale in
+  // twips (ends 120 and 3720), the position display and the shield.
+  std::array<std::string, 6> rplFinanc{"Financeiro", "Financeiro", "Financeiro",
+                                       "Financeiro", "Financeiro", "Financeiro"};
+  std::string lblFinGlobal = "R$ -";
+  CorVX corFinGlobal = kBrancoVX;
+  double lineMinX1 = 120, lineMaxX1 = 3720;
+  double linePrecoX = 1920, lineRedX2 = 1920, lineGreenX1 = 1920;
+  std::string lblPos = "0 %";
+  CorVX picPosFundo{64, 64, 64};
+  CorVX picPosCor{255, 192, 128};
+  double picPosLargura = 0;    // the filled share of picPos's width, 0..100
+  std::string cboEscudo = "10%";
+  bool chkEscudoM = false;
+  // (escudoVisivel above is imgEscudo and lblEscudo: the shield armed.)
+
+  // The entry timer's settings (the window's cboTimerEnt, cmdTimerEnt's
+  // Tag and txtAjusteTimerEnt) and the flag the force command reads.
+  std::string cboTimerEnt = "Nenhum";
+  std::string tagTimerEnt = "0";
+  std::string txtAjusteTimerEnt;
+  bool ForcaTimerEnt = false;
 };
 
 }  // namespace qv
