@@ -86,6 +86,8 @@ struct LinhaRoboVX {
   // router answered with a fill: once a day at most, so a new exit the
   // router never numbers does not bring a buy record every pass.
   std::string DataReinstaura;
+  // The midday re-pricing of the resting exit was done today.
+  bool Altera12Feito = false;
 };
 
 // One stop group (index 0..9 for "A".."J").
@@ -105,6 +107,9 @@ struct GrupoStopVX {
 // A display label of a signal: caption and tool tip.
 struct RotuloSinalVX {
   std::string texto = "-", dica;
+  // Opaque red: a buy put in place by a remote zeroing (the daily reset
+  // makes the label transparent again).
+  bool vermelho = false;
 };
 
 // One signal variant (index 1..6; element 0 unused).
@@ -218,6 +223,16 @@ struct EstadoGerenciadorVX {
   std::string tagTimerEnt = "0";
   std::string txtAjusteTimerEnt;
   bool ForcaTimerEnt = false;
+  // The configuration and order-detail frames shown.
+  bool fraConfig1Visivel = false, fraConfig2Visivel = false, fraDetVisivel = false;
+
+  // The remote zeroing: the WIN quote and its time at that moment, and the
+  // day (yyyymmdd, the exchange's) on which it came, which outlives the
+  // daily reset so a scheduled switch-on never follows a zeroing of the
+  // same day.
+  std::string PrecoZerado = "0", HoraZerado, DiaZerado;
+  // The day of the last scheduled switch-on: one a day at most.
+  std::string DiaLigaAgendada;
 };
 
 }  // namespace qv
