@@ -18,6 +18,7 @@
 #include "common/enderecos.h"
 #include "common/shell.h"
 #include "common/sessao.h"
+#include "feeds/busca_sinais_gerente.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
 #include "platform/registro.h"
@@ -222,6 +223,8 @@ void frmVX::closeEvent(QCloseEvent* ev) {
   std::filesystem::create_directories(pasta, erro);
   GravaArquivoTexto(TextoLogFechamentoVX(agora), pasta + "/" + NomeLogFechamentoVX(agora));
   DevolveGrafico();
+  // Closed, the manager no longer keeps the signal table coming.
+  s_.sinais.Solta();
   ev->accept();
 }
 

@@ -27,6 +27,7 @@
 #include "platform/relogio.h"
 #include "robos/comandos_vx.h"
 #include "robos/janela/ligacoes_vx.h"
+#include "robos/janela/paineis_dinheiro_vx.h"
 #include "strategy/robo/roteador_do_programa.h"
 
 namespace qv {
@@ -133,7 +134,7 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   resize(880, 760);
 }
 
-frmVX::~frmVX() { s_.sinais.Solta(); }
+frmVX::~frmVX() = default;
 
 void frmVX::MontaTopo() {
   QVBoxLayout* raiz = raiz_;
@@ -155,15 +156,11 @@ void frmVX::MontaTopo() {
   topo->addStretch();
   topo->addWidget(RotuloJan("Financeiro Global", this));
   lblFinGlobal = RotuloJan("R$ -", this, "lblFinGlobal");
+  lblFinGlobal->setStyleSheet("font-weight: bold;");
+  lblFinGlobal->setMinimumWidth(90);
   topo->addWidget(lblFinGlobal);
-  // The best and the worst global result of the day, kept by the engine.
-  topo->addWidget(RotuloJan("Max R$", this));
-  lblMaxRS = RotuloJan("0", this, "lblMaxRS");
-  topo->addWidget(lblMaxRS);
-  topo->addWidget(RotuloJan("Min R$", this));
-  lblMinRS = RotuloJan("0", this, "lblMinRS");
-  topo->addWidget(lblMinRS);
   raiz->addLayout(topo);
+  MontaDinheiro(raiz);
   connect(cmdON, &QPushButton::clicked, this, [this] { cmdON_Click(); });
   connect(cmdNRobo, &QPushButton::clicked, this, [this] { cmdNRobo_Click(); });
   connect(cmdNStop, &QPushButton::clicked, this, [this] { cmdNStop_Click(); });
@@ -210,6 +207,60 @@ void frmVX::MontaTopo() {
   connect(cmdTimerEntOK, &QPushButton::clicked, this, [this] { cmdTimerEntOK_Click(); });
   fraTimerEnt->hide();
   raiz->addWidget(fraTimerEnt);
+}
+
+void frmVX::MontaDinheiro(QVBoxLayout* raiz) {
+  // The day's best and worst global result at the ends of the money scale,
+  // the share of the configured contracts sold, and the shield's level.
+  auto* linha = new QHBoxLayout;
+  linha->addWidget(RotuloJan("Min R$", this));
+  lblMinRS = RotuloJan("0", this, "lblMinRS");
+  lblMinRS->setStyleSheet("color: rgb(255,128,128);");
+  linha->addWidget(lblMinRS);
+  escalaDinheiro = new EscalaDinheiroVX(this);
+  linha->addWidget(escalaDinheiro);
+  lblMaxRS = RotuloJan("0", this, "lblMaxRS");
+  lblMaxRS->setStyleSheet("color: rgb(128,255,128);");
+  linha->addWidget(lblMaxRS);
+  linha->addWidget(RotuloJan("Max R$", this));
+  linha->addSpacing(16);
+  picPos = new BarraPosicaoVX(this);
+  linha->addWidget(picPos);
+  lblPos = RotuloJan("0 %", this, "lblPos");
+  lblPos->setMinimumWidth(110);
+  linha->addWidget(lblPos);
+  linha->addSpacing(16);
+  imgEscudo = new ImagemEscudoVX(this);
+  imgEscudo->hide();
+  linha->addWidget(imgEscudo);
+  lblEscudo = RotuloJan("0", this, "lblEscudo");
+  lblEscudo->setStyleSheet("color: rgb(255,255,128); font-weight: bold;");
+  lblEscudo->hide();
+  linha->addWidget(lblEscudo);
+  linha->addStretch();
+  raiz->addLayout(linha);
+}
+
+void frmVX::MontaReplays(QVBoxLayout* raiz) {
+  // Apart from the daily reset, which puts "0" in replays 1 to 5, nothing
+  // writes their money: the engine adds what they hold to the global result.
+  auto* linha = new QHBoxLayout;
+  chkReplay = new QCheckBox("VX Replay", this);
+  chkReplay->setObjectName("chkReplay");
+  linha->addWidget(chkReplay);
+  linha->addSpacing(12);
+  linha->addWidget(TituloJan("FINANCEIROS DE REPLAYS ENCERRADOS", this));
+  const char* nomes[] = {"PLAY", "REPLAY 1", "REPLAY 2", "REPLAY 3", "REPLAY 4", "REPLAY 5"};
+  for (int k = 0; k < 6; ++k) {
+    const QString n = QString::number(k);
+    lReplay[k] = RotuloJan(nomes[k], this, ("lReplay" + n).toLatin1());
+    lReplay[k]->setStyleSheet("color: rgb(192,192,192);");
+    rplFinanc[k] = RotuloJan(QString::fromStdString(e_.rplFinanc[k]), this, ("rplFinanc" + n).toLatin1());
+    linha->addWidget(lReplay[k]);
+    linha->addWidget(rplFinanc[k]);
+  }
+  linha->addStretch();
+  raiz->addLayout(linha);
 }
 
 void frmVX::MontaOpcoes() {
@@ -332,6 +383,7 @@ void frmVX::MontaResumos() {
   caixaV->addLayout(gv);
   faixa->addLayout(caixaV);
   raiz->addLayout(faixa);
+  MontaReplays(raiz);
 }
 
 void frmVX::MontaRobos() {

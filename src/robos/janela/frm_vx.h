@@ -34,6 +34,9 @@ class Dialogos;
 class Relogio;
 class Registro;
 class GraficosDoProcesso;
+class BarraPosicaoVX;
+class EscalaDinheiroVX;
+class ImagemEscudoVX;
 
 // One robot row's controls.
 struct LinhaRoboQt {
@@ -100,6 +103,8 @@ class frmVX : public QWidget {
 
  private:
   void MontaTopo();
+  void MontaDinheiro(QVBoxLayout* raiz);
+  void MontaReplays(QVBoxLayout* raiz);
   void MontaOpcoes();
   void MontaResumos();
   void MontaRobos();
@@ -110,6 +115,7 @@ class frmVX : public QWidget {
   void Executa();
   void Mostra();
   void MostraRobo(int i);
+  void MostraDinheiro();
   void DevolveGrafico();
 
   ServicosVX s_;
@@ -137,6 +143,12 @@ class frmVX : public QWidget {
   QLineEdit* txtEscudo = nullptr;
   QComboBox* cboEscudo = nullptr;
   QLabel *lblMaxRS = nullptr, *lblMinRS = nullptr;
+  EscalaDinheiroVX* escalaDinheiro = nullptr;
+  BarraPosicaoVX* picPos = nullptr;
+  QLabel *lblPos = nullptr, *lblEscudo = nullptr;
+  ImagemEscudoVX* imgEscudo = nullptr;
+  std::array<QLabel*, 6> lReplay{}, rplFinanc{};
+  QCheckBox* chkReplay = nullptr;
   QLabel *lblInt = nullptr, *lblVX = nullptr;
   std::array<QPushButton*, 3> cmdAjuda{};
   std::array<QRadioButton*, 3> optStats{};
