@@ -4,6 +4,7 @@
 
 #include "common/guarda_ordem.h"
 #include "robos/motor_robos.h"
+#include "robos/regras_saida_vx.h"
 #include "robos/roteador_vx.h"
 #include "robos/texto_vx.h"
 
@@ -134,8 +135,7 @@ void ComandoRoboVX(PassoVX& p, int i) {
   LogComando(p, "Executado botão " + comando + " no Robô " + std::to_string(i) + " - " + r.lNome, false);
   if (comando == "SAIR") {
     if (r.lStatus == "Gain.C") {
-      p.c.config.Apaga("RoboGrafico", "TimerBloq", ChaveOrdemVX(i, false, MaiusculasVX(r.lNome), p.e.DataHoje));
-      r.lStatus = "Book.C";
+      LiberaPreEnvioVX(p, i);
       return MoveCompra(p, i);
     }
     r.lStatus = "Envio.C";

@@ -2,6 +2,7 @@
 // the program: its day stamps and its sell order number, in the settings
 // store beside the router's answers.
 #include "platform/relogio.h"
+#include "robos/epilogo_vx.h"
 #include "robos/motor_robos.h"
 #include "robos/passo_vx.h"
 #include "robos/texto_vx.h"
@@ -87,13 +88,13 @@ void LimpaResumos(EstadoGerenciadorVX& e) {
 }
 
 // The switch-on a remote zeroing put off, on the first reset of a later
-// day: once a day at most, and never on the day of a zeroing (a second
-// reset of that day keeps it for the next).
+// day. Never on the day of a zeroing: a second reset of that day (the
+// stream's sell records changing date again) keeps it for the next day.
+// As only a zeroing schedules one, and it schedules for a later day, this
+// also keeps it to once a day.
 void LigaAgendada(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas) {
   if (e.cmdON != kAgendadoVX) return;
-  const std::string hoje = DiaAMD(c.relogio.Agora());
-  if (e.DiaZerado == hoje || e.DiaLigaAgendada == hoje) return;
-  e.DiaLigaAgendada = hoje;
+  if (e.DiaZerado == DiaAMD(c.relogio.Agora())) return;
   e.cmdON = kLigarVX;
   e.tagTimer2 = "1";
   ClicaLigarVX(e, c, saidas);
@@ -111,6 +112,7 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
   c.config.Apaga("RoboGrafico", "TimerBloq");
   LimpaResumos(e);
   e.EscudoMercado = 0;
+  ReiniciaDinheiroDoDiaVX(e);
   for (LinhaRoboVX& r : e.robos) {
     r.HoraEntrada = 0;
     r.Altera12Feito = false;
@@ -137,9 +139,5 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
     if (g.configurado) g.l2Financ = "R$ -";
   LigaAgendada(e, c, saidas);
 }
-
-std::string MonitorConectadoVX(EstadoGerenciadorVX&, ContextoRobosVX&) { return ""; }
-
-void MonitorRespondeuVX(EstadoGerenciadorVX&, ContextoRobosVX&, std::string_view, SaidasRobosVX&) {}
 
 }  // namespace qv

@@ -22,4 +22,8 @@ void MostraPosicaoVX(EstadoGerenciadorVX& e);
 // firing.
 void EstagioDinheiroVX(PassoVX& p);
 
+// The daily reset's part of the above: the global result, its scale, the
+// position display and the replays' money back to a new day's values.
+void ReiniciaDinheiroDoDiaVX(EstadoGerenciadorVX& e);
+
 }  // namespace qv

@@ -97,4 +97,14 @@ void EstagioDinheiroVX(PassoVX& p) {
   if (e.escudoVisivel && nivel && *nivel > e.TotalRobos) Dispara(p);
 }
 
+void ReiniciaDinheiroDoDiaVX(EstadoGerenciadorVX& e) {
+  for (int k = 1; k <= 5; ++k) e.rplFinanc[k] = "0";
+  e.linePrecoX = e.lineRedX2 = e.lineGreenX1 = 1920;
+  e.lblFinGlobal = "R$ -";
+  e.corFinGlobal = kBrancoVX;
+  e.picPosFundo = {64, 64, 64};
+  e.picPosLargura = 0;
+  e.lblPos = "0 %";
+}
+
 }  // namespace qv

@@ -8,7 +8,7 @@ import os
 import shutil
 import subprocess
 import time
-import zoneinfo
+from zoneinfo import ZoneInfo
 
 from quorvex_e2e import abre_offline, escolhe_menu
 
@@ -18,9 +18,9 @@ CONTRATO = "WIN" + SERIE
 
 
 def agora_programa():
-    """The program's clock (the machine's local time), which stamps the
-    robots' day and logs."""
-    return datetime.datetime.now()
+    """The robots' clock: the exchange's time (America/Sao_Paulo), whatever
+    the machine's zone, which stamps the robots' day and logs."""
+    return datetime.datetime.now(ZoneInfo("America/Sao_Paulo")).replace(tzinfo=None)
 
 
 class Substituto:
@@ -79,10 +79,9 @@ def digita(s, nome, texto):
     s.digita(texto)
 
 
-def adiciona_robo(s, i, qtde, descidas_sinal=0, stop_loss=None):
+def adiciona_robo(s, i, qtde, descidas_sinal=0):
     """"+ Robô", then its panel: the signal (Down keys from VX 1), WIN, the
-    quantity, no adjustment, no stop gain and the stop loss in points
-    (none unless given); "Incluir"."""
+    quantity, no adjustment or stops; "Incluir"."""
     aperta(s, "cmdNRobo")
     s.espera_controle(nome=f"lAtQt{i}", titulo=GERENTE, texto=f"^{i + 1}$")
     aperta(s, f"lConfig{i}")
@@ -93,8 +92,6 @@ def adiciona_robo(s, i, qtde, descidas_sinal=0, stop_loss=None):
     for _ in range(descidas_sinal):
         s.tecla("Down")
     digita(s, "txtQtde", str(qtde))
-    if stop_loss is not None:
-        digita(s, "txtSL", str(stop_loss))
     aperta(s, "cmdIncluir")
     s.espera_controle(nome=f"lAtQt{i}", titulo=GERENTE, texto=f"^W{qtde}$")
 
@@ -136,9 +133,9 @@ class RelogioFalso:
     runs in; the exchange's times are always written in São Paulo's."""
 
     BIBLIOTECA = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
-    BOLSA = zoneinfo.ZoneInfo("America/Sao_Paulo")
+    BOLSA = ZoneInfo("America/Sao_Paulo")
 
-    def __init__(self, s, inicio, zona="America/Sao_Paulo"):
+    def __init__(self, s, inicio, zona):
         self.s = s
         self.arquivo = os.path.join(s.tmp, "faketime.txt")
         self.zona = zona

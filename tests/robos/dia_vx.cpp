@@ -23,9 +23,11 @@ void GraficoTesteVX::AbreIntraday(std::string_view s, int minutos) {
   ++aberturas;
 }
 
-DiaVX::DiaVX(const DataHora& inicio)
-    : relogio(inicio), c{relogio, config, fluxo, &grafico, {"U123", "tok456", "user@example.com"}, &presenca, &dialogos,
-                         "/nonexistent/robos-teste"} {
+DiaVX::DiaVX(const DataHora& inicio, bool naBolsa)
+    : relogio(inicio),
+      c{naBolsa ? static_cast<const Relogio&>(bolsa) : relogio, config, fluxo, &grafico,
+        {"U123", "tok456", "user@example.com"}, &presenca, &dialogos,
+        "/nonexistent/robos-teste"} {
   e.AjusteMax = "50";
   Sinal("Z26#");
   Cotacoes(125400, 125400);
@@ -43,14 +45,14 @@ void DiaVX::Robo(int i, const std::string& papel, const std::string& qtde, const
   NovoRoboVX(e, i);
 }
 
-void DiaVX::Sinal(const std::string& mensagem) { FazVX(mensagem, relogio.Agora(), fluxo); }
+void DiaVX::Sinal(const std::string& mensagem) { FazVX(mensagem, c.relogio.Agora(), fluxo); }
 
 std::string DiaVX::Item(int k, char lado, const std::string& preco, const std::string& dia, const std::string& hhmm) {
   return "T" + std::to_string(k) + "@" + lado + "@" + preco + "@" + dia + hhmm + "00";
 }
 
 void DiaVX::Cotacoes(double win, double ind) {
-  const std::string quando = DataCurtaVX(relogio.Agora()) + " " + HoraVX(relogio.Agora());
+  const std::string quando = DataCurtaVX(c.relogio.Agora()) + " " + HoraVX(c.relogio.Agora());
   config.Grava("Quorvex", "Feeder", "WIN" + fluxo.UltSinalVX,
                "WIN" + fluxo.UltSinalVX + "-" + FormataNumero(win * 100, 0) + "-0-0-" + quando);
   config.Grava("Quorvex", "Feeder", "IND" + fluxo.UltSinalVX,
@@ -62,6 +64,17 @@ void DiaVX::Liga() {
   SaidasRobosVX s;
   ClicaLigarVX(e, c, s);
   Executa(s);
+}
+
+void DiaVX::Monitor(const std::string& resposta) {
+  const EstadoGerenciadorVX antes = e;
+  const bool ligado = e.lblON == kVXLigado;
+  const size_t ordensAntes = ordens.size(), comandosAntes = comandos.size(), registrosAntes = RegistrosEsperando();
+  const int avisosAntes = avisos;
+  SaidasRobosVX s;
+  MonitorRespondeuVX(e, c, resposta, s);
+  Executa(s);
+  ConfereInvariantes(antes, ligado, ordensAntes, comandosAntes, avisosAntes, registrosAntes);
 }
 
 void DiaVX::Desliga() {
@@ -76,6 +89,7 @@ void DiaVX::Executa(SaidasRobosVX& s) {
   for (const std::string& x : s.erros) erros.push_back(x);
   for (const ComandoRoteadorVX& k : s.comandos) comandos.push_back(k);
   if (s.reiniciaTimerSinais) ++reiniciosTimerSinais;
+  if (s.conectaMonitor) ++conexoesMonitor;
   if (s.avisaTemOrdem) {
     ++avisos;
     if (presenca.janela) RoteadorAvisado();
@@ -105,7 +119,9 @@ void DiaVX::Tique(int vezes) {
     SaidasRobosVX s;
     TiqueCotacaoVX(e, c, s);
     Executa(s);
-    ConfereInvariantes(antes, ligado, ordensAntesDoTique_, comandosAntes, avisosAntes, registrosAntes);
+    // A daily reset may switch on as scheduled, inside the tick.
+    ConfereInvariantes(antes, ligado || e.lblON == kVXLigado, ordensAntesDoTique_, comandosAntes, avisosAntes,
+                       registrosAntes);
     RoteadorPasso();
     relogio.Avanca(350);
   }
@@ -165,7 +181,7 @@ void DiaVX::RoteadorPasso() {
 
 void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAntes, size_t ordensAntes,
                                size_t comandosAntes, int avisosAntes, size_t registrosAntes) {
-  const std::string quando = HoraVX(relogio.Agora());
+  const std::string quando = HoraVX(c.relogio.Agora());
   auto viola = [&](const std::string& t) { violacoes.push_back(quando + ": " + t); };
   if (!ligadoAntes) {
     if (ordens.size() != ordensAntes || avisos != avisosAntes) viola("ordem enviada com o gerenciador desligado");
@@ -174,6 +190,9 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
   }
   for (size_t k = ordensAntes; k < ordens.size(); ++k) {
     const OrdemRecebidaVX& o = ordens[k];
+    // After a remote zeroing of the day only exits go out.
+    if (antes.ZeradoRemoto && e.ZeradoRemoto && o.chave.find("V#") != std::string::npos)
+      viola("entrada do robô " + std::to_string(o.linha) + " depois do zeramento remoto");
     // A daily reset in the tick puts every robot to "OFF" before the pass.
     const bool reinicio = !antes.DiaSinal.empty() && antes.DiaSinal != e.DiaSinal;
     const std::string st = reinicio ? "OFF" : antes.robos[o.linha].lStatus;

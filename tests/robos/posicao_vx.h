@@ -1,64 +1,35 @@
 #pragma once
-// One robot in position, handed straight to a branch of the exit decision:
-// the day's state, chart window 1's last two bars and the signal's values
-// as a test sets them, and a program folder whose message folder exists.
-#include <filesystem>
+// A robot brought into position on the replayed day, the signal's buy
+// published, and the money totals held against the robots' captions.
+#include <string>
+#include <vector>
 
 #include "dia_vx.h"
-#include "support/pasta_temporaria.h"
-#include "robos/regras_saida_vx.h"
 
 namespace qv::teste {
 
-struct PosicaoVX {
-  PastaTemporaria pasta;
-  DiaVX d{{2026, 12, 15, 12, 30, 0, 0}};
-  SaidasRobosVX s;
-  static constexpr int kLinha = 3;
-
-  // Row 3, "VX1N16A0G900" (variant 1) on WIN, 2 contracts sold at 125400
-  // at 10:00; the signal sold at 125400; WIN last 125420, IND 125450.
-  PosicaoVX() {
-    d.c.pastaPrograma = pasta.PastaPrograma();
-    std::filesystem::create_directories(pasta.PastaPrograma() + "/Ordens/Mensagens");
-    d.e.DataHoje = "15/12/2026";
-    d.Robo(kLinha, "WIN", "2", "VX1N16A0G900");
-    LinhaRoboVX& r = R();
-    r.lStatus = "Ativo";
-    r.tagStatus = "1";
-    r.venda = {"5001", "4", "125400", "10:00:00", "2", "2"};
-    r.HoraExecEntrada = "1000";
-    r.DataEntrada = "15/12/2026";
-    r.rSG = "Nenhum";
-    r.rSGf = "Nenhum";
-    r.rSL = "Nenhum";
-    d.e.variantes[1].PrecoSinalV = "125400";
-    d.e.win.cotacao = "125.420";
-    d.e.ind.cotacao = "125.450";
-  }
-  LinhaRoboVX& R() { return d.e.robos[kLinha]; }
-  VarianteVX& V() { return d.e.variantes[1]; }
-  void Barras(const std::string& hhmm, const std::string& mi, const std::string& ma, const std::string& hhmmAnt,
-              const std::string& miAnt, const std::string& maAnt) {
-    d.grafico.ultima = {{"HoraMin", hhmm}, {"Mi", mi}, {"Ma", ma}};
-    d.grafico.anterior = {{"HoraMin", hhmmAnt}, {"Mi", miAnt}, {"Ma", maAnt}};
-  }
-  PassoVX Passo() { return PassoVX{d.e, d.c, s, d.relogio.Agora()}; }
-  DesfechoSaidaVX MeioDia() {
-    PassoVX p = Passo();
-    return MeioDiaVX(p, kLinha, {1, 1});
-  }
-  DesfechoSaidaVX Stops() {
-    PassoVX p = Passo();
-    return StopsSinalVX(p, kLinha, {1, 1});
-  }
-  // The names of the files asked for, from their folder on.
-  std::vector<std::string> Arquivos() const {
-    std::vector<std::string> v;
-    for (const ArquivoVX& a : s.arquivos) v.push_back(a.caminho.substr(a.caminho.find("/Ordens/") + 8));
-    return v;
-  }
-  std::string Flag() { return d.config.Le("RoboGrafico", "TimerBloq", "3C#VX1N16A0G900-3@15/12/2026"); }
+// The manager on, on 15/12/2026 at 09:30 (quotes 125400).
+struct DiaLigadoVX : DiaVX {
+  DiaLigadoVX() { Liga(); }
 };
+
+// Row i ("WIN", `qtde` contracts) sells on series 1 at 125437 (09:35) with
+// the entry adjustment 10: the record's price is R5(125437) - 10 = 125425,
+// and the router's answers follow `roteiro` (by default filled at once, so
+// the robot is "Ativo" after two ticks, its sell number "1001").
+void PosicionaVX(DiaVX& d, int i, const std::string& nome, const std::string& qtde = "2",
+                 const RoteiroVX& roteiro = {});
+// The signal's buy of series 1 at `preco` (10:05), its sell still there.
+void CompraSinalVX(DiaVX& d, const std::string& preco, const std::string& hhmm = "1005");
+
+// Whether the robots' money captions add up to the contract, variant and
+// global totals of the last pass ("" when they do, else what differs).
+std::string TotaisVX(const DiaVX& d);
+
+// The order changes ("A ...") sent so far.
+std::vector<ComandoRoteadorVX> AlteracoesVX(const DiaVX& d);
+
+// The file written last whose path holds `trecho`; null when none.
+const ArquivoVX* ArquivoComVX(const DiaVX& d, const std::string& trecho);
 
 }  // namespace qv::teste

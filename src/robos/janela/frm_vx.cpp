@@ -28,6 +28,7 @@
 #include "robos/comandos_vx.h"
 #include "robos/janela/ligacoes_vx.h"
 #include "robos/janela/paineis_dinheiro_vx.h"
+#include "robos/monitor_ligacao_vx.h"
 #include "strategy/robo/roteador_do_programa.h"
 
 namespace qv {
@@ -111,6 +112,17 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   contexto_->roteador = roteador_.get();
   contexto_->dialogos = &s_.dialogos;
   contexto_->pastaPrograma = PastaPrograma();
+  Winsock1 = std::make_unique<LigacaoMonitorVX>(
+      [this](const std::string& r) {
+        MonitorRespondeuVX(e_, *contexto_, r, saidas_);
+        Executa();
+        Mostra();
+      },
+      [this](const std::string& m) {
+        MonitorFalhouVX(e_, *contexto_, m, saidas_);
+        Executa();
+        Mostra();
+      });
 
   auto* fora = new QVBoxLayout(this);
   fora->setContentsMargins(0, 0, 0, 0);

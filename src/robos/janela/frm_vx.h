@@ -37,6 +37,7 @@ class GraficosDoProcesso;
 class BarraPosicaoVX;
 class EscalaDinheiroVX;
 class ImagemEscudoVX;
+class LigacaoMonitorVX;
 
 // One robot row's controls.
 struct LinhaRoboQt {
@@ -125,6 +126,7 @@ class frmVX : public QWidget {
   ConfigRobosArmazemVX config_;
   std::unique_ptr<PresencaRoteadorVX> roteador_;
   std::unique_ptr<ContextoRobosVX> contexto_;
+  std::unique_ptr<LigacaoMonitorVX> Winsock1;  // the remote monitor's link
   SaidasRobosVX saidas_;
   std::string seqSinais_;
   int roboEditado_ = -1;

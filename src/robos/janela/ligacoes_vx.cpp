@@ -18,6 +18,7 @@
 #include "platform/mensagens.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
+#include "robos/relogio_bolsa_vx.h"
 #include "robos/janela/frm_vx.h"
 
 namespace qv {
@@ -83,7 +84,7 @@ class JanelaGerenteVX {
     // Only chart window 1's process holds the manager.
     if (SessaoAtual().NumJanela != 1) return;
     if (!janela_) {
-      janela_ = new frmVX(ServicosVX{d, r_.Servico<Relogio>(), r_, r_.Servico<SaidasProgramaVX>(),
+      janela_ = new frmVX(ServicosVX{d, r_.Servico<RelogioBolsaVX>(), r_, r_.Servico<SaidasProgramaVX>(),
                                      r_.Servico<BuscaSinaisGerente>()});
       janela_->show();
     } else if (janela_->isMinimized()) {

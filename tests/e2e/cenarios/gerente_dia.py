@@ -1,6 +1,6 @@
 """A trading day of the signal-robot manager in a few minutes: the program
 runs on a clock of its own (libfaketime, for its processes only) from 10:00
-of a trading day, with the stand-in router executing every order, the quote
+of a trading day in São Paulo, on a machine set to Tokyo's zone, with the stand-in router executing every order, the quote
 feeder and the signal stream in the program folder, all scripted by the
 scenario. Four robots on the WIN contract (VX 1 to VX 4) and the stop
 shield; one sell signal of each series makes four entries; the quote's fall
@@ -36,7 +36,8 @@ def status(s, i, texto, tempo=30):
 
 
 def cenario(s):
-    relogio = RelogioFalso(s, DIA)
+    # The machine's zone is Tokyo's: the robots keep the exchange's hours.
+    relogio = RelogioFalso(s, DIA, zona="Asia/Tokyo")
     with s.passo("10:00: o gerenciador com os substitutos, quatro robôs e o escudo"):
         janela, gerente = abre_gerente_no_relogio(s, relogio)
         rzq = Roteador(s)
