@@ -1,6 +1,8 @@
 // The daily reset, and what a robot keeps of its day across a restart of
 // the program: its day stamps and its sell order number, in the settings
 // store beside the router's answers.
+#include "platform/relogio.h"
+#include "robos/epilogo_vx.h"
 #include "robos/motor_robos.h"
 #include "robos/passo_vx.h"
 #include "robos/texto_vx.h"
@@ -57,39 +59,71 @@ void RecuperaDiaRobosVX(EstadoGerenciadorVX& e, ConfigRobosVX& config, std::stri
   }
 }
 
-void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas) {
-  e.DiaSinal.clear();
-  c.config.Apaga("VX.TemOrdem");
-  c.config.Apaga("oID", "TimerBloq");
-  c.config.Apaga("RoboGrafico", "TimerBloq");
+namespace {
+
+// The summaries and the money displays of the day that ended.
+void LimpaResumos(EstadoGerenciadorVX& e) {
+  e.win.lblContrato = "WIN";
+  e.ind.lblContrato = "IND";
   for (ContratoVX* k : {&e.win, &e.ind}) {
     k->Qtde = k->Vend = k->Robos = "0";
     k->Cyborg = "...";
     k->Financ = "R$ -";
-    k->lQtde = "0";
-    k->cotacao = "0";
-    k->hora = "00:00:00";
   }
-  e.win.lblContrato = "WIN";
-  e.ind.lblContrato = "IND";
   for (int k = 1; k <= kVariantesVX; ++k) {
     VarianteVX& v = e.variantes[k];
     v.lvxQt = v.lvxVend = v.lvxRobos = "0";
     v.lvxFinanc = "R$ -";
     v.lvxCyborg = "...";
   }
+  for (ContratoVX* k : {&e.win, &e.ind}) {
+    k->lQtde = "0";
+    k->cotacao = "0";
+    k->hora = "00:00:00";
+  }
+  e.fraConfig1Visivel = e.fraConfig2Visivel = e.fraDetVisivel = false;
   e.lblMinRS = e.lblMaxRS = "0";
   e.escudoVisivel = false;
   e.lblEscudo = "0";
+}
+
+// The switch-on a remote zeroing put off, on the first reset of a later
+// day: once a day at most, and never on the day of a zeroing (a second
+// reset of that day keeps it for the next).
+void LigaAgendada(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas) {
+  if (e.cmdON != kAgendadoVX) return;
+  const std::string hoje = DiaAMD(c.relogio.Agora());
+  if (e.DiaZerado == hoje || e.DiaLigaAgendada == hoje) return;
+  e.DiaLigaAgendada = hoje;
+  e.cmdON = kLigarVX;
+  e.tagTimer2 = "1";
+  ClicaLigarVX(e, c, saidas);
+  // A switch-on refused before it reached its question leaves the mark;
+  // the user's own next click asks the question again.
+  e.tagTimer2.clear();
+}
+
+}  // namespace
+
+void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas) {
+  e.DiaSinal.clear();
+  c.config.Apaga("VX.TemOrdem");
+  c.config.Apaga("oID", "TimerBloq");
+  c.config.Apaga("RoboGrafico", "TimerBloq");
+  LimpaResumos(e);
   e.EscudoMercado = 0;
+  ReiniciaDinheiroDoDiaVX(e);
   for (LinhaRoboVX& r : e.robos) {
     r.HoraEntrada = 0;
+    r.Altera12Feito = false;
     r.venda = DetalheOrdemVX{};
-    r.compra = DetalheOrdemVX{};
     r.HoraExecEntrada.clear();
+    r.compra = DetalheOrdemVX{};
     r.vendaAceitaAntes = false;
   }
   e.ZeradoRemoto = false;
+  e.PrecoZerado = "0";
+  e.HoraZerado.clear();
   for (int k = 1; k <= kVariantesVX; ++k) {
     VarianteVX& v = e.variantes[k];
     v.PrecoSinalV.clear();
@@ -103,17 +137,7 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
     if (r.emUso) r.lStatus = "OFF";
   for (GrupoStopVX& g : e.grupos)
     if (g.configurado) g.l2Financ = "R$ -";
-  if (e.cmdON == kAgendadoVX) {
-    e.cmdON = kLigarVX;
-    e.tagTimer2 = "1";
-    ClicaLigarVX(e, c, saidas);
-  }
+  LigaAgendada(e, c, saidas);
 }
-
-void TimerEntradaVX(EstadoGerenciadorVX&, ContextoRobosVX&, SaidasRobosVX&) {}
-
-std::string MonitorConectadoVX(EstadoGerenciadorVX&, ContextoRobosVX&) { return ""; }
-
-void MonitorRespondeuVX(EstadoGerenciadorVX&, ContextoRobosVX&, std::string_view, SaidasRobosVX&) {}
 
 }  // namespace qv

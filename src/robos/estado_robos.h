@@ -77,6 +77,14 @@ struct LinhaRoboVX {
   // (the buy record written right after the position's step) adds nothing
   // again. Cleared at the start of every row visit.
   bool dinheiroSomadoNoPasso = false;
+
+  // The day a position was reinstated after a cancellation request the
+  // router answered with a fill: once a day at most, so a new exit the
+  // router never numbers does not bring a buy record every pass.
+  std::string DataReinstaura;
+
+  // The midday re-pricing of the resting exit was done today.
+  bool Altera12Feito = false;
 };
 
 // One stop group (index 0..9 for "A".."J").
@@ -96,6 +104,9 @@ struct GrupoStopVX {
 // A display label of a signal: caption and tool tip.
 struct RotuloSinalVX {
   std::string texto = "-", dica;
+  // Opaque red: a buy put in place by a remote zeroing (the daily reset
+  // makes the label transparent again).
+  bool vermelho = false;
 };
 
 // One signal variant (index 1..6; element 0 unused).
@@ -185,6 +196,41 @@ struct EstadoGerenciadorVX {
   // Totals of the last pass.
   double TotalRobos = 0;
   std::array<double, kGruposVX> TotalGrupo{};
+
+  // The pass epilogue and the money stage: closed replays' money (0 "PLAY",
+  // 1..5 "REPLAY 1".."REPLAY 5"), the global result, the money scale in
+  // twips (ends 120 and 3720), the position display and the shield.
+  std::array<std::string, 6> rplFinanc{"Financeiro", "Financeiro", "Financeiro",
+                                       "Financeiro", "Financeiro", "Financeiro"};
+  std::string lblFinGlobal = "R$ -";
+  CorVX corFinGlobal = kBrancoVX;
+  double lineMinX1 = 120, lineMaxX1 = 3720;
+  double linePrecoX = 1920, lineRedX2 = 1920, lineGreenX1 = 1920;
+  std::string lblPos = "0 %";
+  CorVX picPosFundo{64, 64, 64};
+  CorVX picPosCor{255, 192, 128};
+  double picPosLargura = 0;    // the filled share of picPos's width, 0..100
+  std::string cboEscudo = "10%";
+  bool chkEscudoM = false;
+  // (escudoVisivel above is imgEscudo and lblEscudo: the shield armed.)
+
+  // The entry timer's settings (the window's cboTimerEnt, cmdTimerEnt's
+  // Tag and txtAjusteTimerEnt) and the flag the force command reads.
+  std::string cboTimerEnt = "Nenhum";
+  std::string tagTimerEnt = "0";
+  std::string txtAjusteTimerEnt;
+  bool ForcaTimerEnt = false;
+
+  // The configuration and order-detail frames shown.
+  bool fraConfig1Visivel = false, fraConfig2Visivel = false, fraDetVisivel = false;
+
+  // The remote zeroing: the WIN quote and its time at that moment, and the
+  // day (yyyymmdd, the exchange's) on which it came, which outlives the
+  // daily reset so a scheduled switch-on never follows a zeroing of the
+  // same day.
+  std::string PrecoZerado = "0", HoraZerado, DiaZerado;
+  // The day of the last scheduled switch-on: one a day at most.
+  std::string DiaLigaAgendada;
 };
 
 }  // namespace qv

@@ -1,7 +1,9 @@
 #include "robos/motor_robos.h"
 
 #include "common/md5.h"
+#include "robos/comandos_vx.h"
 #include "robos/config_robos_vx.h"
+#include "robos/epilogo_vx.h"
 #include "robos/passo_vx.h"
 #include "robos/regras_saida_vx.h"
 #include "robos/roteador_vx.h"
@@ -204,6 +206,7 @@ void VisitaRobo(PassoVX& p, int i) {
     FalhaVX(p, "Robô " + std::to_string(i) + ": o roteador informou mais contratos executados que os " + r.rQtde +
                    " ordenados; considerados " + r.rQtde);
   Contadores(p, r);
+  PreEtapaComandosVX(p, i);
   if (r.lStatus == "OFF") {
     r.lCyborg = "...";
     r.lFinanc = "R$ -";
@@ -215,6 +218,7 @@ void VisitaRobo(PassoVX& p, int i) {
     PassoStatus(p, i);
   }
   SomaFinanceiroVX(p, i);
+  CaudaComandosVX(p, i);
 }
 
 // The router's answers the rows' order feedback will read, fetched in
@@ -305,8 +309,11 @@ void Epilogo(PassoVX& p) {
     if (p.OrdemGravada) p.s.avisaTemOrdem = true;
     return;
   }
-  for (GrupoStopVX& g : e.grupos)
-    if (g.configurado) g.l2NroVisivel = g.l2CyborgVisivel = true;
+  for (int g = 0; g < kGruposVX; ++g)
+    if (e.grupos[g].configurado) {
+      e.grupos[g].l2NroVisivel = e.grupos[g].l2CyborgVisivel = true;
+      ChecaStopGrupoVX(p, g);
+    }
   for (ContratoVX* k : {&e.win, &e.ind})
     if (const auto v = NumVX(k->Financ)) {
       k->Financ = DinheiroVX(*v);
@@ -322,6 +329,8 @@ void Epilogo(PassoVX& p) {
   e.win.resumoVisivel = e.ind.resumoVisivel = true;
   e.cabecalhoVisivel = true;
   if (p.OrdemGravada) p.s.avisaTemOrdem = true;
+  SomaReplaysVX(p);
+  EstagioDinheiroVX(p);
 }
 
 }  // namespace

@@ -41,11 +41,15 @@ void ClicaLigarVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& sai
 // The entry timer's minute tick; does nothing while the manager is off.
 void TimerEntradaVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas);
 
-// The remote monitor's socket: connected (the request to send, "" none)
-// and a reply read whole.
+// The remote monitor's link, opened by the tick (saidas.conectaMonitor):
+// the URL of the slot's request, its table taken at the moment the link
+// opens; the reply read whole (status line, headers and body) once the
+// server closed; and an exchange that failed (no connection, a silent
+// server, a reply over the size cap), which changes nothing.
 std::string MonitorConectadoVX(EstadoGerenciadorVX& e, ContextoRobosVX& c);
 void MonitorRespondeuVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, std::string_view resposta,
                         SaidasRobosVX& saidas);
+void MonitorFalhouVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, std::string_view motivo, SaidasRobosVX& saidas);
 
 // The daily reset: every row in use back to "OFF", order details and
 // signal values emptied, the day's summaries cleared.

@@ -57,6 +57,9 @@ struct SaidasRobosVX {
   bool reiniciaTimerSinais = false;
   // The engine switched itself off (no robot left), after the notice.
   bool desligou = false;
+  // The remote monitor's link opens for this five-second slot (its URL
+  // from MonitorConectadoVX).
+  bool conectaMonitor = false;
 
   void Limpa() { *this = SaidasRobosVX{}; }
 };

@@ -185,6 +185,12 @@ void TiqueCotacaoVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& s
     saidas.reiniciaTimerSinais = true;
   } else if (H > 0) {
     e.VXcon = IndicadorFluxoVX::Fresco;
+    // The remote monitor, once per five-second slot while the stream is fresh.
+    const double K = ArredondaParVX((agora.hora * 3600.0 + agora.minuto * 60.0 + agora.segundo + agora.milissegundo / 1000.0) / 5);
+    if (K != e.SlotMonitor) {
+      saidas.conectaMonitor = true;
+      e.SlotMonitor = K;
+    }
   }
   const std::string hoje = DataCurtaVX(agora);
   const bool comSufixo = !c.fluxo.UltSinalVX.empty();

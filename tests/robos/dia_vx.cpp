@@ -64,6 +64,17 @@ void DiaVX::Liga() {
   Executa(s);
 }
 
+void DiaVX::Monitor(const std::string& resposta) {
+  const EstadoGerenciadorVX antes = e;
+  const bool ligado = e.lblON == kVXLigado;
+  const size_t ordensAntes = ordens.size(), comandosAntes = comandos.size(), registrosAntes = RegistrosEsperando();
+  const int avisosAntes = avisos;
+  SaidasRobosVX s;
+  MonitorRespondeuVX(e, c, resposta, s);
+  Executa(s);
+  ConfereInvariantes(antes, ligado, ordensAntes, comandosAntes, avisosAntes, registrosAntes);
+}
+
 void DiaVX::Desliga() {
   SaidasRobosVX s;
   ClicaLigarVX(e, c, s);
@@ -76,6 +87,7 @@ void DiaVX::Executa(SaidasRobosVX& s) {
   for (const std::string& x : s.erros) erros.push_back(x);
   for (const ComandoRoteadorVX& k : s.comandos) comandos.push_back(k);
   if (s.reiniciaTimerSinais) ++reiniciosTimerSinais;
+  if (s.conectaMonitor) ++conexoesMonitor;
   if (s.avisaTemOrdem) {
     ++avisos;
     if (presenca.janela) RoteadorAvisado();
@@ -174,6 +186,9 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
   }
   for (size_t k = ordensAntes; k < ordens.size(); ++k) {
     const OrdemRecebidaVX& o = ordens[k];
+    // After a remote zeroing of the day only exits go out.
+    if (antes.ZeradoRemoto && e.ZeradoRemoto && o.chave.find("V#") != std::string::npos)
+      viola("entrada do robô " + std::to_string(o.linha) + " depois do zeramento remoto");
     // A daily reset in the tick puts every robot to "OFF" before the pass.
     const bool reinicio = !antes.DiaSinal.empty() && antes.DiaSinal != e.DiaSinal;
     const std::string st = reinicio ? "OFF" : antes.robos[o.linha].lStatus;

@@ -93,6 +93,8 @@ class DiaVX {
   // The switch on (the router question answered yes) or off.
   void Liga();
   void Desliga();
+  // A reply of the remote monitor, read whole.
+  void Monitor(const std::string& resposta);
   // Ticks of the quote timer, 350 ms apart.
   void Tique(int vezes = 1);
   // Moves the clock (and nothing else).
@@ -106,6 +108,7 @@ class DiaVX {
   std::vector<std::string> erros;
   int avisos = 0;                            // notices "VX.TemOrdem"
   int reiniciosTimerSinais = 0;
+  int conexoesMonitor = 0;                   // the remote monitor's link opened
   // Records stored and not yet taken by the router.
   size_t RegistrosEsperando() const;
   // Orders the router took in the pass of the last tick.

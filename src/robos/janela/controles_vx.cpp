@@ -22,6 +22,7 @@
 #include "platform/dialogos.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
+#include "robos/monitor_ligacao_vx.h"
 #include "robos/fluxo_sinais_vx.h"
 #include "robos/janela/frm_vx.h"
 #include "robos/janela/tabelas_vx.h"
@@ -189,8 +190,10 @@ void frmVX::TimerCot_Timer() {
   const Sessao& s = SessaoAtual();
   contexto_->sessao = SessaoVX{s.Log_Codigo, s.TokenSessao, s.Log_Email};
   TiqueCotacaoVX(e_, *contexto_, saidas_);
+  const bool monitor = saidas_.conectaMonitor;
   Executa();
   Mostra();
+  if (monitor) Winsock1->Abre(MonitorConectadoVX(e_, *contexto_));
 }
 
 void frmVX::TimerEnt_Timer() {

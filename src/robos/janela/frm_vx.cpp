@@ -24,7 +24,9 @@
 #include "platform/caminhos.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
+#include "robos/comandos_vx.h"
 #include "robos/janela/ligacoes_vx.h"
+#include "robos/monitor_ligacao_vx.h"
 #include "strategy/robo/roteador_do_programa.h"
 
 namespace qv {
@@ -109,6 +111,17 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   contexto_->dialogos = &s_.dialogos;
   contexto_->pastaPrograma = PastaPrograma();
   executor_ = CriaExecutorVX(s_.registro, s_.dialogos);
+  Winsock1 = std::make_unique<LigacaoMonitorVX>(
+      [this](const std::string& r) {
+        MonitorRespondeuVX(e_, *contexto_, r, saidas_);
+        Executa();
+        Mostra();
+      },
+      [this](const std::string& m) {
+        MonitorFalhouVX(e_, *contexto_, m, saidas_);
+        Executa();
+        Mostra();
+      });
 
   auto* fora = new QVBoxLayout(this);
   fora->setContentsMargins(0, 0, 0, 0);
@@ -269,6 +282,12 @@ void frmVX::MontaOpcoes() {
   // The engine checks the activation level when the robots are switched on.
   connect(txtEscudo, &QLineEdit::textChanged, this, [this](const QString& t) { e_.txtEscudo = t.trimmed().toStdString(); });
   connect(chkEscudoM, &QCheckBox::clicked, this, [this] { chkEscudoM_Click(); });
+  // The shield's share and market exits, and the entry timer's settings, as the engine reads them.
+  connect(cboEscudo, &QComboBox::currentTextChanged, this, [this](const QString& t) { e_.cboEscudo = t.toStdString(); });
+  connect(chkEscudoM, &QCheckBox::toggled, this, [this](bool m) { e_.chkEscudoM = m; });
+  connect(cboTimerEnt, &QComboBox::currentTextChanged, this, [this](const QString& t) { e_.cboTimerEnt = t.toStdString(); });
+  connect(txtAjusteTimerEnt, &QLineEdit::textChanged, this, [this](const QString& t) { e_.txtAjusteTimerEnt = t.trimmed().toStdString(); });
+  connect(cmdTimerEntOK, &QPushButton::clicked, this, [this] { e_.tagTimerEnt = tagTimerEnt_; });
 }
 
 void frmVX::MontaResumos() {
@@ -286,6 +305,8 @@ void frmVX::MontaResumos() {
     c->Robos = RotuloJan("0", this, (p + "Robos").toLatin1());
     c->Vend = RotuloJan("0", this, (p + "Vend").toLatin1());
     c->Cyborg = RotuloJan("...", this, (p + "Cyborg").toLatin1());
+    const bool ehInd = p == "lblInd";
+    new CliqueNoRotulo(c->Cyborg, [this, ehInd] { ClicaContratoVX(e_, *contexto_, ehInd, saidas_), Executa(), Mostra(); });
     c->Financ = RotuloJan("R$ -", this, (p + "Financ").toLatin1());
     c->cotacao = RotuloJan("0", this, nome == std::string("WIN") ? "lblWIN" : "lblIND");
     c->hora = RotuloJan("00:00:00", this, nome == std::string("WIN") ? "lblHoraW" : "lblHoraI");
@@ -309,6 +330,7 @@ void frmVX::MontaResumos() {
     v.lvxRobos = RotuloJan("0", this, ("lvxRobos" + n).toLatin1());
     v.lvxVend = RotuloJan("0", this, ("lvxVend" + n).toLatin1());
     v.lvxCyborg = RotuloJan("...", this, ("lvxCyborg" + n).toLatin1());
+    new CliqueNoRotulo(v.lvxCyborg, [this, k] { ClicaVarianteVX(e_, *contexto_, k, saidas_), Executa(), Mostra(); });
     v.lvxFinanc = RotuloJan("0", this, ("lvxFinanc" + n).toLatin1());
     v.lblSinalVenda = RotuloJan("-", this, ("lblSinalVenda" + n).toLatin1());
     v.lblSinalCompra = RotuloJan("-", this, ("lblSinalCompra" + n).toLatin1());
@@ -356,6 +378,7 @@ void frmVX::MontaRobos() {
       w->hide();
     }
     connect(r.lConfig, &QPushButton::clicked, this, [this, i] { lConfig_Click(i); });
+    connect(r.lCyborg, &QPushButton::clicked, this, [this, i] { ClicaRoboVX(e_, *contexto_, i, saidas_), Executa(), Mostra(); });
   }
   g->setRowStretch(kRobosVX + 1, 1);
   area->setWidget(fra);
@@ -394,6 +417,7 @@ void frmVX::MontaGrupos() {
     q.l2Gain = RotuloJan("", pai, ("l2Gain" + n).toLatin1());
     q.l2Cyborg = BotaoJan("...", pai, "l2Cyborg" + n);
     q.l2Config = BotaoJan("Abrir", pai, "l2Config" + n);
+    connect(q.l2Cyborg, &QPushButton::clicked, this, [this, j] { ClicaGrupoVX(e_, *contexto_, j, saidas_), Executa(), Mostra(); });
     q.l2Financ = RotuloJan("R$ -", pai, ("l2Financ" + n).toLatin1());
     int col = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{q.l2Nome, q.l2Nro, q.l2Loss, q.l2Gain, q.l2Cyborg, q.l2Config,

@@ -33,6 +33,7 @@ class Dialogos;
 class Relogio;
 class Registro;
 class GraficosDoProcesso;
+class LigacaoMonitorVX;
 
 // One robot row's controls.
 struct LinhaRoboQt {
@@ -113,6 +114,7 @@ class frmVX : public QWidget {
   ConfigRobosArmazemVX config_;
   std::unique_ptr<PresencaRoteadorVX> roteador_;
   std::unique_ptr<ContextoRobosVX> contexto_;
+  std::unique_ptr<LigacaoMonitorVX> Winsock1;  // the remote monitor's link
   SaidasRobosVX saidas_;
   ExecutorRobosVX executor_;
   std::string seqSinais_;
