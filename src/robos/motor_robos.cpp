@@ -143,6 +143,10 @@ void PassoFora(PassoVX& p, int i) {
   const auto pv = NumVX(r.venda.preco), pc = NumVX(r.compra.preco), ev = NumVX(r.venda.exec);
   if (pv && pc && ev && *pv != 0 && *pc != 0)
     MostraDinheiroVX(p, i, DinheiroFechadoVX(*ev, *pv, *pc, ValorPontoVX(r.rPapel)));
+  else if (const auto mostrado = NumVX(TrocaVX(r.lFinanc, "R$ ", "")))
+    // An exit the router managed has no buy price: the amount last shown
+    // stands, and counts in the contract's total as in the variant's.
+    (r.rPapel.starts_with("I") ? p.ind : p.win).financ += *mostrado;
   SomaVarianteVX(p, i);
 }
 

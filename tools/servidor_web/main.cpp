@@ -18,6 +18,10 @@
 // "-dia aaaammdd:<borvel.mdb>" publishes for the quote agent a daily archive
 // of that date (the newest day of each symbol of the database, repeated) and
 // a release list with it after the history item "tsih010.zip".
+// "-pingrzq <arquivo>" scripts the remote monitor page "/pingrzq/": one
+// reply body per line, in order, the last one repeating, each with the
+// script's modes and "!corta:<bytes>" (the reply cut after that many body
+// bytes).
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/login_servico.h"
 #include "servidor_web/paginas_cotacoes.h"
@@ -25,6 +29,7 @@
 #include "servidor_web/paginas_livro.h"
 #include "servidor_web/paginas_agente.h"
 #include "servidor_web/paginas_mercado.h"
+#include "servidor_web/paginas_monitor_vx.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "servidor_web/paginas_estrategia.h"
 #include "servidor_web/paginas_historico.h"
@@ -61,6 +66,8 @@ void LeModos(std::string& resto, qv::teste::RespostaRoteiro& resposta) {
       if (outro != std::string::npos) resposta.pausaPedacosMs = std::atoi(valor.c_str() + outro + 1);
     } else if (nome == "gerado") {
       resposta.tamanhoGerado = std::strtoull(valor.c_str(), nullptr, 10);
+    } else if (nome == "corta") {
+      resposta.cortaAposBytes = std::atol(valor.c_str());
     }
   }
 }
@@ -72,6 +79,7 @@ int main(int argc, char** argv) {
   std::string alvo;
   qv::teste::LoginServico login;
   std::string diaAgente;
+  std::string roteiroMonitor;
   qv::teste::PaginasLivro livro;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -84,6 +92,8 @@ int main(int argc, char** argv) {
       if (dois != std::string::npos) livro.Base(v.substr(0, dois), std::atoll(v.c_str() + dois + 1));
     } else if (a == "-livro-modo" && i + 1 < argc) {
       livro.ArquivoModo(argv[++i]);
+    } else if (a == "-pingrzq" && i + 1 < argc) {
+      roteiroMonitor = argv[++i];
     } else if (a == "-dia" && i + 1 < argc) {
       diaAgente = argv[++i];
     } else if (a == "-l" && i + 1 < argc) {
@@ -131,6 +141,25 @@ int main(int argc, char** argv) {
   qv::teste::PaginasMercado().Instala(servidor);
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);
+  qv::teste::PaginasMonitorVX monitor;
+  if (!roteiroMonitor.empty()) {
+    std::ifstream arquivo(roteiroMonitor);
+    if (!arquivo) {
+      std::cerr << "não abre " << roteiroMonitor << "\n";
+      return 1;
+    }
+    std::vector<qv::teste::RespostaRoteiro> respostas;
+    for (std::string linha; std::getline(arquivo, linha);) {
+      if (!linha.empty() && linha[0] == '#') continue;
+      qv::teste::RespostaRoteiro resposta;
+      LeModos(linha, resposta);
+      for (size_t p; (p = linha.find("\\r\\n")) != std::string::npos;) linha.replace(p, 4, "\r\n");
+      resposta.corpo = linha;
+      respostas.push_back(std::move(resposta));
+    }
+    monitor.Roteiro(std::move(respostas));
+  }
+  monitor.Instala(servidor);
   if (const size_t dois = diaAgente.find(':'); dois != std::string::npos) {
     const std::string data = diaAgente.substr(0, dois);
     const std::string item = "z" + data + ".zip";
