@@ -52,6 +52,31 @@ TEST(ComandosVX, SairDeUmRoboPosicionadoVaiAoEnvioComACotacao) {
   EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
 }
 
+TEST(ComandosVX, SairLevaACompraNoPassoSeguinteAteFora) {
+  // Sold 2 at 125400, SAIR with WIN at 125350: the next pass records the buy
+  // at the quote (12535000) for the 2 executed; the router fills it there
+  // and the robot closes with 2 x 50 x 0.2 = R$ 20.
+  DiaComandos d;
+  PosicionaRobo(d);
+  d.Cotacoes(125350, 125350);
+  d.Tique();
+  SaidasRobosVX s;
+  ClicaRoboVX(d.e, d.c, 3, s);
+  ASSERT_EQ(d.R(3).lStatus, "Envio.C");
+  d.Tique();
+  ASSERT_EQ(d.ordens.size(), 2u);
+  EXPECT_TRUE(d.ordens[1].compra);
+  EXPECT_EQ(d.ordens[1].precoCentavos, "12535000");
+  EXPECT_EQ(d.ordens[1].qtde, "2");
+  d.Tique(3);
+  EXPECT_EQ(d.R(3).lStatus, "Fora");
+  EXPECT_EQ(d.R(3).lFinanc, "R$ 20");
+  EXPECT_EQ(d.e.lblFinGlobal, "R$ +20");
+  d.Tique(5);
+  EXPECT_EQ(d.ordens.size(), 2u) << "one exit a day";
+  EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
+}
+
 TEST(ComandosVX, CadaLegendaFazSoOQueDiz) {
   // Quote WIN 125400. The buy moves 15 points above it (125415 -> 12541500),
   // with the quantity the sell executed; the sell 15 below (125385), with
@@ -221,9 +246,12 @@ TEST(ComandosVX, OPassoLevaAOfertaAoGrupoContratoEVariante) {
 TEST(ComandosVX, GainCOfereceSairEmTodoPasso) {
   DiaComandos d;
   PosicionaRobo(d);
+  // A pre-sent stop gain resting with the router (its hold mark set).
   d.e.robos[3].lStatus = "Gain.C";
   d.e.robos[3].lCyborg = "...";
+  d.config.Grava("RoboGrafico", "TimerBloq", ChaveOrdemVX(3, false, "VX2N16A0G500", d.e.DataHoje), "P");
   d.Tique(3);
+  ASSERT_EQ(d.R(3).lStatus, "Gain.C");
   EXPECT_EQ(d.R(3).lCyborg, "SAIR");
   EXPECT_EQ(d.e.win.Cyborg, "SAIR");
 }

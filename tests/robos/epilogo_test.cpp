@@ -174,6 +174,12 @@ TEST(EpilogoVX, EscudoSegueAMaximaDisparaESaiAMercado) {
   EXPECT_EQ(d.R(1).lStatus, "Fora");
   EXPECT_EQ(d.R(0).PrecoSaida, "125.005");
   EXPECT_EQ(d.e.EscudoMercado, 1);
+  // The next pass sends the buy 30 points above its exit price: 125035.
+  d.Tique();
+  ASSERT_EQ(d.ordens.size(), 2u);
+  EXPECT_TRUE(d.ordens[1].compra);
+  EXPECT_EQ(d.ordens[1].precoCentavos, "12503500");
+  EXPECT_EQ(d.ordens[1].qtde, "5");
   // Max 800, Min 0 on the scale from 120 to 3720 twips: 395 lies at
   // 395 x 3600 / 800 + 120 = 1897.5, and zero at the left end.
   EXPECT_DOUBLE_EQ(d.e.linePrecoX, 1897.5);
