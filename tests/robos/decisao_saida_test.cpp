@@ -60,6 +60,46 @@ TEST(DecisaoSaidaVX, RamoPelosCaracteres5e6DoNome) {
   }
 }
 
+TEST(DecisaoSaidaVX, SeguradoSaiPelasDuasUltimasBarras) {
+  struct Caso {
+    const char* compra;  // hhmm of the signal's buy record
+    const char *mi, *miAnt;
+    bool sai;
+  };
+  // A "16h42" robot whose signal bought back at a loss (125600 over the
+  // sell 125437) after noon is held for its entry price 125437. Last bar
+  // 12:30, the one before 12:24. Bought at 12:30 only the last bar's low
+  // counts: 125430 reaches the entry, 125450 does not (even with 125420
+  // before it). Bought at 12:20, no later than the bar before: the lower of
+  // the two lows, 125420, reaches it. Out at the entry price, to the tick:
+  // 125437 -> 125435.
+  const Caso casos[] = {{"1230", "125430", "125500", true},
+                        {"1230", "125450", "125420", false},
+                        {"1220", "125450", "125420", true}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.compra) + " " + k.mi + " " + k.miAnt);
+    DiaLigadoVX d;
+    PosicionaVX(d, 5, "VX1N16A10G300");
+    d.grafico.ultima = {{"HoraMin", "1230"}, {"Mi", k.mi}, {"Ma", "125700"}, {"Data", "15/12/26 12:30"}};
+    d.grafico.anterior = {{"HoraMin", "1224"}, {"Mi", k.miAnt}, {"Ma", "125650"}, {"Data", "15/12/26 12:24"}};
+    CompraSinalVX(d, "125600", k.compra);
+    d.Tique();
+    EXPECT_EQ(d.R(5).lStatus, k.sai ? "Wait.C" : "Ativo");
+    ASSERT_EQ(d.ordens.size(), k.sai ? 2u : 1u);
+    if (k.sai) {
+      EXPECT_EQ(d.ordens[1].precoCentavos, "12543500");
+      const ArquivoVX* log = ArquivoComVX(d, "/Log disparo (C5_VX1N16A10G300) Varelux - ID3 - ");
+      ASSERT_NE(log, nullptr);
+      EXPECT_NE(log->texto.find("\r\nPreço: " + std::string(std::string(k.compra) == "1230" ? k.mi : k.miAnt) +
+                                "\r\n"),
+                std::string::npos)
+          << log->texto;
+    }
+    EXPECT_EQ(ArquivoComVX(d, "Varelux - ID1 - "), nullptr) << "a held robot does not follow the signal's buy";
+    EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
+  }
+}
+
 TEST(DecisaoSaidaVX, TagNaoNumericaEscreveErroID1) {
   for (bool comPasta : {true, false}) {
     SCOPED_TRACE(comPasta);
