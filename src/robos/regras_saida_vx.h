@@ -44,6 +44,9 @@ struct SinalRoboVX {
   int s = 0, q = 0;
 };
 
+// The signal of the robot's status tag; none when the tag is not 1..6.
+std::optional<SinalRoboVX> SinalDaTagVX(const LinhaRoboVX& r);
+
 // The two branches of the decision with files of their own.
 // The midday break-even hold of a "16h42" robot whose signal has published
 // its buy record: Fim, Envia, Altera, SaidaSinal or Stops.
