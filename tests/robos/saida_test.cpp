@@ -236,6 +236,29 @@ TEST(SaidaVX, PreEnvioMovidoPeloSinalELiberado) {
   }
 }
 
+TEST(SaidaVX, PreEnvioSemNumeroNaoSeMoveEFicaParado) {
+  // The router never numbered the pre-sent buy: when the signal moves the
+  // exit there is no order to move, nothing is sent and the robot is
+  // parked in "Mico.V" for the day.
+  DiaLigadoVX d;
+  LinhaRoboVX& r = d.e.robos[5];
+  r.rAjusteS = "Pré-Envio";
+  r.rSG = "300";
+  r.rSGf = "Nenhum";
+  d.RoteiroSaida(5, {true, {}});
+  PosicionaVX(d, 5, "VX1N12A10G300");
+  d.Tique();
+  ASSERT_EQ(d.R(5).lStatus, "Gain.C");
+  CompraSinalVX(d, "125300");
+  d.Tique();
+  EXPECT_EQ(d.R(5).lStatus, "Mico.V");
+  EXPECT_TRUE(AlteracoesVX(d).empty());
+  d.Tique(3);
+  EXPECT_EQ(d.R(5).lStatus, "Mico.V");
+  EXPECT_EQ(d.ordens.size(), 2u);
+  EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
+}
+
 TEST(SaidaVX, PreEnvioComPrecoDeExecucaoZeroCorrigido) {
   // The sell reported at 0 with an adjusted stop gain of 200: R5(0) - 200 is
   // negative, so the price comes from the signal: 125437 + 10 - 200 =
