@@ -22,7 +22,7 @@ enum class DesfechoSaidaVX {
   // written for a value that did not read, a held robot waits for midday,
   // or a pre-sent order was released (LiberaPreEnvioVX, now "Book.C").
   Fim,
-  // A check fired: PrecoSaidaVX set, the trigger rule applied (DisparoVX)
+  // A check fired: PrecoSaida set, the trigger rule applied (DisparoVX)
   // and its trigger log written; the caller runs the exit sender.
   Envia,
   // The resting pre-sent order is re-priced in place: PrecoSaida holds the
