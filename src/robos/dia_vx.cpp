@@ -88,13 +88,13 @@ void LimpaResumos(EstadoGerenciadorVX& e) {
 }
 
 // The switch-on a remote zeroing put off, on the first reset of a later
-// day: once a day at most, and never on the day of a zeroing (a second
-// reset of that day keeps it for the next).
+// day. Never on the day of a zeroing: a second reset of that day (the
+// stream's sell records changing date again) keeps it for the next day.
+// As only a zeroing schedules one, and it schedules for a later day, this
+// also keeps it to once a day.
 void LigaAgendada(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas) {
   if (e.cmdON != kAgendadoVX) return;
-  const std::string hoje = DiaAMD(c.relogio.Agora());
-  if (e.DiaZerado == hoje || e.DiaLigaAgendada == hoje) return;
-  e.DiaLigaAgendada = hoje;
+  if (e.DiaZerado == DiaAMD(c.relogio.Agora())) return;
   e.cmdON = kLigarVX;
   e.tagTimer2 = "1";
   ClicaLigarVX(e, c, saidas);

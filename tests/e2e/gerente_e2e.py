@@ -7,6 +7,7 @@ import datetime
 import os
 import shutil
 import subprocess
+from zoneinfo import ZoneInfo
 
 from quorvex_e2e import abre_offline, escolhe_menu
 
@@ -16,9 +17,9 @@ CONTRATO = "WIN" + SERIE
 
 
 def agora_programa():
-    """The program's clock (the machine's local time), which stamps the
-    robots' day and logs."""
-    return datetime.datetime.now()
+    """The robots' clock: the exchange's time (America/Sao_Paulo), whatever
+    the machine's zone, which stamps the robots' day and logs."""
+    return datetime.datetime.now(ZoneInfo("America/Sao_Paulo")).replace(tzinfo=None)
 
 
 class Substituto:

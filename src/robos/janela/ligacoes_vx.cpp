@@ -17,6 +17,7 @@
 #include "platform/mensagens.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
+#include "robos/relogio_bolsa_vx.h"
 #include "robos/janela/frm_vx.h"
 
 namespace qv {
@@ -57,7 +58,7 @@ class JanelaGerenteVX {
     // Only chart window 1's process holds the manager.
     if (SessaoAtual().NumJanela != 1) return;
     if (!janela_) {
-      janela_ = new frmVX(ServicosVX{d, r_.Servico<Relogio>(), r_});
+      janela_ = new frmVX(ServicosVX{d, r_.Servico<RelogioBolsaVX>(), r_});
       janela_->show();
     } else if (janela_->isMinimized()) {
       janela_->showNormal();
