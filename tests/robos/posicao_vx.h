@@ -14,9 +14,10 @@ struct DiaLigadoVX : DiaVX {
 };
 
 // Row i ("WIN", `qtde` contracts, stop group "B") sells on series 1 at
-// 125437 (09:35) with the entry adjustment 10: the record's price is R5(125437) - 10 = 125425,
-// and the router's answers follow `roteiro` (by default filled at once, so
-// the robot is "Ativo" after two ticks, its sell number "1001").
+// 125437 (09:35) with the entry adjustment 10: the record's price is
+// R5(125437) - 10 = 125425, and the router's answers follow `roteiro` (by
+// default filled at once, so the robot is "Ativo" after two ticks, its
+// sell number "1001").
 void PosicionaVX(DiaVX& d, int i, const std::string& nome, const std::string& qtde = "2",
                  const RoteiroVX& roteiro = {});
 // The signal's buy of series 1 at `preco` (10:05), its sell still there.
