@@ -78,10 +78,6 @@ struct LinhaRoboVX {
   // again. Cleared at the start of every row visit.
   bool dinheiroSomadoNoPasso = false;
 
-  // The DataHoje of the day the midday hold re-priced this row's resting
-  // exit order: at most once a day, whatever trades the row makes; a new
-  // day voids it as it voids the other day stamps.
-  std::string DataAltera12;
   // The day a position was reinstated after a cancellation request the
   // router answered with a fill: once a day at most, so a new exit the
   // router never numbers does not bring a buy record every pass.

@@ -33,8 +33,8 @@ DesfechoSaidaVX MeioDiaVX(PassoVX& p, int i, SinalRoboVX sinal) {
 
   // An exit already resting with the router moves to the entry price, once
   // a day for the row.
-  if (r.lStatus == "Gain.C" && r.DataAltera12 != p.e.DataHoje) {
-    r.DataAltera12 = p.e.DataHoje;
+  if (r.lStatus == "Gain.C" && !r.Altera12Feito) {
+    r.Altera12Feito = true;
     if (r.rZerar == 1) {
       if (const auto propria = PrecoVendaTickVX(r)) r.PrecoSaida = TextoVX(*propria);
     } else {

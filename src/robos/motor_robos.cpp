@@ -143,6 +143,10 @@ void PassoFora(PassoVX& p, int i) {
   const auto pv = NumVX(r.venda.preco), pc = NumVX(r.compra.preco), ev = NumVX(r.venda.exec);
   if (pv && pc && ev && *pv != 0 && *pc != 0)
     MostraDinheiroVX(p, i, DinheiroFechadoVX(*ev, *pv, *pc, ValorPontoVX(r.rPapel)));
+  else if (const auto mostrado = NumVX(TrocaVX(r.lFinanc, "R$ ", "")))
+    // An exit the router managed has no buy price: the amount last shown
+    // stands, and counts in the contract's total as in the variant's.
+    (r.rPapel.starts_with("I") ? p.ind : p.win).financ += *mostrado;
   SomaVarianteVX(p, i);
 }
 
@@ -247,6 +251,14 @@ void AntecipaRespostas(PassoVX& p, LeiturasDoPassoVX& lidos) {
       nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK"});
       if (r.lStatus == "Wait.V")
         nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, true, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
+      // The exit side's answers: the pre-send flag of a resting stop gain,
+      // the acknowledgement and exit alert of a buy just handed over.
+      if (r.lStatus == "Gain.C")
+        nomes.push_back({"RoboGrafico", "TimerBloq", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje)});
+      if (r.lStatus == "Wait.C") {
+        nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, false, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
+        nomes.push_back({"GetExecAlerta", r.venda.num, "AlertaSaida"});
+      }
     }
   };
   auto status = [&] {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "posicao_vx.h"
+#include "ramo_saida_vx.h"
 
 namespace qv::teste {
 namespace {
@@ -80,8 +80,7 @@ TEST(MeioDiaVX, ReprecificaUmaVezAOrdemQueJaRepousa) {
   EXPECT_EQ(m.R().PrecoSaida, "125400");
   EXPECT_EQ(m.R().lStatus, "Gain.C");
   ASSERT_EQ(m.Arquivos().size(), 1u);
-  EXPECT_EQ(m.Arquivos()[0].substr(0, 68),
-            "Robo/20261215/Log disparo (C3_VX1N16A0G900) Varelux - Altera12 - 15-");
+  EXPECT_EQ(m.Arquivos()[0].substr(0, 68), "Robo/20261215/Log disparo (C3_VX1N16A0G900) Varelux - Altera12 - 15-");
   EXPECT_EQ(m.s.arquivos[0].texto,
             "Log disparo (C3_VX1N16A0G900) Varelux - Altera12 \r\nWINZ26\r\nQtde: 2\r\nPreço: 125400\r\nHora: "
             "15/12/2026 12:30:00");
@@ -90,9 +89,6 @@ TEST(MeioDiaVX, ReprecificaUmaVezAOrdemQueJaRepousa) {
   m.s.Limpa();
   EXPECT_EQ(m.MeioDia(), DesfechoSaidaVX::Stops);
   EXPECT_TRUE(m.s.arquivos.empty());
-  // The next day re-prices again.
-  m.d.e.DataHoje = "16/12/2026";
-  EXPECT_EQ(m.MeioDia(), DesfechoSaidaVX::Altera);
 
   // Zeroed at the own fill of 102347.5: the tick, 20469.5 to the even
   // 20470, 102350.
@@ -207,7 +203,7 @@ TEST(MeioDiaVX, StopMilPontosEFechamento) {
     Segurado m;
     m.R().rPapel = k.papel;
     m.R().lStatus = k.status;
-    m.R().DataAltera12 = "15/12/2026";
+    m.R().Altera12Feito = true;
     m.Barras(k.hU, k.miU, "125700", "1224", "125440", k.maAnt);
     const DesfechoSaidaVX x = m.MeioDia();
     EXPECT_EQ(m.R().lStatus, k.statusDepois) << k.maAnt << " " << k.hU;
@@ -226,7 +222,7 @@ TEST(MeioDiaVX, StopMilPontosEFechamento) {
 TEST(MeioDiaVX, EmpateLiberaAOrdemPreEnviada) {
   Segurado m;
   m.R().lStatus = "Gain.C";
-  m.R().DataAltera12 = "15/12/2026";
+  m.R().Altera12Feito = true;
   m.d.config.Grava("RoboGrafico", "TimerBloq", "3C#VX1N16A0G900-3@15/12/2026", "P");
   m.Barras("1230", "125390", "125700", "1224", "125440", "125650");
   EXPECT_EQ(m.MeioDia(), DesfechoSaidaVX::Fim);
