@@ -143,10 +143,6 @@ void PassoFora(PassoVX& p, int i) {
   const auto pv = NumVX(r.venda.preco), pc = NumVX(r.compra.preco), ev = NumVX(r.venda.exec);
   if (pv && pc && ev && *pv != 0 && *pc != 0)
     MostraDinheiroVX(p, i, DinheiroFechadoVX(*ev, *pv, *pc, ValorPontoVX(r.rPapel)));
-  else if (const auto mostrado = NumVX(TrocaVX(r.lFinanc, "R$ ", "")))
-    // An exit the router managed has no buy price: the amount last shown
-    // stands, and counts in the contract's total as in the variant's.
-    (r.rPapel.starts_with("I") ? p.ind : p.win).financ += *mostrado;
   SomaVarianteVX(p, i);
 }
 
@@ -194,6 +190,7 @@ void VisitaRobo(PassoVX& p, int i) {
   EstadoGerenciadorVX& e = p.e;
   LinhaRoboVX& r = e.robos[i];
   r.dinheiroSomadoNoPasso = false;
+  p.contratoSomado = p.varianteSomada = false;
   r.rPapel = EsquerdaVX(r.rPapel, 3);
   if (!r.emUso) return;
   RegraStats(p, r);
@@ -217,6 +214,7 @@ void VisitaRobo(PassoVX& p, int i) {
   } else {
     PassoStatus(p, i);
   }
+  SomaDinheiroMostradoVX(p, i);
   SomaFinanceiroVX(p, i);
   CaudaComandosVX(p, i);
 }
