@@ -49,9 +49,6 @@ void ZeraRemoto(PassoVX& p, std::string_view corpo) {
 
 }  // namespace
 
-// The remote zeroing's exits: the WIN robots', then the IND robots'.
-void SaiContratosZeradosVX(PassoVX&) {}
-
 std::string MonitorConectadoVX(EstadoGerenciadorVX& e, ContextoRobosVX& c) {
   // The token comes from the login; encoded all the same, so no text of it
   // can move the request elsewhere.

@@ -77,6 +77,34 @@ TEST(ComandosVX, SairLevaACompraNoPassoSeguinteAteFora) {
   EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
 }
 
+TEST(ComandosVX, ZeragemRemotaSaiDosDoisContratosSoComSaidas) {
+  // Robot 3 WIN and robot 4 IND in position, robot 5 waiting for VX3: the
+  // zeroing sends both positions into their exits, in the next pass their
+  // buys go out; VX3's later sell sends nothing.
+  DiaComandos d;
+  d.Robo(4, "IND", "5", "VX2N16A0G500");
+  d.Robo(5, "WIN", "1", "VX3N16A0G500");
+  PosicionaRobo(d);
+  ASSERT_EQ(d.e.ind.Cyborg, "SAIR");
+  d.Monitor("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\nZeraVX");
+  EXPECT_EQ(d.R(3).lStatus, "Envio.C");
+  EXPECT_EQ(d.R(4).lStatus, "Envio.C");
+  EXPECT_EQ(d.R(4).PrecoSaida, d.e.ind.cotacao);
+  int logs = 0;
+  for (const ArquivoVX& a : d.arquivos)
+    if (a.caminho.find("/Saída de ") != std::string::npos) {
+      ++logs;
+      EXPECT_NE(a.texto.find("Zera via Web: Verdadeiro\r\n\r\n"), std::string::npos);
+    }
+  EXPECT_EQ(logs, 2);
+  d.Sinal("Z26#" + DiaVX::Item(2, 'V', "125400", "20261215", "0935") + "#" +
+          DiaVX::Item(3, 'V', "125400", "20261215", "0940"));
+  d.Tique(5);
+  ASSERT_EQ(d.ordens.size(), 4u);
+  EXPECT_TRUE(d.ordens[2].compra && d.ordens[3].compra);
+  EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
+}
+
 TEST(ComandosVX, CadaLegendaFazSoOQueDiz) {
   // Quote WIN 125400. The buy moves 15 points above it (125415 -> 12541500),
   // with the quantity the sell executed; the sell 15 below (125385), with
