@@ -186,8 +186,10 @@ TEST(MonitorVX, ZeramentoRemoto) {
   EXPECT_EQ(d.e.variantes[2].lblSinalCompra.texto, "-");
   EXPECT_FALSE(d.e.variantes[2].lblSinalCompra.vermelho);
   // The log of the zeroing, with the reply.
-  ASSERT_EQ(d.arquivos.size(), arquivos + 1);
-  const ArquivoVX log = d.arquivos.back();
+  // Then the WIN contract's exit (robot 0 offered one) writes its own.
+  ASSERT_EQ(d.arquivos.size(), arquivos + 2);
+  EXPECT_NE(d.arquivos.back().caminho.find("/Saída de WIN - Varelux . "), std::string::npos);
+  const ArquivoVX log = d.arquivos[arquivos];
   EXPECT_NE(log.caminho.find("/Ordens/Robo/20261215/Comando para Zerar Varelux recebido via Brenquil . 15-12-2026 "
                              "14.05.07 50707,35.txt"),
             std::string::npos)
@@ -200,7 +202,9 @@ TEST(MonitorVX, ZeramentoRemoto) {
   d.Sinal("Z26#" + DiaVX::Item(1, 'V', "125400", "20261215", "0930") + "#" +
           DiaVX::Item(2, 'V', "125300", "20261215", "1406"));
   d.Tique(4);
-  EXPECT_EQ(d.ordens.size(), ordens);
+  // Only robot 0's exit, which the zeroing asked for, goes out.
+  ASSERT_EQ(d.ordens.size(), ordens + 1);
+  EXPECT_TRUE(d.ordens.back().compra);
   EXPECT_TRUE(d.e.lblControlRobos.starts_with("ZERADO VIA BRENQUIL")) << d.e.lblControlRobos;
   // A later "ZeraVX" of the day is not obeyed again: its statistics are read.
   d.Monitor(Resposta("ZeraVX\r\nStats=M20261215\r\n"));
