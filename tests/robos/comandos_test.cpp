@@ -323,14 +323,19 @@ TEST(ComandosVX, EsperaDeCancelamentoLogaUmaVezPorDia) {
 }
 
 TEST(ComandosVX, VendaExecutadaEmVezDeCanceladaVoltaAPosicao) {
+  // A row left "Fora" or "Erro.C" by its failed exit is reinstated too.
   struct Caso {
-    std::string status, esperado;
+    std::string antes, status, esperado;
     bool saidaHoje;
   };
-  const Caso casos[] = {{"4", "Ativo", true}, {"3", "Parc.V", true}, {"4", "Fora", false}};
+  const Caso casos[] = {{"Fora", "4", "Ativo", true},
+                        {"Erro.C", "4", "Ativo", true},
+                        {"Fora", "3", "Parc.V", true},
+                        {"Fora", "4", "Fora", false}};
   for (const Caso& k : casos) {
-    SCOPED_TRACE(k.status + (k.saidaHoje ? " saída hoje" : " sem saída hoje"));
+    SCOPED_TRACE(k.antes + " " + k.status + (k.saidaHoje ? " saída hoje" : " sem saída hoje"));
     Cancelamento d;
+    d.e.robos[4].lStatus = k.antes;
     d.Tique(2);
     if (!k.saidaHoje) d.e.robos[4].DataSaida = "14/12/2026";
     d.Status(k.status);
