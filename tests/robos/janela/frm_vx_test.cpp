@@ -475,24 +475,33 @@ TEST_F(JanelaVX, RotulosDeComandoTiramOsRobosDaPosicao) {
   EXPECT_EQ(Rotulo("lStatus0"), "Envio.C");
   // The IND contract's label, clicked: its robot leaves, the WIN one stays.
   ASSERT_EQ(Rotulo("lblIndCyborg"), "SAIR");
-  QLabel* ind = Controle<QLabel>("lblIndCyborg");
-  const QPoint meio = ind->rect().center();
-  for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent e(tipo, QPointF(meio), QPointF(ind->mapToGlobal(meio)), Qt::LeftButton,
-                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(ind, &e);
-  }
+  auto clica = [&](const char* nome) {
+    QLabel* l = Controle<QLabel>(nome);
+    const QPoint meio = l->rect().center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(tipo, QPointF(meio), QPointF(l->mapToGlobal(meio)), Qt::LeftButton,
+                    tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(l, &e);
+    }
+  };
+  clica("lblIndCyborg");
   EXPECT_EQ(janela_->Estado().robos[2].lStatus, "Envio.C");
   EXPECT_EQ(janela_->Estado().robos[1].lStatus, "Ativo");
+  // VX 2's label: the last of its robots in position leaves too.
+  ASSERT_EQ(Rotulo("lvxCyborg2"), "SAIR");
+  clica("lvxCyborg2");
+  EXPECT_EQ(janela_->Estado().robos[1].lStatus, "Envio.C");
+  EXPECT_EQ(Rotulo("lStatus1"), "Envio.C");
   namespace fs = std::filesystem;
   std::vector<std::string> logs;
   for (const auto& f : fs::directory_iterator(pasta_.PastaPrograma() + "/Ordens/Robo/20261215"))
     if (f.path().filename().string().starts_with("Executado") || f.path().filename().string().starts_with("Saída"))
       logs.push_back(f.path().filename().string());
   std::sort(logs.begin(), logs.end());
-  ASSERT_EQ(logs.size(), 2u);
+  ASSERT_EQ(logs.size(), 3u);
   EXPECT_TRUE(logs[0].starts_with("Executado botão SAIR no Robô 0 - VX2N16A0G- - Varelux . 15-12-2026 10.31.07"));
   EXPECT_TRUE(logs[1].starts_with("Saída de IND - Varelux . 15-12-2026 10.31.07"));
+  EXPECT_TRUE(logs[2].starts_with("Saída de VX 2 - Varelux . 15-12-2026 10.31.07"));
 }
 
 }  // namespace
