@@ -37,6 +37,9 @@ void PreEtapaComandosVX(PassoVX& p, int i) {
     return;
   }
   if (r.DataCancV != e.DataHoje || r.DataSaida != e.DataHoje || (st != "3" && st != "4")) return;
+  // A buy record the router has not numbered yet is still the robot's
+  // exit: a second one would buy twice.
+  if (r.lStatus == "Wait.C" || r.lStatus == "Book.C" || r.lStatus == "Parc.C" || r.lStatus == "Mico.V") return;
   // Once a day: a new exit the router never numbers would otherwise bring
   // the robot back here, and a buy record out, at every pass.
   if (r.DataReinstaura == e.DataHoje) return;

@@ -28,9 +28,11 @@ void MostraDinheiroVX(PassoVX& p, int i, double reais) {
   LinhaRoboVX& r = p.e.robos[i];
   r.lFinanc = DinheiroVX(reais);
   (r.rPapel.starts_with("I") ? p.ind : p.win).financ += reais;
+  p.contratoSomado = true;
 }
 
 void SomaVarianteVX(PassoVX& p, int i) {
+  p.varianteSomada = true;
   if (p.IdxSinal < 1 || p.IdxSinal > kVariantesVX) return;
   if (const auto v = NumVX(TrocaVX(p.e.robos[i].lFinanc, "R$ ", ""))) p.variantes[p.IdxSinal].financ += *v;
 }
@@ -44,6 +46,13 @@ void PassoDinheiroVX(PassoVX& p, int i) {
   const auto pv = NumVX(r.venda.preco), ev = NumVX(r.venda.exec), ultimo = NumVX(UltimoPrecoVX(p.e, r.rPapel));
   if (pv && *pv != 0 && ev && ultimo) MostraDinheiroVX(p, i, DinheiroAbertoVX(*ev, *pv, *ultimo, ValorPontoVX(r.rPapel)));
   SomaVarianteVX(p, i);
+}
+
+void SomaDinheiroMostradoVX(PassoVX& p, int i) {
+  const LinhaRoboVX& r = p.e.robos[i];
+  const auto mostrado = NumVX(TrocaVX(r.lFinanc, "R$ ", ""));
+  if (!p.contratoSomado && mostrado) (r.rPapel.starts_with("I") ? p.ind : p.win).financ += *mostrado;
+  if (!p.varianteSomada) SomaVarianteVX(p, i);
 }
 
 void SomaFinanceiroVX(PassoVX& p, int i) {

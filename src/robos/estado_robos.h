@@ -82,7 +82,6 @@ struct LinhaRoboVX {
   // router answered with a fill: once a day at most, so a new exit the
   // router never numbers does not bring a buy record every pass.
   std::string DataReinstaura;
-
   // The midday re-pricing of the resting exit was done today.
   bool Altera12Feito = false;
 };
@@ -226,6 +225,8 @@ struct EstadoGerenciadorVX {
   // daily reset so a scheduled switch-on never follows a zeroing of the
   // same day.
   std::string PrecoZerado = "0", HoraZerado, DiaZerado;
+  // The day of the last scheduled switch-on: one a day at most.
+  std::string DiaLigaAgendada;
 };
 
 }  // namespace qv

@@ -12,6 +12,7 @@ void LigaRobos(Registro& r) {
   r.Registra<Grafico1VX>(grafico);
   r.CriaExtensao<ParteJanela, ParteGrafico1VX>("robos_grafico1", 0, grafico);
   r.Cria<RelogioBolsaVX, RelogioBolsaVX>();
+  RegistraSaidasVX(r);
   RegistraGerenteVX(r);
 }
 

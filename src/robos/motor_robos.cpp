@@ -190,6 +190,7 @@ void VisitaRobo(PassoVX& p, int i) {
   EstadoGerenciadorVX& e = p.e;
   LinhaRoboVX& r = e.robos[i];
   r.dinheiroSomadoNoPasso = false;
+  p.contratoSomado = p.varianteSomada = false;
   r.rPapel = EsquerdaVX(r.rPapel, 3);
   if (!r.emUso) return;
   RegraStats(p, r);
@@ -213,6 +214,7 @@ void VisitaRobo(PassoVX& p, int i) {
   } else {
     PassoStatus(p, i);
   }
+  SomaDinheiroMostradoVX(p, i);
   SomaFinanceiroVX(p, i);
   CaudaComandosVX(p, i);
 }
@@ -247,6 +249,14 @@ void AntecipaRespostas(PassoVX& p, LeiturasDoPassoVX& lidos) {
       nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK"});
       if (r.lStatus == "Wait.V")
         nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, true, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
+      // The exit side's answers: the pre-send flag of a resting stop gain,
+      // the acknowledgement and exit alert of a buy just handed over.
+      if (r.lStatus == "Gain.C")
+        nomes.push_back({"RoboGrafico", "TimerBloq", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje)});
+      if (r.lStatus == "Wait.C") {
+        nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, false, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
+        nomes.push_back({"GetExecAlerta", r.venda.num, "AlertaSaida"});
+      }
     }
   };
   auto status = [&] {

@@ -136,7 +136,9 @@ void FormaLivro(PassoVX& p, int i) {
   r.lCyborg = "FORÇAR";
   if (r.lStatus == "Parc.C") return DinheiroParcial(p, i);
   if (!c.num.empty()) return PassoDinheiroVX(p, i);
-  // The router never numbered the buy order: nothing is known to follow.
+  // The router never numbered the buy order: nothing is known to follow,
+  // and a record it has not taken is withdrawn, as a failed exit's is.
+  p.c.config.Apaga(kAppTemOrdemVX, "Ordem", ChaveRegistroVX(i, false, MaiusculasVX(r.lNome)));
   r.lFinanc = "R$ -";
   r.lStatus = "Erro.C";
   r.lCyborg = "...";

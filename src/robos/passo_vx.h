@@ -31,6 +31,9 @@ struct PassoVX {
   SomasVX win, ind;
   std::array<SomasVX, kVariantesVX + 1> variantes{};
   std::array<double, kGruposVX> robosGrupo{};
+  // Whether the row visited now has its money in its contract's and its
+  // variant's totals of the pass (see SomaDinheiroMostradoVX).
+  bool contratoSomado = false, varianteSomada = false;
 };
 
 // The pass's sums into the labels.
@@ -57,6 +60,10 @@ void PassoDinheiroVX(PassoVX& p, int i);                        // the open amou
 void MostraDinheiroVX(PassoVX& p, int i, double reais);         // caption and contract total
 void SomaVarianteVX(PassoVX& p, int i);                         // the variant total
 void SomaFinanceiroVX(PassoVX& p, int i);                       // colour, robots' and group totals
+// The amount a row shows and its status step did not add (an answer of the
+// router without a price or quantity, a step that does not compute money):
+// it counts in the contract's and the variant's totals as in the robots'.
+void SomaDinheiroMostradoVX(PassoVX& p, int i);
 
 // The three amounts of a position (a sell first, bought back later).
 double ValorPontoVX(std::string_view papel);

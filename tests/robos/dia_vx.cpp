@@ -183,9 +183,14 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
                                size_t comandosAntes, int avisosAntes, size_t registrosAntes) {
   const std::string quando = HoraVX(c.relogio.Agora());
   auto viola = [&](const std::string& t) { violacoes.push_back(quando + ": " + t); };
-  if (!ligadoAntes) {
+  // A scheduled switch-on in the tick (the daily reset's) sends its own
+  // commands, and the pass after it may trade.
+  if (!ligadoAntes && e.lblON != kVXLigado) {
     if (ordens.size() != ordensAntes || avisos != avisosAntes) viola("ordem enviada com o gerenciador desligado");
-    if (comandos.size() != comandosAntes) viola("comando enviado com o gerenciador desligado");
+    // The switch-on's own command goes out before its checks, also when
+    // one of them then refuses (a scheduled switch-on in the tick).
+    for (size_t k = comandosAntes; k < comandos.size(); ++k)
+      if (!comandos[k].texto.starts_with("X ")) viola("comando enviado com o gerenciador desligado");
     if (RegistrosEsperando() > registrosAntes) viola("registro gravado com o gerenciador desligado");
   }
   for (size_t k = ordensAntes; k < ordens.size(); ++k) {
@@ -201,13 +206,19 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
     const std::string robo = std::to_string(o.linha);
     if (o.compra) {
       // An exit comes from a robot in position (or one its exit already
-      // waits for), buys back what the entry sold, once a day.
-      static const std::set<std::string> posicionados = {"Ativo", "Gain.C", "Envio.C", "Parc.V", "Book.V"};
-      if (!posicionados.count(st)) viola("saída do robô " + robo + " em " + st);
+      // waits for, or one parked in "Mico.V" that an exit command takes
+      // out), buys back what the entry sold, once a day.
+      static const std::set<std::string> posicionados = {"Ativo", "Gain.C", "Envio.C", "Parc.V", "Book.V", "Mico.V"};
+      // A position reinstated today (its sell filled after all, once a day
+      // at most) leaves "Fora" or "Erro.C" and may exit once more.
+      const bool reinstaurado = e.robos[o.linha].DataReinstaura == o.dia;
+      if (!posicionados.count(st) && !(reinstaurado && (st == "Fora" || st == "Erro.C")))
+        viola("saída do robô " + robo + " em " + st);
       const auto vendido = NumVX(e.robos[o.linha].venda.exec), qtde = NumVX(o.qtde);
       if (!vendido || !qtde || *vendido != *qtde)
         viola("saída do robô " + robo + " de " + o.qtde + " contratos, vendidos " + e.robos[o.linha].venda.exec);
-      if (++saidasDoDia_[robo + "@" + o.dia] > 1) viola("segunda saída do robô " + robo + " em " + o.dia);
+      if (++saidasDoDia_[robo + "@" + o.dia] > (reinstaurado ? 2 : 1))
+        viola("segunda saída do robô " + robo + " em " + o.dia);
       continue;
     }
     if (st != "Pronto" && st != "OFF" && st != "PulaStat") viola("ordem do robô " + robo + " em " + st);
