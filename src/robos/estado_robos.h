@@ -225,8 +225,6 @@ struct EstadoGerenciadorVX {
   // daily reset so a scheduled switch-on never follows a zeroing of the
   // same day.
   std::string PrecoZerado = "0", HoraZerado, DiaZerado;
-  // The day of the last scheduled switch-on: one a day at most.
-  std::string DiaLigaAgendada;
 };
 
 }  // namespace qv
