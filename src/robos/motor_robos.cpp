@@ -136,11 +136,10 @@ void PassoParcialVenda(PassoVX& p, int i) {
   PassoDinheiroVX(p, i);
 }
 
-// The closed position: the closed amount (at the average price of the
-// day's buys); a sell filled beyond them first gets its further buy.
+// The closed position: the closed amount, at the average price of the
+// day's buys.
 void PassoFora(PassoVX& p, int i) {
   LinhaRoboVX& r = p.e.robos[i];
-  if (CompletaSaidaVX(p, i)) return;
   r.lCyborg = "...";
   const auto pv = NumVX(r.venda.preco), ev = NumVX(r.venda.exec);
   const double pc = CompradoHojeVX(r, p.e.DataHoje).preco;
@@ -186,7 +185,13 @@ void PassoStatus(PassoVX& p, int i) {
     r.lFinanc = "R$ -";
     return;
   }
-  if (agora == "Fora") return PassoFora(p, i);
+  // A sell filled beyond the day's buys gets its further buy; only from a
+  // pass after the one that saw the buy done, so that two readings of the
+  // router's report agree before more is bought.
+  if (agora == "Fora") {
+    if (CompletaSaidaVX(p, i)) return;
+    return PassoFora(p, i);
+  }
 }
 
 void VisitaRobo(PassoVX& p, int i) {

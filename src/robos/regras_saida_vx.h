@@ -109,10 +109,11 @@ CompradoVX CompradoHojeVX(const LinhaRoboVX& r, std::string_view dataHoje);
 double QtdeACompraVX(const LinhaRoboVX& r, std::string_view dataHoje);
 // A sell that filled further once its exit was sent. While the buy rests
 // ("Book.C", "Parc.C", numbered) its quantity is raised to the new fill by
-// an order change; ElevaCompraVX does that. Once the buy is done ("Fora",
-// reported "4") the difference is bought by a further buy record and the
-// robot waits for it in "Wait.C"; CompletaSaidaVX does that and says
-// whether it did (its status step then ends).
+// an order change; ElevaCompraVX does that. Once the buy is done (the
+// robot "Fora" since an earlier pass, its buy still reported "4") the
+// difference is bought by a further buy record and the robot waits for
+// it in "Wait.C"; CompletaSaidaVX does that and says whether it did (its
+// status step then ends).
 void ElevaCompraVX(PassoVX& p, int i);
 bool CompletaSaidaVX(PassoVX& p, int i);
 

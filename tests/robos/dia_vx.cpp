@@ -213,10 +213,9 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
       // at most) leaves "Fora" or "Erro.C" and may exit once more.
       const bool reinstaurado = e.robos[o.linha].DataReinstaura == o.dia;
       // A further buy completes a done exit whose sell filled beyond it: it
-      // comes from "Fora" (or a buy seen done in this pass) and buys the
-      // difference, and is no second exit.
+      // comes from "Fora" and buys the difference, and is no second exit.
       const LinhaRoboVX& depois = e.robos[o.linha];
-      const bool completa = (st == "Fora" || st == "Book.C" || st == "Parc.C" || st == "Gain.C") && depois.DiaCompradoAntes == o.dia &&
+      const bool completa = st == "Fora" && depois.DiaCompradoAntes == o.dia &&
                             depois.CompradoAntes > 0;
       if (!posicionados.count(st) && !completa && !(reinstaurado && (st == "Fora" || st == "Erro.C")))
         viola("saída do robô " + robo + " em " + st);

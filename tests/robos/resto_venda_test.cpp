@@ -66,37 +66,57 @@ TEST(RestoVendaVX, CompraNoLivroSobeParaONovoExecutado) {
 }
 
 TEST(RestoVendaVX, CompraFeitaECompletadaPelaDiferenca) {
-  // The first buy fills its 1 contract at once; the further one fills at
-  // 125150.
-  Parcial d({});
-  d.Tique(2);
-  ASSERT_EQ(d.R(5).lStatus, "Fora");
-  // 1 x (125425 - 125135) x 0.2 = 58.
-  EXPECT_EQ(d.R(5).lFinanc, "R$ 58");
-  d.RoteiroSaida(5, {false, {{"4", "", "12515000"}}});
-  d.VendaCompleta();
-  d.Tique();
-  // The 2 contracts left are bought by a further record, priced as the
-  // exit (125135), under the same order key; the robot waits for it.
-  ASSERT_EQ(d.ordens.size(), 3u);
-  EXPECT_EQ(d.ordens[2].texto, std::string("COMPRA ") + kDigestTesteVX +
-                                   " WINZ26\r\nPreço: 12513500\r\nQtde: 2\r\nAuto: " + kChaveCompraResto5 +
-                                   "Nome: VX1N12A10G300@AjusteSaida: 1001");
-  EXPECT_EQ(d.R(5).lStatus, "Wait.C");
-  // Open money: 1 closed (58) and 2 open at the last 125400:
-  // 2 x (125425 - 125400) x 0.2 = 10; 68.
-  EXPECT_EQ(d.R(5).lFinanc, "R$ 68");
-  EXPECT_EQ(d.config.Le("VX.DiaRobos", "5", "CompradoAntes"), "1");
-  d.Tique();
-  EXPECT_EQ(d.R(5).lStatus, "Fora");
-  EXPECT_EQ(d.e.win.Vend, "0");
-  d.Tique(3);
-  // Closed: 58 + 2 x (125425 - 125150) x 0.2 = 58 + 110 = 168; no more buys.
-  EXPECT_EQ(d.R(5).lFinanc, "R$ 168");
-  EXPECT_EQ(d.ordens.size(), 3u);
-  EXPECT_EQ(SaldoVX(d), "");
-  EXPECT_EQ(TotaisVX(d), "");
-  EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
+  // The first buy fills its 1 contract at its own price; the further one
+  // fills at 125150. Under the shield both buys go 30 points above the
+  // exit's 125135: 125165.
+  struct Caso {
+    int escudo;
+    std::string preco, aberto, fechado1, fechado;
+  };
+  // Closed 1 x (125425 - 125135) x 0.2 = 58 (shield: 260 x 0.2 = 52); open
+  // money once the rest is sold: that plus 2 x (125425 - 125400) x 0.2 =
+  // 10; closed at the end: plus 2 x (125425 - 125150) x 0.2 = 110.
+  const Caso casos[] = {{0, "12513500", "R$ 68", "R$ 58", "R$ 168"}, {1, "12516500", "R$ 62", "R$ 52", "R$ 162"}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.escudo);
+    DiaLigadoVX d;
+    d.e.EscudoMercado = k.escudo;
+    d.RoteiroSaida(5, {});
+    PosicionaVX(d, 5, "VX1N12A10G300", "3", {false, {{"3", "1", ""}}});
+    CompraSinalVX(d, "125137");
+    d.Tique(3);
+    ASSERT_EQ(d.R(5).lStatus, "Fora");
+    EXPECT_EQ(d.R(5).lFinanc, k.fechado1);
+    d.RoteiroSaida(5, {false, {{"4", "", "12515000"}}});
+    d.config.Grava("GetExecStatus", "1001", "Status", "4");
+    d.config.Grava("GetExec", "1001", "4", "12542500");
+    d.config.Grava("GetExecQt", "1001", "4", "3");
+    d.Tique();
+    // The 2 contracts left are bought by a further record, priced as the
+    // exit, under the same order key; the robot waits for it.
+    ASSERT_EQ(d.ordens.size(), 3u);
+    EXPECT_EQ(d.ordens[2].texto, std::string("COMPRA ") + kDigestTesteVX + " WINZ26\r\nPreço: " + k.preco +
+                                     "\r\nQtde: 2\r\nAuto: " + kChaveCompraResto5 +
+                                     "Nome: VX1N12A10G300@AjusteSaida: 1001");
+    EXPECT_EQ(d.R(5).lStatus, "Wait.C");
+    EXPECT_EQ(d.R(5).lFinanc, k.aberto);
+    // A restart today knows what the first buy bought.
+    EstadoGerenciadorVX reaberto;
+    reaberto.robos[5] = d.R(5);
+    reaberto.robos[5].CompradoAntes = 0;
+    reaberto.robos[5].DiaCompradoAntes.clear();
+    RecuperaDiaRobosVX(reaberto, d.config, "15/12/2026");
+    EXPECT_EQ(reaberto.robos[5].CompradoAntes, 1);
+    d.Tique();
+    EXPECT_EQ(d.R(5).lStatus, "Fora");
+    EXPECT_EQ(d.e.win.Vend, "0");
+    d.Tique(3);
+    EXPECT_EQ(d.R(5).lFinanc, k.fechado);
+    EXPECT_EQ(d.ordens.size(), 3u);
+    EXPECT_EQ(SaldoVX(d), "");
+    EXPECT_EQ(TotaisVX(d), "");
+    EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
+  }
 }
 
 TEST(RestoVendaVX, SemQuantidadeNaRespostaNadaSai) {
