@@ -81,7 +81,7 @@ void DinheiroParcial(PassoVX& p, int i) {
   // What the day's buys bought so far, earlier orders of this exit included.
   const CompradoVX c = CompradoHojeVX(r, p.e.DataHoje);
   const auto pv = NumVX(r.venda.preco), ev = NumVX(r.venda.exec), ultimo = NumVX(UltimoPrecoVX(p.e, r.rPapel));
-  if (pv && ev && ultimo && *pv != 0 && c.preco != 0)
+  if (pv && ev && ultimo && NumVX(r.compra.exec) && *pv != 0 && c.preco != 0)
     MostraDinheiroVX(p, i, DinheiroParcialVX(*ev, *pv, c.qtde, c.preco, *ultimo, ValorPontoVX(r.rPapel)));
   SomaVarianteVX(p, i);
 }

@@ -16,10 +16,12 @@ CompradoVX CompradoHojeVX(const LinhaRoboVX& r, std::string_view dataHoje) {
   const bool hoje = r.DiaCompradoAntes == dataHoje;
   const double antes = hoje ? r.CompradoAntes : 0, precoAntes = hoje ? r.PrecoCompradoAntes : 0;
   const double exec = NumVX(r.compra.exec).value_or(0), preco = NumVX(r.compra.preco).value_or(0);
+  // One buy order so far: its own report, as it stands.
+  if (antes <= 0) return {exec, preco};
   CompradoVX c{antes + exec, 0};
   // A part whose price is unknown leaves the average unknown (0), as a
   // single order's unread price is.
-  if (c.qtde > 0 && (antes <= 0 || precoAntes != 0) && (exec <= 0 || preco != 0))
+  if (precoAntes != 0 && (exec <= 0 || preco != 0))
     c.preco = (antes * precoAntes + exec * preco) / c.qtde;
   return c;
 }
