@@ -22,6 +22,7 @@ void LigaFeeds(Registro& r) {
   r.CriaExtensao<FabricaFitaNoticias, FabricaFitaNoticiasQt>(kFitaNoticias, 0);
   r.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0, r.Servico<ServicoAcoes>());
   r.Cria<FonteSinaisProduto, SinaisProdutoDoW>(w);
+  r.Cria<BuscaSinaisGerente, BuscaSinaisDoW>(w);
 }
 
 }  // namespace qv

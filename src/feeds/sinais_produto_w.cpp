@@ -25,6 +25,10 @@ SinaisProduto SinaisProdutoDoW::Le() const {
 
 void SinaisProdutoDoW::LigaTabela() { Feed().LigaTimerVXCD(); }
 
+void BuscaSinaisDoW::Segura() { janela_.W().SinaisVX().SeguraParaGerente(); }
+
+void BuscaSinaisDoW::Solta() { janela_.W().SinaisVX().SoltaDoGerente(); }
+
 void SinaisProdutoDoW::AcertaFluxoAntigo() {
   SinaisVXW& f = Feed();
   if (f.TimerOK->interval() == 1000) return;

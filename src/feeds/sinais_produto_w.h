@@ -1,6 +1,7 @@
 #pragma once
 // The signal feed of the hidden communications window `w` as the signal
 // product's study reads it.
+#include "feeds/busca_sinais_gerente.h"
 #include "studies/fonte_sinais_produto.h"
 
 namespace qv {
@@ -18,6 +19,17 @@ class SinaisProdutoDoW : public FonteSinaisProduto {
 
  private:
   SinaisVXW& Feed() const;
+  JanelaOcultaW& janela_;
+};
+
+// The same download held by the signal-robot manager.
+class BuscaSinaisDoW : public BuscaSinaisGerente {
+ public:
+  explicit BuscaSinaisDoW(JanelaOcultaW& janela) : janela_(janela) {}
+  void Segura() override;
+  void Solta() override;
+
+ private:
   JanelaOcultaW& janela_;
 };
 

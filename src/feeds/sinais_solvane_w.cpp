@@ -50,7 +50,18 @@ SinaisVXW::SinaisVXW(const Relogio& relogio, QObject* pai) : QObject(pai), relog
 SinaisVXW::~SinaisVXW() { WinsockVXCD->Fecha(); }
 
 void SinaisVXW::LigaTimerVXCD() {
+  ligadoPeloEstudo_ = true;
   if (!TimerVXCD->isActive()) TimerVXCD->start();
+}
+
+void SinaisVXW::SeguraParaGerente() {
+  ++gerentes_;
+  if (!TimerVXCD->isActive()) TimerVXCD->start();
+}
+
+void SinaisVXW::SoltaDoGerente() {
+  if (gerentes_ > 0) --gerentes_;
+  if (gerentes_ == 0 && !ligadoPeloEstudo_) TimerVXCD->stop();
 }
 
 void SinaisVXW::TimerVXCD_Timer() {

@@ -33,8 +33,13 @@ class SinaisVXW : public QObject, public ClienteHttpBruto::Ouvinte {
   explicit SinaisVXW(const Relogio& relogio, QObject* pai = nullptr);
   ~SinaisVXW() override;
 
-  // The signal study switches the timer on each time it paints.
+  // The signal study switches the timer on each time it paints; from then
+  // on it runs for the life of the process.
   void LigaTimerVXCD();
+  // An open signal-robot manager holds the download on; the last release
+  // stops it unless a study switched it on.
+  void SeguraParaGerente();
+  void SoltaDoGerente();
   void TimerVXCD_Timer();
   const SinaisVX& Sinais() const { return sinais_; }
   QTimer* TimerVXCD = nullptr;
@@ -56,6 +61,8 @@ class SinaisVXW : public QObject, public ClienteHttpBruto::Ouvinte {
 
   const Relogio& relogio_;
   SinaisVX sinais_;
+  bool ligadoPeloEstudo_ = false;
+  int gerentes_ = 0;
   std::unique_ptr<ClienteHttpBruto> WinsockVXCD;
 };
 

@@ -175,6 +175,13 @@ void SaidaVarianteVX(PassoVX& p, int k) {
   SaidaDoConjunto(p, p.e.win.cotacao, false, [&](const LinhaRoboVX& r) { return EsquerdaVX(r.lNome, 3) == codigo; });
 }
 
+// The remote zeroing's exits: the WIN robots', then the IND robots', each
+// while its contract offers one.
+void SaiContratosZeradosVX(PassoVX& p) {
+  SaidaContratoVX(p, false);
+  SaidaContratoVX(p, true);
+}
+
 void ClicaRoboVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, int i, SaidasRobosVX& saidas) {
   PassoVX p = PassoDoClique(e, c, saidas);
   ComandoRoboVX(p, i);

@@ -30,6 +30,7 @@ void ComandoRoboVX(PassoVX& p, int i);
 void SaidaGrupoVX(PassoVX& p, int g);
 void SaidaContratoVX(PassoVX& p, bool ind);
 void SaidaVarianteVX(PassoVX& p, int k);
+void SaiContratosZeradosVX(PassoVX& p);
 
 // The row's steps of the pass: before its state handling (the row's
 // router feedback already read) and after its money.

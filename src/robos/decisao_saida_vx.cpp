@@ -9,14 +9,6 @@ namespace qv {
 
 namespace {
 
-// The variant of the status tag; none when the tag is not 1..6.
-std::optional<SinalRoboVX> SinalDaTag(const LinhaRoboVX& r) {
-  const auto k = NumVX(r.tagStatus);
-  if (!k || *k != std::floor(*k) || *k < 1 || *k > kVariantesVX) return std::nullopt;
-  const int s = static_cast<int>(*k);
-  return SinalRoboVX{s, s == 6 ? 5 : s};
-}
-
 // What a branch left to do. The signal's exit and the stops decide in
 // one step (Fim or Envia), so a hand-over goes at most one branch further.
 void Conclui(PassoVX& p, int i, SinalRoboVX sinal, DesfechoSaidaVX d) {
@@ -40,6 +32,13 @@ DesfechoSaidaVX SaidaDoSinalVX(PassoVX& p, int i, SinalRoboVX sinal) {
   return DesfechoSaidaVX::Envia;
 }
 
+std::optional<SinalRoboVX> SinalDaTagVX(const LinhaRoboVX& r) {
+  const auto k = NumVX(r.tagStatus);
+  if (!k || *k != std::floor(*k) || *k < 1 || *k > kVariantesVX) return std::nullopt;
+  const int s = static_cast<int>(*k);
+  return SinalRoboVX{s, s == 6 ? 5 : s};
+}
+
 void DecisaoSaidaVX(PassoVX& p, int i) {
   LinhaRoboVX& r = p.e.robos[i];
   const std::string nome = MaiusculasVX(r.lNome);
@@ -51,7 +50,7 @@ void DecisaoSaidaVX(PassoVX& p, int i) {
     r.tagStatus = k;
     return;
   }
-  const auto sinal = SinalDaTag(r);
+  const auto sinal = SinalDaTagVX(r);
   if (!sinal) {
     MensagemErroVX(p, i, "1", false, kErroTipoNumeroVX, kErroTipoTextoVX);
     return;

@@ -81,20 +81,19 @@ void LimpaResumos(EstadoGerenciadorVX& e) {
     k->cotacao = "0";
     k->hora = "00:00:00";
   }
-  e.fraConfig1Visivel = e.fraConfig2Visivel = e.fraDetVisivel = false;
   e.lblMinRS = e.lblMaxRS = "0";
   e.escudoVisivel = false;
   e.lblEscudo = "0";
 }
 
 // The switch-on a remote zeroing put off, on the first reset of a later
-// day: once a day at most, and never on the day of a zeroing (a second
-// reset of that day keeps it for the next).
+// day. Never on the day of a zeroing: a second reset of that day (the
+// stream's sell records changing date again) keeps it for the next day.
+// As only a zeroing schedules one, and it schedules for a later day, this
+// also keeps it to once a day.
 void LigaAgendada(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX& saidas) {
   if (e.cmdON != kAgendadoVX) return;
-  const std::string hoje = DiaAMD(c.relogio.Agora());
-  if (e.DiaZerado == hoje || e.DiaLigaAgendada == hoje) return;
-  e.DiaLigaAgendada = hoje;
+  if (e.DiaZerado == DiaAMD(c.relogio.Agora())) return;
   e.cmdON = kLigarVX;
   e.tagTimer2 = "1";
   ClicaLigarVX(e, c, saidas);
@@ -111,6 +110,7 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
   c.config.Apaga("oID", "TimerBloq");
   c.config.Apaga("RoboGrafico", "TimerBloq");
   LimpaResumos(e);
+  saidas.escondeQuadros = true;
   e.EscudoMercado = 0;
   ReiniciaDinheiroDoDiaVX(e);
   for (LinhaRoboVX& r : e.robos) {

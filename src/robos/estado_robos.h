@@ -82,7 +82,6 @@ struct LinhaRoboVX {
   // router answered with a fill: once a day at most, so a new exit the
   // router never numbers does not bring a buy record every pass.
   std::string DataReinstaura;
-
   // The midday re-pricing of the resting exit was done today.
   bool Altera12Feito = false;
 };
@@ -221,16 +220,11 @@ struct EstadoGerenciadorVX {
   std::string txtAjusteTimerEnt;
   bool ForcaTimerEnt = false;
 
-  // The configuration and order-detail frames shown.
-  bool fraConfig1Visivel = false, fraConfig2Visivel = false, fraDetVisivel = false;
-
   // The remote zeroing: the WIN quote and its time at that moment, and the
   // day (yyyymmdd, the exchange's) on which it came, which outlives the
   // daily reset so a scheduled switch-on never follows a zeroing of the
   // same day.
   std::string PrecoZerado = "0", HoraZerado, DiaZerado;
-  // The day of the last scheduled switch-on: one a day at most.
-  std::string DiaLigaAgendada;
 };
 
 }  // namespace qv

@@ -36,7 +36,7 @@ void RegistraErroVX(const std::string& texto) {
   RegistraErro();
 }
 
-void ExecutaSaidasVX(SaidasRobosVX& s, const ExecutorRobosVX& x) {
+void ExecutaSaidasVX(SaidasRobosVX& s, SaidasProgramaVX& x, const SessaoVX& sessao) {
   for (const ComandoRoteadorVX& c : s.comandos) {
     // The last look before the router: a command of any other form (an
     // order change with a price off the band included) is not sent.
@@ -44,24 +44,22 @@ void ExecutaSaidasVX(SaidasRobosVX& s, const ExecutorRobosVX& x) {
                                       ? ConfereOrdem(c.texto, {c.simbolo, c.cotacaoCentavos})
                                       : ConfereComandoRoteador(c.texto);
     if (!conf.aceita) {
-      if (x.registraErro) x.registraErro("Varelux: comando não enviado ao roteador: " + conf.motivo);
+      x.RegistraErro("Varelux: comando não enviado ao roteador: " + conf.motivo);
       continue;
     }
-    if (x.envia) x.envia(c.texto, c.comoOrdem);
+    x.Envia(c.texto, c.comoOrdem);
   }
-  if (s.avisaTemOrdem && x.envia && ConfereComandoRoteador("VX.TemOrdem").aceita) x.envia("VX.TemOrdem", true);
+  if (s.avisaTemOrdem && ConfereComandoRoteador("VX.TemOrdem").aceita) x.Envia("VX.TemOrdem", true);
   for (const ArquivoVX& a : s.arquivos) {
     const bool gravado = GravaArquivoTexto(a.texto, a.caminho);
-    if (!gravado && x.registraErro) x.registraErro("Varelux: log não gravado: " + a.caminho);
-    if (a.abrirParaUsuario && x.abre) x.abre(a.caminho);
+    if (!gravado) x.RegistraErro("Varelux: log não gravado: " + a.caminho);
+    if (a.abrirParaUsuario) x.Abre(a.caminho);
   }
   for (const EmailVX& m : s.emails) {
-    if (!x.enviaEmail) continue;
-    if (x.verificaEnviador) x.verificaEnviador();
-    x.enviaEmail(LinhaEmailVX(x.TokenSessao, x.Log_Email, m));
+    x.VerificaEnviador();
+    x.EnviaEmail(LinhaEmailVX(sessao.TokenSessao, sessao.Log_Email, m));
   }
-  if (x.registraErro)
-    for (const std::string& e : s.erros) x.registraErro(e);
+  for (const std::string& e : s.erros) x.RegistraErro(e);
   s.Limpa();
 }
 

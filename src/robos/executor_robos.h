@@ -3,31 +3,36 @@
 // commands and the "VX.TemOrdem" notice (each through the order guard and
 // the one router link), the log and message files, the e-mail requests and
 // the error records. The window calls it right after each entry point.
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "robos/entradas_robos.h"
 #include "robos/saidas_robos.h"
 
 namespace qv {
 
 class Relogio;
 
-struct ExecutorRobosVX {
+// What the executor reaches outside the engine: the router's window, the
+// desktop's opener, the e-mail sender and the error records. The program
+// registers its one implementation at start-up; tests give their own.
+class SaidasProgramaVX {
+ public:
+  static constexpr const char* kNomeServico = "saídas dos robôs Varelux";
+  virtual ~SaidasProgramaVX() = default;
   // Sends a text to "BorvelRZQ" (as an order or a plain message, code 3);
   // false when no router window took it.
-  std::function<bool(const std::string& texto, bool comoOrdem)> envia;
+  virtual bool Envia(const std::string& texto, bool comoOrdem) = 0;
   // Opens a file for the user in its associated viewer.
-  std::function<void(const std::string& caminho)> abre;
-  // Starts the e-mail sender with `linha` on its standard input (the
-  // token is its first field; never on the command line).
-  std::function<void(const std::string& linha)> enviaEmail;
+  virtual void Abre(const std::string& caminho) = 0;
   // Makes sure the e-mail sender is in the program folder (fetching its
   // package when it is not), right before each start of it.
-  std::function<void()> verificaEnviador;
+  virtual void VerificaEnviador() = 0;
+  // Starts the e-mail sender with `linha` (the token is its first field;
+  // never on the command line).
+  virtual void EnviaEmail(const std::string& linha) = 0;
   // An error record (Quorvex\Erros).
-  std::function<void(const std::string& texto)> registraErro;
-  std::string TokenSessao, Log_Email;
+  virtual void RegistraErro(const std::string& texto) = 0;
 };
 
 // The sender's input line: token, recipient, kind, symbol, price and the
@@ -46,7 +51,8 @@ bool IniciaEnviadorEmailVX(const std::string& linha);
 // error records (the error reporter's record, no message to the user).
 void RegistraErroVX(const std::string& texto);
 
-// Carries out and empties `saidas`.
-void ExecutaSaidasVX(SaidasRobosVX& saidas, const ExecutorRobosVX& x);
+// Carries out and empties `saidas`; the e-mails go out under the
+// session's token and address.
+void ExecutaSaidasVX(SaidasRobosVX& saidas, SaidasProgramaVX& x, const SessaoVX& sessao);
 
 }  // namespace qv

@@ -51,7 +51,7 @@ std::string TabelaMonitorVX(const EstadoGerenciadorVX& e) {
     valor = InteiroAgrupadoVX(g);
   }
   t += "<tr>@ colspan=2>|" + cor + Q + ">Financ&nbsp;Global</b></td>@>|" + cor + Q + ">R$&nbsp;" + valor +
-       "</b></td>@ colspan=2>botaovxbotao</b></td></tr></table><br>!!" + std::string("0 %") /*AGUARDA_COMANDOS e.lblPos*/ + "</b>";
+       "</b></td>@ colspan=2>botaovxbotao</b></td></tr></table><br>!!" + e.lblPos + "</b>";
   return t;
 }
 

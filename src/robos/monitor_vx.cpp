@@ -4,13 +4,12 @@
 
 #include "data/codifica_url.h"
 #include "platform/relogio.h"
+#include "robos/comandos_vx.h"
 #include "robos/motor_robos.h"
 #include "robos/passo_vx.h"
 #include "robos/texto_vx.h"
 
 namespace qv {
-
-void SaiContratosZeradosVX(PassoVX& p);
 
 namespace {
 
@@ -43,14 +42,15 @@ void ZeraRemoto(PassoVX& p, std::string_view corpo) {
                  ")\r\n\r\nPreço e Hora IND: " + e.ind.cotacao + " (" + e.ind.hora + ")\r\n\r\n" +
                  DataGeralVX(p.agora) + "\r\n\r\nResposta do monitor:\r\n" + std::string(corpo),
              false);
-  SaiContratosZeradosVX(p);
+  // The window's contract exits, WIN then IND: each acts while its
+  // caption offers "SAIR" and sends every robot of the contract that holds
+  // or awaits a position into its exit.
+  SaidaContratoVX(p, false);
+  SaidaContratoVX(p, true);
   CompraZerada(e, p.c, p.agora);
 }
 
 }  // namespace
-
-// The remote zeroing's exits: the WIN robots', then the IND robots'.
-void SaiContratosZeradosVX(PassoVX&) {}
 
 std::string MonitorConectadoVX(EstadoGerenciadorVX& e, ContextoRobosVX& c) {
   // The token comes from the login; encoded all the same, so no text of it

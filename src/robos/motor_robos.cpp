@@ -252,6 +252,14 @@ void AntecipaRespostas(PassoVX& p, LeiturasDoPassoVX& lidos) {
       nomes.push_back({"RoboGrafico", o[i].chaveCompra, "OK"});
       if (r.lStatus == "Wait.V")
         nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, true, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
+      // The exit side's answers: the pre-send flag of a resting stop gain,
+      // the acknowledgement and exit alert of a buy just handed over.
+      if (r.lStatus == "Gain.C")
+        nomes.push_back({"RoboGrafico", "TimerBloq", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje)});
+      if (r.lStatus == "Wait.C") {
+        nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, false, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
+        nomes.push_back({"GetExecAlerta", r.venda.num, "AlertaSaida"});
+      }
     }
   };
   auto status = [&] {

@@ -22,7 +22,7 @@ enum class DesfechoSaidaVX {
   // written for a value that did not read, a held robot waits for midday,
   // or a pre-sent order was released (LiberaPreEnvioVX, now "Book.C").
   Fim,
-  // A check fired: PrecoSaidaVX set, the trigger rule applied (DisparoVX)
+  // A check fired: PrecoSaida set, the trigger rule applied (DisparoVX)
   // and its trigger log written; the caller runs the exit sender.
   Envia,
   // The resting pre-sent order is re-priced in place: PrecoSaida holds the
@@ -43,6 +43,9 @@ enum class DesfechoSaidaVX {
 struct SinalRoboVX {
   int s = 0, q = 0;
 };
+
+// The signal of the robot's status tag; none when the tag is not 1..6.
+std::optional<SinalRoboVX> SinalDaTagVX(const LinhaRoboVX& r);
 
 // The two branches of the decision with files of their own.
 // The midday break-even hold of a "16h42" robot whose signal has published

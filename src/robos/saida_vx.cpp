@@ -1,8 +1,6 @@
 // The exit order sending: the pre-send of the stop gain, the exit sender
 // with its price rules, the buy record for the router (through the order
 // guard) and the order change of a resting buy order.
-#include <cmath>
-
 #include "common/guarda_ordem.h"
 #include "robos/motor_robos.h"
 #include "robos/regras_saida_vx.h"
@@ -19,18 +17,12 @@ constexpr std::string_view kLogPreEnvioVX = "PreEnv";
 // the offers at once.
 constexpr double kAcimaMercadoVX = 30;
 
-int VarianteDaTag(const LinhaRoboVX& r) {
-  const auto k = NumVX(r.tagStatus);
-  if (!k || *k != std::floor(*k) || *k < 1 || *k > kVariantesVX) return 0;
-  return static_cast<int>(*k);
-}
-
 // The pre-send's stop-gain price: from the robot's own sell with an
 // adjusted stop gain, else from the signal's sell.
 void PrecoPreEnvio(PassoVX& p, int i) {
   LinhaRoboVX& r = p.e.robos[i];
-  const int k = VarianteDaTag(r);
-  const std::optional<double> lido = k ? NumVX(p.e.variantes[k].PrecoSinalV) : std::nullopt;
+  const auto tag = SinalDaTagVX(r);
+  const std::optional<double> lido = tag ? NumVX(p.e.variantes[tag->s].PrecoSinalV) : std::nullopt;
   const bool temSinal = lido.has_value();
   const double sinal = lido.value_or(0);
   if (const auto ajustado = NumVX(r.rSGf)) {

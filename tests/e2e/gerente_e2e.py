@@ -7,6 +7,8 @@ import datetime
 import os
 import shutil
 import subprocess
+import time
+from zoneinfo import ZoneInfo
 
 from quorvex_e2e import abre_offline, escolhe_menu
 
@@ -16,9 +18,9 @@ CONTRATO = "WIN" + SERIE
 
 
 def agora_programa():
-    """The program's clock (the machine's local time), which stamps the
-    robots' day and logs."""
-    return datetime.datetime.now()
+    """The robots' clock: the exchange's time (America/Sao_Paulo), whatever
+    the machine's zone, which stamps the robots' day and logs."""
+    return datetime.datetime.now(ZoneInfo("America/Sao_Paulo")).replace(tzinfo=None)
 
 
 class Substituto:
@@ -120,3 +122,55 @@ def linhas(caminho):
 def ordens_vx(rzq):
     """The signal robots' orders the router took (its .ordens lines)."""
     return linhas(rzq.exe + ".ordens")
+
+
+class RelogioFalso:
+    """The program's clock moved by libfaketime for the program's processes
+    only: an offset from the machine's clock kept in a file that the library
+    reads at every look (the stand-ins and the harness keep the real
+    clock). The Qt timers run on the real monotonic clock, so a jump of the
+    day's time does not fire or hold them. `zona` is the zone the program
+    runs in; the exchange's times are always written in São Paulo's."""
+
+    BIBLIOTECA = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+    BOLSA = ZoneInfo("America/Sao_Paulo")
+
+    def __init__(self, s, inicio, zona):
+        self.s = s
+        self.arquivo = os.path.join(s.tmp, "faketime.txt")
+        self.zona = zona
+        self.vai_para(inicio)
+
+    def ambiente(self):
+        return {"LD_PRELOAD": self.BIBLIOTECA, "FAKETIME_TIMESTAMP_FILE": self.arquivo, "FAKETIME_NO_CACHE": "1",
+                "FAKETIME_DONT_FAKE_MONOTONIC": "1", "TZ": self.zona}
+
+    def vai_para(self, quando):
+        """From now on the program's clock reads `quando` (São Paulo's wall
+        time, naive) and runs on from there."""
+        alvo = quando.replace(tzinfo=self.BOLSA).timestamp()
+        with open(self.arquivo + ".novo", "w") as f:
+            f.write(f"{alvo - time.time():+.3f}\n")
+        os.replace(self.arquivo + ".novo", self.arquivo)
+
+    def agora(self):
+        """The program's clock now, as São Paulo's wall time (naive)."""
+        with open(self.arquivo) as f:
+            desvio = float(f.read())
+        return datetime.datetime.fromtimestamp(time.time() + desvio, self.BOLSA).replace(tzinfo=None)
+
+
+def abre_gerente_no_relogio(s, relogio):
+    """The demo chart and the manager, the program under `relogio`; the
+    stand-ins started afterwards keep the machine's clock."""
+    # What the start command does first: the demo data in the program folder.
+    subprocess.run([os.path.join(s.bin, "cria_demo")], env=s.ambiente(), stdout=subprocess.DEVNULL, check=False)
+    extra = dict(s.ambiente_extra)
+    s.ambiente_extra.update(relogio.ambiente())
+    try:
+        janela = abre_offline(s, pelo_comando=False)
+    finally:
+        s.ambiente_extra = extra
+    s.ativa(janela)
+    escolhe_menu(s, janela, 5, "mnuVX1")
+    return janela, s.espera_janela(GERENTE, 30)

@@ -138,6 +138,31 @@ TEST_F(SinaisProdutoTeste, TabelaDoServicoChegaAoPainel) {
   EXPECT_TRUE(Mostrou("AGUARDANDO O PRIMEIRO SINAL DO DIA, MANTENHA ESTE GRÁFICO ABERTO."));
 }
 
+TEST_F(SinaisProdutoTeste, GerenteSeguraOsSinaisEnquantoAberto) {
+  srv_.Responde("/sinais/", Corpo("@VXCD@" + CodificaB64Prop("20230103#C_1|J23_A:2100;202301031030$")));
+  BuscaSinaisDoW busca{janela_};
+  // Two managers (a second one opened while the first closes): the
+  // download runs until the last one lets go, and fetches meanwhile.
+  busca.Segura();
+  busca.Segura();
+  EXPECT_TRUE(feed_.TimerVXCD->isActive());
+  ASSERT_TRUE(teste::AguardaEventos([&] { return !feed_.Sinais().TabSinaisVX[1][0].empty(); }, 10000));
+  busca.Solta();
+  EXPECT_TRUE(feed_.TimerVXCD->isActive());
+  busca.Solta();
+  EXPECT_FALSE(feed_.TimerVXCD->isActive());
+  // A release with no hold left changes nothing.
+  busca.Solta();
+  EXPECT_FALSE(feed_.TimerVXCD->isActive());
+  // Once the study's paint switched it on, a manager's closing leaves it on.
+  busca.Segura();
+  Grafico("INDJ23", "INDJ23 (15) - INDICE (BMF)", ". Varelux Compra 1");
+  Pinta();
+  busca.Solta();
+  EXPECT_TRUE(feed_.TimerVXCD->isActive());
+  feed_.TimerVXCD->stop();
+}
+
 TEST_F(SinaisProdutoTeste, FluxoAntigoUmaVezPorSegundo) {
   feed_.TimerOK->setInterval(5000);
   feed_.ConexaoVX = -1;

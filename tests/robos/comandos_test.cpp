@@ -52,6 +52,59 @@ TEST(ComandosVX, SairDeUmRoboPosicionadoVaiAoEnvioComACotacao) {
   EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
 }
 
+TEST(ComandosVX, SairLevaACompraNoPassoSeguinteAteFora) {
+  // Sold 2 at 125400, SAIR with WIN at 125350: the next pass records the buy
+  // at the quote (12535000) for the 2 executed; the router fills it there
+  // and the robot closes with 2 x 50 x 0.2 = R$ 20.
+  DiaComandos d;
+  PosicionaRobo(d);
+  d.Cotacoes(125350, 125350);
+  d.Tique();
+  SaidasRobosVX s;
+  ClicaRoboVX(d.e, d.c, 3, s);
+  ASSERT_EQ(d.R(3).lStatus, "Envio.C");
+  d.Tique();
+  ASSERT_EQ(d.ordens.size(), 2u);
+  EXPECT_TRUE(d.ordens[1].compra);
+  EXPECT_EQ(d.ordens[1].precoCentavos, "12535000");
+  EXPECT_EQ(d.ordens[1].qtde, "2");
+  d.Tique(3);
+  EXPECT_EQ(d.R(3).lStatus, "Fora");
+  EXPECT_EQ(d.R(3).lFinanc, "R$ 20");
+  EXPECT_EQ(d.e.lblFinGlobal, "R$ +20");
+  d.Tique(5);
+  EXPECT_EQ(d.ordens.size(), 2u) << "one exit a day";
+  EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
+}
+
+TEST(ComandosVX, ZeragemRemotaSaiDosDoisContratosSoComSaidas) {
+  // Robot 3 WIN and robot 4 IND in position, robot 5 waiting for VX3: the
+  // zeroing sends both positions into their exits, in the next pass their
+  // buys go out; VX3's later sell sends nothing.
+  DiaComandos d;
+  d.Robo(4, "IND", "5", "VX2N16A0G500");
+  d.Robo(5, "WIN", "1", "VX3N16A0G500");
+  PosicionaRobo(d);
+  ASSERT_EQ(d.e.ind.Cyborg, "SAIR");
+  d.Monitor("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\nZeraVX");
+  EXPECT_EQ(d.R(3).lStatus, "Envio.C");
+  EXPECT_EQ(d.R(4).lStatus, "Envio.C");
+  EXPECT_EQ(d.R(4).PrecoSaida, d.e.ind.cotacao);
+  int logs = 0;
+  for (const ArquivoVX& a : d.arquivos)
+    if (a.caminho.find("/Saída de ") != std::string::npos) {
+      ++logs;
+      EXPECT_NE(a.texto.find("Zera via Web: Verdadeiro\r\n\r\n"), std::string::npos);
+    }
+  EXPECT_EQ(logs, 2);
+  d.Sinal("Z26#" + DiaVX::Item(2, 'V', "125400", "20261215", "0935") + "#" +
+          DiaVX::Item(3, 'V', "125400", "20261215", "0940"));
+  d.Tique(5);
+  ASSERT_EQ(d.ordens.size(), 4u);
+  EXPECT_TRUE(d.ordens[2].compra && d.ordens[3].compra);
+  EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
+}
+
 TEST(ComandosVX, CadaLegendaFazSoOQueDiz) {
   // Quote WIN 125400. The buy moves 15 points above it (125415 -> 12541500),
   // with the quantity the sell executed; the sell 15 below (125385), with
@@ -221,9 +274,12 @@ TEST(ComandosVX, OPassoLevaAOfertaAoGrupoContratoEVariante) {
 TEST(ComandosVX, GainCOfereceSairEmTodoPasso) {
   DiaComandos d;
   PosicionaRobo(d);
+  // A pre-sent stop gain resting with the router (its hold mark set).
   d.e.robos[3].lStatus = "Gain.C";
   d.e.robos[3].lCyborg = "...";
+  d.config.Grava("RoboGrafico", "TimerBloq", ChaveOrdemVX(3, false, "VX2N16A0G500", d.e.DataHoje), "P");
   d.Tique(3);
+  ASSERT_EQ(d.R(3).lStatus, "Gain.C");
   EXPECT_EQ(d.R(3).lCyborg, "SAIR");
   EXPECT_EQ(d.e.win.Cyborg, "SAIR");
 }
@@ -267,14 +323,19 @@ TEST(ComandosVX, EsperaDeCancelamentoLogaUmaVezPorDia) {
 }
 
 TEST(ComandosVX, VendaExecutadaEmVezDeCanceladaVoltaAPosicao) {
+  // A row left "Fora" or "Erro.C" by its failed exit is reinstated too.
   struct Caso {
-    std::string status, esperado;
+    std::string antes, status, esperado;
     bool saidaHoje;
   };
-  const Caso casos[] = {{"4", "Ativo", true}, {"3", "Parc.V", true}, {"4", "Fora", false}};
+  const Caso casos[] = {{"Fora", "4", "Ativo", true},
+                        {"Erro.C", "4", "Ativo", true},
+                        {"Fora", "3", "Parc.V", true},
+                        {"Fora", "4", "Fora", false}};
   for (const Caso& k : casos) {
-    SCOPED_TRACE(k.status + (k.saidaHoje ? " saída hoje" : " sem saída hoje"));
+    SCOPED_TRACE(k.antes + " " + k.status + (k.saidaHoje ? " saída hoje" : " sem saída hoje"));
     Cancelamento d;
+    d.e.robos[4].lStatus = k.antes;
     d.Tique(2);
     if (!k.saidaHoje) d.e.robos[4].DataSaida = "14/12/2026";
     d.Status(k.status);

@@ -23,9 +23,11 @@ void GraficoTesteVX::AbreIntraday(std::string_view s, int minutos) {
   ++aberturas;
 }
 
-DiaVX::DiaVX(const DataHora& inicio)
-    : relogio(inicio), c{relogio, config, fluxo, &grafico, {"U123", "tok456", "user@example.com"}, &presenca, &dialogos,
-                         "/nonexistent/robos-teste"} {
+DiaVX::DiaVX(const DataHora& inicio, bool naBolsa)
+    : relogio(inicio),
+      c{naBolsa ? static_cast<const Relogio&>(bolsa) : relogio, config, fluxo, &grafico,
+        {"U123", "tok456", "user@example.com"}, &presenca, &dialogos,
+        "/nonexistent/robos-teste"} {
   e.AjusteMax = "50";
   Sinal("Z26#");
   Cotacoes(125400, 125400);
@@ -43,14 +45,14 @@ void DiaVX::Robo(int i, const std::string& papel, const std::string& qtde, const
   NovoRoboVX(e, i);
 }
 
-void DiaVX::Sinal(const std::string& mensagem) { FazVX(mensagem, relogio.Agora(), fluxo); }
+void DiaVX::Sinal(const std::string& mensagem) { FazVX(mensagem, c.relogio.Agora(), fluxo); }
 
 std::string DiaVX::Item(int k, char lado, const std::string& preco, const std::string& dia, const std::string& hhmm) {
   return "T" + std::to_string(k) + "@" + lado + "@" + preco + "@" + dia + hhmm + "00";
 }
 
 void DiaVX::Cotacoes(double win, double ind) {
-  const std::string quando = DataCurtaVX(relogio.Agora()) + " " + HoraVX(relogio.Agora());
+  const std::string quando = DataCurtaVX(c.relogio.Agora()) + " " + HoraVX(c.relogio.Agora());
   config.Grava("Quorvex", "Feeder", "WIN" + fluxo.UltSinalVX,
                "WIN" + fluxo.UltSinalVX + "-" + FormataNumero(win * 100, 0) + "-0-0-" + quando);
   config.Grava("Quorvex", "Feeder", "IND" + fluxo.UltSinalVX,
@@ -117,7 +119,9 @@ void DiaVX::Tique(int vezes) {
     SaidasRobosVX s;
     TiqueCotacaoVX(e, c, s);
     Executa(s);
-    ConfereInvariantes(antes, ligado, ordensAntesDoTique_, comandosAntes, avisosAntes, registrosAntes);
+    // A daily reset may switch on as scheduled, inside the tick.
+    ConfereInvariantes(antes, ligado || e.lblON == kVXLigado, ordensAntesDoTique_, comandosAntes, avisosAntes,
+                       registrosAntes);
     RoteadorPasso();
     relogio.Avanca(350);
   }
@@ -177,7 +181,7 @@ void DiaVX::RoteadorPasso() {
 
 void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAntes, size_t ordensAntes,
                                size_t comandosAntes, int avisosAntes, size_t registrosAntes) {
-  const std::string quando = HoraVX(relogio.Agora());
+  const std::string quando = HoraVX(c.relogio.Agora());
   auto viola = [&](const std::string& t) { violacoes.push_back(quando + ": " + t); };
   // A scheduled switch-on in the tick (the daily reset's) sends its own
   // commands, and the pass after it may trade.

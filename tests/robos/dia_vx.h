@@ -14,6 +14,7 @@
 #include "platform/relogio.h"
 #include "robos/config_robos_vx.h"
 #include "robos/motor_robos.h"
+#include "robos/relogio_bolsa_vx.h"
 
 namespace qv::teste {
 
@@ -74,7 +75,10 @@ class PresencaTesteVX : public PresencaRoteadorVX {
 class DiaVX {
  public:
   // A day at `inicio`, suffix "Z26", quotes WIN 125400 and IND 125400.
-  explicit DiaVX(const DataHora& inicio = {2026, 12, 15, 9, 30, 0, 0});
+  // `naBolsa`: `inicio` and the test clock are UTC, and the engine, the
+  // stream's stamps and the quote records take the exchange's time from
+  // them, as the program does on a machine in any zone.
+  explicit DiaVX(const DataHora& inicio = {2026, 12, 15, 9, 30, 0, 0}, bool naBolsa = false);
 
   // A robot in row i: contract "WIN"/"IND", quantity, code name, entry
   // adjustment; "OFF", as the window adds one.
@@ -115,6 +119,7 @@ class DiaVX {
   std::vector<OrdemRecebidaVX> NovasOrdens() const;
 
   RelogioFixo relogio;
+  RelogioBolsaVX bolsa{&relogio};
   ConfigRobosMemoriaVX config;
   FluxoSinaisVX fluxo;
   GraficoTesteVX grafico;

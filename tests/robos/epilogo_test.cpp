@@ -28,6 +28,36 @@ struct DiaEpilogo : DiaVX {
   }
 };
 
+TEST(EpilogoVX, SemRobosDesligaComUmAviso) {
+  struct Caso {
+    const char* nome;
+    const char* papeis[3];
+    bool desliga;
+  };
+  // A row in use without a contract counts for neither contract.
+  const Caso casos[] = {{"só WIN", {"WIN", "WIN", "WIN"}, false},
+                        {"nenhum", {nullptr, nullptr, nullptr}, true},
+                        {"sem contrato", {"", nullptr, nullptr}, true}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    DiaEpilogo d;
+    for (int i = 0; i < 3; ++i)
+      if (k.papeis[i]) d.Robo(i, k.papeis[i], "1", "VX1N16A0G900");
+    d.e.lblFinGlobal = "antes";
+    SaidasRobosVX s;
+    ProcessaRobosVX(d.e, d.c, s);
+    EXPECT_EQ(d.e.lblON, k.desliga ? kVXDesligado : kVXLigado);
+    EXPECT_EQ(s.desligou, k.desliga);
+    ASSERT_EQ(s.avisos.size(), k.desliga ? 1u : 0u);
+    if (k.desliga) {
+      EXPECT_EQ(s.avisos[0].texto, "Não há Robôs para controlar. Varelux DESLIGADO.");
+      EXPECT_EQ(s.avisos[0].titulo, "Sem Robôs");
+    }
+    // The money stage runs only when the pass goes on.
+    EXPECT_EQ(d.e.lblFinGlobal, k.desliga ? "antes" : "R$ -");
+  }
+}
+
 TEST(EpilogoVX, StopDoGrupoNoGainENoLoss) {
   // Five WIN contracts sold at 125400: a point is worth 5 x R$ 0.20 = R$ 1,
   // so the group's money is 125400 minus the quote. Gain 500, loss -300.
@@ -174,6 +204,12 @@ TEST(EpilogoVX, EscudoSegueAMaximaDisparaESaiAMercado) {
   EXPECT_EQ(d.R(1).lStatus, "Fora");
   EXPECT_EQ(d.R(0).PrecoSaida, "125.005");
   EXPECT_EQ(d.e.EscudoMercado, 1);
+  // The next pass sends the buy 30 points above its exit price: 125035.
+  d.Tique();
+  ASSERT_EQ(d.ordens.size(), 2u);
+  EXPECT_TRUE(d.ordens[1].compra);
+  EXPECT_EQ(d.ordens[1].precoCentavos, "12503500");
+  EXPECT_EQ(d.ordens[1].qtde, "5");
   // Max 800, Min 0 on the scale from 120 to 3720 twips: 395 lies at
   // 395 x 3600 / 800 + 120 = 1897.5, and zero at the left end.
   EXPECT_DOUBLE_EQ(d.e.linePrecoX, 1897.5);

@@ -16,6 +16,21 @@
 namespace qv::teste {
 namespace {
 
+// The program's outside reach, as a list of what the executor did with it.
+class SaidasAnotadas : public SaidasProgramaVX {
+ public:
+  bool Envia(const std::string& texto, bool comoOrdem) override {
+    enviados.push_back({texto, comoOrdem});
+    return true;
+  }
+  void Abre(const std::string& caminho) override { passos.push_back("abre " + caminho); }
+  void VerificaEnviador() override { passos.push_back("verifica"); }
+  void EnviaEmail(const std::string& linha) override { passos.push_back(linha); }
+  void RegistraErro(const std::string& texto) override { erros.push_back(texto); }
+  std::vector<std::pair<std::string, bool>> enviados;
+  std::vector<std::string> passos, erros;
+};
+
 TEST(ExecutorVX, SoSaiOQueOGuardaAceita) {
   SaidasRobosVX s;
   s.comandos.push_back({std::string("X ") + kDigestTesteVX + " X", true});
@@ -26,15 +41,10 @@ TEST(ExecutorVX, SoSaiOQueOGuardaAceita) {
   s.comandos.push_back({std::string("A ") + kDigestTesteVX + " A\r\nNro: 4711\r\nPreço: 12513500\r\nQtde: 2\r\nStatus: 0  ",
                         false, "WINZ26", 0});
   s.avisaTemOrdem = true;
-  std::vector<std::pair<std::string, bool>> enviados;
-  std::vector<std::string> erros;
-  ExecutorRobosVX x;
-  x.envia = [&](const std::string& t, bool ordem) {
-    enviados.push_back({t, ordem});
-    return true;
-  };
-  x.registraErro = [&](const std::string& e) { erros.push_back(e); };
-  ExecutaSaidasVX(s, x);
+  SaidasAnotadas x;
+  ExecutaSaidasVX(s, x, {});
+  const auto& enviados = x.enviados;
+  const auto& erros = x.erros;
   ASSERT_EQ(enviados.size(), 3u);
   EXPECT_EQ(enviados[0].first, std::string("X ") + kDigestTesteVX + " X");
   EXPECT_TRUE(enviados[0].second);
@@ -54,19 +64,16 @@ TEST(ExecutorVX, PresencaDoEnviadorConferidaAntesDeCadaEmail) {
   SaidasRobosVX s;
   s.emails.push_back({"E", "WINZ26", "12543700", "Erro"});
   s.emails.push_back({"A", "INDZ26", "12540000", "Alerta"});
-  std::vector<std::string> passos;
-  ExecutorRobosVX x;
-  x.TokenSessao = "tok";
-  x.Log_Email = "a@b.c";
-  x.verificaEnviador = [&] { passos.push_back("verifica"); };
-  x.enviaEmail = [&](const std::string& linha) { passos.push_back(linha); };
-  ExecutaSaidasVX(s, x);
+  SaidasAnotadas x;
+  const SessaoVX sessao{"7", "tok", "a@b.c"};
+  ExecutaSaidasVX(s, x, sessao);
+  auto& passos = x.passos;
   const std::vector<std::string> esperados = {"verifica", "tok,a@b.c,E,WINZ26,12543700,Erro", "verifica",
                                               "tok,a@b.c,A,INDZ26,12540000,Alerta"};
   EXPECT_EQ(passos, esperados);
   // An event with no e-mail does not look for the sender.
   passos.clear();
-  ExecutaSaidasVX(s, x);
+  ExecutaSaidasVX(s, x, sessao);
   EXPECT_TRUE(passos.empty());
 }
 

@@ -185,9 +185,16 @@ TEST(MonitorVX, ZeramentoRemoto) {
   EXPECT_TRUE(v1.lblSinalCompra.vermelho);
   EXPECT_EQ(d.e.variantes[2].lblSinalCompra.texto, "-");
   EXPECT_FALSE(d.e.variantes[2].lblSinalCompra.vermelho);
-  // The log of the zeroing, with the reply.
-  ASSERT_EQ(d.arquivos.size(), arquivos + 1);
-  const ArquivoVX log = d.arquivos.back();
+  // The log of the zeroing, with the reply, and the WIN contract's exit:
+  // its robot in position goes into its exit; the IND robot waiting for
+  // its signal is left alone.
+  ASSERT_EQ(d.arquivos.size(), arquivos + 2);
+  const ArquivoVX log = d.arquivos[arquivos];
+  EXPECT_NE(d.arquivos[arquivos + 1].caminho.find("/Saída de WIN - Varelux . "), std::string::npos);
+  EXPECT_NE(d.arquivos[arquivos + 1].texto.find("Zera via Web: "), std::string::npos);
+  EXPECT_EQ(d.R(0).lStatus, "Envio.C");
+  EXPECT_EQ(d.R(0).PrecoSaida, "125.300");
+  EXPECT_EQ(d.R(1).lStatus, "Pronto");
   EXPECT_NE(log.caminho.find("/Ordens/Robo/20261215/Comando para Zerar Varelux recebido via Brenquil . 15-12-2026 "
                              "14.05.07 50707,35.txt"),
             std::string::npos)
@@ -200,7 +207,11 @@ TEST(MonitorVX, ZeramentoRemoto) {
   d.Sinal("Z26#" + DiaVX::Item(1, 'V', "125400", "20261215", "0930") + "#" +
           DiaVX::Item(2, 'V', "125300", "20261215", "1406"));
   d.Tique(4);
-  EXPECT_EQ(d.ordens.size(), ordens);
+  // Only the exit went out: robot 0's buy of its 1 contract at the quote.
+  ASSERT_EQ(d.ordens.size(), ordens + 1);
+  EXPECT_EQ(d.ordens.back().linha, 0);
+  EXPECT_NE(d.ordens.back().chave.find("C#"), std::string::npos);
+  EXPECT_EQ(d.ordens.back().qtde, "1");
   EXPECT_TRUE(d.e.lblControlRobos.starts_with("ZERADO VIA BRENQUIL")) << d.e.lblControlRobos;
   // A later "ZeraVX" of the day is not obeyed again: its statistics are read.
   d.Monitor(Resposta("ZeraVX\r\nStats=M20261215\r\n"));

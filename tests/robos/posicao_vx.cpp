@@ -1,5 +1,6 @@
 #include "posicao_vx.h"
 
+#include <array>
 #include <cmath>
 
 #include "robos/texto_vx.h"
@@ -7,7 +8,7 @@
 namespace qv::teste {
 
 void PosicionaVX(DiaVX& d, int i, const std::string& nome, const std::string& qtde, const RoteiroVX& roteiro) {
-  d.Robo(i, "WIN", qtde, nome, "10");
+  d.Robo(i, "WIN", qtde, nome, "10", "B");
   d.Roteiro(i, roteiro);
   d.Sinal("Z26#" + DiaVX::Item(1, 'V', "125437", "20261215", "0935"));
   d.Tique(2);
@@ -25,10 +26,12 @@ double Reais(const std::string& caption) { return NumVX(TrocaVX(caption, "R$ ", 
 std::string TotaisVX(const DiaVX& d) {
   double robos = 0;
   int n = 0;
+  std::array<double, kGruposVX> grupos{};
   for (const LinhaRoboVX& r : d.e.robos)
     if (r.emUso) {
       robos += Reais(r.lFinanc);
       ++n;
+      if (r.l2N.size() == 1 && r.l2N[0] >= 'A' && r.l2N[0] < 'A' + kGruposVX) grupos[r.l2N[0] - 'A'] += Reais(r.lFinanc);
     }
   double variantes = 0;
   for (int k = 1; k <= kVariantesVX; ++k) variantes += Reais(d.e.variantes[k].lvxFinanc);
@@ -40,6 +43,9 @@ std::string TotaisVX(const DiaVX& d) {
   if (std::abs(robos - d.e.TotalRobos) > 1e-9) diferencas += " global " + TextoVX(d.e.TotalRobos);
   if (std::abs(robos - contratos) > folga) diferencas += " contratos " + TextoVX(contratos);
   if (std::abs(robos - variantes) > folga) diferencas += " variantes " + TextoVX(variantes);
+  for (int g = 0; g < kGruposVX; ++g)
+    if (std::abs(grupos[g] - d.e.TotalGrupo[g]) > 1e-9)
+      diferencas += " grupo " + std::string(1, static_cast<char>('A' + g)) + " " + TextoVX(d.e.TotalGrupo[g]);
   return diferencas.empty() ? "" : "robôs " + TextoVX(robos) + ":" + diferencas;
 }
 

@@ -13,17 +13,18 @@ struct DiaLigadoVX : DiaVX {
   DiaLigadoVX() { Liga(); }
 };
 
-// Row i ("WIN", `qtde` contracts) sells on series 1 at 125437 (09:35) with
-// the entry adjustment 10: the record's price is R5(125437) - 10 = 125425,
-// and the router's answers follow `roteiro` (by default filled at once, so
-// the robot is "Ativo" after two ticks, its sell number "1001").
+// Row i ("WIN", `qtde` contracts, stop group "B") sells on series 1 at
+// 125437 (09:35) with the entry adjustment 10: the record's price is
+// R5(125437) - 10 = 125425, and the router's answers follow `roteiro` (by
+// default filled at once, so the robot is "Ativo" after two ticks, its
+// sell number "1001").
 void PosicionaVX(DiaVX& d, int i, const std::string& nome, const std::string& qtde = "2",
                  const RoteiroVX& roteiro = {});
 // The signal's buy of series 1 at `preco` (10:05), its sell still there.
 void CompraSinalVX(DiaVX& d, const std::string& preco, const std::string& hhmm = "1005");
 
-// Whether the robots' money captions add up to the contract, variant and
-// global totals of the last pass ("" when they do, else what differs).
+// Whether the robots' money captions add up to the contract, variant,
+// stop-group and global totals of the last pass ("" when they do, else what differs).
 std::string TotaisVX(const DiaVX& d);
 
 // The order changes ("A ...") sent so far.

@@ -156,6 +156,28 @@ TEST(SaidaVX, UmaSaidaPorDia) {
   EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
 }
 
+TEST(SaidaVX, OGuardaRecusaESaidaVaiAoErroSemNadaNoRoteador) {
+  // WIN quoted far from the exit price: the buy record is off the band
+  // around the last quote, so nothing reaches the router and the user is
+  // told, as for a buy the router did not take.
+  DiaLigadoVX d;
+  PosicionaVX(d, 5, "VX1N12A10G300");
+  d.Cotacoes(60000, 125400);
+  CompraSinalVX(d, "125137");
+  d.Tique();
+  EXPECT_EQ(d.ordens.size(), 1u);
+  EXPECT_EQ(d.RegistrosEsperando(), 0u);
+  EXPECT_EQ(d.R(5).lStatus, "Erro.C");
+  EXPECT_EQ(d.R(5).compra.num, "Robô Desativado");
+  ASSERT_EQ(d.emails.size(), 1u);
+  EXPECT_EQ(d.emails[0].tipo, "E");
+  const ArquivoVX* log = ArquivoComVX(d, "/ERRO(C5_VX1N12A10G300) Varelux . ");
+  ASSERT_NE(log, nullptr);
+  EXPECT_NE(log->texto.find("\r\nMotivo: "), std::string::npos);
+  d.Tique(3);
+  EXPECT_EQ(d.ordens.size(), 1u);
+}
+
 // A robot whose exit adjustment is "Pré-Envio" and stop gain 300, sold at
 // the signal's 125437: the stop-gain buy goes out as soon as the sell is
 // filled, at 125437 - 300 = 125137 -> 125135.
@@ -212,6 +234,29 @@ TEST(SaidaVX, PreEnvioMovidoPeloSinalELiberado) {
     EXPECT_EQ(alteracoes[0].simbolo, "WINZ26");
     EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
   }
+}
+
+TEST(SaidaVX, PreEnvioSemNumeroNaoSeMoveEFicaParado) {
+  // The router never numbered the pre-sent buy: when the signal moves the
+  // exit there is no order to move, nothing is sent and the robot is
+  // parked in "Mico.V" for the day.
+  DiaLigadoVX d;
+  LinhaRoboVX& r = d.e.robos[5];
+  r.rAjusteS = "Pré-Envio";
+  r.rSG = "300";
+  r.rSGf = "Nenhum";
+  d.RoteiroSaida(5, {true, {}});
+  PosicionaVX(d, 5, "VX1N12A10G300");
+  d.Tique();
+  ASSERT_EQ(d.R(5).lStatus, "Gain.C");
+  CompraSinalVX(d, "125300");
+  d.Tique();
+  EXPECT_EQ(d.R(5).lStatus, "Mico.V");
+  EXPECT_TRUE(AlteracoesVX(d).empty());
+  d.Tique(3);
+  EXPECT_EQ(d.R(5).lStatus, "Mico.V");
+  EXPECT_EQ(d.ordens.size(), 2u);
+  EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
 }
 
 TEST(SaidaVX, PreEnvioComPrecoDeExecucaoZeroCorrigido) {

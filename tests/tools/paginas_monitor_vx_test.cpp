@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace qv::teste {
 namespace {
 
@@ -32,6 +36,21 @@ TEST(PaginasMonitorVX, RoteiroEmOrdemETabelasRecebidas) {
   }
   EXPECT_EQ(corpos, (std::vector<std::string>{"Stats=M20261214\r\n", "ZeraVX", "ZeraVX"}));
   EXPECT_EQ(p.Tabelas(), (std::vector<std::string>{"L<table>", "D@>|#00ffff", "A", "A"}));
+}
+
+// With a script file, each request takes the file's last line as it is
+// then: a scenario appends the next reply while the program runs.
+TEST(PaginasMonitorVX, ArquivoLidoACadaPedido) {
+  const std::filesystem::path arquivo =
+      std::filesystem::temp_directory_path() / ("pingrzq_" + std::to_string(::getpid()) + ".txt");
+  PaginasMonitorVX p;
+  p.ArquivoRoteiro(arquivo.string());
+  EXPECT_EQ(p.Responde(Pedido("VX=t&N=L")).corpo, "OK");  // no file yet
+  std::ofstream(arquivo) << "Stats=L20261214\n";
+  EXPECT_EQ(p.Responde(Pedido("VX=t&N=L")).corpo, "Stats=L20261214");
+  std::ofstream(arquivo, std::ios::app) << "ZeraVX\\r\\nStats=M20261215\n\n";
+  EXPECT_EQ(p.Responde(Pedido("VX=t&N=L")).corpo, "ZeraVX\r\nStats=M20261215");
+  std::filesystem::remove(arquivo);
 }
 
 }  // namespace

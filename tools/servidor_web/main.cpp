@@ -18,10 +18,8 @@
 // "-dia aaaammdd:<borvel.mdb>" publishes for the quote agent a daily archive
 // of that date (the newest day of each symbol of the database, repeated) and
 // a release list with it after the history item "tsih010.zip".
-// "-pingrzq <arquivo>" scripts the remote monitor page "/pingrzq/": one
-// reply body per line, in order, the last one repeating, each with the
-// script's modes and "!corta:<bytes>" (the reply cut after that many body
-// bytes).
+// "-pingrzq <arquivo>" scripts the remote monitor page "/pingrzq/": each
+// request gets the file's last line, read again at every request.
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/login_servico.h"
 #include "servidor_web/paginas_cotacoes.h"
@@ -66,8 +64,6 @@ void LeModos(std::string& resto, qv::teste::RespostaRoteiro& resposta) {
       if (outro != std::string::npos) resposta.pausaPedacosMs = std::atoi(valor.c_str() + outro + 1);
     } else if (nome == "gerado") {
       resposta.tamanhoGerado = std::strtoull(valor.c_str(), nullptr, 10);
-    } else if (nome == "corta") {
-      resposta.cortaAposBytes = std::atol(valor.c_str());
     }
   }
 }
@@ -142,23 +138,7 @@ int main(int argc, char** argv) {
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);
   qv::teste::PaginasMonitorVX monitor;
-  if (!roteiroMonitor.empty()) {
-    std::ifstream arquivo(roteiroMonitor);
-    if (!arquivo) {
-      std::cerr << "não abre " << roteiroMonitor << "\n";
-      return 1;
-    }
-    std::vector<qv::teste::RespostaRoteiro> respostas;
-    for (std::string linha; std::getline(arquivo, linha);) {
-      if (!linha.empty() && linha[0] == '#') continue;
-      qv::teste::RespostaRoteiro resposta;
-      LeModos(linha, resposta);
-      for (size_t p; (p = linha.find("\\r\\n")) != std::string::npos;) linha.replace(p, 4, "\r\n");
-      resposta.corpo = linha;
-      respostas.push_back(std::move(resposta));
-    }
-    monitor.Roteiro(std::move(respostas));
-  }
+  if (!roteiroMonitor.empty()) monitor.ArquivoRoteiro(roteiroMonitor);
   monitor.Instala(servidor);
   if (const size_t dois = diaAgente.find(':'); dois != std::string::npos) {
     const std::string data = diaAgente.substr(0, dois);

@@ -1,42 +1,10 @@
 #include "servidor_web/paginas_monitor_vx.h"
 
-#include <cctype>
+#include "servidor_web/consulta_web.h"
+
+#include <fstream>
 
 namespace qv::teste {
-namespace {
-
-// The raw value of `chave` in a query; `achou` false when it is absent.
-std::string Valor(const std::string& consulta, const std::string& chave, bool& achou) {
-  achou = false;
-  size_t p = 0;
-  while (p <= consulta.size()) {
-    const size_t fim = consulta.find('&', p);
-    const std::string par = consulta.substr(p, fim == std::string::npos ? std::string::npos : fim - p);
-    if (par.rfind(chave + "=", 0) == 0) {
-      achou = true;
-      return par.substr(chave.size() + 1);
-    }
-    if (fim == std::string::npos) break;
-    p = fim + 1;
-  }
-  return {};
-}
-
-std::string Decodifica(const std::string& v) {
-  std::string r;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (v[i] == '%' && i + 2 < v.size() && std::isxdigit(static_cast<unsigned char>(v[i + 1])) &&
-        std::isxdigit(static_cast<unsigned char>(v[i + 2]))) {
-      r += static_cast<char>(std::stoi(v.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      r += v[i];
-    }
-  }
-  return r;
-}
-
-}  // namespace
 
 void PaginasMonitorVX::Roteiro(std::vector<RespostaRoteiro> respostas) {
   std::lock_guard trava(m_);
@@ -44,22 +12,34 @@ void PaginasMonitorVX::Roteiro(std::vector<RespostaRoteiro> respostas) {
   proxima_ = 0;
 }
 
+void PaginasMonitorVX::ArquivoRoteiro(std::string caminho) {
+  std::lock_guard trava(m_);
+  arquivo_ = std::move(caminho);
+}
+
 void PaginasMonitorVX::Instala(ServidorWebTeste& servidor) {
   servidor.RespondeCom("/pingrzq/", [this](const RequisicaoRecebida& r) { return Responde(r); });
 }
 
 RespostaRoteiro PaginasMonitorVX::Responde(const RequisicaoRecebida& r) {
-  bool temVX = false, temN = false;
-  Valor(r.consulta, "VX", temVX);
-  const std::string n = Valor(r.consulta, "N", temN);
-  if (!temVX || !temN) {
+  const auto vx = CampoDaConsulta(r.consulta, "VX"), n = CampoDaConsulta(r.consulta, "N");
+  if (!vx || !n) {
     RespostaRoteiro recusa;
     recusa.status = 400;
     recusa.corpo = "pedido sem VX ou N";
     return recusa;
   }
   std::lock_guard trava(m_);
-  tabelas_.push_back(Decodifica(n));
+  tabelas_.push_back(DecodificaConsulta(*n));
+  if (!arquivo_.empty()) {
+    RespostaRoteiro daLinha;
+    daLinha.corpo = "OK";
+    std::ifstream f(arquivo_);
+    for (std::string linha; std::getline(f, linha);)
+      if (!linha.empty()) daLinha.corpo = linha;
+    for (size_t p; (p = daLinha.corpo.find("\\r\\n")) != std::string::npos;) daLinha.corpo.replace(p, 4, "\r\n");
+    return daLinha;
+  }
   if (roteiro_.empty()) {
     RespostaRoteiro ok;
     ok.corpo = "OK";

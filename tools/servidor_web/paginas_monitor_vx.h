@@ -2,9 +2,11 @@
 // The remote monitor page of the stand-in service, "/pingrzq/?VX=<token>&N=
 // <status table>", where the signal-robot manager reports every five
 // seconds: each request gets the next reply of its script (the last one
-// repeats; "OK" when none is scripted), and the status tables received are
-// kept percent-decoded, in arrival order. A request without both VX and N
-// is answered 400 and its table is not kept.
+// repeats; "OK" when none is scripted), or, with a script file, the file's
+// last line read at each request (a scenario appends the next reply as it
+// goes; "\r\n" written out stands for a line end). The status tables
+// received are kept percent-decoded, in arrival order. A request without
+// both VX and N is answered 400 and its table is not kept.
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ namespace qv::teste {
 class PaginasMonitorVX {
  public:
   void Roteiro(std::vector<RespostaRoteiro> respostas);
+  void ArquivoRoteiro(std::string caminho);
   void Instala(ServidorWebTeste& servidor);
   RespostaRoteiro Responde(const RequisicaoRecebida& r);
   std::vector<std::string> Tabelas() const;
@@ -24,6 +27,7 @@ class PaginasMonitorVX {
   mutable std::mutex m_;
   std::vector<RespostaRoteiro> roteiro_;
   size_t proxima_ = 0;
+  std::string arquivo_;
   std::vector<std::string> tabelas_;
 };
 

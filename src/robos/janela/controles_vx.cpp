@@ -18,6 +18,7 @@
 #include "common/enderecos.h"
 #include "common/shell.h"
 #include "common/sessao.h"
+#include "feeds/busca_sinais_gerente.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
 #include "platform/registro.h"
@@ -178,10 +179,8 @@ void frmVX::LeFluxoSinais() {
 void frmVX::Executa() {
   const Sessao& s = SessaoAtual();
   contexto_->sessao = SessaoVX{s.Log_Codigo, s.TokenSessao, s.Log_Email};
-  executor_.TokenSessao = s.TokenSessao;
-  executor_.Log_Email = s.Log_Email;
   const std::vector<AvisoVX> avisos = saidas_.avisos;
-  ExecutaSaidasVX(saidas_, executor_);
+  ExecutaSaidasVX(saidas_, s_.saidas, contexto_->sessao);
   for (const AvisoVX& a : avisos) s_.dialogos.Mensagem(a.texto, a.titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 
@@ -191,6 +190,7 @@ void frmVX::TimerCot_Timer() {
   contexto_->sessao = SessaoVX{s.Log_Codigo, s.TokenSessao, s.Log_Email};
   TiqueCotacaoVX(e_, *contexto_, saidas_);
   const bool monitor = saidas_.conectaMonitor;
+  if (saidas_.escondeQuadros && fraConfig1) fraConfig1->hide();
   Executa();
   Mostra();
   if (monitor) Winsock1->Abre(MonitorConectadoVX(e_, *contexto_));
@@ -227,6 +227,8 @@ void frmVX::closeEvent(QCloseEvent* ev) {
   std::filesystem::create_directories(pasta, erro);
   GravaArquivoTexto(TextoLogFechamentoVX(agora), pasta + "/" + NomeLogFechamentoVX(agora));
   DevolveGrafico();
+  // Closed, the manager no longer keeps the signal table coming.
+  s_.sinais.Solta();
   ev->accept();
 }
 

@@ -19,6 +19,7 @@
 
 #include "common/enderecos.h"
 #include "common/sessao.h"
+#include "feeds/busca_sinais_gerente.h"
 #include "data/pega_url.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -26,6 +27,7 @@
 #include "platform/relogio.h"
 #include "robos/comandos_vx.h"
 #include "robos/janela/ligacoes_vx.h"
+#include "robos/janela/paineis_dinheiro_vx.h"
 #include "robos/monitor_ligacao_vx.h"
 #include "strategy/robo/roteador_do_programa.h"
 
@@ -110,7 +112,6 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   contexto_->roteador = roteador_.get();
   contexto_->dialogos = &s_.dialogos;
   contexto_->pastaPrograma = PastaPrograma();
-  executor_ = CriaExecutorVX(s_.registro, s_.dialogos);
   Winsock1 = std::make_unique<LigacaoMonitorVX>(
       [this](const std::string& r) {
         MonitorRespondeuVX(e_, *contexto_, r, saidas_);
@@ -167,15 +168,11 @@ void frmVX::MontaTopo() {
   topo->addStretch();
   topo->addWidget(RotuloJan("Financeiro Global", this));
   lblFinGlobal = RotuloJan("R$ -", this, "lblFinGlobal");
+  lblFinGlobal->setStyleSheet("font-weight: bold;");
+  lblFinGlobal->setMinimumWidth(90);
   topo->addWidget(lblFinGlobal);
-  // The best and the worst global result of the day, kept by the engine.
-  topo->addWidget(RotuloJan("Max R$", this));
-  lblMaxRS = RotuloJan("0", this, "lblMaxRS");
-  topo->addWidget(lblMaxRS);
-  topo->addWidget(RotuloJan("Min R$", this));
-  lblMinRS = RotuloJan("0", this, "lblMinRS");
-  topo->addWidget(lblMinRS);
   raiz->addLayout(topo);
+  MontaDinheiro(raiz);
   connect(cmdON, &QPushButton::clicked, this, [this] { cmdON_Click(); });
   connect(cmdNRobo, &QPushButton::clicked, this, [this] { cmdNRobo_Click(); });
   connect(cmdNStop, &QPushButton::clicked, this, [this] { cmdNStop_Click(); });
@@ -222,6 +219,60 @@ void frmVX::MontaTopo() {
   connect(cmdTimerEntOK, &QPushButton::clicked, this, [this] { cmdTimerEntOK_Click(); });
   fraTimerEnt->hide();
   raiz->addWidget(fraTimerEnt);
+}
+
+void frmVX::MontaDinheiro(QVBoxLayout* raiz) {
+  // The day's best and worst global result at the ends of the money scale,
+  // the share of the configured contracts sold, and the shield's level.
+  auto* linha = new QHBoxLayout;
+  linha->addWidget(RotuloJan("Min R$", this));
+  lblMinRS = RotuloJan("0", this, "lblMinRS");
+  lblMinRS->setStyleSheet("color: rgb(255,128,128);");
+  linha->addWidget(lblMinRS);
+  escalaDinheiro = new EscalaDinheiroVX(this);
+  linha->addWidget(escalaDinheiro);
+  lblMaxRS = RotuloJan("0", this, "lblMaxRS");
+  lblMaxRS->setStyleSheet("color: rgb(128,255,128);");
+  linha->addWidget(lblMaxRS);
+  linha->addWidget(RotuloJan("Max R$", this));
+  linha->addSpacing(16);
+  picPos = new BarraPosicaoVX(this);
+  linha->addWidget(picPos);
+  lblPos = RotuloJan("0 %", this, "lblPos");
+  lblPos->setMinimumWidth(110);
+  linha->addWidget(lblPos);
+  linha->addSpacing(16);
+  imgEscudo = new ImagemEscudoVX(this);
+  imgEscudo->hide();
+  linha->addWidget(imgEscudo);
+  lblEscudo = RotuloJan("0", this, "lblEscudo");
+  lblEscudo->setStyleSheet("color: rgb(255,255,128); font-weight: bold;");
+  lblEscudo->hide();
+  linha->addWidget(lblEscudo);
+  linha->addStretch();
+  raiz->addLayout(linha);
+}
+
+void frmVX::MontaReplays(QVBoxLayout* raiz) {
+  // Apart from the daily reset, which puts "0" in replays 1 to 5, nothing
+  // writes their money: the engine adds what they hold to the global result.
+  auto* linha = new QHBoxLayout;
+  chkReplay = new QCheckBox("VX Replay", this);
+  chkReplay->setObjectName("chkReplay");
+  linha->addWidget(chkReplay);
+  linha->addSpacing(12);
+  linha->addWidget(TituloJan("FINANCEIROS DE REPLAYS ENCERRADOS", this));
+  const char* nomes[] = {"PLAY", "REPLAY 1", "REPLAY 2", "REPLAY 3", "REPLAY 4", "REPLAY 5"};
+  for (int k = 0; k < 6; ++k) {
+    const QString n = QString::number(k);
+    lReplay[k] = RotuloJan(nomes[k], this, ("lReplay" + n).toLatin1());
+    lReplay[k]->setStyleSheet("color: rgb(192,192,192);");
+    rplFinanc[k] = RotuloJan(QString::fromStdString(e_.rplFinanc[k]), this, ("rplFinanc" + n).toLatin1());
+    linha->addWidget(lReplay[k]);
+    linha->addWidget(rplFinanc[k]);
+  }
+  linha->addStretch();
+  raiz->addLayout(linha);
 }
 
 void frmVX::MontaOpcoes() {
@@ -344,6 +395,7 @@ void frmVX::MontaResumos() {
   caixaV->addLayout(gv);
   faixa->addLayout(caixaV);
   raiz->addLayout(faixa);
+  MontaReplays(raiz);
 }
 
 void frmVX::MontaRobos() {
@@ -468,7 +520,9 @@ void frmVX::MontaPainelRobo() {
 
 void frmVX::Form_Load() {
   chkAbrir->setChecked(LeConfig("Quorvex", "AbreVX", "AbreVX").empty());
-  GerenteVXAberto() = 1;
+  // While the manager is open the communications window keeps the day's
+  // signal table coming.
+  s_.sinais.Segura();
   cboEscudo->setCurrentIndex(0);
   cboTimerEnt->addItem("Nenhum");
   for (int n = 1; n <= 120; ++n) cboTimerEnt->addItem(QString::number(n) + " Min");

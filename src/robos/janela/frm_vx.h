@@ -29,10 +29,14 @@ class QVBoxLayout;
 
 namespace qv {
 
+class BuscaSinaisGerente;
 class Dialogos;
 class Relogio;
 class Registro;
 class GraficosDoProcesso;
+class BarraPosicaoVX;
+class EscalaDinheiroVX;
+class ImagemEscudoVX;
 class LigacaoMonitorVX;
 
 // One robot row's controls.
@@ -55,11 +59,16 @@ struct ContratoQt {
          *hora = nullptr;
 };
 
-// What the window is handed when it is built.
+// What the window is handed when it is built: besides the boxes, the clock
+// and the registry, the outside reach of what the engine sends and the
+// communications window's signal download, which the window holds on while
+// it is open.
 struct ServicosVX {
   Dialogos& dialogos;
   const Relogio& relogio;
   const Registro& registro;
+  SaidasProgramaVX& saidas;
+  BuscaSinaisGerente& sinais;
 };
 
 class frmVX : public QWidget {
@@ -95,6 +104,8 @@ class frmVX : public QWidget {
 
  private:
   void MontaTopo();
+  void MontaDinheiro(QVBoxLayout* raiz);
+  void MontaReplays(QVBoxLayout* raiz);
   void MontaOpcoes();
   void MontaResumos();
   void MontaRobos();
@@ -105,6 +116,7 @@ class frmVX : public QWidget {
   void Executa();
   void Mostra();
   void MostraRobo(int i);
+  void MostraDinheiro();
   void DevolveGrafico();
 
   ServicosVX s_;
@@ -116,7 +128,6 @@ class frmVX : public QWidget {
   std::unique_ptr<ContextoRobosVX> contexto_;
   std::unique_ptr<LigacaoMonitorVX> Winsock1;  // the remote monitor's link
   SaidasRobosVX saidas_;
-  ExecutorRobosVX executor_;
   std::string seqSinais_;
   int roboEditado_ = -1;
   bool fechando_ = false;
@@ -134,6 +145,12 @@ class frmVX : public QWidget {
   QLineEdit* txtEscudo = nullptr;
   QComboBox* cboEscudo = nullptr;
   QLabel *lblMaxRS = nullptr, *lblMinRS = nullptr;
+  EscalaDinheiroVX* escalaDinheiro = nullptr;
+  BarraPosicaoVX* picPos = nullptr;
+  QLabel *lblPos = nullptr, *lblEscudo = nullptr;
+  ImagemEscudoVX* imgEscudo = nullptr;
+  std::array<QLabel*, 6> lReplay{}, rplFinanc{};
+  QCheckBox* chkReplay = nullptr;
   QLabel *lblInt = nullptr, *lblVX = nullptr;
   std::array<QPushButton*, 3> cmdAjuda{};
   std::array<QRadioButton*, 3> optStats{};

@@ -12,11 +12,13 @@
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "feeds/busca_sinais_gerente.h"
 #include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
 #include "platform/mensagens.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
+#include "robos/relogio_bolsa_vx.h"
 #include "robos/janela/frm_vx.h"
 
 namespace qv {
@@ -32,6 +34,31 @@ class PresencaDoPrograma : public PresencaRoteadorVX {
     if (ControleInet* inet = r_.Procura<ControleInet>(); inet && r_.Procura<GraficoConsultado>())
       AbreRoteador(d_, *inet, r_.Servico<GraficoConsultado>());
   }
+
+ private:
+  const Registro& r_;
+  Dialogos& d_;
+};
+
+// What the manager's executor reaches: the router's window through the
+// program's window messages (orders checked against chart window 1), the
+// desktop's opener, the e-mail sender of the program folder (fetched again
+// when it is missing, as every program the robots start is) and the error
+// records.
+class SaidasDoPrograma : public SaidasProgramaVX {
+ public:
+  SaidasDoPrograma(const Registro& r, Dialogos& d) : r_(r), d_(d) {}
+  bool Envia(const std::string& texto, bool comoOrdem) override {
+    if (!comoOrdem) return EnviaMensagem(d_, texto, kJanelaRoteador, kCodigoComando);
+    GraficoConsultado* janela1 = r_.Procura<GraficoConsultado>();
+    return janela1 && EnviaOrdemRoteador(d_, texto, kJanelaRoteador, *janela1);
+  }
+  void Abre(const std::string& caminho) override { AbreArquivo(caminho, 1); }
+  void VerificaEnviador() override {
+    if (ControleInet* inet = r_.Procura<ControleInet>()) VerificaZQAviso(d_, *inet);
+  }
+  void EnviaEmail(const std::string& linha) override { IniciaEnviadorEmailVX(linha); }
+  void RegistraErro(const std::string& texto) override { RegistraErroVX(texto); }
 
  private:
   const Registro& r_;
@@ -57,7 +84,8 @@ class JanelaGerenteVX {
     // Only chart window 1's process holds the manager.
     if (SessaoAtual().NumJanela != 1) return;
     if (!janela_) {
-      janela_ = new frmVX(ServicosVX{d, r_.Servico<Relogio>(), r_});
+      janela_ = new frmVX(ServicosVX{d, r_.Servico<RelogioBolsaVX>(), r_, r_.Servico<SaidasProgramaVX>(),
+                                     r_.Servico<BuscaSinaisGerente>()});
       janela_->show();
     } else if (janela_->isMinimized()) {
       janela_->showNormal();
@@ -77,33 +105,10 @@ std::unique_ptr<PresencaRoteadorVX> CriaPresencaRoteadorVX(const Registro& r, Di
   return std::make_unique<PresencaDoPrograma>(r, d);
 }
 
-ExecutorRobosVX CriaExecutorVX(const Registro& r, Dialogos& d) {
-  ExecutorRobosVX x;
-  x.envia = [&r, &d](const std::string& texto, bool comoOrdem) {
-    if (!comoOrdem) return EnviaMensagem(d, texto, kJanelaRoteador, kCodigoComando);
-    GraficoConsultado* janela1 = r.Procura<GraficoConsultado>();
-    return janela1 && EnviaOrdemRoteador(d, texto, kJanelaRoteador, *janela1);
-  };
-  x.abre = [](const std::string& caminho) { AbreArquivo(caminho, 1); };
-  // The sender is fetched again when it is missing, as every program the
-  // robots start is, before each e-mail is handed to it.
-  x.verificaEnviador = [&r, &d] {
-    if (ControleInet* inet = r.Procura<ControleInet>()) VerificaZQAviso(d, *inet);
-  };
-  x.enviaEmail = [](const std::string& linha) { IniciaEnviadorEmailVX(linha); };
-  x.registraErro = [](const std::string& texto) { RegistraErroVX(texto); };
-  const Sessao& s = SessaoAtual();
-  x.TokenSessao = s.TokenSessao;
-  x.Log_Email = s.Log_Email;
-  return x;
-}
-
-int16_t& GerenteVXAberto() {
-  static int16_t aberto = 0;
-  return aberto;
-}
+void RegistraSaidasVX(Registro& r) { r.Cria<SaidasProgramaVX, SaidasDoPrograma>(r, r.Servico<Dialogos>()); }
 
 void RegistraGerenteVX(Registro& r) {
+  r.Requer<BuscaSinaisGerente>("robos");
   auto& janela = r.Guarda<JanelaGerenteVX>(r);
   RegistraComando(r, "mnuVX", [&janela](int) { janela.mnuVX_Click(); });
 }

@@ -1,9 +1,7 @@
 #pragma once
 // The manager window's links to the rest of the program: the router's
-// presence, the executor of what the engine leaves to send, the command
-// that opens the window from the main menu, and the process-wide mark that
-// a manager was loaded.
-#include <cstdint>
+// presence, the outside reach of the executor of what the engine leaves to
+// send, and the command that opens the window from the main menu.
 #include <memory>
 
 #include "robos/entradas_robos.h"
@@ -15,11 +13,10 @@ class Dialogos;
 class Registro;
 
 std::unique_ptr<PresencaRoteadorVX> CriaPresencaRoteadorVX(const Registro& r, Dialogos& d);
-ExecutorRobosVX CriaExecutorVX(const Registro& r, Dialogos& d);
 
-// 1 once a manager window was loaded in this process; nothing clears it
-// (the communications window keeps the signal stream coming while it is 1).
-int16_t& GerenteVXAberto();
+// Registers the program's SaidasProgramaVX, which every manager window's
+// executor uses.
+void RegistraSaidasVX(Registro& r);
 
 // Registers the main menu's signal-robot command ("mnuVX"): in chart
 // window 1 it shows the one manager window of the process, unless the

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "robos/janela/frm_vx.h"
+#include "robos/janela/paineis_dinheiro_vx.h"
 
 namespace qv {
 
@@ -38,6 +39,26 @@ void DinheiroJan(QLabel* l, const std::string& t, const CorVX& c) {
   EstiloJan(l, "color: " + CorJan(c) + ";");
 }
 
+// A command caption ("...", "SAIR", "FORÇAR") that a click carries out:
+// shown as a button while it offers a command.
+QString EstiloComando(const std::string& t) {
+  if (t == "SAIR") return "color: white; background: rgb(160,0,0); border: 1px solid rgb(255,96,96); padding: 0 4px;";
+  if (t == "FORÇAR")
+    return "color: black; background: rgb(255,160,0); border: 1px solid rgb(255,208,128); padding: 0 4px;";
+  return "";
+}
+void ComandoJan(QLabel* l, const std::string& t) {
+  TextoJan(l, t);
+  const QString estilo = EstiloComando(t);
+  EstiloJan(l, estilo);
+  l->setCursor(estilo.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+void ComandoJan(QPushButton* b, const std::string& t) {
+  TextoJan(b, t);
+  // The dark design's button look unless it offers a command.
+  EstiloJan(b, EstiloComando(t));
+}
+
 }  // namespace
 
 void frmVX::MostraRobo(int i) {
@@ -53,10 +74,24 @@ void frmVX::MostraRobo(int i) {
   TextoJan(q.lNome, r.lNome);
   TextoJan(q.l2N, r.l2N);
   TextoJan(q.lStatus, r.lStatus);
-  TextoJan(q.lCyborg, r.lCyborg);
+  ComandoJan(q.lCyborg, r.lCyborg);
   for (QLabel* l : {q.lAtQt, q.l2N, q.lStatus}) EstiloJan(l, corLinha);
   EstiloJan(q.lNome, r.nomeOpaco ? "color: " + CorJan(r.nomeTexto) + "; background: " + CorJan(r.nomeFundo) + ";" : corLinha);
   DinheiroJan(q.lFinanc, r.lFinanc, r.corFinanc);
+}
+
+void frmVX::MostraDinheiro() {
+  DinheiroJan(lblFinGlobal, e_.lblFinGlobal, e_.corFinGlobal);
+  TextoJan(lblMaxRS, e_.lblMaxRS);
+  TextoJan(lblMinRS, e_.lblMinRS);
+  escalaDinheiro->Define(PosicoesEscalaDe(e_));
+  picPos->Define(e_.picPosFundo, e_.picPosCor, e_.picPosLargura);
+  TextoJan(lblPos, e_.lblPos);
+  for (size_t k = 0; k < rplFinanc.size(); ++k) TextoJan(rplFinanc[k], e_.rplFinanc[k]);
+  // The shield's picture and level show while it is armed.
+  TextoJan(lblEscudo, e_.lblEscudo);
+  VisivelJan(lblEscudo, e_.escudoVisivel);
+  VisivelJan(imgEscudo, e_.escudoVisivel);
 }
 
 void frmVX::Mostra() {
@@ -64,8 +99,7 @@ void frmVX::Mostra() {
   EstiloJan(lblON, e_.lblON == kVXLigado ? "color: rgb(192,255,192); font-weight: bold;"
                                       : "color: rgb(255,192,192); font-weight: bold;");
   TextoJan(cmdON, e_.cmdON);
-  TextoJan(lblMaxRS, e_.lblMaxRS);
-  TextoJan(lblMinRS, e_.lblMinRS);
+  MostraDinheiro();
   // The switch puts "0" back in a shield level it refused.
   if (txtEscudo->text().trimmed().toStdString() != e_.txtEscudo) txtEscudo->setText(QString::fromStdString(e_.txtEscudo));
   for (QWidget* w : std::initializer_list<QWidget*>{chkEscudo, txtEscudo, cboEscudo, chkEscudoM, optStats[0],
@@ -83,7 +117,7 @@ void frmVX::Mostra() {
     TextoJan(q->Qtde, c->Qtde);
     TextoJan(q->Robos, c->Robos);
     TextoJan(q->Vend, c->Vend);
-    TextoJan(q->Cyborg, c->Cyborg);
+    ComandoJan(q->Cyborg, c->Cyborg);
     DinheiroJan(q->Financ, c->Financ, c->corFinanc);
     TextoJan(q->cotacao, c->cotacao);
     TextoJan(q->hora, c->hora);
@@ -94,7 +128,7 @@ void frmVX::Mostra() {
     TextoJan(q.lvxQt, v.lvxQt);
     TextoJan(q.lvxRobos, v.lvxRobos);
     TextoJan(q.lvxVend, v.lvxVend);
-    TextoJan(q.lvxCyborg, v.lvxCyborg);
+    ComandoJan(q.lvxCyborg, v.lvxCyborg);
     DinheiroJan(q.lvxFinanc, v.lvxFinanc, v.corFinanc);
     const std::pair<QLabel*, const RotuloSinalVX*> sinais[] = {{q.lblSinalVenda, &v.lblSinalVenda},
                                                                {q.lblSinalCompra, &v.lblSinalCompra},
@@ -103,6 +137,11 @@ void frmVX::Mostra() {
     for (const auto& par : sinais) {
       TextoJan(par.first, par.second->texto);
       par.first->setToolTip(QString::fromStdString(par.second->dica));
+    }
+    // A buy that a remote zeroing put in place shows on red.
+    if (q.lblSinalCompra->property("zerado").toBool() != v.lblSinalCompra.vermelho) {
+      q.lblSinalCompra->setProperty("zerado", v.lblSinalCompra.vermelho);
+      q.lblSinalCompra->setStyleSheet(v.lblSinalCompra.vermelho ? "background: rgb(255,0,0);" : "");
     }
   }
   for (int i = 0; i < kRobosVX; ++i) MostraRobo(i);
@@ -116,7 +155,7 @@ void frmVX::Mostra() {
     TextoJan(q.l2Nro, g.l2Nro);
     TextoJan(q.l2Loss, g.l2Loss);
     TextoJan(q.l2Gain, g.l2Gain);
-    TextoJan(q.l2Cyborg, g.l2Cyborg);
+    ComandoJan(q.l2Cyborg, g.l2Cyborg);
     DinheiroJan(q.l2Financ, g.l2Financ, g.corFinanc);
   }
 }

@@ -15,14 +15,22 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
+#include "platform/mensagens.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
 #include "robos/janela/tabelas_vx.h"
 #include "common/abridor_falso.h"
+#include "feeds/busca_sinais_gerente.h"
 #include "support/espera_eventos.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
@@ -30,10 +38,32 @@
 namespace qv {
 namespace {
 
+// The signal download as the window holds it: the holds not yet released.
+class BuscaSinaisContada : public BuscaSinaisGerente {
+ public:
+  void Segura() override { ++segurando; }
+  void Solta() override { --segurando; }
+  int segurando = 0;
+};
+
+// What the executor would send, open and record, kept.
+class SaidasAnotadas : public SaidasProgramaVX {
+ public:
+  bool Envia(const std::string& texto, bool) override {
+    enviados.push_back(texto);
+    return true;
+  }
+  void Abre(const std::string& caminho) override { abertos.push_back(caminho); }
+  void VerificaEnviador() override {}
+  void EnviaEmail(const std::string& linha) override { emails.push_back(linha); }
+  void RegistraErro(const std::string& texto) override { erros.push_back(texto); }
+  std::vector<std::string> enviados, abertos, emails, erros;
+};
+
 class JanelaVX : public testing::Test {
  protected:
   void SetUp() override {
-    janela_ = new frmVX(ServicosVX{caixas_, relogio_, registro_});
+    janela_ = new frmVX(ServicosVX{caixas_, relogio_, registro_, saidas_, sinais_});
     janela_->show();
     janela_->activateWindow();
     ASSERT_TRUE(teste::AguardaEventos([&] { return janela_->isActiveWindow(); }));
@@ -93,6 +123,8 @@ class JanelaVX : public testing::Test {
   DialogosRoteiro caixas_;
   RelogioFixo relogio_{DataHora{2026, 12, 15, 10, 31, 7, 0}};
   Registro registro_;
+  SaidasAnotadas saidas_;
+  BuscaSinaisContada sinais_;
   frmVX* janela_ = nullptr;
 };
 
@@ -192,18 +224,23 @@ TEST_F(JanelaVX, ProjecaoAposIncluirETimerDeEntrada) {
 TEST_F(JanelaVX, FecharPerguntaEGravaOLog) {
   namespace fs = std::filesystem;
   const std::string dia = pasta_.PastaPrograma() + "/Ordens/Robo/20261215";
+  // The open manager holds the signal download on; a refused closing keeps
+  // the hold, the closing releases it.
+  EXPECT_EQ(sinais_.segurando, 1);
   caixas_.RespondeMensagem(RespostaMsg::Nao);
   janela_->close();
   ASSERT_EQ(caixas_.Mostrados().size(), 1u);
   EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Desligar Varelux?");
   EXPECT_EQ(caixas_.Mostrados()[0].botaoPadrao, 2);  // "Não"
   EXPECT_TRUE(janela_->isVisible());
+  EXPECT_EQ(sinais_.segurando, 1);
   EXPECT_FALSE(fs::exists(dia));
   caixas_.RespondeMensagem(RespostaMsg::Sim);
   QPointer<frmVX> j(janela_);
   janela_->close();
   janela_ = nullptr;
   ASSERT_TRUE(teste::AguardaEventos([&] { return j.isNull(); }));
+  EXPECT_EQ(sinais_.segurando, 0);
   std::vector<std::string> nomes;
   for (const auto& f : fs::directory_iterator(dia)) nomes.push_back(f.path().filename().string());
   ASSERT_EQ(nomes.size(), 1u);
@@ -403,6 +440,98 @@ TEST(TabelasVX, RecontaPorContratoSinalEGrupo) {
   EXPECT_EQ(e.variantes[2].lvxVend, "2");
   EXPECT_EQ(e.grupos[2].l2Nro, "2");  // counted whether or not group C exists
   EXPECT_EQ(e.win.lQtde, "-5");
+}
+
+// The order router as the switch looks for it: a process named rzq.exe and
+// a receiver under "BorvelRZQ" (nothing is sent to it on this road).
+class RoteadorPresenteVX {
+ public:
+  RoteadorPresenteVX() {
+    char nome[] = "rzq.exe", espera[] = "600";
+    char* argv[] = {nome, espera, nullptr};
+    if (posix_spawn(&pid_, "/bin/sleep", nullptr, nullptr, argv, environ) != 0) pid_ = 0;
+    receptor_.Abre("BorvelRZQ");
+  }
+  ~RoteadorPresenteVX() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool Presente() const { return pid_ > 0 && receptor_.Aberto(); }
+
+ private:
+  pid_t pid_ = 0;
+  ReceptorMensagens receptor_;
+};
+
+TEST_F(JanelaVX, RotulosDeComandoTiramOsRobosDaPosicao) {
+  RoteadorPresenteVX roteador;
+  ASSERT_TRUE(roteador.Presente());
+  for (int i = 0; i < 3; ++i) Aperta("cmdNRobo");
+  Configura(0, "VX 2", "WIN", "2", "0", "Nenhum", "Nenhum");
+  Configura(1, "VX 2", "WIN", "1", "0", "Nenhum", "Nenhum");
+  Configura(2, "VX 2", "IND", "5", "0", "Nenhum", "Nenhum");
+  // The stream with VX2's sell at 125400, the two contracts' live quotes.
+  GravaConfig("Quorvex", "SinalVX", "Msg", "Z26#T2@V@125400@20261215103000");
+  GravaConfig("Quorvex", "SinalVX", "Seq", "1");
+  for (const char* c : {"WINZ26", "INDZ26"})
+    GravaConfig("Quorvex", "Feeder", c, std::string(c) + "-12540000-0-0-15/12/2026 10:31:07");
+  janela_->TimerCot_Timer();
+  caixas_.RespondeMensagem(RespostaMsg::Sim);  // the router turned red
+  Aperta("cmdON");
+  ASSERT_EQ(Rotulo("lblON"), "VX LIGADO");
+  janela_->TimerCot_Timer();
+  // The router took the three sells and filled them.
+  const char* nomes[] = {"VX2N16A0G-", "VX2N16A0G-", "VX2N16A0G-"};
+  const char* qtdes[] = {"2", "1", "5"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string s = std::to_string(i), num = std::to_string(1001 + i);
+    ASSERT_EQ(janela_->Estado().robos[i].lStatus, "Wait.V") << i;
+    GravaConfig("EnvioOrdemRbt", s + "V#" + nomes[i], s + "@15/12/2026", "OK");
+    GravaConfig("RoboGrafico", s + "V#" + nomes[i] + "-" + s + "@15/12/2026", "OK", num);
+    GravaConfig("GetExecStatus", num, "Status", "4");
+    GravaConfig("GetExec", num, "4", "12540000");
+    GravaConfig("GetExecQt", num, "4", qtdes[i]);
+  }
+  janela_->TimerCot_Timer();
+  ASSERT_EQ(Controle<QPushButton>("lCyborg0")->text().toStdString(), "SAIR");
+  for (const char* r : {"lblWinCyborg", "lblIndCyborg", "lvxCyborg2"}) EXPECT_EQ(Rotulo(r), "SAIR") << r;
+  // The robot's own button, pressed with the keyboard.
+  Aperta("lCyborg0");
+  EXPECT_EQ(janela_->Estado().robos[0].lStatus, "Envio.C");
+  EXPECT_EQ(janela_->Estado().robos[0].PrecoSaida, "125.400");
+  EXPECT_EQ(Controle<QPushButton>("lCyborg0")->text().toStdString(), "...");
+  EXPECT_EQ(Rotulo("lStatus0"), "Envio.C");
+  // The IND contract's label, clicked: its robot leaves, the WIN one stays.
+  ASSERT_EQ(Rotulo("lblIndCyborg"), "SAIR");
+  auto clica = [&](const char* nome) {
+    QLabel* l = Controle<QLabel>(nome);
+    const QPoint meio = l->rect().center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(tipo, QPointF(meio), QPointF(l->mapToGlobal(meio)), Qt::LeftButton,
+                    tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(l, &e);
+    }
+  };
+  clica("lblIndCyborg");
+  EXPECT_EQ(janela_->Estado().robos[2].lStatus, "Envio.C");
+  EXPECT_EQ(janela_->Estado().robos[1].lStatus, "Ativo");
+  // VX 2's label: the last of its robots in position leaves too.
+  ASSERT_EQ(Rotulo("lvxCyborg2"), "SAIR");
+  clica("lvxCyborg2");
+  EXPECT_EQ(janela_->Estado().robos[1].lStatus, "Envio.C");
+  EXPECT_EQ(Rotulo("lStatus1"), "Envio.C");
+  namespace fs = std::filesystem;
+  std::vector<std::string> logs;
+  for (const auto& f : fs::directory_iterator(pasta_.PastaPrograma() + "/Ordens/Robo/20261215"))
+    if (f.path().filename().string().starts_with("Executado") || f.path().filename().string().starts_with("Saída"))
+      logs.push_back(f.path().filename().string());
+  std::sort(logs.begin(), logs.end());
+  ASSERT_EQ(logs.size(), 3u);
+  EXPECT_TRUE(logs[0].starts_with("Executado botão SAIR no Robô 0 - VX2N16A0G- - Varelux . 15-12-2026 10.31.07"));
+  EXPECT_TRUE(logs[1].starts_with("Saída de IND - Varelux . 15-12-2026 10.31.07"));
+  EXPECT_TRUE(logs[2].starts_with("Saída de VX 2 - Varelux . 15-12-2026 10.31.07"));
 }
 
 }  // namespace

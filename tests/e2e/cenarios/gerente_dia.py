@@ -1,0 +1,120 @@
+"""A trading day of the signal-robot manager in a few minutes: the program
+runs on a clock of its own (libfaketime, for its processes only) from 10:00
+of a trading day in São Paulo, on a machine set to Tokyo's zone, with the stand-in router executing every order, the quote
+feeder and the signal stream in the program folder, all scripted by the
+scenario. Four robots on the WIN contract (VX 1 to VX 4) and the stop
+shield; one sell signal of each series makes four entries; the quote's fall
+puts the day's result up and arms the shield; the VX 1 signal's buy takes
+its robot out; "SAIR" clicked on the VX 3 robot takes it out by hand; the
+quote's rise leaves the day above the shield's level, and "SAIR" on the
+WIN contract takes the VX 2 and VX 4 robots out. Every exit buys back what
+its entry sold, on the 5-point tick."""
+import datetime
+import os
+import re
+
+from gerente_e2e import (CONTRATO, GERENTE, SERIE, RelogioFalso, abre_gerente_no_relogio, adiciona_robo, aperta,
+                         digita, guarda_captura, liga, ordens_vx, registro_cotacao, Substituto)
+from quorvex_e2e import espera
+from robo_e2e import Roteador
+
+DIA = datetime.datetime(2026, 12, 15, 10, 0, 0)
+ORDEM = re.compile(r"^([VC])\d+_(\S+) \d+ (VENDA|COMPRA) " + CONTRATO + r" (\d+) (\d+) ")
+
+
+def mensagem(*itens):
+    """A stream message: the contract series and every series' records."""
+    return f"{SERIE}#" + "#".join(itens)
+
+
+def item(serie, lado, preco, quando):
+    return f"T{serie}@{lado}@{preco}@{quando:%Y%m%d%H%M%S}"
+
+
+def status(s, i, texto, tempo=30):
+    s.espera_controle(nome=f"lStatus{i}", titulo=GERENTE, texto=f"^{texto}$", tempo=tempo)
+
+
+def cenario(s):
+    # The machine's zone is Tokyo's: the robots keep the exchange's hours.
+    relogio = RelogioFalso(s, DIA, zona="Asia/Tokyo")
+    with s.passo("10:00: o gerenciador com os substitutos, quatro robôs e o escudo"):
+        janela, gerente = abre_gerente_no_relogio(s, relogio)
+        rzq = Roteador(s)
+        roteiro = os.path.join(s.home, "rzq.roteiro")
+        with open(roteiro, "w") as f:
+            f.write("ok 4\n")
+        rzq.inicia("--roteiro", roteiro)
+        alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
+
+        def cotacao(pontos):
+            alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, pontos * 100, relogio.agora()))
+            s.espera_controle(nome="lblWIN", titulo=GERENTE, texto="^" + f"{pontos:,}".replace(",", ".") + "$")
+        # The quotes are read once the stream has named the contract series.
+        sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
+        sinais.escreve(mensagem())
+        cotacao(125435)
+        adiciona_robo(s, 0, 2)
+        adiciona_robo(s, 1, 3, descidas_sinal=1)
+        adiciona_robo(s, 2, 1, descidas_sinal=2)
+        adiciona_robo(s, 3, 1, descidas_sinal=3)
+        aperta(s, "chkEscudo")
+        digita(s, "txtEscudo", "10")
+        s.espera_controle(nome="cboEscudo", titulo=GERENTE, texto="^10%$")
+        liga(s)
+        for i in range(4):
+            status(s, i, "Pronto")
+    with s.passo("um sinal de venda de cada série: quatro entradas executadas"):
+        t = relogio.agora()
+        vendas = [item(k, "V", 125437, t) for k in (1, 2, 3, 4)]
+        sinais.escreve(mensagem(*vendas))
+        for i in range(4):
+            status(s, i, "Ativo")
+        s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^7$")
+        s.espera_controle(nome="lblPos", titulo=GERENTE, texto="^ALL-IN$")
+        guarda_captura(s, s.captura_janela(gerente, "dia_posicionado"), "gerente_dia_posicionado.png")
+    with s.passo("a queda da cotação põe o dia em ganho e arma o escudo"):
+        # 7 contracts sold 200 points above: 7 x 200 x R$ 0,20 = R$ 280;
+        # the shield's 10 % of the day's best, R$ 28.
+        cotacao(125235)
+        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+280$")
+        s.espera_controle(nome="lblEscudo", titulo=GERENTE, texto="^28$")
+        s.espera_controle(nome="imgEscudo", titulo=GERENTE)
+    with s.passo("a compra do sinal do VX 1 tira o seu robô"):
+        sinais.escreve(mensagem(*vendas, item(1, "C", 125235, relogio.agora())))
+        status(s, 0, "Fora")
+    with s.passo("SAIR no robô do VX 3"):
+        s.espera_controle(nome="lCyborg2", titulo=GERENTE, texto="^SAIR$")
+        aperta(s, "lCyborg2")
+        status(s, 2, "Fora")
+        guarda_captura(s, s.captura_janela(gerente, "dia_saidas"), "gerente_dia_saidas.png")
+    with s.passo("a alta da cotação: os robôs do VX 2 e do VX 4 seguem posicionados"):
+        # The day's result falls from R$ 280 to 80 + 40 + 4 x 55 x -0,20 =
+        # R$ 76, above the shield's R$ 28: nothing fires.
+        cotacao(125490)
+        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+76$")
+        for i in (1, 3):
+            status(s, i, "Ativo")
+    with s.passo("SAIR do contrato WIN: os dois robôs restantes saem"):
+        s.espera_controle(nome="lblWinCyborg", titulo=GERENTE, texto="^SAIR$")
+        aperta(s, "lblWinCyborg")
+        for i in (1, 3):
+            status(s, i, "Fora")
+        s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^0$")
+        s.espera_controle(nome="lblWinCyborg", titulo=GERENTE, texto="^\\.\\.\\.$")
+        # Closed at 125490: 80 + 40 + 4 x 55 x -0,20 = R$ 76 kept.
+        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+76$")
+        s.espera_controle(nome="lblPos", titulo=GERENTE, texto="^0 %$")
+        guarda_captura(s, s.captura_janela(gerente, "dia_fechado"), "gerente_dia_fechado.png")
+    with s.passo("cada saída compra o que a entrada vendeu, no tique de 5 pontos"):
+        vendas_rzq, compras_rzq = {}, {}
+        for linha in ordens_vx(rzq):
+            m = ORDEM.match(linha)
+            assert m, linha
+            lado, nome, _, preco, qtde = m.groups()
+            assert int(preco) % 500 == 0, linha
+            (vendas_rzq if lado == "V" else compras_rzq).setdefault(nome, []).append(int(qtde))
+        assert sorted(vendas_rzq) == sorted(compras_rzq), (vendas_rzq, compras_rzq)
+        assert len(vendas_rzq) == 4, vendas_rzq
+        for nome, q in vendas_rzq.items():
+            assert len(q) == 1 and compras_rzq[nome] == q, (nome, q, compras_rzq[nome])
