@@ -45,7 +45,9 @@ class ConfigRobosMemoriaVX : public ConfigRobosVX {
 // pass asks, in a few batches of one read, for every answer its rows will read.
 class LeiturasDoPassoVX : public ConfigRobosVX {
  public:
-  explicit LeiturasDoPassoVX(ConfigRobosVX& base) : base_(base) {}
+  // Room for a pass's reads of sixty robots from the start, so the table
+  // is not rebuilt as they come in.
+  explicit LeiturasDoPassoVX(ConfigRobosVX& base) : base_(base) { lidos_.reserve(512); }
   std::string Le(std::string_view aplicacao, std::string_view secao, std::string_view chave) override;
   bool Grava(std::string_view aplicacao, std::string_view secao, std::string_view chave,
              std::string_view valor) override;
@@ -58,8 +60,9 @@ class LeiturasDoPassoVX : public ConfigRobosVX {
   const std::string* Lido(std::string_view aplicacao, std::string_view secao, std::string_view chave) const;
 
  private:
-  // Of `nomes`, those not read yet: their keys and names.
-  void Faltam(const std::vector<NomeLidoVX>& nomes, std::vector<std::string>& chaves,
+  // Of `nomes`, those not read yet: their keys and names (`nomes` itself,
+  // moved, when none of it is read yet, the usual case).
+  void Faltam(std::vector<NomeLidoVX>& nomes, std::vector<std::string>& chaves,
               std::vector<NomeLidoVX>& faltam) const;
 
   ConfigRobosVX& base_;
