@@ -79,9 +79,10 @@ def digita(s, nome, texto):
     s.digita(texto)
 
 
-def adiciona_robo(s, i, qtde, descidas_sinal=0):
+def adiciona_robo(s, i, qtde, descidas_sinal=0, grupo=None):
     """"+ Robô", then its panel: the signal (Down keys from VX 1), WIN, the
-    quantity, no adjustment or stops; "Incluir"."""
+    quantity, no adjustment or stops, the stop group `grupo` (a letter of
+    the "Stop $" list, none unless given); "Incluir"."""
     aperta(s, "cmdNRobo")
     s.espera_controle(nome=f"lAtQt{i}", titulo=GERENTE, texto=f"^{i + 1}$")
     aperta(s, f"lConfig{i}")
@@ -92,8 +93,32 @@ def adiciona_robo(s, i, qtde, descidas_sinal=0):
     for _ in range(descidas_sinal):
         s.tecla("Down")
     digita(s, "txtQtde", str(qtde))
+    if grupo:
+        s.clica(nome="cboSF", titulo=GERENTE)
+        s.tecla("Down")
+        s.tecla("Return")
+        s.espera_controle(nome="cboSF", titulo=GERENTE, texto=f"^{grupo}$")
     aperta(s, "cmdIncluir")
     s.espera_controle(nome=f"lAtQt{i}", titulo=GERENTE, texto=f"^W{qtde}$")
+
+
+def adiciona_grupo(s, j, perda, ganho):
+    """"+ Stop", then its panel: the stop loss and stop gain in reais;
+    "Incluir"."""
+    aperta(s, "cmdNStop")
+    letra = chr(ord("A") + j)
+    s.espera_controle(nome=f"l2Nome{j}", titulo=GERENTE, texto=f"^{letra}$")
+    aperta(s, f"l2Config{j}")
+    s.espera_controle(nome="lblConfig2", titulo=GERENTE, texto=f"^Config Stop Financeiro - {letra}$")
+    for nome, valor in (("txtSL2", perda), ("txtSG2", ganho)):
+        digita(s, nome, str(abs(valor)))
+        if valor < 0:
+            # The sign keyed apart: a text that starts with "-" would read
+            # as an option of the typing tool.
+            s.tecla("Home", "minus")
+        s.espera_controle(nome=nome, titulo=GERENTE, texto=f"^{valor}$")
+    aperta(s, "cmdOK2")
+    s.espera_controle(nome=f"l2Gain{j}", titulo=GERENTE, texto=f"^{ganho}$")
 
 
 def liga(s):

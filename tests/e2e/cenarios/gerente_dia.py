@@ -6,14 +6,15 @@ scenario. Four robots on the WIN contract (VX 1 to VX 4) and the stop
 shield; one sell signal of each series makes four entries; the quote's fall
 puts the day's result up and arms the shield; the VX 1 signal's buy takes
 its robot out; "SAIR" clicked on the VX 3 robot takes it out by hand; the
-quote's rise leaves the day above the shield's level, and "SAIR" on the
-WIN contract takes the VX 2 and VX 4 robots out. Every exit buys back what
+quote's rise leaves the day above the shield's level, and "SAIR" on stop
+group A takes its two robots, VX 2 and VX 4, out. Every exit buys back what
 its entry sold, on the 5-point tick."""
 import datetime
 import os
 import re
 
-from gerente_e2e import (CONTRATO, GERENTE, SERIE, RelogioFalso, abre_gerente_no_relogio, adiciona_robo, aperta,
+from gerente_e2e import (CONTRATO, GERENTE, SERIE, RelogioFalso, abre_gerente_no_relogio, adiciona_grupo, adiciona_robo,
+                         aperta,
                          digita, guarda_captura, liga, ordens_vx, registro_cotacao, Substituto)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
@@ -54,10 +55,13 @@ def cenario(s):
         sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
         sinais.escreve(mensagem())
         cotacao(125435)
+        # Stop group A, far from its limits: the VX 2 and VX 4 robots in it.
+        adiciona_grupo(s, 0, -5000, 5000)
         adiciona_robo(s, 0, 2)
-        adiciona_robo(s, 1, 3, descidas_sinal=1)
+        adiciona_robo(s, 1, 3, descidas_sinal=1, grupo="A")
         adiciona_robo(s, 2, 1, descidas_sinal=2)
-        adiciona_robo(s, 3, 1, descidas_sinal=3)
+        adiciona_robo(s, 3, 1, descidas_sinal=3, grupo="A")
+        s.espera_controle(nome="l2Nro0", titulo=GERENTE, texto="^2$")
         aperta(s, "chkEscudo")
         digita(s, "txtEscudo", "10")
         s.espera_controle(nome="cboEscudo", titulo=GERENTE, texto="^10%$")
@@ -95,13 +99,15 @@ def cenario(s):
         s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+76$")
         for i in (1, 3):
             status(s, i, "Ativo")
-    with s.passo("SAIR do contrato WIN: os dois robôs restantes saem"):
-        s.espera_controle(nome="lblWinCyborg", titulo=GERENTE, texto="^SAIR$")
-        aperta(s, "lblWinCyborg")
+    with s.passo("SAIR do grupo A: os seus dois robôs saem"):
+        s.espera_controle(nome="l2Cyborg0", titulo=GERENTE, texto="^SAIR$")
+        # Group A's money: 4 contracts 55 points below their sell, R$ -44.
+        s.espera_controle(nome="l2Financ0", titulo=GERENTE, texto="^R\\$ -44$")
+        aperta(s, "l2Cyborg0")
         for i in (1, 3):
             status(s, i, "Fora")
         s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^0$")
-        s.espera_controle(nome="lblWinCyborg", titulo=GERENTE, texto="^\\.\\.\\.$")
+        s.espera_controle(nome="l2Cyborg0", titulo=GERENTE, texto="^\\.\\.\\.$")
         # Closed at 125490: 80 + 40 + 4 x 55 x -0,20 = R$ 76 kept.
         s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+76$")
         s.espera_controle(nome="lblPos", titulo=GERENTE, texto="^0 %$")
