@@ -1,21 +1,22 @@
 """A trading day of the signal-robot manager in a few minutes: the program
 runs on a clock of its own (libfaketime, for its processes only) from 10:00
-of a trading day in São Paulo, on a machine set to Tokyo's zone, with the stand-in router executing every order, the quote
-feeder and the signal stream in the program folder, all scripted by the
-scenario. Four robots on the WIN contract (VX 1 to VX 4) and the stop
-shield; one sell signal of each series makes four entries; the quote's fall
-puts the day's result up and arms the shield; the VX 1 signal's buy takes
-its robot out; "SAIR" clicked on the VX 3 robot takes it out by hand; the
-quote's rise leaves the day above the shield's level, and "SAIR" on stop
-group A takes its two robots, VX 2 and VX 4, out. Every exit buys back what
-its entry sold, on the 5-point tick."""
+of a trading day in São Paulo, on a machine set to Tokyo's zone, with the
+stand-in router executing every order, the quote feeder and the signal
+stream in the program folder, all scripted by the scenario, and the WIN
+contract of the day in chart window 1. Four robots on the WIN contract
+(VX 1 to VX 4), the VX 2 and VX 4 ones in stop group A, and the stop shield;
+one sell signal of each series makes four entries; the quote's fall puts
+the day's result up and arms the shield; the VX 1 signal's buy takes its
+robot out; "SAIR" clicked on the VX 3 robot takes it out by hand; the
+quote's rise reaches the VX 2 robot's stop loss, leaving the day above the
+shield's level; "SAIR" on group A takes the VX 4 robot out. Every exit buys
+back what its entry sold, on the 5-point tick."""
 import datetime
 import os
 import re
 
 from gerente_e2e import (CONTRATO, GERENTE, SERIE, RelogioFalso, abre_gerente_no_relogio, adiciona_grupo, adiciona_robo,
-                         aperta,
-                         digita, guarda_captura, liga, ordens_vx, registro_cotacao, Substituto)
+                         aperta, contrato_no_grafico, digita, guarda_captura, liga, ordens_vx, registro_cotacao, Substituto)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
 
@@ -40,6 +41,10 @@ def cenario(s):
     # The machine's zone is Tokyo's: the robots keep the exchange's hours.
     relogio = RelogioFalso(s, DIA, zona="Asia/Tokyo")
     with s.passo("10:00: o gerenciador com os substitutos, quatro robôs e o escudo"):
+        # Chart window 1's bars of the contract end on the day before, so the
+        # signal's highs and lows follow the feeder's quote.
+        contrato_no_grafico(s, [("202612141648", 125435, 125435, 125440, 125430),
+                                ("202612141654", 125435, 125435, 125440, 125430)])
         janela, gerente = abre_gerente_no_relogio(s, relogio)
         rzq = Roteador(s)
         roteiro = os.path.join(s.home, "rzq.roteiro")
@@ -58,10 +63,11 @@ def cenario(s):
         # Stop group A, far from its limits: the VX 2 and VX 4 robots in it.
         adiciona_grupo(s, 0, -5000, 5000)
         adiciona_robo(s, 0, 2)
-        adiciona_robo(s, 1, 3, descidas_sinal=1, grupo="A")
+        adiciona_robo(s, 1, 3, descidas_sinal=1, grupo="A", stop_loss=50)
         adiciona_robo(s, 2, 1, descidas_sinal=2)
         adiciona_robo(s, 3, 1, descidas_sinal=3, grupo="A")
         s.espera_controle(nome="l2Nro0", titulo=GERENTE, texto="^2$")
+        s.espera_controle(nome="lNome1", titulo=GERENTE, texto="^VX2P16A0G-$")
         aperta(s, "chkEscudo")
         digita(s, "txtEscudo", "10")
         s.espera_controle(nome="cboEscudo", titulo=GERENTE, texto="^10%$")
@@ -92,24 +98,26 @@ def cenario(s):
         aperta(s, "lCyborg2")
         status(s, 2, "Fora")
         guarda_captura(s, s.captura_janela(gerente, "dia_saidas"), "gerente_dia_saidas.png")
-    with s.passo("a alta da cotação: os robôs do VX 2 e do VX 4 seguem posicionados"):
-        # The day's result falls from R$ 280 to 80 + 40 + 4 x 55 x -0,20 =
-        # R$ 76, above the shield's R$ 28: nothing fires.
+    with s.passo("a alta da cotação alcança o stop loss do robô do VX 2"):
+        # The signal's high 125490 reaches its sell 125437 + 50: the exit
+        # buys at 125487, on the tick 125485.
         cotacao(125490)
-        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+76$")
-        for i in (1, 3):
-            status(s, i, "Ativo")
-    with s.passo("SAIR do grupo A: os seus dois robôs saem"):
+        s.espera_controle(nome="lblSinalMax2", titulo=GERENTE, texto="^125.490$")
+        status(s, 1, "Fora")
+        status(s, 3, "Ativo")
+        # 80 + 40 + 3 x 50 x -0,20 + 1 x 55 x -0,20 = R$ 79, above the
+        # shield's R$ 28: nothing fires.
+        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+79$")
+    with s.passo("SAIR do grupo A: o robô do VX 4 sai"):
         s.espera_controle(nome="l2Cyborg0", titulo=GERENTE, texto="^SAIR$")
-        # Group A's money: 4 contracts 55 points below their sell, R$ -44.
-        s.espera_controle(nome="l2Financ0", titulo=GERENTE, texto="^R\\$ -44$")
+        # Group A's money: R$ -30 closed and R$ -11 open.
+        s.espera_controle(nome="l2Financ0", titulo=GERENTE, texto="^R\\$ -41$")
         aperta(s, "l2Cyborg0")
-        for i in (1, 3):
-            status(s, i, "Fora")
+        status(s, 3, "Fora")
         s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^0$")
         s.espera_controle(nome="l2Cyborg0", titulo=GERENTE, texto="^\\.\\.\\.$")
-        # Closed at 125490: 80 + 40 + 4 x 55 x -0,20 = R$ 76 kept.
-        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+76$")
+        # Closed at 125490: R$ 79 kept.
+        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+79$")
         s.espera_controle(nome="lblPos", titulo=GERENTE, texto="^0 %$")
         guarda_captura(s, s.captura_janela(gerente, "dia_fechado"), "gerente_dia_fechado.png")
     with s.passo("cada saída compra o que a entrada vendeu, no tique de 5 pontos"):
