@@ -81,7 +81,6 @@ void LimpaResumos(EstadoGerenciadorVX& e) {
     k->cotacao = "0";
     k->hora = "00:00:00";
   }
-  e.fraConfig1Visivel = e.fraConfig2Visivel = e.fraDetVisivel = false;
   e.lblMinRS = e.lblMaxRS = "0";
   e.escudoVisivel = false;
   e.lblEscudo = "0";
@@ -111,6 +110,7 @@ void ReinicioDiarioVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, SaidasRobosVX&
   c.config.Apaga("oID", "TimerBloq");
   c.config.Apaga("RoboGrafico", "TimerBloq");
   LimpaResumos(e);
+  saidas.escondeQuadros = true;
   e.EscudoMercado = 0;
   ReiniciaDinheiroDoDiaVX(e);
   for (LinhaRoboVX& r : e.robos) {

@@ -219,16 +219,12 @@ struct EstadoGerenciadorVX {
   std::string tagTimerEnt = "0";
   std::string txtAjusteTimerEnt;
   bool ForcaTimerEnt = false;
-  // The configuration and order-detail frames shown.
-  bool fraConfig1Visivel = false, fraConfig2Visivel = false, fraDetVisivel = false;
 
   // The remote zeroing: the WIN quote and its time at that moment, and the
   // day (yyyymmdd, the exchange's) on which it came, which outlives the
   // daily reset so a scheduled switch-on never follows a zeroing of the
   // same day.
   std::string PrecoZerado = "0", HoraZerado, DiaZerado;
-  // The day of the last scheduled switch-on: one a day at most.
-  std::string DiaLigaAgendada;
 };
 
 }  // namespace qv

@@ -60,6 +60,9 @@ struct SaidasRobosVX {
   // The remote monitor's link opens for this five-second slot (its URL
   // from MonitorConectadoVX).
   bool conectaMonitor = false;
+  // The daily reset ran: the window hides its robot configuration, stop
+  // group configuration and order-detail frames.
+  bool escondeQuadros = false;
 
   void Limpa() { *this = SaidasRobosVX{}; }
 };

@@ -36,7 +36,6 @@ TEST(ReinicioVX, NovoDiaDoFluxoLimpaODia) {
   e.lblFinGlobal = "R$ 120";
   e.lblPos = "ALL-IN";
   e.rplFinanc = {"77", "1", "2", "250", "4", "5"};
-  e.fraConfig1Visivel = e.fraConfig2Visivel = e.fraDetVisivel = true;
   e.variantes[1].SinalEncerrado = true;
   e.variantes[1].HoraMaxSinal = "10:12";
   d.config.Grava("VX.TemOrdem", "Ordem", "C", "registro de ontem");
@@ -81,7 +80,6 @@ TEST(ReinicioVX, NovoDiaDoFluxoLimpaODia) {
     EXPECT_EQ(v.lvxCyborg, "...") << k;
   }
   EXPECT_EQ(e.rplFinanc, (std::array<std::string, 6>{"77", "0", "0", "0", "0", "0"}));
-  EXPECT_FALSE(e.fraConfig1Visivel || e.fraConfig2Visivel || e.fraDetVisivel);
   EXPECT_EQ(e.lblFinGlobal, "R$ -");
   EXPECT_EQ(e.lblPos, "0 %");
   EXPECT_EQ(e.lblMaxRS + e.lblMinRS, "00");

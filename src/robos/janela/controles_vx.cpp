@@ -195,6 +195,7 @@ void frmVX::TimerCot_Timer() {
   contexto_->sessao = SessaoVX{s.Log_Codigo, s.TokenSessao, s.Log_Email};
   TiqueCotacaoVX(e_, *contexto_, saidas_);
   const bool monitor = saidas_.conectaMonitor;
+  if (saidas_.escondeQuadros && fraConfig1) fraConfig1->hide();
   Executa();
   Mostra();
   if (monitor) Winsock1->Abre(MonitorConectadoVX(e_, *contexto_));

@@ -138,6 +138,11 @@ void frmVX::Mostra() {
       TextoJan(par.first, par.second->texto);
       par.first->setToolTip(QString::fromStdString(par.second->dica));
     }
+    // A buy that a remote zeroing put in place shows on red.
+    if (q.lblSinalCompra->property("zerado").toBool() != v.lblSinalCompra.vermelho) {
+      q.lblSinalCompra->setProperty("zerado", v.lblSinalCompra.vermelho);
+      q.lblSinalCompra->setStyleSheet(v.lblSinalCompra.vermelho ? "background: rgb(255,0,0);" : "");
+    }
   }
   for (int i = 0; i < kRobosVX; ++i) MostraRobo(i);
   for (int j = 0; j < kGruposVX; ++j) {

@@ -63,6 +63,8 @@ class SaidasAnotadas : public SaidasProgramaVX {
 class JanelaVX : public testing::Test {
  protected:
   void SetUp() override {
+    // The remote monitor's link, opened while the stream is fresh, stays on this machine.
+    GravaConfig("Quorvex", "Servidores", "HostMonitorVX", "127.0.0.1:9");
     janela_ = new frmVX(ServicosVX{caixas_, relogio_, registro_, saidas_, sinais_});
     janela_->show();
     janela_->activateWindow();
