@@ -69,10 +69,11 @@ std::string ChaveLida(std::string_view a, std::string_view s, std::string_view c
 
 std::string LeiturasDoPassoVX::Le(std::string_view a, std::string_view s, std::string_view c) {
   if (a.empty() || s.empty() || c.empty()) return "";
-  std::string k = ChaveLida(a, s, c);
-  if (const auto it = lidos_.find(k); it != lidos_.end()) return it->second;
+  // Nearly every read of a pass was fetched ahead: its key is looked up in
+  // the buffer kept from call to call, and only a miss makes one to keep.
+  if (const std::string* v = Lido(a, s, c)) return *v;
   std::string v = base_.Le(a, s, c);
-  lidos_.emplace(std::move(k), v);
+  lidos_.emplace(procura_, v);
   return v;
 }
 

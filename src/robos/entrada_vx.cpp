@@ -72,8 +72,16 @@ void ChecaNovaEntradaVX(PassoVX& p, int i) {
 void GravaOrdemEntradaVX(PassoVX& p, int i) {
   EstadoGerenciadorVX& e = p.e;
   LinhaRoboVX& r = e.robos[i];
-  if (r.DataEntrada == e.DataHoje || e.ZeradoRemoto) {
+  if (r.DataEntrada == e.DataHoje) {
     r.lStatus = "Wait.V";
+    return;
+  }
+  // After a remote zeroing only exits go out: a new entry is refused by
+  // design, not failed, so the robot stays ready and sends nothing (no
+  // error log, no e-mail).
+  if (e.ZeradoRemoto) {
+    r.lStatus = "Pronto";
+    r.lCyborg = "...";
     return;
   }
   const std::string nome = MaiusculasVX(r.lNome);

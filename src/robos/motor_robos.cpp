@@ -225,6 +225,7 @@ void VisitaRobo(PassoVX& p, int i) {
 void AntecipaRespostas(PassoVX& p, LeiturasDoPassoVX& lidos) {
   struct Ordens {
     std::string nome, venda, compra;
+    std::string chaveVenda, chaveCompra;  // the orders' keys, made once a pass
   };
   std::array<Ordens, kRobosVX> o;
   std::vector<NomeLidoVX> nomes;
@@ -242,11 +243,13 @@ void AntecipaRespostas(PassoVX& p, LeiturasDoPassoVX& lidos) {
       const LinhaRoboVX& r = p.e.robos[i];
       if (!r.emUso) continue;
       o[i].nome = MaiusculasVX(r.lNome);
+      o[i].chaveVenda = ChaveOrdemVX(i, true, o[i].nome, p.e.DataHoje);
+      o[i].chaveCompra = ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje);
       if (r.venda.num.empty())
-        nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, true, o[i].nome, p.e.DataHoje), "OK"});
+        nomes.push_back({"RoboGrafico", o[i].chaveVenda, "OK"});
       else
         execucao(r.venda.num);
-      nomes.push_back({"RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK"});
+      nomes.push_back({"RoboGrafico", o[i].chaveCompra, "OK"});
       if (r.lStatus == "Wait.V")
         nomes.push_back({"EnvioOrdemRbt", GrupoOrdemVX(i, true, o[i].nome), DiaOrdemVX(i, p.e.DataHoje)});
       // The exit side's answers: the pre-send flag of a resting stop gain,
@@ -265,10 +268,10 @@ void AntecipaRespostas(PassoVX& p, LeiturasDoPassoVX& lidos) {
       if (!r.emUso) continue;
       o[i].venda = r.venda.num;
       if (o[i].venda.empty()) {
-        o[i].venda = lido("RoboGrafico", ChaveOrdemVX(i, true, o[i].nome, p.e.DataHoje), "OK");
+        o[i].venda = lido("RoboGrafico", o[i].chaveVenda, "OK");
         if (!o[i].venda.empty()) execucao(o[i].venda);
       }
-      o[i].compra = lido("RoboGrafico", ChaveOrdemVX(i, false, o[i].nome, p.e.DataHoje), "OK");
+      o[i].compra = lido("RoboGrafico", o[i].chaveCompra, "OK");
       if (!o[i].compra.empty()) execucao(o[i].compra);
     }
   };
