@@ -45,7 +45,9 @@ class ConfigRobosMemoriaVX : public ConfigRobosVX {
 // pass asks, in a few batches of one read, for every answer its rows will read.
 class LeiturasDoPassoVX : public ConfigRobosVX {
  public:
-  explicit LeiturasDoPassoVX(ConfigRobosVX& base) : base_(base) {}
+  // Room for a pass's reads of sixty robots from the start, so the table
+  // is not rebuilt as they come in.
+  explicit LeiturasDoPassoVX(ConfigRobosVX& base) : base_(base) { lidos_.reserve(512); }
   std::string Le(std::string_view aplicacao, std::string_view secao, std::string_view chave) override;
   bool Grava(std::string_view aplicacao, std::string_view secao, std::string_view chave,
              std::string_view valor) override;

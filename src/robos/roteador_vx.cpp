@@ -1,5 +1,7 @@
 #include "robos/roteador_vx.h"
 
+#include <charconv>
+
 #include "robos/texto_vx.h"
 
 namespace qv {
@@ -19,8 +21,15 @@ std::string GrupoOrdemVX(int i, bool venda, std::string_view nome) {
 
 std::string DiaOrdemVX(int i, std::string_view dataHoje) { return std::to_string(i) + "@" + std::string(dataHoje); }
 
+// Made in one buffer: every pass makes two for each robot.
 std::string ChaveOrdemVX(int i, bool venda, std::string_view nome, std::string_view dataHoje) {
-  return GrupoOrdemVX(i, venda, nome) + "-" + DiaOrdemVX(i, dataHoje);
+  char linha[12];
+  const auto fim = std::to_chars(linha, linha + sizeof linha, i).ptr;
+  const std::string_view n(linha, static_cast<size_t>(fim - linha));
+  std::string k;
+  k.reserve(2 * n.size() + nome.size() + dataHoje.size() + 4);
+  k.append(n).append(venda ? "V#" : "C#").append(nome).append(1, '-').append(n).append(1, '@').append(dataHoje);
+  return k;
 }
 
 std::string ChaveRegistroVX(int i, bool venda, std::string_view nome) {
