@@ -6,6 +6,7 @@ the WIN contract's live record) and the signal stream (zqsinais)."""
 import datetime
 import os
 import shutil
+import sqlite3
 import subprocess
 import time
 from zoneinfo import ZoneInfo
@@ -79,9 +80,11 @@ def digita(s, nome, texto):
     s.digita(texto)
 
 
-def adiciona_robo(s, i, qtde, descidas_sinal=0):
+def adiciona_robo(s, i, qtde, descidas_sinal=0, grupo=None, stop_loss=None):
     """"+ Robô", then its panel: the signal (Down keys from VX 1), WIN, the
-    quantity, no adjustment or stops; "Incluir"."""
+    quantity, no adjustment or stop gain, the stop loss in points and the
+    stop group `grupo` (a letter of the "Stop $" list; none unless given);
+    "Incluir"."""
     aperta(s, "cmdNRobo")
     s.espera_controle(nome=f"lAtQt{i}", titulo=GERENTE, texto=f"^{i + 1}$")
     aperta(s, f"lConfig{i}")
@@ -92,8 +95,34 @@ def adiciona_robo(s, i, qtde, descidas_sinal=0):
     for _ in range(descidas_sinal):
         s.tecla("Down")
     digita(s, "txtQtde", str(qtde))
+    if stop_loss is not None:
+        digita(s, "txtSL", str(stop_loss))
+    if grupo:
+        s.clica(nome="cboSF", titulo=GERENTE)
+        s.tecla("Down")
+        s.tecla("Return")
+        s.espera_controle(nome="cboSF", titulo=GERENTE, texto=f"^{grupo}$")
     aperta(s, "cmdIncluir")
     s.espera_controle(nome=f"lAtQt{i}", titulo=GERENTE, texto=f"^W{qtde}$")
+
+
+def adiciona_grupo(s, j, perda, ganho):
+    """"+ Stop", then its panel: the stop loss and stop gain in reais;
+    "Incluir"."""
+    aperta(s, "cmdNStop")
+    letra = chr(ord("A") + j)
+    s.espera_controle(nome=f"l2Nome{j}", titulo=GERENTE, texto=f"^{letra}$")
+    aperta(s, f"l2Config{j}")
+    s.espera_controle(nome="lblConfig2", titulo=GERENTE, texto=f"^Config Stop Financeiro - {letra}$")
+    for nome, valor in (("txtSL2", perda), ("txtSG2", ganho)):
+        digita(s, nome, str(abs(valor)))
+        if valor < 0:
+            # The sign keyed apart: a text that starts with "-" would read
+            # as an option of the typing tool.
+            s.tecla("Home", "minus")
+        s.espera_controle(nome=nome, titulo=GERENTE, texto=f"^{valor}$")
+    aperta(s, "cmdOK2")
+    s.espera_controle(nome=f"l2Gain{j}", titulo=GERENTE, texto=f"^{ganho}$")
 
 
 def liga(s):
@@ -160,11 +189,27 @@ class RelogioFalso:
         return datetime.datetime.fromtimestamp(time.time() + desvio, self.BOLSA).replace(tzinfo=None)
 
 
+def contrato_no_grafico(s, barras):
+    """The WIN contract of the stream's series as the program folder's main
+    database and chart data hold a symbol: the demo's mini-index futures
+    history under its name, and its 6-minute bars `barras` (time yyyymmddhhmm,
+    open, close, high, low in points), which chart window 1 shows when the
+    manager switches on."""
+    s.prepara_pasta()
+    with sqlite3.connect(os.path.join(s.home, "borvel2.mdb")) as db:
+        db.execute("INSERT INTO tblPapel SELECT ?, Descricao, Cotacao, Venc, Exerc FROM tblPapel WHERE Papel='WINFUT'",
+                   (CONTRATO,))
+        db.execute("INSERT INTO tblCot SELECT ?, Data, Abert, Max, Min, Fech, Reais, Vol, Neg FROM tblCot "
+                   "WHERE Papel='WINFUT'", (CONTRATO,))
+    texto = "".join(f"{t}|{a * 100}|{f * 100}|{ma * 100}|{mi * 100}|10|2|1000|@" for t, a, f, ma, mi in barras)
+    s.grava_config("Graficos", f"{CONTRATO}-Intraday6", texto)
+
+
 def abre_gerente_no_relogio(s, relogio):
     """The demo chart and the manager, the program under `relogio`; the
     stand-ins started afterwards keep the machine's clock."""
     # What the start command does first: the demo data in the program folder.
-    subprocess.run([os.path.join(s.bin, "cria_demo")], env=s.ambiente(), stdout=subprocess.DEVNULL, check=False)
+    s.prepara_pasta()
     extra = dict(s.ambiente_extra)
     s.ambiente_extra.update(relogio.ambiente())
     try:

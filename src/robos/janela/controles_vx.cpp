@@ -43,7 +43,10 @@ void frmVX::cmdNRobo_Click() {
 }
 
 void frmVX::cmdNStop_Click() {
-  if (AdicionaGrupoVX(e_) >= 0) Mostra();
+  if (AdicionaGrupoVX(e_) < 0) return;
+  // The robot panel's list of groups takes the new letter.
+  EscolhasGrupo(cboSF->currentText().toStdString());
+  Mostra();
 }
 
 void frmVX::lConfig_Click(int i) {
@@ -58,6 +61,7 @@ void frmVX::lConfig_Click(int i) {
   txtAjusteE->setText(QString::fromStdString(r.rAjusteE.empty() ? "0" : r.rAjusteE));
   txtSG->setText(QString::fromStdString(r.rSG.empty() ? "Nenhum" : r.rSG));
   txtSL->setText(QString::fromStdString(r.rSL.empty() ? "Nenhum" : r.rSL));
+  EscolhasGrupo(r.rSF.empty() ? "Nenhum" : r.rSF);
   fraConfig1->show();
   cboSinal->setFocus();
 }
@@ -71,6 +75,7 @@ void frmVX::cmdIncluir_Click() {
   c.ajusteE = TextoJan(txtAjusteE);
   c.stopGain = TextoJan(txtSG);
   c.stopLoss = TextoJan(txtSL);
+  c.grupo = cboSF->currentText().toStdString();
   std::string erro;
   if (!ConfiguraRoboVX(e_, roboEditado_, c, erro)) {
     if (!erro.empty()) s_.dialogos.Mensagem(erro, "Erro", BotoesMsg::Ok, IconeMsg::Exclamacao);

@@ -463,6 +463,7 @@ void frmVX::MontaGrupos() {
     q.l2Gain = RotuloJan("", pai, ("l2Gain" + n).toLatin1());
     q.l2Cyborg = BotaoJan("...", pai, "l2Cyborg" + n);
     q.l2Config = BotaoJan("Abrir", pai, "l2Config" + n);
+    connect(q.l2Config, &QPushButton::clicked, this, [this, j] { l2Config_Click(j); });
     connect(q.l2Cyborg, &QPushButton::clicked, this, [this, j] { ClicaGrupoVX(e_, *contexto_, j, saidas_), Executa(), Mostra(); });
     q.l2Financ = RotuloJan("R$ -", pai, ("l2Financ" + n).toLatin1());
     int col = 0;
@@ -498,18 +499,51 @@ void frmVX::MontaPainelRobo() {
   txtSL = new QLineEdit("Nenhum", fraConfig1);
   txtSL->setObjectName("txtSL");
   int col = 0;
+  cboSF = new QComboBox(fraConfig1);
+  cboSF->setObjectName("cboSF");
+  cboSF->addItem("Nenhum");
   for (auto [rotulo, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
            {"Sinal:", cboSinal}, {"Contrato:", cboContrato}, {"Qtde:", txtQtde}, {"Ajuste Entrada:", txtAjusteE},
-           {"Stop Gain:", txtSG}, {"Stop Loss:", txtSL}}) {
+           {"Stop Gain:", txtSG}, {"Stop Loss:", txtSL}, {"Stop $:", cboSF}}) {
     g->addWidget(RotuloJan(QString::fromUtf8(rotulo), fraConfig1), 1 + col / 4, (col % 4) * 2);
     g->addWidget(w, 1 + col / 4, (col % 4) * 2 + 1);
     ++col;
   }
   cmdIncluir = BotaoJan("Incluir", fraConfig1, "cmdIncluir");
-  g->addWidget(cmdIncluir, 2, 6, 1, 2);
+  g->addWidget(cmdIncluir, 3, 6, 1, 2);
   connect(cmdIncluir, &QPushButton::clicked, this, [this] { cmdIncluir_Click(); });
   fraConfig1->hide();
   raiz->addWidget(fraConfig1);
+  MontaPainelGrupo();
+}
+
+void frmVX::MontaPainelGrupo() {
+  fraConfig2 = new QFrame(this);
+  fraConfig2->setObjectName("fraConfig2");
+  fraConfig2->setFrameShape(QFrame::Box);
+  auto* g = new QGridLayout(fraConfig2);
+  lblConfig2 = TituloJan("Config Stop Financeiro", fraConfig2);
+  lblConfig2->setObjectName("lblConfig2");
+  g->addWidget(lblConfig2, 0, 0, 1, 7);
+  txtSL2 = new QLineEdit("0,00", fraConfig2);
+  txtSL2->setObjectName("txtSL2");
+  txtSG2 = new QLineEdit("0,00", fraConfig2);
+  txtSG2->setObjectName("txtSG2");
+  g->addWidget(RotuloJan("Stop Loss (R$)", fraConfig2), 1, 0);
+  g->addWidget(txtSL2, 1, 1);
+  g->addWidget(RotuloJan("Stop Gain (R$)", fraConfig2), 1, 2);
+  g->addWidget(txtSG2, 1, 3);
+  cmdOK2 = BotaoJan("Incluir", fraConfig2, "cmdOK2");
+  cmdApaga2 = BotaoJan("Apagar", fraConfig2, "cmdApaga2");
+  cmdCancel2 = BotaoJan("Cancelar", fraConfig2, "cmdCancel2");
+  g->addWidget(cmdOK2, 1, 4);
+  g->addWidget(cmdApaga2, 1, 5);
+  g->addWidget(cmdCancel2, 1, 6);
+  connect(cmdOK2, &QPushButton::clicked, this, [this] { cmdOK2_Click(); });
+  connect(cmdApaga2, &QPushButton::clicked, this, [this] { cmdApaga2_Click(); });
+  connect(cmdCancel2, &QPushButton::clicked, this, [this] { cmdCancel2_Click(); });
+  fraConfig2->hide();
+  raiz_->addWidget(fraConfig2);
 }
 
 void frmVX::Form_Load() {

@@ -85,6 +85,10 @@ class frmVX : public QWidget {
   void cmdON_Click();
   void lConfig_Click(int i);
   void cmdIncluir_Click();
+  void l2Config_Click(int j);
+  void cmdOK2_Click();
+  void cmdApaga2_Click();
+  void cmdCancel2_Click();
   void cmdTimerEnt_Click();
   void cmdTimerEntOK_Click();
   void lblGMax_Click();
@@ -111,6 +115,8 @@ class frmVX : public QWidget {
   void MontaRobos();
   void MontaGrupos();
   void MontaPainelRobo();
+  void MontaPainelGrupo();
+  void EscolhasGrupo(const std::string& atual);
   void Form_Load();
   void LeFluxoSinais();
   void Executa();
@@ -163,9 +169,15 @@ class frmVX : public QWidget {
   std::array<GrupoQt, kGruposVX> grupos_{};
   QFrame* fraConfig1 = nullptr;
   QLabel* lblConfig1 = nullptr;
-  QComboBox *cboSinal = nullptr, *cboContrato = nullptr;
+  QComboBox *cboSinal = nullptr, *cboContrato = nullptr, *cboSF = nullptr;
   QLineEdit *txtQtde = nullptr, *txtAjusteE = nullptr, *txtSG = nullptr, *txtSL = nullptr;
   QPushButton* cmdIncluir = nullptr;
+  // The stop-group panel: the group's stop loss and stop gain in reais.
+  QFrame* fraConfig2 = nullptr;
+  QLabel* lblConfig2 = nullptr;
+  QLineEdit *txtSL2 = nullptr, *txtSG2 = nullptr;
+  QPushButton *cmdOK2 = nullptr, *cmdApaga2 = nullptr, *cmdCancel2 = nullptr;
+  int grupoEditado_ = -1;
   QTimer *TimerCot = nullptr, *TimerEnt = nullptr;
 };
 

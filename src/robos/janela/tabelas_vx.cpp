@@ -1,5 +1,6 @@
 #include "robos/janela/tabelas_vx.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/relogio.h"
@@ -154,6 +155,8 @@ bool ConfiguraRoboVX(EstadoGerenciadorVX& e, int i, const ConfigRoboVX& c, std::
     erro = "O stop gain deve ser \"Nenhum\" ou um número de pontos múltiplo de 5.";
   else if (!pontos(c.stopLoss))
     erro = "O stop loss deve ser \"Nenhum\" ou um número de pontos múltiplo de 5.";
+  else if (const auto escolhas = EscolhasGrupoVX(e); std::find(escolhas.begin(), escolhas.end(), c.grupo) == escolhas.end())
+    erro = "Escolha um stop financeiro existente ou \"Nenhum\".";
   if (!erro.empty()) return false;
   LinhaRoboVX& r = e.robos[i];
   const bool personalizados = c.stopGain != "Nenhum" || c.stopLoss != "Nenhum";
@@ -165,15 +168,30 @@ bool ConfiguraRoboVX(EstadoGerenciadorVX& e, int i, const ConfigRoboVX& c, std::
   r.rSG = c.stopGain;
   r.rSGf = "Nenhum";
   r.rSL = c.stopLoss;
-  r.rSF = "Nenhum";
+  r.rSF = c.grupo;
   r.r16h = "Sim";
   r.rNome = NomeCodigoRoboVX(c.variante, personalizados, true, r.rAjusteE, r.rSG, r.rSGf);
   NovoRoboVX(e, i);
   r.lNome = r.rNome;
   r.lAtQt = c.contrato.substr(0, 1) + r.rQtde;
-  r.l2N = "-";
+  r.l2N = c.grupo == "Nenhum" ? "-" : c.grupo;
   CoresNomeVX(r);
   RecontaResumosVX(e);
+  return true;
+}
+
+std::vector<std::string> EscolhasGrupoVX(const EstadoGerenciadorVX& e) {
+  std::vector<std::string> v{"Nenhum"};
+  for (const GrupoStopVX& g : e.grupos)
+    if (g.configurado) v.push_back(g.l2Nome);
+  return v;
+}
+
+bool GuardaGrupoVX(EstadoGerenciadorVX& e, int j, double stopLoss, double stopGain) {
+  if (j < 0 || j >= kGruposVX || !e.grupos[j].configurado || LigadoJan(e)) return false;
+  GrupoStopVX& g = e.grupos[j];
+  g.fLoss = g.l2Loss = TextoVX(ArredondaParVX(stopLoss));
+  g.fGain = g.l2Gain = TextoVX(ArredondaParVX(stopGain));
   return true;
 }
 

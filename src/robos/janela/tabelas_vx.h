@@ -6,7 +6,9 @@
 // engine's state, so the window stays a view of it.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/relogio.h"
 #include "robos/estado_robos.h"
 
 namespace qv {
@@ -36,9 +38,22 @@ std::string TextoLogFechamentoVX(const DataHora& agora);
 // series in force, the quantity, the entry adjustment, the stop gain and
 // the stop loss (points or "Nenhum"). False, with nothing changed and the
 // message for the user in `erro`, when a value does not fit.
+// `grupo` is the stop group's letter ("A".."J", a configured group) or
+// "Nenhum".
 struct ConfigRoboVX {
   std::string variante, contrato, serie, qtde, ajusteE = "0", stopGain = "Nenhum", stopLoss = "Nenhum";
+  std::string grupo = "Nenhum";
 };
 bool ConfiguraRoboVX(EstadoGerenciadorVX& e, int i, const ConfigRoboVX& c, std::string& erro);
+
+// The letters of the configured stop groups, after "Nenhum": the robot
+// panel's "Stop $" list.
+std::vector<std::string> EscolhasGrupoVX(const EstadoGerenciadorVX& e);
+
+// A stop group's limits in reais as the group panel confirms them (numbers
+// already checked): each rounded to whole reais, an exact half to the even
+// one, into the group's captions and its layout values. False while the
+// robots run or for a group not configured.
+bool GuardaGrupoVX(EstadoGerenciadorVX& e, int j, double stopLoss, double stopGain);
 
 }  // namespace qv

@@ -1,25 +1,32 @@
 """A trading day of the signal-robot manager in a few minutes: the program
 runs on a clock of its own (libfaketime, for its processes only) from 10:00
-of a trading day in São Paulo, on a machine set to Tokyo's zone, with the stand-in router executing every order, the quote
-feeder and the signal stream in the program folder, all scripted by the
-scenario. Four robots on the WIN contract (VX 1 to VX 4) and the stop
-shield; one sell signal of each series makes four entries; the quote's fall
-puts the day's result up and arms the shield; the VX 1 signal's buy takes
-its robot out; "SAIR" clicked on the VX 3 robot takes it out by hand; the
-quote's rise leaves the day above the shield's level, and "SAIR" on the
-WIN contract takes the VX 2 and VX 4 robots out. Every exit buys back what
-its entry sold, on the 5-point tick."""
+of a trading day in São Paulo, on a machine set to Tokyo's zone, with the
+stand-in router executing every order, the quote feeder and the signal
+stream in the program folder, all scripted by the scenario, and the WIN
+contract in chart window 1 (its bars end on the day before, so the signal's
+highs and lows follow the feeder's quote). Five robots on the WIN contract
+(VX 1, VX 2, VX 3 and two on VX 4), the VX 2 one and a VX 4 one in stop
+group A, and the stop shield; one sell signal of each series makes five
+entries; the quote's fall puts the day's result up and arms the shield;
+the VX 1 signal's buy takes its robot out; "SAIR" clicked on the VX 3 robot
+takes it out by hand; the quote's rise reaches the VX 2 robot's stop loss,
+leaving the day above the shield's level; "SAIR" on group A takes its VX 4
+robot out; at 16:41 the VX 4 signal buys back at a loss, and the other VX 4
+robot, held for the break-even, leaves at the close. Every exit buys back
+what its entry sold, on the 5-point tick, and no robot is left positioned."""
 import datetime
 import os
 import re
 
-from gerente_e2e import (CONTRATO, GERENTE, SERIE, RelogioFalso, abre_gerente_no_relogio, adiciona_robo, aperta,
-                         digita, guarda_captura, liga, ordens_vx, registro_cotacao, Substituto)
+from gerente_e2e import (CONTRATO, GERENTE, SERIE, RelogioFalso, abre_gerente_no_relogio, adiciona_grupo, adiciona_robo,
+                         aperta, contrato_no_grafico, digita, guarda_captura, liga, ordens_vx, registro_cotacao, Substituto)
 from quorvex_e2e import espera
 from robo_e2e import Roteador
 
 DIA = datetime.datetime(2026, 12, 15, 10, 0, 0)
-ORDEM = re.compile(r"^([VC])\d+_(\S+) \d+ (VENDA|COMPRA) " + CONTRATO + r" (\d+) (\d+) ")
+# A robot order at the router: side and row, its code name, the symbol,
+# price in hundredths and quantity.
+ORDEM = re.compile(r"^([VC])(\d+)_(\S+) \d+ (VENDA|COMPRA) " + CONTRATO + r" (\d+) (\d+) ")
 
 
 def mensagem(*itens):
@@ -39,6 +46,10 @@ def cenario(s):
     # The machine's zone is Tokyo's: the robots keep the exchange's hours.
     relogio = RelogioFalso(s, DIA, zona="Asia/Tokyo")
     with s.passo("10:00: o gerenciador com os substitutos, quatro robôs e o escudo"):
+        # Chart window 1's bars of the contract end on the day before, so the
+        # signal's highs and lows follow the feeder's quote.
+        contrato_no_grafico(s, [("202612141648", 125445, 125445, 125450, 125440),
+                                ("202612141654", 125445, 125445, 125450, 125440)])
         janela, gerente = abre_gerente_no_relogio(s, relogio)
         rzq = Roteador(s)
         roteiro = os.path.join(s.home, "rzq.roteiro")
@@ -54,56 +65,77 @@ def cenario(s):
         sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
         sinais.escreve(mensagem())
         cotacao(125435)
+        # Stop group A, far from its limits: the VX 2 and VX 4 robots in it.
+        adiciona_grupo(s, 0, -5000, 5000)
         adiciona_robo(s, 0, 2)
-        adiciona_robo(s, 1, 3, descidas_sinal=1)
+        adiciona_robo(s, 1, 3, descidas_sinal=1, grupo="A", stop_loss=50)
         adiciona_robo(s, 2, 1, descidas_sinal=2)
         adiciona_robo(s, 3, 1, descidas_sinal=3)
+        adiciona_robo(s, 4, 1, descidas_sinal=3, grupo="A")
+        s.espera_controle(nome="l2Nro0", titulo=GERENTE, texto="^2$")
+        s.espera_controle(nome="lNome1", titulo=GERENTE, texto="^VX2P16A0G-$")
         aperta(s, "chkEscudo")
         digita(s, "txtEscudo", "10")
         s.espera_controle(nome="cboEscudo", titulo=GERENTE, texto="^10%$")
         liga(s)
-        for i in range(4):
+        for i in range(5):
             status(s, i, "Pronto")
     with s.passo("um sinal de venda de cada série: quatro entradas executadas"):
         t = relogio.agora()
         vendas = [item(k, "V", 125437, t) for k in (1, 2, 3, 4)]
         sinais.escreve(mensagem(*vendas))
-        for i in range(4):
+        for i in range(5):
             status(s, i, "Ativo")
-        s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^7$")
+        s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^8$")
         s.espera_controle(nome="lblPos", titulo=GERENTE, texto="^ALL-IN$")
         guarda_captura(s, s.captura_janela(gerente, "dia_posicionado"), "gerente_dia_posicionado.png")
     with s.passo("a queda da cotação põe o dia em ganho e arma o escudo"):
-        # 7 contracts sold 200 points above: 7 x 200 x R$ 0,20 = R$ 280;
-        # the shield's 10 % of the day's best, R$ 28.
+        # 8 contracts sold 200 points above: 8 x 200 x R$ 0,20 = R$ 320;
+        # the shield's 10 % of the day's best, R$ 32.
         cotacao(125235)
-        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+280$")
-        s.espera_controle(nome="lblEscudo", titulo=GERENTE, texto="^28$")
+        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+320$")
+        s.espera_controle(nome="lblEscudo", titulo=GERENTE, texto="^32$")
         s.espera_controle(nome="imgEscudo", titulo=GERENTE)
     with s.passo("a compra do sinal do VX 1 tira o seu robô"):
-        sinais.escreve(mensagem(*vendas, item(1, "C", 125235, relogio.agora())))
+        sinais.escreve(mensagem(*vendas, item(1, "C", 125235, DIA.replace(minute=6))))
         status(s, 0, "Fora")
     with s.passo("SAIR no robô do VX 3"):
         s.espera_controle(nome="lCyborg2", titulo=GERENTE, texto="^SAIR$")
         aperta(s, "lCyborg2")
         status(s, 2, "Fora")
         guarda_captura(s, s.captura_janela(gerente, "dia_saidas"), "gerente_dia_saidas.png")
-    with s.passo("a alta da cotação: os robôs do VX 2 e do VX 4 seguem posicionados"):
-        # The day's result falls from R$ 280 to 80 + 40 + 4 x 55 x -0,20 =
-        # R$ 76, above the shield's R$ 28: nothing fires.
+    with s.passo("a alta da cotação alcança o stop loss do robô do VX 2"):
+        # The signal's high 125490 reaches its sell 125437 + 50: the exit
+        # buys at 125487, on the tick 125485.
         cotacao(125490)
-        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+76$")
-        for i in (1, 3):
+        s.espera_controle(nome="lblSinalMax2", titulo=GERENTE, texto="^125.490$")
+        status(s, 1, "Fora")
+        for i in (3, 4):
             status(s, i, "Ativo")
-    with s.passo("SAIR do contrato WIN: os dois robôs restantes saem"):
-        s.espera_controle(nome="lblWinCyborg", titulo=GERENTE, texto="^SAIR$")
-        aperta(s, "lblWinCyborg")
-        for i in (1, 3):
-            status(s, i, "Fora")
+        # 80 + 40 + 3 x 50 x -0,20 + 2 x 55 x -0,20 = R$ 68, above the
+        # shield's R$ 32: nothing fires.
+        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+68$")
+    with s.passo("SAIR do grupo A: o seu robô do VX 4 sai"):
+        s.espera_controle(nome="l2Cyborg0", titulo=GERENTE, texto="^SAIR$")
+        # Group A's money: R$ -30 closed and R$ -11 open.
+        s.espera_controle(nome="l2Financ0", titulo=GERENTE, texto="^R\\$ -41$")
+        aperta(s, "l2Cyborg0")
+        status(s, 4, "Fora")
+        status(s, 3, "Ativo")
+        s.espera_controle(nome="l2Cyborg0", titulo=GERENTE, texto="^\\.\\.\\.$")
+        s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^1$")
+    with s.passo("16:41: o sinal do VX 4 compra com perda; o seu robô segura até o fechamento"):
+        relogio.vai_para(DIA.replace(hour=16, minute=41, second=50))
+        cotacao(125490)
+        # A buy above the signal's sell after noon: the robot holds for the
+        # break-even, and with chart window 1's last bar past 16:42 it
+        # leaves at the last price.
+        sinais.escreve(mensagem(*vendas, item(1, "C", 125235, DIA.replace(minute=6)),
+                                item(4, "C", 125500, relogio.agora())))
+        status(s, 3, "Fora")
         s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^0$")
-        s.espera_controle(nome="lblWinCyborg", titulo=GERENTE, texto="^\\.\\.\\.$")
-        # Closed at 125490: 80 + 40 + 4 x 55 x -0,20 = R$ 76 kept.
-        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+76$")
+        # Closed at 125490: R$ 68 kept.
+        s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+68$")
         s.espera_controle(nome="lblPos", titulo=GERENTE, texto="^0 %$")
         guarda_captura(s, s.captura_janela(gerente, "dia_fechado"), "gerente_dia_fechado.png")
     with s.passo("cada saída compra o que a entrada vendeu, no tique de 5 pontos"):
@@ -111,10 +143,10 @@ def cenario(s):
         for linha in ordens_vx(rzq):
             m = ORDEM.match(linha)
             assert m, linha
-            lado, nome, _, preco, qtde = m.groups()
+            lado, linha_robo, _, _, preco, qtde = m.groups()
             assert int(preco) % 500 == 0, linha
-            (vendas_rzq if lado == "V" else compras_rzq).setdefault(nome, []).append(int(qtde))
+            (vendas_rzq if lado == "V" else compras_rzq).setdefault(linha_robo, []).append(int(qtde))
         assert sorted(vendas_rzq) == sorted(compras_rzq), (vendas_rzq, compras_rzq)
-        assert len(vendas_rzq) == 4, vendas_rzq
-        for nome, q in vendas_rzq.items():
-            assert len(q) == 1 and compras_rzq[nome] == q, (nome, q, compras_rzq[nome])
+        assert len(vendas_rzq) == 5, vendas_rzq
+        for robo, q in vendas_rzq.items():
+            assert len(q) == 1 and compras_rzq[robo] == q, (robo, q, compras_rzq[robo])

@@ -165,6 +165,57 @@ TEST_F(JanelaVX, AdicionaConfiguraEContaOsRobos) {
   EXPECT_TRUE(caixas_.Mostrados().empty());
 }
 
+TEST_F(JanelaVX, GrupoDeStopsGuardaSeusLimitesEOsRobosOEscolhem) {
+  Aperta("cmdNStop");
+  Aperta("cmdNRobo");
+  EXPECT_TRUE(Controle<QLabel>("l2Nome0")->isVisible());
+  // The limits in reais, each rounded to whole reais with an exact half
+  // to the even one: 1500,5 to 1500 and -300,5 to -300; 1501,5 to 1502.
+  struct Caso {
+    const char *perda, *ganho;
+    std::vector<RespostaMsg> respostas;
+    std::vector<std::string> titulos;
+    const char *l2Loss, *l2Gain;
+    bool aberto;  // the panel still open for a correction
+  };
+  const Caso casos[] = {
+      {"-300,5", "1500,5", {}, {}, "-300", "1500", false},
+      {"-300", "abc", {RespostaMsg::Ok}, {"Erro"}, "-300", "1500", true},
+      // A gain of 0 and a loss of 0 are asked about; "Não" keeps the panel.
+      {"-300", "0", {RespostaMsg::Nao}, {"Confirmação de Stop GAIN"}, "-300", "1500", true},
+      {"0", "1501,5", {RespostaMsg::Sim}, {"Confirmação de Stop LOSS"}, "0", "1502", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.perda) + " " + c.ganho);
+    caixas_.Limpa();
+    for (RespostaMsg r : c.respostas) caixas_.RespondeMensagem(r);
+    if (!Controle<QFrame>("fraConfig2")->isVisible()) Aperta("l2Config0");
+    ASSERT_TRUE(Controle<QFrame>("fraConfig2")->isVisible());
+    EXPECT_EQ(Rotulo("lblConfig2"), "Config Stop Financeiro - A");
+    Digita("txtSL2", c.perda);
+    Digita("txtSG2", c.ganho);
+    Aperta("cmdOK2");
+    std::vector<std::string> titulos;
+    for (const auto& m : caixas_.Mostrados()) titulos.push_back(m.titulo);
+    EXPECT_EQ(titulos, c.titulos);
+    EXPECT_EQ(Controle<QFrame>("fraConfig2")->isVisible(), c.aberto);
+    EXPECT_EQ(Rotulo("l2Loss0"), c.l2Loss);
+    EXPECT_EQ(Rotulo("l2Gain0"), c.l2Gain);
+  }
+  if (Controle<QFrame>("fraConfig2")->isVisible()) Aperta("cmdCancel2");
+  // The robot panel offers the group; the robot bound to it is counted.
+  Aperta("lConfig0");
+  auto* lista = Controle<QComboBox>("cboSF");
+  ASSERT_EQ(lista->count(), 2);
+  EXPECT_EQ(lista->itemText(1), "A");
+  Escolhe("cboSF", "A");
+  Digita("txtQtde", "2");
+  Aperta("cmdIncluir");
+  EXPECT_EQ(Rotulo("l2N0"), "A");
+  EXPECT_EQ(Rotulo("l2Nro0"), "1");
+  EXPECT_EQ(janela_->Estado().robos[0].rSF, "A");
+}
+
 TEST_F(JanelaVX, UmValorQueNaoCabeNaoMudaORobo) {
   Aperta("cmdNRobo");
   struct Caso {
