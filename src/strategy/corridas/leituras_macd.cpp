@@ -33,15 +33,21 @@ bool LeiturasDasLinhas(const SerieBarras& serie, const std::array<int16_t, 4>& p
   // otherwise be any of the lines' room, reloaded at every bar.
   const double* macd = M.data();
   const double* sinal = S.data();
-  double max = -INFINITY, min = INFINITY;
   // A value that is not finite takes no part: it stands in as the
-  // starting extreme, which changes nothing (a select, not a branch).
-  for (int i = 1; i <= n; ++i)
-    for (double v : {macd[i], sinal[i]}) {
-      const bool finito = v - v == 0;
-      max = std::max(max, finito ? v : -INFINITY);
-      min = std::min(min, finito ? v : INFINITY);
-    }
+  // starting extreme, which changes nothing (a select, not a branch). Each
+  // line keeps its own extremes, so that the bars do not wait on one chain
+  // of comparisons; which of two equal extremes is kept does not change
+  // the scale.
+  double maxM = -INFINITY, minM = INFINITY, maxS = -INFINITY, minS = INFINITY;
+  for (int i = 1; i <= n; ++i) {
+    const double a = macd[i], b = sinal[i];
+    const bool finitoA = a - a == 0, finitoB = b - b == 0;
+    maxM = std::max(maxM, finitoA ? a : -INFINITY);
+    minM = std::min(minM, finitoA ? a : INFINITY);
+    maxS = std::max(maxS, finitoB ? b : -INFINITY);
+    minS = std::min(minS, finitoB ? b : INFINITY);
+  }
+  const double max = std::max(maxM, maxS), min = std::min(minM, minS);
   double fator = 100;
   if (std::isfinite(max) && std::isfinite(min)) {
     const double m = (max - min) * 0.08 / 2;

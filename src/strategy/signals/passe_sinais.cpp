@@ -323,7 +323,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
         const bool jaTratada = minhaTratada;
         minhaTratada = true;
         outraTratada = false;
-        if (!jaTratada && !rejeitado)
+        if (!jaTratada && !rejeitado && cfg_.listaMarcadores)
           e_.marcadores.push_back({3, venda, kCorFiltrada, barra, false, kEntradaFiltrada});
         return true;
       }
@@ -635,15 +635,17 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   e_.temRegistro[p] = true;
   e_.ultimoRegistro[p] = {venda, saidaStop, barra, executado};
 
-  SinalExecutado s;
+  // Written straight into the list when it goes there: one copy of its
+  // date text, not two.
+  const bool naLista = naLista_[p];
+  SinalExecutado fora;
+  SinalExecutado& s = naLista ? e_.sinais.emplace_back() : fora;
   s.tipo = venda ? TipoSinalExecutado::Venda : TipoSinalExecutado::Compra;
   s.barra = barra;
   s.data = s_.Data[b];
   s.precoCentavos = static_cast<long long>(std::nearbyint(executado * 100));
   s.imediato =
       !entrada && (parouNoStop || cfg_.AlarmeNewBarEntr || (cfg_.filtros.booDayTrade && s_.fechamentoDayTrade[b]));
-  const bool naLista = naLista_[p];
-  if (naLista) e_.sinais.push_back(s);
 
   AnotaPosicao(painel, barra, venda, entrada, executado);
   // The bookkeeping of a strategy made of one slot on both sides.
@@ -653,7 +655,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     else
       FechaOperacaoUnica(barra, executado);
   }
-  if (simples && umDeCada) {
+  if (simples && umDeCada && cfg_.listaMarcadores) {
     MarcadorSinal mk{3, venda, entrada ? kCorSinalAFavor : kCorSinalContra, barra, false, {}};
     mk.execucao = true;
     mk.saidaStop = saidaStop;

@@ -80,6 +80,9 @@ struct ConfiguracaoPasse {
   // strategy of single slots reads none: it keeps only each slot's last
   // entry price, which the pass keeps either way.
   bool textosRegistros = true;
+  // The markers to draw are listed (EstadoPasseSinais::marcadores): only a
+  // painted chart draws them, a run's job never.
+  bool listaMarcadores = true;
 };
 
 // The entry filters' lists: items each followed by "-" (what follows the
