@@ -216,7 +216,8 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
   }
   FechaFlecha(x.Flecha, n);
   EstadoCruzamento cruzamento;
-  for (int i = PrimeiraBarraRegras(x); i <= n; ++i) PassoSinais(x, i, cruzamento, sinais);
+  const RegrasProntas regras = PreparaRegras(x);
+  for (int i = PrimeiraBarraRegras(x); i <= n; ++i) PassoSinais(x, i, cruzamento, sinais, regras);
 }
 
 namespace {
