@@ -21,6 +21,9 @@ namespace {
 
 std::string PrefixoLinha(int linha) { return "L" + std::to_string(linha + 1) + "_"; }
 
+// What any name of a line's values starts with.
+constexpr std::string_view kNomesLinha[] = {"L1_", "L2_", "L3_", "L4_"};
+
 class Execucao {
  public:
   Execucao(GraficoEstudoPers& g, CaminhoAvaliacao caminho, RelatorioCompila& rel)
@@ -62,6 +65,9 @@ class Execucao {
   TabelaChamadas t_;
   int painel_ = -1;  // auxiliary pane 0..2 whose extremes this run keeps
   double numero_ = 0;  // what the last value text of ValorNaBarra reads as (NaN: unknown)
+  // The caller takes numbers without texts and no formula reads a line's
+  // text: a value known as a number is not written as text.
+  bool semTextos_ = false;
 };
 
 void Execucao::Roda(std::string_view estudo, int barraInicio) {
@@ -90,6 +96,15 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
     for (auto& s : g_.ValoresL) s.assign(kPosicoesEstudo, std::string());
     g_.ValoresFlecha.assign(kPosicoesEstudo, std::nullopt);
     for (auto& s : g_.ValoresGLOB) s.assign(kPosicoesEstudo, 0.0);
+    semTextos_ = g_.soNumeros;
+    for (const std::string& f : F_)
+      for (std::string_view linha : kNomesLinha) semTextos_ = semTextos_ && !Contem(f, linha);
+    for (int n = 0; n < 4; ++n) {
+      if (semTextos_ && !F_[n].empty())
+        g_.NumerosL[n].assign(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
+      else
+        g_.NumerosL[n].clear();
+    }
   } else {
     g_.BarraInicialEstudo = barraInicio;
   }
@@ -200,6 +215,14 @@ std::string Execucao::TextoNaBarra(int linha, const std::string& formula, int b)
 void Execucao::ValorNaBarra(int linha, const std::string& formula, const ModeloLinha* modelo, int b,
                             bool globais, std::string& valor) {
   numero_ = std::numeric_limits<double>::quiet_NaN();
+  if (modelo && modelos_.ValorDaChamada(*modelo, b, numero_)) {
+    // The text way's text would be the call's number text, as it is.
+    if (semTextos_ && b >= 0 && b < static_cast<int>(g_.NumerosL[linha].size()))
+      g_.NumerosL[linha][b] = numero_;
+    else
+      valor = TextoValor(numero_);
+    return;
+  }
   if (modelo && modelos_.Avalia(*modelo, linha, b, globais, numero_, valor)) return;
   // The substitution itself may run the script (an add-on interval).
   modelos_.AntesDoTexto();

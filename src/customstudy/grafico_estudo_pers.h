@@ -58,10 +58,18 @@ struct GraficoEstudoPers {
   // gives the add-on data of chart window 1 (data/busca_solvane.h); a study
   // run without one reads "" for it.
   std::function<std::string(int16_t, std::string_view, std::string_view)> BuscaSolvane;
+  // The caller reads the lines' values, not their texts (a strategy run):
+  // where a bar's value is a number known without its text and no formula
+  // of the study reads a line, the number goes to NumerosL and the text is
+  // not written.
+  bool soNumeros = false;
 
   // ---- written ----
   std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty
   std::array<std::vector<double>, 6> ValoresGLOB;
+  // With soNumeros: per line, what the bar's text reads as where the text
+  // was not written (NaN: the text holds the value).
+  std::array<std::vector<double>, 4> NumerosL;
   std::vector<std::optional<double>> ValoresFlecha;  // nullopt = empty element
   int BarraInicialEstudo = 0;
   std::array<double, 3> MaximoPainel{}, MinimoPainel{};

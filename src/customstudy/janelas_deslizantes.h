@@ -117,9 +117,16 @@ class MediaDeslizante {
     constexpr double folga = 1.01;  // the roundings of the bound itself
     const double total = janela_.Total();
     const double absolutos = absolutos_ + folga * u * erroAbsolutos_;
-    // Sums of subnormal values round by an absolute step instead.
-    const double subnormal = (3.0 * periodo_ + 2.0 * desde_ + 4) * std::numeric_limits<double>::denorm_min();
-    const double limite = folga * u * (erroSoma_ + std::fabs(total) + (periodo_ - 1) * absolutos) + subnormal;
+    // Sums of subnormal values round by an absolute step instead. That step
+    // (two counts of int, below 2^35 steps of 2^-1074) is below half a unit
+    // of any bound from 2^-900 up, where adding it leaves the bound as it
+    // is: it is added only below, since arithmetic on subnormal numbers
+    // costs the processor a hundred times more, at every bar.
+    const double relativo = folga * u * (erroSoma_ + std::fabs(total) + (periodo_ - 1) * absolutos);
+    const double limite =
+        relativo > 0x1p-900
+            ? relativo
+            : relativo + (3.0 * periodo_ + 2.0 * desde_ + 4) * std::numeric_limits<double>::denorm_min();
     // The mean in millionths as the 6-decimal rounding scales it, and how
     // far the recount's may lie from it: the sum's bound and the two
     // roundings of each side.

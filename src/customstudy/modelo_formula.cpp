@@ -155,6 +155,9 @@ struct ModeloLinha {
   // The text is one name and nothing else (a built-in over a bar field, a
   // line or a variable): its value text is the whole substituted text.
   bool nomeSo = false;
+  // A line text that is one listed built-in call and nothing else: where
+  // the call has a number, the value text is the call's own text of it.
+  bool chamadaSo = false;
   // A built-in's inner expression that reads only what stays the same for
   // the whole run (bar and day fields, variables, dates): its values at a
   // bar are the same for every call over it in the run.
@@ -295,6 +298,7 @@ std::unique_ptr<ModeloLinha> ConstroiModelo(const std::string& f, bool linha, bo
     const NomeModelo& n = m->nomes[0];
     m->nomeSo = (n.tipo == TipoNome::Campo && n.indice != 4 && n.indice != 5) || n.tipo == TipoNome::LinhaA ||
                 n.tipo == TipoNome::LinhaB || n.tipo == TipoNome::Var;
+    m->chamadaSo = linha && n.tipo == TipoNome::Chamada;
   }
   if (!numero) {
     const auto corpo = CorpoDoModelo(modelo);
@@ -752,6 +756,14 @@ std::unique_ptr<ValorExpressao> ModelosExecucao::AvaliadorCompilado(const std::s
   if (!m) m = ConstroiModelo(expressao, false, datas, *d_->tabela);
   if (!m) return nullptr;
   return std::make_unique<ValorExpressaoCompilado>(*d_, *m, expressao, datas);
+}
+
+bool ModelosExecucao::ValorDaChamada(const ModeloLinha& m, int b, double& numero) const {
+  if (!m.chamadaSo || b < 1 || b >= kPosicoesEstudo) return false;
+  const std::optional<double> v = d_->Chamada(m.nomes[0].indice, b);
+  if (!v) return false;
+  numero = *v;
+  return true;
 }
 
 void ModelosExecucao::AntesDoTexto() { d_->AntesDoTexto(); }

@@ -32,6 +32,11 @@ class ModelosExecucao {
   // `texto`; false (and `texto` untouched) when this bar must go the text
   // way. `numero` receives what the text reads as.
   bool Avalia(const ModeloLinha& modelo, int linha, int b, bool globais, double& numero, std::string& texto);
+  // A line template that is one built-in call and nothing else, at a bar
+  // where the call has a number: the text way's value text is the call's
+  // text of that number, which reads as `numero`. False: the bar goes as
+  // any other (no number there, or another template).
+  bool ValorDaChamada(const ModeloLinha& modelo, int b, double& numero) const;
   // Line `linha` now holds at bar b a text that reads as `numero` (NaN: a
   // text to be read when needed).
   void Gravou(int linha, int b, double numero);

@@ -12,9 +12,6 @@ namespace qv {
 
 namespace {
 
-// The height of a pane's plot area, the size of its positions.
-constexpr double kAlturaPainel = 100;
-
 // True when every output holds the inputs' bars and the parameters are
 // valid: entry 0 (no bar) then holds NaN and bar 1, whose recursions have no
 // bar before them, 0; the kernel writes the others. With invalid parameters
@@ -216,13 +213,6 @@ bool CalculaMACD(std::span<const double> fech, int rapida, int lenta, int sinal,
     histograma[i] = M - S;
   }
   return true;
-}
-
-DecisaoOsc DecideMACD(double yMacd, double ySinal) {
-  // Pane positions: the plot area is 100 high.
-  if (MaiorAoResiduo(yMacd, ySinal, kAlturaPainel)) return DecisaoOsc::Compra;
-  if (MenorAoResiduo(yMacd, ySinal, kAlturaPainel)) return DecisaoOsc::Venda;
-  return DecisaoOsc::Zera;
 }
 
 // --- Didi oscillator -------------------------------------------------------

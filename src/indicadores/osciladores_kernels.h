@@ -14,6 +14,7 @@
 // the MACD, since each recursion needs the bar before it and starts from 0.
 // Their comparisons read a rounding residue as equality
 // (residuo_arredondamento.h).
+#include "indicadores/residuo_arredondamento.h"
 #include "indicadores/valores_estudo.h"
 
 #include <cstdint>
@@ -71,8 +72,19 @@ bool CalculaMACD(std::span<const double> fech, int rapida, int lenta, int sinal,
                  std::span<double> linhaSinal, std::span<double> histograma);
 inline int InicioMACD(int rapida, int lenta, int sinal) { return rapida >= 0 && lenta >= 0 && sinal >= 0 ? 1 : 0; }
 // Reading of the MACD lines at one bar, by the pane positions of the two
-// values (y = (v - min) x fator).
-DecisaoOsc DecideMACD(double yMacd, double ySinal);
+// values (y = (v - min) x fator). Inline: an optimisation decides every bar
+// of every set.
+inline DecisaoOsc DecideMACD(double yMacd, double ySinal) {
+  // Pane positions: the plot area is 100 high.
+  // Chosen without branches: on real bars which line is above flips too
+  // often for a branch to guess.
+  constexpr double kAltura = 100;
+  const bool longe = !IguaisAoResiduo(yMacd, ySinal, kAltura);
+  const int compra = (yMacd > ySinal) & longe, venda = (yMacd < ySinal) & longe;
+  static_assert(static_cast<int>(DecisaoOsc::Compra) == 0 && static_cast<int>(DecisaoOsc::Venda) == 1 &&
+                static_cast<int>(DecisaoOsc::Zera) == 2);
+  return static_cast<DecisaoOsc>(2 - 2 * compra - venda);
+}
 
 // --- Didi oscillator -------------------------------------------------------
 // Simple averages of the close over a (short), b (middle) and c (long) bars,

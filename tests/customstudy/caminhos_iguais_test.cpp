@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "customstudy/compila_formula.h"
+#include "customstudy/runner/series_escala.h"
 #include "estudo_teste.h"
 
 namespace qv {
@@ -204,6 +206,54 @@ TEST(CaminhosIguais, FuncaoSobreUmNomeSo) {
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
+}
+
+// A caller that takes the lines' numbers without their texts (a strategy
+// run) reads what the text way's texts read as, element by element, over a
+// table of studies and of variables: one variable in several calls and in
+// a period's expression, periods longer than the chart, lines that read
+// another line (their texts are then written), and the generated corpus.
+TEST(CaminhosIguais, NumerosSemTextosSaoOsDosTextos) {
+  std::vector<std::array<std::string, 4>> estudos = {
+      {"MMS[Fe_A; Var1]", "MMS[Fe_A; Var2]", "", ""},
+      {"MME[Fe_A; Var1]", "MMS[Fe_A;Var1]", "MAX[Ma_A; Var1 + Var2]", "DVS[Fe_A; Var1]"},
+      {"MIN[Mi_A; Var1]", "MAP[Fe_A; Var1]", "MIP[Fe_A; Var2]", "PAS[Fe_A; Var1]"},
+      {"MMS[Fe_A; Var1]", "L1_A - MMS[Fe_A; Var2]", "MMS[L2_A; 2]", ""},
+      {" MMS[Fe_A; Var1]", "-MMS[Fe_A; Var1]", "MMS[Fe_A; Var1] + 0", "MMS[Fe_A - 25; Var1]"},
+      {"MMS[Array; Var1]", "MMS[Fe_A; 0]", "MME[Vo_A; Var2]", "MMS[Fe_A]"},
+  };
+  Gerador gera(77);
+  for (int k = 0; k < 60; ++k) {
+    std::array<std::string, 4> f;
+    for (int l = 0; l < 4; ++l) f[l] = gera.Sorteia(5) == 0 ? "" : gera.Linha(l);
+    estudos.push_back(f);
+  }
+  const std::array<double, 4> variaveis[] = {{1, 2, 0, 0}, {3, 7, 0, 0}, {0, -2, 0, 0}, {50, 4, 0, 0}, {9, 21, 0, 0}};
+  long semTexto = 0;  // elements taken as numbers with no text written
+  for (int qual = 0; qual < 3; ++qual)
+    for (const auto& f : estudos)
+      for (const auto& fVar : variaveis) {
+        const std::string texto = f[0] + "\n| " + f[1] + "\n| " + f[2] + "\n| " + f[3];
+        EstudoTeste a(Grafico(qual)), b(Grafico(qual));
+        for (EstudoTeste* e : {&a, &b}) {
+          e->g.fVar = fVar;
+          e->g.iSVC = "1";
+          e->Linhas(f[0], f[1], f[2], f[3]);
+        }
+        b.g.soNumeros = true;
+        a.Roda(1, CaminhoAvaliacao::Texto);
+        b.Roda(1, CaminhoAvaliacao::Compilado);
+        for (size_t l = 0; l < 4; ++l) {
+          const SerieEstudo textos = SerieDeTextos(a.g.ValoresL[l]);
+          const SerieEstudo numeros = SerieDeTextos(b.g.ValoresL[l], b.g.NumerosL[l]);
+          for (double v : b.g.NumerosL[l]) semTexto += std::isnan(v) ? 0 : 1;
+          ASSERT_EQ(textos.e, numeros.e) << "linha " << l + 1 << "\n" << texto;
+          ASSERT_EQ(textos.v, numeros.v) << "linha " << l + 1 << "\n" << texto;
+        }
+        ASSERT_EQ(a.g.MaximoPainel, b.g.MaximoPainel) << texto;
+        ASSERT_EQ(a.g.MinimoPainel, b.g.MinimoPainel) << texto;
+      }
+  EXPECT_GT(semTexto, 5000);   // the numbers did take their own road
 }
 
 TEST(CaminhosIguais, GraficoDiario) { CorpusNoGrafico(0); }

@@ -78,6 +78,13 @@ std::vector<CasoJanela> CasosJanela() {
                })});
   // Means on the edge between two 6-decimal values.
   c.push_back({"meioMilionesimo", SerieJanela(700, [](int i) { return 0.0000005 + (SorteioJanela(i) % 3) * 0.000001; })});
+  // Values so small that the sums' bound lies among the subnormal numbers,
+  // and just above where it leaves them.
+  c.push_back({"subnormais", SerieJanela(700, [](int i) {
+                 const int r = SorteioJanela(i) % 4;
+                 const double menor = std::numeric_limits<double>::denorm_min();
+                 return r == 0 ? menor * (i % 9) : r == 1 ? -3e-310 * (i % 5) : r == 2 ? 1e-285 * (i % 3) : 0.0;
+               })});
   // Values that are no numbers or beyond every number.
   auto ruins = SerieJanela(300, [](int i) { return 10.0 + i % 7; });
   ruins[40] = nan;

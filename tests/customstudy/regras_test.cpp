@@ -97,6 +97,17 @@ TEST(RegrasEstudo, ClausulaOperandosEOperadores) {
     e.LZEstudo = "2,5";
     EXPECT_EQ(TestaRegra(5, c.painel, c.c, "", ClausulaRegra{}, e), c.esperado)
         << c.c.cboLinhas << " " << c.c.cboOperador << " " << c.c.cboLinhasSCV << " painel " << c.painel;
+    // The same clause as the buy rule, read once for a run of bars.
+    e.regras.clausulas[0] = c.c;
+    SinaisGravados lidas, prontas;
+    EstadoCruzamento estado1, estado2;
+    PassoSinais(e, 5, estado1, lidas);
+    PassoSinais(e, 5, estado2, prontas, PreparaRegras(e));
+    EXPECT_EQ(prontas.chamadas, lidas.chamadas)
+        << c.c.cboLinhas << " " << c.c.cboOperador << " " << c.c.cboLinhasSCV << " painel " << c.painel;
+    if (TemRegras(e.regras)) {
+      EXPECT_EQ(prontas.Tipos(), c.esperado ? "C" : "Z");
+    }
   }
 }
 
@@ -141,9 +152,20 @@ TEST(RegrasEstudo, Juncoes) {
       {ausente, "and", verdade, true},  // only "And" exactly joins with E
       {ausente, "Or", ausente, false}, {ausente, "And", ausente, false},
   };
-  for (const auto& c : casos)
+  for (const auto& c : casos) {
     EXPECT_EQ(TestaRegra(1, 0, c.a, c.juncao, c.b, e), c.esperado)
         << c.a.cboOperador << " " << c.juncao << " " << c.b.cboOperador;
+    // As the sell rule, read once for a run.
+    ExecucaoEstudoPers v = e;
+    v.regras.clausulas[2] = c.a;
+    v.regras.clausulas[3] = c.b;
+    v.regras.V12 = c.juncao;
+    v.regras.clausulas[0] = Cl("Linha 1", kMaior, "Número", 50);  // a buy rule that never holds
+    SinaisGravados s;
+    EstadoCruzamento estado;
+    PassoSinais(v, 1, estado, s, PreparaRegras(v));
+    EXPECT_EQ(s.Tipos(), c.esperado ? "V" : "Z") << c.a.cboOperador << " " << c.juncao << " " << c.b.cboOperador;
+  }
 }
 
 // Indefinite before buy before sell, flat when nothing holds: one call per

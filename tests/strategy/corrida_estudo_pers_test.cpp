@@ -67,7 +67,27 @@ std::string MomentoComFlecha() {
          "@Compra1@Linha 1_> (Maior)_Linha 2_@@Venda1@Linha 1_< (Menor)_Linha 2_@";
 }
 
+// Two lines that are each one built-in call of the closes, crossed by the
+// rules: the study a user builds to cross two averages. `periodo2` is the
+// second line's period text, the first line's being Var1.
+std::string Cruzamento(const char* media2, const char* periodo2) {
+  return "@Graf@1@@Var1@9@@Var2@21@@Linha1@" + teste::LinhaFuncao("Curta", "MMS[Fe_A; Var1]", "Verde") +
+         "@@Linha2@" + teste::LinhaFuncao("Longa", std::string(media2) + "[Fe_A; " + periodo2 + "]", "Vermelho") +
+         "@@Compra1@Linha 1_> (Maior)_Linha 2_@@Venda1@Linha 1_< (Menor)_Linha 2_@";
+}
+const std::string kCruzaMedias = Cruzamento("MMS", "Var2");
+// One variable in both lines and in a period's expression.
+const std::string kCruzaMesmoPeriodo = Cruzamento("MME", "Var1");
+const std::string kCruzaSoma = Cruzamento("MMS", "Var1 + Var2");
+
 const CasoEstudoPers kCasos[] = {
+    {"Cruzamento de médias 9/21 comprado", 1, "9_21_0_0_0_0_", {9, 21, 0, 0}, 0, 0, false, "Cruza",
+     kCruzaMedias.c_str()},
+    {"Cruzamento de médias 5/30 vendido com stop", 1, "5_30_0_0_0_0_", {5, 30, 0, 0}, 1, 3, false, "Cruza",
+     kCruzaMedias.c_str()},
+    {"Cruzamento MMS e MME do mesmo período 12", 1, "12_0_0_0_0_0_", {12, 0, 0, 0}, 0, 0, false, "Cruza",
+     kCruzaMesmoPeriodo.c_str()},
+    {"Cruzamento de MMS 4 e MMS 4 + 6", 1, "4_6_0_0_0_0_", {4, 6, 0, 0}, 0, 0, false, "Cruza", kCruzaSoma.c_str()},
     {"Momento 10/5 comprado (regras)", 2, "10_5_0_0_0_0_0", {10, 5, 0, 0}},
     {"Momento 6/3 vendido (regras)", 2, "6_3_0_0_0_0_0", {6, 3, 0, 0}, 1},
     {"Momento 8/4 comprado com a flecha no meio da barra", 2, "8_4_0_0_0_0_0", {8, 4, 0, 0}, 0, 0, true},

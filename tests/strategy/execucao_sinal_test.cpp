@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,32 @@ TEST(ExecucaoRegistro, EscritoELidoDeVolta) {
     const LeituraRegistroSinal l = LePrecoRegistro(k.texto);
     EXPECT_TRUE(l.ok);
     EXPECT_DOUBLE_EQ(l.preco, k.preco);
+  }
+}
+
+// The reading without the text is the reading of the text, whatever the
+// date and the price hold.
+TEST(ExecucaoRegistro, LidoSemEscreverOTexto) {
+  struct {
+    bool venda;
+    const char* data;
+    bool stop;
+    double preco;
+  } casos[] = {
+      {false, "05/03/13 10:15", true, 1117.5},   {true, "05/03/13", false, -0.07},
+      {false, "05/03/13", false, 0},             {true, "05/03/13", true, -0.0},
+      {false, "2013-03-05", false, 12.34},       {true, "05-03", true, -5},
+      {false, "05/03/13", false, 9999999999999.99}, {false, "05/03/13", false, 10000000000000.0},
+      {true, "05/03/13", false, -123456789012345.0}, {false, "05/03/13", false, 1e300},
+      {false, "05/03/13", false, std::nan("")},  {true, "", false, 0.004},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.data) + " " + std::to_string(k.preco));
+    const LeituraRegistroSinal texto = LePrecoRegistro(TextoRegistroSinal(k.venda, k.data, k.stop, k.preco));
+    const LeituraRegistroSinal direto = LeituraDoRegistroSinal(k.venda, k.data, k.stop, k.preco);
+    EXPECT_EQ(direto.ok, texto.ok);
+    EXPECT_EQ(direto.preco, texto.preco);
+    EXPECT_EQ(direto.erro, texto.erro);
   }
 }
 

@@ -31,18 +31,51 @@ double ValorComparado(const ExecucaoEstudoPers& e, const ClausulaRegra& c, int b
   return 0.0;
 }
 
+using Operador = RegrasProntas::Operador;
+
+Operador OperadorDaClausula(const ClausulaRegra& c) {
+  const std::string_view op = AparaEspacos(std::string_view(c.cboOperador).substr(0, 2));
+  if (op == ">") return Operador::Maior;
+  if (op == ">=") return Operador::MaiorIgual;
+  if (op == "=") return Operador::Igual;
+  if (op == "<") return Operador::Menor;
+  if (op == "<=") return Operador::MenorIgual;
+  if (op == "<>") return Operador::Diferente;
+  return Operador::Nenhum;
+}
+
+bool Compara(Operador op, double esq, double dir) {
+  switch (op) {
+    case Operador::Maior: return esq > dir;
+    case Operador::MaiorIgual: return esq >= dir;
+    case Operador::Igual: return esq == dir;
+    case Operador::Menor: return esq < dir;
+    case Operador::MenorIgual: return esq <= dir;
+    case Operador::Diferente: return esq != dir;
+    case Operador::Nenhum: break;
+  }
+  return false;
+}
+
 bool TestaClausula(const ClausulaRegra& c, int barra, int painel, const ExecucaoEstudoPers& e) {
   if (c.cboLinhas.empty()) return false;
   const double esq = ValorLinha(e, c.cboLinhas, barra);
   const double dir = ValorComparado(e, c, barra, painel);
-  const std::string_view op = AparaEspacos(std::string_view(c.cboOperador).substr(0, 2));
-  if (op == ">") return esq > dir;
-  if (op == ">=") return esq >= dir;
-  if (op == "=") return esq == dir;
-  if (op == "<") return esq < dir;
-  if (op == "<=") return esq <= dir;
-  if (op == "<>") return esq != dir;
-  return false;
+  return Compara(OperadorDaClausula(c), esq, dir);
+}
+
+bool TestaPronta(const RegrasProntas::Clausula& c, int barra, const ExecucaoEstudoPers& e) {
+  if (!c.ativa) return false;
+  const double esq = c.linha < 0 ? 0.0 : e.L[static_cast<size_t>(c.linha)].Valor(barra);
+  const double dir = c.linhaOperando < 0 ? c.valor : e.L[static_cast<size_t>(c.linhaOperando)].Valor(barra);
+  return Compara(c.op, esq, dir);
+}
+
+bool TestaRegraPronta(int barra, const RegrasProntas::Clausula& c1, bool e, const RegrasProntas::Clausula& c2,
+                      const ExecucaoEstudoPers& execucao) {
+  const bool a = TestaPronta(c1, barra, execucao);
+  const bool b = TestaPronta(c2, barra, execucao);
+  return e ? (a && b) : (a || b);
 }
 
 // The arrow value of the bar as the signal price; a text that reads as no
@@ -137,6 +170,46 @@ void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& esta
     PassoRegras(execucao, barra, sinais);
   } else if (PainelAuxiliar(execucao.Index)) {
     PassoCruzamento(execucao, barra, estado, sinais);
+  }
+}
+
+RegrasProntas PreparaRegras(const ExecucaoEstudoPers& execucao) {
+  RegrasProntas p;
+  const RegrasEstudo& r = execucao.regras;
+  p.temRegras = TemRegras(r);
+  for (size_t k = 0; k < 6; ++k) {
+    const ClausulaRegra& c = r.clausulas[k];
+    RegrasProntas::Clausula& q = p.clausulas[k];
+    q.ativa = !c.cboLinhas.empty();
+    q.linha = IndiceLinha(c.cboLinhas);
+    q.linhaOperando = IndiceLinha(c.cboLinhasSCV);
+    // Whatever is no line is the same at every bar: read at bar 0.
+    if (q.linhaOperando < 0) q.valor = ValorComparado(execucao, c, 0, execucao.Index);
+    q.op = OperadorDaClausula(c);
+  }
+  p.C12E = r.C12 == "And";
+  p.V12E = r.V12 == "And";
+  p.I12E = r.I12 == "And";
+  return p;
+}
+
+void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
+                 const RegrasProntas& regras) {
+  if (!regras.temRegras) {
+    if (PainelAuxiliar(execucao.Index)) PassoCruzamento(execucao, barra, estado, sinais);
+    return;
+  }
+  // As PassoRegras, from the clauses read once.
+  const auto& c = regras.clausulas;
+  double preco = PrecoDaFlecha(execucao, barra);
+  if (TestaRegraPronta(barra, c[4], regras.I12E, c[5], execucao)) {
+    sinais.Zera(barra, preco);
+  } else if (TestaRegraPronta(barra, c[0], regras.C12E, c[1], execucao)) {
+    sinais.Compra(barra, preco);
+  } else if (TestaRegraPronta(barra, c[2], regras.V12E, c[3], execucao)) {
+    sinais.Venda(barra, preco);
+  } else {
+    sinais.Zera(barra, preco);
   }
 }
 

@@ -7,6 +7,8 @@
 // a canvas, so the same signals come out headless and on screen.
 #include "customstudy/runner/execucao_estudo.h"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace qv {
@@ -60,5 +62,27 @@ void PassoCruzamento(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& 
 // any, else the crossing mode on an auxiliary pane, else (price pane)
 // nothing.
 void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& estado, SinalizadorEstudo& sinais);
+
+// The rules of one run read once from their texts: each clause's line,
+// operand and operator, and each rule's join, as TestaRegra reads them at
+// every bar. Valid while the run's rules, levels and zero line stay.
+struct RegrasProntas {
+  enum class Operador : uint8_t { Nenhum, Maior, MaiorIgual, Igual, Menor, MenorIgual, Diferente };
+  struct Clausula {
+    bool ativa = false;      // it has a line text
+    int linha = -1;          // the line compared, -1: it reads 0
+    int linhaOperando = -1;  // the line it is compared with, -1: `valor`
+    double valor = 0;        // a level, the zero line, the number, or 0
+    Operador op = Operador::Nenhum;
+  };
+  std::array<Clausula, 6> clausulas;  // C1, C2, V1, V2, I1, I2
+  bool C12E = false, V12E = false, I12E = false;  // the join is "And"
+  bool temRegras = false;
+};
+RegrasProntas PreparaRegras(const ExecucaoEstudoPers& execucao);
+
+// PassoSinais with the run's rules read once.
+void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
+                 const RegrasProntas& regras);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "platform/numeros.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -28,6 +29,19 @@ SerieEstudo SerieDeTextos(const std::vector<std::string>& textos) {
   SerieEstudo s;
   s.Redimensiona(static_cast<int>(textos.size()));
   for (size_t b = 0; b < textos.size(); ++b) LeTexto(textos[b], s, b);
+  return s;
+}
+
+SerieEstudo SerieDeTextos(const std::vector<std::string>& textos, const std::vector<double>& numeros) {
+  if (numeros.empty()) return SerieDeTextos(textos);
+  SerieEstudo s;
+  s.Redimensiona(static_cast<int>(textos.size()));
+  for (size_t b = 0; b < textos.size(); ++b) {
+    if (b < numeros.size() && !std::isnan(numeros[b]))
+      s.Define(static_cast<int>(b), numeros[b]);
+    else
+      LeTexto(textos[b], s, b);
+  }
   return s;
 }
 

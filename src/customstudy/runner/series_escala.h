@@ -19,6 +19,9 @@ namespace qv {
 // per run: an empty text is an empty element, a text that reads as a
 // regional number a number, anything else a text.
 SerieEstudo SerieDeTextos(const std::vector<std::string>& textos);
+// The same, an element whose number the engine kept without its text
+// (`numeros`, NaN: read the text) being that number.
+SerieEstudo SerieDeTextos(const std::vector<std::string>& textos, const std::vector<double>& numeros);
 // The same into `s`, which was read from `lidos`, for the elements whose
 // text changed (all of them when the sizes differ); `lidos` becomes `textos`.
 void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::string>& lidos, SerieEstudo& s);

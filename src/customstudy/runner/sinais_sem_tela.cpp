@@ -216,7 +216,8 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
   }
   FechaFlecha(x.Flecha, n);
   EstadoCruzamento cruzamento;
-  for (int i = PrimeiraBarraRegras(x); i <= n; ++i) PassoSinais(x, i, cruzamento, sinais);
+  const RegrasProntas regras = PreparaRegras(x);
+  for (int i = PrimeiraBarraRegras(x); i <= n; ++i) PassoSinais(x, i, cruzamento, sinais, regras);
 }
 
 namespace {
@@ -238,6 +239,8 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   g.pastaIntegra = PastaPrograma() + "/Integra";
   g.motor = &m.motor;
   m.motor.PulaScript = false;
+  // The rules read the lines' numbers only.
+  g.soNumeros = true;
   const EstudoPersSemTela* estudo = &e;
   g.LeConfig = [estudo](std::string_view secao, std::string_view chave) {
     for (int k = 1; k <= 4; ++k)
@@ -248,7 +251,7 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   // The whole history, as the strategy mode evaluates it.
   CompilaFormula(g, e.Estudo, 1, CaminhoAvaliacao::Compilado, nullptr);
   if (g.avaliacaoInterrompida) return false;
-  for (size_t k = 0; k < 4; ++k) x.L[k] = SerieDeTextos(g.ValoresL[k]);
+  for (size_t k = 0; k < 4; ++k) x.L[k] = SerieDeTextos(g.ValoresL[k], g.NumerosL[k]);
   x.Flecha = SerieDeFlechas(g.ValoresFlecha);
   return true;
 }

@@ -209,6 +209,9 @@ void AvaliaTrabalhoEm(const EstrategiaCorrida& e, const SimboloPreparado& s, con
   cfg = e.passe;
   cfg.simbolo = simbolo.simbolo;
   cfg.titulo = simbolo.titulo;
+  // Only a combined strategy's pass reads the slots' record texts.
+  cfg.textosRegistros = cfg.Strat && CombinaSlots(cfg.mascaras);
+  cfg.listaMarcadores = false;
   ServicoPasseSinais nada;
   // Started afresh by the pass; kept per thread so that its tables are
   // allocated once per thread, not once per job.

@@ -10,34 +10,73 @@
 
 namespace qv {
 
-void LinhasMACD::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
-                          std::vector<LeituraBarra>& saida) const {
+namespace {
+
+// The readings of bars 1..n handed to `poe(bar, kind)`; false (nothing
+// handed) when the lines cannot be computed.
+template <class Poe>
+bool LeiturasDasLinhas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros, Poe&& poe) {
   const int n = serie.n();
-  saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
-  if (n < 1) return;
+  if (n < 1) return false;
   const size_t tamanho = serie.Fechs().size();
   thread_local std::vector<double> M, S, H;
-  M.assign(tamanho, 0);
-  S.assign(tamanho, 0);
-  H.assign(tamanho, 0);
-  if (!CalculaMACD(serie.Fechs(), parametros[0], parametros[1], parametros[2], M, S, H)) return;
+  // The kernel writes every element of a computation it makes: the room is
+  // only sized, not zeroed, per set.
+  M.resize(tamanho);
+  S.resize(tamanho);
+  H.resize(tamanho);
+  if (!CalculaMACD(serie.Fechs(), parametros[0], parametros[1], parametros[2], M, S, H)) return false;
   // The pane decides on its positions: the values through the scale of a
   // view of every bar (a run shows them all), widened by the painter's
   // margin. The scale only matters where the lines lie a residue apart.
-  double max = -INFINITY, min = INFINITY;
-  for (int i = 1; i <= n; ++i)
-    for (double v : {M[static_cast<size_t>(i)], S[static_cast<size_t>(i)]})
-      if (std::isfinite(v)) max = std::max(max, v), min = std::min(min, v);
+  // Plain pointers: the readings written through a byte pointer could
+  // otherwise be any of the lines' room, reloaded at every bar.
+  const double* macd = M.data();
+  const double* sinal = S.data();
+  // A value that is not finite takes no part: it stands in as the
+  // starting extreme, which changes nothing (a select, not a branch). Each
+  // line keeps its own extremes, so that the bars do not wait on one chain
+  // of comparisons; which of two equal extremes is kept does not change
+  // the scale.
+  double maxM = -INFINITY, minM = INFINITY, maxS = -INFINITY, minS = INFINITY;
+  for (int i = 1; i <= n; ++i) {
+    const double a = macd[i], b = sinal[i];
+    const bool finitoA = a - a == 0, finitoB = b - b == 0;
+    maxM = std::max(maxM, finitoA ? a : -INFINITY);
+    minM = std::min(minM, finitoA ? a : INFINITY);
+    maxS = std::max(maxS, finitoB ? b : -INFINITY);
+    minS = std::min(minS, finitoB ? b : INFINITY);
+  }
+  const double max = std::max(maxM, maxS), min = std::min(minM, minS);
   double fator = 100;
   if (std::isfinite(max) && std::isfinite(min)) {
     const double m = (max - min) * 0.08 / 2;
     fator = FatorDaFaixa(max + m, std::min(min - m, -m));
   }
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n; ++i) poe(i, TipoDaDecisaoOsc(DecideMACD(macd[i] * fator, sinal[i] * fator)));
+  return true;
+}
+
+}  // namespace
+
+void LinhasMACD::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                          std::vector<LeituraBarra>& saida) const {
+  saida.assign(static_cast<size_t>(std::max(serie.n(), 0)) + 1, LeituraBarra{});
+  LeiturasDasLinhas(serie, parametros, [&saida](int i, TipoSinalBarra tipo) {
     LeituraBarra& l = saida[static_cast<size_t>(i)];
     l.marca = true;
-    l.tipo = TipoDaDecisaoOsc(DecideMACD(M[static_cast<size_t>(i)] * fator, S[static_cast<size_t>(i)] * fator));
-  }
+    l.tipo = tipo;
+  });
+}
+
+bool LinhasMACD::LeiturasSemPreco(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                                  std::vector<uint8_t>& saida, SeriesPartilhadas&) const {
+  saida.resize(static_cast<size_t>(std::max(serie.n(), 0)) + 1);
+  uint8_t* l = saida.data();
+  l[0] = kSemLeitura;
+  if (!LeiturasDasLinhas(serie, parametros, [l](int i, TipoSinalBarra tipo) { l[i] = static_cast<uint8_t>(tipo); }))
+    std::fill(saida.begin(), saida.end(), kSemLeitura);
+  return true;
 }
 
 namespace {

@@ -12,6 +12,9 @@ class LinhasMACD : public FonteLeituras {
  public:
   void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                 std::vector<LeituraBarra>& saida) const override;
+  // Its readings carry no price: one byte a bar.
+  bool LeiturasSemPreco(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                        std::vector<uint8_t>& saida, SeriesPartilhadas& partilhadas) const override;
 };
 
 // The MACD histogram's own strategy (its divergences with the price) as the

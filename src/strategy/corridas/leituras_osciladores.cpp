@@ -8,14 +8,6 @@
 
 namespace qv {
 
-TipoSinalBarra TipoDaDecisaoOsc(DecisaoOsc d) {
-  switch (d) {
-    case DecisaoOsc::Compra: return TipoSinalBarra::Compra;
-    case DecisaoOsc::Venda: return TipoSinalBarra::Venda;
-    default: return TipoSinalBarra::Zera;
-  }
-}
-
 namespace {
 
 // Every bar from the first hands its reading, as the panes do.

@@ -59,7 +59,14 @@ class LinhasDMI : public FonteLeituras {
   ModoDMI modo_;
 };
 
-// The pass's kind of a pane's decision.
-TipoSinalBarra TipoDaDecisaoOsc(DecisaoOsc d);
+// The pass's kind of a pane's decision. Inline: a run converts every bar of
+// every set.
+inline TipoSinalBarra TipoDaDecisaoOsc(DecisaoOsc d) {
+  switch (d) {
+    case DecisaoOsc::Compra: return TipoSinalBarra::Compra;
+    case DecisaoOsc::Venda: return TipoSinalBarra::Venda;
+    default: return TipoSinalBarra::Zera;
+  }
+}
 
 }  // namespace qv

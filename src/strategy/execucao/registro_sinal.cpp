@@ -1,5 +1,6 @@
 #include "strategy/execucao/registro_sinal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -71,6 +72,28 @@ LeituraRegistroSinal LePrecoRegistro(std::string_view r) {
   l.preco = static_cast<double>(negativo ? -v : v) / 100;
   l.erro = r.size();
   return l;
+}
+
+LeituraRegistroSinal LeituraDoRegistroSinal(bool venda, std::string_view dataBarra, bool saidaStop, double preco) {
+  // The record's third "-" is the one before its price when the date holds
+  // none; a price of up to fifteen digits then reads back as its
+  // hundredths. Anything else is read from the text itself.
+  const double centavos = std::nearbyint(preco * 100);
+  if (dataBarra.find('-') == std::string_view::npos && std::isfinite(centavos) && std::fabs(centavos) < 1e15) {
+    const auto c = static_cast<long long>(centavos);
+    unsigned long long v = c < 0 ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
+    size_t digitos = 0;
+    do {
+      ++digitos;
+      v /= 10;
+    } while (v != 0);
+    LeituraRegistroSinal l;
+    l.ok = true;
+    l.preco = static_cast<double>(c) / 100;
+    l.erro = (venda ? 6 : 7) + dataBarra.size() + (saidaStop ? 6 : 7) + (c < 0 ? 1 : 0) + std::max<size_t>(digitos, 3);
+    return l;
+  }
+  return LePrecoRegistro(TextoRegistroSinal(venda, dataBarra, saidaStop, preco));
 }
 
 }  // namespace qv

@@ -25,4 +25,9 @@ struct LeituraRegistroSinal {
 };
 LeituraRegistroSinal LePrecoRegistro(std::string_view registro);
 
+// What LePrecoRegistro reads of the record TextoRegistroSinal makes of
+// these, mostly without writing it: a pass that keeps no record texts still
+// measures its stops from the same entry price.
+LeituraRegistroSinal LeituraDoRegistroSinal(bool venda, std::string_view dataBarra, bool saidaStop, double preco);
+
 }  // namespace qv

@@ -140,6 +140,8 @@ void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
   }
   RegistrosMLP.clear();
   entradaMLP = {};
+  temRegistro.fill(false);
+  ultimoRegistro.fill({});
 }
 
 void ServicoPasseSinais::GravaSinalMaster(int, bool, bool, double, int, TipoSinalBarra) {}
@@ -321,7 +323,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
         const bool jaTratada = minhaTratada;
         minhaTratada = true;
         outraTratada = false;
-        if (!jaTratada && !rejeitado)
+        if (!jaTratada && !rejeitado && cfg_.listaMarcadores)
           e_.marcadores.push_back({3, venda, kCorFiltrada, barra, false, kEntradaFiltrada});
         return true;
       }
@@ -535,6 +537,13 @@ void PasseSinais::FechaOperacaoUnica(int barra, double executado) {
   }
 }
 
+LeituraRegistroSinal PasseSinais::LeUltimoRegistro(int painel) const {
+  const auto p = static_cast<size_t>(painel);
+  if (cfg_.textosRegistros && !e_.RegistrosEstrat[p].empty()) return LePrecoRegistro(e_.RegistrosEstrat[p].back());
+  const EstadoPasseSinais::UltimoRegistro& u = e_.ultimoRegistro[p];
+  return LeituraDoRegistroSinal(u.venda, s_.Data[static_cast<size_t>(u.barra)], u.saidaStop, u.preco);
+}
+
 PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool venda, int barra, double& preco) {
   if (!PainelValido(painel) || barra < 1 || barra > s_.n) return Execucao::Recusado;
   if (DiaTravadoAntes(barra, barra)) return Execucao::Recusado;
@@ -570,15 +579,14 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   if (umDeCada && m.MascaraCompra[p] != m.MascaraVenda[p] && e_.TipoSinal[p][b] == kZera) return Execucao::Recusado;
 
   // Every exit of a slot with an open record is priced by the stop rules.
-  auto& registros = e_.RegistrosEstrat[p];
-  if (!entrada && !registros.empty()) saidaStop = cfg_.stops.booStop;
+  if (!entrada && e_.temRegistro[p]) saidaStop = cfg_.stops.booStop;
   SaidaDoStop stop;
   if (saidaStop && !entrada) {
     // The entry from the slot's record; a bar the stop rules flagged before
     // any record measures from the pane's executed entry.
     double E = e_.PrecoEntradaPainel[p];
-    if (!registros.empty()) {
-      const LeituraRegistroSinal l = LePrecoRegistro(registros.back());
+    if (e_.temRegistro[p]) {
+      const LeituraRegistroSinal l = LeUltimoRegistro(painel);
       if (l.ok) E = l.preco;
     }
     stop = AvaliaStopsSaida(cfg_.stops, TradeDaBarra(CV == 1, E, barra), BarraDoStopEm(barra));
@@ -614,22 +622,30 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   // The slot alone on both sides, with the same code for every slot.
   if (umDeCada)
     for (size_t k = 0; k < 4; ++k) simples = simples && m.MascaraCompra[k] == m.MascaraVenda[k];
-  std::string registro;
-  if (!e_.registrosLivres.empty()) {
-    registro = std::move(e_.registrosLivres.back());
-    e_.registrosLivres.pop_back();
+  auto& registros = e_.RegistrosEstrat[p];
+  if (cfg_.textosRegistros) {
+    std::string registro;
+    if (!e_.registrosLivres.empty()) {
+      registro = std::move(e_.registrosLivres.back());
+      e_.registrosLivres.pop_back();
+    }
+    TextoRegistroSinalEm(registro, venda, s_.Data[b], saidaStop, executado);
+    registros.push_back(std::move(registro));
   }
-  TextoRegistroSinalEm(registro, venda, s_.Data[b], saidaStop, executado);
+  e_.temRegistro[p] = true;
+  e_.ultimoRegistro[p] = {venda, saidaStop, barra, executado};
 
-  SinalExecutado s;
+  // Written straight into the list when it goes there: one copy of its
+  // date text, not two.
+  const bool naLista = naLista_[p];
+  SinalExecutado fora;
+  SinalExecutado& s = naLista ? e_.sinais.emplace_back() : fora;
   s.tipo = venda ? TipoSinalExecutado::Venda : TipoSinalExecutado::Compra;
   s.barra = barra;
   s.data = s_.Data[b];
   s.precoCentavos = static_cast<long long>(std::nearbyint(executado * 100));
   s.imediato =
       !entrada && (parouNoStop || cfg_.AlarmeNewBarEntr || (cfg_.filtros.booDayTrade && s_.fechamentoDayTrade[b]));
-  const bool naLista = naLista_[p];
-  if (naLista) e_.sinais.push_back(s);
 
   AnotaPosicao(painel, barra, venda, entrada, executado);
   // The bookkeeping of a strategy made of one slot on both sides.
@@ -639,7 +655,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     else
       FechaOperacaoUnica(barra, executado);
   }
-  if (simples && umDeCada) {
+  if (simples && umDeCada && cfg_.listaMarcadores) {
     MarcadorSinal mk{3, venda, entrada ? kCorSinalAFavor : kCorSinalContra, barra, false, {}};
     mk.execucao = true;
     mk.saidaStop = saidaStop;
@@ -659,7 +675,6 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     if (!R || !cfg_.AlarmeNewBar || cedo) devido = SinalDevido{!venda, barra, R && cedo, executado};
   }
   servico_.Executado(s, painel, naLista, entrada, devido ? &*devido : nullptr);
-  registros.push_back(std::move(registro));
   return Execucao::Executado;
 }
 

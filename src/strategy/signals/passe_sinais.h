@@ -19,6 +19,7 @@
 #include "chart/pintura/filtros_estrategia.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "strategy/execucao/lista_operacoes.h"
+#include "strategy/execucao/registro_sinal.h"
 #include "strategy/execucao/stops_saida.h"
 #include "strategy/signals/marcadores_sinal.h"
 #include "strategy/signals/sinal_executado.h"
@@ -74,6 +75,14 @@ struct ConfiguracaoPasse {
   // search that writes the simulator's trade list reads them, and asks; the
   // painted chart, the report and the command-line tool never do.
   bool registrosMLP = false;
+  // The slots' signal records are kept as texts (RegistrosEstrat), as a
+  // combined strategy and the painted chart read them. A run's job of a
+  // strategy of single slots reads none: it keeps only each slot's last
+  // entry price, which the pass keeps either way.
+  bool textosRegistros = true;
+  // The markers to draw are listed (EstadoPasseSinais::marcadores): only a
+  // painted chart draws them, a run's job never.
+  bool listaMarcadores = true;
 };
 
 // The entry filters' lists: items each followed by "-" (what follows the
@@ -135,6 +144,16 @@ struct EstadoPasseSinais {
   // tables it changed (repeats allowed) and the panes whose kinds it set.
   std::vector<int> diasEscritos;
   std::array<bool, 4> tiposEscritos{};
+  // Per slot: whether it has executed a signal, and what its last record is
+  // made of, kept with or without the record texts: the stop rules measure
+  // an exit from its price, read only when one asks.
+  struct UltimoRegistro {
+    bool venda = false, saidaStop = false;
+    int barra = 0;
+    double preco = 0;
+  };
+  std::array<bool, 4> temRegistro{};
+  std::array<UltimoRegistro, 4> ultimoRegistro{};
 
   // The state at the start of a pass over the series (memory kept).
   void Inicia(const SeriePasse& serie);
@@ -294,6 +313,8 @@ class PasseSinais {
   // Steps of ExecutaSinal.
   void AnotaPosicao(int painel, int barra, bool venda, bool entrada, double executado);
   void FechaOperacaoUnica(int barra, double executado);
+  // What the slot's last record reads as (it has one).
+  LeituraRegistroSinal LeUltimoRegistro(int painel) const;
   // The day-trade close while nothing was executed yet: the price goes to
   // the bar's open; true when the strategy's position is dropped there.
   bool LargaNoFechamento(int barra, bool& comprado, bool& vendido, double& preco, bool marcaTratada);
