@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -520,6 +521,11 @@ class RoteadorPresenteVX {
 };
 
 TEST_F(JanelaVX, RotulosDeComandoTiramOsRobosDaPosicao) {
+  // The test moves the engine tick by tick: the window's own 350 ms timer
+  // would slip an extra pass in between (a sell the router has not yet
+  // acknowledged then fails).
+  for (QTimer* t : janela_->findChildren<QTimer*>())
+    if (t->interval() == 350) t->stop();
   RoteadorPresenteVX roteador;
   ASSERT_TRUE(roteador.Presente());
   for (int i = 0; i < 3; ++i) Aperta("cmdNRobo");
