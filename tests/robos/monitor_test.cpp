@@ -223,6 +223,24 @@ TEST(MonitorVX, ZeramentoRemoto) {
   EXPECT_TRUE(d.violacoes.empty()) << d.violacoes.front();
 }
 
+// Before any WIN quote ("0") a zeroing has no price to put in place: the
+// open signal's label turns red and its buy stays missing, so no exit is
+// priced at zero.
+TEST(MonitorVX, ZeramentoSemCotacaoNaoInventaPreco) {
+  DiaVX d;
+  d.Sinal("Z26#" + DiaVX::Item(1, 'V', "125400", "20261215", "0930"));
+  d.Tique();
+  ASSERT_EQ(d.e.variantes[1].PrecoSinalV, "125400");
+  d.e.win.cotacao = "0";
+  d.Monitor(Resposta("ZeraVX"));
+  EXPECT_TRUE(d.e.ZeradoRemoto);
+  EXPECT_EQ(d.e.PrecoZerado, "0");
+  EXPECT_EQ(d.e.variantes[1].PrecoSinalC, "");
+  EXPECT_EQ(d.e.variantes[1].lblSinalCompra.texto, "-");
+  EXPECT_TRUE(d.e.variantes[1].lblSinalCompra.vermelho);
+  EXPECT_EQ(d.fluxo.SeriesVX[1], "");
+}
+
 TEST(MonitorVX, RespostaIlegivelNadaFaz) {
   DiaVX d;
   d.Liga();
