@@ -16,17 +16,18 @@ namespace {
 // The zeroing's buy in place of each open signal's missing one, at the WIN
 // quote of the zeroing, as a buy of the stream would give it.
 void CompraZerada(EstadoGerenciadorVX& e, ContextoRobosVX& c, const DataHora& agora) {
-  const auto preco = NumVX(e.PrecoZerado);
+  // Without a WIN quote yet ("0") there is no price to put in place.
+  const double preco = NumVX(e.PrecoZerado).value_or(0);
   const std::string hhmmss = TrocaVX(e.HoraZerado, ":", "");
   for (int k = 1; k <= kVariantesVX; ++k) {
     VarianteVX& v = e.variantes[k];
     if (v.PrecoSinalV.empty() || v.lblSinalCompra.texto != "-") continue;
-    if (preco) v.PrecoSinalC = TextoVX(*preco);
+    if (preco > 0) v.PrecoSinalC = TextoVX(preco);
     v.lblSinalCompra.vermelho = true;
-    if (k == kVariantesVX || !preco) continue;
+    if (k == kVariantesVX || !(preco > 0)) continue;
     const std::string registro = v.PrecoSinalC + "@" + DiaAMD(agora) + hhmmss;
     c.fluxo.SeriesVX[k] = registro;
-    v.lblSinalCompra.texto = InteiroAgrupadoVX(*preco);
+    v.lblSinalCompra.texto = InteiroAgrupadoVX(preco);
     v.lblSinalCompra.dica = HoraRegistroVX(registro) + " via Brenquil";
   }
 }
@@ -65,7 +66,9 @@ void MonitorRespondeuVX(EstadoGerenciadorVX& e, ContextoRobosVX& c, std::string_
   std::string motivo;
   const std::optional<RespostaMonitorVX> r = LeRespostaMonitorVX(resposta, motivo);
   if (!r) return FalhaVX(p, "monitor remoto: " + motivo + "; nada feito");
-  if (r->zera && !e.ZeradoRemoto) return ZeraRemoto(p, r->corpo);
+  // Once a day: a daily reset of the same day (the stream's sell records
+  // changing date again) lifts the lock but does not let a second one in.
+  if (r->zera && !e.ZeradoRemoto && e.DiaZerado != DiaAMD(p.agora)) return ZeraRemoto(p, r->corpo);
   if (!r->temStats) return;
   if (!r->statsLegivel) return FalhaVX(p, "monitor remoto: data de Stats inválida; nada feito");
   e.StatsNivel = r->nivel;

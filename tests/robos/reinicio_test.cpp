@@ -147,6 +147,9 @@ TEST(ReinicioVX, LigaAgendadaUmaVezEDepoisDoDiaDoZeramento) {
   EXPECT_FALSE(d.e.ZeradoRemoto);
   EXPECT_EQ(d.e.cmdON, kAgendadoVX);
   EXPECT_EQ(d.e.lblON, kVXDesligado);
+  // The service's "ZeraVX" again that day is not obeyed a second time.
+  d.Monitor(kZeraVX);
+  EXPECT_FALSE(d.e.ZeradoRemoto);
   // The 17th's first reset (before 09:00, no suffix yet) switches on.
   d.relogio.Define({2026, 12, 17, 8, 0, 0, 0});
   d.Sinal("#");

@@ -112,17 +112,11 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   contexto_->roteador = roteador_.get();
   contexto_->dialogos = &s_.dialogos;
   contexto_->pastaPrograma = PastaPrograma();
+  // The monitor's reply and failure leave their outputs for the next event
+  // of the window (the quote tick within 350 ms) to carry out and show.
   Winsock1 = std::make_unique<LigacaoMonitorVX>(
-      [this](const std::string& r) {
-        MonitorRespondeuVX(e_, *contexto_, r, saidas_);
-        Executa();
-        Mostra();
-      },
-      [this](const std::string& m) {
-        MonitorFalhouVX(e_, *contexto_, m, saidas_);
-        Executa();
-        Mostra();
-      });
+      [this](const std::string& r) { MonitorRespondeuVX(e_, *contexto_, r, saidas_); },
+      [this](const std::string& m) { MonitorFalhouVX(e_, *contexto_, m, saidas_); });
 
   auto* fora = new QVBoxLayout(this);
   fora->setContentsMargins(0, 0, 0, 0);

@@ -63,8 +63,9 @@ class SaidasAnotadas : public SaidasProgramaVX {
 class JanelaVX : public testing::Test {
  protected:
   void SetUp() override {
-    // The remote monitor's link, opened while the stream is fresh, stays on this machine.
-    GravaConfig("Quorvex", "Servidores", "HostMonitorVX", "127.0.0.1:9");
+    // The remote monitor's link, opened while the stream is fresh, fails at
+    // once on a port that cannot be (no connection, no network module).
+    GravaConfig("Quorvex", "Servidores", "HostMonitorVX", "127.0.0.1:0");
     janela_ = new frmVX(ServicosVX{caixas_, relogio_, registro_, saidas_, sinais_});
     janela_->show();
     janela_->activateWindow();
