@@ -22,6 +22,9 @@ void DiaDoRobo(ConfigRobosVX& config, int i, const LinhaRoboVX& r) {
   config.Grava(kAppDia, s, "HoraEntrada", TextoVX(r.HoraEntrada));
   config.Grava(kAppDia, s, "HoraExecEntrada", r.HoraExecEntrada);
   config.Grava(kAppDia, s, "NumV", r.venda.num);
+  config.Grava(kAppDia, s, "DiaCompradoAntes", r.DiaCompradoAntes);
+  config.Grava(kAppDia, s, "CompradoAntes", TextoVX(r.CompradoAntes));
+  config.Grava(kAppDia, s, "PrecoCompradoAntes", TextoVX(r.PrecoCompradoAntes));
 }
 
 }  // namespace
@@ -55,6 +58,12 @@ void RecuperaDiaRobosVX(EstadoGerenciadorVX& e, ConfigRobosVX& config, std::stri
       }
     }
     if (const std::string saida = config.Le(kAppDia, s, "DataSaida"); saida == dataHoje) r.DataSaida = saida;
+    // What earlier buys of today's exit bought, so a restart buys it not again.
+    if (const std::string dia = config.Le(kAppDia, s, "DiaCompradoAntes"); dia == dataHoje) {
+      r.DiaCompradoAntes = dia;
+      r.CompradoAntes = NumVX(config.Le(kAppDia, s, "CompradoAntes")).value_or(0);
+      r.PrecoCompradoAntes = NumVX(config.Le(kAppDia, s, "PrecoCompradoAntes")).value_or(0);
+    }
     if (const std::string canc = config.Le(kAppDia, s, "DataCancV"); canc == dataHoje) r.DataCancV = canc;
   }
 }

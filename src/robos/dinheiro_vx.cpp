@@ -44,7 +44,15 @@ void PassoDinheiroVX(PassoVX& p, int i) {
   if (r.dinheiroSomadoNoPasso) return;
   r.dinheiroSomadoNoPasso = true;
   const auto pv = NumVX(r.venda.preco), ev = NumVX(r.venda.exec), ultimo = NumVX(UltimoPrecoVX(p.e, r.rPapel));
-  if (pv && *pv != 0 && ev && ultimo) MostraDinheiroVX(p, i, DinheiroAbertoVX(*ev, *pv, *ultimo, ValorPontoVX(r.rPapel)));
+  // Contracts an earlier buy of today's exit bought back are closed money.
+  const double antes = r.DiaCompradoAntes == p.e.DataHoje ? r.CompradoAntes : 0;
+  if (pv && *pv != 0 && ev && ultimo && antes > 0) {
+    if (r.PrecoCompradoAntes != 0)
+      MostraDinheiroVX(p, i,
+                       DinheiroParcialVX(*ev, *pv, antes, r.PrecoCompradoAntes, *ultimo, ValorPontoVX(r.rPapel)));
+  } else if (pv && *pv != 0 && ev && ultimo) {
+    MostraDinheiroVX(p, i, DinheiroAbertoVX(*ev, *pv, *ultimo, ValorPontoVX(r.rPapel)));
+  }
   SomaVarianteVX(p, i);
 }
 

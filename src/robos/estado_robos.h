@@ -84,6 +84,12 @@ struct LinhaRoboVX {
   std::string DataReinstaura;
   // The midday re-pricing of the resting exit was done today.
   bool Altera12Feito = false;
+  // What the earlier buy orders of today's exit bought (contracts and
+  // their average price), on the day DiaCompradoAntes: a sell that filled
+  // further once its exit was done is bought back by a further buy order
+  // under the same order key, whose answers then are that order's alone.
+  double CompradoAntes = 0, PrecoCompradoAntes = 0;
+  std::string DiaCompradoAntes;
 };
 
 // One stop group (index 0..9 for "A".."J").

@@ -96,7 +96,7 @@ void LimitesAjuste(PassoVX& p, LinhaRoboVX& r, int i) {
 // Counters of the contract, the variant and the stop group; IdxSinal.
 void Contadores(PassoVX& p, LinhaRoboVX& r) {
   const auto qtde = NumVX(r.rQtde);
-  const double vendidos = NumVX(r.venda.exec).value_or(0) - NumVX(r.compra.exec).value_or(0);
+  const double vendidos = NumVX(r.venda.exec).value_or(0) - CompradoHojeVX(r, p.e.DataHoje).qtde;
   SomasVX* k = r.rPapel.starts_with("W") ? &p.win : r.rPapel.starts_with("I") ? &p.ind : nullptr;
   if (k) {
     if (qtde) k->qtde += *qtde;
@@ -136,13 +136,15 @@ void PassoParcialVenda(PassoVX& p, int i) {
   PassoDinheiroVX(p, i);
 }
 
-// The closed position: the closed amount.
+// The closed position: the closed amount, at the average price of the
+// day's buys.
 void PassoFora(PassoVX& p, int i) {
   LinhaRoboVX& r = p.e.robos[i];
   r.lCyborg = "...";
-  const auto pv = NumVX(r.venda.preco), pc = NumVX(r.compra.preco), ev = NumVX(r.venda.exec);
-  if (pv && pc && ev && *pv != 0 && *pc != 0)
-    MostraDinheiroVX(p, i, DinheiroFechadoVX(*ev, *pv, *pc, ValorPontoVX(r.rPapel)));
+  const auto pv = NumVX(r.venda.preco), ev = NumVX(r.venda.exec);
+  const double pc = CompradoHojeVX(r, p.e.DataHoje).preco;
+  if (pv && ev && *pv != 0 && pc != 0)
+    MostraDinheiroVX(p, i, DinheiroFechadoVX(*ev, *pv, pc, ValorPontoVX(r.rPapel)));
   SomaVarianteVX(p, i);
 }
 
@@ -183,7 +185,13 @@ void PassoStatus(PassoVX& p, int i) {
     r.lFinanc = "R$ -";
     return;
   }
-  if (agora == "Fora") return PassoFora(p, i);
+  // A sell filled beyond the day's buys gets its further buy; only from a
+  // pass after the one that saw the buy done, so that two readings of the
+  // router's report agree before more is bought.
+  if (agora == "Fora") {
+    if (CompletaSaidaVX(p, i)) return;
+    return PassoFora(p, i);
+  }
 }
 
 void VisitaRobo(PassoVX& p, int i) {

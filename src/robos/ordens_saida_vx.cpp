@@ -78,10 +78,11 @@ void SaidaNaoConfirmada(PassoVX& p, int i, const std::string& alerta) {
 void DinheiroParcial(PassoVX& p, int i) {
   LinhaRoboVX& r = p.e.robos[i];
   r.dinheiroSomadoNoPasso = true;
-  const auto pv = NumVX(r.venda.preco), pc = NumVX(r.compra.preco), ev = NumVX(r.venda.exec),
-             ec = NumVX(r.compra.exec), ultimo = NumVX(UltimoPrecoVX(p.e, r.rPapel));
-  if (pv && pc && ev && ec && ultimo && *pv != 0 && *pc != 0)
-    MostraDinheiroVX(p, i, DinheiroParcialVX(*ev, *pv, *ec, *pc, *ultimo, ValorPontoVX(r.rPapel)));
+  // What the day's buys bought so far, earlier orders of this exit included.
+  const CompradoVX c = CompradoHojeVX(r, p.e.DataHoje);
+  const auto pv = NumVX(r.venda.preco), ev = NumVX(r.venda.exec), ultimo = NumVX(UltimoPrecoVX(p.e, r.rPapel));
+  if (pv && ev && ultimo && NumVX(r.compra.exec) && *pv != 0 && c.preco != 0)
+    MostraDinheiroVX(p, i, DinheiroParcialVX(*ev, *pv, c.qtde, c.preco, *ultimo, ValorPontoVX(r.rPapel)));
   SomaVarianteVX(p, i);
 }
 
@@ -112,6 +113,7 @@ void FormaEspera(PassoVX& p, int i) {
   } else {
     r.lStatus = c.status == "3" ? "Parc.C" : "Book.C";
     r.lCyborg = "FORÇAR";
+    ElevaCompraVX(p, i);
   }
   PassoDinheiroVX(p, i);
 }
@@ -134,6 +136,7 @@ void FormaLivro(PassoVX& p, int i) {
   }
   r.lStatus = c.status == "3" ? "Parc.C" : "Book.C";
   r.lCyborg = "FORÇAR";
+  ElevaCompraVX(p, i);
   if (r.lStatus == "Parc.C") return DinheiroParcial(p, i);
   if (!c.num.empty()) return PassoDinheiroVX(p, i);
   // The router never numbered the buy order: nothing is known to follow,

@@ -90,6 +90,33 @@ void AcompanhaSaidaVX(PassoVX& p, int i, bool aguardando);
 // "Robô Desativado" and "Erro.C".
 void FalhaSaidaVX(PassoVX& p, int i, std::string_view motivo);
 
+// The buy record of robot i for `qtde` contracts at PrecoSaida (already on
+// the tick): its price rules, the order guard, the record stored for the
+// router. False when none was stored: a contract that is neither WIN nor
+// IND writes nothing; a price that does not read, a record the guard
+// refuses or one that cannot be stored fails the exit (FalhaSaidaVX).
+bool GravaRegistroCompraVX(PassoVX& p, int i, double qtde, bool preEnvio);
+
+// What today's exit of robot i has bought so far: the earlier buy orders'
+// fill and the current one's, with their average price (0 while a price
+// is unknown).
+struct CompradoVX {
+  double qtde = 0, preco = 0;
+};
+CompradoVX CompradoHojeVX(const LinhaRoboVX& r, std::string_view dataHoje);
+// The contracts the current buy order of robot i is to buy: the entry's
+// executed quantity less what earlier buy orders of today bought.
+double QtdeACompraVX(const LinhaRoboVX& r, std::string_view dataHoje);
+// A sell that filled further once its exit was sent. While the buy rests
+// ("Book.C", "Parc.C", numbered) its quantity is raised to the new fill by
+// an order change; ElevaCompraVX does that. Once the buy is done (the
+// robot "Fora" since an earlier pass, its buy still reported "4") the
+// difference is bought by a further buy record and the robot waits for
+// it in "Wait.C"; CompletaSaidaVX does that and says whether it did (its
+// status step then ends).
+void ElevaCompraVX(PassoVX& p, int i);
+bool CompletaSaidaVX(PassoVX& p, int i);
+
 // The pre-send flag's place: RoboGrafico\TimerBloq\<buy order key>.
 inline constexpr std::string_view kAppRoboGraficoVX = "RoboGrafico";
 inline constexpr std::string_view kSecaoPreEnvioVX = "TimerBloq";

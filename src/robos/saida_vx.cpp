@@ -72,18 +72,36 @@ void GravaOrdemSaida(PassoVX& p, int i) {
   config.Grava(kAppRoboGraficoVX, chave, "OK", "");
   r.DataSaida = e.DataHoje;
   r.compra.num.clear();
+  // A new exit has bought nothing yet.
+  r.CompradoAntes = r.PrecoCompradoAntes = 0;
+  r.DiaCompradoAntes.clear();
   // Stored before the record it guards: a restart today sends no second exit.
   GuardaDiaRoboVX(config, i, r);
+  const bool preEnvio = r.venda.status == "4" && r.rAjusteS == kPreEnvioVX;
+  if (!GravaRegistroCompraVX(p, i, *vendido, preEnvio)) return;
+  if (preEnvio) config.Grava(kAppRoboGraficoVX, kSecaoPreEnvioVX, chave, "P");
+  r.lStatus = preEnvio ? "Gain.C" : "Wait.C";
+  r.lCyborg = "...";
+  PassoDinheiroVX(p, i);
+}
+
+}  // namespace
+
+bool GravaRegistroCompraVX(PassoVX& p, int i, double qtdeCompra, bool preEnvio) {
+  EstadoGerenciadorVX& e = p.e;
+  LinhaRoboVX& r = e.robos[i];
+  const std::string nome = MaiusculasVX(r.lNome);
+  const std::string chave = ChaveOrdemVX(i, false, nome, e.DataHoje);
   const std::string contrato = r.rPapel.starts_with("W") ? "WIN" : r.rPapel.starts_with("I") ? "IND" : "";
-  if (contrato.empty()) return;
+  if (contrato.empty()) return false;
   const std::string simbolo = contrato + p.c.fluxo.UltSinalVX;
   const auto preco = NumVX(r.PrecoSaida);
   if (!preco) {
     FalhaVX(p, "Robô " + std::to_string(i) + ": preço de saída não numérico (" + r.PrecoSaida + ")");
-    return FalhaSaidaVX(p, i, "preço de saída inválido");
+    FalhaSaidaVX(p, i, "preço de saída inválido");
+    return false;
   }
   const double P = R5VX(*preco);
-  const bool preEnvio = r.venda.status == "4" && r.rAjusteS == kPreEnvioVX;
   // The pre-sent stop gain rests at its own price; under the shield the
   // exit goes to the market; otherwise the exit adjustment, on the tick.
   double pontos = P;
@@ -93,27 +111,26 @@ void GravaOrdemSaida(PassoVX& p, int i) {
     else if (const auto ajuste = NumVX(r.rAjusteS))
       pontos = P + R5VX(*ajuste);
   }
-  const std::string qtde = TextoVX(*vendido);
+  const std::string qtde = TextoVX(qtdeCompra);
   std::string registro = "COMPRA " + p.ChaveRobo + " " + simbolo + "\r\n";
   if (EhNumeroVX(r.rTimer)) registro += "Timer: " + r.rAjusteT + "_" + r.rTimer + "$" + r.rLimiteTimerS + "\r\n";
   registro += "Preço: " + CentavosVX(pontos * 100) + "\r\nQtde: " + qtde + "\r\nAuto: " + chave + "Nome: " + nome +
               "@AjusteSaida: " + r.venda.num;
   const auto ultimo = NumVX(UltimoPrecoVX(e, r.rPapel));
   const ConferenciaOrdem conf = ConfereOrdem(registro, {simbolo, ultimo ? *ultimo * 100 : 0});
-  if (!conf.aceita) return FalhaSaidaVX(p, i, conf.motivo);
-  if (!config.Grava(kAppTemOrdemVX, "Ordem", ChaveRegistroVX(i, false, nome), registro)) {
-    FalhaVX(p, "Robô " + std::to_string(i) + ": o registro da ordem de compra não foi gravado");
-    return FalhaSaidaVX(p, i, "o registro da ordem não foi gravado");
+  if (!conf.aceita) {
+    FalhaSaidaVX(p, i, conf.motivo);
+    return false;
   }
-  if (preEnvio) config.Grava(kAppRoboGraficoVX, kSecaoPreEnvioVX, chave, "P");
+  if (!p.c.config.Grava(kAppTemOrdemVX, "Ordem", ChaveRegistroVX(i, false, nome), registro)) {
+    FalhaVX(p, "Robô " + std::to_string(i) + ": o registro da ordem de compra não foi gravado");
+    FalhaSaidaVX(p, i, "o registro da ordem não foi gravado");
+    return false;
+  }
   p.OrdemGravada = true;
   r.compra.qtde = qtde;
-  r.lStatus = preEnvio ? "Gain.C" : "Wait.C";
-  r.lCyborg = "...";
-  PassoDinheiroVX(p, i);
+  return true;
 }
-
-}  // namespace
 
 void PosicaoAtivaVX(PassoVX& p, int i) {
   LinhaRoboVX& r = p.e.robos[i];
@@ -176,7 +193,7 @@ void AlteraOrdemSaidaVX(PassoVX& p, int i) {
       (r.rPapel.starts_with("I") ? std::string("IND") : std::string("WIN")) + p.c.fluxo.UltSinalVX;
   const auto ultimo = NumVX(UltimoPrecoVX(e, r.rPapel));
   p.s.comandos.push_back({"A " + p.ChaveRobo + " A\r\nNro: " + c.num + "\r\nPreço: " + CentavosVX(pontos * 100) +
-                              "\r\nQtde: " + r.venda.exec + "\r\nStatus: " + status,
+                              "\r\nQtde: " + TextoVX(QtdeACompraVX(r, e.DataHoje)) + "\r\nStatus: " + status,
                           false, simbolo, ultimo ? *ultimo * 100 : 0});
 }
 

@@ -212,12 +212,18 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
       // A position reinstated today (its sell filled after all, once a day
       // at most) leaves "Fora" or "Erro.C" and may exit once more.
       const bool reinstaurado = e.robos[o.linha].DataReinstaura == o.dia;
-      if (!posicionados.count(st) && !(reinstaurado && (st == "Fora" || st == "Erro.C")))
+      // A further buy completes a done exit whose sell filled beyond it: it
+      // comes from "Fora" and buys the difference, and is no second exit.
+      const LinhaRoboVX& depois = e.robos[o.linha];
+      const bool completa = st == "Fora" && depois.DiaCompradoAntes == o.dia &&
+                            depois.CompradoAntes > 0;
+      if (!posicionados.count(st) && !completa && !(reinstaurado && (st == "Fora" || st == "Erro.C")))
         viola("saída do robô " + robo + " em " + st);
-      const auto vendido = NumVX(e.robos[o.linha].venda.exec), qtde = NumVX(o.qtde);
-      if (!vendido || !qtde || *vendido != *qtde)
-        viola("saída do robô " + robo + " de " + o.qtde + " contratos, vendidos " + e.robos[o.linha].venda.exec);
-      if (++saidasDoDia_[robo + "@" + o.dia] > (reinstaurado ? 2 : 1))
+      const double antesComprado = completa ? depois.CompradoAntes : 0;
+      const auto vendido = NumVX(depois.venda.exec), qtde = NumVX(o.qtde);
+      if (!vendido || !qtde || *vendido != *qtde + antesComprado)
+        viola("saída do robô " + robo + " de " + o.qtde + " contratos, vendidos " + depois.venda.exec);
+      if (!completa && ++saidasDoDia_[robo + "@" + o.dia] > (reinstaurado ? 2 : 1))
         viola("segunda saída do robô " + robo + " em " + o.dia);
       continue;
     }
@@ -232,6 +238,17 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
     const auto p = preco == std::string::npos ? std::nullopt
                                                : LeInteiro(t.substr(preco + 8, t.find("\r\n", preco) - preco - 8));
     if (!p || *p <= 0 || *p % 500 != 0) viola("alteração fora do tick: " + t);
+    // ... for what is left to buy of the entry's fill.
+    const size_t qtde = t.find("Qtde: "), nro = t.find("Nro: ");
+    if (qtde == std::string::npos || nro == std::string::npos) continue;
+    const std::string num = t.substr(nro + 5, t.find("\r\n", nro) - nro - 5);
+    for (const LinhaRoboVX& r : e.robos) {
+      if (r.compra.num != num) continue;
+      const auto pedido = NumVX(t.substr(qtde + 6, t.find("\r\n", qtde) - qtde - 6));
+      const double antesComprado = r.DiaCompradoAntes == e.DataHoje ? r.CompradoAntes : 0;
+      if (!pedido || *pedido != NumVX(r.venda.exec).value_or(0) - antesComprado)
+        viola("alteração de " + t.substr(qtde) + " com " + r.venda.exec + " vendidos");
+    }
   }
   for (int i = 0; i < kRobosVX; ++i) {
     const LinhaRoboVX& r = e.robos[i];

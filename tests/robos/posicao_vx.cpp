@@ -49,6 +49,21 @@ std::string TotaisVX(const DiaVX& d) {
   return diferencas.empty() ? "" : "robôs " + TextoVX(robos) + ":" + diferencas;
 }
 
+std::string SaldoVX(DiaVX& d) {
+  std::array<double, kRobosVX> vendido{}, comprado{};
+  for (const OrdemRecebidaVX& o : d.ordens) {
+    const std::string status = d.config.Le("GetExecStatus", o.numero, "Status");
+    const double exec = NumVX(d.config.Le("GetExecQt", o.numero, status)).value_or(0);
+    (o.compra ? comprado : vendido)[o.linha] += exec;
+  }
+  std::string diferencas;
+  for (int i = 0; i < kRobosVX; ++i)
+    if (vendido[i] != comprado[i])
+      diferencas += " robô " + std::to_string(i) + ": vendidos " + TextoVX(vendido[i]) + ", comprados " +
+                    TextoVX(comprado[i]);
+  return diferencas;
+}
+
 std::vector<ComandoRoteadorVX> AlteracoesVX(const DiaVX& d) {
   std::vector<ComandoRoteadorVX> a;
   for (const ComandoRoteadorVX& c : d.comandos)

@@ -27,6 +27,11 @@ void CompraSinalVX(DiaVX& d, const std::string& preco, const std::string& hhmm =
 // stop-group and global totals of the last pass ("" when they do, else what differs).
 std::string TotaisVX(const DiaVX& d);
 
+// Whether every robot's exits bought back what its entry sold, by the
+// router's own last answers to the orders it took ("" when they did, else
+// the rows that differ, with their sold and bought contracts).
+std::string SaldoVX(DiaVX& d);
+
 // The order changes ("A ...") sent so far.
 std::vector<ComandoRoteadorVX> AlteracoesVX(const DiaVX& d);
 
