@@ -2,9 +2,11 @@
 // every robot in position (its sell order's number, status, price, fill
 // and time read back from the router's answers, its buy order looked up,
 // counters, money, totals), on the program's settings store and on a store
-// in memory. Floor: 0.5 ms a pass. Beside it, a bare loop over the same
-// table (each robot's captions read and one sum), and the ratio of the
-// pass to that loop.
+// in memory; and the same sixty with their exit rules armed after midday
+// (the midday hold and the signal's stops, chart window 1's bars read),
+// on the program's settings store. Floor: 0.5 ms a pass. Beside each, a
+// bare loop over the same table (each robot's captions read and one sum),
+// and the ratio of the pass to that loop.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -98,16 +98,30 @@ bool LeiturasDoPassoVX::Apaga(std::string_view a, std::string_view s, std::strin
   return base_.Apaga(a, s, c);
 }
 
-void LeiturasDoPassoVX::Faltam(const std::vector<NomeLidoVX>& nomes, std::vector<std::string>& chaves,
+void LeiturasDoPassoVX::Faltam(std::vector<NomeLidoVX>& nomes, std::vector<std::string>& chaves,
                                std::vector<NomeLidoVX>& faltam) const {
   chaves.clear();
   faltam.clear();
+  bool todos = true;
+  for (const NomeLidoVX& n : nomes) {
+    if (n.aplicacao.empty() || n.secao.empty() || n.chave.empty()) {
+      todos = false;
+      continue;
+    }
+    std::string k = ChaveLida(n.aplicacao, n.secao, n.chave);
+    if (lidos_.contains(k)) {
+      todos = false;
+      continue;
+    }
+    chaves.push_back(std::move(k));
+  }
+  if (todos) {
+    faltam.swap(nomes);
+    return;
+  }
   for (const NomeLidoVX& n : nomes) {
     if (n.aplicacao.empty() || n.secao.empty() || n.chave.empty()) continue;
-    std::string k = ChaveLida(n.aplicacao, n.secao, n.chave);
-    if (lidos_.contains(k)) continue;
-    chaves.push_back(std::move(k));
-    faltam.push_back(n);
+    if (!lidos_.contains(ChaveLida(n.aplicacao, n.secao, n.chave))) faltam.push_back(n);
   }
 }
 

@@ -60,8 +60,9 @@ class LeiturasDoPassoVX : public ConfigRobosVX {
   const std::string* Lido(std::string_view aplicacao, std::string_view secao, std::string_view chave) const;
 
  private:
-  // Of `nomes`, those not read yet: their keys and names.
-  void Faltam(const std::vector<NomeLidoVX>& nomes, std::vector<std::string>& chaves,
+  // Of `nomes`, those not read yet: their keys and names (`nomes` itself,
+  // moved, when none of it is read yet, the usual case).
+  void Faltam(std::vector<NomeLidoVX>& nomes, std::vector<std::string>& chaves,
               std::vector<NomeLidoVX>& faltam) const;
 
   ConfigRobosVX& base_;

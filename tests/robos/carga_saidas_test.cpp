@@ -6,9 +6,9 @@
 // window, exit commands by hand, the remote zeroing and the next day. On
 // every tick the harness holds the engine to its promises (one entry and
 // one exit per robot and day, exits of the executed quantity, prices on the
-// tick, only exits after a remote zeroing) and this test adds: the robots'
-// money adds up to every total, and no robot whose signal has bought back
-// is left in position from the 16:42 bar on.
+// tick, only exits after a remote zeroing, no robot whose signal has bought
+// back left in position from the 16:42 bar on) and this test adds: the
+// robots' money adds up to every total.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -59,27 +59,6 @@ std::string TotaisDosGrupos(const DiaVX& d) {
     if (soma != d.e.TotalGrupo[g])
       return std::string("grupo ") + static_cast<char>('A' + g) + ": robôs " + TextoVX(soma) + ", total " +
              TextoVX(d.e.TotalGrupo[g]);
-  }
-  return "";
-}
-
-// From the 16:42 bar on (with readable bars after midday), a robot that
-// stayed "Ativo" through a pass although its signal has bought back.
-std::string PosicionadoNoFechamento(const DiaVX& d, const EstadoGerenciadorVX& antes) {
-  auto& g = const_cast<GraficoTesteVX&>(d.grafico);
-  const auto ultima = NumVX(g.VXCot("HoraMin", false)), anterior = NumVX(g.VXCot("HoraMin", true));
-  const auto mi = NumVX(g.VXCot("Mi", false)), miAnt = NumVX(g.VXCot("Mi", true)), maAnt = NumVX(g.VXCot("Ma", true));
-  if (!ultima || !anterior || *ultima < 1642 || *anterior < 1154 || !mi || !miAnt || !maAnt || *mi <= 0 || *miAnt <= 0)
-    return "";
-  for (int i = 0; i < kRobosVX; ++i) {
-    const LinhaRoboVX& r = d.e.robos[i];
-    if (!r.emUso || r.lStatus != "Ativo" || antes.robos[i].lStatus != "Ativo") continue;
-    const auto s = NumVX(r.tagStatus);
-    if (!s || *s < 1 || *s > kVariantesVX) continue;
-    const int q = *s == 6 ? 5 : static_cast<int>(*s);
-    const auto compra = NumVX(d.e.variantes[static_cast<int>(*s)].PrecoSinalC);
-    if (!d.fluxo.SeriesVX[q].empty() && compra && *compra > 0)
-      return "robô " + std::to_string(i) + " posicionado às " + HoraVX(d.relogio.Agora());
   }
   return "";
 }
@@ -243,7 +222,7 @@ ResultadoDiaSaidas DiaComSaidas(unsigned semente) {
       const bool ligado = d.e.lblON == kVXLigado;
       d.Tique();
       if (!ligado || d.e.lblON != kVXLigado) continue;
-      for (const std::string& falha : {TotaisVX(d), TotaisDosGrupos(d), PosicionadoNoFechamento(d, antes)})
+      for (const std::string& falha : {TotaisVX(d), TotaisDosGrupos(d)})
         if (!falha.empty()) res.violacoes.push_back(HoraVX(d.relogio.Agora()) + ": " + falha + Robos(d, antes));
     }
   }

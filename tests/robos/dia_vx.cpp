@@ -179,6 +179,27 @@ void DiaVX::RoteadorPasso() {
   }
 }
 
+// From the 16:42 bar on (with readable bars after midday), a robot that
+// stayed "Ativo" through a pass although its signal has bought back: every
+// exit rule would have taken it out.
+std::string DiaVX::PosicionadoNoFechamento(const EstadoGerenciadorVX& antes) {
+  const auto ultima = NumVX(grafico.VXCot("HoraMin", false)), anterior = NumVX(grafico.VXCot("HoraMin", true));
+  const auto mi = NumVX(grafico.VXCot("Mi", false)), miAnt = NumVX(grafico.VXCot("Mi", true));
+  const auto maAnt = NumVX(grafico.VXCot("Ma", true));
+  if (!ultima || !anterior || *ultima < 1642 || *anterior < 1154 || !mi || !miAnt || !maAnt || *mi <= 0 || *miAnt <= 0)
+    return "";
+  for (int i = 0; i < kRobosVX; ++i) {
+    const LinhaRoboVX& r = e.robos[i];
+    if (!r.emUso || r.lStatus != "Ativo" || antes.robos[i].lStatus != "Ativo") continue;
+    const auto s = NumVX(r.tagStatus);
+    if (!s || *s < 1 || *s > kVariantesVX) continue;
+    const int q = *s == 6 ? 5 : static_cast<int>(*s);
+    const auto compra = NumVX(e.variantes[static_cast<int>(*s)].PrecoSinalC);
+    if (!fluxo.SeriesVX[q].empty() && compra && *compra > 0) return "robô " + std::to_string(i) + " posicionado no fechamento";
+  }
+  return "";
+}
+
 void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAntes, size_t ordensAntes,
                                size_t comandosAntes, int avisosAntes, size_t registrosAntes) {
   const std::string quando = HoraVX(c.relogio.Agora());
@@ -192,6 +213,10 @@ void DiaVX::ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAnte
     for (size_t k = comandosAntes; k < comandos.size(); ++k)
       if (!comandos[k].texto.starts_with("X ")) viola("comando enviado com o gerenciador desligado");
     if (RegistrosEsperando() > registrosAntes) viola("registro gravado com o gerenciador desligado");
+  }
+  if (ligadoAntes && e.lblON == kVXLigado) {
+    const std::string fechamento = PosicionadoNoFechamento(antes);
+    if (!fechamento.empty()) viola(fechamento);
   }
   for (size_t k = ordensAntes; k < ordens.size(); ++k) {
     const OrdemRecebidaVX& o = ordens[k];

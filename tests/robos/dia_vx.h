@@ -5,7 +5,8 @@
 // stand-in that answers each order as the test scripts it. Every tick
 // checks the engine's standing promises (one entry per robot and day,
 // prices on the tick, orders only from ready robots, fills never above the
-// order, nothing sent while off).
+// order, nothing sent while off, no robot left in position at the close
+// once its signal has bought back).
 #include <map>
 #include <string>
 #include <vector>
@@ -133,6 +134,7 @@ class DiaVX {
   void RoteadorAvisado();
   void RoteadorPasso();
   void Executa(SaidasRobosVX& s);
+  std::string PosicionadoNoFechamento(const EstadoGerenciadorVX& antes);
   void ConfereInvariantes(const EstadoGerenciadorVX& antes, bool ligadoAntes, size_t ordensAntes,
                           size_t comandosAntes, int avisosAntes, size_t registrosAntes);
   std::map<int, RoteiroVX> roteiros_, roteirosSaida_;

@@ -6,37 +6,11 @@
 // machine's clock.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "dia_vx.h"
+#include "support/fuso_maquina.h"
 
 namespace qv::teste {
 namespace {
-
-// The machine's zone for one test, put back afterwards.
-class FusoDaMaquina {
- public:
-  explicit FusoDaMaquina(const char* tz) {
-    if (const char* v = std::getenv("TZ")) {
-      antes_ = v;
-      tinha_ = true;
-    }
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~FusoDaMaquina() {
-    if (tinha_)
-      setenv("TZ", antes_.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::string antes_;
-  bool tinha_ = false;
-};
 
 // Row 0 "VX1N16A0G900" (16h42 on, stop gain 900 is the name's; the row's
 // own settings below), one WIN contract, sold by the signal at 125400 at
