@@ -5,13 +5,14 @@ order router (rzq.exe, answering by a script), the quote feeder (zqfeeder,
 the WIN contract's live record) and the signal stream (zqsinais)."""
 import datetime
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
 import time
 from zoneinfo import ZoneInfo
 
-from quorvex_e2e import abre_offline, escolhe_menu
+from quorvex_e2e import abre_offline, digita_login, escolhe_menu, espera
 
 GERENTE = "^Gerenciador Varelux$"
 SERIE = "Z26"
@@ -216,6 +217,54 @@ def abre_gerente_no_relogio(s, relogio):
         janela = abre_offline(s, pelo_comando=False)
     finally:
         s.ambiente_extra = extra
+    s.ativa(janela)
+    escolhe_menu(s, janela, 5, "mnuVX1")
+    return janela, s.espera_janela(GERENTE, 30)
+
+
+class NegociosDoDia:
+    """The stand-in service's intraday page of the WIN contract on `dia`,
+    which chart window 1's live update turns into the day's bars."""
+
+    def __init__(self, s, dia):
+        self.s, self.dia, self.linhas = s, dia, []
+
+    def acrescenta(self, *negocios):
+        """Trades (hhmm, price in points); the page is rewritten whole."""
+        for h, p in negocios:
+            c = p * 100
+            self.linhas.append(f"@{self.dia:%Y%m%d}-{h}-{c}-{c}-{c}-{c}-10-2-{c * 10}")
+        with open(os.path.join(self.s.tmp, f"intraday_{CONTRATO}.txt"), "w") as f:
+            f.write("".join(self.linhas))
+
+    def espera_barra(self, hhmm):
+        """The live update built the day's bar of hh:mm (the day file it
+        keeps for the chart's symbol and interval holds it)."""
+        arquivo = os.path.join(self.s.home, "dados", f"{CONTRATO}_HJ_6")
+        espera(lambda: os.path.exists(arquivo) and f"{self.dia:%Y%m%d}{hhmm}|" in open(arquivo).read(), 90,
+               f"a barra das {hhmm} no arquivo do dia")
+
+
+def abre_gerente_online_no_relogio(s, relogio, cpf, senha, roteiro_servico):
+    """The program under `relogio`, on-line against the stand-in service
+    (Conectar, login), and the manager opened from its menu; the stand-ins
+    started afterwards keep the machine's clock."""
+    base = s.servico_web(f"{cpf}:{senha}", roteiro=roteiro_servico)
+    s.prepara_pasta()
+    extra = dict(s.ambiente_extra)
+    s.ambiente_extra.update(relogio.ambiente())
+    try:
+        janela = abre_offline(s, pelo_comando=False)
+    finally:
+        s.ambiente_extra = extra
+    escolhe_menu(s, janela, 0, "mnuArquivo0")
+    s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
+    s.responde_caixa("^Sim$")
+    login = "^Login - Quorvex$"
+    s.espera_janela(login, 30)
+    digita_login(s, cpf, senha, login)
+    janela = espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,
+                    f"gráfico on-line (há {s.titulos()})")[0]
     s.ativa(janela)
     escolhe_menu(s, janela, 5, "mnuVX1")
     return janela, s.espera_janela(GERENTE, 30)

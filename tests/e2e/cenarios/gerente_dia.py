@@ -1,10 +1,11 @@
 """A trading day of the signal-robot manager in a few minutes: the program
 runs on a clock of its own (libfaketime, for its processes only) from 10:00
-of a trading day in São Paulo, on a machine set to Tokyo's zone, with the
-stand-in router executing every order, the quote feeder and the signal
-stream in the program folder, all scripted by the scenario, and the WIN
-contract in chart window 1 (its bars end on the day before, so the signal's
-highs and lows follow the feeder's quote). Five robots on the WIN contract
+of a trading day in São Paulo, on a machine set to Tokyo's zone, on-line
+against the stand-in service, with the stand-in router executing every
+order, the quote feeder and the signal stream in the program folder, all
+scripted by the scenario, and the WIN contract in chart window 1, whose
+live update builds the day's 6-minute bars from the service's trades (one
+at each quote). Five robots on the WIN contract
 (VX 1, VX 2, VX 3 and two on VX 4), the VX 2 one and a VX 4 one in stop
 group A, and the stop shield; one sell signal of each series makes five
 entries; the quote's fall puts the day's result up and arms the shield;
@@ -12,16 +13,16 @@ the VX 1 signal's buy takes its robot out; "SAIR" clicked on the VX 3 robot
 takes it out by hand; the quote's rise reaches the VX 2 robot's stop loss,
 leaving the day above the shield's level; "SAIR" on group A takes its VX 4
 robot out; at 16:41 the VX 4 signal buys back at a loss, and the other VX 4
-robot, held for the break-even, leaves at the close. Every exit buys back
+robot, held for the break-even, leaves on the day's 16:42 bar. Every exit buys back
 what its entry sold, on the 5-point tick, and no robot is left positioned."""
 import datetime
 import os
 import re
 
-from gerente_e2e import (CONTRATO, GERENTE, SERIE, RelogioFalso, abre_gerente_no_relogio, adiciona_grupo, adiciona_robo,
-                         aperta, contrato_no_grafico, digita, guarda_captura, liga, ordens_vx, registro_cotacao, Substituto)
-from quorvex_e2e import espera
-from robo_e2e import Roteador
+from gerente_e2e import (CONTRATO, GERENTE, SERIE, NegociosDoDia, RelogioFalso, abre_gerente_online_no_relogio,
+                         adiciona_grupo, adiciona_robo, aperta, contrato_no_grafico, digita, guarda_captura, liga, ordens_vx,
+                         registro_cotacao, Substituto)
+from robo_e2e import CPF, ROTEIRO, Roteador
 
 DIA = datetime.datetime(2026, 12, 15, 10, 0, 0)
 # A robot order at the router: side and row, its code name, the symbol,
@@ -45,12 +46,14 @@ def status(s, i, texto, tempo=30):
 def cenario(s):
     # The machine's zone is Tokyo's: the robots keep the exchange's hours.
     relogio = RelogioFalso(s, DIA, zona="Asia/Tokyo")
-    with s.passo("10:00: o gerenciador com os substitutos, quatro robôs e o escudo"):
-        # Chart window 1's bars of the contract end on the day before, so the
-        # signal's highs and lows follow the feeder's quote.
+    negocios = NegociosDoDia(s, DIA)
+    with s.passo("10:00 on-line: o gerenciador com os substitutos, quatro robôs e o escudo"):
+        # The contract's stored bars end on the day before; the day's come
+        # from the service's trades.
         contrato_no_grafico(s, [("202612141648", 125445, 125445, 125450, 125440),
                                 ("202612141654", 125445, 125445, 125450, 125440)])
-        janela, gerente = abre_gerente_no_relogio(s, relogio)
+        negocios.acrescenta(("1000", 125435))
+        janela, gerente = abre_gerente_online_no_relogio(s, relogio, CPF, "abc123", ROTEIRO)
         rzq = Roteador(s)
         roteiro = os.path.join(s.home, "rzq.roteiro")
         with open(roteiro, "w") as f:
@@ -59,6 +62,7 @@ def cenario(s):
         alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
 
         def cotacao(pontos):
+            negocios.acrescenta((f"{relogio.agora():%H%M}", pontos))
             alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, pontos * 100, relogio.agora()))
             s.espera_controle(nome="lblWIN", titulo=GERENTE, texto="^" + f"{pontos:,}".replace(",", ".") + "$")
         # The quotes are read once the stream has named the contract series.
@@ -124,15 +128,27 @@ def cenario(s):
         status(s, 3, "Ativo")
         s.espera_controle(nome="l2Cyborg0", titulo=GERENTE, texto="^\\.\\.\\.$")
         s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^1$")
-    with s.passo("16:41: o sinal do VX 4 compra com perda; o seu robô segura até o fechamento"):
+    with s.passo("16:41: o sinal do VX 4 compra com perda; o seu robô segura até a barra das 16:42"):
         relogio.vai_para(DIA.replace(hour=16, minute=41, second=50))
         cotacao(125490)
+        negocios.espera_barra("1636")
         # A buy above the signal's sell after noon: the robot holds for the
-        # break-even, and with chart window 1's last bar past 16:42 it
+        # break-even, and once chart window 1 has the day's 16:42 bar it
         # leaves at the last price.
         sinais.escreve(mensagem(*vendas, item(1, "C", 125235, DIA.replace(minute=6)),
                                 item(4, "C", 125500, relogio.agora())))
+        status(s, 3, "Ativo")
+    with s.passo("16:42: a barra do dia tira o robô ao último preço"):
+        # Still in the 16:42 bar, and a minute past the live update's last
+        # request for the day's trades, which it makes once a minute at most.
+        relogio.vai_para(DIA.replace(hour=16, minute=44, second=0))
+        cotacao(125490)
+        negocios.espera_barra("1642")
         status(s, 3, "Fora")
+        # The exit is the close's (ID4) among the robot's logs of the day.
+        pasta = os.path.join(s.home, "Ordens", "Robo", f"{DIA:%Y%m%d}")
+        disparos = [n for n in os.listdir(pasta) if n.startswith("Log disparo (C3_")]
+        assert [n for n in disparos if " - ID4 - " in n], disparos
         s.espera_controle(nome="lblWinVend", titulo=GERENTE, texto="^0$")
         # Closed at 125490: R$ 68 kept.
         s.espera_controle(nome="lblFinGlobal", titulo=GERENTE, texto="^R\\$ \\+68$")

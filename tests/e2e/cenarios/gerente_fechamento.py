@@ -3,17 +3,16 @@ stand-in service, under its own clock from 16:30 of a trading day, with the
 signal-robot manager switched on, so chart window 1 follows the WIN
 contract in 6-minute bars that its live update builds from the service's
 trades of that day. A VX 4 robot sells at 16:30; at 16:41 its signal buys
-back at a loss and the robot holds for the break-even; the feeder's quote
-of 16:42 ends the 16:36 bar, the live update brings the 16:42 trade, and
-the robot leaves at the last price, buying back what it sold."""
+back at a loss and the robot holds for the break-even; once the live
+update brings the 16:42 trade, the robot leaves on that bar at the last
+price, buying back what it sold."""
 import datetime
 import os
 import re
 
-from gerente_e2e import (CONTRATO, GERENTE, SERIE, RelogioFalso, adiciona_robo, contrato_no_grafico, liga, ordens_vx,
-                         registro_cotacao, Substituto)
-from quorvex_e2e import abre_offline, digita_login, escolhe_menu, espera
-from robo_e2e import CPF, LOGIN, ROTEIRO, Roteador
+from gerente_e2e import (CONTRATO, GERENTE, SERIE, NegociosDoDia, RelogioFalso, abre_gerente_online_no_relogio,
+                         adiciona_robo, contrato_no_grafico, liga, ordens_vx, registro_cotacao, Substituto)
+from robo_e2e import CPF, ROTEIRO, Roteador
 
 DIA = datetime.datetime(2026, 12, 15, 16, 30, 0)
 ORDEM = re.compile(r"^([VC])(\d+)_(\S+) \d+ (VENDA|COMPRA) " + CONTRATO + r" (\d+) (\d+) ")
@@ -31,54 +30,15 @@ def status(s, i, texto, tempo=30):
     s.espera_controle(nome=f"lStatus{i}", titulo=GERENTE, texto=f"^{texto}$", tempo=tempo)
 
 
-class NegociosDoDia:
-    """The stand-in service's intraday page of the contract on the day."""
-
-    def __init__(self, s):
-        self.s, self.linhas = s, []
-
-    def acrescenta(self, *negocios):
-        """Trades (hhmm, price in points); the page is rewritten whole."""
-        for h, p in negocios:
-            c = p * 100
-            self.linhas.append(f"@{DIA:%Y%m%d}-{h}-{c}-{c}-{c}-{c}-10-2-{c * 10}")
-        with open(os.path.join(self.s.tmp, f"intraday_{CONTRATO}.txt"), "w") as f:
-            f.write("".join(self.linhas))
-
-
-def barra_do_dia(s, hhmm):
-    """The live update built the day's bar of hh:mm (the day file it keeps
-    for the chart's symbol and interval holds it)."""
-    arquivo = os.path.join(s.home, "dados", f"{CONTRATO}_HJ_6")
-    espera(lambda: os.path.exists(arquivo) and f"{DIA:%Y%m%d}{hhmm}|" in open(arquivo).read(), 90,
-           f"a barra das {hhmm} no arquivo do dia")
-
-
 def cenario(s):
     relogio = RelogioFalso(s, DIA, zona="America/Sao_Paulo")
-    negocios = NegociosDoDia(s)
+    negocios = NegociosDoDia(s, DIA)
     with s.passo("16:30 on-line: o gerenciador com os substitutos e um robô do VX 4"):
         contrato_no_grafico(s, [("202612141648", 125445, 125445, 125450, 125440),
                                 ("202612141654", 125445, 125445, 125450, 125440)])
         negocios.acrescenta(("1601", 125440), ("1607", 125440), ("1613", 125440), ("1619", 125440),
                             ("1625", 125440), ("1631", 125440))
-        base = s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
-        extra = dict(s.ambiente_extra)
-        s.ambiente_extra.update(relogio.ambiente())
-        try:
-            janela = abre_offline(s, pelo_comando=False)
-        finally:
-            s.ambiente_extra = extra
-        escolhe_menu(s, janela, 0, "mnuArquivo0")
-        s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
-        s.responde_caixa("^Sim$")
-        s.espera_janela(LOGIN, 30)
-        digita_login(s, CPF, "abc123", LOGIN)
-        janela = espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,
-                        f"gráfico on-line (há {s.titulos()})")[0]
-        s.ativa(janela)
-        escolhe_menu(s, janela, 5, "mnuVX1")
-        s.espera_janela(GERENTE, 30)
+        abre_gerente_online_no_relogio(s, relogio, CPF, "abc123", ROTEIRO)
         rzq = Roteador(s)
         roteiro = os.path.join(s.home, "rzq.roteiro")
         with open(roteiro, "w") as f:
@@ -96,7 +56,7 @@ def cenario(s):
         liga(s)
         status(s, 0, "Pronto")
         # Chart window 1 on the contract's 6-minute bars of the day.
-        barra_do_dia(s, "1630")
+        negocios.espera_barra("1630")
     with s.passo("16:30: o sinal do VX 4 vende"):
         sinais.escreve(mensagem(item(4, "V", 125437, relogio.agora())))
         status(s, 0, "Ativo")
@@ -106,12 +66,14 @@ def cenario(s):
         sinais.escreve(mensagem(venda, item(4, "C", 125500, relogio.agora())))
         negocios.acrescenta(("1637", 125490), ("1641", 125490))
         cotacao(125490)
-        barra_do_dia(s, "1636")
+        negocios.espera_barra("1636")
         status(s, 0, "Ativo")
-        relogio.vai_para(DIA.replace(minute=42, second=5))
+        # Still in the 16:42 bar, and a minute past the live update's last
+        # request for the day's trades, which it makes once a minute at most.
+        relogio.vai_para(DIA.replace(minute=44, second=0))
         negocios.acrescenta(("1642", 125490))
         cotacao(125495)
-        barra_do_dia(s, "1642")
+        negocios.espera_barra("1642")
         status(s, 0, "Fora")
     with s.passo("a saída é a do fechamento das 16:42 e compra o que a entrada vendeu, ao último preço"):
         # The exit's record among the robot's logs of the day: the close
