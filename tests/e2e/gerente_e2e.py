@@ -19,6 +19,26 @@ SERIE = "Z26"
 CONTRATO = "WIN" + SERIE
 
 
+# A robot order at the router: side and row, its code name, the symbol,
+# price in hundredths and quantity.
+ORDEM = re.compile(r"^([VC])(\d+)_(\S+) \d+ (VENDA|COMPRA) " + CONTRATO + r" (\d+) (\d+) ")
+
+
+def mensagem(*itens):
+    """A stream message: the contract series and every series' records."""
+    return f"{SERIE}#" + "#".join(itens)
+
+
+def item(serie, lado, preco, quando):
+    """A series' record of the stream: side, price in points and time."""
+    return f"T{serie}@{lado}@{preco}@{quando:%Y%m%d%H%M%S}"
+
+
+def status(s, i, texto, tempo=30):
+    """Waits for robot row i's status."""
+    s.espera_controle(nome=f"lStatus{i}", titulo=GERENTE, texto=f"^{texto}$", tempo=tempo)
+
+
 def agora_programa():
     """The robots' clock: the exchange's time (America/Sao_Paulo), whatever
     the machine's zone, which stamps the robots' day and logs."""

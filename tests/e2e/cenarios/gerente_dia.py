@@ -17,30 +17,13 @@ robot, held for the break-even, leaves on the day's 16:42 bar. Every exit buys b
 what its entry sold, on the 5-point tick, and no robot is left positioned."""
 import datetime
 import os
-import re
 
-from gerente_e2e import (CONTRATO, GERENTE, SERIE, NegociosDoDia, RelogioFalso, abre_gerente_online_no_relogio,
-                         adiciona_grupo, adiciona_robo, aperta, contrato_no_grafico, digita, guarda_captura, liga, ordens_vx,
-                         registro_cotacao, Substituto)
+from gerente_e2e import (CONTRATO, GERENTE, ORDEM, NegociosDoDia, RelogioFalso, abre_gerente_online_no_relogio,
+                         adiciona_grupo, adiciona_robo, aperta, contrato_no_grafico, digita, guarda_captura, item, liga,
+                         mensagem, ordens_vx, registro_cotacao, status, Substituto)
 from robo_e2e import CPF, ROTEIRO, Roteador
 
 DIA = datetime.datetime(2026, 12, 15, 10, 0, 0)
-# A robot order at the router: side and row, its code name, the symbol,
-# price in hundredths and quantity.
-ORDEM = re.compile(r"^([VC])(\d+)_(\S+) \d+ (VENDA|COMPRA) " + CONTRATO + r" (\d+) (\d+) ")
-
-
-def mensagem(*itens):
-    """A stream message: the contract series and every series' records."""
-    return f"{SERIE}#" + "#".join(itens)
-
-
-def item(serie, lado, preco, quando):
-    return f"T{serie}@{lado}@{preco}@{quando:%Y%m%d%H%M%S}"
-
-
-def status(s, i, texto, tempo=30):
-    s.espera_controle(nome=f"lStatus{i}", titulo=GERENTE, texto=f"^{texto}$", tempo=tempo)
 
 
 def cenario(s):

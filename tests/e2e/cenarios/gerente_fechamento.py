@@ -8,26 +8,13 @@ update brings the 16:42 trade, the robot leaves on that bar at the last
 price, buying back what it sold."""
 import datetime
 import os
-import re
 
-from gerente_e2e import (CONTRATO, GERENTE, SERIE, NegociosDoDia, RelogioFalso, abre_gerente_online_no_relogio,
-                         adiciona_robo, contrato_no_grafico, liga, ordens_vx, registro_cotacao, Substituto)
+from gerente_e2e import (CONTRATO, GERENTE, ORDEM, NegociosDoDia, RelogioFalso, abre_gerente_online_no_relogio,
+                         adiciona_robo, contrato_no_grafico, item, liga, mensagem, ordens_vx, registro_cotacao, status,
+                         Substituto)
 from robo_e2e import CPF, ROTEIRO, Roteador
 
 DIA = datetime.datetime(2026, 12, 15, 16, 30, 0)
-ORDEM = re.compile(r"^([VC])(\d+)_(\S+) \d+ (VENDA|COMPRA) " + CONTRATO + r" (\d+) (\d+) ")
-
-
-def mensagem(*itens):
-    return f"{SERIE}#" + "#".join(itens)
-
-
-def item(serie, lado, preco, quando):
-    return f"T{serie}@{lado}@{preco}@{quando:%Y%m%d%H%M%S}"
-
-
-def status(s, i, texto, tempo=30):
-    s.espera_controle(nome=f"lStatus{i}", titulo=GERENTE, texto=f"^{texto}$", tempo=tempo)
 
 
 def cenario(s):
