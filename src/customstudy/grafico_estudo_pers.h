@@ -31,6 +31,7 @@ inline constexpr int kPosicoesEstudo = 10001;
 // study evaluated at every paint does not ask the system for fresh memory
 // each time. They carry no values between runs.
 struct MemoriaEstudoPers;
+class MediasGuardadas;
 
 struct GraficoEstudoPers {
   // ---- read ----
@@ -63,6 +64,9 @@ struct GraficoEstudoPers {
   // of the study reads a line, the number goes to NumerosL and the text is
   // not written.
   bool soNumeros = false;
+  // Where the caller runs the study many times over the same bars (an
+  // optimisation's sets): the means of plain bar fields kept between runs.
+  MediasGuardadas* medias = nullptr;
 
   // ---- written ----
   std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty

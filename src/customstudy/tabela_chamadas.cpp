@@ -1,5 +1,6 @@
 #include "customstudy/tabela_chamadas.h"
 
+#include "customstudy/medias_guardadas.h"
 #include "customstudy/textos_formula.h"
 #include "platform/textos.h"
 
@@ -80,6 +81,14 @@ void CalculaChamada(GraficoEstudoPers& g, TabelaChamadas& t, int i, const CriaAv
     t.ValoresFuncao[static_cast<size_t>(i)] = SerieTextos(kPosicoesEstudo);
     return;
   }
+  // A mean of one plain bar field depends on nothing but those bars.
+  const int campo = tipo == TipoChamada::MMS && g.medias ? CampoSimples(expressao) : -1;
+  if (campo >= 0) {
+    if (const SerieTextos* guardada = g.medias->Acha(g, campo, *periodo)) {
+      t.ValoresFuncao[static_cast<size_t>(i)] = *guardada;
+      return;
+    }
+  }
   const auto v = cria(expressao, tipo == TipoChamada::PAS);
   switch (tipo) {
     case TipoChamada::MMS:
@@ -96,6 +105,7 @@ void CalculaChamada(GraficoEstudoPers& g, TabelaChamadas& t, int i, const CriaAv
     case TipoChamada::PAS: CalcPAS(g, *v, *periodo, dados); break;
     case TipoChamada::Nenhum: break;
   }
+  if (campo >= 0) g.medias->Guarda(g, campo, *periodo, dados);
   t.ValoresFuncao[static_cast<size_t>(i)] = std::move(dados);
 }
 
