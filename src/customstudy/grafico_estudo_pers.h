@@ -8,6 +8,7 @@
 // that holds no positions (never created, or cleared by the bar painter)
 // cannot be read or written, and the engine then skips what needed it.
 #include "chart/legendas/executa_formula.h"
+#include "chart/pintura/medias_guardadas.h"
 #include "chart/pintura/pivos.h"
 #include "chart/carga/serie_barras.h"
 #include "platform/aplicacao.h"
@@ -31,7 +32,6 @@ inline constexpr int kPosicoesEstudo = 10001;
 // study evaluated at every paint does not ask the system for fresh memory
 // each time. They carry no values between runs.
 struct MemoriaEstudoPers;
-class MediasGuardadas;
 
 struct GraficoEstudoPers {
   // ---- read ----
@@ -65,7 +65,8 @@ struct GraficoEstudoPers {
   // not written.
   bool soNumeros = false;
   // Where the caller runs the study many times over the same bars (an
-  // optimisation's sets): the means of plain bar fields kept between runs.
+  // optimisation's sets): the means of the closes kept between runs, each
+  // taken again only for the very closes, period and range it was made for.
   MediasGuardadas* medias = nullptr;
 
   // ---- written ----

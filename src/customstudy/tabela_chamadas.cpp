@@ -1,6 +1,5 @@
 #include "customstudy/tabela_chamadas.h"
 
-#include "customstudy/medias_guardadas.h"
 #include "customstudy/textos_formula.h"
 #include "platform/textos.h"
 
@@ -81,11 +80,16 @@ void CalculaChamada(GraficoEstudoPers& g, TabelaChamadas& t, int i, const CriaAv
     t.ValoresFuncao[static_cast<size_t>(i)] = SerieTextos(kPosicoesEstudo);
     return;
   }
-  // A mean of one plain bar field depends on nothing but those bars.
-  const int campo = tipo == TipoChamada::MMS && g.medias ? CampoSimples(expressao) : -1;
-  if (campo >= 0) {
-    if (const SerieTextos* guardada = g.medias->Acha(g, campo, *periodo)) {
-      t.ValoresFuncao[static_cast<size_t>(i)] = *guardada;
+  // A mean of the closes depends on nothing but the closes, the period and
+  // the range it fills.
+  const bool guardavel = tipo == TipoChamada::MMS && g.medias && g.serie && expressao == "Fe_A";
+  const MediasGuardadas::Chave chave{true, *periodo, InicioFaixa(g, *periodo), g.Cf, 1};
+  if (guardavel) {
+    g.medias->Confere(g.serie->Fechs());
+    if (const std::vector<double>* guardada = g.medias->Procura(chave)) {
+      SerieTextos s;
+      s.numero = *guardada;
+      t.ValoresFuncao[static_cast<size_t>(i)] = std::move(s);
       return;
     }
   }
@@ -105,7 +109,7 @@ void CalculaChamada(GraficoEstudoPers& g, TabelaChamadas& t, int i, const CriaAv
     case TipoChamada::PAS: CalcPAS(g, *v, *periodo, dados); break;
     case TipoChamada::Nenhum: break;
   }
-  if (campo >= 0) g.medias->Guarda(g, campo, *periodo, dados);
+  if (guardavel) g.medias->Guarda(chave, dados.size()) = dados.numero;
   t.ValoresFuncao[static_cast<size_t>(i)] = std::move(dados);
 }
 

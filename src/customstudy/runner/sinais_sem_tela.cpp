@@ -2,7 +2,6 @@
 
 #include "chart/pintura/pivos.h"
 #include "customstudy/compila_formula.h"
-#include "customstudy/medias_guardadas.h"
 #include "customstudy/runner/carrega_param_p2.h"
 #include "customstudy/runner/especiais.h"
 #include "customstudy/runner/generico.h"
