@@ -93,7 +93,14 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
   // Start bar and resets.
   if (barraInicio <= 1) {
     g_.BarraInicialEstudo = barraInicio <= 0 ? g_.Co : 1;
-    for (auto& s : g_.ValoresL) s.assign(kPosicoesEstudo, std::string());
+    // Emptied in place when they have their size: a run per parameter set
+    // does not make ten thousand strings anew per line.
+    for (auto& s : g_.ValoresL) {
+      if (s.size() == static_cast<size_t>(kPosicoesEstudo))
+        for (std::string& t : s) t.clear();
+      else
+        s.assign(kPosicoesEstudo, std::string());
+    }
     g_.ValoresFlecha.assign(kPosicoesEstudo, std::nullopt);
     for (auto& s : g_.ValoresGLOB) s.assign(kPosicoesEstudo, 0.0);
     semTextos_ = g_.soNumeros;

@@ -8,6 +8,7 @@
 // that holds no positions (never created, or cleared by the bar painter)
 // cannot be read or written, and the engine then skips what needed it.
 #include "chart/legendas/executa_formula.h"
+#include "chart/pintura/medias_guardadas.h"
 #include "chart/pintura/pivos.h"
 #include "chart/carga/serie_barras.h"
 #include "platform/aplicacao.h"
@@ -63,6 +64,10 @@ struct GraficoEstudoPers {
   // of the study reads a line, the number goes to NumerosL and the text is
   // not written.
   bool soNumeros = false;
+  // Where the caller runs the study many times over the same bars (an
+  // optimisation's sets): the means of the closes kept between runs, each
+  // taken again only for the very closes, period and range it was made for.
+  MediasGuardadas* medias = nullptr;
 
   // ---- written ----
   std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty

@@ -80,6 +80,19 @@ void CalculaChamada(GraficoEstudoPers& g, TabelaChamadas& t, int i, const CriaAv
     t.ValoresFuncao[static_cast<size_t>(i)] = SerieTextos(kPosicoesEstudo);
     return;
   }
+  // A mean of the closes depends on nothing but the closes, the period and
+  // the range it fills.
+  const bool guardavel = tipo == TipoChamada::MMS && g.medias && g.serie && expressao == "Fe_A";
+  const MediasGuardadas::Chave chave{true, *periodo, InicioFaixa(g, *periodo), g.Cf, 1};
+  if (guardavel) {
+    g.medias->Confere(g.serie->Fechs());
+    if (const std::vector<double>* guardada = g.medias->Procura(chave)) {
+      SerieTextos s;
+      s.numero = *guardada;
+      t.ValoresFuncao[static_cast<size_t>(i)] = std::move(s);
+      return;
+    }
+  }
   const auto v = cria(expressao, tipo == TipoChamada::PAS);
   switch (tipo) {
     case TipoChamada::MMS:
@@ -96,6 +109,7 @@ void CalculaChamada(GraficoEstudoPers& g, TabelaChamadas& t, int i, const CriaAv
     case TipoChamada::PAS: CalcPAS(g, *v, *periodo, dados); break;
     case TipoChamada::Nenhum: break;
   }
+  if (guardavel) g.medias->Guarda(chave, dados.size()) = dados.numero;
   t.ValoresFuncao[static_cast<size_t>(i)] = std::move(dados);
 }
 

@@ -215,6 +215,51 @@ bool CalculaMACD(std::span<const double> fech, int rapida, int lenta, int sinal,
   return true;
 }
 
+void DecideMACDEm(const double* macd, const double* sinal, double fator, int n, uint8_t* saida) {
+  // The same comparisons as DecideMACD, lane by lane: an ordered compare is
+  // false with a NaN as the scalar one is.
+  const __m128d f = _mm_set1_pd(fator), residuo = _mm_set1_pd(kResiduoRelativo * std::fabs(100.0));
+  const __m128d semSinal = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+  int i = 1;
+  for (; i + 1 <= n; i += 2) {
+    const __m128d a = _mm_mul_pd(_mm_loadu_pd(macd + i), f), b = _mm_mul_pd(_mm_loadu_pd(sinal + i), f);
+    const __m128d perto = _mm_cmple_pd(_mm_and_pd(_mm_sub_pd(a, b), semSinal), residuo);
+    const int compra = _mm_movemask_pd(_mm_andnot_pd(perto, _mm_cmpgt_pd(a, b)));
+    const int venda = _mm_movemask_pd(_mm_andnot_pd(perto, _mm_cmplt_pd(a, b)));
+    saida[i] = static_cast<uint8_t>(2 - 2 * (compra & 1) - (venda & 1));
+    saida[i + 1] = static_cast<uint8_t>(2 - 2 * (compra >> 1) - (venda >> 1));
+  }
+  for (; i <= n; ++i) saida[i] = static_cast<uint8_t>(DecideMACD(macd[i] * fator, sinal[i] * fator));
+}
+
+void ExtremosMACD(const double* macd, const double* sinal, int n, double& max, double& min) {
+  // A value that is not finite stands in as the starting extreme, which
+  // changes nothing; which of two equal extremes is kept does not matter to
+  // the callers (only the values are read).
+  const __m128d menosInf = _mm_set1_pd(-INFINITY), maisInf = _mm_set1_pd(INFINITY), zero = _mm_setzero_pd();
+  __m128d maxM = menosInf, minM = maisInf, maxS = menosInf, minS = maisInf;
+  const auto finitos = [&](__m128d v) { return _mm_cmpeq_pd(_mm_sub_pd(v, v), zero); };
+  const auto escolhe = [](__m128d m, __m128d v, __m128d senao) {
+    return _mm_or_pd(_mm_and_pd(m, v), _mm_andnot_pd(m, senao));
+  };
+  int i = 1;
+  for (; i + 1 <= n; i += 2) {
+    const __m128d a = _mm_loadu_pd(macd + i), b = _mm_loadu_pd(sinal + i);
+    const __m128d fa = finitos(a), fb = finitos(b);
+    maxM = _mm_max_pd(escolhe(fa, a, menosInf), maxM);
+    minM = _mm_min_pd(escolhe(fa, a, maisInf), minM);
+    maxS = _mm_max_pd(escolhe(fb, b, menosInf), maxS);
+    minS = _mm_min_pd(escolhe(fb, b, maisInf), minS);
+  }
+  double x[2], y[2], z[2], w[2];
+  _mm_storeu_pd(x, maxM), _mm_storeu_pd(y, maxS), _mm_storeu_pd(z, minM), _mm_storeu_pd(w, minS);
+  max = std::max({x[0], x[1], y[0], y[1]});
+  min = std::min({z[0], z[1], w[0], w[1]});
+  for (; i <= n; ++i)
+    for (const double v : {macd[i], sinal[i]})
+      if (std::isfinite(v)) max = std::max(max, v), min = std::min(min, v);
+}
+
 // --- Didi oscillator -------------------------------------------------------
 
 namespace {

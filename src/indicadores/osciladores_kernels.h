@@ -85,6 +85,12 @@ inline DecisaoOsc DecideMACD(double yMacd, double ySinal) {
                 static_cast<int>(DecisaoOsc::Zera) == 2);
   return static_cast<DecisaoOsc>(2 - 2 * compra - venda);
 }
+// DecideMACD of bars 1..n over the lines scaled by `fator` (y = v x fator),
+// each decision's number into saida[1..n]; two bars at a time.
+void DecideMACDEm(const double* macd, const double* sinal, double fator, int n, uint8_t* saida);
+// The highest and lowest finite value of both lines over bars 1..n
+// (-inf / +inf when none is); two bars at a time.
+void ExtremosMACD(const double* macd, const double* sinal, int n, double& max, double& min);
 
 // --- Didi oscillator -------------------------------------------------------
 // Simple averages of the close over a (short), b (middle) and c (long) bars,

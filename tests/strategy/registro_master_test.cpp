@@ -1,5 +1,6 @@
 // The master robot's signal record: its seven fields, the key per window
 // and study, and what "_A" and "_B" hold after a paint's records.
+#include "platform/aplicacao.h"
 #include <QImage>
 #include <gtest/gtest.h>
 

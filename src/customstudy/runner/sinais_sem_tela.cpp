@@ -160,6 +160,7 @@ struct MotorDaLinha {
   MotorFormulas motor{relogio};
   AgregadosDia dias;
   GraficoEstudoPers g;
+  MediasGuardadas medias;
 };
 
 // The study's lines by the formula engine over the bars; false when the
@@ -241,6 +242,7 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   m.motor.PulaScript = false;
   // The rules read the lines' numbers only.
   g.soNumeros = true;
+  g.medias = &m.medias;
   const EstudoPersSemTela* estudo = &e;
   g.LeConfig = [estudo](std::string_view secao, std::string_view chave) {
     for (int k = 1; k <= 4; ++k)

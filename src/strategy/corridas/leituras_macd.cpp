@@ -12,8 +12,9 @@ namespace qv {
 
 namespace {
 
-// The readings of bars 1..n handed to `poe(bar, kind)`; false (nothing
-// handed) when the lines cannot be computed.
+// The two lines of bars 1..n and the pane's scale of them handed to
+// `poe(macd, sinal, fator)`; false (nothing handed) when the lines cannot
+// be computed.
 template <class Poe>
 bool LeiturasDasLinhas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros, Poe&& poe) {
   const int n = serie.n();
@@ -29,31 +30,14 @@ bool LeiturasDasLinhas(const SerieBarras& serie, const std::array<int16_t, 4>& p
   // The pane decides on its positions: the values through the scale of a
   // view of every bar (a run shows them all), widened by the painter's
   // margin. The scale only matters where the lines lie a residue apart.
-  // Plain pointers: the readings written through a byte pointer could
-  // otherwise be any of the lines' room, reloaded at every bar.
-  const double* macd = M.data();
-  const double* sinal = S.data();
-  // A value that is not finite takes no part: it stands in as the
-  // starting extreme, which changes nothing (a select, not a branch). Each
-  // line keeps its own extremes, so that the bars do not wait on one chain
-  // of comparisons; which of two equal extremes is kept does not change
-  // the scale.
-  double maxM = -INFINITY, minM = INFINITY, maxS = -INFINITY, minS = INFINITY;
-  for (int i = 1; i <= n; ++i) {
-    const double a = macd[i], b = sinal[i];
-    const bool finitoA = a - a == 0, finitoB = b - b == 0;
-    maxM = std::max(maxM, finitoA ? a : -INFINITY);
-    minM = std::min(minM, finitoA ? a : INFINITY);
-    maxS = std::max(maxS, finitoB ? b : -INFINITY);
-    minS = std::min(minS, finitoB ? b : INFINITY);
-  }
-  const double max = std::max(maxM, maxS), min = std::min(minM, minS);
+  double max, min;
+  ExtremosMACD(M.data(), S.data(), n, max, min);
   double fator = 100;
   if (std::isfinite(max) && std::isfinite(min)) {
     const double m = (max - min) * 0.08 / 2;
     fator = FatorDaFaixa(max + m, std::min(min - m, -m));
   }
-  for (int i = 1; i <= n; ++i) poe(i, TipoDaDecisaoOsc(DecideMACD(macd[i] * fator, sinal[i] * fator)));
+  poe(M.data(), S.data(), fator);
   return true;
 }
 
@@ -62,10 +46,12 @@ bool LeiturasDasLinhas(const SerieBarras& serie, const std::array<int16_t, 4>& p
 void LinhasMACD::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                           std::vector<LeituraBarra>& saida) const {
   saida.assign(static_cast<size_t>(std::max(serie.n(), 0)) + 1, LeituraBarra{});
-  LeiturasDasLinhas(serie, parametros, [&saida](int i, TipoSinalBarra tipo) {
-    LeituraBarra& l = saida[static_cast<size_t>(i)];
-    l.marca = true;
-    l.tipo = tipo;
+  LeiturasDasLinhas(serie, parametros, [&saida, n = serie.n()](const double* macd, const double* sinal, double fator) {
+    for (int i = 1; i <= n; ++i) {
+      LeituraBarra& l = saida[static_cast<size_t>(i)];
+      l.marca = true;
+      l.tipo = TipoDaDecisaoOsc(DecideMACD(macd[i] * fator, sinal[i] * fator));
+    }
   });
 }
 
@@ -74,7 +60,14 @@ bool LinhasMACD::LeiturasSemPreco(const SerieBarras& serie, const std::array<int
   saida.resize(static_cast<size_t>(std::max(serie.n(), 0)) + 1);
   uint8_t* l = saida.data();
   l[0] = kSemLeitura;
-  if (!LeiturasDasLinhas(serie, parametros, [l](int i, TipoSinalBarra tipo) { l[i] = static_cast<uint8_t>(tipo); }))
+  // A decision's number is its kind's.
+  static_assert(static_cast<int>(TipoSinalBarra::Compra) == static_cast<int>(DecisaoOsc::Compra) &&
+                static_cast<int>(TipoSinalBarra::Venda) == static_cast<int>(DecisaoOsc::Venda) &&
+                static_cast<int>(TipoSinalBarra::Zera) == static_cast<int>(DecisaoOsc::Zera));
+  const int n = serie.n();
+  if (!LeiturasDasLinhas(serie, parametros, [l, n](const double* macd, const double* sinal, double fator) {
+        DecideMACDEm(macd, sinal, fator, n, l);
+      }))
     std::fill(saida.begin(), saida.end(), kSemLeitura);
   return true;
 }
