@@ -272,6 +272,10 @@ class Caminhada:
         self.fechados = []       # where the menus stood that closed on the last command
         self.tardias = []        # windows of the last command met while a menu was opened
         self.como_fecha = {}     # class (or title) of a window -> the way that closed one
+        # The robot manager closes by its X (asking whether to switch its
+        # robots off). Its buttons are commands: "OK" is the entry timer's,
+        # whose notice would open at every try.
+        self.como_fecha["QWidget frmVX"] = "X"
         self.inversos_vistos = {}  # button -> the button whose effect it undid
         self.ultimo_clique = None
         self.julgando = False       # between a command's input and its verdict
@@ -707,7 +711,7 @@ class Caminhada:
                                 if int(c.janela) not in antes:
                                     self.clica_em(*c.centro)
                             return False
-                        espera(confirmada, 10, "a janela fechar pelo X")
+                        espera(confirmada, 10 * fator_tempo(), "a janela fechar pelo X")
                 if fechada():
                     self.como_fecha[tipo] = tentativa
             if not fechada():
