@@ -1,5 +1,7 @@
 #include "data/busca_solvane.h"
 
+#include "platform/registro.h"
+
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -98,7 +100,8 @@ std::string Solvane::BuscaSolvane(const ServicosBusca& busca, int16_t intervalo,
                                   std::string_view estampa, GraficoConsultado& janela1) {
   const bool ligou = !timerAtivo_;
   timerAtivo_ = true;
-  if (ligou && acorda_) acorda_();
+  if (ligou && registro_)
+    if (PollSolvane* poll = registro_->Procura<PollSolvane>()) poll->Acorda();
   DataHora d = busca.relogio.Agora();
   char tag[40];
   std::snprintf(tag, sizeof tag, "%04d%02d%02d%012d", d.ano, d.mes, d.dia,

@@ -12,14 +12,23 @@
 #include "common/consulta_grafico.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace qv {
 
+class Registro;
 struct ServicosBusca;
+
+// The hidden communications window's add-on poll (TimerSlv), which rests
+// while BuscaSolvane's switch is off: the call that switches it on wakes it.
+class PollSolvane {
+ public:
+  static constexpr const char* kNomeServico = "poll do Solvane";
+  virtual ~PollSolvane() = default;
+  virtual void Acorda() = 0;
+};
 
 // The five characters shared with the add-on service that separate a day
 // page's header from its data, and the contract data from the day's data.
@@ -27,6 +36,10 @@ inline constexpr std::string_view kMarcaSolvane = "#SLV#";
 
 class Solvane {
  public:
+  // `registro`: where the poll to wake is registered (none given: there is
+  // no poll to wake).
+  explicit Solvane(const Registro* registro = nullptr) : registro_(registro) {}
+
   // The value for one bar, for the contract of chart window 1 (`janela1`'s
   // symbol): a yyyymmddhhmm stamp (item with "DATA"), the
   // five characters of a price (item with "PRECO"), "0" when nothing is
@@ -56,10 +69,6 @@ class Solvane {
   void DefineDadosSolvane(std::string dados) { dados_ = std::move(dados); }
   void AcrescentaTextoSolvane(const std::string& dados) { MudaTexto(texto_ + dados); }
   void DesligaTimerSlv() { timerAtivo_ = false; }
-  // The hidden window's poll rests while the switch is off: a BuscaSolvane
-  // that switches it on calls `acorda` (none given: there is no poll to
-  // wake).
-  void AoLigarTimerSlv(std::function<void()> acorda) { acorda_ = std::move(acorda); }
 
   // The contract data file: <program folder>/dados/<suffix>.slv.
   static std::string ArquivoContrato(std::string_view sufixo);
@@ -70,8 +79,8 @@ class Solvane {
   void BuscaContrato(const ServicosBusca& busca);
   void BuscaDia(const ServicosBusca& busca, int64_t agora);
 
+  const Registro* registro_;
   bool timerAtivo_ = false;
-  std::function<void()> acorda_;
   std::string tagTimer_;
   int64_t tagSegundos_ = 0;
   std::string sufixo_, ultSufixo_, texto_, dados_;

@@ -77,6 +77,7 @@ class frmW : public QWidget {
   ViaIntradayW& Intraday() { return *intraday_; }
   // The signal table (TimerVXCD) and the add-on poll (TimerSlv).
   SinaisVXW& SinaisVX() { return *sinais_; }
+  SolvaneW& PollAddOn() { return *solvane_; }
 
  private:
   void TimerWW_Timer();
@@ -102,6 +103,8 @@ class JanelaOcultaW {
   JanelaOcultaW& operator=(const JanelaOcultaW&) = delete;
 
   frmW& W();
+  // The window when it is loaded already, else null.
+  frmW* Carregada() { return janela_.get(); }
 
  private:
   const Relogio& relogio_;

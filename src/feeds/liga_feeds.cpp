@@ -23,6 +23,7 @@ void LigaFeeds(Registro& r) {
   r.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0, r.Servico<ServicoAcoes>());
   r.Cria<FonteSinaisProduto, SinaisProdutoDoW>(w);
   r.Cria<BuscaSinaisGerente, BuscaSinaisDoW>(w);
+  r.Cria<PollSolvane, PollSolvaneDoW>(w);
 }
 
 }  // namespace qv

@@ -29,6 +29,10 @@ void BuscaSinaisDoW::Segura() { janela_.W().SinaisVX().SeguraParaGerente(); }
 
 void BuscaSinaisDoW::Solta() { janela_.W().SinaisVX().SoltaDoGerente(); }
 
+void PollSolvaneDoW::Acorda() {
+  if (frmW* w = janela_.Carregada()) w->PollAddOn().Acorda();
+}
+
 void SinaisProdutoDoW::AcertaFluxoAntigo() {
   SinaisVXW& f = Feed();
   if (f.TimerOK->interval() == 1000) return;

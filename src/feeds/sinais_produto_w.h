@@ -1,6 +1,7 @@
 #pragma once
 // The signal feed of the hidden communications window `w` as the signal
 // product's study reads it.
+#include "data/busca_solvane.h"
 #include "feeds/busca_sinais_gerente.h"
 #include "studies/fonte_sinais_produto.h"
 
@@ -23,6 +24,17 @@ class SinaisProdutoDoW : public FonteSinaisProduto {
 };
 
 // The same download held by the signal-robot manager.
+// Wakes the hidden window's add-on poll. A window not loaded yet has no
+// poll to wake: its load starts the poll anyway.
+class PollSolvaneDoW : public PollSolvane {
+ public:
+  explicit PollSolvaneDoW(JanelaOcultaW& janela) : janela_(janela) {}
+  void Acorda() override;
+
+ private:
+  JanelaOcultaW& janela_;
+};
+
 class BuscaSinaisDoW : public BuscaSinaisGerente {
  public:
   explicit BuscaSinaisDoW(JanelaOcultaW& janela) : janela_(janela) {}

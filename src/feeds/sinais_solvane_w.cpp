@@ -95,15 +95,15 @@ SolvaneW::SolvaneW(const Relogio& relogio, Solvane& solvane, std::string pastaDa
   WinsockTri = std::make_unique<ClienteHttpBruto>(*this, kLimites);
   // BuscaSolvane's switch and its stamp say whether a tick asks anything:
   // while the switch is off the timer rests, and the BuscaSolvane that
-  // switches it on wakes it.
-  solvane_.AoLigarTimerSlv([this] { TimerSlv->start(); });
+  // switches it on wakes it (PollSolvaneDoW).
   TimerSlv->start();
 }
 
 SolvaneW::~SolvaneW() {
-  solvane_.AoLigarTimerSlv({});
   WinsockTri->Fecha();
 }
+
+void SolvaneW::Acorda() { TimerSlv->start(); }
 
 void SolvaneW::TimerSlv_Timer() {
   if (!solvane_.TimerSlvAtivo()) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "data/busca_solvane.h"
 #include "feeds/sinais_vx.h"
 #include "feeds/solvane_niveis.h"
 #include "platform/cliente_http_bruto.h"
@@ -66,7 +67,7 @@ class SinaisVXW : public QObject, public ClienteHttpBruto::Ouvinte {
   std::unique_ptr<ClienteHttpBruto> WinsockVXCD;
 };
 
-class SolvaneW : public QObject, public ClienteHttpBruto::Ouvinte {
+class SolvaneW : public QObject, public ClienteHttpBruto::Ouvinte, public PollSolvane {
   Q_OBJECT
 
  public:
@@ -77,6 +78,7 @@ class SolvaneW : public QObject, public ClienteHttpBruto::Ouvinte {
 
   void TimerSlv_Timer();
   QTimer* TimerSlv = nullptr;
+  void Acorda() override;
 
  private:
   void Fechou(const std::string& recebido) override;

@@ -15,6 +15,7 @@
 #include "data/busca_solvane.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/registro.h"
 #include "platform/relogio.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "common/grafico_consultado_falso.h"
@@ -108,9 +109,11 @@ TEST(SolvaneWTeste, DezMinutosDePerguntasEUmaLinhaGravada) {
   RelogioFixo relogio{DataHora{2023, 1, 2, 10, 0, 0, 0}};
   teste::BuscaMinima programa;
   const ServicosBusca busca{programa, relogio};
-  Solvane solvane;
+  Registro registro;
+  Solvane solvane(&registro);
   teste::GraficoConsultadoFalso grafico{"WINJ13"};
   SolvaneW w(relogio, solvane, dados.string());
+  registro.Registra<PollSolvane>(w);
   // Nothing is asked before BuscaSolvane switches the poll on, and the
   // timer rests meanwhile; the switch wakes it.
   w.TimerSlv_Timer();
