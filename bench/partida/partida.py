@@ -9,10 +9,11 @@ on stderr:
   - exec to the launcher mapped (the window system's first expose of it) and
     to the launcher first painted;
   - the release of the click on OFF - LINE to the chart window painted, and
-    to its bars painted: the window draws them at its first zoom, which its
-    zoom timer runs 100 ms after the load; the goal reads the start as the
-    user sees it, launcher mapped plus click to the bars, that wait
-    included (the figure without it is printed beside, for comparison);
+    to its bars painted: the load paints them in the view of the window's
+    zoom, which its zoom timer gives again 100 ms later; the goal reads the
+    start as the user sees it, launcher mapped plus click to the bars (a
+    build that still waited for the timer to paint its bars, as an --antigo
+    one may, gets its figure without that wait printed beside);
 and the floor, bench/partida/janela_nua, from exec to its window painted;
 beside it the same bare program with two windows (--duas), timed as the
 launcher and the chart are: exec to the first painted, and the release of a
@@ -38,8 +39,9 @@ sys.path.insert(0, os.path.join(FONTE, "tests", "e2e"))
 from quorvex_e2e import FalhaCenario, espera, fecha_programa  # noqa: E402
 
 MARCA = re.compile(r"^(quorvex-pintou|quorvex-mapeou|quorvex-soltou|quorvex-barras) (\d+) (.*)$")
-# The chart window's zoom timer: the bars are drawn at its first tick, this
-# long after the load switched it on.
+# The chart window's zoom timer ticks this long after the load switched it
+# on; a build that left its bars to that tick shows them this much later
+# than its window.
 ESPERA_ZOOM_MS = 100
 
 
@@ -201,10 +203,10 @@ def cenario(s):
                 # The goal's figure: the chart with its bars on the screen,
                 # the zoom timer's wait included, as the user waits it.
                 mb = statistics.median(medidas[nome][3])
-                sem_zoom = mb - ESPERA_ZOOM_MS
-                mapa += (f"lançador mapeado + até as barras = {mm + mb:.1f} ms, razão {(mm + mb) / mn:.2f} "
-                         f"(meta 1.5); sem a espera do zoom {mm + sem_zoom:.1f} ms, razão "
-                         f"{(mm + sem_zoom) / mn:.2f}; ")
+                mapa += f"lançador mapeado + até as barras = {mm + mb:.1f} ms, razão {(mm + mb) / mn:.2f} (meta 1.5); "
+                if mb - mg >= ESPERA_ZOOM_MS:
+                    sem_zoom = mb - ESPERA_ZOOM_MS
+                    mapa += (f"sem a espera do zoom {mm + sem_zoom:.1f} ms, razão {(mm + sem_zoom) / mn:.2f}; ")
         print(f"medianas {nome or 'deste build '}: {mapa}lançador pintado {ml:.1f} ms (razão {ml / mn:.2f}) + "
               f"gráfico {mg:.1f} ms = {ml + mg:.1f} ms, razão {(ml + mg) / mn:.2f}; janela nua {mn:.1f} ms; "
               f"carga {os.getloadavg()[0]:.2f}", flush=True)

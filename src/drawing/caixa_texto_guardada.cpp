@@ -13,6 +13,17 @@ CaixaTextoGuardada::Chave CaixaTextoGuardada::ChaveAtual() const {
           isEnabled(), devicePixelRatioF(), margin(), alignment()};
 }
 
+void CaixaTextoGuardada::DefineTexto(std::string_view utf8, bool quebrasCrLf) {
+  if (utf8 != fonte_ || quebrasCrLf != fonteCrLf_ || text() != convertido_) {
+    QString t = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (quebrasCrLf) t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    fonte_.assign(utf8);
+    fonteCrLf_ = quebrasCrLf;
+    convertido_ = std::move(t);
+  }
+  setText(convertido_);
+}
+
 void CaixaTextoGuardada::AjustaTamanho() {
   ensurePolished();
   // Only a plain box's size follows from its text, font and margin alone.

@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QLabel>
 
+#include <string>
+#include <string_view>
+
 namespace qv {
 
 class CaixaTextoGuardada : public QLabel {
@@ -26,6 +29,11 @@ class CaixaTextoGuardada : public QLabel {
   void AjustaTamanho();
   // How many times AjustaTamanho() laid the size out anew.
   int Medidas() const { return medidas_; }
+  // setText of a UTF-8 text, each "\r\n" a line break when `quebrasCrLf`.
+  // The crosshair sets every box's text at every pointer move, mostly the
+  // same: a text equal to the one last set here, which the box still shows,
+  // is not converted again.
+  void DefineTexto(std::string_view utf8, bool quebrasCrLf = false);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -66,6 +74,10 @@ class CaixaTextoGuardada : public QLabel {
   ChaveMedida chaveMedida_;
   QSize medida_;
   int medidas_ = 0;
+  // What DefineTexto() last converted, and from what.
+  std::string fonte_;
+  bool fonteCrLf_ = false;
+  QString convertido_;
   mutable QString textoVisto_;
   mutable bool textoSimples_ = false;
   mutable bool textoVistoValido_ = false;

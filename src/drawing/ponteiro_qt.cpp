@@ -300,7 +300,7 @@ bool PonteiroQt::MostraCaixa(CaixaTextoGuardada* l, const CaixaSobreposta& c, bo
     l->hide();
     return false;
   }
-  l->setText(Q(c.texto).replace("\r\n", "\n"));
+  l->DefineTexto(c.texto, true);
   // Font and colours are set only when they change: setting them again
   // resolves them anew against the parent's at every move.
   QFont fonte = l->font();
@@ -374,11 +374,16 @@ void PonteiroQt::Mostra() {
     QWidget* painel = s.painel >= 0 ? paineis_[static_cast<size_t>(s.painel)] : nullptr;
     if (painel && s.txtDadoV.visivel && PixelDoPainel(s.painel, s.txtDadoV.x, s.txtDadoV.y, px, py)) {
       if (txtDadoV_->parentWidget() != painel) txtDadoV_->setParent(painel);
-      txtDadoV_->setText(Q(s.txtDadoV.texto));
-      QPalette pal = txtDadoV_->palette();
-      pal.setColor(QPalette::Window, Rgb(s.txtDadoV.fundo));
-      pal.setColor(QPalette::WindowText, Rgb(s.txtDadoV.cor));
-      txtDadoV_->setPalette(pal);
+      txtDadoV_->DefineTexto(s.txtDadoV.texto);
+      // As the other boxes: colours set again only when they change.
+      const QColor fundo = Rgb(s.txtDadoV.fundo), frente = Rgb(s.txtDadoV.cor);
+      if (txtDadoV_->palette().color(QPalette::Window) != fundo ||
+          txtDadoV_->palette().color(QPalette::WindowText) != frente) {
+        QPalette pal = txtDadoV_->palette();
+        pal.setColor(QPalette::Window, fundo);
+        pal.setColor(QPalette::WindowText, frente);
+        txtDadoV_->setPalette(pal);
+      }
       txtDadoV_->AjustaTamanho();
       txtDadoV_->move(std::clamp(static_cast<int>(px), 0, std::max(0, painel->width() - txtDadoV_->width())),
                       std::clamp(static_cast<int>(py), 0, std::max(0, painel->height() - txtDadoV_->height())));
@@ -429,7 +434,7 @@ void PonteiroQt::MostraCabecalho(const std::string& linha) {
 void PonteiroQt::EscreveCabecalho(const std::string& linha) {
   if (&linha != &ponteiro_.txtDados) ponteiro_.txtDados = linha;
   if (!txtDados_) return;
-  txtDados_->setText(Q(linha));
+  txtDados_->DefineTexto(linha);
   txtDados_->AjustaTamanho();
   txtDados_->move(2, 2);
   txtDados_->setVisible(!linha.empty());

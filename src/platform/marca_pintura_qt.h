@@ -27,8 +27,7 @@ void LigaMarcaPintura();
 // With the marker on, writes
 //   <marca> <CLOCK_MONOTONIC in nanoseconds> <window title>
 // once the next paint of `widget` on the screen has been flushed: the chart
-// window's bars come with its first zoom, after the window's own first
-// paint. A paint of the hidden window into a picture does not count; the
+// window's bars may come later than the window's own first paint. A paint of the hidden window into a picture does not count; the
 // mark is never written for a widget that is gone first. Nothing when the
 // marker is off.
 void MarcaProximaPintura(QWidget* widget, const char* marca);

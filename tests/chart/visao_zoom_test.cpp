@@ -370,5 +370,75 @@ TEST(TiqueTimer1, EsperaAcabarABusca) {
   EXPECT_EQ(r.pinturas, 0);
 }
 
+// A load that emptied the view and armed the timer shows the timer's view
+// at once; the tick then gives the same view and picture count again.
+TEST(AntecipaZoomAdiado, MostraJaAVisaoDoTimer) {
+  struct Caso {
+    const char* nome;
+    int n;
+    const char* caixa;
+    const char* caixaDepois;
+    Visao visao;
+  };
+  const Caso casos[] = {
+      {"Vazio200", 2500, "", "200", {2300, 2500, 200, false}},
+      {"AlemDeN", 2500, "5000", "2500", {1, 2500, 2500, true}},
+      {"DezCinco", 10, "5", "5", {5, 10, 5, false}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    PastaTemporaria pasta;
+    EstadoJanelaGrafico e = EstadoCom(c.n == 10 ? SerieDez() : SerieLonga(c.n));
+    e.zoom = c.caixa;
+    e.visao.Co = e.visao.Cf = 0;  // as the load leaves it
+    e.timer1 = true;
+    Registro r;
+    EXPECT_TRUE(AntecipaZoomAdiado(e, GanchosDe(r)));
+    EXPECT_TRUE(e.timer1);  // still armed
+    EXPECT_EQ(e.zoom, c.caixaDepois);
+    EsperaVisao(e, c.visao);
+    EXPECT_EQ(r.pinturas, 1);
+    const double maximo = e.visao.Maximo, minimo = e.visao.Minimo;
+    EXPECT_TRUE(TiqueTimer1(e, GanchosDe(r)));
+    EXPECT_FALSE(e.timer1);
+    EXPECT_EQ(e.zoom, c.caixaDepois);
+    EsperaVisao(e, c.visao);
+    EXPECT_EQ(e.visao.Maximo, maximo);
+    EXPECT_EQ(e.visao.Minimo, minimo);
+    EXPECT_EQ(r.pinturas, 2);
+  }
+}
+
+// Bars already shown, the timer off (a layout opening restores it itself)
+// or a search holding the chart: nothing is touched.
+TEST(AntecipaZoomAdiado, NadaForaDaCargaComTimer) {
+  struct Caso {
+    const char* nome;
+    int cf;
+    bool timer1, busca;
+  };
+  const Caso casos[] = {
+      {"BarrasJaMostradas", 8, true, false},
+      {"TimerDesligado", 0, false, false},
+      {"EmBusca", 0, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EstadoJanelaGrafico e = EstadoCom(SerieDez());
+    e.zoom = "abc";
+    e.visao.Co = c.cf ? 3 : 0;
+    e.visao.Cf = c.cf;
+    e.timer1 = c.timer1;
+    Registro r;
+    r.busca = c.busca;
+    EXPECT_FALSE(AntecipaZoomAdiado(e, GanchosDe(r)));
+    EXPECT_EQ(e.timer1, c.timer1);
+    EXPECT_EQ(e.zoom, "abc");
+    EXPECT_EQ(e.visao.Co, c.cf ? 3 : 0);
+    EXPECT_EQ(e.visao.Cf, c.cf);
+    EXPECT_EQ(r.pinturas, 0);
+  }
+}
+
 }  // namespace
 }  // namespace qv::teste

@@ -177,5 +177,36 @@ TEST(CaixaTextoGuardada, APlainBoxTakesALabelsAdjustedSize) {
         }
 }
 
+// The text set from UTF-8 is the label's text, CR LF as a line break when
+// asked, also when the same text comes again after the box was given
+// another text some other way.
+TEST(CaixaTextoGuardada, TakesAUtf8TextAsTheLabelShowsIt) {
+  struct Caso {
+    const char* texto;
+    bool crlf;
+    const char* mostrado;
+  };
+  const Caso casos[] = {
+      {"88.291,34", true, "88.291,34"},
+      {"IBOV (D)\r\n24/12/26 (-1,5%)\r\nÚltimo: 1,00", true, "IBOV (D)\n24/12/26 (-1,5%)\nÚltimo: 1,00"},
+      {"a\r\nb", false, "a\r\nb"},
+      {"a\r\nb", true, "a\nb"},
+      {"", true, ""},
+      {"Média 1,5 %", false, "Média 1,5 %"},
+  };
+  QWidget janela;
+  CaixaTextoGuardada b(&janela);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    for (int vez = 0; vez < 2; ++vez) {
+      b.DefineTexto(c.texto, c.crlf);
+      EXPECT_EQ(b.text(), QString::fromUtf8(c.mostrado));
+    }
+    b.setText(QStringLiteral("outro"));
+    b.DefineTexto(c.texto, c.crlf);
+    EXPECT_EQ(b.text(), QString::fromUtf8(c.mostrado));
+  }
+}
+
 }  // namespace
 }  // namespace qv

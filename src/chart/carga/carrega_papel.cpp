@@ -327,7 +327,7 @@ void Encerra(EstadoJanelaGrafico& e, const ServicosCarga& g) {
     e.timerQM = false;
   }
   GravaSugestao(g.banco(), e);
-  g.maxMin();
+  g.maxMinDaCarga();
   if (n == 0 || e.serie.Dia(n) < Hoje(g.relogio())) e.corQM = CorCotacao::VermelhoClaro;
 }
 

@@ -144,6 +144,9 @@ class ServicosCarga {
   virtual void baixaHistorico(const std::string& pedido) const = 0;
   virtual void ponteiroMouse(int ponteiro) const = 0;  // 13 hourglass, 0 default
   virtual void maxMin() const = 0;               // MaxMin(0, 0): rescale and repaint
+  // The rescale that ends a load, after it armed the deferred zoom: the
+  // window may show the view that zoom will give at once.
+  virtual void maxMinDaCarga() const { maxMin(); }
   virtual const Relogio& relogio() const = 0;    // the window's clock: today, the slow-database measure
   // The database program the window was built with: where its queries obtain
   // the files and tell a full disk.

@@ -977,7 +977,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   estado_.avisoEstudos.clear();
   const bool desenhou = DisplayGrap(pintura_, *canvasP_).pintou;
   // The start's paint marks end with the first picture of the bars on the
-  // screen, which comes with the window's first zoom.
+  // screen, which comes with the first load's paint.
   if (desenhou && !barrasMarcadas_) {
     barrasMarcadas_ = true;
     MarcaProximaPintura(P, "quorvex-barras");

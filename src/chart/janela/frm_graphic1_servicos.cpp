@@ -50,6 +50,12 @@ void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
 }
 void CargaDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
 void CargaDaJanela::maxMin() const { j_.MaxMin(0, 0); }
+// The load emptied the view: rather than leave the last picture (or a
+// blank pane) up until the deferred zoom ticks, the bars are painted now in
+// the view that zoom gives; its tick gives the same view again.
+void CargaDaJanela::maxMinDaCarga() const {
+  if (!AntecipaZoomAdiado(j_.estado_, j_.visao_)) j_.MaxMin(0, 0);
+}
 const Relogio& CargaDaJanela::relogio() const { return j_.Servicos().Servico<Relogio>(); }
 ProgramaDoBanco& CargaDaJanela::banco() const { return j_.Servicos().Servico<ProgramaDoBanco>(); }
 ServicosBusca ControlesDaJanela::busca() const { return ServicosBusca::Do(j_.Servicos()); }

@@ -27,6 +27,7 @@ class CargaDaJanela : public ServicosCarga {
   void baixaHistorico(const std::string& pedido) const override;
   void ponteiroMouse(int ponteiro) const override;
   void maxMin() const override;
+  void maxMinDaCarga() const override;
   const Relogio& relogio() const override;
   ProgramaDoBanco& banco() const override;
 

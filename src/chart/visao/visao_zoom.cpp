@@ -164,15 +164,31 @@ void TeclaBaixoGrafico(EstadoJanelaGrafico& e, int KeyCode, int Shift, const Ser
   g.focoGrafico();
 }
 
-bool TiqueTimer1(EstadoJanelaGrafico& e, const ServicosVisao& g) {
-  if (EmBusca(g)) return false;
-  e.timer1 = false;
+namespace {
+
+// The deferred zoom's view: the box's count made valid, the last `count`
+// bars shown and rescaled.
+void MostraZoomAdiado(EstadoJanelaGrafico& e, const ServicosVisao& g) {
   const int n = e.serie.n();
   int contagem = LeContagem(e.zoom).value_or(kDiasPadrao);
   if (contagem > n) contagem = n;
   if (contagem <= 0) contagem = 1;
   e.zoom = std::to_string(contagem);
   MostraUltimas(e, contagem, g);
+}
+
+}  // namespace
+
+bool TiqueTimer1(EstadoJanelaGrafico& e, const ServicosVisao& g) {
+  if (EmBusca(g)) return false;
+  e.timer1 = false;
+  MostraZoomAdiado(e, g);
+  return true;
+}
+
+bool AntecipaZoomAdiado(EstadoJanelaGrafico& e, const ServicosVisao& g) {
+  if (!e.timer1 || e.visao.Cf >= 1 || EmBusca(g)) return false;
+  MostraZoomAdiado(e, g);
   return true;
 }
 

@@ -66,4 +66,13 @@ bool RolaGrafico(EstadoJanelaGrafico& estado, int sentido, const ServicosVisao& 
 // bars are shown and rescaled.
 bool TiqueTimer1(EstadoJanelaGrafico& estado, const ServicosVisao& ganchos);
 
+// The rescale that ends a load, once the load emptied the view (no last
+// visible bar) and armed the deferred zoom: the view that zoom will give is
+// shown now, instead of a blank pane (or the last picture) for the timer's
+// interval. The timer stays armed and gives the same view again at
+// its tick. False, touching nothing, in any other case (bars already shown,
+// the timer off, a search holding the chart): the caller then rescales the
+// view as it stands.
+bool AntecipaZoomAdiado(EstadoJanelaGrafico& estado, const ServicosVisao& ganchos);
+
 }  // namespace qv
