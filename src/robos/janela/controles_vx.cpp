@@ -196,6 +196,7 @@ void frmVX::TimerCot_Timer() {
   TiqueCotacaoVX(e_, *contexto_, saidas_);
   const bool monitor = saidas_.conectaMonitor;
   if (saidas_.escondeQuadros && fraConfig1) fraConfig1->hide();
+  if (saidas_.escondeQuadros && fraDet) fraDet->hide();
   Executa();
   Mostra();
   if (monitor) Winsock1->Abre(MonitorConectadoVX(e_, *contexto_));

@@ -101,6 +101,11 @@ class frmVX : public QWidget {
   void cmdVX_Click(int n);
   void TimerCot_Timer();
   void TimerEnt_Timer();
+  // The layout files and the order details (layout_jan_vx.cpp, detalhes_vx.cpp).
+  void cmdSalvar_Click();
+  void cmdAbrir_Click();
+  void cmdReset_Click();
+  void lDet_Click(int i);
 
  protected:
   void closeEvent(QCloseEvent* ev) override;
@@ -124,6 +129,12 @@ class frmVX : public QWidget {
   void MostraRobo(int i);
   void MostraDinheiro();
   void DevolveGrafico();
+  void MontaLayoutArquivos();
+  void MontaDetalhes();
+  void MostraOpcoesDoLayout();
+  void MostraLayoutArquivos();
+  void ColocaJuntoDaLinha(QWidget* quadro, int i);
+  void ApertaDet(int i, bool apertado);
 
   ServicosVX s_;
   QVBoxLayout* raiz_ = nullptr;
@@ -179,6 +190,10 @@ class frmVX : public QWidget {
   QPushButton *cmdOK2 = nullptr, *cmdApaga2 = nullptr, *cmdCancel2 = nullptr;
   int grupoEditado_ = -1;
   QTimer *TimerCot = nullptr, *TimerEnt = nullptr;
+  QPushButton *cmdSalvar = nullptr, *cmdAbrir = nullptr, *cmdReset = nullptr;
+  QFrame* fraDet = nullptr;
+  QLabel *lblVenda = nullptr, *lblCompra = nullptr;
+  int tagDet_ = -1;  // the row fraDet shows
 };
 
 }  // namespace qv
