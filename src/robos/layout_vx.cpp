@@ -1,10 +1,13 @@
 #include "robos/layout_vx.h"
 
 #include <cmath>
+#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
+#include "common/arquivo_texto.h"
 #include "common/base64.h"
+#include "platform/codec_ansi.h"
 #include "robos/motor_robos.h"
 #include "robos/janela/tabelas_vx.h"
 #include "robos/texto_vx.h"
@@ -371,6 +374,29 @@ std::string MotivoRoboInteiro(const RoboLayoutVX& r) {
   return "";
 }
 
+// Whether the text is UTF-8 whose every character has its Windows-1252
+// byte: the text a file can carry.
+bool RepresentavelAnsi(std::string_view t) {
+  for (size_t k = 0; k < t.size();) {
+    const unsigned char c = static_cast<unsigned char>(t[k]);
+    if (c < 0x80) {
+      ++k;
+      continue;
+    }
+    const int n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    if (n == 0 || k + n > t.size()) return false;
+    char32_t cp = c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+    for (int m = 1; m < n; ++m) {
+      const unsigned char d = static_cast<unsigned char>(t[k + m]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || CodigoAnsi(cp) < 0) return false;
+    k += n;
+  }
+  return true;
+}
+
 LeituraLayoutVX Recusa(std::string erro) { return LeituraLayoutVX{std::nullopt, std::move(erro)}; }
 
 }  // namespace arquivo_vxl
@@ -469,6 +495,7 @@ LeituraLayoutVX LeTextoLayoutVX(std::string_view texto, double ajusteMax) {
   std::vector<std::string_view> valores(kCamposLayoutVX);
   std::vector<int> lugares(kCamposLayoutVX, 0);
   const auto& lugarDaChave = LugarDasChaves();
+  const bool representavel = RepresentavelAnsi(texto);
   size_t p = kSep.size();
   int lugar = 0;
   while (p < texto.size()) {
@@ -482,6 +509,10 @@ LeituraLayoutVX LeTextoLayoutVX(std::string_view texto, double ajusteMax) {
     const std::string_view chave = token.substr(0, igual + 1), valor = token.substr(igual + 1);
     if (ControleOuSeparador(token))
       return Recusa(Campo(lugar, chave, valor) + ": caractere de controle");
+    // The file holds Windows-1252 bytes: a text it cannot carry is no
+    // text the program wrote.
+    if (!representavel && !RepresentavelAnsi(token))
+      return Recusa(Campo(lugar, chave, valor) + ": caractere fora da página de código do arquivo");
     const auto achada = lugarDaChave.find(chave);
     if (achada == lugarDaChave.end()) {
       const std::string alem = AlemDasTabelas(chave);
@@ -556,7 +587,7 @@ LeituraLayoutVX LeArquivoLayoutVX(std::string_view bytes, double ajusteMax) {
       continue;
     }
     if (c == '\r' || c == ' ' || c == '\t') continue;
-    const bool alfabeto = std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/';
+    const bool alfabeto = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
     if ((alfabeto && iguais == 0) || (c == '=' && iguais < 2 && simbolos % 4 >= 2)) {
       ++simbolos;
       if (c == '=') ++iguais;
@@ -568,6 +599,24 @@ LeituraLayoutVX LeArquivoLayoutVX(std::string_view bytes, double ajusteMax) {
   if (simbolos == 0) return Recusa("o arquivo está vazio");
   if (simbolos % 4 != 0) return Recusa("o arquivo está truncado (Base64 incompleto)");
   return LeTextoLayoutVX(DecodificaBase64(bytes), ajusteMax);
+}
+
+LeituraLayoutVX AbreArquivoLayoutVX(const std::string& caminho, EstadoGerenciadorVX& e, ConfigRobosVX& config,
+                                    std::string_view dataHoje) {
+  using namespace arquivo_vxl;
+  const std::optional<std::string> bytes = LeArquivoBytes(caminho, kTamanhoMaximoArquivoLayoutVX);
+  if (!bytes) {
+    std::error_code erro;
+    const auto tamanho = std::filesystem::file_size(caminho, erro);
+    return Recusa(!erro && tamanho > kTamanhoMaximoArquivoLayoutVX ? "o arquivo é grande demais para um layout Varelux"
+                                                                   : "o arquivo não pôde ser lido");
+  }
+  LeituraLayoutVX lido = LeArquivoLayoutVX(*bytes, NumVX(e.AjusteMax).value_or(50));
+  if (!lido.layout) return lido;
+  AplicaLayoutVX(e, *lido.layout);
+  // A robot of today's set-up that entered before follows that entry.
+  RecuperaDiaRobosVX(e, config, dataHoje);
+  return lido;
 }
 
 void ZeraLayoutVX(EstadoGerenciadorVX& e) {

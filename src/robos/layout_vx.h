@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "robos/entradas_robos.h"
 #include "robos/estado_robos.h"
 
 namespace qv {
@@ -85,6 +86,15 @@ struct LeituraLayoutVX {
 // robots' adjustments to.
 LeituraLayoutVX LeTextoLayoutVX(std::string_view texto, double ajusteMax);
 LeituraLayoutVX LeArquivoLayoutVX(std::string_view bytes, double ajusteMax);
+
+// "Abrir Layout" up to the set-up in the manager's tables, as its click
+// runs it once the dialog gave the file: the file read (at most
+// kTamanhoMaximoArquivoLayoutVX bytes) and checked whole, then put in the
+// tables (AplicaLayoutVX) and each robot's day recovered from the settings
+// store (RecuperaDiaRobosVX, for `dataHoje`). A file refused, or one that
+// cannot be read, leaves the state untouched; the reading says why.
+LeituraLayoutVX AbreArquivoLayoutVX(const std::string& caminho, EstadoGerenciadorVX& e, ConfigRobosVX& config,
+                                    std::string_view dataHoje);
 
 // "Zerar Layout" on the manager's state: every row and group hidden and
 // emptied, the summaries at zero, the shield off, "Não usar Stats", the

@@ -294,6 +294,16 @@ TEST(LayoutArquivoVX, UmArquivoDanificadoERecusadoNoPrimeiroPontoRuim) {
   }
 }
 
+TEST(LayoutArquivoVX, OTextoSoTemOQueOArquivoCarrega) {
+  const std::string bom = TextoLayoutVX(Vazio());
+  // The euro sign has its Windows-1252 byte; a byte that is no UTF-8 has none.
+  EXPECT_TRUE(LeTextoLayoutVX(Troca(bom, "rStatus(0)=", "rStatus(0)=\u20AC"), 50).layout);
+  const LeituraLayoutVX lido = LeTextoLayoutVX(Troca(bom, "rStatus(3)=", "rStatus(3)=\xFF"), 50);
+  EXPECT_FALSE(lido.layout);
+  EXPECT_NE(lido.erro.find("campo 84 (rStatus(3)="), std::string::npos) << lido.erro;
+  EXPECT_NE(lido.erro.find("fora da página de código"), std::string::npos) << lido.erro;
+}
+
 TEST(LayoutArquivoVX, UmRoboQueNaoFechaComSeuContratoERecusado) {
   // Each a robot shown with a name whose parts disagree: the engine would
   // take its contract, signal or group from the wrong part.

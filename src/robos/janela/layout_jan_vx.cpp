@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <vector>
 
 #include "common/arquivo_texto.h"
 #include "platform/caminhos.h"
@@ -42,6 +45,31 @@ bool TerminaComVxl(const std::string& caminho) {
   return fim == ".vxl";
 }
 
+// Every row shown or hidden would lay the window out again at once: while
+// a set-up goes into the tables the layouts wait, and then ask for one
+// layout pass, which Qt runs with the next paint.
+class UmaDisposicaoJanVX {
+ public:
+  explicit UmaDisposicaoJanVX(std::initializer_list<QWidget*> quadros) {
+    for (QWidget* w : quadros)
+      if (QLayout* l = w ? w->layout() : nullptr; l && l->isEnabled()) {
+        l->setEnabled(false);
+        esperando_.push_back(l);
+      }
+  }
+  ~UmaDisposicaoJanVX() {
+    for (QLayout* l : esperando_) {
+      l->setEnabled(true);
+      l->update();
+    }
+  }
+  UmaDisposicaoJanVX(const UmaDisposicaoJanVX&) = delete;
+  UmaDisposicaoJanVX& operator=(const UmaDisposicaoJanVX&) = delete;
+
+ private:
+  std::vector<QLayout*> esperando_;
+};
+
 }  // namespace
 
 void frmVX::MontaLayoutArquivos() {
@@ -67,15 +95,21 @@ void frmVX::MostraLayoutArquivos() {
 void frmVX::MostraOpcoesDoLayout() {
   // The options the set-up holds, into their controls (each control's own
   // handling runs, as a click would run it).
+  // A box already as the set-up has it was handled when it got there.
   cboEscudo->setCurrentText(QString::fromStdString(e_.cboEscudo));
   txtEscudo->setText(QString::fromStdString(e_.txtEscudo));
-  chkEscudoM->setChecked(e_.chkEscudoM);
-  chkEscudoM_Click();
-  chkEscudo->setChecked(e_.chkEscudo);
-  chkEscudo_Click();
+  if (chkEscudoM->isChecked() != e_.chkEscudoM) {
+    chkEscudoM->setChecked(e_.chkEscudoM);
+    chkEscudoM_Click();
+  }
+  if (chkEscudo->isChecked() != e_.chkEscudo) {
+    chkEscudo->setChecked(e_.chkEscudo);
+    chkEscudo_Click();
+  }
   if (e_.optStats >= 0 && e_.optStats < 3) optStats[e_.optStats]->setChecked(true);
   tagTimerEnt_ = e_.tagTimerEnt;
-  cmdTimerEnt->setStyleSheet(tagTimerEnt_ == "1" ? "background: rgb(0,128,0);" : "background: rgb(64,64,64);");
+  const QString corTimer = tagTimerEnt_ == "1" ? "background: rgb(0,128,0);" : "background: rgb(64,64,64);";
+  if (cmdTimerEnt->styleSheet() != corTimer) cmdTimerEnt->setStyleSheet(corTimer);
   cboTimerEnt->setCurrentIndex(IndiceTimerEntVX(e_.cboTimerEnt));
   txtAjusteTimerEnt->setText(QString::fromStdString(e_.txtAjusteTimerEnt));
   fraConfig1->hide();
@@ -118,29 +152,23 @@ void frmVX::cmdAbrir_Click() {
                          "Erro", BotoesMsg::Ok, IconeMsg::Critico);
   };
   if (caminho.empty()) return recusa("");
-  const std::optional<std::string> bytes = LeArquivoBytes(caminho, kTamanhoMaximoArquivoLayoutVX);
-  if (!bytes) {
-    std::error_code erro;
-    const auto tamanho = std::filesystem::file_size(caminho, erro);
-    return recusa(!erro && tamanho > kTamanhoMaximoArquivoLayoutVX ? "o arquivo é grande demais para um layout Varelux"
-                                                                   : "o arquivo não pôde ser lido");
-  }
   // The whole file is checked before the set-up changes: a refused file
   // leaves the manager as it was.
-  const LeituraLayoutVX lido = LeArquivoLayoutVX(*bytes, NumVX(e_.AjusteMax).value_or(50));
+  const LeituraLayoutVX lido = AbreArquivoLayoutVX(caminho, e_, config_, DataCurtaVX(s_.relogio.Agora()));
   if (!lido.layout) return recusa(lido.erro);
-  AplicaLayoutVX(e_, *lido.layout);
-  // A robot of today's set-up that entered before follows that entry.
-  RecuperaDiaRobosVX(e_, config_, DataCurtaVX(s_.relogio.Agora()));
-  MostraOpcoesDoLayout();
-  lblGMax_Click();
-  Mostra();
+  {
+    UmaDisposicaoJanVX uma({robos_[0].lAtQt->parentWidget(), fraSF, raiz_->parentWidget(), this});
+    MostraOpcoesDoLayout();
+    lblGMax_Click();
+    Mostra();
+  }
   s_.dialogos.Mensagem("O Layout Varelux foi carregado com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void frmVX::cmdReset_Click() {
   if (!e_.layoutHabilitado || e_.lblON == kVXLigado) return;
   ZeraLayoutVX(e_);
+  UmaDisposicaoJanVX uma({robos_[0].lAtQt->parentWidget(), fraSF, raiz_->parentWidget(), this});
   MostraOpcoesDoLayout();
   lblGMax_Click();
   Mostra();
