@@ -138,8 +138,12 @@ class JanelaVX : public testing::Test {
     c->lineEdit()->selectAll();
     teste::DigitaNoFoco(texto);
   }
-  // The focus leaves the field as a user's Tab takes it away.
-  void Sai() { teste::TeclaNoFoco(Qt::Key_Tab); }
+  // The focus leaves the field for a button, as when the user clicks one.
+  void Sai() {
+    auto* b = Controle<QWidget>("cmdNRobo");
+    b->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+  }
   // Row i's panel, opened from its "Abrir", filled in the "Nativo" mode
   // (stop gain and stop loss picked from their lists) and "Incluir".
   void Configura(int i, const QString& sinal, const QString& contrato, const QString& qtde, const QString& ajuste,
