@@ -69,9 +69,10 @@ void frmVX::ExecutaComando() {
   // commands of one click are one step.
   std::vector<ComandoRoteadorVX> comandos = std::move(saidas_.comandos);
   std::vector<SaidasRobosVX> lotes(1);
-  for (size_t n = 0; n < comandos.size(); ++n) {
-    if (ComandoG(comandos[n]) && n > 0 && comandos[n - 1].texto.starts_with("A ")) lotes.emplace_back();
-    lotes.back().comandos.push_back(std::move(comandos[n]));
+  for (ComandoRoteadorVX& c : comandos) {
+    const auto& antes = lotes.back().comandos;
+    if (ComandoG(c) && !antes.empty() && antes.back().texto.starts_with("A ")) lotes.emplace_back();
+    lotes.back().comandos.push_back(std::move(c));
   }
   saidas_.comandos = std::move(lotes[0].comandos);
   Executa();

@@ -169,5 +169,28 @@ class JanelaVX : public testing::Test {
   frmVX* janela_ = nullptr;
 };
 
+// The order router as the switch looks for it: a process named rzq.exe and
+// a receiver under "BorvelRZQ" (nothing is sent to it on this road).
+class RoteadorPresenteVX {
+ public:
+  RoteadorPresenteVX() {
+    char nome[] = "rzq.exe", espera[] = "600";
+    char* argv[] = {nome, espera, nullptr};
+    if (posix_spawn(&pid_, "/bin/sleep", nullptr, nullptr, argv, environ) != 0) pid_ = 0;
+    receptor_.Abre("BorvelRZQ");
+  }
+  ~RoteadorPresenteVX() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool Presente() const { return pid_ > 0 && receptor_.Aberto(); }
+
+ private:
+  pid_t pid_ = 0;
+  ReceptorMensagens receptor_;
+};
+
 }  // namespace teste_vx
 }  // namespace qv
