@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "platform/dialogos.h"
@@ -50,13 +51,13 @@ std::string TextoCampo(const QWidget* w) {
 
 void frmVX::MontaAjudaRobo() {
   // The hover help just under the robot panel, and the exit timer's
-  // explanation; Timer1 hides both after 5 s, a click at once.
+  // explanation; Timer1 hides both after 5 s, a click at once. Both lie
+  // over the window's other controls, so showing them moves none.
   lblAjuda1 = new QLabel(this);
   lblAjuda1->setObjectName("lblAjuda1");
   lblAjuda1->setWordWrap(true);
   lblAjuda1->setStyleSheet("color: black; background: rgb(255,255,192); border: 1px solid rgb(128,128,128);");
   lblAjuda1->hide();
-  raiz_->addWidget(lblAjuda1);
   fraTimer = new QFrame(this);
   fraTimer->setObjectName("fraTimer");
   fraTimer->setFrameShape(QFrame::Box);
@@ -73,7 +74,6 @@ void frmVX::MontaAjudaRobo() {
   lblTimer->setStyleSheet("color: black; background: rgb(255,255,192);");
   v->addWidget(lblTimer);
   fraTimer->hide();
-  raiz_->addWidget(fraTimer);
   new CliqueNoRotulo(lblAjuda1, [this] { lblAjuda1->hide(); });
   new CliqueNoRotulo(lblTimer, [this] { fraTimer->hide(); });
   Timer1 = new QTimer(this);
@@ -97,7 +97,14 @@ void frmVX::LigaPerdaDeFoco() {
 }
 
 void frmVX::MostraAjuda(QWidget* campo) {
+  const QRect painel = fraConfig1->geometry().translated(fraConfig1->parentWidget()->mapTo(this, QPoint(0, 0)));
   if (campo == picT) {
+    // 720 twips under the panel's top.
+    const int largura = std::min(420, painel.width());
+    fraTimer->setFixedWidth(largura);
+    fraTimer->adjustSize();
+    fraTimer->move(painel.right() - largura, painel.top() + 48);
+    fraTimer->raise();
     fraTimer->show();
   } else {
     const char* texto =
@@ -108,6 +115,12 @@ void frmVX::MostraAjuda(QWidget* campo) {
                                "ordem, só será usado se o preço de mercado estiver próximo ao de entrada";
     const QString t = QString::fromUtf8(texto);
     if (lblAjuda1->text() != t) lblAjuda1->setText(t);
+    lblAjuda1->setFixedWidth(painel.width());
+    lblAjuda1->adjustSize();
+    // Under the panel, or over its top edge when the window ends below it.
+    const int h = lblAjuda1->height();
+    lblAjuda1->move(painel.left(), painel.bottom() + h < height() ? painel.bottom() + 1 : painel.top() - h);
+    lblAjuda1->raise();
     lblAjuda1->show();
   }
   Timer1->start();

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -100,6 +101,10 @@ void frmVX::MontaCamposRobo(QGridLayout* g) {
   for (int n = 0; n < 2; ++n) {
     optConfig[n] = new QRadioButton(modos[n], f);
     optConfig[n]->setObjectName("optConfig" + QString::number(n));
+    // The dot shows on a dark circle, as the Stats rule's options.
+    QPalette cores = optConfig[n]->palette();
+    cores.setColor(QPalette::Base, QColor(64, 64, 64));
+    optConfig[n]->setPalette(cores);
     connect(optConfig[n], &QRadioButton::toggled, this, [this, n](bool marcado) {
       if (marcado) optConfig_Click(n);
     });
