@@ -53,6 +53,8 @@ def cenario(s):
         s.clica(nome="cboSF", titulo=GERENTE)
         s.tecla("Down", "Return")
         s.espera_controle(nome="cboSF", titulo=GERENTE, texto="^A$")
+        # The hover help of the last field typed goes after its 5 s.
+        espera(lambda: not s.procura(nome="lblAjuda1", titulo=GERENTE), 15, "a ajuda escondida")
         guarda_captura(s, s.captura_janela(gerente, "painel_robo"), "gerente_painel_robo.png")
         aperta(s, "cmdOK1")
         espera(lambda: not s.procura(nome="fraConfig1", titulo=GERENTE), 15, "o painel do robô fechado")
