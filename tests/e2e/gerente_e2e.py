@@ -81,6 +81,24 @@ def sinal_venda(preco, quando, serie=1):
     return f"{SERIE}#T{serie}@V@{preco}@{quando:%Y%m%d%H%M%S}"
 
 
+def substitutos_do_gerente(s):
+    """The router (answering every order executed), the quote feeder with
+    the WIN contract's live record and the signal stream with a buy of
+    series 2 at 9:00, in the program folder."""
+    from robo_e2e import Roteador
+    rzq = Roteador(s)
+    roteiro = os.path.join(s.home, "rzq.roteiro")
+    with open(roteiro, "w") as f:
+        f.write("ok 4\n")
+    rzq.inicia("--roteiro", roteiro)
+    agora = agora_programa()
+    alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
+    alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, 12543500, agora))
+    sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
+    sinais.escreve(f"{CONTRATO[3:]}#T2@C@125000@{agora:%Y%m%d}090000")
+    return rzq, alimentador, sinais
+
+
 def abre_gerente(s):
     """The demo chart and the manager opened from "Estratégias & Robô"."""
     janela = abre_offline(s)

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QPalette>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/enderecos.h"
@@ -414,6 +416,14 @@ void frmVX::MontaRobos() {
   area->setWidget(fra);
   area->setMinimumHeight(220);
   raiz->addWidget(area, 1);
+  // Each step of the bar moves the list by one row: the row's tallest
+  // control, in the window's style, and the spacing.
+  int linha = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{robos_[0].lAtQt, robos_[0].lCyborg, robos_[0].lFinanc}) {
+    w->ensurePolished();
+    linha = std::max(linha, w->sizeHint().height());
+  }
+  area->verticalScrollBar()->setSingleStep(linha + g->verticalSpacing());
 }
 
 void frmVX::MontaGrupos() {

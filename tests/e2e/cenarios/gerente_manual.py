@@ -6,25 +6,15 @@ writes the group-exit log, while the robot outside the group stays in
 position; that robot's own "SAIR" then sends its buy order."""
 import os
 
-from gerente_e2e import (CONTRATO, GERENTE, ORDEM, abre_gerente, adiciona_grupo, adiciona_robo, agora_programa,
-                         aperta, liga, ordens_vx, registro_cotacao, sinal_venda, status, Substituto)
+from gerente_e2e import (GERENTE, ORDEM, abre_gerente, adiciona_grupo, adiciona_robo, agora_programa, aperta, liga,
+                         ordens_vx, sinal_venda, status, substitutos_do_gerente)
 from quorvex_e2e import espera
-from robo_e2e import Roteador
 
 
 def cenario(s):
     with s.passo("o gerenciador aberto, com os substitutos na pasta do programa"):
         janela, gerente = abre_gerente(s)
-        rzq = Roteador(s)
-        roteiro = os.path.join(s.home, "rzq.roteiro")
-        with open(roteiro, "w") as f:
-            f.write("ok 4\n")
-        rzq.inicia("--roteiro", roteiro)
-        agora = agora_programa()
-        alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
-        alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, 12543500, agora))
-        sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
-        sinais.escreve(f"{CONTRATO[3:]}#T2@C@125000@{agora:%Y%m%d}090000")
+        rzq, alimentador, sinais = substitutos_do_gerente(s)
     with s.passo("o grupo A e três robôs do VX 1, dois deles no grupo"):
         adiciona_grupo(s, 0, -50000, 50000)
         adiciona_robo(s, 0, 2, grupo="A")

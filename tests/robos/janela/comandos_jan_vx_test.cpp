@@ -36,6 +36,20 @@ TEST_F(JanelaVX, ForcarMoveAVendaEDepoisManda) {
   caixas_.RespondeMensagem(RespostaMsg::Sim);
   Aperta("cmdON");
   ASSERT_EQ(Rotulo("lblON"), "VX LIGADO");
+  // With the robots on, "Abrir" says "Não" while pressed and opens nothing.
+  auto* abrir = Controle<QPushButton>("lConfig0");
+  for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const QPoint meio = abrir->rect().center();
+    QMouseEvent e(tipo, QPointF(meio), QPointF(abrir->mapToGlobal(meio)), Qt::LeftButton,
+                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(abrir, &e);
+    if (tipo == QEvent::MouseButtonPress) {
+      EXPECT_EQ(abrir->text().toStdString(), "Não");
+      EXPECT_TRUE(abrir->styleSheet().contains("255,0,0"));
+    }
+  }
+  EXPECT_EQ(abrir->text().toStdString(), "Abrir");
+  EXPECT_FALSE(Controle<QFrame>("fraConfig1")->isVisible());
   const std::string dia = pasta_.PastaPrograma() + "/Ordens/Robo/20261215";
   // Before the engine offers a command the label does nothing.
   Aperta("lCyborg0");

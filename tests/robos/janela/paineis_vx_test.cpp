@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "janela_vx_teste.h"
@@ -346,6 +348,16 @@ TEST_F(PaineisVX, AjudaAoPassarOMouseEPiscaDoEstado) {
   EXPECT_TRUE(on->styleSheet().contains("255,128,128"));
   janela_->Timer2_Timer();
   EXPECT_TRUE(on->styleSheet().contains("255,192,192"));
+}
+
+// A step of the robot list's bar moves it by one row.
+TEST_F(PaineisVX, BarraDaListaAndaUmaLinha) {
+  for (int n = 0; n < 40; ++n) Aperta("cmdNRobo");
+  auto* area = Controle<QScrollArea>("picN1");
+  ASSERT_TRUE(area);
+  ASSERT_TRUE(teste::AguardaEventos([&] { return area->verticalScrollBar()->maximum() > 0; }));
+  const int passo = Controle<QWidget>("lAtQt1")->y() - Controle<QWidget>("lAtQt0")->y();
+  EXPECT_EQ(area->verticalScrollBar()->singleStep(), passo);
 }
 
 }  // namespace
