@@ -471,9 +471,10 @@ void frmVX::MontaGrupos() {
 }
 
 void frmVX::MontaPainelGrupo() {
-  fraConfig2 = new QFrame(this);
+  fraConfig2 = new QFrame(raiz_->parentWidget());
   fraConfig2->setObjectName("fraConfig2");
   fraConfig2->setFrameShape(QFrame::Box);
+  fraConfig2->setStyleSheet("QFrame#fraConfig2 { background: rgb(24,24,24); border: 1px solid rgb(160,160,160); }");
   auto* g = new QGridLayout(fraConfig2);
   lblConfig2 = TituloJan("Config Stop Financeiro", fraConfig2);
   lblConfig2->setObjectName("lblConfig2");
@@ -496,7 +497,6 @@ void frmVX::MontaPainelGrupo() {
   connect(cmdApaga2, &QPushButton::clicked, this, [this] { cmdApaga2_Click(); });
   connect(cmdCancel2, &QPushButton::clicked, this, [this] { cmdCancel2_Click(); });
   fraConfig2->hide();
-  raiz_->addWidget(fraConfig2);
 }
 
 void frmVX::Form_Load() {

@@ -139,6 +139,7 @@ class frmVX : public QWidget {
   void MontaRobos();
   void MontaGrupos();
   void MontaPainelRobo();
+  void ColocaPainel(QFrame* painel, const QWidget* rotulo, bool abaixo);
   void MontaCamposRobo(QGridLayout* g);
   void MontaAjudaRobo();
   void MontaPainelGrupo();

@@ -37,7 +37,8 @@ void frmVX::l2Config_Click(int j) {
   txtSG->setText(QString::fromStdString(TextoVX(ArredondaParVX(*NumVX(g.fGain)))));
   lblConfig2->setText(QString::fromStdString("Config Stop Financeiro - " + g.l2Nome));
   fraConfig2->setProperty("Tag", QString::number(j));
-  fraConfig2->show();
+  // Groups A to E open below their row, F to J above it.
+  ColocaPainel(fraConfig2, grupos_[j].l2Config, j < 5);
   txtSL->setFocus();
   txtSL->selectAll();
 }

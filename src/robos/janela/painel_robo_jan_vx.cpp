@@ -2,6 +2,8 @@
 // label of a robot row that opens it filled from the row, and its buttons
 // "Incluir", "Apagar" and "Cancelar". The panel's Tag holds the row it
 // edits.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -68,10 +70,26 @@ int TagDoPainelVX(const QWidget* painel) {
   return ok ? i : -1;
 }
 
+void frmVX::ColocaPainel(QFrame* painel, const QWidget* rotulo, bool abaixo) {
+  // Below the label's row when the window has room there (and `abaixo`
+  // asks for it), else above it; as wide as the window's body.
+  QWidget* corpo = painel->parentWidget();
+  painel->resize(corpo->width() - 12, painel->sizeHint().height());
+  const int topo = rotulo->mapTo(corpo, QPoint(0, 0)).y();
+  const int embaixo = topo + rotulo->height() + 2;
+  const bool cabe = embaixo + painel->height() <= corpo->height();
+  painel->move(6, abaixo && cabe ? embaixo : std::max(0, topo - painel->height() - 2));
+  painel->raise();
+  painel->show();
+}
+
 void frmVX::MontaPainelRobo() {
-  fraConfig1 = new QFrame(this);
+  // The panel lies over the window's tables, beside the row it edits
+  // (ColocaPainel), so opening it moves no other control.
+  fraConfig1 = new QFrame(raiz_->parentWidget());
   fraConfig1->setObjectName("fraConfig1");
   fraConfig1->setFrameShape(QFrame::Box);
+  fraConfig1->setStyleSheet("QFrame#fraConfig1 { background: rgb(24,24,24); border: 1px solid rgb(160,160,160); }");
   auto* g = new QGridLayout(fraConfig1);
   lblConfig1 = new QLabel(QString::fromUtf8("Config Robô"), fraConfig1);
   lblConfig1->setObjectName("lblConfig1");
@@ -79,7 +97,6 @@ void frmVX::MontaPainelRobo() {
   g->addWidget(lblConfig1, 0, 0, 1, 10);
   MontaCamposRobo(g);
   fraConfig1->hide();
-  raiz_->addWidget(fraConfig1);
   MontaAjudaRobo();
   LigaPerdaDeFoco();
   MontaPainelGrupo();
@@ -287,7 +304,7 @@ void frmVX::lConfig_Click(int i) {
   fraConfig1->setProperty("Tag", QString::number(i));
   lblConfig1->setText(QString::fromUtf8("Config Robô - ") + QString::number(i + 1));
   MostraPainelRobo(PainelDoRoboVX(e_, i));
-  fraConfig1->show();
+  ColocaPainel(fraConfig1, robos_[i].lConfig, true);
   cboEstudo->setFocus();
 }
 
