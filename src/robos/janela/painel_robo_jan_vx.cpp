@@ -301,6 +301,7 @@ void frmVX::lConfig_Click(int i) {
     return;
   }
   lblAjuda1->hide();
+  fraTimer->hide();
   fraConfig1->setProperty("Tag", QString::number(i));
   lblConfig1->setText(QString::fromUtf8("Config Robô - ") + QString::number(i + 1));
   MostraPainelRobo(PainelDoRoboVX(e_, i));
