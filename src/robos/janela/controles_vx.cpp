@@ -155,6 +155,7 @@ void frmVX::TimerCot_Timer() {
     fraConfig1->hide();
     fraConfig2->hide();
   }
+  if (saidas_.escondeQuadros && fraDet) fraDet->hide();
   Executa();
   Mostra();
   if (monitor) Winsock1->Abre(MonitorConectadoVX(e_, *contexto_));

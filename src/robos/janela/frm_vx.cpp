@@ -32,6 +32,7 @@
 #include "robos/janela/rotulos_jan_vx.h"
 #include "robos/janela/paineis_dinheiro_vx.h"
 #include "robos/monitor_ligacao_vx.h"
+#include "robos/motor_robos.h"
 #include "strategy/robo/roteador_do_programa.h"
 
 namespace qv {
@@ -114,8 +115,19 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   MontaOpcoes();
   MontaResumos();
   MontaRobos();
+  MontaLayoutArquivos();
   MontaGrupos();
   MontaPainelRobo();
+  MontaDetalhes();
+  // The layout buttons and the order details' "VER" of each robot.
+  connect(cmdSalvar, &QPushButton::clicked, this, [this] { cmdSalvar_Click(); });
+  connect(cmdAbrir, &QPushButton::clicked, this, [this] { cmdAbrir_Click(); });
+  connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
+  for (int i = 0; i < kRobosVX; ++i) {
+    connect(robos_[i].lDet, &QPushButton::clicked, this, [this, i] { lDet_Click(i); });
+    connect(robos_[i].lDet, &QPushButton::pressed, this, [this, i] { ApertaDet(i, true); });
+    connect(robos_[i].lDet, &QPushButton::released, this, [this, i] { ApertaDet(i, false); });
+  }
   TimerCot = new QTimer(this);
   TimerCot->setInterval(350);
   connect(TimerCot, &QTimer::timeout, this, [this] { TimerCot_Timer(); });

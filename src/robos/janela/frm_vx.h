@@ -125,6 +125,11 @@ class frmVX : public QWidget {
   void TimerEnt_Timer();
   void Timer1_Timer();
   void Timer2_Timer();
+  // The layout files and the order details (layout_jan_vx.cpp, detalhes_vx.cpp).
+  void cmdSalvar_Click();
+  void cmdAbrir_Click();
+  void cmdReset_Click();
+  void lDet_Click(int i);
 
  protected:
   void closeEvent(QCloseEvent* ev) override;
@@ -170,6 +175,12 @@ class frmVX : public QWidget {
   void MostraRobo(int i);
   void MostraDinheiro();
   void DevolveGrafico();
+  void MontaLayoutArquivos();
+  void MontaDetalhes();
+  void MostraOpcoesDoLayout();
+  void MostraLayoutArquivos();
+  void ColocaJuntoDaLinha(QWidget* quadro, int i);
+  void ApertaDet(int i, bool apertado);
 
   ServicosVX s_;
   QVBoxLayout* raiz_ = nullptr;
@@ -236,6 +247,10 @@ class frmVX : public QWidget {
   QLineEdit *txtSL = nullptr, *txtSG = nullptr;
   QPushButton *cmdOK2 = nullptr, *cmdApaga2 = nullptr, *cmdCancel2 = nullptr;
   QTimer *TimerCot = nullptr, *TimerEnt = nullptr;
+  QPushButton *cmdSalvar = nullptr, *cmdAbrir = nullptr, *cmdReset = nullptr;
+  QFrame* fraDet = nullptr;
+  QLabel *lblVenda = nullptr, *lblCompra = nullptr;
+  int tagDet_ = -1;  // the row fraDet shows
 };
 
 }  // namespace qv

@@ -108,6 +108,7 @@ void frmVX::Mostra() {
                                                     optStats[1], optStats[2]})
     w->setEnabled(e_.opcoesHabilitadas);
   for (QPushButton* b : {cmdNRobo, cmdNStop, cmdTimerEnt}) b->setEnabled(e_.lblON != kVXLigado);
+  MostraLayoutArquivos();
   TextoJan(lblControlRobos, e_.lblControlRobos);
   EstiloJan(lblControlRobos, e_.cabecalhoVermelho ? "color: white; background: rgb(255,0,0); font-weight: bold;"
                                                : "color: rgb(255,255,128); font-weight: bold;");
