@@ -115,8 +115,6 @@ void frmVX::MostraOpcoesDoLayout() {
   fraConfig1->hide();
   fraConfig2->hide();
   fraDet->hide();
-  roboEditado_ = -1;
-  grupoEditado_ = -1;
 }
 
 void frmVX::cmdSalvar_Click() {

@@ -96,8 +96,10 @@ void frmVX::MostraDinheiro() {
 
 void frmVX::Mostra() {
   TextoJan(lblON, e_.lblON);
+  // Off, the label keeps the phase of its blink.
   EstiloJan(lblON, e_.lblON == kVXLigado ? "color: rgb(192,255,192); font-weight: bold;"
-                                      : "color: rgb(255,192,192); font-weight: bold;");
+                   : lblONClaro_         ? "color: rgb(255,192,192); font-weight: bold;"
+                                         : "color: rgb(255,128,128); font-weight: bold;");
   TextoJan(cmdON, e_.cmdON);
   MostraDinheiro();
   // The switch puts "0" back in a shield level it refused.
