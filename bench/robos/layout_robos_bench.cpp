@@ -138,35 +138,34 @@ size_t LeituraNua(const std::string& caminho) {
   return tokens.size();
 }
 
-double MsDaLeituraNua(const std::string& caminho) {
-  constexpr int kVezes = 400;
-  size_t soma = 0;
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int n = 0; n < kVezes; ++n) {
-    soma += LeituraNua(caminho);
-    benchmark::DoNotOptimize(soma);
-  }
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / kVezes;
-}
-
 void BM_AbreLayoutSessentaRobos(benchmark::State& estado) {
   PreparaPastas();
   const std::string a = GravaLayout("a.vxl", Sessenta(0)), b = GravaLayout("b.vxl", Sessenta(1));
   ConfigRobosArmazemVX config;
   EstadoGerenciadorVX e;
-  double total = 0;
+  // Each opening beside a bare read of the same file, so the ratio holds
+  // while the machine's load drifts.
+  double total = 0, nua = 0;
   int n = 0;
   bool aberto = true;
   for (auto _ : estado) {
+    const std::string& arquivo = n++ % 2 ? b : a;
     const auto t0 = std::chrono::steady_clock::now();
-    const LeituraLayoutVX lido = AbreArquivoLayoutVX(n++ % 2 ? b : a, e, config, "15/12/2026");
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    aberto = aberto && lido.layout.has_value();
+    const LeituraLayoutVX lido = AbreArquivoLayoutVX(arquivo, e, config, "15/12/2026");
+    const auto t1 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(e.win.Qtde);
+    estado.PauseTiming();
+    const auto t2 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(LeituraNua(arquivo));
+    nua += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t2).count();
+    estado.ResumeTiming();
+    total += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    aberto = aberto && lido.layout.has_value();
   }
   if (!aberto) estado.SkipWithError("o layout não foi aberto");
-  const double abrir = estado.iterations() ? total / static_cast<double>(estado.iterations()) : 0;
-  const double piso = MsDaLeituraNua(a);
+  const double vezes = estado.iterations() ? static_cast<double>(estado.iterations()) : 1;
+  const double abrir = total / vezes;
+  const double piso = nua / vezes;
   estado.counters["abrir_ms"] = abrir;
   estado.counters["leitura_nua_ms"] = piso;
   estado.counters["limite_vezes"] = kVezesDoPiso;
@@ -186,11 +185,12 @@ void BM_AbreLayoutSessentaRobosNaJanela(benchmark::State& estado) {
   auto janela = std::make_unique<frmVX>(ServicosVX{caixas, relogio, registro, saidas, sinais});
   janela->show();
   QApplication::processEvents();
-  double total = 0, disposicao = 0;
+  double total = 0, disposicao = 0, nua = 0;
   int n = 0;
   for (auto _ : estado) {
+    const std::string& arquivo = n++ % 2 ? b : a;
     caixas.Limpa();
-    caixas.RespondeArquivo(n++ % 2 ? b : a);
+    caixas.RespondeArquivo(arquivo);
     caixas.RespondeMensagem(RespostaMsg::Ok);
     const auto t0 = std::chrono::steady_clock::now();
     janela->cmdAbrir_Click();
@@ -202,18 +202,21 @@ void BM_AbreLayoutSessentaRobosNaJanela(benchmark::State& estado) {
     estado.PauseTiming();
     const auto t2 = std::chrono::steady_clock::now();
     QApplication::processEvents();
-    disposicao += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t2).count();
+    const auto t3 = std::chrono::steady_clock::now();
+    disposicao += std::chrono::duration<double, std::milli>(t3 - t2).count();
+    benchmark::DoNotOptimize(LeituraNua(arquivo));
+    nua += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t3).count();
     estado.ResumeTiming();
   }
   if (caixas.Mostrados().empty() || caixas.Mostrados().back().texto != "O Layout Varelux foi carregado com sucesso.")
     estado.SkipWithError("o layout não foi aberto");
-  const double abrir = estado.iterations() ? total / static_cast<double>(estado.iterations()) : 0;
-  const double piso = MsDaLeituraNua(a);
+  const double vezes = estado.iterations() ? static_cast<double>(estado.iterations()) : 1;
+  const double abrir = total / vezes;
+  const double piso = nua / vezes;
   estado.counters["clique_ms"] = abrir;
   estado.counters["leitura_nua_ms"] = piso;
   estado.counters["clique_sobre_leitura_nua"] = piso > 0 ? abrir / piso : 0;
-  estado.counters["disposicao_depois_ms"] =
-      estado.iterations() ? disposicao / static_cast<double>(estado.iterations()) : 0;
+  estado.counters["disposicao_depois_ms"] = disposicao / vezes;
   // Closing asks its question of the scripted boxes: yes.
   caixas.RespondeMensagem(RespostaMsg::Sim);
   janela->close();

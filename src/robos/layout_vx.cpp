@@ -1,5 +1,6 @@
 #include "robos/layout_vx.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <unordered_map>
@@ -578,23 +579,38 @@ LeituraLayoutVX LeArquivoLayoutVX(std::string_view bytes, double ajusteMax) {
   if (bytes.size() > kTamanhoMaximoArquivoLayoutVX) return Recusa("o arquivo é grande demais para um layout Varelux");
   // The Base64 is checked whole first: the decoder stops quietly at a bad
   // group, which would pass a damaged file for a shorter one.
-  size_t simbolos = 0, iguais = 0, linha = 1, coluna = 0;
-  for (const char c : bytes) {
-    ++coluna;
-    if (c == '\n') {
-      ++linha;
-      coluna = 0;
+  // What each byte is in a Base64 file: 1 a symbol of the alphabet, 2 the
+  // padding, 3 a blank the decoder skips, 4 a line feed; 0 nothing it takes.
+  static const std::array<unsigned char, 256> kTipo = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 32] = 1;
+    for (int c = '0'; c <= '9'; ++c) t[c] = 1;
+    t['+'] = t['/'] = 1;
+    t['='] = 2;
+    t['\r'] = t[' '] = t['\t'] = 3;
+    t['\n'] = 4;
+    return t;
+  }();
+  size_t simbolos = 0, iguais = 0, linha = 1, inicioLinha = 0;
+  for (size_t k = 0; k < bytes.size(); ++k) {
+    const unsigned char tipo = kTipo[static_cast<unsigned char>(bytes[k])];
+    if (tipo == 1 && iguais == 0) {
+      ++simbolos;
       continue;
     }
-    if (c == '\r' || c == ' ' || c == '\t') continue;
-    const bool alfabeto = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-    if ((alfabeto && iguais == 0) || (c == '=' && iguais < 2 && simbolos % 4 >= 2)) {
+    if (tipo == 3) continue;
+    if (tipo == 4) {
+      ++linha;
+      inicioLinha = k + 1;
+      continue;
+    }
+    if (tipo == 2 && iguais < 2 && simbolos % 4 >= 2) {
       ++simbolos;
-      if (c == '=') ++iguais;
+      ++iguais;
       continue;
     }
     return Recusa("o arquivo não está em Base64 (linha " + std::to_string(linha) + ", coluna " +
-                  std::to_string(coluna) + ")");
+                  std::to_string(k - inicioLinha + 1) + ")");
   }
   if (simbolos == 0) return Recusa("o arquivo está vazio");
   if (simbolos % 4 != 0) return Recusa("o arquivo está truncado (Base64 incompleto)");
