@@ -2,11 +2,13 @@
 // drives them: keys on the focused buttons, the file dialogs answered, the
 // tables read back from the window's labels.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -171,6 +173,16 @@ TEST_F(LayoutJanelaVX, SalvarZerarEAbrirDevolveOMesmoSetUp) {
   EXPECT_EQ(dialogo.pasta, pastaLayout_);
   EXPECT_EQ(dialogo.nomeSugerido, "Varelux 15-12-2026 10.31.07");
   ASSERT_TRUE(std::filesystem::exists(pastaLayout_ + "/meu.vxl"));
+  // Saved again over it: replaced whole, no temporary left beside it.
+  caixas_.RespondeArquivo(pastaLayout_ + "/meu.vxl");
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Aperta("cmdSalvar");
+  EXPECT_EQ(Ultima().texto, "Arquivo de Layout Varelux salvo com sucesso.");
+  std::vector<std::string> arquivos;
+  for (const auto& f : std::filesystem::directory_iterator(pastaLayout_)) arquivos.push_back(f.path().filename());
+  std::sort(arquivos.begin(), arquivos.end());
+  EXPECT_EQ(arquivos, (std::vector<std::string>{"meu.vxl", "tres.vxl"}));
+  EXPECT_TRUE(LeArquivoLayoutVX(*LeArquivoBytes(pastaLayout_ + "/meu.vxl"), 50).layout);
 
   Aperta("cmdReset");
   EXPECT_FALSE(Visivel("lAtQt0"));
@@ -267,6 +279,34 @@ TEST_F(LayoutJanelaVX, VerMostraAsOrdensDoRoboComoORoteadorAsGuardou) {
   Aperta("lDet2");
   EXPECT_TRUE(Visivel("fraDet"));
   EXPECT_EQ(Rotulo("lblVenda"), "Venda");
+}
+
+TEST_F(LayoutJanelaVX, VerApertadoMudaDeCorESoltoVoltaACorDaLinha) {
+  Abre(Grava("tres.vxl", ArquivoLayoutVX(TresRobos())));
+  // Row 0 writes in white, the odd rows in yellow.
+  const struct {
+    int linha;
+    const char* corSolto;
+  } casos[] = {{0, "color: white"}, {3, "color: rgb(255,255,0)"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linha);
+    auto* ver = Controle<QPushButton>("lDet" + QString::number(c.linha));
+    ASSERT_TRUE(ver);
+    ver->setFocus();
+    ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == ver; }));
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(ver, &aperta);
+    EXPECT_NE(ver->styleSheet().indexOf("background: rgb(64,0,0)"), -1) << ver->styleSheet().toStdString();
+    EXPECT_NE(ver->styleSheet().indexOf("color: rgb(0,255,255)"), -1);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(ver, &solta);
+    EXPECT_NE(ver->styleSheet().indexOf("background: black"), -1) << ver->styleSheet().toStdString();
+    EXPECT_NE(ver->styleSheet().indexOf(c.corSolto), -1) << ver->styleSheet().toStdString();
+    // The click opened the details; the next one closes them.
+    EXPECT_TRUE(Visivel("fraDet"));
+    Aperta("lDet" + QString::number(c.linha));
+    EXPECT_FALSE(Visivel("fraDet"));
+  }
 }
 
 }  // namespace
