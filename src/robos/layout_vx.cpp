@@ -676,8 +676,9 @@ void ZeraLayoutVX(EstadoGerenciadorVX& e) {
   e.linePrecoX = e.lineRedX2 = e.lineGreenX1 = 1920;
   e.lblFinGlobal = "R$ -";
   e.corFinGlobal = kBrancoVX;
-  e.lblMinRS = "Min R$";
-  e.lblMaxRS = "Max R$";
+  // The window writes "Min R$" and "Max R$" beside these two figures, as
+  // the daily reset leaves them.
+  e.lblMinRS = e.lblMaxRS = "0";
   e.picPosFundo = CorVX{64, 64, 64};
   e.picPosLargura = 0;
   e.lblPos = "0 %";

@@ -407,7 +407,9 @@ TEST(LayoutEstadoVX, ZerarEsvaziaAsTabelasEGuardaOTimerDeEntrada) {
   e.robos[3].venda.num = "123";
   e.robos[3].compra.status = "4";
   e.lblFinGlobal = "R$ 1.500";
+  e.lblMaxRS = "1500";
   ZeraLayoutVX(e);
+  EXPECT_EQ(e.lblMaxRS, "0");
   for (const LinhaRoboVX& r : e.robos) {
     EXPECT_FALSE(r.emUso);
     EXPECT_TRUE(r.rNome.empty() && r.rQtde.empty() && r.rPapel.empty());

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -58,13 +59,19 @@ void frmVX::MontaDetalhes() {
 }
 
 void frmVX::ColocaJuntoDaLinha(QWidget* quadro, int i) {
-  // Below the row when the frame fits there, above it otherwise.
-  const QWidget* linha = robos_[i].lDet;
+  // Sized to what it shows now (its texts changed while it was hidden).
+  if (QLayout* l = quadro->layout()) {
+    l->invalidate();
+    l->activate();
+  }
+  quadro->resize(quadro->sizeHint());
+  // Below the row when the frame fits there, above it otherwise; beside the
+  // "Config" column, so the rows' "VER" stay in reach to close it.
+  const QWidget* linha = robos_[i].lConfig;
   const QPoint topo = linha->mapTo(this, QPoint(0, 0));
-  quadro->adjustSize();
   int y = topo.y() + linha->height() + 2;
   if (y + quadro->height() > height()) y = topo.y() - quadro->height() - 2;
-  const int x = std::clamp(topo.x(), 0, std::max(0, width() - quadro->width()));
+  const int x = std::clamp(topo.x() + linha->width() + 4, 0, std::max(0, width() - quadro->width()));
   quadro->move(x, std::max(0, y));
 }
 
