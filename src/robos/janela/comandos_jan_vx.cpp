@@ -66,7 +66,7 @@ void frmVX::lvxCyborg_Click(int k) {
 void frmVX::ExecutaComando() {
   // Each go command that follows an order change waits its pause; what
   // comes before it goes now. The engine's ticks hold meanwhile, as the
-  // commands of one click are one step.
+  // commands of one click (or of one tick's stops) are one step.
   std::vector<ComandoRoteadorVX> comandos = std::move(saidas_.comandos);
   std::vector<SaidasRobosVX> lotes(1);
   for (ComandoRoteadorVX& c : comandos) {

@@ -156,8 +156,9 @@ void frmVX::TimerCot_Timer() {
     fraConfig2->hide();
   }
   if (saidas_.escondeQuadros && fraDet) fraDet->hide();
-  Executa();
-  Mostra();
+  // The exits the tick's stops ran are the command labels' own, with the
+  // same pause before a go command.
+  ExecutaComando();
   if (monitor) Winsock1->Abre(MonitorConectadoVX(e_, *contexto_));
 }
 

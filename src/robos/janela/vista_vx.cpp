@@ -158,6 +158,8 @@ void frmVX::Mostra() {
     TextoJan(q.l2Nro, g.l2Nro);
     TextoJan(q.l2Loss, g.l2Loss);
     TextoJan(q.l2Gain, g.l2Gain);
+    // Odd groups in yellow, as the robot rows.
+    for (QLabel* l : {q.l2Nome, q.l2Nro, q.l2Loss, q.l2Gain}) EstiloJan(l, j % 2 ? "color: rgb(255,255,0);" : "color: white;");
     ComandoJan(q.l2Cyborg, g.l2Cyborg);
     DinheiroJan(q.l2Financ, g.l2Financ, g.corFinanc);
   }

@@ -321,6 +321,13 @@ TEST_F(PaineisVX, GrupoAbreComLimitesArredondados) {
   EXPECT_EQ(Texto("txtSL"), "-12");
   EXPECT_EQ(Texto("txtSG"), "14");
   EXPECT_EQ(Rotulo("lblConfig2"), "Config Stop Financeiro - A");
+  // The second group's labels in yellow, as odd robot rows.
+  Aperta("cmdCancel2");
+  Aperta("cmdNStop");
+  EXPECT_TRUE(Controle<QLabel>("l2Nome1")->styleSheet().contains("255,255,0"));
+  EXPECT_FALSE(Controle<QLabel>("l2Nome0")->styleSheet().contains("255,255,0"));
+  Aperta("l2Config0");
+  ASSERT_TRUE(Controle<QFrame>("fraConfig2")->isVisible());
   Aperta("cmdApaga2");
   EXPECT_FALSE(Controle<QLabel>("l2Nome0")->isVisible());
   EXPECT_FALSE(Controle<QFrame>("fraConfig2")->isVisible());
