@@ -4,11 +4,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 #include "platform/relogio.h"
 #include "robos/detalhes_ordem_vx.h"
@@ -58,23 +55,6 @@ void frmVX::MontaDetalhes() {
   for (int i = 0; i < kRobosVX; ++i) AparenciaDetJan(robos_[i].lDet, i, false);
 }
 
-void frmVX::ColocaJuntoDaLinha(QWidget* quadro, int i) {
-  // Sized to what it shows now (its texts changed while it was hidden).
-  if (QLayout* l = quadro->layout()) {
-    l->invalidate();
-    l->activate();
-  }
-  quadro->resize(quadro->sizeHint());
-  // Below the row when the frame fits there, above it otherwise; beside the
-  // "Config" column, so the rows' "VER" stay in reach to close it.
-  const QWidget* linha = robos_[i].lConfig;
-  const QPoint topo = linha->mapTo(this, QPoint(0, 0));
-  int y = topo.y() + linha->height() + 2;
-  if (y + quadro->height() > height()) y = topo.y() - quadro->height() - 2;
-  const int x = std::clamp(topo.x() + linha->width() + 4, 0, std::max(0, width() - quadro->width()));
-  quadro->move(x, std::max(0, y));
-}
-
 void frmVX::lDet_Click(int i) {
   if (i < 0 || i >= kRobosVX) return;
   // A second click, on any row, closes the details.
@@ -91,9 +71,8 @@ void frmVX::lDet_Click(int i) {
   lblVenda->setText(RotuloDetJan(TextoDetalheOrdemVX(r.venda, true)));
   RefrescaDetalheOrdemVX(r.compra, i, false, r.lNome, dia, config_);
   lblCompra->setText(RotuloDetJan(TextoDetalheOrdemVX(r.compra, false)));
-  ColocaJuntoDaLinha(fraDet, i);
-  fraDet->show();
-  fraDet->raise();
+  // Beside the row's "Config" column, so the rows' "VER" stay in reach.
+  ColocaJuntoDaLinha(fraDet, robos_[i].lConfig, true, LarguraQuadroVX::Propria);
 }
 
 void frmVX::ApertaDet(int i, bool apertado) {

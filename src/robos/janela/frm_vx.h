@@ -144,7 +144,11 @@ class frmVX : public QWidget {
   void MontaRobos();
   void MontaGrupos();
   void MontaPainelRobo();
-  void ColocaPainel(QFrame* painel, const QWidget* rotulo, bool abaixo);
+  // A frame over the window's tables placed by the label of the row it
+  // belongs to (ColocaJuntoDaLinha), so opening it moves no other control:
+  // a panel as wide as the body, the order details at their own size.
+  enum class LarguraQuadroVX { Corpo, Propria };
+  void ColocaJuntoDaLinha(QWidget* quadro, const QWidget* rotulo, bool abaixo, LarguraQuadroVX largura);
   void MontaCamposRobo(QGridLayout* g);
   void MontaAjudaRobo();
   void MontaPainelGrupo();
@@ -179,7 +183,6 @@ class frmVX : public QWidget {
   void MontaDetalhes();
   void MostraOpcoesDoLayout();
   void MostraLayoutArquivos();
-  void ColocaJuntoDaLinha(QWidget* quadro, int i);
   void ApertaDet(int i, bool apertado);
 
   ServicosVX s_;

@@ -38,7 +38,7 @@ void frmVX::l2Config_Click(int j) {
   lblConfig2->setText(QString::fromStdString("Config Stop Financeiro - " + g.l2Nome));
   fraConfig2->setProperty("Tag", QString::number(j));
   // Groups A to E open below their row, F to J above it.
-  ColocaPainel(fraConfig2, grupos_[j].l2Config, j < 5);
+  ColocaJuntoDaLinha(fraConfig2, grupos_[j].l2Config, j < 5, LarguraQuadroVX::Corpo);
   txtSL->setFocus();
   txtSL->selectAll();
 }

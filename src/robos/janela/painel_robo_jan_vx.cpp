@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -70,22 +71,34 @@ int TagDoPainelVX(const QWidget* painel) {
   return ok ? i : -1;
 }
 
-void frmVX::ColocaPainel(QFrame* painel, const QWidget* rotulo, bool abaixo) {
+void frmVX::ColocaJuntoDaLinha(QWidget* quadro, const QWidget* rotulo, bool abaixo, LarguraQuadroVX largura) {
+  // Sized to what it shows now (its texts changed while it was hidden).
+  if (QLayout* l = quadro->layout()) {
+    l->invalidate();
+    l->activate();
+  }
+  QWidget* corpo = quadro->parentWidget();
+  const QPoint canto = rotulo->mapTo(corpo, QPoint(0, 0));
+  int x = 6;
+  if (largura == LarguraQuadroVX::Corpo) {
+    quadro->resize(corpo->width() - 12, quadro->sizeHint().height());
+  } else {
+    // Right of the label, so the rows' own labels stay in reach to close it.
+    quadro->resize(quadro->sizeHint());
+    x = std::clamp(canto.x() + rotulo->width() + 4, 0, std::max(0, corpo->width() - quadro->width()));
+  }
   // Below the label's row when the window has room there (and `abaixo`
-  // asks for it), else above it; as wide as the window's body.
-  QWidget* corpo = painel->parentWidget();
-  painel->resize(corpo->width() - 12, painel->sizeHint().height());
-  const int topo = rotulo->mapTo(corpo, QPoint(0, 0)).y();
-  const int embaixo = topo + rotulo->height() + 2;
-  const bool cabe = embaixo + painel->height() <= corpo->height();
-  painel->move(6, abaixo && cabe ? embaixo : std::max(0, topo - painel->height() - 2));
-  painel->raise();
-  painel->show();
+  // asks for it), else above it.
+  const int embaixo = canto.y() + rotulo->height() + 2;
+  const bool cabe = embaixo + quadro->height() <= corpo->height();
+  quadro->move(x, abaixo && cabe ? embaixo : std::max(0, canto.y() - quadro->height() - 2));
+  quadro->raise();
+  quadro->show();
 }
 
 void frmVX::MontaPainelRobo() {
   // The panel lies over the window's tables, beside the row it edits
-  // (ColocaPainel), so opening it moves no other control.
+  // (ColocaJuntoDaLinha), so opening it moves no other control.
   fraConfig1 = new QFrame(raiz_->parentWidget());
   fraConfig1->setObjectName("fraConfig1");
   fraConfig1->setFrameShape(QFrame::Box);
@@ -305,7 +318,7 @@ void frmVX::lConfig_Click(int i) {
   fraConfig1->setProperty("Tag", QString::number(i));
   lblConfig1->setText(QString::fromUtf8("Config Robô - ") + QString::number(i + 1));
   MostraPainelRobo(PainelDoRoboVX(e_, i));
-  ColocaPainel(fraConfig1, robos_[i].lConfig, true);
+  ColocaJuntoDaLinha(fraConfig1, robos_[i].lConfig, true, LarguraQuadroVX::Corpo);
   cboEstudo->setFocus();
 }
 

@@ -357,6 +357,50 @@ TEST_F(PaineisVX, AjudaAoPassarOMouseEPiscaDoEstado) {
   EXPECT_TRUE(on->styleSheet().contains("255,192,192"));
 }
 
+// Each frame opens over the tables by the label that opened it, never over
+// that label's row: the panels as wide as the window's body, the order
+// details right of the row's "Config"; groups F to J above their row.
+TEST_F(PaineisVX, QuadrosAbremJuntoDaLinhaSemCobriLa) {
+  Aperta("cmdNRobo");
+  for (int n = 0; n < 6; ++n) Aperta("cmdNStop");
+  const struct {
+    const char* abridor;
+    const char* quadro;
+    const char* fecha;  // what closes it again
+    bool largo;
+    bool acima;  // must lie above the row, whatever room there is below
+  } casos[] = {
+      {"lConfig0", "fraConfig1", "cmdCancel1", true, false},
+      {"l2Config0", "fraConfig2", "cmdCancel2", true, false},
+      {"l2Config5", "fraConfig2", "cmdCancel2", true, true},
+      {"lDet0", "fraDet", "lDet0", false, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.abridor);
+    Aperta(c.abridor);
+    auto* quadro = Controle<QFrame>(c.quadro);
+    ASSERT_TRUE(quadro && quadro->isVisible());
+    const QWidget* abridor = Controle<QWidget>(c.abridor);
+    const QWidget* corpo = quadro->parentWidget();
+    const QRect linha(abridor->mapTo(corpo, QPoint(0, 0)), abridor->size());
+    const QRect q = quadro->geometry();
+    EXPECT_TRUE(q.top() > linha.bottom() || q.bottom() < linha.top()) << q.top() << " " << linha.top();
+    if (c.acima) {
+      EXPECT_LT(q.bottom(), linha.top());
+    }
+    EXPECT_GE(q.top(), 0);
+    EXPECT_LE(q.right(), corpo->width());
+    if (c.largo) {
+      EXPECT_EQ(q.width(), corpo->width() - 12);
+    } else {
+      EXPECT_GT(q.left(), linha.right());
+      EXPECT_EQ(q.size(), quadro->sizeHint());
+    }
+    Aperta(c.fecha);
+    EXPECT_FALSE(quadro->isVisible());
+  }
+}
+
 // A step of the robot list's bar moves it by one row.
 TEST_F(PaineisVX, BarraDaListaAndaUmaLinha) {
   for (int n = 0; n < 40; ++n) Aperta("cmdNRobo");
