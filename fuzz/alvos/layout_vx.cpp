@@ -64,9 +64,9 @@ void Confere(const qv::LeituraLayoutVX& lido) {
     if (lido.erro.empty()) std::abort();
     return;
   }
-  const qv::LeituraLayoutVX de_novo = qv::LeArquivoLayoutVX(qv::ArquivoLayoutVX(*lido.layout), 50);
+  const qv::LeituraLayoutVX de_novo = qv::LeArquivoLayoutVX(qv::ArquivoLayoutVX(*lido.layout));
   if (!de_novo.layout || !(*de_novo.layout == *lido.layout)) std::abort();
-  const qv::LeituraLayoutVX do_texto = qv::LeTextoLayoutVX(qv::TextoLayoutVX(*lido.layout), 50);
+  const qv::LeituraLayoutVX do_texto = qv::LeTextoLayoutVX(qv::TextoLayoutVX(*lido.layout));
   if (!do_texto.layout || !(*do_texto.layout == *lido.layout)) std::abort();
 }
 
@@ -76,7 +76,7 @@ extern const std::vector<std::string> kSementesFuzz = Sementes();
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   const std::string bytes(reinterpret_cast<const char*>(dados), tamanho);
-  Confere(qv::LeArquivoLayoutVX(bytes, 50));
-  Confere(qv::LeTextoLayoutVX(bytes, 50));
+  Confere(qv::LeArquivoLayoutVX(bytes));
+  Confere(qv::LeTextoLayoutVX(bytes));
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "common/base64.h"
 #include "platform/codec_ansi.h"
 #include "robos/motor_robos.h"
+#include "robos/janela/campos_vx.h"
 #include "robos/janela/tabelas_vx.h"
 #include "robos/texto_vx.h"
 
@@ -165,12 +166,6 @@ bool Inteiro(std::string_view v, long minimo, long maximo, long* saida = nullptr
   return true;
 }
 
-// The panel's rule of 5: v/5 to 3 decimals equals v/5 to a whole number.
-bool MultiploDe5(double v) {
-  const double q = v / 5;
-  return ArredondaParVX(q * 1000) / 1000 == ArredondaParVX(q);
-}
-
 std::optional<double> Numero(std::string_view v) {
   const auto n = NumVX(v);
   if (!n || !std::isfinite(*n)) return std::nullopt;
@@ -207,15 +202,40 @@ bool NomeDeRobo(std::string_view v) {
 
 bool TextoLivre(std::string_view v) { return v.size() <= 32; }
 
-// Why a robot row's value is refused; empty when it is accepted.
-std::string MotivoRobo(int f, int i, std::string_view v, double m) {
+// A value the file carries into the set-up must be one the window's own
+// field checks take (they refuse it when they have something to say), so
+// a file cannot make an order the panel would not. The adjustments are
+// checked as on a day whose AjusteMax reaches the edge of the order
+// guard's band: a file saved on a day of a higher AjusteMax keeps its
+// adjustments, which the engine's pass holds to the day's AjusteMax and
+// the panel's checks too when the robot is next edited; nothing outside
+// the band gets in.
+const std::string& AjusteMaxDaFaixa() {
+  static const std::string m = TextoVX(kPontosMaximosVX);
+  return m;
+}
+
+bool Aceito(const ChecagemCampoVX& c) { return c.mensagem.empty(); }
+
+std::string Faixa() {
+  const std::string m = TextoVX(kPontosMaximosVX);
+  return "de -" + m + " a +" + m + " pontos";
+}
+
+const long kQtdeMaxima = static_cast<long>(kQtdeMaximaVX);
+
+// Why a robot row's value is refused; empty when it is accepted. `linha`
+// holds the row's values in writing order (the exit adjustment's
+// "Pré-Envio" needs the stop gain, the timer's adjustment the timer).
+std::string MotivoRobo(int f, int i, const std::string_view* linha) {
+  const std::string_view v = linha[f];
   switch (f) {
     case 0:
       return Um(v, {"True", "False", "0", "1", "-1"}) ? "" : "esperado True ou False";
     case 1: {
       long n = 0;
       if (v.empty() || (Inteiro(v, 1, kRobosVX, &n) && n == i + 1)) return "";
-      if ((v[0] == 'W' || v[0] == 'I') && Inteiro(v.substr(1), 1, kQtdeMaximaLayoutVX)) return "";
+      if ((v[0] == 'W' || v[0] == 'I') && Inteiro(v.substr(1), 1, kQtdeMaxima)) return "";
       return "esperado o número da linha ou W/I e a quantidade";
     }
     case 2:
@@ -230,32 +250,27 @@ std::string MotivoRobo(int f, int i, std::string_view v, double m) {
         if (v == k) return "";
       return "sinal desconhecido";
     }
-    case 6: {
-      if (v.empty()) return "";
-      const auto n = Numero(v);
-      if (!n || !MultiploDe5(*n)) return "o ajuste de entrada deve ser um múltiplo de 5";
-      if (*n > m) return "ajuste de entrada acima do máximo de " + TextoVX(m) + " pontos";
-      return "";
-    }
+    case 6:
+      return v.empty() || Aceito(ChecaAjusteEntradaVX(v, AjusteMaxDaFaixa(), false))
+                 ? ""
+                 : "o ajuste de entrada deve ser um múltiplo de 5 " + Faixa();
     case 7:
     case 8:
       return Um(v, {"0", "1"}) ? "" : "esperado 0 ou 1";
-    case 9: {
-      if (v.empty() || v == "Pré-Envio") return "";
-      const auto n = Numero(v);
-      if (!n || !MultiploDe5(*n)) return "o ajuste de saída deve ser um múltiplo de 5 ou \"Pré-Envio\"";
-      if (*n > 2 * m) return "ajuste de saída acima do máximo de " + TextoVX(2 * m) + " pontos";
-      return "";
-    }
-    case 10: {
-      if (v.empty()) return "";
-      const auto n = Numero(v);
-      return n && *n >= 5 && MultiploDe5(*n) ? "" : "o ajuste do timer deve ser um múltiplo de 5, no mínimo 5";
-    }
+    case 9:
+      if (v.empty() || Aceito(ChecaAjusteSaidaVX(v, AjusteMaxDaFaixa(), linha[15]))) return "";
+      if (v == kPreEnvioJanVX) return "o \"Pré-Envio\" pede um Stop Gain (rSG) em pontos";
+      return "o ajuste de saída deve ser um múltiplo de 5 " + Faixa() + " ou \"Pré-Envio\"";
+    case 10:
+      // Without a timer the panel leaves its adjustment unchecked.
+      if (v.empty() || (linha[11].empty() ? TextoLivre(v) : Aceito(ChecaAjusteTimerSaidaVX(v)))) return "";
+      return "o ajuste do timer deve ser um múltiplo de 5 de +5 a +" + TextoVX(kPontosMaximosVX) + " pontos";
     case 11:
       return Um(v, {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "15", "30", "60"})
                  ? ""
                  : "timer de saída fora da lista";
+    case 12:
+      return Aceito(ChecaLimiteTimerVX(v)) ? "" : "o limite do timer deve ser um número";
     case 13: {
       if (v.empty()) return "";
       if (!(v.starts_with("WIN") || v.starts_with("IND")) || v.size() > 12) return "esperado WIN ou IND e a série";
@@ -264,23 +279,22 @@ std::string MotivoRobo(int f, int i, std::string_view v, double m) {
       return "";
     }
     case 14:
-      return v.empty() || Inteiro(v, 1, kQtdeMaximaLayoutVX) ? ""
-                                                             : "a quantidade deve ser um número inteiro de 1 a " +
-                                                                   std::to_string(kQtdeMaximaLayoutVX);
+      return v.empty() || Inteiro(v, 1, kQtdeMaxima)
+                 ? ""
+                 : "a quantidade deve ser um número inteiro de 1 a " + std::to_string(kQtdeMaxima);
     case 15:
     case 16:
-    case 17: {
-      if (v.empty() || v == "Nenhum") return "";
-      const auto n = Numero(v);
-      return n && *n > 0 && *n <= 100000 ? "" : "esperado \"Nenhum\" ou um número de pontos positivo";
-    }
+    case 17:
+      return Aceito(ChecaStopVX(v, "Stop"))
+                 ? ""
+                 : "esperado \"Nenhum\" ou um número inteiro de pontos de 1 a " + TextoVX(kPontosMaximosVX);
     case 18:
       return v.empty() || v == "Nenhum" || (v.size() == 1 && v[0] >= 'A' && v[0] <= 'J')
                  ? ""
                  : "esperado \"Nenhum\" ou uma letra de A a J";
     case 19:
       return Um(v, {"", "Sim", "Não"}) ? "" : "esperado Sim ou Não";
-    default:  // 12, 20: kept as typed
+    default:  // 20: kept as it was
       return TextoLivre(v) ? "" : "texto longo demais";
   }
 }
@@ -297,21 +311,14 @@ std::string MotivoGrupo(int f, int j, std::string_view v) {
   return ValorDoGrupoAceito(v) ? "" : "esperado um valor inteiro em R$";
 }
 
-bool AjusteTimerEnt(std::string_view v) {
-  const auto n = Numero(v);
-  return n && *n >= 5 && MultiploDe5(*n);
-}
-
 std::string MotivoJanela(int f, std::string_view v) {
   switch (f) {
     case 0:
     case 3:
       return Um(v, {"0", "1"}) ? "" : "esperado 0 ou 1";
-    case 1: {
-      if (v.empty()) return "";
-      const auto n = Numero(v);
-      return n && *n >= 0 && *n <= 1e9 ? "" : "valor do Stop Escudo inválido";
-    }
+    case 1:
+      // "0" is where the reset and a refused level leave it.
+      return v.empty() || v == "0" || Aceito(ChecaEscudoVX(v)) ? "" : "valor do Stop Escudo inválido";
     case 2: {
       for (int p = 10; p <= 95; p += 5)
         if (v == std::to_string(p) + "%") return "";
@@ -486,7 +493,7 @@ std::string TextoLayoutVX(const LayoutVX& l) {
 
 std::string ArquivoLayoutVX(const LayoutVX& l) { return CodificaBase64(TextoLayoutVX(l)); }
 
-LeituraLayoutVX LeTextoLayoutVX(std::string_view texto, double ajusteMax) {
+LeituraLayoutVX LeTextoLayoutVX(std::string_view texto) {
   using namespace arquivo_vxl;
   if (!texto.starts_with(kSep)) return Recusa("o conteúdo não é um layout Varelux (não começa pelo separador)");
   if (!texto.ends_with(kSep) || texto.size() < 2 * kSep.size())
@@ -535,7 +542,7 @@ LeituraLayoutVX LeTextoLayoutVX(std::string_view texto, double ajusteMax) {
     std::string motivo;
     if (n < kInicioGrupos) {
       const int i = n / kCamposRoboLayoutVX, f = n % kCamposRoboLayoutVX;
-      motivo = MotivoRobo(f, i, v, ajusteMax);
+      motivo = MotivoRobo(f, i, &valores[n - f]);
       RoboLayoutVX& r = l.robos[i];
       if (f == 0) r.visivel = Verdade(v);
       else if (f == 7) r.rZerar = v == "1";
@@ -568,13 +575,14 @@ LeituraLayoutVX LeTextoLayoutVX(std::string_view texto, double ajusteMax) {
     if (const std::string motivo = MotivoRoboInteiro(l.robos[i]); !motivo.empty())
       return Recusa("robô da linha " + std::to_string(i + 1) + ": " + motivo);
   // An armed entry timer forces entries with its adjustment.
-  if (l.tagTimerEnt == "1" && l.cboTimerEnt > 0 && !AjusteTimerEnt(l.txtAjusteTimerEnt))
+  if (l.tagTimerEnt == "1" && l.cboTimerEnt > 0 && !Aceito(ChecaAjusteTimerEntradaVX(l.txtAjusteTimerEnt)))
     return Recusa(Campo(lugares[kCamposLayoutVX - 1], chaves[kCamposLayoutVX - 1], l.txtAjusteTimerEnt) +
-                  ": o Timer de Entrada ligado pede um ajuste múltiplo de 5, no mínimo 5");
+                  ": o Timer de Entrada ligado pede um ajuste múltiplo de 5 de +5 a +" + TextoVX(kPontosMaximosVX) +
+                  " pontos");
   return LeituraLayoutVX{std::move(l), {}};
 }
 
-LeituraLayoutVX LeArquivoLayoutVX(std::string_view bytes, double ajusteMax) {
+LeituraLayoutVX LeArquivoLayoutVX(std::string_view bytes) {
   using namespace arquivo_vxl;
   if (bytes.size() > kTamanhoMaximoArquivoLayoutVX) return Recusa("o arquivo é grande demais para um layout Varelux");
   // The Base64 is checked whole first: the decoder stops quietly at a bad
@@ -614,7 +622,7 @@ LeituraLayoutVX LeArquivoLayoutVX(std::string_view bytes, double ajusteMax) {
   }
   if (simbolos == 0) return Recusa("o arquivo está vazio");
   if (simbolos % 4 != 0) return Recusa("o arquivo está truncado (Base64 incompleto)");
-  return LeTextoLayoutVX(DecodificaBase64(bytes), ajusteMax);
+  return LeTextoLayoutVX(DecodificaBase64(bytes));
 }
 
 LeituraLayoutVX AbreArquivoLayoutVX(const std::string& caminho, EstadoGerenciadorVX& e, ConfigRobosVX& config,
@@ -627,7 +635,7 @@ LeituraLayoutVX AbreArquivoLayoutVX(const std::string& caminho, EstadoGerenciado
     return Recusa(!erro && tamanho > kTamanhoMaximoArquivoLayoutVX ? "o arquivo é grande demais para um layout Varelux"
                                                                    : "o arquivo não pôde ser lido");
   }
-  LeituraLayoutVX lido = LeArquivoLayoutVX(*bytes, NumVX(e.AjusteMax).value_or(50));
+  LeituraLayoutVX lido = LeArquivoLayoutVX(*bytes);
   if (!lido.layout) return lido;
   AplicaLayoutVX(e, *lido.layout);
   // A robot of today's set-up that entered before follows that entry.

@@ -33,9 +33,6 @@ inline constexpr int kCamposLayoutVX =
 // layout and is not read into memory.
 inline constexpr size_t kTamanhoMaximoArquivoLayoutVX = 1 << 20;
 
-// The largest robot quantity a layout may hold (contracts).
-inline constexpr long kQtdeMaximaLayoutVX = 10000;
-
 // One robot row as the file holds it: its existence, its three captions
 // and its hidden values under the names the window gives them.
 struct RoboLayoutVX {
@@ -81,11 +78,10 @@ struct LeituraLayoutVX {
   std::string erro;
 };
 
-// `ajusteMax` is the manager's largest entry adjustment in points (the
-// exit adjustment may reach twice it), the bound the panel holds the
-// robots' adjustments to.
-LeituraLayoutVX LeTextoLayoutVX(std::string_view texto, double ajusteMax);
-LeituraLayoutVX LeArquivoLayoutVX(std::string_view bytes, double ajusteMax);
+// A value is taken only where the window's field checks would take it (the
+// adjustments within the order guard's band, whatever the day's AjusteMax).
+LeituraLayoutVX LeTextoLayoutVX(std::string_view texto);
+LeituraLayoutVX LeArquivoLayoutVX(std::string_view bytes);
 
 // "Abrir Layout" up to the set-up in the manager's tables, as its click
 // runs it once the dialog gave the file: the file read (at most

@@ -126,7 +126,7 @@ TEST(LayoutArquivoVX, UmLayoutEscritoVoltaIgualAoSerLido) {
                {"layout zerado", Vazio()}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    const LeituraLayoutVX lido = LeArquivoLayoutVX(ArquivoLayoutVX(c.layout), 50);
+    const LeituraLayoutVX lido = LeArquivoLayoutVX(ArquivoLayoutVX(c.layout));
     ASSERT_TRUE(lido.layout) << lido.erro;
     EXPECT_TRUE(*lido.layout == c.layout);
     // Field by field, so a difference says where it is.
@@ -195,7 +195,7 @@ std::string Base64AMao(const std::string& utf8) {
 TEST(LayoutArquivoVX, UmArquivoFeitoAMaoNoFormatoELidoEIgualAoEscrito) {
   const LayoutVX l = Completo();
   const std::string arquivo = Base64AMao(TextoAMao(l));
-  const LeituraLayoutVX lido = LeArquivoLayoutVX(arquivo, 50);
+  const LeituraLayoutVX lido = LeArquivoLayoutVX(arquivo);
   ASSERT_TRUE(lido.layout) << lido.erro;
   EXPECT_TRUE(*lido.layout == l);
   // And the program writes exactly that file.
@@ -272,8 +272,29 @@ TEST(LayoutArquivoVX, UmArquivoDanificadoERecusadoNoPrimeiroPontoRuim) {
        "campo 162 (rQtde(7)=abc): a quantidade deve ser"},
       {"quantidade zero", CodificaBase64(Troca(bom, "rQtde(6)=", "rQtde(6)=0")), "rQtde(6)=0): a quantidade deve ser"},
       {"quantidade com zero à esquerda", CodificaBase64(Troca(bom, "rQtde(6)=", "rQtde(6)=07")), "a quantidade deve ser"},
-      {"ajuste de entrada acima do máximo", CodificaBase64(Troca(bom, "rAjusteE(1)=", "rAjusteE(1)=55")),
-       "acima do máximo de 50 pontos"},
+      // The order guard's band: 5000 points either side of the quote, as
+      // the panel's checks hold every distance in points.
+      {"ajuste de entrada além da faixa", CodificaBase64(Troca(bom, "rAjusteE(1)=", "rAjusteE(1)=5005")),
+       "rAjusteE(1)=5005): o ajuste de entrada deve ser um múltiplo de 5 de -5000 a +5000 pontos"},
+      {"ajuste de entrada negativo além da faixa", CodificaBase64(Troca(bom, "rAjusteE(1)=", "rAjusteE(1)=-5005")),
+       "rAjusteE(1)=-5005): o ajuste de entrada"},
+      {"ajuste de saída negativo além da faixa", CodificaBase64(Troca(bom, "rAjusteS(1)=", "rAjusteS(1)=-5010")),
+       "rAjusteS(1)=-5010): o ajuste de saída deve ser"},
+      {"ajuste de saída além da faixa", CodificaBase64(Troca(bom, "rAjusteS(1)=", "rAjusteS(1)=5005")),
+       "rAjusteS(1)=5005): o ajuste de saída deve ser"},
+      {"Pré-Envio sem Stop Gain", CodificaBase64(Troca(Troca(bom, "rSG(5)=", "rSG(5)=Nenhum"), "rSGf(5)=", "rSGf(5)=Nenhum")),
+       "rAjusteS(5)=Pré-Envio): o \"Pré-Envio\" pede um Stop Gain"},
+      {"ajuste do timer de saída além da faixa", CodificaBase64(Troca(bom, "rAjusteT(1)=", "rAjusteT(1)=5005")),
+       "rAjusteT(1)=5005): o ajuste do timer deve ser um múltiplo de 5 de +5 a +5000 pontos"},
+      {"stop gain além da faixa", CodificaBase64(Troca(bom, "rSG(2)=", "rSG(2)=5001")),
+       "rSG(2)=5001): esperado \"Nenhum\" ou um número inteiro de pontos de 1 a 5000"},
+      {"stop loss em fração de ponto", CodificaBase64(Troca(bom, "rSL(2)=", "rSL(2)=705,5")), "rSL(2)=705,5)"},
+      {"stop gain ajustado zero", CodificaBase64(Troca(bom, "rSGf(1)=", "rSGf(1)=0")), "rSGf(1)=0)"},
+      {"limite do timer não numérico", CodificaBase64(Troca(bom, "rLimiteTimerS(1)=", "rLimiteTimerS(1)=abc")),
+       "rLimiteTimerS(1)=abc): o limite do timer deve ser um número"},
+      {"quantidade acima da que a ordem leva", CodificaBase64(Troca(bom, "rQtde(6)=", "rQtde(6)=2147483648")),
+       "rQtde(6)=2147483648): a quantidade deve ser um número inteiro de 1 a 2147483647"},
+      {"escudo negativo", CodificaBase64(Troca(bom, "txtEscudo=", "txtEscudo=-100")), "txtEscudo=-100): valor do Stop Escudo"},
       {"ajuste de entrada fora do passo de 5", CodificaBase64(Troca(bom, "rAjusteE(2)=", "rAjusteE(2)=12")),
        "múltiplo de 5"},
       {"timer de saída fora da lista", CodificaBase64(Troca(bom, "rTimer(0)=", "rTimer(0)=12")), "fora da lista"},
@@ -288,7 +309,7 @@ TEST(LayoutArquivoVX, UmArquivoDanificadoERecusadoNoPrimeiroPontoRuim) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    const LeituraLayoutVX lido = LeArquivoLayoutVX(c.arquivo, 50);
+    const LeituraLayoutVX lido = LeArquivoLayoutVX(c.arquivo);
     EXPECT_FALSE(lido.layout);
     EXPECT_NE(lido.erro.find(c.esperado), std::string::npos) << lido.erro;
   }
@@ -297,8 +318,8 @@ TEST(LayoutArquivoVX, UmArquivoDanificadoERecusadoNoPrimeiroPontoRuim) {
 TEST(LayoutArquivoVX, OTextoSoTemOQueOArquivoCarrega) {
   const std::string bom = TextoLayoutVX(Vazio());
   // The euro sign has its Windows-1252 byte; a byte that is no UTF-8 has none.
-  EXPECT_TRUE(LeTextoLayoutVX(Troca(bom, "rStatus(0)=", "rStatus(0)=\u20AC"), 50).layout);
-  const LeituraLayoutVX lido = LeTextoLayoutVX(Troca(bom, "rStatus(3)=", "rStatus(3)=\xFF"), 50);
+  EXPECT_TRUE(LeTextoLayoutVX(Troca(bom, "rStatus(0)=", "rStatus(0)=\u20AC")).layout);
+  const LeituraLayoutVX lido = LeTextoLayoutVX(Troca(bom, "rStatus(3)=", "rStatus(3)=\xFF"));
   EXPECT_FALSE(lido.layout);
   EXPECT_NE(lido.erro.find("campo 84 (rStatus(3)="), std::string::npos) << lido.erro;
   EXPECT_NE(lido.erro.find("fora da página de código"), std::string::npos) << lido.erro;
@@ -323,9 +344,9 @@ TEST(LayoutArquivoVX, UmRoboQueNaoFechaComSeuContratoERecusado) {
     SCOPED_TRACE(c.caso);
     LayoutVX l = Vazio();
     l.robos[3] = Robo(1, false, true, "10", "350", "Nenhum", "IND", "10", "B");
-    ASSERT_TRUE(LeArquivoLayoutVX(ArquivoLayoutVX(l), 50).layout);
+    ASSERT_TRUE(LeArquivoLayoutVX(ArquivoLayoutVX(l)).layout);
     c.muda(l.robos[3]);
-    const LeituraLayoutVX lido = LeArquivoLayoutVX(ArquivoLayoutVX(l), 50);
+    const LeituraLayoutVX lido = LeArquivoLayoutVX(ArquivoLayoutVX(l));
     EXPECT_FALSE(lido.layout);
     EXPECT_NE(lido.erro.find("robô da linha 4"), std::string::npos) << lido.erro;
     EXPECT_NE(lido.erro.find(c.esperado), std::string::npos) << lido.erro;
@@ -338,28 +359,48 @@ TEST(LayoutArquivoVX, OTimerDeEntradaLigadoPedeUmAjusteValido) {
   l.cboTimerEnt = 5;
   for (const char* ajuste : {"", "abc", "3", "7"}) {
     l.txtAjusteTimerEnt = ajuste;
-    EXPECT_FALSE(LeArquivoLayoutVX(ArquivoLayoutVX(l), 50).layout) << ajuste;
+    EXPECT_FALSE(LeArquivoLayoutVX(ArquivoLayoutVX(l)).layout) << ajuste;
   }
   l.txtAjusteTimerEnt = "10";
-  EXPECT_TRUE(LeArquivoLayoutVX(ArquivoLayoutVX(l), 50).layout);
+  EXPECT_TRUE(LeArquivoLayoutVX(ArquivoLayoutVX(l)).layout);
   // Switched off, the typed text is kept as it was.
   l.tagTimerEnt = "0";
   l.txtAjusteTimerEnt = "abc";
-  EXPECT_TRUE(LeArquivoLayoutVX(ArquivoLayoutVX(l), 50).layout);
+  EXPECT_TRUE(LeArquivoLayoutVX(ArquivoLayoutVX(l)).layout);
 }
 
-TEST(LayoutArquivoVX, OAjusteMaximoDoDiaLimitaOsAjustesDoArquivo) {
+// A file saved on a day of a higher AjusteMax opens with its adjustments
+// as saved, up to the edge of the order guard's band; quantities the
+// click order carries open too, far above a few thousand contracts.
+TEST(LayoutArquivoVX, OsAjustesEQuantidadesDoArquivoVaoAteAFaixaDaOrdem) {
+  const struct {
+    const char* ajusteE;
+    const char* ajusteS;
+    const char* ajusteT;
+    const char* qtde;
+  } casos[] = {
+      {"55", "110", "5", "1"},
+      {"5000", "5000", "5000", "20000"},
+      {"-5000", "-5000", "60", "2147483647"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ajusteE);
+    LayoutVX l = Vazio();
+    l.robos[0] = Robo(0, true, true, c.ajusteE, "350", "Nenhum", "WIN", c.qtde, "Nenhum");
+    l.robos[0].rAjusteS = c.ajusteS;
+    l.robos[0].rTimer = "5";
+    l.robos[0].rAjusteT = c.ajusteT;
+    const LeituraLayoutVX lido = LeArquivoLayoutVX(ArquivoLayoutVX(l));
+    ASSERT_TRUE(lido.layout) << lido.erro;
+    EXPECT_EQ(lido.layout->robos[0], l.robos[0]);
+  }
+  // Without a timer its adjustment is not the panel's to check.
   LayoutVX l = Vazio();
-  l.robos[0] = Robo(0, false, true, "50", "350", "Nenhum", "WIN", "1", "Nenhum");
-  l.robos[0].rAjusteS = "100";
-  EXPECT_TRUE(LeArquivoLayoutVX(ArquivoLayoutVX(l), 50).layout);
-  EXPECT_FALSE(LeArquivoLayoutVX(ArquivoLayoutVX(l), 45).layout);
-  l.robos[0] = Robo(0, false, true, "0", "350", "Nenhum", "WIN", "1", "Nenhum");
-  l.robos[0].rAjusteS = "105";
-  const LeituraLayoutVX lido = LeArquivoLayoutVX(ArquivoLayoutVX(l), 50);
-  EXPECT_FALSE(lido.layout);
-  EXPECT_NE(lido.erro.find("rAjusteS(0)=105): ajuste de saída acima do máximo de 100 pontos"), std::string::npos)
-      << lido.erro;
+  l.robos[0] = Robo(0, false, true, "10", "350", "Nenhum", "WIN", "1", "Nenhum");
+  l.robos[0].rAjusteT = "3";
+  EXPECT_TRUE(LeArquivoLayoutVX(ArquivoLayoutVX(l)).layout);
+  l.robos[0].rTimer = "5";
+  EXPECT_FALSE(LeArquivoLayoutVX(ArquivoLayoutVX(l)).layout);
 }
 
 TEST(LayoutEstadoVX, AbrirMostraOsRobosDesligadosComOContratoSemSerie) {
@@ -443,7 +484,7 @@ TEST(LayoutEstadoVX, OEstadoSalvoEAbertoVoltaComoEstava) {
   AplicaLayoutVX(e, Completo());
   const LayoutVX antes = LayoutDoEstadoVX(e);
   EstadoGerenciadorVX outro;
-  const LeituraLayoutVX lido = LeArquivoLayoutVX(ArquivoLayoutVX(antes), 50);
+  const LeituraLayoutVX lido = LeArquivoLayoutVX(ArquivoLayoutVX(antes));
   ASSERT_TRUE(lido.layout) << lido.erro;
   AplicaLayoutVX(outro, *lido.layout);
   EXPECT_TRUE(LayoutDoEstadoVX(outro) == antes);

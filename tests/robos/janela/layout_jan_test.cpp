@@ -182,7 +182,7 @@ TEST_F(LayoutJanelaVX, SalvarZerarEAbrirDevolveOMesmoSetUp) {
   for (const auto& f : std::filesystem::directory_iterator(pastaLayout_)) arquivos.push_back(f.path().filename());
   std::sort(arquivos.begin(), arquivos.end());
   EXPECT_EQ(arquivos, (std::vector<std::string>{"meu.vxl", "tres.vxl"}));
-  EXPECT_TRUE(LeArquivoLayoutVX(*LeArquivoBytes(pastaLayout_ + "/meu.vxl"), 50).layout);
+  EXPECT_TRUE(LeArquivoLayoutVX(*LeArquivoBytes(pastaLayout_ + "/meu.vxl")).layout);
 
   Aperta("cmdReset");
   EXPECT_FALSE(Visivel("lAtQt0"));
@@ -253,6 +253,38 @@ TEST_F(LayoutJanelaVX, DialogosCanceladosEUmaGravacaoQueFalhaSaoDitos) {
     EXPECT_TRUE(LayoutDoEstadoVX(janela_->Estado()) == antes);
   }
   EXPECT_FALSE(std::filesystem::exists(pastaLayout_ + "/nao"));
+}
+
+// A file saved on a day of a higher largest adjustment (here 100 against
+// the day's 50) opens as saved; the panel's checks hold the adjustments to
+// the day's bounds when the robot is next saved.
+TEST_F(LayoutJanelaVX, AjustesDeUmDiaDeMaximoMaiorAbremESeAjustamAoEditar) {
+  ASSERT_EQ(janela_->Estado().AjusteMax, "50");
+  LayoutVX l = TresRobos();
+  l.robos[0].rAjusteE = "100";
+  l.robos[0].lNome = l.robos[0].rNome = "VX2N16A100G350";
+  l.robos[0].rAjusteS = "200";
+  Abre(Grava("maior.vxl", ArquivoLayoutVX(l)));
+  ASSERT_EQ(Ultima().texto, "O Layout Varelux foi carregado com sucesso.");
+  EXPECT_EQ(janela_->Estado().robos[0].rAjusteE, "100");
+  EXPECT_EQ(janela_->Estado().robos[0].rAjusteS, "200");
+
+  Aperta("lConfig0");
+  ASSERT_TRUE(Visivel("fraConfig1"));
+  caixas_.Limpa();
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Aperta("cmdOK1");
+  ASSERT_EQ(caixas_.Mostrados().size(), 2u);
+  EXPECT_EQ(caixas_.Mostrados()[0].texto,
+            "Valor máximo para o Ajuste de Entrada igual a +50 pontos. Valor modificado para +50.");
+  EXPECT_EQ(caixas_.Mostrados()[1].texto,
+            "Valor máximo para o Ajuste de Saída igual a +100 pontos. Valor modificado para +100.");
+  EXPECT_FALSE(Visivel("fraConfig1"));
+  EXPECT_EQ(janela_->Estado().robos[0].rAjusteE, "50");
+  EXPECT_EQ(janela_->Estado().robos[0].rAjusteS, "100");
+  EXPECT_EQ(Rotulo("lNome0"), "VX2N16A50G350");
+  EXPECT_FALSE(caixas_.HouveInesperado());
 }
 
 TEST_F(LayoutJanelaVX, VerMostraAsOrdensDoRoboComoORoteadorAsGuardou) {
