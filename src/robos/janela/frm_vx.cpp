@@ -427,15 +427,12 @@ void frmVX::MontaRobos() {
   g->setRowStretch(kRobosVX + 1, 1);
   area->setWidget(fra);
   area->setMinimumHeight(220);
-  raiz->addWidget(area, 1);
-  // Each step of the bar moves the list by one row: the row's tallest
-  // control, in the window's style, and the spacing.
-  int linha = 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{robos_[0].lAtQt, robos_[0].lCyborg, robos_[0].lFinanc}) {
-    w->ensurePolished();
-    linha = std::max(linha, w->sizeHint().height());
-  }
-  area->verticalScrollBar()->setSingleStep(linha + g->verticalSpacing());
+  MontaBarraRobos(area);
+  auto* lista = new QHBoxLayout;
+  lista->setSpacing(0);
+  lista->addWidget(area, 1);
+  lista->addWidget(VScroll1);
+  raiz->addLayout(lista, 1);
 }
 
 void frmVX::MontaGrupos() {

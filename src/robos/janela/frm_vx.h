@@ -28,6 +28,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QScrollBar;
 class QTimer;
 class QVBoxLayout;
 
@@ -125,6 +127,10 @@ class frmVX : public QWidget {
   void TimerEnt_Timer();
   void Timer1_Timer();
   void Timer2_Timer();
+  // The robot list's bar (lista_robos_jan_vx.cpp): its range from the rows
+  // shown, and the list moved by its value.
+  void Form_Resize();
+  void VScroll1_Change();
   // The layout files and the order details (layout_jan_vx.cpp, detalhes_vx.cpp).
   void cmdSalvar_Click();
   void cmdAbrir_Click();
@@ -142,6 +148,7 @@ class frmVX : public QWidget {
   void MontaOpcoes();
   void MontaResumos();
   void MontaRobos();
+  void MontaBarraRobos(QScrollArea* area);
   void MontaGrupos();
   void MontaPainelRobo();
   // A frame over the window's tables placed by the label of the row it
@@ -254,6 +261,10 @@ class frmVX : public QWidget {
   QFrame* fraDet = nullptr;
   QLabel *lblVenda = nullptr, *lblCompra = nullptr;
   int tagDet_ = -1;  // the row fraDet shows
+  QScrollArea* picN1 = nullptr;  // the robot list's view
+  QScrollBar* VScroll1 = nullptr;
+  int passoLinha_ = 1;  // pixels from one robot row to the next
+  bool movendoLista_ = false;  // VScroll1 is moving the list
 };
 
 }  // namespace qv

@@ -401,14 +401,62 @@ TEST_F(PaineisVX, QuadrosAbremJuntoDaLinhaSemCobriLa) {
   }
 }
 
-// A step of the robot list's bar moves it by one row.
+// The robot list's bar: no bar while every shown row fits; then from the
+// first shown row that no longer fits to one past the last shown row, each
+// step moving the list by one row, and a new height of the window putting
+// the list back at the top.
 TEST_F(PaineisVX, BarraDaListaAndaUmaLinha) {
-  for (int n = 0; n < 40; ++n) Aperta("cmdNRobo");
+  auto* barra = Controle<QScrollBar>("VScroll1");
   auto* area = Controle<QScrollArea>("picN1");
-  ASSERT_TRUE(area);
-  ASSERT_TRUE(teste::AguardaEventos([&] { return area->verticalScrollBar()->maximum() > 0; }));
+  auto* lista = Controle<QWidget>("fraN1");
+  ASSERT_TRUE(barra && area && lista);
+  Aperta("cmdNRobo");
+  Aperta("cmdNRobo");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return Controle<QWidget>("lAtQt1")->isVisible(); }));
+  EXPECT_FALSE(barra->isVisible());
+  for (int n = 2; n < 40; ++n) Aperta("cmdNRobo");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return barra->isVisible(); }));
+  auto fundo = [&](int i) {
+    const QWidget* l = Controle<QWidget>("lAtQt" + QString::number(i));
+    return l->y() + l->height();
+  };
+  // The minimum: the row before it fits in the view, it does not.
+  const auto confereFaixa = [&] {
+    const int visao = area->viewport()->height();
+    ASSERT_GT(barra->minimum(), 0);
+    EXPECT_LE(fundo(barra->minimum() - 1), visao);
+    EXPECT_GT(fundo(barra->minimum()), visao);
+    EXPECT_EQ(barra->maximum(), 40);  // rows 0 to 39 shown
+    EXPECT_EQ(barra->value(), barra->minimum());
+    EXPECT_EQ(lista->y(), 0);
+  };
+  confereFaixa();
   const int passo = Controle<QWidget>("lAtQt1")->y() - Controle<QWidget>("lAtQt0")->y();
-  EXPECT_EQ(area->verticalScrollBar()->singleStep(), passo);
+  barra->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == barra; }));
+  const struct {
+    Qt::Key tecla;
+    int linhas;  // rows the list lies above its top afterwards
+  } teclas[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_Home, 0}};
+  for (const auto& t : teclas) {
+    teste::TeclaNoFoco(t.tecla);
+    EXPECT_EQ(barra->value(), barra->minimum() + t.linhas);
+    EXPECT_EQ(lista->y(), -t.linhas * passo) << t.linhas;
+  }
+  // At the end the last row is in sight.
+  teste::TeclaNoFoco(Qt::Key_End);
+  EXPECT_EQ(barra->value(), 40);
+  EXPECT_LE(lista->y() + fundo(39), area->viewport()->height());
+  EXPECT_LT(lista->y(), 0);
+  teste::TeclaNoFoco(Qt::Key_Home);
+  teste::TeclaNoFoco(Qt::Key_Down);
+  teste::TeclaNoFoco(Qt::Key_Down);
+  ASSERT_EQ(lista->y(), -2 * passo);
+  const int antes = area->viewport()->height();
+  janela_->resize(janela_->width(), janela_->height() + 3 * passo);
+  ASSERT_TRUE(teste::AguardaEventos([&] { return area->viewport()->height() != antes && lista->y() == 0; }));
+  ASSERT_TRUE(teste::AguardaEventos([&] { return fundo(barra->minimum()) > area->viewport()->height(); }));
+  confereFaixa();
 }
 
 }  // namespace
