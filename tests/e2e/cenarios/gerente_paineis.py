@@ -6,7 +6,8 @@ contract, the custom stops, the adjustments, the exit timer and the group)
 whose code name, contract quantity and group show in the tables; a field
 check that refuses an exit adjustment beyond the bound; the panel opened
 again shows what was stored, "Cancelar" keeps it and "Apagar" takes the
-robot out of the table."""
+robot out of the table; with more robots than the list shows, its bar
+moves the list by one row a step."""
 from gerente_e2e import GERENTE, abre_gerente, adiciona_grupo, aperta, digita, digita_lista, guarda_captura
 from quorvex_e2e import espera
 
@@ -85,3 +86,16 @@ def cenario(s):
         aperta(s, "cmdApaga1")
         espera(lambda: not s.procura(nome="lAtQt0", titulo=GERENTE), 15, "o robô fora da tabela")
         s.espera_controle(nome="lblIndQtde", titulo=GERENTE, texto="^0$")
+    with s.passo("com mais robôs do que a lista mostra, a barra anda uma linha por passo"):
+        for n in range(30):
+            aperta(s, "cmdNRobo")
+        s.espera_controle(nome="lAtQt29", titulo=GERENTE, texto="^30$")
+        barra = s.espera_controle(nome="VScroll1", titulo=GERENTE)
+        topo = s.espera_controle(nome="lAtQt0", titulo=GERENTE).y
+        s.clica(barra)
+        s.espera_foco(nome="VScroll1")
+        s.tecla("Home", "Down", "Down", "Down")
+        # Row 3 takes row 0's place at the top of the list.
+        espera(lambda: s.procura(nome="lAtQt3", titulo=GERENTE)[0].y == topo, 15, "a linha 4 no topo da lista")
+        s.tecla("Home")
+        espera(lambda: s.procura(nome="lAtQt0", titulo=GERENTE)[0].y == topo, 15, "a lista de volta ao topo")
