@@ -1,6 +1,8 @@
 // The daily reset, and what a robot keeps of its day across a restart of
 // the program: its day stamps and its sell order number, in the settings
 // store beside the router's answers.
+#include <vector>
+
 #include "platform/relogio.h"
 #include "robos/epilogo_vx.h"
 #include "robos/motor_robos.h"
@@ -37,10 +39,21 @@ void GuardaDiaRobosVX(const EstadoGerenciadorVX& e, ConfigRobosVX& config) {
 }
 
 void RecuperaDiaRobosVX(EstadoGerenciadorVX& e, ConfigRobosVX& config, std::string_view dataHoje) {
-  for (int i = 0; i < kRobosVX; ++i) {
+  // The names the rows kept, in one read of the store: a layout of sixty
+  // robots is opened in one click.
+  std::vector<NomeLidoVX> nomes;
+  std::vector<int> linhas;
+  for (int i = 0; i < kRobosVX; ++i)
+    if (e.robos[i].emUso) {
+      nomes.push_back({std::string(kAppDia), std::to_string(i), "Nome"});
+      linhas.push_back(i);
+    }
+  const std::vector<std::string> guardados = nomes.empty() ? std::vector<std::string>{} : config.LeLote(nomes);
+  for (size_t n = 0; n < linhas.size() && n < guardados.size(); ++n) {
+    const int i = linhas[n];
     LinhaRoboVX& r = e.robos[i];
     const std::string s = std::to_string(i);
-    if (!r.emUso || config.Le(kAppDia, s, "Nome") != MaiusculasVX(r.lNome)) continue;
+    if (guardados[n] != MaiusculasVX(r.lNome)) continue;
     // Only today's stamps matter: an older one is voided by the new day anyway.
     const std::string entrada = config.Le(kAppDia, s, "DataEntrada");
     if (entrada == dataHoje) {

@@ -60,14 +60,14 @@ std::string PrecoDoRoteadorVX(std::string_view centavos) {
   return v ? TextoVX(*v / 100) : std::string(centavos);
 }
 
-namespace {
-
-void LeExecucao(DetalheOrdemVX& d, ConfigRobosVX& config) {
+void LeExecucaoVX(DetalheOrdemVX& d, ConfigRobosVX& config) {
   d.status = config.Le("GetExecStatus", d.num, "Status");
   d.preco = PrecoDoRoteadorVX(config.Le("GetExec", d.num, d.status));
   d.exec = config.Le("GetExecQt", d.num, d.status);
   d.hora = config.Le("GetExecHr", d.num, "Hora");
 }
+
+namespace {
 
 void SemExecucao(DetalheOrdemVX& d) { d.status = d.preco = d.exec = d.hora = ""; }
 
@@ -92,12 +92,12 @@ void AtualizaOrdensVX(DetalheOrdemVX& venda, DetalheOrdemVX& compra, int i, std:
   if (venda.num.empty())
     SemExecucao(venda);
   else
-    LeExecucao(venda, config);
+    LeExecucaoVX(venda, config);
   compra.num = config.Le("RoboGrafico", ChaveOrdemVX(i, false, nome, dataHoje), "OK");
   if (compra.num.empty())
     SemExecucao(compra);
   else
-    LeExecucao(compra, config);
+    LeExecucaoVX(compra, config);
   ZeroSeNaoNumero(venda.exec);
   ZeroSeNaoNumero(compra.exec);
   ZeroSeNaoNumero(venda.preco);

@@ -46,6 +46,10 @@ double PrecoEntradaCentavosVX(double sinal, double ajuste);
 // A router price in hundredths as points ("" and non-numbers unchanged).
 std::string PrecoDoRoteadorVX(std::string_view centavos);
 
+// An order's status code, price (in points), executed quantity and time as
+// the router filed them under its number.
+void LeExecucaoVX(DetalheOrdemVX& d, ConfigRobosVX& config);
+
 // A fill reported above what was ordered is no fill the engine can
 // believe: it is held to the order's quantity (true when it was).
 bool LimitaExecutadoVX(DetalheOrdemVX& d, std::string_view ordenado);

@@ -81,6 +81,24 @@ def sinal_venda(preco, quando, serie=1):
     return f"{SERIE}#T{serie}@V@{preco}@{quando:%Y%m%d%H%M%S}"
 
 
+def substitutos_do_gerente(s):
+    """The router (answering every order executed), the quote feeder with
+    the WIN contract's live record and the signal stream with a buy of
+    series 2 at 9:00, in the program folder."""
+    from robo_e2e import Roteador
+    rzq = Roteador(s)
+    roteiro = os.path.join(s.home, "rzq.roteiro")
+    with open(roteiro, "w") as f:
+        f.write("ok 4\n")
+    rzq.inicia("--roteiro", roteiro)
+    agora = agora_programa()
+    alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
+    alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, 12543500, agora))
+    sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
+    sinais.escreve(f"{CONTRATO[3:]}#T2@C@125000@{agora:%Y%m%d}090000")
+    return rzq, alimentador, sinais
+
+
 def abre_gerente(s):
     """The demo chart and the manager opened from "Estratégias & Robô"."""
     janela = abre_offline(s)
@@ -101,30 +119,53 @@ def digita(s, nome, texto):
     s.digita(texto)
 
 
+def digita_lista(s, nome, texto):
+    """Typed into the box of an editable list of the manager."""
+    s.clica(nome=nome, titulo=GERENTE)
+    s.tecla("ctrl+a")
+    s.digita(texto)
+    s.espera_controle(nome=nome, titulo=GERENTE, texto=f"^{re.escape(texto)}$")
+
+
 def adiciona_robo(s, i, qtde, descidas_sinal=0, grupo=None, stop_loss=None):
-    """"+ Robô", then its panel: the signal (Down keys from VX 1), WIN, the
-    quantity, no adjustment or stop gain, the stop loss in points and the
-    stop group `grupo` (a letter of the "Stop $" list; none unless given);
-    "Incluir"."""
+    """"+ Robô", then its panel: the signal (Down keys from VX 1), the
+    quantity, WIN, no entry or exit adjustment; the native stops (no stop
+    gain, the first stop loss) unless `stop_loss` is given, which takes the
+    custom stops with that stop loss in points; the stop group `grupo` (a
+    letter of the "Stop $" list; none unless given); "Incluir"."""
     aperta(s, "cmdNRobo")
     s.espera_controle(nome=f"lAtQt{i}", titulo=GERENTE, texto=f"^{i + 1}$")
     aperta(s, f"lConfig{i}")
     s.espera_controle(nome="fraConfig1", titulo=GERENTE)
-    # The panel opens with the signal list focused.
-    s.espera_foco(nome="cboSinal")
+    # The panel opens with the signal list focused; the quantity and the
+    # contract follow it in the Tab order.
+    s.espera_foco(nome="cboEstudo")
     s.tecla("Home")
     for _ in range(descidas_sinal):
         s.tecla("Down")
-    digita(s, "txtQtde", str(qtde))
+    s.tecla("Tab")
+    s.espera_foco(nome="txtQtde")
+    s.tecla("ctrl+a")
+    s.digita(str(qtde))
+    s.tecla("Tab")
+    s.espera_foco(nome="cboContrato")
+    s.tecla("Home")
+    s.espera_controle(nome="cboContrato", titulo=GERENTE, texto="^WIN$")
+    digita(s, "txtPontos", "0")
+    digita_lista(s, "txtPontosSaida", "0")
     if stop_loss is not None:
-        digita(s, "txtSL", str(stop_loss))
+        s.clica(nome="optConfig1", titulo=GERENTE)
+        s.espera_controle(nome="cboSL1", titulo=GERENTE)
+        digita_lista(s, "cboSL1", str(stop_loss))
     if grupo:
         s.clica(nome="cboSF", titulo=GERENTE)
         s.tecla("Down")
         s.tecla("Return")
         s.espera_controle(nome="cboSF", titulo=GERENTE, texto=f"^{grupo}$")
-    aperta(s, "cmdIncluir")
+    aperta(s, "cmdOK1")
     s.espera_controle(nome=f"lAtQt{i}", titulo=GERENTE, texto=f"^W{qtde}$")
+    # The window lays its controls out again without the panel.
+    espera(lambda: not s.procura(nome="fraConfig1", titulo=GERENTE), 15, "o painel do robô fechado")
 
 
 def adiciona_grupo(s, j, perda, ganho):
@@ -135,7 +176,7 @@ def adiciona_grupo(s, j, perda, ganho):
     s.espera_controle(nome=f"l2Nome{j}", titulo=GERENTE, texto=f"^{letra}$")
     aperta(s, f"l2Config{j}")
     s.espera_controle(nome="lblConfig2", titulo=GERENTE, texto=f"^Config Stop Financeiro - {letra}$")
-    for nome, valor in (("txtSL2", perda), ("txtSG2", ganho)):
+    for nome, valor in (("txtSL", perda), ("txtSG", ganho)):
         digita(s, nome, str(abs(valor)))
         if valor < 0:
             # The sign keyed apart: a text that starts with "-" would read
@@ -144,6 +185,7 @@ def adiciona_grupo(s, j, perda, ganho):
         s.espera_controle(nome=nome, titulo=GERENTE, texto=f"^{valor}$")
     aperta(s, "cmdOK2")
     s.espera_controle(nome=f"l2Gain{j}", titulo=GERENTE, texto=f"^{ganho}$")
+    espera(lambda: not s.procura(nome="fraConfig2", titulo=GERENTE), 15, "o painel do grupo fechado")
 
 
 def liga(s):

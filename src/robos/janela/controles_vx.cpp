@@ -44,51 +44,11 @@ void frmVX::cmdNRobo_Click() {
 
 void frmVX::cmdNStop_Click() {
   if (AdicionaGrupoVX(e_) < 0) return;
-  // The robot panel's list of groups takes the new letter.
-  EscolhasGrupo(cboSF->currentText().toStdString());
+  // An open robot panel's list of groups takes the new letter, and the
+  // robot's stored group when it is in the list.
+  const int i = TagDoPainelVX(fraConfig1);
+  if (fraConfig1->isVisible() && i >= 0 && i < kRobosVX) EscolhasGrupo(e_.robos[i].rSF);
   Mostra();
-}
-
-void frmVX::lConfig_Click(int i) {
-  // The panels open only while the robots are off.
-  if (e_.lblON == kVXLigado || i < 0 || i >= kRobosVX || !e_.robos[i].emUso) return;
-  roboEditado_ = i;
-  const LinhaRoboVX& r = e_.robos[i];
-  lblConfig1->setText(QString::fromUtf8("Robô ") + QString::number(i + 1));
-  if (!r.rEstudo.empty()) cboSinal->setCurrentText(QString::fromStdString(r.rEstudo));
-  if (!r.rPapel.empty()) cboContrato->setCurrentText(QString::fromStdString(r.rPapel.substr(0, 3)));
-  txtQtde->setText(QString::fromStdString(r.rQtde));
-  txtAjusteE->setText(QString::fromStdString(r.rAjusteE.empty() ? "0" : r.rAjusteE));
-  txtSG->setText(QString::fromStdString(r.rSG.empty() ? "Nenhum" : r.rSG));
-  txtSL->setText(QString::fromStdString(r.rSL.empty() ? "Nenhum" : r.rSL));
-  EscolhasGrupo(r.rSF.empty() ? "Nenhum" : r.rSF);
-  fraConfig1->show();
-  cboSinal->setFocus();
-}
-
-void frmVX::cmdIncluir_Click() {
-  ConfigRoboVX c;
-  c.variante = cboSinal->currentText().toStdString();
-  c.contrato = cboContrato->currentText().toStdString();
-  c.serie = fluxo_.UltSinalVX;
-  c.qtde = TextoJan(txtQtde);
-  c.ajusteE = TextoJan(txtAjusteE);
-  c.stopGain = TextoJan(txtSG);
-  c.stopLoss = TextoJan(txtSL);
-  c.grupo = cboSF->currentText().toStdString();
-  std::string erro;
-  if (!ConfiguraRoboVX(e_, roboEditado_, c, erro)) {
-    if (!erro.empty()) s_.dialogos.Mensagem(erro, "Erro", BotoesMsg::Ok, IconeMsg::Exclamacao);
-    return;
-  }
-  // A robot set up again as it stood before a restart of the same day
-  // follows that day's entry instead of making a second one.
-  RecuperaDiaRobosVX(e_, config_, DataCurtaVX(s_.relogio.Agora()));
-  fraConfig1->hide();
-  roboEditado_ = -1;
-  lblGMax_Click();
-  Mostra();
-  cmdNRobo->setFocus();
 }
 
 void frmVX::cmdON_Click() {
@@ -126,14 +86,10 @@ void frmVX::cmdTimerEntOK_Click() {
     fraTimerEnt->hide();
     return;
   }
-  // The forcing adjustment: at least 5 points, a multiple of 5.
-  const auto a = NumVX(TextoJan(txtAjusteTimerEnt));
-  if (!a || *a < 5 || static_cast<long long>(*a) % 5 != 0 || *a != static_cast<long long>(*a)) {
-    txtAjusteTimerEnt->clear();
-    s_.dialogos.Mensagem("O ajuste deve ser um número de pontos múltiplo de 5, no mínimo 5.", "Erro", BotoesMsg::Ok,
-                         IconeMsg::Exclamacao);
-    return;
-  }
+  // The forcing adjustment's check; a text it leaves that is no number
+  // changes nothing more.
+  AplicaChecagem(txtAjusteTimerEnt, ChecaAjusteTimerEntradaVX(TextoJan(txtAjusteTimerEnt)));
+  if (!CampoNumericoVX(TextoJan(txtAjusteTimerEnt))) return;
   tagTimerEnt_ = "1";
   cmdTimerEnt->setStyleSheet("background: rgb(0,128,0);");
   s_.dialogos.Mensagem("Timer de Entrada configurado com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
@@ -195,9 +151,14 @@ void frmVX::TimerCot_Timer() {
   contexto_->sessao = SessaoVX{s.Log_Codigo, s.TokenSessao, s.Log_Email};
   TiqueCotacaoVX(e_, *contexto_, saidas_);
   const bool monitor = saidas_.conectaMonitor;
-  if (saidas_.escondeQuadros && fraConfig1) fraConfig1->hide();
-  Executa();
-  Mostra();
+  if (saidas_.escondeQuadros && fraConfig1) {
+    fraConfig1->hide();
+    fraConfig2->hide();
+  }
+  if (saidas_.escondeQuadros && fraDet) fraDet->hide();
+  // The exits the tick's stops ran are the command labels' own, with the
+  // same pause before a go command.
+  ExecutaComando();
   if (monitor) Winsock1->Abre(MonitorConectadoVX(e_, *contexto_));
 }
 

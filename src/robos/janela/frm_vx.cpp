@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QPalette>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/enderecos.h"
@@ -27,8 +29,10 @@
 #include "platform/relogio.h"
 #include "robos/comandos_vx.h"
 #include "robos/janela/ligacoes_vx.h"
+#include "robos/janela/rotulos_jan_vx.h"
 #include "robos/janela/paineis_dinheiro_vx.h"
 #include "robos/monitor_ligacao_vx.h"
+#include "robos/motor_robos.h"
 #include "strategy/robo/roteador_do_programa.h"
 
 namespace qv {
@@ -48,23 +52,6 @@ std::string SemEsquema(const std::string& site) {
   const size_t p = site.find("://");
   return p == std::string::npos ? site : site.substr(p + 3);
 }
-
-// A label that answers a click (the button's release over it) as a link does.
-class CliqueNoRotulo : public QObject {
- public:
-  CliqueNoRotulo(QLabel* rotulo, std::function<void()> acao) : QObject(rotulo), acao_(std::move(acao)) {
-    rotulo->installEventFilter(this);
-  }
-  bool eventFilter(QObject* o, QEvent* ev) override {
-    if (ev->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton &&
-        static_cast<QWidget*>(o)->rect().contains(static_cast<QMouseEvent*>(ev)->position().toPoint()))
-      acao_();
-    return false;
-  }
-
- private:
-  std::function<void()> acao_;
-};
 
 QPushButton* BotaoJan(const QString& texto, QWidget* pai, const QString& nome) {
   auto* b = new QPushButton(texto, pai);
@@ -128,8 +115,19 @@ frmVX::frmVX(const ServicosVX& s, QWidget* pai) : QWidget(pai), s_(s) {
   MontaOpcoes();
   MontaResumos();
   MontaRobos();
+  MontaLayoutArquivos();
   MontaGrupos();
   MontaPainelRobo();
+  MontaDetalhes();
+  // The layout buttons and the order details' "VER" of each robot.
+  connect(cmdSalvar, &QPushButton::clicked, this, [this] { cmdSalvar_Click(); });
+  connect(cmdAbrir, &QPushButton::clicked, this, [this] { cmdAbrir_Click(); });
+  connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
+  for (int i = 0; i < kRobosVX; ++i) {
+    connect(robos_[i].lDet, &QPushButton::clicked, this, [this, i] { lDet_Click(i); });
+    connect(robos_[i].lDet, &QPushButton::pressed, this, [this, i] { ApertaDet(i, true); });
+    connect(robos_[i].lDet, &QPushButton::released, this, [this, i] { ApertaDet(i, false); });
+  }
   TimerCot = new QTimer(this);
   TimerCot->setInterval(350);
   connect(TimerCot, &QTimer::timeout, this, [this] { TimerCot_Timer(); });
@@ -351,7 +349,7 @@ void frmVX::MontaResumos() {
     c->Vend = RotuloJan("0", this, (p + "Vend").toLatin1());
     c->Cyborg = RotuloJan("...", this, (p + "Cyborg").toLatin1());
     const bool ehInd = p == "lblInd";
-    new CliqueNoRotulo(c->Cyborg, [this, ehInd] { ClicaContratoVX(e_, *contexto_, ehInd, saidas_), Executa(), Mostra(); });
+    new CliqueNoRotulo(c->Cyborg, [this, ehInd] { ehInd ? lblIndCyborg_Click() : lblWinCyborg_Click(); });
     c->Financ = RotuloJan("R$ -", this, (p + "Financ").toLatin1());
     c->cotacao = RotuloJan("0", this, nome == std::string("WIN") ? "lblWIN" : "lblIND");
     c->hora = RotuloJan("00:00:00", this, nome == std::string("WIN") ? "lblHoraW" : "lblHoraI");
@@ -375,7 +373,7 @@ void frmVX::MontaResumos() {
     v.lvxRobos = RotuloJan("0", this, ("lvxRobos" + n).toLatin1());
     v.lvxVend = RotuloJan("0", this, ("lvxVend" + n).toLatin1());
     v.lvxCyborg = RotuloJan("...", this, ("lvxCyborg" + n).toLatin1());
-    new CliqueNoRotulo(v.lvxCyborg, [this, k] { ClicaVarianteVX(e_, *contexto_, k, saidas_), Executa(), Mostra(); });
+    new CliqueNoRotulo(v.lvxCyborg, [this, k] { lvxCyborg_Click(k); });
     v.lvxFinanc = RotuloJan("0", this, ("lvxFinanc" + n).toLatin1());
     v.lblSinalVenda = RotuloJan("-", this, ("lblSinalVenda" + n).toLatin1());
     v.lblSinalCompra = RotuloJan("-", this, ("lblSinalCompra" + n).toLatin1());
@@ -424,12 +422,17 @@ void frmVX::MontaRobos() {
       w->hide();
     }
     connect(r.lConfig, &QPushButton::clicked, this, [this, i] { lConfig_Click(i); });
-    connect(r.lCyborg, &QPushButton::clicked, this, [this, i] { ClicaRoboVX(e_, *contexto_, i, saidas_), Executa(), Mostra(); });
+    connect(r.lCyborg, &QPushButton::clicked, this, [this, i] { lCyborg_Click(i); });
   }
   g->setRowStretch(kRobosVX + 1, 1);
   area->setWidget(fra);
   area->setMinimumHeight(220);
-  raiz->addWidget(area, 1);
+  MontaBarraRobos(area);
+  auto* lista = new QHBoxLayout;
+  lista->setSpacing(0);
+  lista->addWidget(area, 1);
+  lista->addWidget(VScroll1);
+  raiz->addLayout(lista, 1);
 }
 
 void frmVX::MontaGrupos() {
@@ -464,7 +467,7 @@ void frmVX::MontaGrupos() {
     q.l2Cyborg = BotaoJan("...", pai, "l2Cyborg" + n);
     q.l2Config = BotaoJan("Abrir", pai, "l2Config" + n);
     connect(q.l2Config, &QPushButton::clicked, this, [this, j] { l2Config_Click(j); });
-    connect(q.l2Cyborg, &QPushButton::clicked, this, [this, j] { ClicaGrupoVX(e_, *contexto_, j, saidas_), Executa(), Mostra(); });
+    connect(q.l2Cyborg, &QPushButton::clicked, this, [this, j] { l2Cyborg_Click(j); });
     q.l2Financ = RotuloJan("R$ -", pai, ("l2Financ" + n).toLatin1());
     int col = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{q.l2Nome, q.l2Nro, q.l2Loss, q.l2Gain, q.l2Cyborg, q.l2Config,
@@ -476,63 +479,23 @@ void frmVX::MontaGrupos() {
   raiz_->addWidget(fraSF);
 }
 
-void frmVX::MontaPainelRobo() {
-  QVBoxLayout* raiz = raiz_;
-  fraConfig1 = new QFrame(this);
-  fraConfig1->setObjectName("fraConfig1");
-  fraConfig1->setFrameShape(QFrame::Box);
-  auto* g = new QGridLayout(fraConfig1);
-  lblConfig1 = TituloJan(QString::fromUtf8("Robô"), fraConfig1);
-  g->addWidget(lblConfig1, 0, 0, 1, 8);
-  cboSinal = new QComboBox(fraConfig1);
-  cboSinal->setObjectName("cboSinal");
-  cboSinal->addItems({"VX 1", "VX 2", "VX 3", "VX 4", "VX X", "VX Light"});
-  cboContrato = new QComboBox(fraConfig1);
-  cboContrato->setObjectName("cboContrato");
-  cboContrato->addItems({"WIN", "IND"});
-  txtQtde = new QLineEdit(fraConfig1);
-  txtQtde->setObjectName("txtQtde");
-  txtAjusteE = new QLineEdit("0", fraConfig1);
-  txtAjusteE->setObjectName("txtAjusteE");
-  txtSG = new QLineEdit("Nenhum", fraConfig1);
-  txtSG->setObjectName("txtSG");
-  txtSL = new QLineEdit("Nenhum", fraConfig1);
-  txtSL->setObjectName("txtSL");
-  int col = 0;
-  cboSF = new QComboBox(fraConfig1);
-  cboSF->setObjectName("cboSF");
-  cboSF->addItem("Nenhum");
-  for (auto [rotulo, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
-           {"Sinal:", cboSinal}, {"Contrato:", cboContrato}, {"Qtde:", txtQtde}, {"Ajuste Entrada:", txtAjusteE},
-           {"Stop Gain:", txtSG}, {"Stop Loss:", txtSL}, {"Stop $:", cboSF}}) {
-    g->addWidget(RotuloJan(QString::fromUtf8(rotulo), fraConfig1), 1 + col / 4, (col % 4) * 2);
-    g->addWidget(w, 1 + col / 4, (col % 4) * 2 + 1);
-    ++col;
-  }
-  cmdIncluir = BotaoJan("Incluir", fraConfig1, "cmdIncluir");
-  g->addWidget(cmdIncluir, 3, 6, 1, 2);
-  connect(cmdIncluir, &QPushButton::clicked, this, [this] { cmdIncluir_Click(); });
-  fraConfig1->hide();
-  raiz->addWidget(fraConfig1);
-  MontaPainelGrupo();
-}
-
 void frmVX::MontaPainelGrupo() {
-  fraConfig2 = new QFrame(this);
+  fraConfig2 = new QFrame(raiz_->parentWidget());
   fraConfig2->setObjectName("fraConfig2");
   fraConfig2->setFrameShape(QFrame::Box);
+  fraConfig2->setStyleSheet("QFrame#fraConfig2 { background: rgb(24,24,24); border: 1px solid rgb(160,160,160); }");
   auto* g = new QGridLayout(fraConfig2);
   lblConfig2 = TituloJan("Config Stop Financeiro", fraConfig2);
   lblConfig2->setObjectName("lblConfig2");
   g->addWidget(lblConfig2, 0, 0, 1, 7);
-  txtSL2 = new QLineEdit("0,00", fraConfig2);
-  txtSL2->setObjectName("txtSL2");
-  txtSG2 = new QLineEdit("0,00", fraConfig2);
-  txtSG2->setObjectName("txtSG2");
+  txtSL = new QLineEdit("0,00", fraConfig2);
+  txtSL->setObjectName("txtSL");
+  txtSG = new QLineEdit("0,00", fraConfig2);
+  txtSG->setObjectName("txtSG");
   g->addWidget(RotuloJan("Stop Loss (R$)", fraConfig2), 1, 0);
-  g->addWidget(txtSL2, 1, 1);
+  g->addWidget(txtSL, 1, 1);
   g->addWidget(RotuloJan("Stop Gain (R$)", fraConfig2), 1, 2);
-  g->addWidget(txtSG2, 1, 3);
+  g->addWidget(txtSG, 1, 3);
   cmdOK2 = BotaoJan("Incluir", fraConfig2, "cmdOK2");
   cmdApaga2 = BotaoJan("Apagar", fraConfig2, "cmdApaga2");
   cmdCancel2 = BotaoJan("Cancelar", fraConfig2, "cmdCancel2");
@@ -543,7 +506,6 @@ void frmVX::MontaPainelGrupo() {
   connect(cmdApaga2, &QPushButton::clicked, this, [this] { cmdApaga2_Click(); });
   connect(cmdCancel2, &QPushButton::clicked, this, [this] { cmdCancel2_Click(); });
   fraConfig2->hide();
-  raiz_->addWidget(fraConfig2);
 }
 
 void frmVX::Form_Load() {

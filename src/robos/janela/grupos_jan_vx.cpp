@@ -29,59 +29,63 @@ void frmVX::l2Config_Click(int j) {
     cmdCancel2_Click();
     return;
   }
-  grupoEditado_ = j;
-  const GrupoStopVX& g = e_.grupos[j];
+  GrupoStopVX& g = e_.grupos[j];
+  // A limit that is no number opens, and stays, as 0.
+  for (std::string* f : {&g.fLoss, &g.fGain})
+    if (!EhNumeroVX(*f)) *f = "0";
+  txtSL->setText(QString::fromStdString(TextoVX(ArredondaParVX(*NumVX(g.fLoss)))));
+  txtSG->setText(QString::fromStdString(TextoVX(ArredondaParVX(*NumVX(g.fGain)))));
   lblConfig2->setText(QString::fromStdString("Config Stop Financeiro - " + g.l2Nome));
-  txtSL2->setText(QString::fromStdString(g.fLoss.empty() ? "0,00" : g.fLoss));
-  txtSG2->setText(QString::fromStdString(g.fGain.empty() ? "0,00" : g.fGain));
-  fraConfig2->show();
-  txtSL2->setFocus();
-  txtSL2->selectAll();
+  fraConfig2->setProperty("Tag", QString::number(j));
+  // Groups A to E open below their row, F to J above it.
+  ColocaJuntoDaLinha(fraConfig2, grupos_[j].l2Config, j < 5, LarguraQuadroVX::Corpo);
+  txtSL->setFocus();
+  txtSL->selectAll();
 }
 
 void frmVX::cmdOK2_Click() {
   auto pergunta = [this](const char* texto, const char* titulo) {
     return s_.dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta, 2) == RespostaMsg::Sim;
   };
-  const auto ganho = NumVX(txtSG2->text().trimmed().toStdString());
+  const auto ganho = NumVX(txtSG->text().trimmed().toStdString());
   if (!ganho) {
     s_.dialogos.Mensagem("Valor em R$ do Stop Gain inválido.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
-    txtSG2->setFocus();
+    txtSG->setFocus();
     return;
   }
   if (*ganho <= 0 && !pergunta("O Stop GAIN possui um valor NEGATIVO. Isto está correto?\r\n\r\nClique em NÃO para "
                                "corrigir o valor.",
                                "Confirmação de Stop GAIN")) {
-    txtSG2->setFocus();
+    txtSG->setFocus();
     return;
   }
-  const auto perda = NumVX(txtSL2->text().trimmed().toStdString());
+  const auto perda = NumVX(txtSL->text().trimmed().toStdString());
   if (!perda) {
     s_.dialogos.Mensagem("Valor em R$ do Stop Loss inválido.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
-    txtSL2->setFocus();
+    txtSL->setFocus();
     return;
   }
   if (*perda >= 0 && !pergunta("O Stop LOSS possui um valor POSITIVO. Isto está correto?\r\n\r\nClique em NÃO para "
                                "corrigir o valor.",
                                "Confirmação de Stop LOSS")) {
-    txtSL2->setFocus();
+    txtSL->setFocus();
     return;
   }
-  if (!GuardaGrupoVX(e_, grupoEditado_, *perda, *ganho)) return;
+  if (!GuardaGrupoVX(e_, TagDoPainelVX(fraConfig2), *perda, *ganho)) return;
   cmdCancel2_Click();
   Mostra();
 }
 
 void frmVX::cmdApaga2_Click() {
   // The robots bound to the letter keep it; nothing is recounted.
-  if (grupoEditado_ >= 0 && grupoEditado_ < kGruposVX && e_.lblON != kVXLigado) e_.grupos[grupoEditado_].configurado = false;
+  const int j = TagDoPainelVX(fraConfig2);
+  if (j >= 0 && j < kGruposVX && e_.lblON != kVXLigado) e_.grupos[j].configurado = false;
   cmdCancel2_Click();
   Mostra();
 }
 
 void frmVX::cmdCancel2_Click() {
   fraConfig2->hide();
-  grupoEditado_ = -1;
   cmdNStop->setFocus();
 }
 

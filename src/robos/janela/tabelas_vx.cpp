@@ -24,8 +24,6 @@ int VarianteDoNomeJan(std::string_view nome) {
   return 0;
 }
 
-bool MultiploDe5Jan(double x) { return std::fmod(x, 5.0) == 0; }
-
 }  // namespace
 
 int AdicionaRoboVX(EstadoGerenciadorVX& e) {
@@ -129,55 +127,6 @@ std::string NomeLogFechamentoVX(const DataHora& agora) {
 
 std::string TextoLogFechamentoVX(const DataHora& agora) {
   return "Robô Varelux Fechado\r\nHora: " + DataGeralVX(agora);
-}
-
-bool ConfiguraRoboVX(EstadoGerenciadorVX& e, int i, const ConfigRoboVX& c, std::string& erro) {
-  erro.clear();
-  if (i < 0 || i >= kRobosVX || !e.robos[i].emUso || LigadoJan(e)) return false;
-  static constexpr const char* kVariantes[] = {"VX 1", "VX 2", "VX 3", "VX 4", "VX X", "VX Light"};
-  bool variante = false;
-  for (const char* v : kVariantes) variante = variante || c.variante == v;
-  const auto q = NumVX(c.qtde);
-  const auto aE = NumVX(c.ajusteE);
-  const auto aMax = NumVX(e.AjusteMax);
-  auto pontos = [](const std::string& t) { return t == "Nenhum" || (NumVX(t) && *NumVX(t) > 0 && MultiploDe5Jan(*NumVX(t))); };
-  if (!variante)
-    erro = "Escolha o sinal do robô.";
-  else if (c.contrato != "WIN" && c.contrato != "IND")
-    erro = "Escolha o contrato do robô (WIN ou IND).";
-  else if (!q || *q <= 0 || *q != std::floor(*q) || *q > 10000)
-    erro = "A quantidade deve ser um número inteiro maior que 0.";
-  else if (c.contrato == "IND" && !MultiploDe5Jan(*q))
-    erro = "A quantidade de IND deve ser múltipla de 5.";
-  else if (!aE || !MultiploDe5Jan(*aE) || std::fabs(*aE) > aMax.value_or(50))
-    erro = "O ajuste de entrada deve ser múltiplo de 5 e no máximo " + e.AjusteMax + " pontos.";
-  else if (!pontos(c.stopGain))
-    erro = "O stop gain deve ser \"Nenhum\" ou um número de pontos múltiplo de 5.";
-  else if (!pontos(c.stopLoss))
-    erro = "O stop loss deve ser \"Nenhum\" ou um número de pontos múltiplo de 5.";
-  else if (const auto escolhas = EscolhasGrupoVX(e); std::find(escolhas.begin(), escolhas.end(), c.grupo) == escolhas.end())
-    erro = "Escolha um stop financeiro existente ou \"Nenhum\".";
-  if (!erro.empty()) return false;
-  LinhaRoboVX& r = e.robos[i];
-  const bool personalizados = c.stopGain != "Nenhum" || c.stopLoss != "Nenhum";
-  r.rEstudo = c.variante;
-  r.rPapel = c.contrato + c.serie;
-  r.rQtde = TextoVX(*q);
-  r.rAjusteE = TextoVX(*aE);
-  r.rAjusteS = "0";
-  r.rSG = c.stopGain;
-  r.rSGf = "Nenhum";
-  r.rSL = c.stopLoss;
-  r.rSF = c.grupo;
-  r.r16h = "Sim";
-  r.rNome = NomeCodigoRoboVX(c.variante, personalizados, true, r.rAjusteE, r.rSG, r.rSGf);
-  NovoRoboVX(e, i);
-  r.lNome = r.rNome;
-  r.lAtQt = c.contrato.substr(0, 1) + r.rQtde;
-  r.l2N = c.grupo == "Nenhum" ? "-" : c.grupo;
-  CoresNomeVX(r);
-  RecontaResumosVX(e);
-  return true;
 }
 
 std::vector<std::string> EscolhasGrupoVX(const EstadoGerenciadorVX& e) {

@@ -33,19 +33,6 @@ ProjecaoVX ProjetaVX(const EstadoGerenciadorVX& e);
 std::string NomeLogFechamentoVX(const DataHora& agora);
 std::string TextoLogFechamentoVX(const DataHora& agora);
 
-// A robot's configuration as the window's panel confirms it: the variant
-// text ("VX 1".."VX Light"), the contract ("WIN" or "IND"), the contract
-// series in force, the quantity, the entry adjustment, the stop gain and
-// the stop loss (points or "Nenhum"). False, with nothing changed and the
-// message for the user in `erro`, when a value does not fit.
-// `grupo` is the stop group's letter ("A".."J", a configured group) or
-// "Nenhum".
-struct ConfigRoboVX {
-  std::string variante, contrato, serie, qtde, ajusteE = "0", stopGain = "Nenhum", stopLoss = "Nenhum";
-  std::string grupo = "Nenhum";
-};
-bool ConfiguraRoboVX(EstadoGerenciadorVX& e, int i, const ConfigRoboVX& c, std::string& erro);
-
 // The letters of the configured stop groups, after "Nenhum": the robot
 // panel's "Stop $" list.
 std::vector<std::string> EscolhasGrupoVX(const EstadoGerenciadorVX& e);

@@ -96,8 +96,10 @@ void frmVX::MostraDinheiro() {
 
 void frmVX::Mostra() {
   TextoJan(lblON, e_.lblON);
+  // Off, the label keeps the phase of its blink.
   EstiloJan(lblON, e_.lblON == kVXLigado ? "color: rgb(192,255,192); font-weight: bold;"
-                                      : "color: rgb(255,192,192); font-weight: bold;");
+                   : lblONClaro_         ? "color: rgb(255,192,192); font-weight: bold;"
+                                         : "color: rgb(255,128,128); font-weight: bold;");
   TextoJan(cmdON, e_.cmdON);
   MostraDinheiro();
   // The switch puts "0" back in a shield level it refused.
@@ -106,6 +108,7 @@ void frmVX::Mostra() {
                                                     optStats[1], optStats[2]})
     w->setEnabled(e_.opcoesHabilitadas);
   for (QPushButton* b : {cmdNRobo, cmdNStop, cmdTimerEnt}) b->setEnabled(e_.lblON != kVXLigado);
+  MostraLayoutArquivos();
   TextoJan(lblControlRobos, e_.lblControlRobos);
   EstiloJan(lblControlRobos, e_.cabecalhoVermelho ? "color: white; background: rgb(255,0,0); font-weight: bold;"
                                                : "color: rgb(255,255,128); font-weight: bold;");
@@ -155,6 +158,8 @@ void frmVX::Mostra() {
     TextoJan(q.l2Nro, g.l2Nro);
     TextoJan(q.l2Loss, g.l2Loss);
     TextoJan(q.l2Gain, g.l2Gain);
+    // Odd groups in yellow, as the robot rows.
+    for (QLabel* l : {q.l2Nome, q.l2Nro, q.l2Loss, q.l2Gain}) EstiloJan(l, j % 2 ? "color: rgb(255,255,0);" : "color: white;");
     ComandoJan(q.l2Cyborg, g.l2Cyborg);
     DinheiroJan(q.l2Financ, g.l2Financ, g.corFinanc);
   }

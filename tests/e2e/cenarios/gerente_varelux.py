@@ -14,10 +14,10 @@ desktop's opener)."""
 import os
 import re
 
-from gerente_e2e import (CONTRATO, GERENTE, abre_gerente, adiciona_robo, aperta, agora_programa, guarda_captura,
-                         liga, ordens_vx, registro_cotacao, sinal_venda, Substituto)
+from gerente_e2e import (GERENTE, abre_gerente, adiciona_robo, aperta, agora_programa, guarda_captura, liga, ordens_vx,
+                         sinal_venda, substitutos_do_gerente)
 from quorvex_e2e import espera
-from robo_e2e import Roteador, ok
+from robo_e2e import ok
 
 
 
@@ -32,16 +32,7 @@ def cenario(s):
     s.ambiente = lambda: {**ambiente(), "QUORVEX_XDG_OPEN": abridor}
     with s.passo("o gerenciador aberto pelo menu, com os substitutos na pasta do programa"):
         janela, gerente = abre_gerente(s)
-        rzq = Roteador(s)
-        roteiro = os.path.join(s.home, "rzq.roteiro")
-        with open(roteiro, "w") as f:
-            f.write("ok 4\n")
-        rzq.inicia("--roteiro", roteiro)
-        agora = agora_programa()
-        alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
-        alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, 12543500, agora))
-        sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
-        sinais.escreve(f"{CONTRATO[3:]}#T2@C@125000@{agora:%Y%m%d}090000")
+        rzq, alimentador, sinais = substitutos_do_gerente(s)
         s.espera_controle(nome="lblON", titulo=GERENTE, texto="^VX DESLIGADO$")
         s.espera_controle(nome="lblGMax", titulo=GERENTE, texto="^GAIN Máx. Proj.: Não Disp.$")
     with s.passo("o escudo mostra seus controles, a regra do Stats, a seção de stops e a ajuda dos robôs"):

@@ -2,6 +2,7 @@
 // buttons and boxes, the questions answered, the tables and files read
 // back; and its projection worked by hand from the robots' stops.
 #include "robos/janela/frm_vx.h"
+#include "janela_vx_teste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,98 +40,7 @@
 namespace qv {
 namespace {
 
-// The signal download as the window holds it: the holds not yet released.
-class BuscaSinaisContada : public BuscaSinaisGerente {
- public:
-  void Segura() override { ++segurando; }
-  void Solta() override { --segurando; }
-  int segurando = 0;
-};
-
-// What the executor would send, open and record, kept.
-class SaidasAnotadas : public SaidasProgramaVX {
- public:
-  bool Envia(const std::string& texto, bool) override {
-    enviados.push_back(texto);
-    return true;
-  }
-  void Abre(const std::string& caminho) override { abertos.push_back(caminho); }
-  void VerificaEnviador() override {}
-  void EnviaEmail(const std::string& linha) override { emails.push_back(linha); }
-  void RegistraErro(const std::string& texto) override { erros.push_back(texto); }
-  std::vector<std::string> enviados, abertos, emails, erros;
-};
-
-class JanelaVX : public testing::Test {
- protected:
-  void SetUp() override {
-    // The remote monitor's link, opened while the stream is fresh, fails at
-    // once on a port that cannot be (no connection, no network module).
-    GravaConfig("Quorvex", "Servidores", "HostMonitorVX", "127.0.0.1:0");
-    janela_ = new frmVX(ServicosVX{caixas_, relogio_, registro_, saidas_, sinais_});
-    janela_->show();
-    janela_->activateWindow();
-    ASSERT_TRUE(teste::AguardaEventos([&] { return janela_->isActiveWindow(); }));
-  }
-  void TearDown() override {
-    if (janela_) {
-      caixas_.RespondeMensagem(RespostaMsg::Sim);
-      janela_->close();
-    }
-  }
-  template <class T>
-  T* Controle(const QString& nome) {
-    return janela_->findChild<T*>(nome);
-  }
-  std::string Rotulo(const QString& nome) {
-    auto* l = Controle<QLabel>(nome);
-    return l ? l->text().toStdString() : "<sem " + nome.toStdString() + ">";
-  }
-  // Focus on the control and the key a user presses on it.
-  void Aperta(const QString& nome) {
-    auto* b = Controle<QPushButton>(nome);
-    ASSERT_TRUE(b) << nome.toStdString();
-    b->setFocus();
-    ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == b; }));
-    teste::TeclaNoFoco(Qt::Key_Space, " ");
-  }
-  void Digita(const QString& nome, const QString& texto) {
-    auto* t = Controle<QLineEdit>(nome);
-    ASSERT_TRUE(t) << nome.toStdString();
-    t->setFocus();
-    t->selectAll();
-    teste::DigitaNoFoco(texto);
-  }
-  void Escolhe(const QString& nome, const QString& item) {
-    auto* c = Controle<QComboBox>(nome);
-    ASSERT_TRUE(c);
-    c->setFocus();
-    // Keys on a closed list walk its items; Home then Down to the one asked.
-    teste::TeclaNoFoco(Qt::Key_Home);
-    for (int n = 0; n < 200 && c->currentText() != item; ++n) teste::TeclaNoFoco(Qt::Key_Down);
-    ASSERT_EQ(c->currentText(), item);
-  }
-  void Configura(int i, const QString& sinal, const QString& contrato, const QString& qtde, const QString& ajuste,
-                 const QString& gain, const QString& loss) {
-    Aperta("lConfig" + QString::number(i));
-    ASSERT_TRUE(Controle<QFrame>("fraConfig1")->isVisible());
-    Escolhe("cboSinal", sinal);
-    Escolhe("cboContrato", contrato);
-    Digita("txtQtde", qtde);
-    Digita("txtAjusteE", ajuste);
-    Digita("txtSG", gain);
-    Digita("txtSL", loss);
-    Aperta("cmdIncluir");
-  }
-
-  teste::PastaTemporaria pasta_;
-  DialogosRoteiro caixas_;
-  RelogioFixo relogio_{DataHora{2026, 12, 15, 10, 31, 7, 0}};
-  Registro registro_;
-  SaidasAnotadas saidas_;
-  BuscaSinaisContada sinais_;
-  frmVX* janela_ = nullptr;
-};
+using teste_vx::JanelaVX;
 
 TEST_F(JanelaVX, AdicionaConfiguraEContaOsRobos) {
   EXPECT_EQ(Rotulo("lblON"), "VX DESLIGADO");
@@ -149,10 +59,10 @@ TEST_F(JanelaVX, AdicionaConfiguraEContaOsRobos) {
   EXPECT_FALSE(Controle<QLabel>("lAtQt3")->isVisible());
   Configura(0, "VX 1", "WIN", "5", "5", "350", "1000");
   EXPECT_FALSE(Controle<QFrame>("fraConfig1")->isVisible());
-  EXPECT_EQ(Rotulo("lNome0"), "VX1P16A5G350");
+  EXPECT_EQ(Rotulo("lNome0"), "VX1N16A5G350");
   EXPECT_EQ(Rotulo("lAtQt0"), "W5");
   EXPECT_EQ(Rotulo("l2N0"), "-");
-  Configura(2, "VX X", "IND", "10", "0", "Nenhum", "Nenhum");
+  Configura(2, "VX X", "IND", "10", "0", "Nenhum", "705");
   EXPECT_EQ(Rotulo("lNome2"), "VXXN16A0G-");
   EXPECT_EQ(Rotulo("lAtQt2"), "I10");
   // The summaries count the two set-up robots; the third has no contract.
@@ -193,8 +103,8 @@ TEST_F(JanelaVX, GrupoDeStopsGuardaSeusLimitesEOsRobosOEscolhem) {
     if (!Controle<QFrame>("fraConfig2")->isVisible()) Aperta("l2Config0");
     ASSERT_TRUE(Controle<QFrame>("fraConfig2")->isVisible());
     EXPECT_EQ(Rotulo("lblConfig2"), "Config Stop Financeiro - A");
-    Digita("txtSL2", c.perda);
-    Digita("txtSG2", c.ganho);
+    Digita("txtSL", c.perda);
+    Digita("txtSG", c.ganho);
     Aperta("cmdOK2");
     std::vector<std::string> titulos;
     for (const auto& m : caixas_.Mostrados()) titulos.push_back(m.titulo);
@@ -209,36 +119,16 @@ TEST_F(JanelaVX, GrupoDeStopsGuardaSeusLimitesEOsRobosOEscolhem) {
   auto* lista = Controle<QComboBox>("cboSF");
   ASSERT_EQ(lista->count(), 2);
   EXPECT_EQ(lista->itemText(1), "A");
+  Escolhe("cboEstudo", "VX 1");
+  Escolhe("cboContrato", "WIN");
   Escolhe("cboSF", "A");
   Digita("txtQtde", "2");
-  Aperta("cmdIncluir");
+  Digita("txtPontos", "0");
+  DigitaLista("txtPontosSaida", "0");
+  Aperta("cmdOK1");
   EXPECT_EQ(Rotulo("l2N0"), "A");
   EXPECT_EQ(Rotulo("l2Nro0"), "1");
   EXPECT_EQ(janela_->Estado().robos[0].rSF, "A");
-}
-
-TEST_F(JanelaVX, UmValorQueNaoCabeNaoMudaORobo) {
-  Aperta("cmdNRobo");
-  struct Caso {
-    const char *contrato, *qtde, *ajuste, *gain;
-    const char* mensagem;
-  };
-  for (const Caso& c : std::vector<Caso>{
-           {"IND", "3", "0", "Nenhum", "A quantidade de IND deve ser múltipla de 5."},
-           {"WIN", "0", "0", "Nenhum", "A quantidade deve ser um número inteiro maior que 0."},
-           {"WIN", "abc", "0", "Nenhum", "A quantidade deve ser um número inteiro maior que 0."},
-           {"WIN", "1", "7", "Nenhum", "O ajuste de entrada deve ser múltiplo de 5 e no máximo 50 pontos."},
-           {"WIN", "1", "55", "Nenhum", "O ajuste de entrada deve ser múltiplo de 5 e no máximo 50 pontos."},
-           {"WIN", "1", "0", "12", "O stop gain deve ser \"Nenhum\" ou um número de pontos múltiplo de 5."}}) {
-    caixas_.Limpa();
-    caixas_.RespondeMensagem(RespostaMsg::Ok);
-    Configura(0, "VX 2", c.contrato, c.qtde, c.ajuste, c.gain, "Nenhum");
-    ASSERT_EQ(caixas_.Mostrados().size(), 1u) << c.qtde;
-    EXPECT_EQ(caixas_.Mostrados()[0].texto, c.mensagem);
-    EXPECT_EQ(Rotulo("lNome0"), "") << c.qtde;
-    EXPECT_EQ(Rotulo("lAtQt0"), "1");
-    EXPECT_TRUE(Controle<QFrame>("fraConfig1")->isVisible());
-  }
 }
 
 TEST_F(JanelaVX, ProjecaoAposIncluirETimerDeEntrada) {
@@ -497,28 +387,7 @@ TEST(TabelasVX, RecontaPorContratoSinalEGrupo) {
   EXPECT_EQ(e.win.lQtde, "-5");
 }
 
-// The order router as the switch looks for it: a process named rzq.exe and
-// a receiver under "BorvelRZQ" (nothing is sent to it on this road).
-class RoteadorPresenteVX {
- public:
-  RoteadorPresenteVX() {
-    char nome[] = "rzq.exe", espera[] = "600";
-    char* argv[] = {nome, espera, nullptr};
-    if (posix_spawn(&pid_, "/bin/sleep", nullptr, nullptr, argv, environ) != 0) pid_ = 0;
-    receptor_.Abre("BorvelRZQ");
-  }
-  ~RoteadorPresenteVX() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Presente() const { return pid_ > 0 && receptor_.Aberto(); }
-
- private:
-  pid_t pid_ = 0;
-  ReceptorMensagens receptor_;
-};
+using teste_vx::RoteadorPresenteVX;
 
 TEST_F(JanelaVX, RotulosDeComandoTiramOsRobosDaPosicao) {
   // The test moves the engine tick by tick: the window's own 350 ms timer
@@ -529,9 +398,9 @@ TEST_F(JanelaVX, RotulosDeComandoTiramOsRobosDaPosicao) {
   RoteadorPresenteVX roteador;
   ASSERT_TRUE(roteador.Presente());
   for (int i = 0; i < 3; ++i) Aperta("cmdNRobo");
-  Configura(0, "VX 2", "WIN", "2", "0", "Nenhum", "Nenhum");
-  Configura(1, "VX 2", "WIN", "1", "0", "Nenhum", "Nenhum");
-  Configura(2, "VX 2", "IND", "5", "0", "Nenhum", "Nenhum");
+  Configura(0, "VX 2", "WIN", "2", "0", "Nenhum", "705");
+  Configura(1, "VX 2", "WIN", "1", "0", "Nenhum", "705");
+  Configura(2, "VX 2", "IND", "5", "0", "Nenhum", "705");
   // The stream with VX2's sell at 125400, the two contracts' live quotes.
   GravaConfig("Quorvex", "SinalVX", "Msg", "Z26#T2@V@125400@20261215103000");
   GravaConfig("Quorvex", "SinalVX", "Seq", "1");
