@@ -107,6 +107,9 @@ struct OpcoesMLP {
   bool testeAutomatico = false;
   std::array<std::string, kNumTabelasMLP> tags;  // each table's filter tag: ".key." per ticked row
   std::string DataFinal;         // the strategy window's final date, dd/mm/yyyy
+  // The bar length in minutes that chart window 1's interval list shows: a
+  // trade's length in bars ("Nº Barras") is its span divided by it.
+  std::string intervalo = "1";
 };
 
 // What the window keeps from its load to its close.
