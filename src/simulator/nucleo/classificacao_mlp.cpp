@@ -36,8 +36,76 @@ long long Faixa(const std::string& lista, const std::string& data) {
   return v ? *v : -1;
 }
 
-}  // namespace
+// The trade into every table's accumulators, when its outcome is one the
+// window's option counts.
+void Acumula(RodadaMLP& r, const ChavesMLP& k, const std::string& c, const std::string& sym, double net, double peso,
+             bool segunda) {
+  const OpcoesMLP& o = r.op;
+  const bool resumo = o.chkFiltroResumo;
+  bool acumula = true;
+  switch (o.optLP) {
+    case 1: acumula = net > 0; break;
+    case 2: acumula = net < 0; break;
+    case 3: acumula = net == 0; break;
+    case 4: acumula = net >= 0; break;
+    case 5: acumula = net <= 0; break;
+    default: break;
+  }
+  if (!acumula) return;
+  auto& A = r.acum;
+  SomaAno(r, c.substr(0, 4), net, peso);
+  const int oc = net > 0 ? 0 : net == 0 ? 1 : 2;
+  if (!resumo) {
+    if (r.NOperSerie > r.maxSerie) r.maxSerie = r.NOperSerie;
+    A[kTabNOperSerie].Soma(r.NOperSerie, peso, net);
+  }
+  // Element 0 counts every trade once; a trade number of 0 (under
+  // "Filtros Resumidos") adds nothing more.
+  if (peso == 1) {
+    r.contSerie[oc][0] += 1;
+    if (r.NOperSerie >= 1 && r.NOperSerie < 1000) r.contSerie[oc][static_cast<size_t>(r.NOperSerie)] += 1;
+  }
+  if (!resumo) {
+    if (r.NOperMes > r.maxMes) r.maxMes = r.NOperMes;
+    A[kTabNOperMes].Soma(r.NOperMes, peso, net);
+  }
+  if (peso == 1) {
+    r.contMes[oc][0] += 1;
+    if (r.NOperMes >= 1 && r.NOperMes < 1000) r.contMes[oc][static_cast<size_t>(r.NOperMes)] += 1;
+  }
+  SomaAnoMes(r, c.substr(0, 6), net, peso);
+  if (o.testeAutomatico) return;
+  SomaSerie(r, sym, net, peso);
+  A[kTabMes].Soma(k.mes, peso, net);
+  if (!resumo) {
+    if (k.ibovA >= 0) A[kTabIbovA].Soma(k.ibovA, peso, net);
+    if (k.ibovB >= 0) A[kTabIbovB].Soma(k.ibovB, peso, net);
+    if (k.antes) A[kTabFeriado].Soma(0, peso, net);
+    if (k.depois) A[kTabFeriado].Soma(1, peso, net);
+    if (!k.antes && !k.depois) A[kTabFeriado].Soma(2, peso, net);
+    A[kTabLetraSerie].Soma(k.letra, peso, net);
+  }
+  A[kTabSemana].Soma(k.semana, peso, net);
+  A[kTabDia].Soma(k.dia, peso, net);
+  A[kTabHora].Soma(k.hora, peso, net);
+  A[kTabHoraMin].Soma(k.horaMin, peso, net);
+  A[kTabMinuto].Soma(k.minuto, peso, net);
+  if (resumo) return;
+  if (segunda) {
+    A[kTabSerXNOperSerie].Soma(k.i19, peso, net);
+    if (k.i19 > r.max19) r.max19 = k.i19;
+    A[kTabMesXNOperMes].Soma(k.q9, peso, net);
+    if (k.q9 > r.max9) r.max9 = k.q9;
+  }
+  if (k.barras >= 0) {
+    A[kTabNBarras].Soma(k.barras, peso, net);
+    if (k.barras > r.maxBarras) r.maxBarras = k.barras;
+  }
+  A[kTabNOperDia].Soma(r.NOperDia, peso, net);
+  if (r.NOperDia > r.maxDia) r.maxDia = r.NOperDia;
+}
 
+}  // namespace
 
 void ClassificaMLP(RodadaMLP& r, int j, const std::string& c, const std::string& cs, double net, double peso,
                    double custo) {
@@ -129,68 +197,7 @@ void ClassificaMLP(RodadaMLP& r, int j, const std::string& c, const std::string&
     r.acum[kTabPulaDepois].Soma(r.PulaDepois + 100, peso, net);
   }
   r.classificadas = true;
-  bool acumula = true;
-  switch (o.optLP) {
-    case 1: acumula = net > 0; break;
-    case 2: acumula = net < 0; break;
-    case 3: acumula = net == 0; break;
-    case 4: acumula = net >= 0; break;
-    case 5: acumula = net <= 0; break;
-    default: break;
-  }
-  if (acumula) {
-    auto& A = r.acum;
-    SomaAno(r, c.substr(0, 4), net, peso);
-    const int oc = net > 0 ? 0 : net == 0 ? 1 : 2;
-    if (!resumo) {
-      if (r.NOperSerie > r.maxSerie) r.maxSerie = r.NOperSerie;
-      A[kTabNOperSerie].Soma(r.NOperSerie, peso, net);
-    }
-    if (peso == 1) {
-      r.contSerie[oc][0] += 1;
-      if (r.NOperSerie >= 1 && r.NOperSerie < 1000) r.contSerie[oc][static_cast<size_t>(r.NOperSerie)] += 1;
-    }
-    if (!resumo) {
-      if (r.NOperMes > r.maxMes) r.maxMes = r.NOperMes;
-      A[kTabNOperMes].Soma(r.NOperMes, peso, net);
-    }
-    if (peso == 1) {
-      r.contMes[oc][0] += 1;
-      if (r.NOperMes >= 1 && r.NOperMes < 1000) r.contMes[oc][static_cast<size_t>(r.NOperMes)] += 1;
-    }
-    SomaAnoMes(r, c.substr(0, 6), net, peso);
-    if (!o.testeAutomatico) {
-      SomaSerie(r, sym, net, peso);
-      A[kTabMes].Soma(k.mes, peso, net);
-      if (!resumo) {
-        if (k.ibovA >= 0) A[kTabIbovA].Soma(k.ibovA, peso, net);
-        if (k.ibovB >= 0) A[kTabIbovB].Soma(k.ibovB, peso, net);
-        if (k.antes) A[kTabFeriado].Soma(0, peso, net);
-        if (k.depois) A[kTabFeriado].Soma(1, peso, net);
-        if (!k.antes && !k.depois) A[kTabFeriado].Soma(2, peso, net);
-        A[kTabLetraSerie].Soma(k.letra, peso, net);
-      }
-      A[kTabSemana].Soma(k.semana, peso, net);
-      A[kTabDia].Soma(k.dia, peso, net);
-      A[kTabHora].Soma(k.hora, peso, net);
-      A[kTabHoraMin].Soma(k.horaMin, peso, net);
-      A[kTabMinuto].Soma(k.minuto, peso, net);
-      if (!resumo) {
-        if (segunda) {
-          A[kTabSerXNOperSerie].Soma(k.i19, peso, net);
-          if (k.i19 > r.max19) r.max19 = k.i19;
-          A[kTabMesXNOperMes].Soma(k.q9, peso, net);
-          if (k.q9 > r.max9) r.max9 = k.q9;
-        }
-        if (k.barras >= 0) {
-          A[kTabNBarras].Soma(k.barras, peso, net);
-          if (k.barras > r.maxBarras) r.maxBarras = k.barras;
-        }
-        A[kTabNOperDia].Soma(r.NOperDia, peso, net);
-        if (r.NOperDia > r.maxDia) r.maxDia = r.NOperDia;
-      }
-    }
-  }
+  Acumula(r, k, c, sym, net, peso, segunda);
   PatrimonioMLP(r, j, net, peso, true);
 }
 
