@@ -15,31 +15,18 @@ namespace qv {
 
 namespace {
 
-long long Num(const std::string& t, size_t p, size_t n) {
-  const auto v = LeInteiro(t.substr(p, n));
-  return v ? *v : 0;
-}
-
-// The keys of one trade in the keyed tables.
+// The keys of one trade that depend on the run (trade numbers, bar count).
 struct ChavesMLP {
-  long long mes = 0, semana = 0, dia = 0, hora = 0, horaMin = 0, minuto = 0, q9 = -1, barras = -1, i19 = -1;
-  long long ibovA = -1, ibovB = -1, letra = 0;
-  bool antes = false, depois = false;
+  long long q9 = -1, barras = -1, i19 = -1;
 };
 
-bool Filtra(const std::string& tag, const std::string& chave) { return tag.find("." + chave + ".") != std::string::npos; }
-
-long long Faixa(const std::string& lista, const std::string& data) {
-  const size_t p = lista.find("@" + data);
-  if (p == std::string::npos || p + 12 > lista.size()) return -1;
-  const auto v = LeInteiro(lista.substr(p + 10, 2));
-  return v ? *v : -1;
+bool Filtra(const std::string& tag, const std::string& chave) {
+  return !tag.empty() && tag.find("." + chave + ".") != std::string::npos;
 }
 
 // The trade into every table's accumulators, when its outcome is one the
 // window's option counts.
-void Acumula(RodadaMLP& r, const ChavesMLP& k, const std::string& c, const std::string& sym, double net, double peso,
-             bool segunda) {
+void Acumula(RodadaMLP& r, const OperacaoPreparadaMLP& p, const ChavesMLP& k, double net, double peso, bool segunda) {
   const OpcoesMLP& o = r.op;
   const bool resumo = o.chkFiltroResumo;
   bool acumula = true;
@@ -53,7 +40,7 @@ void Acumula(RodadaMLP& r, const ChavesMLP& k, const std::string& c, const std::
   }
   if (!acumula) return;
   auto& A = r.acum;
-  SomaAno(r, c.substr(0, 4), net, peso);
+  SomaAno(r, p.ano, net, peso);
   const int oc = net > 0 ? 0 : net == 0 ? 1 : 2;
   if (!resumo) {
     if (r.NOperSerie > r.maxSerie) r.maxSerie = r.NOperSerie;
@@ -73,23 +60,23 @@ void Acumula(RodadaMLP& r, const ChavesMLP& k, const std::string& c, const std::
     r.contMes[oc][0] += 1;
     if (r.NOperMes >= 1 && r.NOperMes < 1000) r.contMes[oc][static_cast<size_t>(r.NOperMes)] += 1;
   }
-  SomaAnoMes(r, c.substr(0, 6), net, peso);
+  SomaAnoMes(r, p.anoMes, net, peso);
   if (o.testeAutomatico) return;
-  SomaSerie(r, sym, net, peso);
-  A[kTabMes].Soma(k.mes, peso, net);
+  SomaSerie(r, p.simbolo, net, peso);
+  A[kTabMes].Soma(p.mes, peso, net);
   if (!resumo) {
-    if (k.ibovA >= 0) A[kTabIbovA].Soma(k.ibovA, peso, net);
-    if (k.ibovB >= 0) A[kTabIbovB].Soma(k.ibovB, peso, net);
-    if (k.antes) A[kTabFeriado].Soma(0, peso, net);
-    if (k.depois) A[kTabFeriado].Soma(1, peso, net);
-    if (!k.antes && !k.depois) A[kTabFeriado].Soma(2, peso, net);
-    A[kTabLetraSerie].Soma(k.letra, peso, net);
+    if (p.ibovA >= 0) A[kTabIbovA].Soma(p.ibovA, peso, net);
+    if (p.ibovB >= 0) A[kTabIbovB].Soma(p.ibovB, peso, net);
+    if (p.antes) A[kTabFeriado].Soma(0, peso, net);
+    if (p.depois) A[kTabFeriado].Soma(1, peso, net);
+    if (!p.antes && !p.depois) A[kTabFeriado].Soma(2, peso, net);
+    A[kTabLetraSerie].Soma(p.codigoLetra, peso, net);
   }
-  A[kTabSemana].Soma(k.semana, peso, net);
-  A[kTabDia].Soma(k.dia, peso, net);
-  A[kTabHora].Soma(k.hora, peso, net);
-  A[kTabHoraMin].Soma(k.horaMin, peso, net);
-  A[kTabMinuto].Soma(k.minuto, peso, net);
+  A[kTabSemana].Soma(p.semana, peso, net);
+  A[kTabDia].Soma(p.dia, peso, net);
+  A[kTabHora].Soma(p.hora, peso, net);
+  A[kTabHoraMin].Soma(p.horaMin, peso, net);
+  A[kTabMinuto].Soma(p.minuto, peso, net);
   if (resumo) return;
   if (segunda) {
     A[kTabSerXNOperSerie].Soma(k.i19, peso, net);
@@ -107,70 +94,54 @@ void Acumula(RodadaMLP& r, const ChavesMLP& k, const std::string& c, const std::
 
 }  // namespace
 
-void ClassificaMLP(RodadaMLP& r, int j, const std::string& c, const std::string& cs, double net, double peso,
-                   double custo) {
+void ClassificaMLP(RodadaMLP& r, int j, double net, double peso, double custo) {
   const OpcoesMLP& o = r.op;
   const auto& tag = o.tags;
-  const LinhaTabOperMLP& linha = r.estado.TabOperMLP[static_cast<size_t>(j)];
-  const std::string& sym = linha[8];
+  const OperacaoPreparadaMLP& p = r.prep.ops[static_cast<size_t>(j)];
   bool excl = peso == kMarcaMLP;
   auto testa = [&](int t, const std::string& chave) {
     if (Filtra(tag[static_cast<size_t>(t)], chave)) excl = true;
   };
+  // A table's key text is built only when the table has a ticked row.
+  auto testaN = [&](int t, long long k, int largura) {
+    if (!tag[static_cast<size_t>(t)].empty()) testa(t, Digitos(k, largura));
+  };
   ChavesMLP k;
   const bool resumo = o.chkFiltroResumo;
-  testa(kTabSerie, TextoSerieMLP(sym));
-  testa(kTabAno, c.substr(0, 4));
-  testa(kTabAnoMes, c.substr(0, 6));
-  k.mes = Num(c, 4, 2);
-  testa(kTabMes, Digitos(k.mes, 2));
-  const std::string letra = sym.size() >= 4 ? sym.substr(3, 1) : "";
+  testa(kTabSerie, p.textoSerie);
+  testa(kTabAno, p.ano);
+  testa(kTabAnoMes, p.anoMes);
+  testaN(kTabMes, p.mes, 2);
   if (!resumo) {
-    const std::string data = c.substr(0, 8);
-    k.ibovA = Faixa(r.estado.IbovA, data);
-    if (k.ibovA >= 0) testa(kTabIbovA, std::to_string(k.ibovA) + "K");
-    k.ibovB = Faixa(r.estado.IbovB, data);
-    if (k.ibovB >= 0) testa(kTabIbovB, std::to_string(k.ibovB) + "K");
-    k.antes = r.estado.Feriados[0].find("@" + data) != std::string::npos;
-    k.depois = r.estado.Feriados[1].find("@" + data) != std::string::npos;
+    if (p.ibovA >= 0 && !tag[kTabIbovA].empty()) testa(kTabIbovA, std::to_string(p.ibovA) + "K");
+    if (p.ibovB >= 0 && !tag[kTabIbovB].empty()) testa(kTabIbovB, std::to_string(p.ibovB) + "K");
     const std::string& tf = tag[kTabFeriado];
-    if ((Filtra(tf, "Antes") && k.antes) || (Filtra(tf, "Depois") && k.depois) ||
-        (Filtra(tf, "Normal") && !k.antes && !k.depois))
+    if ((Filtra(tf, "Antes") && p.antes) || (Filtra(tf, "Depois") && p.depois) ||
+        (Filtra(tf, "Normal") && !p.antes && !p.depois))
       excl = true;
-    testa(kTabLetraSerie, letra);
-    k.letra = letra.size() == 1 && letra[0] >= 'A' && letra[0] <= 'Z' ? letra[0] : 0;
+    testa(kTabLetraSerie, p.letra);
   }
-  k.dia = Num(c, 6, 2);
-  k.semana = DiaSemana(static_cast<int>(k.dia), static_cast<int>(k.mes), static_cast<int>(Num(c, 0, 4)));
-  k.hora = Num(c, 8, 2);
-  k.horaMin = Num(c, 8, 4);
-  k.minuto = Num(c, 10, 2);
-  testa(kTabSemana, std::to_string(k.semana));
-  testa(kTabDia, Digitos(k.dia, 2));
-  testa(kTabHora, Digitos(k.hora, 2));
-  testa(kTabHoraMin, Digitos(k.horaMin, 4));
-  testa(kTabMinuto, Digitos(k.minuto, 2));
+  if (!tag[kTabSemana].empty()) testa(kTabSemana, std::to_string(p.semana));
+  testaN(kTabDia, p.dia, 2);
+  testaN(kTabHora, p.hora, 2);
+  testaN(kTabHoraMin, p.horaMin, 4);
+  testaN(kTabMinuto, p.minuto, 2);
   const bool segunda = r.classificadas;
   if (!resumo) {
-    r.NOperSerie = sym != r.simboloAnterior ? 1 : r.NOperSerie + 1;
-    r.NOperMes = c.substr(0, 6) != r.carimboAnterior.substr(0, 6) ? 1 : r.NOperMes + 1;
-    r.NOperDia = c.substr(0, 8) != r.carimboAnterior.substr(0, 8) ? 1 : r.NOperDia + 1;
-    testa(kTabNOperSerie, Digitos(r.NOperSerie, 3));
-    testa(kTabNOperMes, Digitos(r.NOperMes, 3));
-    testa(kTabNOperDia, Digitos(r.NOperDia, 3));
-    testa(kTabAcuNOperDia, Digitos(r.NOperDia, 3));
-    r.carimboAnterior = c;
-    r.simboloAnterior = sym;
+    AvancaNumerosMLP(r, j);
+    testaN(kTabNOperSerie, r.NOperSerie, 3);
+    testaN(kTabNOperMes, r.NOperMes, 3);
+    testaN(kTabNOperDia, r.NOperDia, 3);
+    testaN(kTabAcuNOperDia, r.NOperDia, 3);
     if (segunda) {
-      testa(kTabSerXNOperSerie, letra + Digitos(r.NOperSerie, 2));
-      k.i19 = k.letra * 100 + r.NOperSerie % 100;
-      k.q9 = k.mes * 100 + r.NOperMes % 100;
-      testa(kTabMesXNOperMes, Digitos(k.q9, 5));
+      if (!tag[kTabSerXNOperSerie].empty()) testa(kTabSerXNOperSerie, p.letra + Digitos(r.NOperSerie, 2));
+      k.i19 = p.codigoLetra * 100 + r.NOperSerie % 100;
+      k.q9 = p.mes * 100 + r.NOperMes % 100;
+      testaN(kTabMesXNOperMes, k.q9, 5);
     }
-    const auto b = LeNumero(MinutosEntre(cs, c, o.intervalo));
-    if (b) {
-      k.barras = static_cast<long long>(ArredondaMLP(*b, 0));
-      testa(kTabNBarras, Digitos(k.barras, 5));
+    if (p.temMinutos && r.passoBarras != 0) {
+      k.barras = static_cast<long long>(ArredondaMLP(p.minutos / r.passoBarras, 0));
+      testaN(kTabNBarras, k.barras, 5);
     }
   }
   const double netAntes = net;
@@ -189,15 +160,14 @@ void ClassificaMLP(RodadaMLP& r, int j, const std::string& c, const std::string&
     else if (g == 0) r.PulaDepois = 1;
     else r.PulaDepois = r.PulaDepois < 0 ? r.PulaDepois - 1 : -1;
     r.gAnterior = net + custo;
-    const std::string chave = (r.PulaDepois > 0 ? "" : "-") + Digitos(std::llabs(r.PulaDepois), 2);
-    if (Filtra(tag[kTabPulaDepois], chave)) {
+    if (Filtra(tag[kTabPulaDepois], TextoSeguidasMLP(r.PulaDepois))) {
       net = 0;
       peso = kMarcaMLP;
     }
     r.acum[kTabPulaDepois].Soma(r.PulaDepois + 100, peso, net);
   }
   r.classificadas = true;
-  Acumula(r, k, c, sym, net, peso, segunda);
+  Acumula(r, p, k, net, peso, segunda);
   PatrimonioMLP(r, j, net, peso, true);
 }
 
@@ -212,9 +182,9 @@ void PatrimonioMLP(RodadaMLP& r, int j, double net, double peso, bool noTotal) {
     r.pesoTotal += peso;
     r.algumaNoTotal = true;
   }
-  const auto entrada = LeNumero(r.estado.TabOperMLP[i][1]);
+  const double entrada = r.prep.ops[i].entrada;
   if (net == kMarcaMLP && !noTotal) res.PrecoSaidaMLP[i] = kMarcaMLP;
-  else if (entrada) res.PrecoSaidaMLP[i] = ArredondaMLP(r.op.CV != 0 ? *entrada - net : *entrada + net, 2);
+  else if (!std::isnan(entrada)) res.PrecoSaidaMLP[i] = ArredondaMLP(r.op.CV != 0 ? entrada - net : entrada + net, 2);
   if (res.Acumulado[i] == 0 && r.total != 0) res.Acumulado[i] = r.total;
   if (peso == kMarcaMLP) {
     ++res.NumExcluidas;

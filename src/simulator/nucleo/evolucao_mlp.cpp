@@ -11,6 +11,14 @@ namespace qv {
 FigurasEvolucaoMLP DesenhaEvolucaoMLP(const std::vector<double>& acumulado, const std::vector<bool>& mostrada,
                                       const std::vector<std::string>& datas, double Maximo, double Minimo,
                                       double Total) {
+  std::vector<int> anos(acumulado.size(), 0);
+  for (size_t i = 0; i < anos.size() && i < datas.size(); ++i)
+    anos[i] = static_cast<int>(LeInteiro(DataHoraParaAMDHM(datas[i]).substr(0, 4)).value_or(0));
+  return DesenhaEvolucaoMLP(acumulado, mostrada, anos, Maximo, Minimo, Total);
+}
+
+FigurasEvolucaoMLP DesenhaEvolucaoMLP(const std::vector<double>& acumulado, const std::vector<bool>& mostrada,
+                                      const std::vector<int>& anos, double Maximo, double Minimo, double Total) {
   FigurasEvolucaoMLP f;
   f.Maximo = Maximo;
   f.Minimo = Minimo;
@@ -36,8 +44,7 @@ FigurasEvolucaoMLP DesenhaEvolucaoMLP(const std::vector<double>& acumulado, cons
     if (y > pico) pico = y;
     else dd = pico - y;
     if (dd > f.MaiorDrawDown) f.MaiorDrawDown = dd;
-    const std::string carimbo = DataHoraParaAMDHM(i < datas.size() ? datas[i] : "");
-    const int ano = static_cast<int>(LeInteiro(carimbo.substr(0, 4)).value_or(0));
+    const int ano = i < anos.size() ? anos[i] : 0;
     if (anoAnterior == 0) anoAnterior = ano;
     if (!(i < mostrada.size() && mostrada[i])) continue;
     const double k = static_cast<double>(f.PontoOper.size());

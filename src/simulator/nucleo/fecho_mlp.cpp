@@ -118,8 +118,7 @@ void SomaSerie(RodadaMLP& r, const std::string& s, double net, double peso) { Gr
 void FechaTabelasMLP(RodadaMLP& r) {
   // The streaks one trade further: what the next trade would get. The last
   // trade is the last one the run took in, not one past the cut date.
-  const bool vendido = r.op.CV != 0;
-  const double m = ResultadoListaMLP(r.estado, r.ultimaProcessada, vendido);
+  const double m = ResultadoListaMLP(r, r.ultimaProcessada);
   if (std::isnan(m)) r.PulaAntes = r.PulaAntes > 0 ? r.PulaAntes + 1 : 1;
   else if (m > 0) r.PulaAntes = r.PulaAntes > 0 ? r.PulaAntes + 1 : 1;
   else if (m == 0) r.PulaAntes = 1;

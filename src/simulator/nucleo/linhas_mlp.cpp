@@ -56,6 +56,7 @@ void FormataValorMLP(TabelaEstatMLP& tabela, const std::string& tipo, const std:
   } else {
     linha.celulas = {Formatado(x, d), Arredondado(y, d), Formatado(z, d == 2 ? 2 : 1)};
   }
+  if (tabela.chaves.size() == tabela.linhas.size()) tabela.chaves.insert(linha.chave);
   tabela.linhas.push_back(std::move(linha));
 }
 
@@ -82,6 +83,7 @@ void AdicionaLinhaSQN(TabelaEstatMLP& tabela, const EstadoMLP& estado, double an
   linha.celulas[7] = Formatado(media, k);
   linha.celulas[8] = Formatado(desvio, k);
   linha.celulas[9] = Formatado(sqn, 1);
+  if (tabela.chaves.size() == tabela.linhas.size()) tabela.chaves.insert(linha.chave);
   tabela.linhas.push_back(std::move(linha));
 }
 

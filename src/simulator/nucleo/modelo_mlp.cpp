@@ -14,6 +14,7 @@ const char* NomeTabelaMLP(int tabela) {
 }
 
 bool TabelaEstatMLP::Tem(const std::string& chave) const {
+  if (chaves.size() == linhas.size()) return chaves.count(chave) != 0;
   return std::any_of(linhas.begin(), linhas.end(), [&](const LinhaTabelaMLP& l) { return l.chave == chave; });
 }
 

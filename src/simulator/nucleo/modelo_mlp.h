@@ -8,7 +8,9 @@
 // controls and feeds its controls' values back in.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qv {
@@ -79,6 +81,10 @@ struct TabelaEstatMLP {
   std::vector<LinhaTabelaMLP> linhas;
   bool ordenada = false;
   bool Tem(const std::string& chave) const;
+  // The rows' keys, kept by the row writers so that a table of thousands of
+  // rows checks a new key at once; rows added otherwise are looked up one by
+  // one.
+  std::unordered_set<std::string> chaves;
 };
 
 // A table with its design headers ("Filtro", "Pontos", "#", "Pts/#", ...),
@@ -131,6 +137,11 @@ struct EstadoMLP {
   double MaxMesesNegSeq = 0;
   double R2Evolucao = 0;
   std::string PrimeiraSerie;  // the first row of the series table after the last run
+  // The trades as a run reads them (stamps, prices, keys, bars), parsed
+  // from the texts above by the first run and kept while the trade table,
+  // the trade list and the day lists keep their sizes; whoever changes
+  // them otherwise resets it.
+  std::shared_ptr<const struct PreparoMLP> preparo;
 };
 
 }  // namespace qv

@@ -124,14 +124,11 @@ void PrevisaoMLP(RodadaMLP& r) {
   Seguidas(r, r.PulaDepois, kTabPulaDepois, "PulaDepois da próxima operação = ", "PulaDepois", true, ch);
   // A new month starts the month's trade numbers again.
   std::string fim = o.DataCorte.empty() ? DataParaAMD(o.DataFinal).value_or("") : o.DataCorte.substr(0, 8);
-  if (MesSeguinte(fim) == 0 && r.ultimaProcessada >= 0)
-    fim = DataHoraParaAMDHM(e.TabOperMLP[static_cast<size_t>(r.ultimaProcessada)][0]).substr(0, 8);
+  const OperacaoPreparadaMLP* ultima = r.ultimaProcessada >= 0 ? &r.prep.ops[static_cast<size_t>(r.ultimaProcessada)] : nullptr;
+  // Without a readable final date the next trade follows the last one's day.
+  if (MesSeguinte(fim) == 0 && ultima) fim = ultima->carimbo.substr(0, 8);
   const int proximo = MesSeguinte(fim);
-  long long ultimoMes = -1;
-  if (r.ultimaProcessada >= 0) {
-    const std::string& d = e.TabOperMLP[static_cast<size_t>(r.ultimaProcessada)][0];
-    if (d.size() >= 5) ultimoMes = LeInteiro(d.substr(3, 2)).value_or(-1);
-  }
+  const long long ultimoMes = ultima ? ultima->mesLista : -1;
   if (ultimoMes < 0 || ultimoMes != proximo) r.NOperMes = 0;
   if (!o.chkFiltroResumo) {
     Numero(r, r.NOperMes + 1, kTabNOperMes, r.contMes, "Nº Oper Mês da próxima operação = ", "Nº Oper Mês", ch);
@@ -150,19 +147,19 @@ void PrevisaoMLP(RodadaMLP& r) {
   }
   const double P = ArredondaMLP(ch.soma / ch.num, 0);
   res.corChance = P >= 50 ? CorMLP{0, 255, 255} : CorMLP{255, 128, 0};
-  const auto& anos = res.tabelas[kTabAno].linhas;
-  if (!anos.empty() && anos.front().celulas.size() > 1 && anos.front().celulas[1] != "0")
+  const auto& linhasAno = res.tabelas[kTabAno].linhas;
+  if (!linhasAno.empty() && linhasAno.front().celulas.size() > 1 && linhasAno.front().celulas[1] != "0")
     res.lblChance = "Próx.Prob.:\r\n" + TextoNumero(P) + " %";
   res.Maximo = r.maximo;
   res.Minimo = r.algumaNoTotal ? r.minimo : 0;
   res.Total = r.total;
   std::vector<bool> mostrada(res.Acumulado.size());
-  std::vector<std::string> datas(res.Acumulado.size());
+  std::vector<int> anos(res.Acumulado.size());
   for (size_t i = 0; i < mostrada.size(); ++i) {
     mostrada[i] = res.processada[i] && res.MarcaFiltro[i] != kMarcaMLP;
-    datas[i] = e.TabOperMLP[i][0];
+    anos[i] = r.prep.ops[i].anoNum;
   }
-  res.evolucao = DesenhaEvolucaoMLP(res.Acumulado, mostrada, datas, res.Maximo, res.Minimo, res.Total);
+  res.evolucao = DesenhaEvolucaoMLP(res.Acumulado, mostrada, anos, res.Maximo, res.Minimo, res.Total);
   e.MaiorDrawDown = res.evolucao.MaiorDrawDown;
   e.R2Evolucao = res.evolucao.R2Evolucao;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/nucleo/preparo_mlp.h"
 #include "simulator/nucleo/rodada_mlp.h"
 
 namespace qv {
@@ -32,13 +33,14 @@ struct RodadaMLP {
   EstadoMLP& estado;
   OpcoesMLP& op;
   ResultadoRodadaMLP& res;
+  const PreparoMLP& prep;
   std::array<AcumuladorMLP, kNumTabelasMLP> acum;
   GrupoMLP serie, ano, anoMes;
   double mesesNegSeguidos = 0;
   int PulaAntes = 0, PulaDepois = 0;
   double gAnterior = 0;  // the previous gross result, for PulaDepois
   bool primeiroDepois = true;
-  std::string carimboAnterior, simboloAnterior;
+  int anterior = -1;  // the trade the trade numbers were last advanced by
   long long NOperSerie = 0, NOperMes = 0, NOperDia = 0;
   // Outcome counters by trade number: wins, ties, losses; [0] all.
   std::array<std::array<double, 1000>, 3> contSerie{}, contMes{};
@@ -46,12 +48,14 @@ struct RodadaMLP {
   double total = 0, maximo = 0, minimo = 9999999, pesoTotal = 0;
   bool algumaNoTotal = false;
   int ultimaProcessada = -1;  // index of the last trade the run took in (the cut date leaves the rest)
+  double passoBarras = 0;  // the chart's bar length in minutes (0: no bar counts)
   bool classificadas = false;  // a trade reached the classification (tables 9 and 19 start at the second)
 };
 
 // A trade with a value, through the filters into the tables and the total.
-void ClassificaMLP(RodadaMLP& r, int j, const std::string& carimbo, const std::string& carimboSaida, double net,
-                   double peso, double custo);
+void ClassificaMLP(RodadaMLP& r, int j, double net, double peso, double custo);
+// The trade numbers advanced by trade j: within its symbol, month and day.
+void AvancaNumerosMLP(RodadaMLP& r, int j);
 // The equity bookkeeping of trade j: into the running total when
 // `noTotal`, and always its exit price, curve level and exclusion mark.
 void PatrimonioMLP(RodadaMLP& r, int j, double net, double peso, bool noTotal);
@@ -65,7 +69,7 @@ std::string TextoSeguidasMLP(long long k);
 void FechaTabelasMLP(RodadaMLP& r);
 void PrevisaoMLP(RodadaMLP& r);
 // The list result of trade j (0-based) in the trade's favour; NaN when a
-// price does not read.
-double ResultadoListaMLP(const EstadoMLP& e, int j, bool vendido);
+// price does not read or there is no such trade.
+double ResultadoListaMLP(const RodadaMLP& r, int j);
 
 }  // namespace qv

@@ -1,22 +1,17 @@
 #include "simulator/nucleo/rodada_mlp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
 #include "common/conversoes.h"
 #include "platform/numeros.h"
-#include "simulator/nucleo/cadeia_mlp.h"
 #include "simulator/nucleo/rodada_interna_mlp.h"
 #include "simulator/nucleo/textos_mlp.h"
 
 namespace qv {
 
 namespace {
-
-double Numero(const std::string& t) {
-  const auto v = LeNumero(t);
-  return v ? *v : std::nan("");
-}
 
 std::string Troca(std::string s, const std::string& de, const std::string& para) {
   if (de.empty()) return s;
@@ -131,27 +126,36 @@ void AcumuladorMLP::Soma(long long k, double peso, double net) {
   if (k < 0 || static_cast<size_t>(k) > limite) return;
   const auto i = static_cast<size_t>(k);
   if (i >= C.size()) {
-    S.resize(i + 1, 0);
-    C.resize(i + 1, 0);
-    W.resize(i + 1, 0);
+    const size_t novo = std::min(limite + 1, std::max(i + 1, 2 * C.size()));
+    S.resize(novo, 0);
+    C.resize(novo, 0);
+    W.resize(novo, 0);
   }
   C[i] += peso;
   S[i] += net;
   if (peso == 1 && net >= 0) W[i] += 1;
 }
 
-double ResultadoListaMLP(const EstadoMLP& e, int j, bool vendido) {
-  if (j < 0 || static_cast<size_t>(j) >= e.TabOperMLP.size()) return std::nan("");
-  const double a = Numero(e.TabOperMLP[static_cast<size_t>(j)][1]), b = Numero(e.TabOperMLP[static_cast<size_t>(j)][3]);
-  return vendido ? a - b : b - a;
+double ResultadoListaMLP(const RodadaMLP& r, int j) {
+  if (j < 0 || static_cast<size_t>(j) >= r.prep.ops.size()) return std::nan("");
+  const double d = r.prep.ops[static_cast<size_t>(j)].resultadoLista;
+  return r.op.CV != 0 ? -d : d;
 }
 
-
+void AvancaNumerosMLP(RodadaMLP& r, int j) {
+  const OperacaoPreparadaMLP& o = r.prep.ops[static_cast<size_t>(j)];
+  const OperacaoPreparadaMLP* a = r.anterior >= 0 ? &r.prep.ops[static_cast<size_t>(r.anterior)] : nullptr;
+  r.NOperSerie = !a || o.simbolo != a->simbolo ? 1 : r.NOperSerie + 1;
+  r.NOperMes = !a || o.am != a->am ? 1 : r.NOperMes + 1;
+  r.NOperDia = !a || o.amd != a->amd ? 1 : r.NOperDia + 1;
+  r.anterior = j;
+}
 
 ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes) {
   ResultadoRodadaMLP res;
-  RodadaMLP r{estado, opcoes, res};
-  const size_t n = estado.TabOperMLP.size();
+  const PreparoMLP& prep = PreparaMLP(estado);
+  RodadaMLP r{estado, opcoes, res, prep};
+  const size_t n = prep.ops.size();
   res.Acumulado.assign(n, 0);
   res.MarcaFiltro.assign(n, 0);
   res.PrecoSaidaMLP.assign(n, 0);
@@ -167,17 +171,15 @@ ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes) {
   StopDaEstrategia(res.lblMLP, "Stop Loss:", opcoes.txtLoss, opcoes.txtLossHabilitado);
   ++estado.Rodadas;
   estado.MaxMesesNegSeq = 0;
-  const bool vendido = opcoes.CV != 0;
   StopsMLP s;
-  s.vendido = vendido;
+  s.vendido = opcoes.CV != 0;
   s.pulaPrimeira = !opcoes.chkContra && estado.ModoDisparo == 0;
   bool opcoesLidas = false;
-  CadeiasMLP cadeias(estado.TextoMLP);
-  std::vector<BarraMLP> barras;
+  r.passoBarras = LeNumero(opcoes.intervalo).value_or(0);
+  const std::string& tagPulaAntes = opcoes.tags[kTabPulaAntes];
   for (size_t i = 0; i < n; ++i) {
-    const LinhaTabOperMLP& linha = estado.TabOperMLP[i];
-    const std::string carimbo = DataHoraParaAMDHM(linha[0]);
-    if (!opcoes.DataCorte.empty() && carimbo > opcoes.DataCorte) {
+    const OperacaoPreparadaMLP& o = prep.ops[i];
+    if (!opcoes.DataCorte.empty() && o.carimbo > opcoes.DataCorte) {
       // Left out of the run and of the chart; the curve keeps its level.
       res.Acumulado[i] = r.total;
       continue;
@@ -186,19 +188,17 @@ ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes) {
     r.ultimaProcessada = static_cast<int>(i);
     double peso = 1;
     if (i > 0) {
-      const double d = ResultadoListaMLP(estado, static_cast<int>(i) - 1, vendido);
+      const double d = ResultadoListaMLP(r, static_cast<int>(i) - 1);
       // A previous trade whose prices do not read leaves the streak as it was.
       if (!std::isnan(d)) PassoSeguidas(r.PulaAntes, d);
-      double rl = ResultadoListaMLP(estado, static_cast<int>(i), vendido);
+      double rl = ResultadoListaMLP(r, static_cast<int>(i));
       if (std::isnan(rl)) rl = 0;
-      const std::string chave = (r.PulaAntes > 0 ? "" : "-") + Digitos(std::llabs(r.PulaAntes), 2);
-      if (opcoes.tags[kTabPulaAntes].find("." + chave + ".") != std::string::npos) {
+      if (!tagPulaAntes.empty() && tagPulaAntes.find("." + TextoSeguidasMLP(r.PulaAntes) + ".") != std::string::npos) {
         rl = 0;
         peso = kMarcaMLP;
       }
       r.acum[kTabPulaAntes].Soma(r.PulaAntes + 100, peso, rl);
     }
-    const std::string carimboSaida = DataHoraParaAMDHM(linha[2]);
     if (!opcoesLidas) {
       if (!LeOpcoes(opcoes, s)) {
         res.encerradaCedo = true;
@@ -206,18 +206,10 @@ ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes) {
       }
       opcoesLidas = true;
     }
-    const bool algum = s.G != 0 || s.L != 0 || s.A != 0 || s.GF != 0 || s.LF != 0;
-    barras.clear();
-    if (algum) cadeias.Barras(carimbo, linha[0].find(' ') == std::string::npos, barras);
-    ReSimulacaoMLP sim = ReSimulaOperacaoMLP(Numero(linha[1]), Numero(linha[3]), barras.data(), barras.size(), s);
+    const ReSimulacaoMLP sim = ReSimulaOperacaoMLP(o.entrada, o.saida, o.barras.data(), o.barras.size(), s);
     if (!sim.tomada) {
       // Never filled: it still counts in the trade numbers.
-      const std::string& simbolo = linha[8];
-      r.NOperSerie = simbolo != r.simboloAnterior ? 1 : r.NOperSerie + 1;
-      r.NOperMes = carimbo.substr(0, 6) != r.carimboAnterior.substr(0, 6) ? 1 : r.NOperMes + 1;
-      r.NOperDia = carimbo.substr(0, 8) != r.carimboAnterior.substr(0, 8) ? 1 : r.NOperDia + 1;
-      r.simboloAnterior = simbolo;
-      r.carimboAnterior = carimbo;
+      AvancaNumerosMLP(r, static_cast<int>(i));
       PatrimonioMLP(r, static_cast<int>(i), 0, kMarcaMLP, true);
       continue;
     }
@@ -231,7 +223,7 @@ ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes) {
     net = ArredondaMLP(net, 8);
     if (peso == kMarcaMLP) net = 0;
     else peso = 1;
-    ClassificaMLP(r, static_cast<int>(i), carimbo, carimboSaida, net, peso, s.C);
+    ClassificaMLP(r, static_cast<int>(i), net, peso, s.C);
   }
   FechaTabelasMLP(r);
   PrevisaoMLP(r);
