@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-LinhaTabOperMLP Linha(const char* data, const char* entrada, const char* saida, const char* simbolo) {
+LinhaTabOperMLP LinhaCarga(const char* data, const char* entrada, const char* saida, const char* simbolo) {
   LinhaTabOperMLP l;
   l[0] = data, l[1] = entrada, l[2] = data, l[3] = saida, l[5] = "0", l[7] = "0", l[8] = simbolo;
   return l;
@@ -26,15 +26,15 @@ TEST(CargaMLP, DivisorDoContrato) {
     int classe;
   } casos[] = {
       // The first trade on WIN: nothing is divided, not even a later IND.
-      {"primeira WIN", {Linha("05/03/12", "60000", "60100", "WINQ10"), Linha("06/03/12", "300000", "300500", "INDQ10")},
+      {"primeira WIN", {LinhaCarga("05/03/12", "60000", "60100", "WINQ10"), LinhaCarga("06/03/12", "300000", "300500", "INDQ10")},
        {"60000", "300000"}, 0},
       // First IND: divided by 5; a later stock by factor 10 × lot 200.
-      {"primeira IND", {Linha("05/03/12", "300000", "300500", "INDQ10"), Linha("06/03/12", "4000", "4200", "PETR4")},
+      {"primeira IND", {LinhaCarga("05/03/12", "300000", "300500", "INDQ10"), LinhaCarga("06/03/12", "4000", "4200", "PETR4")},
        {"60000", "2"}, 0},
       // A five-character "INDQ1" is no contract: factor × lot.
-      {"IND de cinco letras", {Linha("05/03/12", "4000", "4200", "INDQ1")}, {"2"}, 2},
+      {"IND de cinco letras", {LinhaCarga("05/03/12", "4000", "4200", "INDQ1")}, {"2"}, 2},
       // WDO by 10, DOL by 1000: dollar class.
-      {"dólar", {Linha("05/03/12", "52000", "52100", "WDOJ21"), Linha("06/03/12", "5200000", "5201000", "DOLJ21")},
+      {"dólar", {LinhaCarga("05/03/12", "52000", "52100", "WDOJ21"), LinhaCarga("06/03/12", "5200000", "5201000", "DOLJ21")},
        {"5200", "5200"}, 1},
   };
   for (const auto& c : casos) {
@@ -54,7 +54,7 @@ TEST(CargaMLP, DivisorDoContrato) {
 
 TEST(CargaMLP, ModoDeDisparoEArquivo) {
   EntradaCargaMLP e;
-  e.TabOperMLP = {Linha("05/03/12", "10", "11", "PETR4")};
+  e.TabOperMLP = {LinhaCarga("05/03/12", "10", "11", "PETR4")};
   e.textoArquivo = "_E(201203050000)[1]Ma10Mi9\r\n_S(201203060000)[1]Ma11Mi10#\r\n";
   e.optDisparo = 2;
   e.lblFator = "Fator: 1";
@@ -71,7 +71,7 @@ TEST(CargaMLP, PacoteNaFrenteDaTabela) {
   const std::string s = "\xC3\xB1";  // the column separator, character 241
   EntradaCargaMLP e;
   e.ModoMLP = true;
-  e.TabOperMLP = {Linha("07/03/12", "12", "13", "WINJ21")};
+  e.TabOperMLP = {LinhaCarga("07/03/12", "12", "13", "WINJ21")};
   e.SecoesMLP[1] = "_E(201203050000)[1]Ma1Mi1_S(201203050000)[1]Ma1Mi1#";
   e.SecoesMLP[2] = "1|2|1||37";
   e.SecoesMLP[3] = "Log - Op. Vendido";

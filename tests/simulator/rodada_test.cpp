@@ -7,36 +7,12 @@
 #include <vector>
 
 #include "simulator/nucleo/rodada_mlp.h"
+#include "simulator/operacoes_teste.h"
 
 namespace qv {
 namespace {
 
-struct Op {
-  const char* data;  // dd/mm/yy
-  double entrada, saida;
-  const char* simbolo = "PETR4";
-};
-
-EstadoMLP Estado(const std::vector<Op>& ops) {
-  EstadoMLP e;
-  e.LogOperacoes = "Teste (D) - Op. Comprado\r\n";
-  for (const Op& o : ops) {
-    LinhaTabOperMLP l;
-    l[0] = o.data;
-    l[1] = std::to_string(static_cast<int>(o.entrada));
-    l[2] = o.data;
-    l[3] = std::to_string(static_cast<int>(o.saida));
-    l[8] = o.simbolo;
-    e.TabOperMLP.push_back(l);
-  }
-  return e;
-}
-
-const LinhaTabelaMLP* Linha(const TabelaEstatMLP& t, const std::string& texto) {
-  for (const LinhaTabelaMLP& l : t.linhas)
-    if (l.texto == texto) return &l;
-  return nullptr;
-}
+using namespace teste_mlp;
 
 TEST(RodadaMLP, MesMarcadoFiltraETotalMuda) {
   // March: +10 and −4; April: +6. Ticking March leaves its trades in with 0.
