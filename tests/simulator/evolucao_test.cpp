@@ -76,5 +76,18 @@ TEST(EvolucaoMLP, SemRegressaoComPoucosPontosOuCurvaPlana) {
   EXPECT_DOUBLE_EQ(g.R2Evolucao, -1);
 }
 
+TEST(EvolucaoMLP, LeituraSobOPonteiro) {
+  // Points 1 to 3 at 10, 4, 12; highest 12, lowest 4, range 8, bottom
+  // 4 − 1.6 = 2.4; drawdown at point 2 is 6. X = 2.5 reads point 2 (half to
+  // even); Y = 8 lies over the curve. 06/03/2012 was a Tuesday: 3.
+  const std::vector<std::string> datas{"05/03/12", "06/03/12", "07/03/12"};
+  const FigurasEvolucaoMLP f = DesenhaEvolucaoMLP({10, 4, 12}, {true, true, true}, datas, 12, 4, 12);
+  EXPECT_EQ(LeituraEvolucaoMLP(f, datas, 2.5, 8, 2), "8,00\r\n\r\nTotal = 4,00\r\nDrawDown = -6,00\r\n3ª - 06/03/12");
+  // In the drawdown zone (Y = 3 ≤ the lowest): −(3 × 6) ÷ 2.4 = −7.5. X = 3.5
+  // reads point 4, which does not exist: no readout.
+  EXPECT_EQ(LeituraEvolucaoMLP(f, datas, 1, 3, 1).substr(0, 4), "-7,5");
+  EXPECT_EQ(LeituraEvolucaoMLP(f, datas, 3.5, 8, 2), "");
+}
+
 }  // namespace
 }  // namespace qv
