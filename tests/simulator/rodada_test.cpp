@@ -112,8 +112,10 @@ TEST(RodadaMLP, SQNDoAnoAoLadoDaBase) {
 }
 
 TEST(RodadaMLP, AnoSemDispersao) {
-  // Two equal gains: no spread, SQN 10; two equal losses: SQN 0.
-  for (const auto& [saida, sqn] : {std::pair{105.0, "10,0"}, std::pair{95.0, "0,0"}}) {
+  // Two equal gains: no spread (not the sums' rounding noise), SQN 10; two
+  // equal losses: SQN 0; 0.1 + 0.2 twice, whose squares do not add up
+  // exactly in binary: still no spread.
+  for (const auto& [saida, sqn] : {std::pair{105.0, "10,0"}, std::pair{95.0, "0,0"}, std::pair{100.3, "10,0"}}) {
     EstadoMLP e = Estado({{"05/03/12", 100, saida}, {"06/03/12", 100, saida}});
     OpcoesMLP o;
     const ResultadoRodadaMLP r = RodaMLP(e, o);
@@ -150,6 +152,31 @@ TEST(RodadaMLP, PrevisaoEProbabilidade) {
   EXPECT_DOUBLE_EQ(e.PctAcertoMLP, 75);
   // The period reads " - Até " and the last entry date.
   EXPECT_NE(r.lblMLP.find(" - Até 08-03-12"), std::string::npos);
+}
+
+TEST(RodadaMLP, AnoDeUmaOperacao) {
+  // One trade in its year: deviation 0, so SQN 999 clamped to 10 for a
+  // gain; the mean is the trade itself.
+  EstadoMLP e = Estado({{"05/03/12", 100, 104}});
+  OpcoesMLP o;
+  const ResultadoRodadaMLP r = RodaMLP(e, o);
+  ASSERT_EQ(r.sqn.linhas.size(), 1u);
+  EXPECT_EQ(r.sqn.linhas[0].celulas[7], "4,00");
+  EXPECT_EQ(r.sqn.linhas[0].celulas[9], "10,0");
+}
+
+TEST(RodadaMLP, MesDaProximaComDataDeCorte) {
+  // Cut at the end of March: the run takes 05/03 and 06/03. The next trade
+  // falls on 01/04, a new month: number 1. Reading the day after the
+  // strategy's final date (16/04) against the table's last trade (10/04)
+  // would keep March's count and say 3.
+  EstadoMLP e = Estado({{"05/03/12", 100, 110}, {"06/03/12", 100, 105}, {"10/04/12", 100, 90}});
+  OpcoesMLP o;
+  o.DataCorte = "201203312359";
+  o.DataFinal = "15/04/2012";
+  const ResultadoRodadaMLP r = RodaMLP(e, o);
+  EXPECT_NE(r.lblMLP.find("Nº Oper Mês da próxima operação = 1"), std::string::npos);
+  EXPECT_NE(r.lblMLP.find(" - CORTA 20120331.2359"), std::string::npos);
 }
 
 TEST(RodadaMLP, ContadoresSemNumeroNaoContamDuasVezes) {
