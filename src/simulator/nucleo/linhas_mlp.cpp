@@ -12,8 +12,13 @@ namespace qv {
 namespace {
 
 bool Futuro(const std::string& t) {
-  const std::string r = t.substr(0, 3);
-  return r == "WIN" || r == "IND" || r == "DOL" || r == "WDO";
+  return t.compare(0, 3, "WIN") == 0 || t.compare(0, 3, "IND") == 0 || t.compare(0, 3, "DOL") == 0 ||
+         t.compare(0, 3, "WDO") == 0;
+}
+
+// A header set only when it changes: a run sets the same ones on every row.
+void Poe(std::string& cabecalho, const char* texto) {
+  if (cabecalho != texto) cabecalho = texto;
 }
 
 }  // namespace
@@ -34,22 +39,23 @@ void FormataValorMLP(TabelaEstatMLP& tabela, const std::string& tipo, const std:
   const bool nova = !tabela.Tem(linha.chave);
   auto& cab = tabela.cabecalhos;
   if (cab.size() < 4) cab.resize(4);
-  cab[0] = tipo;
+  if (cab[0] != tipo) cab[0] = tipo;
   const int d = DecimaisAtivo;
   // The automatic search's table keeps its own "SQN" and "% Lucros" for
   // stocks too: renaming them to money columns would mislabel its figures.
   if (d == 2 && tipo != "Ajuste") {
-    cab[1] = "R$";
+    Poe(cab[1], "R$");
     if (tipo == "Série") {
-      cab[0] = "Ativo";
-      cab[3] = "R$/Trade";
+      Poe(cab[0], "Ativo");
+      Poe(cab[3], "R$/Trade");
     } else {
-      cab[3] = "R$/#";
+      Poe(cab[3], "R$/#");
     }
   }
-  if (tipo != "Série" && tipo != "Ano" && tipo != "Ano Mês" && tipo != "Ajuste") cab[3] = chkPTab ? "%" : "Pts/#";
+  if (tipo != "Série" && tipo != "Ano" && tipo != "Ano Mês" && tipo != "Ajuste") Poe(cab[3], chkPTab ? "%" : "Pts/#");
   if (!nova) return;
   linha.marcada = marca > 0;
+  linha.celulas.reserve(tipo == "Ajuste" ? 6 : 3);
   if (tipo == "Ajuste") {
     linha.celulas = {Formatado(x, 2), Arredondado(y, d), Formatado(z, 3), Formatado(figuras.PctAcertoMLP, 2),
                      Formatado(figuras.MaiorDrawDown, 1), Formatado(figuras.MaxMesesNegSeq, 0)};
