@@ -30,7 +30,7 @@ std::string SemCRLF(std::string t) {
 
 // Prices back to points: index and dollar contracts by their own divisor,
 // anything else by the strategy window's factor times its lot.
-void Divide(std::vector<LinhaTabOperMLP>& tab, const std::string& lblFator, const std::string& txtLote) {
+void DivideCotacoes(std::vector<LinhaTabOperMLP>& tab, const std::string& lblFator, const std::string& txtLote) {
   std::string f = lblFator;
   if (Comeca(f, "Fator: ")) f = f.substr(7);
   const auto fator = LeNumero(f);
@@ -127,7 +127,7 @@ ResultadoCargaMLP CarregaMLP(const EntradaCargaMLP& e, EstadoMLP& estado) {
     return Comeca(s, "WIN") || s == "IBOV";
   };
   if (e.ModoMLP) {
-    if (!estado.TabOperMLP.empty() && !semDivisao()) Divide(estado.TabOperMLP, e.lblFator, e.txtLote);
+    if (!estado.TabOperMLP.empty() && !semDivisao()) DivideCotacoes(estado.TabOperMLP, e.lblFator, e.txtLote);
     estado.TextoMLP = SemCRLF(e.SecoesMLP[1]) + estado.TextoMLP;
     Cabecalho(e.SecoesMLP[2], estado, r);
     estado.LogOperacoes = e.SecoesMLP[3];
@@ -141,7 +141,7 @@ ResultadoCargaMLP CarregaMLP(const EntradaCargaMLP& e, EstadoMLP& estado) {
                                                                                      : 2;
     estado.ModoDisparo = e.optDisparo == 0 ? 0 : e.optDisparo == 1 ? 1 : 2;
     r.chkContraVisivel = estado.ModoDisparo == 0;
-    if (!estado.TabOperMLP.empty() && !semDivisao()) Divide(estado.TabOperMLP, e.lblFator, e.txtLote);
+    if (!estado.TabOperMLP.empty() && !semDivisao()) DivideCotacoes(estado.TabOperMLP, e.lblFator, e.txtLote);
   }
   return r;
 }

@@ -8,6 +8,7 @@
 
 #include "common/conversoes.h"
 #include "platform/numeros.h"
+#include "platform/relogio.h"
 #include "simulator/nucleo/linhas_mlp.h"
 #include "simulator/nucleo/rodada_interna_mlp.h"
 #include "simulator/nucleo/textos_mlp.h"
@@ -77,31 +78,14 @@ void Numero(RodadaMLP& r, long long n, int t, const std::array<std::array<double
   if (legenda.find(palavra) == std::string::npos) Acrescenta(legenda, cabeca + std::to_string(n));
 }
 
-// Days since 1/1/1970 of a civil date and back.
-long long Dias(int a, int m, int d) {
-  a -= m <= 2;
-  const long long era = (a >= 0 ? a : a - 399) / 400;
-  const long long yoe = a - era * 400;
-  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-int MesDoDia(long long z) {
-  z += 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long long doe = z - era * 146097;
-  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long long mp = (5 * doy + 2) / 153;
-  return static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-}
-
 // The month of the day after `amd` (yyyymmdd); 0 when it does not read.
 int MesSeguinte(const std::string& amd) {
   if (amd.size() < 8) return 0;
   const auto a = LeInteiro(amd.substr(0, 4)), m = LeInteiro(amd.substr(4, 2)), d = LeInteiro(amd.substr(6, 2));
   if (!a || !m || !d || *m < 1 || *m > 12 || *d < 1 || *d > 31) return 0;
-  return MesDoDia(Dias(static_cast<int>(*a), static_cast<int>(*m), static_cast<int>(*d)) + 1);
+  int ano = 0, mes = 0, dia = 0;
+  DataDosDias(DiasDesdeEpoca(*a, static_cast<int>(*m), static_cast<int>(*d)) + 1, ano, mes, dia);
+  return mes;
 }
 
 }  // namespace
