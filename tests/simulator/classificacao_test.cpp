@@ -94,6 +94,30 @@ TEST(ClassificacaoMLP, OpcoesDeResultado) {
   EXPECT_TRUE(RodaMLP(e, o).tabelas[kTabMes].linhas.empty());
 }
 
+TEST(ClassificacaoMLP, TestesDaJanela) {
+  // While the "Testar" panel tries a value, every trade goes straight to its
+  // simulated exit price: no table, no running total.
+  EstadoMLP e = TresDias();
+  OpcoesMLP o;
+  o.ModoTesteParametro = 1;
+  ResultadoRodadaMLP r = RodaMLP(e, o);
+  EXPECT_DOUBLE_EQ(r.Total, 0);
+  EXPECT_TRUE(r.tabelas[kTabMes].linhas.empty());
+  EXPECT_EQ(r.PrecoSaidaMLP, (std::vector<double>{110, 80, 130}));
+  // The automatic test reads only the streak, year, trade-number and
+  // year-month tables.
+  o.ModoTesteParametro = 0;
+  o.testeAutomatico = true;
+  r = RodaMLP(e, o);
+  EXPECT_DOUBLE_EQ(r.Total, 20);
+  EXPECT_TRUE(r.tabelas[kTabMes].linhas.empty());
+  EXPECT_TRUE(r.tabelas[kTabSerie].linhas.empty());
+  EXPECT_FALSE(r.tabelas[kTabAno].linhas.empty());
+  EXPECT_FALSE(r.tabelas[kTabAnoMes].linhas.empty());
+  EXPECT_FALSE(r.tabelas[kTabPulaAntes].linhas.empty());
+  EXPECT_FALSE(r.tabelas[kTabNOperSerie].linhas.empty());
+}
+
 TEST(ClassificacaoMLP, SeguidasEOrdinaisDoDia) {
   // Four trades on one day, results +5, +5, −5, −5, then one more the next
   // day, +5. PulaAntes from the list results: trade 2 gets 1, trade 3 2,
