@@ -12,6 +12,7 @@ namespace qv {
 namespace {
 
 int Num(const std::string& t, size_t p, size_t n) {
+  if (p >= t.size()) return 0;
   const auto v = LeInteiro(t.substr(p, n));
   return v ? static_cast<int>(*v) : 0;
 }
@@ -46,6 +47,9 @@ const PreparoMLP& PreparaMLP(EstadoMLP& e) {
     const LinhaTabOperMLP& l = e.TabOperMLP[i];
     OperacaoPreparadaMLP& o = p->ops[i];
     o.carimbo = DataHoraParaAMDHM(l[0]);
+    // A date that does not read is the zero stamp, whatever it held.
+    if (o.carimbo.size() != 12 || o.carimbo.find_first_not_of("0123456789") != std::string::npos)
+      o.carimbo = "000000000000";
     const std::string saida = DataHoraParaAMDHM(l[2]);
     const std::string& c = o.carimbo;
     o.ano = c.substr(0, 4);
