@@ -91,6 +91,16 @@ TEST(ReSimulacaoMLP, CasosTrabalhados) {
   }
 }
 
+TEST(ReSimulacaoMLP, BarrasLidas) {
+  const std::vector<BarraMLP> barras{{100, 100}, {101, 99}, {106, 98}, {110, 90}};
+  // The gain of 5 closes on the third bar: three bars read.
+  EXPECT_EQ(ReSimulaOperacaoMLP(100, 90, barras.data(), barras.size(), S(5, 0)).lidos, 3u);
+  // No stop typed: no bar is read.
+  EXPECT_EQ(ReSimulaOperacaoMLP(100, 90, barras.data(), barras.size(), S(0, 0)).lidos, 0u);
+  // Stops never reached: every bar.
+  EXPECT_EQ(ReSimulaOperacaoMLP(100, 90, barras.data(), barras.size(), S(50, 50)).lidos, 4u);
+}
+
 TEST(ReSimulacaoMLP, SemValorSemPrecos) {
   const std::vector<BarraMLP> barras{{101, 99}};
   // An exit that does not read, with no stop reached: no value.

@@ -78,6 +78,7 @@ ReSimulacaoMLP ReSimulaOperacaoMLP(double entrada, double saida, const BarraMLP*
         if (s.G > 0 && extremo > 0 && alvo >= s.G - kTolerancia) {
           r.excluida = true;
           r.resultado = 0;
+          r.lidos = k;
           return r;
         }
         if (s.vendido ? entrada + s.A < b.maxima : entrada - s.A > b.minima) {
@@ -91,6 +92,7 @@ ReSimulacaoMLP ReSimulaOperacaoMLP(double entrada, double saida, const BarraMLP*
     if (!preenchido) {
       r.tomada = false;
       r.resultado = 0;
+      r.lidos = k;
       return r;
     }
   }
@@ -118,6 +120,7 @@ ReSimulacaoMLP ReSimulaOperacaoMLP(double entrada, double saida, const BarraMLP*
       }
     }
   }
+  r.lidos = k;
   if (!decidido) {
     if (!std::isfinite(saida)) return r;
     net = s.vendido ? P - saida : saida - P;

@@ -160,6 +160,8 @@ ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes) {
   res.MarcaFiltro.assign(n, 0);
   res.PrecoSaidaMLP.assign(n, 0);
   res.processada.assign(n, false);
+  res.UltimaMaxima.assign(n, std::nan(""));
+  res.UltimaMinima.assign(n, std::nan(""));
   for (int t = 0; t < kNumTabelasMLP; ++t) res.tabelas[static_cast<size_t>(t)] = TabelaDeDesenhoMLP(t);
   res.sqn = TabelaSQNDeDesenho();
   static const size_t limites[kNumTabelasMLP] = {0,     0,     0,     12,    6,     31,  24,  2400,
@@ -207,6 +209,10 @@ ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes) {
       opcoesLidas = true;
     }
     const ReSimulacaoMLP sim = ReSimulaOperacaoMLP(o.entrada, o.saida, o.barras.data(), o.barras.size(), s);
+    if (sim.lidos > 0) {
+      res.UltimaMaxima[i] = o.barras[sim.lidos - 1].maxima;
+      res.UltimaMinima[i] = o.barras[sim.lidos - 1].minima;
+    }
     if (!sim.tomada) {
       // Never filled: it still counts in the trade numbers.
       AvancaNumerosMLP(r, static_cast<int>(i));

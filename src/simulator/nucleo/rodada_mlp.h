@@ -34,6 +34,9 @@ struct ResultadoRodadaMLP {
   // (false after the cut date).
   std::vector<double> Acumulado, MarcaFiltro, PrecoSaidaMLP;
   std::vector<bool> processada;
+  // High and low of the last bar the scans read of each trade (NaN when
+  // none was read: no stop, adjustment or adjusted stop typed).
+  std::vector<double> UltimaMaxima, UltimaMinima;
   int NumExcluidas = 0;
   double Maximo = 0, Minimo = 0, Total = 0;
   FigurasEvolucaoMLP evolucao;
@@ -68,6 +71,7 @@ struct ReSimulacaoMLP {
   double resultado = kMarcaMLP;  // net of the cost
   bool tomada = true;
   bool excluida = false;
+  size_t lidos = 0;  // bars the scans took: the last one read is barras[lidos - 1]
 };
 ReSimulacaoMLP ReSimulaOperacaoMLP(double entrada, double saida, const BarraMLP* barras, size_t nBarras,
                                    const StopsMLP& s);
