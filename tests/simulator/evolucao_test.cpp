@@ -69,6 +69,9 @@ TEST(EvolucaoMLP, SemRegressaoComPoucosPontosOuCurvaPlana) {
     EXPECT_FALSE(f.temRegressao);
     EXPECT_EQ(f.r2, 0);
     EXPECT_EQ(f.R2Evolucao, 0);
+    // No height: a scale of one unit each side, never top equal to bottom.
+    EXPECT_DOUBLE_EQ(f.topo, 6);
+    EXPECT_DOUBLE_EQ(f.base, 4);
   }
   // A falling total gives a negative R².
   const FigurasEvolucaoMLP g = DesenhaEvolucaoMLP({-1, -2, -3}, {true, true, true},

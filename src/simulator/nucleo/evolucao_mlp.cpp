@@ -30,6 +30,12 @@ FigurasEvolucaoMLP DesenhaEvolucaoMLP(const std::vector<double>& acumulado, cons
   f.direita = f.P + 1;
   f.topo = Maximo;
   f.base = Minimo - 0.2 * R;
+  // A curve without height (every result 0) still gets a scale: one unit
+  // above and below its level.
+  if (!(R > 0)) {
+    f.topo = Maximo + 1;
+    f.base = Minimo - 1;
+  }
   f.PontoOper.assign(1, 0);
   f.nivel.assign(1, 0);
   f.DrawDownPonto.assign(1, 0);

@@ -29,7 +29,8 @@ struct SeparadorAnoMLP {
 struct FigurasEvolucaoMLP {
   int P = 0;                        // charted trades
   double Maximo = 0, Minimo = 0, Total = 0;
-  double esquerda = 0, direita = 1, topo = 0, base = 0;  // the user scale
+  // The user scale; a curve without height gets one unit above and below.
+  double esquerda = 0, direita = 1, topo = 0, base = 0;
   std::vector<int> PontoOper;       // trade number (1-based) of point k at [k]; [0] = 0
   std::vector<double> nivel;        // accumulated result at point k; [0] = 0
   std::vector<double> DrawDownPonto;  // drawdown at point k; [0] = 0
