@@ -15,6 +15,16 @@ CadeiasMLP::CadeiasMLP(std::string_view texto) : texto_(texto) {
 }
 
 void CadeiasMLP::Barras(const std::string& carimbo, bool diario, std::vector<BarraMLP>& barras) const {
+  Le(carimbo, diario, barras, nullptr);
+}
+
+void CadeiasMLP::Barras(const std::string& carimbo, bool diario, std::vector<BarraMLP>& barras,
+                        std::vector<std::string_view>& carimbos) const {
+  Le(carimbo, diario, barras, &carimbos);
+}
+
+void CadeiasMLP::Le(const std::string& carimbo, bool diario, std::vector<BarraMLP>& barras,
+                    std::vector<std::string_view>* carimbos) const {
   auto it = entradas_.end();
   if (diario && carimbo.size() >= 8) it = entradas_.find(std::string_view(carimbo).substr(0, 8));
   if (it == entradas_.end()) it = entradas_.find(carimbo);
@@ -44,6 +54,12 @@ void CadeiasMLP::Barras(const std::string& carimbo, bool diario, std::vector<Bar
       x.minima = LeNumero(r.substr(mi + 2)).value_or(std::nan(""));
     }
     barras.push_back(x);
+    if (carimbos) {
+      const size_t a0 = r.find('('), f0 = r.find(')');
+      carimbos->push_back(a0 != std::string_view::npos && f0 != std::string_view::npos && f0 > a0
+                              ? r.substr(a0 + 1, f0 - a0 - 1)
+                              : std::string_view());
+    }
     if (corte == std::string_view::npos) break;
     ini = corte + 1;
   }

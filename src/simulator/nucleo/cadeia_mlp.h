@@ -20,8 +20,14 @@ class CadeiasMLP {
   // trade's date carries no time. A trade without records gets no bars: it
   // never takes another trade's leftovers.
   void Barras(const std::string& carimbo, bool diario, std::vector<BarraMLP>& barras) const;
+  // The same, with each bar's own stamp as its record carries it
+  // (yyyymmdd or yyyymmddhhmm), one per bar, in `carimbos`.
+  void Barras(const std::string& carimbo, bool diario, std::vector<BarraMLP>& barras,
+              std::vector<std::string_view>& carimbos) const;
 
  private:
+  void Le(const std::string& carimbo, bool diario, std::vector<BarraMLP>& barras,
+          std::vector<std::string_view>* carimbos) const;
   std::string_view texto_;
   std::unordered_map<std::string_view, size_t> entradas_;  // stamp -> offset of its "E"
 };

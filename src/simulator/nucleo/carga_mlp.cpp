@@ -72,6 +72,7 @@ void Mescla(const EntradaCargaMLP& e, EstadoMLP& estado) {
   }
   juntas.insert(juntas.end(), estado.TabOperMLP.begin(), estado.TabOperMLP.end());
   estado.TabOperMLP = std::move(juntas);
+  estado.OperacoesDoPacote = p;
 }
 
 void Cabecalho(const std::string& s2, EstadoMLP& estado, ResultadoCargaMLP& r) {

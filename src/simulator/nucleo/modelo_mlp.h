@@ -118,6 +118,13 @@ struct OpcoesMLP {
   std::string intervalo = "1";
 };
 
+// One bar of the chart the back-test ran on, as far as a re-simulation
+// needs it: its date (yyyymmdd), time (hhmmss, 0 on daily bars) and open.
+struct BarraGraficoMLP {
+  int32_t dia = 0, hora = 0;
+  double abertura = 0;
+};
+
 // What the window keeps from its load to its close.
 struct EstadoMLP {
   int NumJanela = 1;
@@ -137,6 +144,12 @@ struct EstadoMLP {
   double MaxMesesNegSeq = 0;
   double R2Evolucao = 0;
   std::string PrimeiraSerie;  // the first row of the series table after the last run
+  // Trades 1 to this many came from an opened package (their bars are on no
+  // chart of this process); the rest from the chart's back-test.
+  size_t OperacoesDoPacote = 0;
+  // The chart's bars ordered by date and time, for the opens of the
+  // back-test's trades' bars (PreencheAberturasMLP); empty: none known.
+  std::vector<BarraGraficoMLP> BarrasGrafico;
   // The trades as a run reads them (stamps, prices, keys, bars), parsed
   // from the texts above by the first run and kept while the trade table,
   // the trade list and the day lists keep their sizes; whoever changes

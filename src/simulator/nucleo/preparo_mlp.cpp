@@ -4,6 +4,7 @@
 
 #include "common/conversoes.h"
 #include "platform/numeros.h"
+#include "simulator/nucleo/aberturas_mlp.h"
 #include "simulator/nucleo/cadeia_mlp.h"
 #include "simulator/nucleo/textos_mlp.h"
 
@@ -42,6 +43,7 @@ const PreparoMLP& PreparaMLP(EstadoMLP& e) {
   p->tamF1 = e.Feriados[1].size();
   const CadeiasMLP cadeias(e.TextoMLP);
   const double nan = std::nan("");
+  std::vector<std::string_view> carimbos;
   p->ops.resize(p->n);
   for (size_t i = 0; i < p->n; ++i) {
     const LinhaTabOperMLP& l = e.TabOperMLP[i];
@@ -79,7 +81,15 @@ const PreparoMLP& PreparaMLP(EstadoMLP& e) {
     o.ibovB = Faixa(e.IbovB, data);
     o.antes = e.Feriados[0].find("@" + data) != std::string::npos;
     o.depois = e.Feriados[1].find("@" + data) != std::string::npos;
-    cadeias.Barras(c, l[0].find(' ') == std::string::npos, o.barras);
+    const bool diario = l[0].find(' ') == std::string::npos;
+    if (e.BarrasGrafico.empty() || i < e.OperacoesDoPacote) {
+      cadeias.Barras(c, diario, o.barras);
+    } else {
+      carimbos.clear();
+      cadeias.Barras(c, diario, o.barras, carimbos);
+      // The entry bar opened before the trade began: its open fills nothing.
+      for (size_t b = 1; b < o.barras.size(); ++b) o.barras[b].abertura = AberturaDoCarimboMLP(e.BarrasGrafico, carimbos[b]);
+    }
     if (l[0].size() >= 5) o.mesLista = static_cast<int>(LeInteiro(l[0].substr(3, 2)).value_or(-1));
   }
   e.preparo = p;
