@@ -52,6 +52,10 @@ FigurasEvolucaoMLP DesenhaEvolucaoMLP(const std::vector<double>& acumulado, cons
                                       const std::vector<std::string>& datas, double Maximo, double Minimo,
                                       double Total);
 
+// The same with each trade's entry year (a run has them already).
+FigurasEvolucaoMLP DesenhaEvolucaoMLP(const std::vector<double>& acumulado, const std::vector<bool>& mostrada,
+                                      const std::vector<int>& anos, double Maximo, double Minimo, double Total);
+
 // The readout under the pointer at (X, Y) in the chart's units: the value,
 // then "Total = ", "DrawDown = ", the weekday and the date of the trade at
 // the nearest point, CR LF between lines, numbers with `decimais` decimals.

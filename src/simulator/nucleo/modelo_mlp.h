@@ -8,7 +8,9 @@
 // controls and feeds its controls' values back in.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qv {
@@ -79,6 +81,10 @@ struct TabelaEstatMLP {
   std::vector<LinhaTabelaMLP> linhas;
   bool ordenada = false;
   bool Tem(const std::string& chave) const;
+  // The rows' keys, kept by the row writers so that a table of thousands of
+  // rows checks a new key at once; rows added otherwise are looked up one by
+  // one.
+  std::unordered_set<std::string> chaves;
 };
 
 // A table with its design headers ("Filtro", "Pontos", "#", "Pts/#", ...),
@@ -107,6 +113,9 @@ struct OpcoesMLP {
   bool testeAutomatico = false;
   std::array<std::string, kNumTabelasMLP> tags;  // each table's filter tag: ".key." per ticked row
   std::string DataFinal;         // the strategy window's final date, dd/mm/yyyy
+  // The bar length in minutes that chart window 1's interval list shows: a
+  // trade's length in bars ("Nº Barras") is its span divided by it.
+  std::string intervalo = "1";
 };
 
 // What the window keeps from its load to its close.
@@ -128,6 +137,11 @@ struct EstadoMLP {
   double MaxMesesNegSeq = 0;
   double R2Evolucao = 0;
   std::string PrimeiraSerie;  // the first row of the series table after the last run
+  // The trades as a run reads them (stamps, prices, keys, bars), parsed
+  // from the texts above by the first run and kept while the trade table,
+  // the trade list and the day lists keep their sizes; whoever changes
+  // them otherwise resets it.
+  std::shared_ptr<const struct PreparoMLP> preparo;
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 // the next trade's keys forecast with their chance of a hit, and the equity
 // chart's figures. One synchronous pass; the window shows what it returns.
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes);
 // (result 0), `excluida` when the target came before the adjusted entry.
 struct BarraMLP {
   double maxima = 0, minima = 0;
+  // The bar's open when known (NaN otherwise): a bar that opens beyond a
+  // stop fills there. The trade list carries no open, so a run knows a gap
+  // only from a bar that lies wholly beyond the stop, and fills it at the
+  // bar's price nearest the stop.
+  double abertura = std::numeric_limits<double>::quiet_NaN();
 };
 struct StopsMLP {
   double G = 0, L = 0, A = 0, GF = 0, LF = 0, C = 0;
