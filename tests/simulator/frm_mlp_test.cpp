@@ -50,9 +50,9 @@ UltimaEntregaMLP TresOperacoes() {
   u.DataFinal = "02/02/2023";
   u.titulo = "PETR4 (D) - PETROBRAS PN";
   u.textoLista =
-      "_E(202301020000)[5]Ma10Mi10\r\n_S(202301020000)[5]Ma12Mi12#\r\n"
+      "_E(202301020000)[5]Ma10Mi10\r\n_S(202301020000)[5]Ma12Mi9,8#\r\n"
       "_E(202301030000)[6]Ma10Mi9,5\r\n_S(202301040000)[6]Ma9Mi9#\r\n"
-      "_E(202302010000)[20]Ma20Mi19\r\n_S(202302020000)[20]Ma26Mi24#\r\n";
+      "_E(202302010000)[20]Ma20Mi19\r\n_S(202302020000)[20]Ma26Mi19,5#\r\n";
   return u;
 }
 
@@ -184,7 +184,8 @@ TEST_F(JanelaMLP, MarcaRecusadaNasTabelasDeDuracaoEAcumulado) {
 }
 
 // A stop gain of 1 typed in its box and the run button: the two winners
-// close at +1 each (their bars reach entry + 1), the loser keeps its -1.
+// close at +1 each (their exit bars trade through entry + 1), the loser
+// keeps its -1.
 TEST_F(JanelaMLP, StopDigitadoMudaAsTabelas) {
   Abre(TresOperacoes());
   Digita(*janela_, "txtGain", QStringLiteral("1"));
