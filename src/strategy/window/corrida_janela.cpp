@@ -282,7 +282,9 @@ void CorridaJanela::AbreMLP(const std::string& caminho) {
   m.dtpData_Change();
   m.rtbS.texto = inicio->simbolo;
   janela_.Sincroniza();
+  pacote_ = *l.pacote;
   BuscaLista();
+  if (!execucao_) pacote_.reset();
   if (!execucao_) {
     m.Marca(m.chkData, false);
     m.chkData_Click();
@@ -577,6 +579,7 @@ void CorridaJanela::Terminou() {
   const ResultadoCorrida& r = c.Resultado();
   ModeloEstrategia& m = janela_.Modelo();
   const bool fechando = graficoFechando_;
+  const std::optional<PacoteMLP> pacote = std::exchange(pacote_, std::nullopt);
   // Whichever way the run ends, the chart is back once its last message
   // has been answered; a chart being closed stays as it goes.
   struct VoltaGrafico {
@@ -641,7 +644,8 @@ void CorridaJanela::Terminou() {
     // Trades kept for the spreadsheet or the simulator: the export and the
     // simulator's window take the place of the message and the report, and
     // the tool's section stays closing.
-    if (r.tabela.NumOperMLP() > 0) {
+    // An opened package brings trades of its own to the simulator.
+    if (r.tabela.NumOperMLP() > 0 || (pacote && m.chkMLP.marcado)) {
       MostraGrafico();
       if (m.chkExcel.marcado) {
         const std::string nome = NomePlanilhaCorrida(grafico_->Valores().titulo, relogio_.Agora());
@@ -657,7 +661,10 @@ void CorridaJanela::Terminou() {
       }
       if (m.chkMLP.marcado) {
         const std::vector<SimuladorMLP*> s = grafico_->Servicos().Extensoes<SimuladorMLP>();
-        if (!s.empty()) s.front()->Mostra(r.tabela, grafico_.Janela());
+        EntregaSimuladorMLP e{r.tabela, std::max(0, m.optDisparo.selecionado), m.lblFator, m.txtLote.texto,
+                              m.DataFinal, m.Definicao().CV, grafico_->Valores().titulo,
+                              pacote ? &*pacote : nullptr};
+        if (!s.empty()) s.front()->Mostra(e, grafico_.Janela());
       }
       janela_.FechaPorCodigo();
       return;
