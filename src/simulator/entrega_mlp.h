@@ -5,6 +5,7 @@
 // the window again on the chart's last search.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "simulator/nucleo/carga_mlp.h"
 #include "strategy/backtest/tabela_oper_mlp.h"
@@ -23,6 +24,9 @@ struct UltimaEntregaMLP {
   // The trade list as the window first read it: the chart's next paint
   // deletes the file once the window has closed.
   std::string textoLista;
+  // Chart window 1's bars as the search left them: their opens fill the
+  // trades' gaps through a stop.
+  std::vector<BarraGraficoMLP> barrasGrafico;
 };
 
 UltimaEntregaMLP CopiaEntrega(const EntregaSimuladorMLP& e);

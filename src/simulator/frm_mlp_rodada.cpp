@@ -13,6 +13,7 @@
 #include "common/arquivo_texto.h"
 #include "platform/dialogos.h"
 #include "simulator/frm_mlp.h"
+#include "simulator/nucleo/aberturas_mlp.h"
 #include "simulator/pic_evo_mlp.h"
 #include "strategy/lista_mlp.h"
 
@@ -48,6 +49,7 @@ void FrmMLP::Carrega(UltimaEntregaMLP& entrega, QWidget* grafico, int NumJanela)
   lblTit_ = entrega.titulo;
   estado_ = EstadoMLP{};
   const ResultadoCargaMLP r = CarregaMLP(e, estado_);
+  PreencheAberturasMLP(estado_, entrega.barrasGrafico);
   setWindowTitle(QString::fromStdString(r.caption));
   chkContra_->setVisible(r.chkContraVisivel);
   if (r.chkContraMarcado) chkContra_->setChecked(*r.chkContraMarcado);

@@ -1,6 +1,7 @@
 #include "simulator/janela_simulador.h"
 
 #include "chart/janela/comandos_grafico.h"
+#include "chart/carga/serie_barras.h"
 #include "chart/janela/graficos_do_processo.h"
 #include "common/sessao.h"
 #include "platform/dialogos.h"
@@ -12,6 +13,11 @@ SimuladorDoPrograma::~SimuladorDoPrograma() { delete janela_.data(); }
 
 void SimuladorDoPrograma::Mostra(const EntregaSimuladorMLP& entrega, QWidget* grafico) {
   ultima_ = CopiaEntrega(entrega);
+  GraficosDoProcesso* g = r_.Procura<GraficosDoProcesso>();
+  if (const ComandosGrafico* j = g ? g->Janela(1) : nullptr) {
+    const SerieBarras& s = j->Serie();
+    for (int k = 1; k <= s.n(); ++k) ultima_->barrasGrafico.push_back({s.Dia(k), s.Hora(k), s.Abert(k)});
+  }
   Abre(grafico);
 }
 
