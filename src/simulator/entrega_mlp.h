@@ -24,9 +24,10 @@ struct UltimaEntregaMLP {
   // The trade list as the window first read it: the chart's next paint
   // deletes the file once the window has closed.
   std::string textoLista;
-  // Chart window 1's bars as the search left them: their opens fill the
-  // trades' gaps through a stop.
+  // Chart window 1's symbol and bars as the search left them: their
+  // opens fill the gaps through a stop of the trades on that symbol.
   std::vector<BarraGraficoMLP> barrasGrafico;
+  std::string simboloGrafico;
 };
 
 UltimaEntregaMLP CopiaEntrega(const EntregaSimuladorMLP& e);

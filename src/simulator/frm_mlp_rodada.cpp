@@ -49,7 +49,7 @@ void FrmMLP::Carrega(UltimaEntregaMLP& entrega, QWidget* grafico, int NumJanela)
   lblTit_ = entrega.titulo;
   estado_ = EstadoMLP{};
   const ResultadoCargaMLP r = CarregaMLP(e, estado_);
-  PreencheAberturasMLP(estado_, entrega.barrasGrafico);
+  PreencheAberturasMLP(estado_, entrega.simboloGrafico, entrega.barrasGrafico);
   setWindowTitle(QString::fromStdString(r.caption));
   chkContra_->setVisible(r.chkContraVisivel);
   if (r.chkContraMarcado) chkContra_->setChecked(*r.chkContraMarcado);

@@ -17,6 +17,7 @@ void SimuladorDoPrograma::Mostra(const EntregaSimuladorMLP& entrega, QWidget* gr
   if (const ComandosGrafico* j = g ? g->Janela(1) : nullptr) {
     const SerieBarras& s = j->Serie();
     for (int k = 1; k <= s.n(); ++k) ultima_->barrasGrafico.push_back({s.Dia(k), s.Hora(k), s.Abert(k)});
+    ultima_->simboloGrafico = j->SimboloCarregado();
   }
   Abre(grafico);
 }

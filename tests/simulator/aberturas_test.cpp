@@ -29,6 +29,7 @@ TEST(AberturasMLP, SaltoPeloStopNaAbertura) {
     const std::string* texto;
     std::vector<BarraGraficoMLP> grafico;
     double total;
+    const char* simboloGrafico = "PETR4";  // the trade's is PETR4
   } casos[] = {
       // Opened at 95, below the level: filled there, 95 − 100.
       {"diario com abertura", "05/03/12", &diario, {{20120305, 0, 100}, {20120306, 0, 95}, {20120307, 0, 100}}, -5},
@@ -42,12 +43,14 @@ TEST(AberturasMLP, SaltoPeloStopNaAbertura) {
       {"intradiario outro minuto", "05/03/12 10:00", &intra, {{20120305, 100600, 94}}, -4},
       // A daily stamp never takes an intraday bar of that day.
       {"diario contra intradiario", "05/03/12", &diario, {{20120306, 93000, 95}}, -4},
+      // A list search's trade on a symbol the chart does not show.
+      {"outro ativo", "05/03/12", &diario, {{20120306, 0, 95}}, -4, "VALE3"},
   };
   for (const auto& c : casos) {
     EstadoMLP e = Estado({{c.data, 100, 110}});
     e.TextoMLP = *c.texto;
     e.ModoDisparo = 1;
-    PreencheAberturasMLP(e, c.grafico);
+    PreencheAberturasMLP(e, c.simboloGrafico, c.grafico);
     OpcoesMLP o;
     o.txtLoss = "3";
     EXPECT_DOUBLE_EQ(RodaMLP(e, o).Total, c.total) << c.nome;
@@ -60,7 +63,7 @@ TEST(AberturasMLP, AberturaDentroDaBarraFicaNoNivel) {
   EstadoMLP e = Estado({{"05/03/12", 100, 110}});
   e.TextoMLP = "_E(20120305)[1]Ma100Mi100_M(20120306)[1]Ma99Mi92_S(20120307)[1]Ma111Mi99#";
   e.ModoDisparo = 1;
-  PreencheAberturasMLP(e, {{20120306, 0, 98}});
+  PreencheAberturasMLP(e, "PETR4", {{20120306, 0, 98}});
   OpcoesMLP o;
   o.txtLoss = "3";
   EXPECT_DOUBLE_EQ(RodaMLP(e, o).Total, -3);
@@ -74,7 +77,7 @@ TEST(AberturasMLP, AberturasDepoisDeUmaRodadaValemNaSeguinte) {
   OpcoesMLP o;
   o.txtLoss = "3";
   EXPECT_DOUBLE_EQ(RodaMLP(e, o).Total, -4);
-  PreencheAberturasMLP(e, {{20120306, 0, 95}});
+  PreencheAberturasMLP(e, "PETR4", {{20120306, 0, 95}});
   EXPECT_DOUBLE_EQ(RodaMLP(e, o).Total, -5);
 }
 
@@ -96,7 +99,7 @@ TEST(AberturasMLP, OperacoesDoPacoteFicamComOPrecoMaisProximo) {
   EstadoMLP e;
   CarregaMLP(c, e);
   ASSERT_EQ(e.TabOperMLP.size(), 2u);
-  PreencheAberturasMLP(e, {{20120306, 0, 95}, {20120305, 100500, 95}});
+  PreencheAberturasMLP(e, "WINJ12", {{20120306, 0, 95}, {20120305, 100500, 95}});
   OpcoesMLP o;
   o.txtLoss = "3";
   const ResultadoRodadaMLP r = RodaMLP(e, o);

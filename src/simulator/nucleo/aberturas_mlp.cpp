@@ -21,10 +21,11 @@ int32_t NumeroDoCarimbo(std::string_view t) {
 
 }  // namespace
 
-void PreencheAberturasMLP(EstadoMLP& e, std::vector<BarraGraficoMLP> barras) {
+void PreencheAberturasMLP(EstadoMLP& e, const std::string& simbolo, std::vector<BarraGraficoMLP> barras) {
   std::stable_sort(barras.begin(), barras.end(),
                    [](const BarraGraficoMLP& a, const BarraGraficoMLP& b) { return ChaveDaBarra(a) < ChaveDaBarra(b); });
   e.BarrasGrafico = std::move(barras);
+  e.SimboloGrafico = simbolo;
   e.preparo.reset();  // the trades' bars are read again with their opens
 }
 

@@ -147,9 +147,11 @@ struct EstadoMLP {
   // Trades 1 to this many came from an opened package (their bars are on no
   // chart of this process); the rest from the chart's back-test.
   size_t OperacoesDoPacote = 0;
-  // The chart's bars ordered by date and time, for the opens of the
-  // back-test's trades' bars (PreencheAberturasMLP); empty: none known.
+  // The chart's bars ordered by date and time, for the opens of the bars
+  // of the back-test's trades on its symbol (PreencheAberturasMLP); empty:
+  // none known.
   std::vector<BarraGraficoMLP> BarrasGrafico;
+  std::string SimboloGrafico;
   // The trades as a run reads them (stamps, prices, keys, bars), parsed
   // from the texts above by the first run and kept while the trade table,
   // the trade list and the day lists keep their sizes; whoever changes

@@ -82,7 +82,7 @@ const PreparoMLP& PreparaMLP(EstadoMLP& e) {
     o.antes = e.Feriados[0].find("@" + data) != std::string::npos;
     o.depois = e.Feriados[1].find("@" + data) != std::string::npos;
     const bool diario = l[0].find(' ') == std::string::npos;
-    if (e.BarrasGrafico.empty() || i < e.OperacoesDoPacote) {
+    if (e.BarrasGrafico.empty() || i < e.OperacoesDoPacote || l[8] != e.SimboloGrafico) {
       cadeias.Barras(c, diario, o.barras);
     } else {
       carimbos.clear();
