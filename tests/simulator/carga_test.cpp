@@ -52,6 +52,41 @@ TEST(CargaMLP, DivisorDoContrato) {
   }
 }
 
+TEST(CargaMLP, PacoteDivideAsOperacoesDaTabela) {
+  // With a package open the table's own trades are divided as without one
+  // (an INDQ10 trade at 300000 → 300500 becomes 60000 → 60100 points),
+  // whether or not the trade list holds records: the load divides a fresh
+  // copy of the search's table, so an empty list is no sign of a table an
+  // earlier load already divided. The package's trade comes first, as
+  // written.
+  const std::string s = "\xC3\xB1";
+  const struct {
+    const char* nome;
+    const char* arquivo;
+  } casos[] = {
+      {"lista com registros", "_E(201203070000)[3]Ma300500Mi300000_S(201203070000)[3]Ma300500Mi300000#"},
+      {"lista vazia", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EntradaCargaMLP e;
+    e.ModoMLP = true;
+    e.TabOperMLP = {LinhaCarga("07/03/12", "300000", "300500", "INDQ10")};
+    e.textoArquivo = c.arquivo;
+    e.lblFator = "Fator: 10";
+    e.txtLote = "200";
+    e.SecoesMLP[2] = "0|1|0||1";
+    const char* colunas[9] = {"05/03/12", "59000", "05/03/12", "59100", "", "0", "", "0", "INDQ10"};
+    for (int k = 0; k < 9; ++k) e.SecoesMLP[static_cast<size_t>(k + 4)] = s + colunas[k] + s;
+    EstadoMLP estado;
+    CarregaMLP(e, estado);
+    ASSERT_EQ(estado.TabOperMLP.size(), 2u);
+    EXPECT_EQ(estado.TabOperMLP[0][1], "59000");
+    EXPECT_EQ(estado.TabOperMLP[1][1], "60000");
+    EXPECT_EQ(estado.TabOperMLP[1][3], "60100");
+  }
+}
+
 TEST(CargaMLP, ModoDeDisparoEArquivo) {
   EntradaCargaMLP e;
   e.TabOperMLP = {LinhaCarga("05/03/12", "10", "11", "PETR4")};

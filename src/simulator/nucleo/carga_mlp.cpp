@@ -128,6 +128,12 @@ ResultadoCargaMLP CarregaMLP(const EntradaCargaMLP& e, EstadoMLP& estado) {
     return Comeca(s, "WIN") || s == "IBOV";
   };
   if (e.ModoMLP) {
+    // The table's own trades are divided whether or not the trade list has
+    // records: the load works on a fresh copy of the search's table, never
+    // on one an earlier load already divided, so an empty list (every line
+    // of those trades dropped by the writer) must not leave their prices
+    // in another unit than the package's and than the same trades get
+    // without a package.
     if (!estado.TabOperMLP.empty() && !semDivisao()) DivideCotacoes(estado.TabOperMLP, e.lblFator, e.txtLote);
     estado.TextoMLP = SemCRLF(e.SecoesMLP[1]) + estado.TextoMLP;
     Cabecalho(e.SecoesMLP[2], estado, r);
