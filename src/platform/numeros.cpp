@@ -23,28 +23,6 @@ std::optional<double> ValorFinito(std::string_view texto) {
   return valor;
 }
 
-// Adds one to a text of decimal digits ("199" -> "200", "99" -> "100").
-void SomaUm(std::string& digitos) {
-  for (size_t i = digitos.size(); i-- > 0;) {
-    if (digitos[i] != '9') {
-      ++digitos[i];
-      return;
-    }
-    digitos[i] = '0';
-  }
-  digitos.insert(digitos.begin(), '1');
-}
-
-std::string Agrupa(const std::string& inteiros) {
-  std::string saida;
-  const size_t n = inteiros.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) saida.push_back('.');
-    saida.push_back(inteiros[i]);
-  }
-  return saida;
-}
-
 }  // namespace
 
 std::string FormataNumero(double x, int casas, bool agrupa) {
@@ -53,43 +31,73 @@ std::string FormataNumero(double x, int casas, bool agrupa) {
   const bool negativo = std::signbit(x);
 
   // The 15 significant digits d1..d15 and the exponent: |x| = d1.d2...d15 x 10^exp.
+  // Worked in fixed buffers: tables format thousands of cells a run.
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
                                  std::chars_format::scientific, kDigitosSignificativos - 1);
   const std::string_view texto(buf, static_cast<size_t>(res.ptr - buf));
-  std::string digitos;
-  digitos.push_back(texto[0]);
-  digitos.append(texto.substr(2, kDigitosSignificativos - 1));
+  char digitos[kDigitosSignificativos];
+  digitos[0] = texto[0];
+  std::copy_n(texto.data() + 2, kDigitosSignificativos - 1, digitos + 1);
   int exp = 0;
   const size_t e = texto.find('e');
   std::from_chars(texto.data() + e + (texto[e + 1] == '+' ? 2 : 1), texto.data() + texto.size(),
                   exp);
 
-  // N = |x| x 10^casas rounded half away from zero, as decimal digits.
+  // N = |x| x 10^casas rounded half away from zero, as decimal digits: at
+  // most 309 + 15 of them and one carried, after room for the zeros that
+  // pad it to casas + 1 digits.
+  constexpr size_t kFolga = kDigitosSignificativos + 1;
+  char area[kFolga + 400];
+  char* const n0 = area + kFolga;
+  size_t tam = 0;
   const int corte = exp + 1 + casas;  // digits of `digitos` that stay
-  std::string n;
   if (corte >= 0) {
-    n = digitos.substr(0, static_cast<size_t>(std::min(corte, kDigitosSignificativos)));
-    if (corte > kDigitosSignificativos) n.append(static_cast<size_t>(corte - kDigitosSignificativos), '0');
-    if (corte < kDigitosSignificativos && digitos[static_cast<size_t>(corte)] >= '5') {
-      if (n.empty()) n.push_back('0');
-      SomaUm(n);
+    const auto fica = static_cast<size_t>(std::min(corte, kDigitosSignificativos));
+    std::copy_n(digitos, fica, n0);
+    tam = fica;
+    if (corte > kDigitosSignificativos) {
+      std::fill_n(n0 + tam, corte - kDigitosSignificativos, '0');
+      tam += static_cast<size_t>(corte - kDigitosSignificativos);
+    }
+    if (corte < kDigitosSignificativos && digitos[corte] >= '5') {
+      if (tam == 0) n0[tam++] = '0';
+      // Adds one: "199" -> "200", "99" -> "100".
+      size_t i = tam;
+      while (i > 0 && n0[i - 1] == '9') n0[--i] = '0';
+      if (i > 0) {
+        ++n0[i - 1];
+      } else {
+        std::copy_backward(n0, n0 + tam, n0 + tam + 1);
+        n0[0] = '1';
+        ++tam;
+      }
     }
   }
-  const size_t primeiro = n.find_first_not_of('0');
-  const bool zero = primeiro == std::string::npos;
-  n = zero ? std::string() : n.substr(primeiro);
-  if (n.size() < static_cast<size_t>(casas) + 1)
-    n.insert(0, static_cast<size_t>(casas) + 1 - n.size(), '0');
-
-  const std::string inteiros = n.substr(0, n.size() - static_cast<size_t>(casas));
-  std::string saida = (negativo && !zero) ? "-" : "";
-  saida += agrupa ? Agrupa(inteiros) : inteiros;
-  if (casas > 0) {
-    saida.push_back(',');
-    saida.append(n, n.size() - static_cast<size_t>(casas), std::string::npos);
+  char* n = n0;
+  while (tam > 0 && *n == '0') ++n, --tam;
+  const bool zero = tam == 0;
+  if (tam < static_cast<size_t>(casas) + 1) {
+    const size_t falta = static_cast<size_t>(casas) + 1 - tam;
+    n -= falta;  // within the room kept before the digits
+    std::fill_n(n, falta, '0');
+    tam += falta;
   }
-  return saida;
+
+  const size_t inteiros = tam - static_cast<size_t>(casas);
+  char saida[sizeof area * 2];
+  size_t k = 0;
+  if (negativo && !zero) saida[k++] = '-';
+  for (size_t i = 0; i < inteiros; ++i) {
+    if (agrupa && i > 0 && (inteiros - i) % 3 == 0) saida[k++] = '.';
+    saida[k++] = n[i];
+  }
+  if (casas > 0) {
+    saida[k++] = ',';
+    std::copy_n(n + inteiros, casas, saida + k);
+    k += static_cast<size_t>(casas);
+  }
+  return std::string(saida, k);
 }
 
 std::string DoisDigitos(int n) {
