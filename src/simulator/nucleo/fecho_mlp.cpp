@@ -77,21 +77,57 @@ void Grupo(GrupoMLP& g, const std::string& chave, double net, double peso, Rodad
   g.quad += net * net;
 }
 
-// One keyed table's rows from key `de` to `ate`.
+// Whether the row `chave` is ticked: its position in the table's tag, 0
+// when absent (most tags are empty: nothing to look for).
+int MarcaDaChave(const std::string& tag, const std::string& chave) {
+  if (tag.empty()) return 0;
+  std::string agulha;
+  agulha.reserve(chave.size() + 2);
+  agulha.push_back('.');
+  agulha += chave;
+  agulha.push_back('.');
+  return Posicao(tag, agulha);
+}
+
+// One keyed table's rows from key `de` to `ate`. `classes` says when two
+// keys give the same row text: -1 never, n > 0 when they are equal modulo
+// n (a text of the last digits of a key of 0 or more), 0 not known. A key
+// whose text is already in the table adds no row. Into a table still empty
+// with the repeats known, rows go in without the look-up by text and the
+// headers are set once.
 void Escreve(RodadaMLP& r, int t, long long de, long long ate, long long deslocamento,
-             std::string (*texto)(long long)) {
+             std::string (*texto)(long long), long long classes) {
   const AcumuladorMLP& a = r.acum[static_cast<size_t>(t)];
   TabelaEstatMLP& tab = r.res.tabelas[static_cast<size_t>(t)];
+  const std::string& tag = r.op.tags[static_cast<size_t>(t)];
+  const bool ibov = t == kTabIbovA || t == kTabIbovB;
+  size_t linhas = 0;
+  for (long long k = de; k <= ate; ++k)
+    if (a.Cont(k + deslocamento) > 0) ++linhas;
+  if (linhas == 0) return;
+  const std::string tipo = NomeTabelaMLP(t);
+  const bool direto = tab.linhas.empty() && (classes < 0 || (classes > 0 && de >= 0));
+  std::vector<bool> visto(direto && classes > 0 ? static_cast<size_t>(classes) : 0);
+  if (direto) {
+    CabecalhosMLP(tab, tipo, r.estado.DecimaisAtivo, r.op.chkPTab);
+    tab.linhas.reserve(linhas);
+  }
   for (long long k = de; k <= ate; ++k) {
     const long long i = k + deslocamento;
     const double C = a.Cont(i);
     if (!(C > 0)) continue;
     const double v = r.op.chkPTab ? ArredondaMLP(a.Gan(i) * 100 / C, 2) : ArredondaMLP(a.Res(i) / C, 2);
-    const std::string chave = texto(k);
-    FormataValorMLP(tab, NomeTabelaMLP(t), chave, a.Res(i), C, v, Posicao(r.op.tags[static_cast<size_t>(t)], "." + chave + "."),
-                    r.estado.DecimaisAtivo, r.op.chkPTab);
-    if ((t == kTabIbovA || t == kTabIbovB) && r.estado.FaixaAtual == std::to_string(k) + (t == kTabIbovA ? "A" : "B"))
-      tab.linhas.back().negrito = true;
+    std::string chave = texto(k);
+    const int marca = MarcaDaChave(tag, chave);
+    if (!direto) {
+      FormataValorMLP(tab, tipo, chave, a.Res(i), C, v, marca, r.estado.DecimaisAtivo, r.op.chkPTab);
+    } else if (classes > 0 && visto[static_cast<size_t>(k % classes)]) {
+      continue;
+    } else {
+      if (classes > 0) visto[static_cast<size_t>(k % classes)] = true;
+      AcrescentaLinhaMLP(tab, std::move(chave), a.Res(i), C, v, marca, r.estado.DecimaisAtivo);
+    }
+    if (ibov && r.estado.FaixaAtual == std::to_string(k) + (t == kTabIbovA ? "A" : "B")) tab.linhas.back().negrito = true;
   }
 }
 
@@ -143,30 +179,30 @@ void FechaTabelasMLP(RodadaMLP& r) {
   if (!r.anoMes.texto.empty()) FechaAnoMes(r);
 
   const bool resumo = r.op.chkFiltroResumo;
-  Escreve(r, kTabMes, 1, 12, 0, D2);
+  Escreve(r, kTabMes, 1, 12, 0, D2, 100);
   if (!resumo) {
-    Escreve(r, kTabIbovA, 10, 99, 0, K);
-    Escreve(r, kTabIbovB, 10, 99, 0, K);
-    Escreve(r, kTabFeriado, 0, 2, 0, Feriado);
-    Escreve(r, kTabLetraSerie, 65, 90, 0, Letra);
+    Escreve(r, kTabIbovA, 10, 99, 0, K, -1);
+    Escreve(r, kTabIbovB, 10, 99, 0, K, -1);
+    Escreve(r, kTabFeriado, 0, 2, 0, Feriado, -1);
+    Escreve(r, kTabLetraSerie, 65, 90, 0, Letra, -1);
   }
-  Escreve(r, kTabSemana, 2, 6, 0, Simples);
-  Escreve(r, kTabDia, 1, 31, 0, D2);
-  Escreve(r, kTabHora, 0, 24, 0, D2);
-  Escreve(r, kTabHoraMin, 0, 2359, 0, D4);
-  Escreve(r, kTabMinuto, 0, 59, 0, D2);
+  Escreve(r, kTabSemana, 2, 6, 0, Simples, -1);
+  Escreve(r, kTabDia, 1, 31, 0, D2, 100);
+  Escreve(r, kTabHora, 0, 24, 0, D2, 100);
+  Escreve(r, kTabHoraMin, 0, 2359, 0, D4, 10000);
+  Escreve(r, kTabMinuto, 0, 59, 0, D2, 100);
   if (!resumo) {
-    Escreve(r, kTabSerXNOperSerie, 6500, r.max19, 0, SerieN);
-    Escreve(r, kTabMesXNOperMes, 101, r.max9, 0, D5);
-    Escreve(r, kTabNBarras, 0, r.maxBarras, 0, D5);
-    Escreve(r, kTabNOperMes, 0, r.maxMes, 0, D3);
-    Escreve(r, kTabNOperSerie, 0, r.maxSerie, 0, D3);
+    Escreve(r, kTabSerXNOperSerie, 6500, r.max19, 0, SerieN, 0);
+    Escreve(r, kTabMesXNOperMes, 101, r.max9, 0, D5, 100000);
+    Escreve(r, kTabNBarras, 0, r.maxBarras, 0, D5, 100000);
+    Escreve(r, kTabNOperMes, 0, r.maxMes, 0, D3, 1000);
+    Escreve(r, kTabNOperSerie, 0, r.maxSerie, 0, D3, 1000);
     // The day ordinals and their cumulative table: row k of the latter
     // holds every trade among the first k of its day.
     AcumuladorMLP& dia = r.acum[kTabNOperDia];
     double C = 0, S = 0, W = 0;
     for (long long k = 1; k <= r.maxDia; ++k) {
-      Escreve(r, kTabNOperDia, k, k, 0, D3);
+      Escreve(r, kTabNOperDia, k, k, 0, D3, 1000);
       C += dia.Cont(k);
       S += dia.Res(k);
       W += dia.Gan(k);
@@ -176,7 +212,7 @@ void FechaTabelasMLP(RodadaMLP& r) {
                       Posicao(r.op.tags[kTabAcuNOperDia], "." + chave + "."), r.estado.DecimaisAtivo, r.op.chkPTab);
     }
   }
-  Escreve(r, kTabPulaAntes, -100, 100, 100, TextoSeguidasMLP);
+  Escreve(r, kTabPulaAntes, -100, 100, 100, TextoSeguidasMLP, 0);
 }
 
 }  // namespace qv

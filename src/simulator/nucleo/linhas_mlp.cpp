@@ -23,6 +23,40 @@ void Poe(std::string& cabecalho, const char* texto) {
 
 }  // namespace
 
+void CabecalhosMLP(TabelaEstatMLP& tabela, const std::string& tipo, int DecimaisAtivo, bool chkPTab) {
+  auto& cab = tabela.cabecalhos;
+  if (cab.size() < 4) cab.resize(4);
+  if (cab[0] != tipo) cab[0] = tipo;
+  // The automatic search's table keeps its own "SQN" and "% Lucros" for
+  // stocks too: renaming them to money columns would mislabel its figures.
+  if (DecimaisAtivo == 2 && tipo != "Ajuste") {
+    Poe(cab[1], "R$");
+    if (tipo == "Série") {
+      Poe(cab[0], "Ativo");
+      Poe(cab[3], "R$/Trade");
+    } else {
+      Poe(cab[3], "R$/#");
+    }
+  }
+  if (tipo != "Série" && tipo != "Ano" && tipo != "Ano Mês" && tipo != "Ajuste") Poe(cab[3], chkPTab ? "%" : "Pts/#");
+}
+
+void AcrescentaLinhaMLP(TabelaEstatMLP& tabela, std::string texto, double x, double y, double z, int marca,
+                        int DecimaisAtivo) {
+  LinhaTabelaMLP linha;
+  linha.chave.reserve(texto.size() + 1);
+  linha.chave.push_back('A');
+  linha.chave += texto;
+  linha.texto = std::move(texto);
+  linha.marcada = marca > 0;
+  const int d = DecimaisAtivo;
+  linha.celulas.reserve(3);
+  linha.celulas.push_back(Formatado(x, d));
+  linha.celulas.push_back(Arredondado(y, d));
+  linha.celulas.push_back(Formatado(z, d == 2 ? 2 : 1));
+  tabela.linhas.push_back(std::move(linha));
+}
+
 void FormataValorMLP(TabelaEstatMLP& tabela, const std::string& tipo, const std::string& texto, double x, double y,
                      double z, int marca, int DecimaisAtivo, bool chkPTab, const FigurasLinhaMLP& figuras) {
   LinhaTabelaMLP linha;
@@ -37,23 +71,9 @@ void FormataValorMLP(TabelaEstatMLP& tabela, const std::string& tipo, const std:
     linha.texto = texto;
   }
   const bool nova = !tabela.Tem(linha.chave);
-  auto& cab = tabela.cabecalhos;
-  if (cab.size() < 4) cab.resize(4);
-  if (cab[0] != tipo) cab[0] = tipo;
-  const int d = DecimaisAtivo;
-  // The automatic search's table keeps its own "SQN" and "% Lucros" for
-  // stocks too: renaming them to money columns would mislabel its figures.
-  if (d == 2 && tipo != "Ajuste") {
-    Poe(cab[1], "R$");
-    if (tipo == "Série") {
-      Poe(cab[0], "Ativo");
-      Poe(cab[3], "R$/Trade");
-    } else {
-      Poe(cab[3], "R$/#");
-    }
-  }
-  if (tipo != "Série" && tipo != "Ano" && tipo != "Ano Mês" && tipo != "Ajuste") Poe(cab[3], chkPTab ? "%" : "Pts/#");
+  CabecalhosMLP(tabela, tipo, DecimaisAtivo, chkPTab);
   if (!nova) return;
+  const int d = DecimaisAtivo;
   linha.marcada = marca > 0;
   linha.celulas.reserve(tipo == "Ajuste" ? 6 : 3);
   if (tipo == "Ajuste") {

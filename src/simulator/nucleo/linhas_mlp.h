@@ -23,6 +23,15 @@ struct FigurasLinhaMLP {
 void FormataValorMLP(TabelaEstatMLP& tabela, const std::string& tipo, const std::string& texto, double x, double y,
                      double z, int marca, int DecimaisAtivo, bool chkPTab, const FigurasLinhaMLP& figuras = {});
 
+// The two halves of FormataValorMLP for a caller that writes many rows of
+// one table at once: the headers for the kind `tipo`, set once, and a row
+// of a table kind other than "Série" and "Ajuste" whose key the caller
+// knows is not yet in the table (its key set is then left aside: a later
+// FormataValorMLP on the table looks the rows over instead).
+void CabecalhosMLP(TabelaEstatMLP& tabela, const std::string& tipo, int DecimaisAtivo, bool chkPTab);
+void AcrescentaLinhaMLP(TabelaEstatMLP& tabela, std::string texto, double x, double y, double z, int marca,
+                        int DecimaisAtivo);
+
 // Adds the year's row to the quality table: the baseline of `estado` for the
 // year beside the current run's figures.
 void AdicionaLinhaSQN(TabelaEstatMLP& tabela, const EstadoMLP& estado, double ano, double soma, double qtd,
