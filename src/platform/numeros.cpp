@@ -110,6 +110,12 @@ std::string TextoNumero(double x) {
   if (!std::isfinite(x)) return {};
   if (x == 0) return "0";
   char buf[64];
+  // A whole number below 10^15 is its own digits: counts, the usual case,
+  // skip the general conversion.
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
+    return std::string(buf, r.ptr);
+  }
   const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general,
                                  kDigitosSignificativos);
   std::string saida(buf, res.ptr);
