@@ -23,6 +23,28 @@ std::optional<double> ValorFinito(std::string_view texto) {
   return valor;
 }
 
+// The text of N (its `tam` digits, casas + 1 of them at least when
+// padded here) with `casas` decimals: sign, grouped whole part, "," and the
+// decimals.
+std::string Escreve(const char* digitos, size_t tam, int casas, bool sinal, bool agrupa) {
+  const auto c = static_cast<size_t>(casas);
+  char saida[1024];
+  size_t k = 0;
+  if (sinal) saida[k++] = '-';
+  const size_t falta = tam < c + 1 ? c + 1 - tam : 0;  // zeros in front
+  const size_t total = tam + falta, inteiros = total - c;
+  auto digito = [&](size_t i) { return i < falta ? '0' : digitos[i - falta]; };
+  for (size_t i = 0; i < inteiros; ++i) {
+    if (agrupa && i > 0 && (inteiros - i) % 3 == 0) saida[k++] = '.';
+    saida[k++] = digito(i);
+  }
+  if (c > 0) {
+    saida[k++] = ',';
+    for (size_t i = inteiros; i < total; ++i) saida[k++] = digito(i);
+  }
+  return std::string(saida, k);
+}
+
 }  // namespace
 
 std::string FormataNumero(double x, int casas, bool agrupa) {
@@ -30,8 +52,27 @@ std::string FormataNumero(double x, int casas, bool agrupa) {
   casas = std::clamp(casas, 0, kDigitosSignificativos);
   const bool negativo = std::signbit(x);
 
+  // N = |x| x 10^casas rounded half away from zero on the value's 15
+  // significant digits. Below 10^12 those digits lie within 0.005 of |x| x
+  // 10^casas (and the product within 0.0002 of its exact value), so away
+  // from a half the nearest whole number is N: tables format thousands of
+  // such cells a run. Near a half, the digits decide, below.
+  static constexpr double kPotencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  if (casas <= 6) {
+    const double escalado = std::fabs(x) * kPotencias[casas];
+    if (escalado < 1e12) {
+      const double inteira = std::floor(escalado), fracao = escalado - inteira;
+      if (std::fabs(fracao - 0.5) > 0.01) {
+        const auto N = static_cast<uint64_t>(inteira) + (fracao > 0.5 ? 1 : 0);
+        char d[32];
+        const auto fim = std::to_chars(d, d + sizeof d, N).ptr;
+        return Escreve(d, static_cast<size_t>(fim - d), casas, negativo && N != 0, agrupa);
+      }
+    }
+  }
+
   // The 15 significant digits d1..d15 and the exponent: |x| = d1.d2...d15 x 10^exp.
-  // Worked in fixed buffers: tables format thousands of cells a run.
+  // Worked in fixed buffers as well.
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
                                  std::chars_format::scientific, kDigitosSignificativos - 1);
@@ -44,12 +85,8 @@ std::string FormataNumero(double x, int casas, bool agrupa) {
   std::from_chars(texto.data() + e + (texto[e + 1] == '+' ? 2 : 1), texto.data() + texto.size(),
                   exp);
 
-  // N = |x| x 10^casas rounded half away from zero, as decimal digits: at
-  // most 309 + 15 of them and one carried, after room for the zeros that
-  // pad it to casas + 1 digits.
-  constexpr size_t kFolga = kDigitosSignificativos + 1;
-  char area[kFolga + 400];
-  char* const n0 = area + kFolga;
+  // N as decimal digits: at most 309 + 15 of them and one carried.
+  char n0[400];
   size_t tam = 0;
   const int corte = exp + 1 + casas;  // digits of `digitos` that stay
   if (corte >= 0) {
@@ -74,30 +111,10 @@ std::string FormataNumero(double x, int casas, bool agrupa) {
       }
     }
   }
-  char* n = n0;
+  const char* n = n0;
   while (tam > 0 && *n == '0') ++n, --tam;
   const bool zero = tam == 0;
-  if (tam < static_cast<size_t>(casas) + 1) {
-    const size_t falta = static_cast<size_t>(casas) + 1 - tam;
-    n -= falta;  // within the room kept before the digits
-    std::fill_n(n, falta, '0');
-    tam += falta;
-  }
-
-  const size_t inteiros = tam - static_cast<size_t>(casas);
-  char saida[sizeof area * 2];
-  size_t k = 0;
-  if (negativo && !zero) saida[k++] = '-';
-  for (size_t i = 0; i < inteiros; ++i) {
-    if (agrupa && i > 0 && (inteiros - i) % 3 == 0) saida[k++] = '.';
-    saida[k++] = n[i];
-  }
-  if (casas > 0) {
-    saida[k++] = ',';
-    std::copy_n(n + inteiros, casas, saida + k);
-    k += static_cast<size_t>(casas);
-  }
-  return std::string(saida, k);
+  return Escreve(n, tam, casas, negativo && !zero, agrupa);
 }
 
 std::string DoisDigitos(int n) {
