@@ -160,7 +160,7 @@ void ClassificaMLP(RodadaMLP& r, int j, double net, double peso, double custo) {
     else if (g == 0) r.PulaDepois = 1;
     else r.PulaDepois = r.PulaDepois < 0 ? r.PulaDepois - 1 : -1;
     r.gAnterior = net + custo;
-    if (Filtra(tag[kTabPulaDepois], TextoSeguidasMLP(r.PulaDepois))) {
+    if (!tag[kTabPulaDepois].empty() && Filtra(tag[kTabPulaDepois], TextoSeguidasMLP(r.PulaDepois))) {
       net = 0;
       peso = kMarcaMLP;
     }

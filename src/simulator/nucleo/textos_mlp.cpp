@@ -22,6 +22,12 @@ std::string Arredondado(double x, int casas) {
 }
 
 std::string Digitos(long long n, int largura) {
+  // The usual key: the last `largura` digits of a number of 0 or more.
+  if (n >= 0 && largura > 0 && largura <= 19) {
+    char d[19];
+    for (int i = largura; i-- > 0; n /= 10) d[i] = static_cast<char>('0' + n % 10);
+    return std::string(d, static_cast<size_t>(largura));
+  }
   std::string t = std::to_string(n);
   const auto w = static_cast<size_t>(largura);
   if (t.size() < w) t.insert(0, w - t.size(), '0');
