@@ -69,11 +69,11 @@ QTreeWidget* NovaLista(QWidget* pai, const QString& nome, const std::vector<int>
 QLineEdit* Caixa(QWidget* pai, const char* nome, const char* legenda, int esquerda) {
   auto* l = new QLabel(QString::fromUtf8(legenda), pai);
   l->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(nome + 3));
-  l->setGeometry(esquerda, 8, 92, 20);
+  l->setGeometry(esquerda, 8, 100, 20);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* c = new QLineEdit(QStringLiteral("0"), pai);
   c->setObjectName(QString::fromLatin1(nome));
-  c->setGeometry(esquerda + 96, 6, 56, 24);
+  c->setGeometry(esquerda + 104, 6, 52, 24);
   c->setAlignment(Qt::AlignRight);
   return c;
 }
@@ -99,6 +99,7 @@ void FrmMLP::Monta() {
   p.setColor(QPalette::WindowText, Qt::white);
   fraMLP_->setPalette(p);
   rolagem_->setWidget(fraMLP_);
+  rolagem_->viewport()->installEventFilter(this);
   l->addWidget(rolagem_);
 
   MontaCaixas(fraMLP_);
@@ -141,16 +142,16 @@ void FrmMLP::MontaOpcoes(QWidget* f) {
     connect(o, &QRadioButton::clicked, this, [this] { cmdMLP_Click(); });
   }
   optLP_[0]->setChecked(true);
-  const auto nova = [&](const char* nome, const char* legenda, int topo) {
+  const auto nova = [&](const char* nome, const char* legenda, int esquerda, int largura) {
     auto* c = new QCheckBox(QString::fromUtf8(legenda), f);
     c->setObjectName(QString::fromLatin1(nome));
-    c->setGeometry(1056, topo, 180, 22);
+    c->setGeometry(esquerda, 6, largura, 24);
     return c;
   };
-  chkContra_ = nova("chkContra", "Contra-Tendência", 6);
-  chkFiltroResumo_ = nova("chkFiltroResumo", "Filtros Resumidos", 30);
-  chkPTab_ = nova("chkPTab", "% nas Tabelas", 54);
-  chkOtimizar_ = nova("chkOtimizar", "Otimizar Tempo", 78);
+  chkContra_ = nova("chkContra", "Contra-Tendência", 1052, 148);
+  chkFiltroResumo_ = nova("chkFiltroResumo", "Filtros Resumidos", 1204, 152);
+  chkPTab_ = nova("chkPTab", "% nas Tabelas", 1360, 130);
+  chkOtimizar_ = nova("chkOtimizar", "Otimizar Tempo", 1494, 140);
   // The contra-trend box is read by the next run; the others run at once.
   for (QCheckBox* c : {chkPTab_, chkOtimizar_})
     connect(c, &QCheckBox::clicked, this, [this] { cmdMLP_Click(); });
@@ -198,7 +199,20 @@ void FrmMLP::MontaTabelas(QWidget* f) {
   l->addWidget(lvwSQN_);
 }
 
+// The columns keep their design proportions inside the table's width, so
+// every column shows without a scroll bar.
+static void AjustaColunas(QTreeWidget* lvw, const std::vector<int>& larguras) {
+  int total = 0;
+  for (int l : larguras) total += l;
+  const int util = lvw->viewport()->width() > 40 ? lvw->viewport()->width() : lvw->width() - 4;
+  if (total <= 0 || util <= 0) return;
+  for (size_t c = 0; c < larguras.size(); ++c)
+    if (larguras[c] > 0) lvw->setColumnWidth(static_cast<int>(c), larguras[c] * util / total);
+}
+
 void FrmMLP::Posiciona() {
+  if (posicionando_) return;
+  posicionando_ = true;
   const bool resumo = chkFiltroResumo_->isChecked();
   const int largura = std::max(Px(25100), rolagem_->viewport()->width());
   const int altura = std::max(Px(12500), rolagem_->viewport()->height());
@@ -217,9 +231,12 @@ void FrmMLP::Posiciona() {
     lvw->setGeometry(Px(esquerda), Px(topo), Px(3495), Px(2205));
     lvw->setVisible(!(resumo && ForaDoResumo(g.tabela)));
   }
+  for (int t = 0; t < kNumTabelasMLP; ++t) AjustaColunas(lvwMLP_[static_cast<size_t>(t)], LargurasColunas(t));
   const int topoEvo = picEvo_->ampliado ? 40 : Px(resumo ? 8520 : 10800);
   picEvo_->setGeometry(0, topoEvo, largura - 10, std::max(60, altura - topoEvo - 10));
   picEvo_->raise();
+  AjustaColunas(lvwSQN_, {1587, 1499, 1058, 1323, 1323, 1323, 2293, 1058, 1323, 1323, 1323});
+  posicionando_ = false;
 }
 
 void FrmMLP::AlternaGrafico() {
@@ -232,6 +249,12 @@ void FrmMLP::AlternaGrafico() {
 void FrmMLP::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   Posiciona();
+}
+
+bool FrmMLP::eventFilter(QObject* objeto, QEvent* e) {
+  // The frame follows the visible area, never below the design size.
+  if (objeto == rolagem_->viewport() && e->type() == QEvent::Resize) Posiciona();
+  return QWidget::eventFilter(objeto, e);
 }
 
 void FrmMLP::closeEvent(QCloseEvent* e) {

@@ -17,6 +17,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/vista_paineis.h"
+#include "common/arquivo_texto.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -433,7 +434,10 @@ void CorridaJanela::BuscaLista() {
   // The list as the run reads it: upper case, without blanks.
   lista_ = m.rtbS.texto;
   int linhas = 0;
-  const std::vector<LinhaLista> itens = LinhasDaLista(lista_, &linhas);
+  // In the MLP mode the search runs over the contract file's ticked
+  // contracts; an opened package searches its own symbol, set in the list.
+  const std::vector<LinhaLista> itens =
+      LinhasDaLista(m.chkMLP.marcado && !pacote_ ? LeTexto(m.ArquivoContratos()) : lista_, &linhas);
   Guarda();
   // The report of an earlier search goes with the new run; the run's own
   // shows when it ends.
