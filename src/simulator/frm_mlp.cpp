@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -142,16 +144,17 @@ void FrmMLP::MontaOpcoes(QWidget* f) {
     connect(o, &QRadioButton::clicked, this, [this] { cmdMLP_Click(); });
   }
   optLP_[0]->setChecked(true);
-  const auto nova = [&](const char* nome, const char* legenda, int esquerda, int largura) {
+  // Beside the outcome options.
+  const auto nova = [&](const char* nome, const char* legenda, int linha) {
     auto* c = new QCheckBox(QString::fromUtf8(legenda), f);
     c->setObjectName(QString::fromLatin1(nome));
-    c->setGeometry(esquerda, 6, largura, 24);
+    c->setGeometry(858, Px(720) + 4 + 22 * linha, 144, 20);
     return c;
   };
-  chkContra_ = nova("chkContra", "Contra-Tendência", 1052, 148);
-  chkFiltroResumo_ = nova("chkFiltroResumo", "Filtros Resumidos", 1204, 152);
-  chkPTab_ = nova("chkPTab", "% nas Tabelas", 1360, 130);
-  chkOtimizar_ = nova("chkOtimizar", "Otimizar Tempo", 1494, 140);
+  chkContra_ = nova("chkContra", "Contra-Tendência", 0);
+  chkFiltroResumo_ = nova("chkFiltroResumo", "Filtros Resumidos", 1);
+  chkPTab_ = nova("chkPTab", "% nas Tabelas", 2);
+  chkOtimizar_ = nova("chkOtimizar", "Otimizar Tempo", 3);
   // The contra-trend box is read by the next run; the others run at once.
   for (QCheckBox* c : {chkPTab_, chkOtimizar_})
     connect(c, &QCheckBox::clicked, this, [this] { cmdMLP_Click(); });
@@ -172,6 +175,7 @@ void FrmMLP::MontaTabelas(QWidget* f) {
   for (int t = 0; t < kNumTabelasMLP; ++t) {
     QTreeWidget* lvw = NovaLista(f, QStringLiteral("lvwMLP%1").arg(t), LargurasColunas(t));
     lvwMLP_[static_cast<size_t>(t)] = lvw;
+    lvw->installEventFilter(this);
     const TabelaEstatMLP desenho = TabelaDeDesenhoMLP(t);
     QStringList cab;
     for (const std::string& c : desenho.cabecalhos) cab << QString::fromStdString(c);
@@ -204,10 +208,14 @@ void FrmMLP::MontaTabelas(QWidget* f) {
 static void AjustaColunas(QTreeWidget* lvw, const std::vector<int>& larguras) {
   int total = 0;
   for (int l : larguras) total += l;
-  const int util = lvw->viewport()->width() > 40 ? lvw->viewport()->width() : lvw->width() - 4;
-  if (total <= 0 || util <= 0) return;
+  // The room a vertical scroll bar takes is kept: the rows come later.
+  const int util = lvw->width() - 2 * lvw->frameWidth() - lvw->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+  // The first column also holds the row's check box.
+  const int caixa = lvw->objectName() == QStringLiteral("lvwSQN") ? 0 : 22;
+  if (total <= 0 || util <= caixa) return;
   for (size_t c = 0; c < larguras.size(); ++c)
-    if (larguras[c] > 0) lvw->setColumnWidth(static_cast<int>(c), larguras[c] * util / total);
+    if (larguras[c] > 0)
+      lvw->setColumnWidth(static_cast<int>(c), larguras[c] * (util - caixa) / total + (c == 0 ? caixa : 0));
 }
 
 void FrmMLP::Posiciona() {
@@ -221,7 +229,7 @@ void FrmMLP::Posiciona() {
   lblMLP_->setGeometry(4, 40, Px(6240) - 12, Px(3960) - 44);
   lvwMLP_[kTabSerie]->setGeometry(Px(6240), topoTabelas, Px(4455), Px(3045));
   lvwMLP_[kTabAjuste]->setGeometry(Px(3480), topoTabelas, Px(7215), Px(10005));
-  fraSQN_->setGeometry(Px(14700), Px(120) + 32, largura - Px(14700) - 8, Px(3960) - Px(120) - 40);
+  fraSQN_->setGeometry(1006, Px(120) + 32, largura - 1006 - 8, Px(3960) - Px(120) - 40);
   for (const LugarTabela& g : kGrade) {
     QTreeWidget* lvw = lvwMLP_[static_cast<size_t>(g.tabela)];
     int esquerda = g.esquerda, topo = g.topo;
@@ -254,6 +262,16 @@ void FrmMLP::resizeEvent(QResizeEvent* e) {
 bool FrmMLP::eventFilter(QObject* objeto, QEvent* e) {
   // The frame follows the visible area, never below the design size.
   if (objeto == rolagem_->viewport() && e->type() == QEvent::Resize) Posiciona();
+  // Space ticks the current row whichever of its cells is current (the
+  // check box stands in the first one).
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+    auto* lvw = qobject_cast<QTreeWidget*>(objeto);
+    if (lvw && lvw != lvwSQN_ && lvw->currentItem() && (lvw->currentItem()->flags() & Qt::ItemIsUserCheckable)) {
+      QTreeWidgetItem* item = lvw->currentItem();
+      item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+      return true;
+    }
+  }
   return QWidget::eventFilter(objeto, e);
 }
 

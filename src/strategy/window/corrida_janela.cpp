@@ -601,8 +601,12 @@ void CorridaJanela::Terminou() {
   if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) LimpaCacheGraficos();
   Restaura();
   // The search is over: the chart's next paint after the one that put it
-  // back deletes the trade list.
-  listaMLP_.guardadaPelaBusca = false;
+  // back deletes the trade list, unless the simulator opens on it (its
+  // window keeps it from then on).
+  const bool paraSimulador = !fechando && !r.abortada && r.simboloFalho < 0 && ex->ErroGrade().empty() &&
+                             tipo_ == TipoCorrida::BuscaLista && m.chkMLP.marcado &&
+                             (r.tabela.NumOperMLP() > 0 || pacote);
+  listaMLP_.guardadaPelaBusca = paraSimulador;
   graficoFechando_ = false;
   if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) {
     m.rtbS.texto = lista_;
@@ -669,6 +673,7 @@ void CorridaJanela::Terminou() {
                               m.DataFinal, m.Definicao().CV, grafico_->Valores().titulo,
                               pacote ? &*pacote : nullptr};
         if (!s.empty()) s.front()->Mostra(e, grafico_.Janela());
+        listaMLP_.guardadaPelaBusca = false;
       }
       janela_.FechaPorCodigo();
       return;
