@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -69,11 +71,11 @@ QTreeWidget* NovaLista(QWidget* pai, const QString& nome, const std::vector<int>
 QLineEdit* Caixa(QWidget* pai, const char* nome, const char* legenda, int esquerda) {
   auto* l = new QLabel(QString::fromUtf8(legenda), pai);
   l->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(nome + 3));
-  l->setGeometry(esquerda, 8, 92, 20);
+  l->setGeometry(esquerda, 8, 100, 20);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* c = new QLineEdit(QStringLiteral("0"), pai);
   c->setObjectName(QString::fromLatin1(nome));
-  c->setGeometry(esquerda + 96, 6, 56, 24);
+  c->setGeometry(esquerda + 104, 6, 52, 24);
   c->setAlignment(Qt::AlignRight);
   return c;
 }
@@ -99,6 +101,7 @@ void FrmMLP::Monta() {
   p.setColor(QPalette::WindowText, Qt::white);
   fraMLP_->setPalette(p);
   rolagem_->setWidget(fraMLP_);
+  rolagem_->viewport()->installEventFilter(this);
   l->addWidget(rolagem_);
 
   MontaCaixas(fraMLP_);
@@ -141,16 +144,17 @@ void FrmMLP::MontaOpcoes(QWidget* f) {
     connect(o, &QRadioButton::clicked, this, [this] { cmdMLP_Click(); });
   }
   optLP_[0]->setChecked(true);
-  const auto nova = [&](const char* nome, const char* legenda, int topo) {
+  // Beside the outcome options.
+  const auto nova = [&](const char* nome, const char* legenda, int linha) {
     auto* c = new QCheckBox(QString::fromUtf8(legenda), f);
     c->setObjectName(QString::fromLatin1(nome));
-    c->setGeometry(1056, topo, 180, 22);
+    c->setGeometry(858, Px(720) + 4 + 22 * linha, 144, 20);
     return c;
   };
-  chkContra_ = nova("chkContra", "Contra-Tendência", 6);
-  chkFiltroResumo_ = nova("chkFiltroResumo", "Filtros Resumidos", 30);
-  chkPTab_ = nova("chkPTab", "% nas Tabelas", 54);
-  chkOtimizar_ = nova("chkOtimizar", "Otimizar Tempo", 78);
+  chkContra_ = nova("chkContra", "Contra-Tendência", 0);
+  chkFiltroResumo_ = nova("chkFiltroResumo", "Filtros Resumidos", 1);
+  chkPTab_ = nova("chkPTab", "% nas Tabelas", 2);
+  chkOtimizar_ = nova("chkOtimizar", "Otimizar Tempo", 3);
   // The contra-trend box is read by the next run; the others run at once.
   for (QCheckBox* c : {chkPTab_, chkOtimizar_})
     connect(c, &QCheckBox::clicked, this, [this] { cmdMLP_Click(); });
@@ -171,6 +175,7 @@ void FrmMLP::MontaTabelas(QWidget* f) {
   for (int t = 0; t < kNumTabelasMLP; ++t) {
     QTreeWidget* lvw = NovaLista(f, QStringLiteral("lvwMLP%1").arg(t), LargurasColunas(t));
     lvwMLP_[static_cast<size_t>(t)] = lvw;
+    lvw->installEventFilter(this);
     const TabelaEstatMLP desenho = TabelaDeDesenhoMLP(t);
     QStringList cab;
     for (const std::string& c : desenho.cabecalhos) cab << QString::fromStdString(c);
@@ -198,7 +203,24 @@ void FrmMLP::MontaTabelas(QWidget* f) {
   l->addWidget(lvwSQN_);
 }
 
+// The columns keep their design proportions inside the table's width, so
+// every column shows without a scroll bar.
+static void AjustaColunas(QTreeWidget* lvw, const std::vector<int>& larguras) {
+  int total = 0;
+  for (int l : larguras) total += l;
+  // The room a vertical scroll bar takes is kept: the rows come later.
+  const int util = lvw->width() - 2 * lvw->frameWidth() - lvw->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+  // The first column also holds the row's check box.
+  const int caixa = lvw->objectName() == QStringLiteral("lvwSQN") ? 0 : 22;
+  if (total <= 0 || util <= caixa) return;
+  for (size_t c = 0; c < larguras.size(); ++c)
+    if (larguras[c] > 0)
+      lvw->setColumnWidth(static_cast<int>(c), larguras[c] * (util - caixa) / total + (c == 0 ? caixa : 0));
+}
+
 void FrmMLP::Posiciona() {
+  if (posicionando_) return;
+  posicionando_ = true;
   const bool resumo = chkFiltroResumo_->isChecked();
   const int largura = std::max(Px(25100), rolagem_->viewport()->width());
   const int altura = std::max(Px(12500), rolagem_->viewport()->height());
@@ -207,7 +229,7 @@ void FrmMLP::Posiciona() {
   lblMLP_->setGeometry(4, 40, Px(6240) - 12, Px(3960) - 44);
   lvwMLP_[kTabSerie]->setGeometry(Px(6240), topoTabelas, Px(4455), Px(3045));
   lvwMLP_[kTabAjuste]->setGeometry(Px(3480), topoTabelas, Px(7215), Px(10005));
-  fraSQN_->setGeometry(Px(14700), Px(120) + 32, largura - Px(14700) - 8, Px(3960) - Px(120) - 40);
+  fraSQN_->setGeometry(1006, Px(120) + 32, largura - 1006 - 8, Px(3960) - Px(120) - 40);
   for (const LugarTabela& g : kGrade) {
     QTreeWidget* lvw = lvwMLP_[static_cast<size_t>(g.tabela)];
     int esquerda = g.esquerda, topo = g.topo;
@@ -217,9 +239,12 @@ void FrmMLP::Posiciona() {
     lvw->setGeometry(Px(esquerda), Px(topo), Px(3495), Px(2205));
     lvw->setVisible(!(resumo && ForaDoResumo(g.tabela)));
   }
+  for (int t = 0; t < kNumTabelasMLP; ++t) AjustaColunas(lvwMLP_[static_cast<size_t>(t)], LargurasColunas(t));
   const int topoEvo = picEvo_->ampliado ? 40 : Px(resumo ? 8520 : 10800);
   picEvo_->setGeometry(0, topoEvo, largura - 10, std::max(60, altura - topoEvo - 10));
   picEvo_->raise();
+  AjustaColunas(lvwSQN_, {1587, 1499, 1058, 1323, 1323, 1323, 2293, 1058, 1323, 1323, 1323});
+  posicionando_ = false;
 }
 
 void FrmMLP::AlternaGrafico() {
@@ -232,6 +257,22 @@ void FrmMLP::AlternaGrafico() {
 void FrmMLP::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   Posiciona();
+}
+
+bool FrmMLP::eventFilter(QObject* objeto, QEvent* e) {
+  // The frame follows the visible area, never below the design size.
+  if (objeto == rolagem_->viewport() && e->type() == QEvent::Resize) Posiciona();
+  // Space ticks the current row whichever of its cells is current (the
+  // check box stands in the first one).
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+    auto* lvw = qobject_cast<QTreeWidget*>(objeto);
+    if (lvw && lvw != lvwSQN_ && lvw->currentItem() && (lvw->currentItem()->flags() & Qt::ItemIsUserCheckable)) {
+      QTreeWidgetItem* item = lvw->currentItem();
+      item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(objeto, e);
 }
 
 void FrmMLP::closeEvent(QCloseEvent* e) {

@@ -65,6 +65,7 @@ class FrmMLP : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
   void Monta();
@@ -86,6 +87,7 @@ class FrmMLP : public QWidget {
   int CV_ = 0;
   std::string lblTit_;
   bool preenchendo_ = false;  // the run's own ticks are no user ticks
+  bool posicionando_ = false;
   QPointer<QWidget> grafico_;
 
   QWidget* fraMLP_;

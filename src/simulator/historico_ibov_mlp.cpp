@@ -31,7 +31,7 @@ std::string HistoricoIBOVDoServico::Resposta(const std::string& caminho) {
   const Sessao& s = SessaoAtual();
   std::string resposta;
   if (s.ModoTeste != "Teste") {
-    const std::string host = s.SiteQM.empty() ? SiteServicoPadrao() : s.SiteQM;
+    const std::string host = s.SiteServico.empty() ? SiteServicoPadrao() : s.SiteServico;
     resposta = PegaURL(ServicosBusca::Do(r_), host + caminho, "1", false);
   }
   if (resposta.starts_with('@')) return resposta;

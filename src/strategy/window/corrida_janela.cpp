@@ -17,6 +17,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/vista_paineis.h"
+#include "common/arquivo_texto.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -433,7 +434,10 @@ void CorridaJanela::BuscaLista() {
   // The list as the run reads it: upper case, without blanks.
   lista_ = m.rtbS.texto;
   int linhas = 0;
-  const std::vector<LinhaLista> itens = LinhasDaLista(lista_, &linhas);
+  // In the MLP mode the search runs over the contract file's ticked
+  // contracts; an opened package searches its own symbol, set in the list.
+  const std::vector<LinhaLista> itens =
+      LinhasDaLista(m.chkMLP.marcado && !pacote_ ? LeTexto(m.ArquivoContratos()) : lista_, &linhas);
   Guarda();
   // The report of an earlier search goes with the new run; the run's own
   // shows when it ends.
@@ -597,8 +601,12 @@ void CorridaJanela::Terminou() {
   if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) LimpaCacheGraficos();
   Restaura();
   // The search is over: the chart's next paint after the one that put it
-  // back deletes the trade list.
-  listaMLP_.guardadaPelaBusca = false;
+  // back deletes the trade list, unless the simulator opens on it (its
+  // window keeps it from then on).
+  const bool paraSimulador = !fechando && !r.abortada && r.simboloFalho < 0 && ex->ErroGrade().empty() &&
+                             tipo_ == TipoCorrida::BuscaLista && m.chkMLP.marcado &&
+                             (r.tabela.NumOperMLP() > 0 || pacote);
+  listaMLP_.guardadaPelaBusca = paraSimulador;
   graficoFechando_ = false;
   if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) {
     m.rtbS.texto = lista_;
@@ -665,6 +673,7 @@ void CorridaJanela::Terminou() {
                               m.DataFinal, m.Definicao().CV, grafico_->Valores().titulo,
                               pacote ? &*pacote : nullptr};
         if (!s.empty()) s.front()->Mostra(e, grafico_.Janela());
+        listaMLP_.guardadaPelaBusca = false;
       }
       janela_.FechaPorCodigo();
       return;

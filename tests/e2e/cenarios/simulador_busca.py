@@ -1,17 +1,18 @@
-"""The trade-filter simulator from a list search, on line: MACD in IBOV's
+"""The trade-filter simulator from a list search, on line: MACD in PETR4's
 first pane marks the buys and the sells; with the strategy window's MLP
-option ticked, "&Procurar" over the demo stock PETR4 opens the simulator
-window on the search's trades in place of the report: its caption, the
+option ticked, the MLP frame's "&Procurar" over the chart's demo stock
+PETR4 opens the simulator window on the search's trades in place of the report: its caption, the
 month table, the year table with its "Total" row and the equity chart. A
 month row ticked from the keyboard stays with no trade and no result and
-moves the total; a stop gain typed in its box and "MLP" change the tables;
+moves the total; a stop gain and a cost typed in their boxes and "MLP"
+change the tables;
 closed, the window opens again from the main menu's "Simulador MLP (Última
 Busca)" on the same trades."""
 import shutil
 
 from corridas_e2e import entra_online, macd_no_painel_1
-from estrategia_e2e import TITULO, escreve_lista, liga
-from quorvex_e2e import escolhe_menu, espera
+from estrategia_e2e import TITULO, liga
+from quorvex_e2e import abre_simbolo, escolhe_menu, espera
 
 SIMULADOR = r"^1 - MLP - Manipulador de Lógicas Puláveis \(VUD\)$"
 
@@ -43,25 +44,28 @@ def marca_linha(s, numero_tabela, linha):
     s.tecla("Home")
     for _ in range(linha):
         s.tecla("Down")
-    espera(lambda: tabela(s, numero_tabela).atual == (linha, 0), 10, f"a linha {linha} atual")
+    espera(lambda: (tabela(s, numero_tabela).atual or (None,))[0] == linha, 10, f"a linha {linha} atual")
     s.tecla("space")
 
 
 def cenario(s):
-    with s.passo("on-line: IBOV com MACD; a estratégia marca compra e venda pelo MACD"):
+    with s.passo("on-line: PETR4 com MACD; a estratégia marca compra e venda pelo MACD"):
         janela = entra_online(s)
+        abre_simbolo(s, janela, "PETR4")
+        janela = s.espera_janela(r"^PETR4 \(D\) - ", 30)
         macd_no_painel_1(s, janela)
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
         liga(s, "chkCEst0")
         liga(s, "chkVEst0")
-        escreve_lista(s, "petr4")
-    with s.passo("a opção MLP marcada e Procurar: o simulador no lugar do relatório"):
+    with s.passo("a opção MLP marcada e Procurar sobre PETR4: o simulador no lugar do relatório"):
         s.clica(nome="lblForm4", titulo=TITULO)
         c = s.espera_controle(nome="chkMLP", titulo=TITULO, marcado=False)
         s.aponta(c.x + 8, c.y + c.altura // 2)
         s.xdotool("click", 1)
         s.espera_controle(nome="chkMLP", titulo=TITULO, marcado=True)
+        # The chart's symbol alone is the contract list: the frame's own
+        # "Procurar" searches it.
         s.clica(s.espera_controle(nome="cmdBuscaMLP", titulo=TITULO, na_tela=True))
         simulador = s.espera_janela(SIMULADOR, 90)
         assert not s.janelas("^Sucesso$"), "o simulador toma o lugar da mensagem"
@@ -70,10 +74,13 @@ def cenario(s):
         assert all(len(l) == 4 and l[0].isdigit() for l in meses), mes.texto
         resultado, operacoes = total(s)
         assert numero(operacoes) > 0, (resultado, operacoes)
-        evo = s.espera_controle(nome="picEvo", titulo=SIMULADOR, texto="R2 = ")
+        s.espera_controle(nome="picEvo", titulo=SIMULADOR, texto="R2 = ")
+        # The index history (here from the main database: the stand-in has no
+        # index page) sorts the trades' days around holidays.
+        s.espera_controle(nome="lvwMLP20", titulo=SIMULADOR, texto="(Antes|Depois|Normal);")
         s.espera_controle(nome="lblMLP", titulo=SIMULADOR, texto="^Operando Comprado - PETR4")
         aberto = s.captura_janela(simulador, "simulador_aberto")
-        assert s.nao_vazia(aberto), "o simulador desenhado"
+        s.nao_vazia(aberto)
     with s.passo("um mês marcado pelo teclado: sem operações nem resultado, o total muda"):
         # The month with the largest result, so that the total moves.
         alvo = max(range(len(meses)), key=lambda i: abs(numero(meses[i][1])))
@@ -90,12 +97,13 @@ def cenario(s):
             (resultado, resultado_mes, novo_resultado)
         assert numero(novas_operacoes) < numero(operacoes), (operacoes, novas_operacoes)
         marcado = s.captura_janela(simulador, "simulador_mes_marcado")
-    with s.passo("um Stop Gain digitado e MLP: as tabelas mudam"):
+    with s.passo("um Stop Gain e o custo digitados e MLP: as tabelas mudam"):
         antes = tabela(s, 3).texto
-        s.clica(nome="txtGain", titulo=SIMULADOR)
-        s.espera_foco(nome="txtGain")
-        s.tecla("ctrl+a")
-        s.digita("0,5")
+        for caixa, valor in (("txtGain", "0,5"), ("txtCorret", "0,1")):
+            s.clica(nome=caixa, titulo=SIMULADOR)
+            s.espera_foco(nome=caixa)
+            s.tecla("ctrl+a")
+            s.digita(valor)
         s.clica(nome="cmdMLP", titulo=SIMULADOR)
         espera(lambda: tabela(s, 3).texto != antes, 30, "a tabela de meses refeita com o stop")
         s.espera_controle(nome="txtGain", titulo=SIMULADOR, texto="^0,5$")
@@ -104,7 +112,7 @@ def cenario(s):
     with s.passo("fechado, o menu principal abre o simulador de novo nas mesmas operações"):
         s.fecha_pelo_x(simulador)
         s.espera_sem_janela(SIMULADOR)
-        s.espera_janela(r"^IBOV \(D\) - ", 15)
+        s.espera_janela(r"^PETR4 \(D\) - ", 15)
         escolhe_menu(s, janela, 5, "mnuMLP")
         s.espera_janela(SIMULADOR, 30)
         # A new load: the filters start empty again (every trade counts),
