@@ -109,6 +109,19 @@ function(quorvex_confere_camadas)
   endif()
 endfunction()
 
+# A sub-folder with a CMakeLists.txt of its own is a library of its own (a
+# plain core below its folder's window, say): its files are left out of the
+# folder's library.
+function(quorvex_fora_subbibliotecas var)
+  file(GLOB_RECURSE listas ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(lista ${${var}})
+  foreach(l ${listas})
+    get_filename_component(pasta ${l} DIRECTORY)
+    list(FILTER lista EXCLUDE REGEX "^${pasta}/")
+  endforeach()
+  set(${var} ${lista} PARENT_SCOPE)
+endfunction()
+
 function(quorvex_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVADAS;SOZINHOS" ${ARGN})
   quorvex_camada(${name})
@@ -118,6 +131,7 @@ function(quorvex_library name)
   # A folder named modulo_<name> holds a module the folder builds apart
   # (loaded on first use), never part of the library.
   list(FILTER sources EXCLUDE REGEX "/modulo_[^/]*/")
+  quorvex_fora_subbibliotecas(sources)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(NOT sources)
     # A folder whose code is not written yet: a header-only target keeps
@@ -130,6 +144,7 @@ function(quorvex_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/modulo_[^/]*/")
+  quorvex_fora_subbibliotecas(sources)
   if(QUORVEX_UNITY_SRC)
     quorvex_lotes(sources "${sources}" "${ARG_SOZINHOS}" ${QUORVEX_UNITY_SRC})
   endif()

@@ -349,7 +349,8 @@ void MenuEstrategias(Construtor& c) {
       .Item("mnuEstrategias", 1, "Ajuda &Dadu Dudidor", "Ctrl+F12")
       .Sep("mnuEstrategias", 2)
       .Item("mnuEstrategias", 3, "Robôs &Prontos")
-      .Item("mnuVX", 1, "Gerenciador &Varelux");
+      .Item("mnuVX", 1, "Gerenciador &Varelux")
+      .Item("mnuMLP", kSemIndice, "Simulador &MLP (Última Busca)");
 }
 
 void MenuIndicadores(Construtor& c) {

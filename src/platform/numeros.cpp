@@ -23,26 +23,26 @@ std::optional<double> ValorFinito(std::string_view texto) {
   return valor;
 }
 
-// Adds one to a text of decimal digits ("199" -> "200", "99" -> "100").
-void SomaUm(std::string& digitos) {
-  for (size_t i = digitos.size(); i-- > 0;) {
-    if (digitos[i] != '9') {
-      ++digitos[i];
-      return;
-    }
-    digitos[i] = '0';
+// The text of N (its `tam` digits, casas + 1 of them at least when
+// padded here) with `casas` decimals: sign, grouped whole part, "," and the
+// decimals.
+std::string Escreve(const char* digitos, size_t tam, int casas, bool sinal, bool agrupa) {
+  const auto c = static_cast<size_t>(casas);
+  char saida[1024];
+  size_t k = 0;
+  if (sinal) saida[k++] = '-';
+  const size_t falta = tam < c + 1 ? c + 1 - tam : 0;  // zeros in front
+  const size_t total = tam + falta, inteiros = total - c;
+  auto digito = [&](size_t i) { return i < falta ? '0' : digitos[i - falta]; };
+  for (size_t i = 0; i < inteiros; ++i) {
+    if (agrupa && i > 0 && (inteiros - i) % 3 == 0) saida[k++] = '.';
+    saida[k++] = digito(i);
   }
-  digitos.insert(digitos.begin(), '1');
-}
-
-std::string Agrupa(const std::string& inteiros) {
-  std::string saida;
-  const size_t n = inteiros.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) saida.push_back('.');
-    saida.push_back(inteiros[i]);
+  if (c > 0) {
+    saida[k++] = ',';
+    for (size_t i = inteiros; i < total; ++i) saida[k++] = digito(i);
   }
-  return saida;
+  return std::string(saida, k);
 }
 
 }  // namespace
@@ -52,44 +52,69 @@ std::string FormataNumero(double x, int casas, bool agrupa) {
   casas = std::clamp(casas, 0, kDigitosSignificativos);
   const bool negativo = std::signbit(x);
 
+  // N = |x| x 10^casas rounded half away from zero on the value's 15
+  // significant digits. Below 10^12 those digits lie within 0.005 of |x| x
+  // 10^casas (and the product within 0.0002 of its exact value), so away
+  // from a half the nearest whole number is N: tables format thousands of
+  // such cells a run. Near a half, the digits decide, below.
+  static constexpr double kPotencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  if (casas <= 6) {
+    const double escalado = std::fabs(x) * kPotencias[casas];
+    if (escalado < 1e12) {
+      const double inteira = std::floor(escalado), fracao = escalado - inteira;
+      if (std::fabs(fracao - 0.5) > 0.01) {
+        const auto N = static_cast<uint64_t>(inteira) + (fracao > 0.5 ? 1 : 0);
+        char d[32];
+        const auto fim = std::to_chars(d, d + sizeof d, N).ptr;
+        return Escreve(d, static_cast<size_t>(fim - d), casas, negativo && N != 0, agrupa);
+      }
+    }
+  }
+
   // The 15 significant digits d1..d15 and the exponent: |x| = d1.d2...d15 x 10^exp.
+  // Worked in fixed buffers as well.
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
                                  std::chars_format::scientific, kDigitosSignificativos - 1);
   const std::string_view texto(buf, static_cast<size_t>(res.ptr - buf));
-  std::string digitos;
-  digitos.push_back(texto[0]);
-  digitos.append(texto.substr(2, kDigitosSignificativos - 1));
+  char digitos[kDigitosSignificativos];
+  digitos[0] = texto[0];
+  std::copy_n(texto.data() + 2, kDigitosSignificativos - 1, digitos + 1);
   int exp = 0;
   const size_t e = texto.find('e');
   std::from_chars(texto.data() + e + (texto[e + 1] == '+' ? 2 : 1), texto.data() + texto.size(),
                   exp);
 
-  // N = |x| x 10^casas rounded half away from zero, as decimal digits.
+  // N as decimal digits: at most 309 + 15 of them and one carried.
+  char n0[400];
+  size_t tam = 0;
   const int corte = exp + 1 + casas;  // digits of `digitos` that stay
-  std::string n;
   if (corte >= 0) {
-    n = digitos.substr(0, static_cast<size_t>(std::min(corte, kDigitosSignificativos)));
-    if (corte > kDigitosSignificativos) n.append(static_cast<size_t>(corte - kDigitosSignificativos), '0');
-    if (corte < kDigitosSignificativos && digitos[static_cast<size_t>(corte)] >= '5') {
-      if (n.empty()) n.push_back('0');
-      SomaUm(n);
+    const auto fica = static_cast<size_t>(std::min(corte, kDigitosSignificativos));
+    std::copy_n(digitos, fica, n0);
+    tam = fica;
+    if (corte > kDigitosSignificativos) {
+      std::fill_n(n0 + tam, corte - kDigitosSignificativos, '0');
+      tam += static_cast<size_t>(corte - kDigitosSignificativos);
+    }
+    if (corte < kDigitosSignificativos && digitos[corte] >= '5') {
+      if (tam == 0) n0[tam++] = '0';
+      // Adds one: "199" -> "200", "99" -> "100".
+      size_t i = tam;
+      while (i > 0 && n0[i - 1] == '9') n0[--i] = '0';
+      if (i > 0) {
+        ++n0[i - 1];
+      } else {
+        std::copy_backward(n0, n0 + tam, n0 + tam + 1);
+        n0[0] = '1';
+        ++tam;
+      }
     }
   }
-  const size_t primeiro = n.find_first_not_of('0');
-  const bool zero = primeiro == std::string::npos;
-  n = zero ? std::string() : n.substr(primeiro);
-  if (n.size() < static_cast<size_t>(casas) + 1)
-    n.insert(0, static_cast<size_t>(casas) + 1 - n.size(), '0');
-
-  const std::string inteiros = n.substr(0, n.size() - static_cast<size_t>(casas));
-  std::string saida = (negativo && !zero) ? "-" : "";
-  saida += agrupa ? Agrupa(inteiros) : inteiros;
-  if (casas > 0) {
-    saida.push_back(',');
-    saida.append(n, n.size() - static_cast<size_t>(casas), std::string::npos);
-  }
-  return saida;
+  const char* n = n0;
+  while (tam > 0 && *n == '0') ++n, --tam;
+  const bool zero = tam == 0;
+  return Escreve(n, tam, casas, negativo && !zero, agrupa);
 }
 
 std::string DoisDigitos(int n) {
@@ -102,6 +127,12 @@ std::string TextoNumero(double x) {
   if (!std::isfinite(x)) return {};
   if (x == 0) return "0";
   char buf[64];
+  // A whole number below 10^15 is its own digits: counts, the usual case,
+  // skip the general conversion.
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
+    return std::string(buf, r.ptr);
+  }
   const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general,
                                  kDigitosSignificativos);
   std::string saida(buf, res.ptr);

@@ -1,15 +1,20 @@
 #include "simulator/liga_simulator.h"
 
-#include "simulator/frm_mlp.h"
+#include "platform/comando_registrado.h"
+#include "platform/dialogos.h"
+#include "simulator/historico_ibov_mlp.h"
+#include "simulator/janela_simulador.h"
 #include "simulator/simulador_janela.h"
 #include "strategy/lista_mlp.h"
 
 namespace qv {
 
 void LigaSimulator(Registro& r) {
-  r.Cria<SimuladorDosGraficos, SimuladorDaJanela>();
-  r.CriaExtensao<ParteJanela, ParteSimulador>("simulador", 0, r.Servico<EstadoListaMLP>());
-  r.CriaExtensao<SimuladorMLP, SimuladorMLPJanela>("frmMLP", 0);
+  auto& historico = r.Guarda<HistoricoIBOVDoServico>(r);
+  auto& simulador = r.CriaExtensao<SimuladorMLP, SimuladorDoPrograma>("frmMLP", 0, r, r.Servico<Dialogos>(), historico);
+  auto& aberto = r.Cria<SimuladorDosGraficos, SimuladorDaJanela>(simulador);
+  r.CriaExtensao<ParteJanela, ParteSimulador>("simulador", 0, r.Servico<EstadoListaMLP>(), aberto);
+  RegistraComando(r, "mnuMLP", [&simulador](int) { simulador.mnuMLP_Click(); });
 }
 
 }  // namespace qv

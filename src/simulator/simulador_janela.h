@@ -1,10 +1,10 @@
 #pragma once
 // The trade-filter simulator as the chart windows see it: while its window
-// is open it drives the charts, and their timers hold back (the window only
-// lists a search's trades, so it is never open in that sense); a full paint
-// outside a list search with the trade-list option deletes the window's
-// trade list (dados/MLP.<window>.dat), the first step of the paint road
-// (right after the paint's state is cleared, before the chart's open orders).
+// is shown it holds the charts (their timers wait), and a full paint
+// outside a list search with the trade-list option, while the window is not
+// shown, deletes the window's trade list (dados/MLP.<window>.dat), the first
+// step of the paint road (right after the paint's state is cleared, before
+// the chart's open orders).
 #include "chart/janela/parte_janela.h"
 #include "chart/janela/simulador_graficos.h"
 #include "chart/pintura/passos_pintura.h"
@@ -12,15 +12,20 @@
 namespace qv {
 
 struct EstadoListaMLP;
+class SimuladorDoPrograma;
 
 class SimuladorDaJanela : public SimuladorDosGraficos {
  public:
+  explicit SimuladorDaJanela(const SimuladorDoPrograma& s) : s_(s) {}
   bool Aberto() const override;
+
+ private:
+  const SimuladorDoPrograma& s_;
 };
 
 class ParteSimulador : public ParteJanela, public PassoPintura {
  public:
-  explicit ParteSimulador(EstadoListaMLP& lista) : lista_(lista) {}
+  ParteSimulador(EstadoListaMLP& lista, const SimuladorDosGraficos& simulador) : lista_(lista), simulador_(simulador) {}
   MomentoPintura Momento() const override { return MomentoPintura::AntesTitulo; }
   int Ordem() const override { return 0; }
   void Executa(ContextoPintura& c) const override;
@@ -28,6 +33,7 @@ class ParteSimulador : public ParteJanela, public PassoPintura {
 
  private:
   EstadoListaMLP& lista_;
+  const SimuladorDosGraficos& simulador_;
 };
 
 }  // namespace qv

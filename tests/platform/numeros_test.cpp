@@ -38,6 +38,10 @@ TEST(FormataNumero, FormaBrasileira) {
       {0.000123, 4, false, "0,0001"},
       {1e20, 0, true, "100.000.000.000.000.000.000"},
       {12.5, 20, false, "12,500000000000000"},  // at most 15 decimals
+      {0.125, 2, false, "0,13"},                 // a half held exactly
+      {-1234567.891, 2, true, "-1.234.567,89"},
+      {100000000000.25, 1, true, "100.000.000.000,3"},  // beyond 10^12 once scaled
+      {-0.0, 2, false, "0,00"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(FormataNumero(c.x, c.casas, c.agrupa), c.esperado) << c.x << " " << c.casas;

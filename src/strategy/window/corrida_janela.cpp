@@ -17,6 +17,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/vista_paineis.h"
+#include "common/arquivo_texto.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -282,7 +283,9 @@ void CorridaJanela::AbreMLP(const std::string& caminho) {
   m.dtpData_Change();
   m.rtbS.texto = inicio->simbolo;
   janela_.Sincroniza();
+  pacote_ = *l.pacote;
   BuscaLista();
+  if (!execucao_) pacote_.reset();
   if (!execucao_) {
     m.Marca(m.chkData, false);
     m.chkData_Click();
@@ -431,7 +434,10 @@ void CorridaJanela::BuscaLista() {
   // The list as the run reads it: upper case, without blanks.
   lista_ = m.rtbS.texto;
   int linhas = 0;
-  const std::vector<LinhaLista> itens = LinhasDaLista(lista_, &linhas);
+  // In the MLP mode the search runs over the contract file's ticked
+  // contracts; an opened package searches its own symbol, set in the list.
+  const std::vector<LinhaLista> itens =
+      LinhasDaLista(m.chkMLP.marcado && !pacote_ ? LeTexto(m.ArquivoContratos()) : lista_, &linhas);
   Guarda();
   // The report of an earlier search goes with the new run; the run's own
   // shows when it ends.
@@ -577,6 +583,7 @@ void CorridaJanela::Terminou() {
   const ResultadoCorrida& r = c.Resultado();
   ModeloEstrategia& m = janela_.Modelo();
   const bool fechando = graficoFechando_;
+  const std::optional<PacoteMLP> pacote = std::exchange(pacote_, std::nullopt);
   // Whichever way the run ends, the chart is back once its last message
   // has been answered; a chart being closed stays as it goes.
   struct VoltaGrafico {
@@ -594,8 +601,12 @@ void CorridaJanela::Terminou() {
   if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) LimpaCacheGraficos();
   Restaura();
   // The search is over: the chart's next paint after the one that put it
-  // back deletes the trade list.
-  listaMLP_.guardadaPelaBusca = false;
+  // back deletes the trade list, unless the simulator opens on it (its
+  // window keeps it from then on).
+  const bool paraSimulador = !fechando && !r.abortada && r.simboloFalho < 0 && ex->ErroGrade().empty() &&
+                             tipo_ == TipoCorrida::BuscaLista && m.chkMLP.marcado &&
+                             (r.tabela.NumOperMLP() > 0 || pacote);
+  listaMLP_.guardadaPelaBusca = paraSimulador;
   graficoFechando_ = false;
   if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) {
     m.rtbS.texto = lista_;
@@ -641,7 +652,8 @@ void CorridaJanela::Terminou() {
     // Trades kept for the spreadsheet or the simulator: the export and the
     // simulator's window take the place of the message and the report, and
     // the tool's section stays closing.
-    if (r.tabela.NumOperMLP() > 0) {
+    // An opened package brings trades of its own to the simulator.
+    if (r.tabela.NumOperMLP() > 0 || (pacote && m.chkMLP.marcado)) {
       MostraGrafico();
       if (m.chkExcel.marcado) {
         const std::string nome = NomePlanilhaCorrida(grafico_->Valores().titulo, relogio_.Agora());
@@ -657,7 +669,11 @@ void CorridaJanela::Terminou() {
       }
       if (m.chkMLP.marcado) {
         const std::vector<SimuladorMLP*> s = grafico_->Servicos().Extensoes<SimuladorMLP>();
-        if (!s.empty()) s.front()->Mostra(r.tabela, grafico_.Janela());
+        EntregaSimuladorMLP e{r.tabela, std::max(0, m.optDisparo.selecionado), m.lblFator, m.txtLote.texto,
+                              m.DataFinal, m.Definicao().CV, grafico_->Valores().titulo,
+                              pacote ? &*pacote : nullptr};
+        if (!s.empty()) s.front()->Mostra(e, grafico_.Janela());
+        listaMLP_.guardadaPelaBusca = false;
       }
       janela_.FechaPorCodigo();
       return;

@@ -27,6 +27,7 @@
 #include "strategy/corridas/corrida_estrategia.h"
 #include "strategy/corridas/execucao_corrida.h"
 #include "strategy/corridas/grade_parametros.h"
+#include "strategy/corridas/pacote_mlp.h"
 
 namespace qv {
 
@@ -150,6 +151,7 @@ class CorridaJanela : public QObject {
   std::string simboloCapital_;   // the symbol the run's capital is stored under
   ResumoEstrategia resumo_;      // the settings the reports copy
   std::optional<PedidoGrade> pedidoGrade_;
+  std::optional<PacoteMLP> pacote_;  // "Abrir MLP Anterior": goes to the simulator with its search's trades
   std::unique_ptr<ExecucaoCorrida> execucao_;
 };
 

@@ -851,9 +851,8 @@ QGroupBox* frmEstrategia1::QuadroMLP() {
   cmdAbrirMLP->setObjectName("cmdAbrirMLP");
   botoesCorrida_.push_back(cmdBuscaMLP);
   botoesCorrida_.push_back(cmdAbrirMLP);
-  // The search of the simulator's contracts comes with the simulator.
-  connect(cmdBuscaMLP, &QPushButton::clicked, this,
-          [this] { dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); });
+  // The list search, over the ticked contracts while MLP is on.
+  connect(cmdBuscaMLP, &QPushButton::clicked, this, [this] { cmdBusca_Click(); });
   connect(cmdAbrirMLP, &QPushButton::clicked, this, [this] {
     const std::string arquivo =
         dialogos_.AbreArquivo("Abrir", "Gravação MLP (*.mlp)|*.mlp", PastaPrograma() + "/Arquivos");

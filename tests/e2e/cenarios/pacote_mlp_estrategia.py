@@ -4,7 +4,7 @@ data section with "Arquivo Inválido." and changes nothing; a whole package
 (the chart's own layout saved before, the symbol PETR4 and its last trade
 on 28/12/23) puts its layout on the chart, opens PETR4 and searches it from
 29/12/2023: its trades go to the trade-filter simulator's window, one row
-each."""
+in its tables."""
 import base64
 import os
 import shutil
@@ -12,7 +12,7 @@ import shutil
 from corridas_e2e import TITULO, entra_online, macd_no_painel_1
 from quorvex_e2e import digita_caminho, escolhe_menu, espera
 
-SIMULADOR = "^MLP$"
+SIMULADOR = r"^1 - MLP - Manipulador de Lógicas Puláveis \(VUD\)$"
 
 
 def b64(texto):
@@ -75,17 +75,19 @@ def cenario(s):
     with s.passo("o pacote inteiro: PETR4 procurado a partir do dia seguinte, as operações no simulador"):
         abre_pacote(s, bom)
         s.espera_janela(SIMULADOR, 60)
-        lista = s.espera_controle(nome="lvwOper", titulo=SIMULADOR, texto="PETR4")
-        linhas = [l.split(";") for l in lista.texto.split(" | ")]
-        assert linhas and all(l[0] == "PETR4" for l in linhas), lista.texto
-        # The search starts the day after the package's last trade.
-        datas = [l[1] for l in linhas]
-        assert all(d[6:8] + d[3:5] + d[0:2] >= "231229" for d in datas), datas
+        series = s.espera_controle(nome="lvwMLP0", titulo=SIMULADOR, texto="PETR4")
+        assert "PETR4" in [l.split(";")[0] for l in series.texto.split(" | ")], series.texto
+        # The search starts the day after the package's last trade: every
+        # year-month of its trades from December 2023 on.
+        meses = s.espera_controle(nome="lvwMLP2", titulo=SIMULADOR, texto=r"\d{6};")
+        datas = [l.split(";")[0] for l in meses.texto.split(" | ")]
+        assert any(d >= "202312" for d in datas), datas
+        assert all(d >= "202312" for d in datas if d.startswith("20")), datas
         assert not s.janelas("^Sucesso$"), "o simulador toma o lugar da mensagem"
         with open(os.path.join(pasta, "MLP_1.zbl"), "rb") as f:
             assert f.read().decode("latin-1") == texto_layout
         espera(lambda: s.janelas(r"^PETR4 \(D\) - "), 15, "o gráfico no PETR4 do pacote")
-        relatorio = s.captura_janela(int(lista.janela), "pacote_simulador")
+        relatorio = s.captura_janela(int(series.janela), "pacote_simulador")
     capturas = s.pasta_capturas_docs()
     if capturas:
         shutil.copy(invalido, os.path.join(capturas, "corrida_pacote_invalido.png"))

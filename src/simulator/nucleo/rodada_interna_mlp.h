@@ -1,0 +1,75 @@
+#pragma once
+// The state one simulation run carries from trade to trade and into its
+// closing stages (the tables, the forecast, the equity figures). Private to
+// the run's files.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "simulator/nucleo/preparo_mlp.h"
+#include "simulator/nucleo/rodada_mlp.h"
+
+namespace qv {
+
+// Result sum, weight count and winners of one keyed table, indexed by key;
+// grown to the largest key met (within the table's range), so a run clears
+// only what it used.
+struct AcumuladorMLP {
+  size_t limite = 0;  // the highest valid index
+  std::vector<double> S, C, W;
+  void Soma(long long k, double peso, double net);
+  double Cont(long long k) const { return k >= 0 && static_cast<size_t>(k) < C.size() ? C[static_cast<size_t>(k)] : 0; }
+  double Res(long long k) const { return k >= 0 && static_cast<size_t>(k) < S.size() ? S[static_cast<size_t>(k)] : 0; }
+  double Gan(long long k) const { return k >= 0 && static_cast<size_t>(k) < W.size() ? W[static_cast<size_t>(k)] : 0; }
+};
+
+// A group closed by a change of its key (series, year, year-month).
+struct GrupoMLP {
+  std::string texto;
+  double qtd = 0, soma = 0, quad = 0;
+};
+
+struct RodadaMLP {
+  EstadoMLP& estado;
+  OpcoesMLP& op;
+  ResultadoRodadaMLP& res;
+  const PreparoMLP& prep;
+  std::array<AcumuladorMLP, kNumTabelasMLP> acum;
+  GrupoMLP serie, ano, anoMes;
+  double mesesNegSeguidos = 0;
+  int PulaAntes = 0, PulaDepois = 0;
+  double gAnterior = 0;  // the previous gross result, for PulaDepois
+  bool primeiroDepois = true;
+  int anterior = -1;  // the trade the trade numbers were last advanced by
+  long long NOperSerie = 0, NOperMes = 0, NOperDia = 0;
+  // Outcome counters by trade number: wins, ties, losses; [0] all.
+  std::array<std::array<double, 1000>, 3> contSerie{}, contMes{};
+  long long maxSerie = 0, maxMes = 0, maxDia = 0, max19 = 0, max9 = 0, maxBarras = 0;
+  double total = 0, maximo = 0, minimo = 9999999, pesoTotal = 0;
+  bool algumaNoTotal = false;
+  int ultimaProcessada = -1;  // index of the last trade the run took in (the cut date leaves the rest)
+  double passoBarras = 0;  // the chart's bar length in minutes (0: no bar counts)
+  bool classificadas = false;  // a trade reached the classification (tables 9 and 19 start at the second)
+};
+
+// A trade with a value, through the filters into the tables and the total.
+void ClassificaMLP(RodadaMLP& r, int j, double net, double peso, double custo);
+// The trade numbers advanced by trade j: within its symbol, month and day.
+void AvancaNumerosMLP(RodadaMLP& r, int j);
+// The equity bookkeeping of trade j: into the running total when
+// `noTotal`, and always its exit price, curve level and exclusion mark.
+void PatrimonioMLP(RodadaMLP& r, int j, double net, double peso, bool noTotal);
+// The control breaks of the year, year-month and series groups.
+void SomaAno(RodadaMLP& r, const std::string& ano, double net, double peso);
+void SomaAnoMes(RodadaMLP& r, const std::string& am, double net, double peso);
+void SomaSerie(RodadaMLP& r, const std::string& simbolo, double net, double peso);
+// The row text of a streak value: "-" for 0 and below, then two digits.
+std::string TextoSeguidasMLP(long long k);
+// Closing stages after the last trade.
+void FechaTabelasMLP(RodadaMLP& r);
+void PrevisaoMLP(RodadaMLP& r);
+// The list result of trade j (0-based) in the trade's favour; NaN when a
+// price does not read or there is no such trade.
+double ResultadoListaMLP(const RodadaMLP& r, int j);
+
+}  // namespace qv

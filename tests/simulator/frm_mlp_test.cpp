@@ -1,0 +1,233 @@
+// The simulator window driven as a user drives it: keys go to the focused
+// widget (a table row ticked with Space, a stop typed in its box, the run
+// button pressed), and the tables, the tags and the messages are read back.
+#include "simulator/frm_mlp.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "platform/dialogos_roteiro.h"
+#include "platform/registro.h"
+#include "simulator/janela_simulador.h"
+#include "support/janela_modal.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv {
+namespace {
+
+using teste::DigitaNoFoco;
+using teste::TeclaNoFoco;
+
+class HistoricoFalso : public HistoricoIBOVMLP {
+ public:
+  std::string Resposta(const std::string& caminho) override {
+    pedidos.push_back(caminho);
+    return {};
+  }
+  std::vector<std::string> pedidos;
+};
+
+// Three bought trades of a stock, traded at a factor and lot of 1 (so the
+// load divides nothing): +2 and -1 in January 2023, +5 in February. The
+// trade list holds each trade's bars as the strategy run writes them.
+UltimaEntregaMLP TresOperacoes() {
+  UltimaEntregaMLP u;
+  u.tabela.TabOperMLP = {
+      {"02/01/23", "10", "02/01/23", "12", "", "0", "", "0", "PETR4"},
+      {"03/01/23", "10", "04/01/23", "9", "", "0", "", "0", "PETR4"},
+      {"01/02/23", "20", "02/02/23", "25", "", "0", "", "0", "PETR4"},
+  };
+  u.tabela.LogOperacoes = "Aplic Inicial: R$ 10000 (Lote: 1) - Op. Comprado\r\nComprados: MACD(12,26,9)\r\n";
+  // "Dispara na Próx. Barra": the entry bar is tested against the stops.
+  u.modoDisparo = 1;
+  u.lblFator = "Fator: 1";
+  u.txtLote = "1";
+  u.DataFinal = "02/02/2023";
+  u.titulo = "PETR4 (D) - PETROBRAS PN";
+  u.textoLista =
+      "_E(202301020000)[5]Ma10Mi10\r\n_S(202301020000)[5]Ma12Mi9,8#\r\n"
+      "_E(202301030000)[6]Ma10Mi9,5\r\n_S(202301040000)[6]Ma9Mi9#\r\n"
+      "_E(202302010000)[20]Ma20Mi19\r\n_S(202302020000)[20]Ma26Mi19,5#\r\n";
+  return u;
+}
+
+QTreeWidget* Tabela(FrmMLP& j, int t) { return j.findChild<QTreeWidget*>(QStringLiteral("lvwMLP%1").arg(t)); }
+
+// The row whose first column reads `texto`; -1 when there is none.
+int Linha(QTreeWidget* lvw, const QString& texto) {
+  for (int i = 0; i < lvw->topLevelItemCount(); ++i)
+    if (lvw->topLevelItem(i)->text(0) == texto) return i;
+  return -1;
+}
+
+QStringList Celulas(QTreeWidget* lvw, const QString& texto) {
+  const int i = Linha(lvw, texto);
+  QStringList c;
+  if (i < 0) return c;
+  for (int k = 0; k < lvw->columnCount(); ++k) c << lvw->topLevelItem(i)->text(k);
+  return c;
+}
+
+// Gives the table the focus, moves to the row with the keys and presses
+// Space on it, as a user ticks a row from the keyboard.
+void MarcaComEspaco(FrmMLP& j, QTreeWidget* lvw, const QString& texto) {
+  const int alvo = Linha(lvw, texto);
+  ASSERT_GE(alvo, 0) << texto.toStdString();
+  lvw->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), lvw);
+  TeclaNoFoco(Qt::Key_Home);
+  for (int i = 0; i < alvo; ++i) TeclaNoFoco(Qt::Key_Down);
+  ASSERT_EQ(lvw->currentIndex().row(), alvo);
+  TeclaNoFoco(Qt::Key_Space, QStringLiteral(" "));
+  // The run starts once the key's own handling is over.
+  QApplication::processEvents();
+}
+
+void Digita(FrmMLP& j, const char* caixa, const QString& texto) {
+  auto* c = j.findChild<QLineEdit*>(QString::fromLatin1(caixa));
+  c->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), c);
+  TeclaNoFoco(Qt::Key_End);
+  while (!c->text().isEmpty()) TeclaNoFoco(Qt::Key_Backspace);
+  DigitaNoFoco(texto);
+}
+
+void ClicaMLP(FrmMLP& j) {
+  auto* b = j.findChild<QPushButton*>(QStringLiteral("cmdMLP"));
+  b->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), b);
+  TeclaNoFoco(Qt::Key_Space, QStringLiteral(" "));
+}
+
+class JanelaMLP : public testing::Test {
+ protected:
+  void Abre(UltimaEntregaMLP u) {
+    entrega_ = std::move(u);
+    janela_ = std::make_unique<FrmMLP>(dialogos_, historico_);
+    janela_->show();
+    janela_->activateWindow();
+    QApplication::processEvents();
+    janela_->Carrega(entrega_, nullptr, 1);
+    QApplication::processEvents();
+  }
+  teste::PastaTemporaria pasta_;
+  DialogosRoteiro dialogos_;
+  HistoricoFalso historico_;
+  UltimaEntregaMLP entrega_;
+  std::unique_ptr<FrmMLP> janela_;
+};
+
+// The load names the window after its process and asks for the index
+// history of the first trade's month.
+TEST_F(JanelaMLP, CargaDaLegendaEDoHistorico) {
+  Abre(TresOperacoes());
+  EXPECT_EQ(janela_->windowTitle().toStdString(), "1 - MLP - Manipulador de Lógicas Puláveis (VUD)");
+  ASSERT_EQ(historico_.pedidos.size(), 1u);
+  EXPECT_EQ(historico_.pedidos[0], "/ibov/?Dt=20230100");
+}
+
+// A ticked month keeps its row with no trade and no result, and the year's
+// total loses that month's result; unticking brings it back.
+TEST_F(JanelaMLP, MesMarcadoZeraOMesEMoveOsTotais) {
+  Abre(TresOperacoes());
+  QTreeWidget* mes = Tabela(*janela_, 3);
+  QTreeWidget* ano = Tabela(*janela_, 1);
+  // +2 - 1 in January, +5 in February: 6 over 3 trades.
+  EXPECT_EQ(Celulas(mes, "02").mid(1, 2), (QStringList{"5,00", "1"}));
+  EXPECT_EQ(Celulas(ano, "Total").mid(1, 2), (QStringList{"6,00", "3"}));
+  MarcaComEspaco(*janela_, mes, "02");
+  EXPECT_EQ(janela_->Tag(3), ".02.");
+  mes = Tabela(*janela_, 3);
+  EXPECT_EQ(Celulas(mes, "02").mid(1, 2), (QStringList{"0,00", "0"}));
+  EXPECT_EQ(mes->topLevelItem(Linha(mes, "02"))->checkState(0), Qt::Checked);
+  EXPECT_EQ(Celulas(mes, "01").mid(1, 2), (QStringList{"1,00", "2"}));
+  EXPECT_EQ(Celulas(Tabela(*janela_, 1), "Total").mid(1, 2), (QStringList{"1,00", "2"}));
+  MarcaComEspaco(*janela_, Tabela(*janela_, 3), "02");
+  EXPECT_EQ(janela_->Tag(3), "");
+  EXPECT_EQ(Celulas(Tabela(*janela_, 1), "Total").mid(1, 2), (QStringList{"6,00", "3"}));
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+}
+
+// The trade-length and the accumulated day-count tables take no tick: the
+// row stays unticked, the tag empty, and the warning says why.
+TEST_F(JanelaMLP, MarcaRecusadaNasTabelasDeDuracaoEAcumulado) {
+  struct Caso {
+    int tabela;
+    const char* aviso;
+  };
+  for (const Caso& c : {Caso{10, "Não é possível filtrar pela duração da operação.\r\n\r\n"
+                                 "Use esta informação para dimensionar o Stop em Barras."},
+                        Caso{15, "Não é possível filtrar pelo nº de operações acumuladas.\r\n\r\n"
+                                 "Use esta informação para dimensionar o Limite Diário de Operações."}}) {
+    SCOPED_TRACE(c.tabela);
+    dialogos_.Limpa();
+    Abre(TresOperacoes());
+    QTreeWidget* lvw = Tabela(*janela_, c.tabela);
+    ASSERT_GT(lvw->topLevelItemCount(), 0);
+    dialogos_.RespondeMensagem(RespostaMsg::Ok);
+    MarcaComEspaco(*janela_, lvw, lvw->topLevelItem(0)->text(0));
+    EXPECT_EQ(lvw->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(janela_->Tag(c.tabela), "");
+    ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+    EXPECT_EQ(dialogos_.Mostrados()[0].texto, c.aviso);
+    EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Advertência");
+    EXPECT_EQ(dialogos_.Mostrados()[0].icone, IconeMsg::Exclamacao);
+  }
+}
+
+// A stop gain of 1 typed in its box and the run button: the two winners
+// close at +1 each (their exit bars trade through entry + 1), the loser
+// keeps its -1.
+TEST_F(JanelaMLP, StopDigitadoMudaAsTabelas) {
+  Abre(TresOperacoes());
+  Digita(*janela_, "txtGain", QStringLiteral("1"));
+  ClicaMLP(*janela_);
+  EXPECT_EQ(Celulas(Tabela(*janela_, 1), "Total").mid(1, 2), (QStringList{"1,00", "3"}));
+  EXPECT_EQ(Celulas(Tabela(*janela_, 3), "01").mid(1, 2), (QStringList{"0,00", "2"}));
+  EXPECT_EQ(Celulas(Tabela(*janela_, 3), "02").mid(1, 2), (QStringList{"1,00", "1"}));
+}
+
+// The program's simulator: shown, it holds the charts; the main menu opens
+// it again on the same trades once it is closed, even after the trade list
+// file is gone; with no trades handed over the menu explains itself.
+TEST(SimuladorDoPrograma, MenuReabreAsUltimasOperacoes) {
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro dialogos;
+  HistoricoFalso historico;
+  Registro r;
+  SimuladorDoPrograma s(r, dialogos, historico);
+  dialogos.RespondeMensagem(RespostaMsg::Ok);
+  s.mnuMLP_Click();
+  ASSERT_EQ(dialogos.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos.Mostrados()[0].titulo, "Advertência");
+  EXPECT_FALSE(s.Aberto());
+
+  UltimaEntregaMLP u = TresOperacoes();
+  TabelaOperMLP tabela = u.tabela;
+  EntregaSimuladorMLP e{tabela, 1, "Fator: 1", "1", "02/02/2023", 0, "PETR4 (D) - PETROBRAS PN"};
+  teste::GravaArquivo(pasta.PastaPrograma() + "/dados/MLP.1.dat", u.textoLista);
+  s.Mostra(e, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(s.Aberto());
+  const QStringList antes = Celulas(Tabela(*s.Janela(), 1), "Total");
+  s.Janela()->close();
+  EXPECT_FALSE(s.Aberto());
+  std::remove((pasta.PastaPrograma() + "/dados/MLP.1.dat").c_str());
+  s.mnuMLP_Click();
+  QApplication::processEvents();
+  EXPECT_TRUE(s.Aberto());
+  EXPECT_EQ(Celulas(Tabela(*s.Janela(), 1), "Total"), antes);
+  EXPECT_FALSE(antes.isEmpty());
+  EXPECT_FALSE(dialogos.HouveInesperado());
+}
+
+}  // namespace
+}  // namespace qv
