@@ -211,7 +211,7 @@ static void AjustaColunas(QTreeWidget* lvw, const std::vector<int>& larguras) {
   // The room a vertical scroll bar takes is kept: the rows come later.
   const int util = lvw->width() - 2 * lvw->frameWidth() - lvw->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
   // The first column also holds the row's check box.
-  const int caixa = lvw->objectName() == QStringLiteral("lvwSQN") ? 0 : 22;
+  const int caixa = 22;
   if (total <= 0 || util <= caixa) return;
   for (size_t c = 0; c < larguras.size(); ++c)
     if (larguras[c] > 0)
@@ -222,13 +222,17 @@ void FrmMLP::Posiciona() {
   if (posicionando_) return;
   posicionando_ = true;
   const bool resumo = chkFiltroResumo_->isChecked();
-  const int largura = std::max(Px(25100), rolagem_->viewport()->width());
+  // A screen a little narrower than the design squeezes the grid of tables
+  // to its width; a much narrower one scrolls.
+  const int largura = std::max(Px(25100) * 9 / 10, rolagem_->viewport()->width());
+  const double escala = std::min(1.0, largura / static_cast<double>(Px(25100)));
+  const auto X = [escala](int twips) { return static_cast<int>(Px(twips) * escala); };
   const int altura = std::max(Px(12500), rolagem_->viewport()->height());
   fraMLP_->resize(largura, altura);
   const int topoTabelas = Px(720) + 4;
-  lblMLP_->setGeometry(4, 40, Px(6240) - 12, Px(3960) - 44);
-  lvwMLP_[kTabSerie]->setGeometry(Px(6240), topoTabelas, Px(4455), Px(3045));
-  lvwMLP_[kTabAjuste]->setGeometry(Px(3480), topoTabelas, Px(7215), Px(10005));
+  lblMLP_->setGeometry(4, 40, X(6240) - 12, Px(3960) - 44);
+  lvwMLP_[kTabSerie]->setGeometry(X(6240), topoTabelas, X(4455), Px(3045));
+  lvwMLP_[kTabAjuste]->setGeometry(X(3480), topoTabelas, X(7215), Px(10005));
   fraSQN_->setGeometry(1006, Px(120) + 32, largura - 1006 - 8, Px(3960) - Px(120) - 40);
   for (const LugarTabela& g : kGrade) {
     QTreeWidget* lvw = lvwMLP_[static_cast<size_t>(g.tabela)];
@@ -236,14 +240,13 @@ void FrmMLP::Posiciona() {
     // Summary layout: the skip tables move up beside the month.
     if (resumo && g.tabela == kTabPulaAntes) esquerda = 10800, topo = 3960;
     if (resumo && g.tabela == kTabPulaDepois) esquerda = 14400, topo = 3960;
-    lvw->setGeometry(Px(esquerda), Px(topo), Px(3495), Px(2205));
+    lvw->setGeometry(X(esquerda), Px(topo), X(3495), Px(2205));
     lvw->setVisible(!(resumo && ForaDoResumo(g.tabela)));
   }
   for (int t = 0; t < kNumTabelasMLP; ++t) AjustaColunas(lvwMLP_[static_cast<size_t>(t)], LargurasColunas(t));
   const int topoEvo = picEvo_->ampliado ? 40 : Px(resumo ? 8520 : 10800);
   picEvo_->setGeometry(0, topoEvo, largura - 10, std::max(60, altura - topoEvo - 10));
   picEvo_->raise();
-  AjustaColunas(lvwSQN_, {1587, 1499, 1058, 1323, 1323, 1323, 2293, 1058, 1323, 1323, 1323});
   posicionando_ = false;
 }
 

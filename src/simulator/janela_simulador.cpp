@@ -23,16 +23,17 @@ void SimuladorDoPrograma::Mostra(const EntregaSimuladorMLP& entrega, QWidget* gr
 }
 
 void SimuladorDoPrograma::mnuMLP_Click() {
+  Dialogos& dialogos = r_.Servico<Dialogos>();
   GraficosDoProcesso* g = r_.Procura<GraficosDoProcesso>();
   ComandosGrafico* j = g ? g->Janela(1) : nullptr;
   // While the strategy screen holds the chart its menus open nothing.
   if (j && !j->TickerHabilitado()) {
-    dialogos_.Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
+    dialogos.Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
                        IconeMsg::Exclamacao);
     return;
   }
   if (!ultima_) {
-    dialogos_.Mensagem("Nenhuma busca deixou operações para o simulador.\r\n\r\n"
+    dialogos.Mensagem("Nenhuma busca deixou operações para o simulador.\r\n\r\n"
                        "Faça a busca na tela de Estratégias (tecla F12) com a opção MLP marcada.",
                        "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
@@ -41,7 +42,7 @@ void SimuladorDoPrograma::mnuMLP_Click() {
 }
 
 void SimuladorDoPrograma::Abre(QWidget* grafico) {
-  if (!janela_) janela_ = new FrmMLP(dialogos_, historico_);
+  if (!janela_) janela_ = new FrmMLP(r_.Servico<Dialogos>(), historico_);
   janela_->show();
   janela_->raise();
   janela_->activateWindow();

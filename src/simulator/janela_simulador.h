@@ -17,8 +17,8 @@ class Registro;
 
 class SimuladorDoPrograma : public SimuladorMLP {
  public:
-  SimuladorDoPrograma(const Registro& r, Dialogos& dialogos, HistoricoIBOVMLP& historico)
-      : r_(r), dialogos_(dialogos), historico_(historico) {}
+  // The program's dialogs are taken from `r` when the window first opens.
+  SimuladorDoPrograma(const Registro& r, HistoricoIBOVMLP& historico) : r_(r), historico_(historico) {}
   ~SimuladorDoPrograma() override;
   SimuladorDoPrograma(const SimuladorDoPrograma&) = delete;
   SimuladorDoPrograma& operator=(const SimuladorDoPrograma&) = delete;
@@ -32,7 +32,6 @@ class SimuladorDoPrograma : public SimuladorMLP {
  private:
   void Abre(QWidget* grafico);
   const Registro& r_;
-  Dialogos& dialogos_;
   HistoricoIBOVMLP& historico_;
   std::optional<UltimaEntregaMLP> ultima_;
   QPointer<FrmMLP> janela_;

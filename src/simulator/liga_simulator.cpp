@@ -11,7 +11,8 @@ namespace qv {
 
 void LigaSimulator(Registro& r) {
   auto& historico = r.Guarda<HistoricoIBOVDoServico>(r);
-  auto& simulador = r.CriaExtensao<SimuladorMLP, SimuladorDoPrograma>("frmMLP", 0, r, r.Servico<Dialogos>(), historico);
+  r.Requer<Dialogos>("simulator");
+  auto& simulador = r.CriaExtensao<SimuladorMLP, SimuladorDoPrograma>("frmMLP", 0, r, historico);
   auto& aberto = r.Cria<SimuladorDosGraficos, SimuladorDaJanela>(simulador);
   r.CriaExtensao<ParteJanela, ParteSimulador>("simulador", 0, r.Servico<EstadoListaMLP>(), aberto);
   RegistraComando(r, "mnuMLP", [&simulador](int) { simulador.mnuMLP_Click(); });

@@ -203,7 +203,8 @@ TEST(SimuladorDoPrograma, MenuReabreAsUltimasOperacoes) {
   DialogosRoteiro dialogos;
   HistoricoFalso historico;
   Registro r;
-  SimuladorDoPrograma s(r, dialogos, historico);
+  r.Registra<Dialogos>(dialogos);
+  SimuladorDoPrograma s(r, historico);
   dialogos.RespondeMensagem(RespostaMsg::Ok);
   s.mnuMLP_Click();
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
