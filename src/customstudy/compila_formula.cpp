@@ -1,5 +1,6 @@
 #include "customstudy/compila_formula.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -266,9 +267,41 @@ void Execucao::AvaliaLinha(int linha) {
   ++rel_.linhasAvaliadas;
   if (g_.motor) g_.motor->Falha.clear();
   auto& serie = g_.ValoresL[linha];
+  // A line that is one call, whose numbers the caller takes without texts:
+  // at a bar where the call has a number, that number is the bar's, no
+  // script runs and no text is written (the run emptied them, and with no
+  // formula reading a line no preparation wrote one), so the deadline and
+  // the script's failure cannot change there; bars 1..ateNumeros.
+  const std::vector<double>* chamada = semTextos_ && modelo ? modelos_.NumerosDaChamada(*modelo) : nullptr;
+  std::vector<double>& numeros = g_.NumerosL[linha];
+  int ateNumeros = 0;
+  if (chamada)
+    ateNumeros = static_cast<int>(
+        std::min({chamada->size(), numeros.size(), serie.size(), static_cast<size_t>(kPosicoesEstudo)})) - 1;
+  double* maximo = painel_ >= 0 ? &g_.MaximoPainel[painel_] : nullptr;
+  double* minimo = painel_ >= 0 ? &g_.MinimoPainel[painel_] : nullptr;
+  const auto extremos = [&](int b, double v) {
+    if (!maximo || b < s) return;
+    if (linha == 0 && b == s) *maximo = *minimo = v;
+    if (v > *maximo) *maximo = v;
+    if (v < *minimo) *minimo = v;
+  };
   std::string fora;     // the value of a bar the series has no place for
   std::string anterior;  // what the bar held, kept back should the formula fail there
-  for (int b = Primeira(); b <= fim && !Esgotado(); ++b) {
+  bool conferePrazo = true;  // the bar before ran what may end the deadline
+  for (int b = Primeira(); b <= fim; ++b) {
+    if (conferePrazo && Esgotado()) break;
+    if (b >= 1 && b <= ateNumeros) {
+      const double v = (*chamada)[static_cast<size_t>(b)];
+      if (!std::isnan(v)) {
+        // No formula reads a line: no template keeps this one's numbers.
+        numeros[static_cast<size_t>(b)] = v;
+        extremos(b, v);
+        conferePrazo = false;
+        continue;
+      }
+    }
+    conferePrazo = true;
     const bool dentro = b >= 0 && b < static_cast<int>(serie.size());
     // Written straight into its place: no copy of the text per bar.
     std::string& valor = dentro ? serie[b] : fora;
@@ -284,14 +317,7 @@ void Execucao::AvaliaLinha(int linha) {
       ++rel_.linhasEsgotadas;
       break;
     }
-    if (painel_ >= 0 && b >= s) {
-      const double v = std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_;
-      double& maximo = g_.MaximoPainel[painel_];
-      double& minimo = g_.MinimoPainel[painel_];
-      if (linha == 0 && b == s) maximo = minimo = v;
-      if (v > maximo) maximo = v;
-      if (v < minimo) minimo = v;
-    }
+    if (maximo) extremos(b, std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_);
     if (dentro && compilado_) modelos_.Gravou(linha, b, numero_);
   }
 }

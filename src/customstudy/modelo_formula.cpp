@@ -766,6 +766,12 @@ bool ModelosExecucao::ValorDaChamada(const ModeloLinha& m, int b, double& numero
   return true;
 }
 
+const std::vector<double>* ModelosExecucao::NumerosDaChamada(const ModeloLinha& m) const {
+  if (!m.chamadaSo) return nullptr;
+  const auto& serie = d_->tabela->ValoresFuncao[static_cast<size_t>(m.nomes[0].indice)];
+  return serie ? &serie->numero : nullptr;
+}
+
 void ModelosExecucao::AntesDoTexto() { d_->AntesDoTexto(); }
 
 }  // namespace qv

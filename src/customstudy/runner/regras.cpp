@@ -64,20 +64,6 @@ bool TestaClausula(const ClausulaRegra& c, int barra, int painel, const Execucao
   return Compara(OperadorDaClausula(c), esq, dir);
 }
 
-bool TestaPronta(const RegrasProntas::Clausula& c, int barra, const ExecucaoEstudoPers& e) {
-  if (!c.ativa) return false;
-  const double esq = c.linha < 0 ? 0.0 : e.L[static_cast<size_t>(c.linha)].Valor(barra);
-  const double dir = c.linhaOperando < 0 ? c.valor : e.L[static_cast<size_t>(c.linhaOperando)].Valor(barra);
-  return Compara(c.op, esq, dir);
-}
-
-bool TestaRegraPronta(int barra, const RegrasProntas::Clausula& c1, bool e, const RegrasProntas::Clausula& c2,
-                      const ExecucaoEstudoPers& execucao) {
-  const bool a = TestaPronta(c1, barra, execucao);
-  const bool b = TestaPronta(c2, barra, execucao);
-  return e ? (a && b) : (a || b);
-}
-
 // The arrow value of the bar as the signal price; a text that reads as no
 // number becomes 0 in the series first.
 double PrecoDaFlecha(ExecucaoEstudoPers& e, int barra) {
@@ -195,21 +181,76 @@ RegrasProntas PreparaRegras(const ExecucaoEstudoPers& execucao) {
 
 void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
                  const RegrasProntas& regras) {
+  PassoSinais(execucao, barra, barra, estado, sinais, regras);
+}
+
+namespace {
+
+// One side of a prepared clause as the bars read it: a line's numbers (0
+// where it holds none) or one value for every bar.
+struct LadoClausula {
+  const double* v = nullptr;  // null: `fixo`
+  const EstadoValor* e = nullptr;
+  int tamanho = 0;
+  double fixo = 0;
+  LadoClausula(const ExecucaoEstudoPers& x, int linha, double valor) : fixo(linha < 0 ? valor : 0) {
+    if (linha < 0) return;
+    const SerieEstudo& s = x.L[static_cast<size_t>(linha)];
+    v = s.v.data();
+    e = s.e.data();
+    tamanho = s.Tamanho();
+  }
+  double Valor(int b) const {
+    if (!v) return fixo;
+    return b >= 0 && b < tamanho && e[b] == EstadoValor::Numero ? v[b] : 0.0;
+  }
+};
+
+struct ClausulaLida {
+  bool ativa;
+  RegrasProntas::Operador op;
+  LadoClausula esq, dir;
+  ClausulaLida(const ExecucaoEstudoPers& x, const RegrasProntas::Clausula& c)
+      : ativa(c.ativa), op(c.op), esq(x, c.linha, 0), dir(x, c.linhaOperando, c.valor) {}
+  bool Testa(int b) const { return ativa && Compara(op, esq.Valor(b), dir.Valor(b)); }
+};
+
+struct RegraLida {
+  ClausulaLida a, b;
+  bool e;
+  bool Testa(int barra) const {
+    const bool x = a.Testa(barra);
+    const bool y = b.Testa(barra);
+    return e ? (x && y) : (x || y);
+  }
+};
+
+}  // namespace
+
+void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
+                 const RegrasProntas& regras) {
   if (!regras.temRegras) {
-    if (PainelAuxiliar(execucao.Index)) PassoCruzamento(execucao, barra, estado, sinais);
+    if (PainelAuxiliar(execucao.Index))
+      for (int barra = de; barra <= ate; ++barra) PassoCruzamento(execucao, barra, estado, sinais);
     return;
   }
-  // As PassoRegras, from the clauses read once.
+  // As PassoRegras, from the clauses read once; the lines' arrays are
+  // taken once for all the bars.
   const auto& c = regras.clausulas;
-  double preco = PrecoDaFlecha(execucao, barra);
-  if (TestaRegraPronta(barra, c[4], regras.I12E, c[5], execucao)) {
-    sinais.Zera(barra, preco);
-  } else if (TestaRegraPronta(barra, c[0], regras.C12E, c[1], execucao)) {
-    sinais.Compra(barra, preco);
-  } else if (TestaRegraPronta(barra, c[2], regras.V12E, c[3], execucao)) {
-    sinais.Venda(barra, preco);
-  } else {
-    sinais.Zera(barra, preco);
+  const RegraLida indefinida{{execucao, c[4]}, {execucao, c[5]}, regras.I12E};
+  const RegraLida compra{{execucao, c[0]}, {execucao, c[1]}, regras.C12E};
+  const RegraLida venda{{execucao, c[2]}, {execucao, c[3]}, regras.V12E};
+  for (int barra = de; barra <= ate; ++barra) {
+    double preco = PrecoDaFlecha(execucao, barra);
+    if (indefinida.Testa(barra)) {
+      sinais.Zera(barra, preco);
+    } else if (compra.Testa(barra)) {
+      sinais.Compra(barra, preco);
+    } else if (venda.Testa(barra)) {
+      sinais.Venda(barra, preco);
+    } else {
+      sinais.Zera(barra, preco);
+    }
   }
 }
 

@@ -84,5 +84,9 @@ RegrasProntas PreparaRegras(const ExecucaoEstudoPers& execucao);
 // PassoSinais with the run's rules read once.
 void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
                  const RegrasProntas& regras);
+// The same at every bar de..ate in turn, for a receiver that leaves the
+// run's lines as they are (it sees the run only through its calls).
+void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
+                 const RegrasProntas& regras);
 
 }  // namespace qv

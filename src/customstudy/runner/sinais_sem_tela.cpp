@@ -161,7 +161,14 @@ struct MotorDaLinha {
   AgregadosDia dias;
   GraficoEstudoPers g;
   MediasGuardadas medias;
+  // The run's lines, rules and levels: their arrays keep their room.
+  ExecucaoEstudoPers x;
 };
+
+MotorDaLinha& MotorDestaThread() {
+  thread_local MotorDaLinha m;
+  return m;
+}
 
 // The study's lines by the formula engine over the bars; false when the
 // evaluation was cut short (no values).
@@ -174,7 +181,7 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
                              SinalizadorEstudo& sinais) {
   const int n = serie.n();
   if (n < 1 || e.Index < 0 || e.Index > 3) return;
-  ExecucaoEstudoPers x;
+  ExecucaoEstudoPers& x = MotorDestaThread().x;
   const EstudoEspecial especial = QualEstudoEspecial(e.Estudo);
   if (especial != EstudoEspecial::Nenhum) {
     // Its lines come from its own kernel, as the painter's special frame
@@ -212,13 +219,11 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
   x.n = n;
   // An auxiliary pane whose lines hold nothing waits instead of painting.
   if (e.Index < 3 && especial == EstudoEspecial::Nenhum) {
-    const auto [maximo, minimo] = ExtremosPainel(x, x.Co, x.Cf);
-    if (maximo == 0 && minimo == 0) return;
+    if (PainelSemValores(x, x.Co, x.Cf)) return;
   }
   FechaFlecha(x.Flecha, n);
   EstadoCruzamento cruzamento;
-  const RegrasProntas regras = PreparaRegras(x);
-  for (int i = PrimeiraBarraRegras(x); i <= n; ++i) PassoSinais(x, i, cruzamento, sinais, regras);
+  PassoSinais(x, PrimeiraBarraRegras(x), n, cruzamento, sinais, PreparaRegras(x));
 }
 
 namespace {
@@ -226,7 +231,7 @@ namespace {
 bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const std::array<double, 4>& fVar,
                   ExecucaoEstudoPers& x) {
   const int n = serie.n();
-  thread_local MotorDaLinha m;
+  MotorDaLinha& m = MotorDestaThread();
   GraficoEstudoPers& g = m.g;
   // The day tables are rebuilt for every series.
   std::string ultDataPivot = "0";
@@ -253,8 +258,8 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   // The whole history, as the strategy mode evaluates it.
   CompilaFormula(g, e.Estudo, 1, CaminhoAvaliacao::Compilado, nullptr);
   if (g.avaliacaoInterrompida) return false;
-  for (size_t k = 0; k < 4; ++k) x.L[k] = SerieDeTextos(g.ValoresL[k], g.NumerosL[k]);
-  x.Flecha = SerieDeFlechas(g.ValoresFlecha);
+  for (size_t k = 0; k < 4; ++k) LeTextos(g.ValoresL[k], g.NumerosL[k], x.L[k]);
+  LeFlechas(g.ValoresFlecha, x.Flecha);
   return true;
 }
 
