@@ -1,5 +1,8 @@
 #include "customstudy/runner/regras.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "customstudy/textos_formula.h"
 #include "platform/textos.h"
 
@@ -186,44 +189,61 @@ void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& esta
 
 namespace {
 
-// One side of a prepared clause as the bars read it: a line's numbers (0
-// where it holds none) or one value for every bar.
-struct LadoClausula {
-  const double* v = nullptr;  // null: `fixo`
-  const EstadoValor* e = nullptr;
-  int tamanho = 0;
-  double fixo = 0;
-  LadoClausula(const ExecucaoEstudoPers& x, int linha, double valor) : fixo(linha < 0 ? valor : 0) {
-    if (linha < 0) return;
+// What bars de..ate read on one side of a prepared clause: the line's
+// number, 0 where it holds none (the line's own array where it holds every
+// bar); `fixo` at every bar for no line.
+const double* LadoNasBarras(const ExecucaoEstudoPers& x, int linha, double fixo, int de, int ate,
+                            std::vector<double>& copia) {
+  const size_t m = static_cast<size_t>(ate - de + 1);
+  if (linha >= 0) {
     const SerieEstudo& s = x.L[static_cast<size_t>(linha)];
-    v = s.v.data();
-    e = s.e.data();
-    tamanho = s.Tamanho();
+    if (de >= 0 && ate < s.Tamanho()) return s.v.data() + de;
   }
-  double Valor(int b) const {
-    if (!v) return fixo;
-    return b >= 0 && b < tamanho && e[b] == EstadoValor::Numero ? v[b] : 0.0;
+  copia.resize(m);
+  for (size_t k = 0; k < m; ++k) {
+    const int b = de + static_cast<int>(k);
+    copia[k] = linha < 0 ? fixo : x.L[static_cast<size_t>(linha)].Valor(b);
   }
-};
+  return copia.data();
+}
 
-struct ClausulaLida {
-  bool ativa;
-  RegrasProntas::Operador op;
-  LadoClausula esq, dir;
-  ClausulaLida(const ExecucaoEstudoPers& x, const RegrasProntas::Clausula& c)
-      : ativa(c.ativa), op(c.op), esq(x, c.linha, 0), dir(x, c.linhaOperando, c.valor) {}
-  bool Testa(int b) const { return ativa && Compara(op, esq.Valor(b), dir.Valor(b)); }
-};
-
-struct RegraLida {
-  ClausulaLida a, b;
-  bool e;
-  bool Testa(int barra) const {
-    const bool x = a.Testa(barra);
-    const bool y = b.Testa(barra);
-    return e ? (x && y) : (x || y);
+// Whether the clause holds at each bar de..ate, 1 or 0 into `r`.
+void ClausulaNasBarras(const ExecucaoEstudoPers& x, const RegrasProntas::Clausula& c, int de, int ate, uint8_t* r,
+                       std::vector<double>& esq, std::vector<double>& dir) {
+  const size_t m = static_cast<size_t>(ate - de + 1);
+  if (!c.ativa) {
+    std::fill(r, r + m, uint8_t{0});
+    return;
   }
-};
+  const double* a = LadoNasBarras(x, c.linha, 0, de, ate, esq);
+  const double* b = LadoNasBarras(x, c.linhaOperando, c.valor, de, ate, dir);
+  const auto compara = [&](auto op) {
+    for (size_t k = 0; k < m; ++k) r[k] = op(a[k], b[k]) ? 1 : 0;
+  };
+  switch (c.op) {
+    case Operador::Maior: compara([](double p, double q) { return p > q; }); break;
+    case Operador::MaiorIgual: compara([](double p, double q) { return p >= q; }); break;
+    case Operador::Igual: compara([](double p, double q) { return p == q; }); break;
+    case Operador::Menor: compara([](double p, double q) { return p < q; }); break;
+    case Operador::MenorIgual: compara([](double p, double q) { return p <= q; }); break;
+    case Operador::Diferente: compara([](double p, double q) { return p != q; }); break;
+    case Operador::Nenhum: std::fill(r, r + m, uint8_t{0}); break;
+  }
+}
+
+// Whether the rule of clauses c1 and c2 (joined by "And" when `e`) holds at
+// each bar de..ate, into `r`.
+void RegraNasBarras(const ExecucaoEstudoPers& x, const RegrasProntas::Clausula& c1, bool e,
+                    const RegrasProntas::Clausula& c2, int de, int ate, std::vector<uint8_t>& r) {
+  thread_local std::vector<double> esq, dir;
+  thread_local std::vector<uint8_t> segunda;
+  const size_t m = static_cast<size_t>(ate - de + 1);
+  r.resize(m);
+  segunda.resize(m);
+  ClausulaNasBarras(x, c1, de, ate, r.data(), esq, dir);
+  ClausulaNasBarras(x, c2, de, ate, segunda.data(), esq, dir);
+  for (size_t k = 0; k < m; ++k) r[k] = e ? (r[k] & segunda[k]) : (r[k] | segunda[k]);
+}
 
 }  // namespace
 
@@ -234,22 +254,37 @@ void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento
       for (int barra = de; barra <= ate; ++barra) PassoCruzamento(execucao, barra, estado, sinais);
     return;
   }
-  // As PassoRegras, from the clauses read once; the lines' arrays are
-  // taken once for all the bars.
+  if (ate < de) return;
+  // As PassoRegras, from the clauses read once: each rule decided over all
+  // the bars first (the calls leave the lines as they are), then each bar's
+  // call in turn.
+  thread_local std::vector<uint8_t> indefinida, compra, venda;
+  thread_local std::vector<ChamadaSinal> chamadas;
+  thread_local std::vector<double> precos;
   const auto& c = regras.clausulas;
-  const RegraLida indefinida{{execucao, c[4]}, {execucao, c[5]}, regras.I12E};
-  const RegraLida compra{{execucao, c[0]}, {execucao, c[1]}, regras.C12E};
-  const RegraLida venda{{execucao, c[2]}, {execucao, c[3]}, regras.V12E};
-  for (int barra = de; barra <= ate; ++barra) {
-    double preco = PrecoDaFlecha(execucao, barra);
-    if (indefinida.Testa(barra)) {
-      sinais.Zera(barra, preco);
-    } else if (compra.Testa(barra)) {
-      sinais.Compra(barra, preco);
-    } else if (venda.Testa(barra)) {
-      sinais.Venda(barra, preco);
-    } else {
-      sinais.Zera(barra, preco);
+  RegraNasBarras(execucao, c[4], regras.I12E, c[5], de, ate, indefinida);
+  RegraNasBarras(execucao, c[0], regras.C12E, c[1], de, ate, compra);
+  RegraNasBarras(execucao, c[2], regras.V12E, c[3], de, ate, venda);
+  const size_t m = static_cast<size_t>(ate - de + 1);
+  chamadas.resize(m);
+  precos.resize(m);
+  for (size_t k = 0; k < m; ++k) {
+    chamadas[k] = indefinida[k] ? ChamadaSinal::Zera
+                  : compra[k]   ? ChamadaSinal::Compra
+                  : venda[k]    ? ChamadaSinal::Venda
+                                : ChamadaSinal::Zera;
+    precos[k] = PrecoDaFlecha(execucao, de + static_cast<int>(k));
+  }
+  sinais.Barras(de, chamadas.data(), precos.data(), m);
+}
+
+void SinalizadorEstudo::Barras(int de, const ChamadaSinal* chamadas, double* precos, size_t m) {
+  for (size_t k = 0; k < m; ++k) {
+    const int barra = de + static_cast<int>(k);
+    switch (chamadas[k]) {
+      case ChamadaSinal::Compra: Compra(barra, precos[k]); break;
+      case ChamadaSinal::Venda: Venda(barra, precos[k]); break;
+      case ChamadaSinal::Zera: Zera(barra, precos[k]); break;
     }
   }
 }

@@ -258,7 +258,17 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   // The whole history, as the strategy mode evaluates it.
   CompilaFormula(g, e.Estudo, 1, CaminhoAvaliacao::Compilado, nullptr);
   if (g.avaliacaoInterrompida) return false;
-  for (size_t k = 0; k < 4; ++k) LeTextos(g.ValoresL[k], g.NumerosL[k], x.L[k]);
+  // A line with no definition has no texts unless a preparation over the
+  // line before wrote them, which only a formula reading a line asks for.
+  bool leLinhas = false;
+  for (const std::string& l : e.linhas)
+    for (std::string_view nome : {"L1_", "L2_", "L3_", "L4_"}) leLinhas = leLinhas || l.find(nome) != std::string::npos;
+  for (size_t k = 0; k < 4; ++k) {
+    if (e.linhas[k].empty() && !leLinhas)
+      x.L[k].Redimensiona(static_cast<int>(g.ValoresL[k].size()));
+    else
+      LeTextos(g.ValoresL[k], g.NumerosL[k], x.L[k]);
+  }
   LeFlechas(g.ValoresFlecha, x.Flecha);
   return true;
 }
