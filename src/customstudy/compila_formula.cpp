@@ -92,14 +92,19 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
   for (const std::string& f : F_)
     if (!f.empty()) BuscaFuncoes(f, t_.ListaFuncoes);
   // Start bar and resets.
+  const bool textosVazios = g_.textosVazios;
+  g_.textosVazios = false;  // this run writes them
   if (barraInicio <= 1) {
     g_.BarraInicialEstudo = barraInicio <= 0 ? g_.Co : 1;
     // Emptied in place when they have their size: a run per parameter set
     // does not make ten thousand strings anew per line.
     for (auto& s : g_.ValoresL) {
-      if (s.size() == static_cast<size_t>(kPosicoesEstudo))
-        for (std::string& t : s) t.clear();
-      else
+      if (s.size() == static_cast<size_t>(kPosicoesEstudo)) {
+        if (!textosVazios)
+          for (std::string& t : s) {
+            if (!t.empty()) t.clear();  // read, not written, where already empty
+          }
+      } else
         s.assign(kPosicoesEstudo, std::string());
     }
     g_.ValoresFlecha.assign(kPosicoesEstudo, std::nullopt);

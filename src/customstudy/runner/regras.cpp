@@ -70,8 +70,10 @@ bool TestaClausula(const ClausulaRegra& c, int barra, int painel, const Execucao
 // The arrow value of the bar as the signal price; a text that reads as no
 // number becomes 0 in the series first.
 double PrecoDaFlecha(ExecucaoEstudoPers& e, int barra) {
-  if (barra >= 0 && barra < e.Flecha.Tamanho() && e.Flecha.e[barra] == EstadoValor::Texto) e.Flecha.Define(barra, 0);
-  return e.Flecha.Valor(barra);
+  SerieEstudo& f = e.Flecha;
+  if (barra < 0 || barra >= f.Tamanho()) return 0;
+  if (f.e[static_cast<size_t>(barra)] == EstadoValor::Texto) f.Define(barra, 0);
+  return f.v[static_cast<size_t>(barra)];  // 0 where it holds no number
 }
 
 // The highest-numbered line with a colour; -1 when none has one.
@@ -240,9 +242,16 @@ void RegraNasBarras(const ExecucaoEstudoPers& x, const RegrasProntas::Clausula& 
   const size_t m = static_cast<size_t>(ate - de + 1);
   r.resize(m);
   segunda.resize(m);
-  ClausulaNasBarras(x, c1, de, ate, r.data(), esq, dir);
+  // Plain pointers: a byte written may be any object, the vectors' own
+  // fields included, and they would be read again at every bar.
+  uint8_t* a = r.data();
+  const uint8_t* b = segunda.data();
+  ClausulaNasBarras(x, c1, de, ate, a, esq, dir);
   ClausulaNasBarras(x, c2, de, ate, segunda.data(), esq, dir);
-  for (size_t k = 0; k < m; ++k) r[k] = e ? (r[k] & segunda[k]) : (r[k] | segunda[k]);
+  if (e)
+    for (size_t k = 0; k < m; ++k) a[k] &= b[k];
+  else
+    for (size_t k = 0; k < m; ++k) a[k] |= b[k];
 }
 
 }  // namespace
@@ -268,14 +277,14 @@ void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento
   const size_t m = static_cast<size_t>(ate - de + 1);
   chamadas.resize(m);
   precos.resize(m);
-  for (size_t k = 0; k < m; ++k) {
-    chamadas[k] = indefinida[k] ? ChamadaSinal::Zera
-                  : compra[k]   ? ChamadaSinal::Compra
-                  : venda[k]    ? ChamadaSinal::Venda
-                                : ChamadaSinal::Zera;
-    precos[k] = PrecoDaFlecha(execucao, de + static_cast<int>(k));
-  }
-  sinais.Barras(de, chamadas.data(), precos.data(), m);
+  const uint8_t* i = indefinida.data();
+  const uint8_t* c0 = compra.data();
+  const uint8_t* v = venda.data();
+  ChamadaSinal* ch = chamadas.data();
+  for (size_t k = 0; k < m; ++k)
+    ch[k] = i[k] ? ChamadaSinal::Zera : c0[k] ? ChamadaSinal::Compra : v[k] ? ChamadaSinal::Venda : ChamadaSinal::Zera;
+  for (size_t k = 0; k < m; ++k) precos[k] = PrecoDaFlecha(execucao, de + static_cast<int>(k));
+  sinais.Barras(de, ch, precos.data(), m);
 }
 
 void SinalizadorEstudo::Barras(int de, const ChamadaSinal* chamadas, double* precos, size_t m) {

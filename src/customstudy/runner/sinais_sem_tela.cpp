@@ -12,6 +12,7 @@
 #include "studies/texto_estudo_painel.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace qv {
 
@@ -151,6 +152,12 @@ std::optional<EstudoPersSemTela> LeEstudoPersSemTela(std::string_view texto) {
   return e;
 }
 
+bool SemFlecha(const EstudoPersSemTela& e) {
+  for (const std::string& l : e.linhas)
+    if (l.find("Flecha") != std::string::npos) return false;
+  return true;
+}
+
 namespace {
 
 // What one thread evaluates studies with: its own script module and day
@@ -161,6 +168,8 @@ struct MotorDaLinha {
   AgregadosDia dias;
   GraficoEstudoPers g;
   MediasGuardadas medias;
+  // g's texts are all empty: the last run's were emptied after it.
+  bool textosVazios = false;
   // The run's lines, rules and levels: their arrays keep their room.
   ExecucaoEstudoPers x;
 };
@@ -256,6 +265,8 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
     return std::string();
   };
   // The whole history, as the strategy mode evaluates it.
+  g.textosVazios = m.textosVazios;
+  m.textosVazios = false;
   CompilaFormula(g, e.Estudo, 1, CaminhoAvaliacao::Compilado, nullptr);
   if (g.avaliacaoInterrompida) return false;
   // A line with no definition has no texts unless a preparation over the
@@ -264,12 +275,24 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   for (const std::string& l : e.linhas)
     for (std::string_view nome : {"L1_", "L2_", "L3_", "L4_"}) leLinhas = leLinhas || l.find(nome) != std::string::npos;
   for (size_t k = 0; k < 4; ++k) {
-    if (e.linhas[k].empty() && !leLinhas)
+    if (e.linhas[k].empty() && !leLinhas) {
       x.L[k].Redimensiona(static_cast<int>(g.ValoresL[k].size()));
-    else
-      LeTextos(g.ValoresL[k], g.NumerosL[k], x.L[k]);
+      continue;
+    }
+    LeTextos(g.ValoresL[k], g.NumerosL[k], x.L[k]);
+    // The texts emptied for the next run: a bar whose number was taken
+    // without its text has none.
+    std::vector<std::string>& textos = g.ValoresL[k];
+    const std::vector<double>& numeros = g.NumerosL[k];
+    for (size_t b = 0; b < textos.size(); ++b)
+      if ((b >= numeros.size() || std::isnan(numeros[b])) && !textos[b].empty()) textos[b].clear();
   }
-  LeFlechas(g.ValoresFlecha, x.Flecha);
+  m.textosVazios = true;
+  // The run emptied the arrow values, and none was given.
+  if (SemFlecha(e))
+    x.Flecha.Redimensiona(static_cast<int>(g.ValoresFlecha.size()));
+  else
+    LeFlechas(g.ValoresFlecha, x.Flecha);
   return true;
 }
 

@@ -54,7 +54,14 @@ class TiposDoEstudo final : public SinalizadorEstudo {
   void Venda(int barra, double&) override { Poe(barra, TipoSinalBarra::Venda); }
   void Zera(int barra, double&) override { Poe(barra, TipoSinalBarra::Zera); }
   void Barras(int de, const ChamadaSinal* chamadas, double*, size_t m) override {
-    for (size_t k = 0; k < m; ++k) Poe(de + static_cast<int>(k), TipoDaChamada(chamadas[k]));
+    // A plain pointer: a byte written may be any object, the vector's own
+    // fields included, and they would be read again at every bar.
+    uint8_t* l = saida_.data();
+    const int tamanho = static_cast<int>(saida_.size());
+    for (size_t k = 0; k < m; ++k) {
+      const int barra = de + static_cast<int>(k);
+      if (barra >= 1 && barra < tamanho) l[barra] = static_cast<uint8_t>(TipoDaChamada(chamadas[k]));
+    }
   }
 
  private:
@@ -67,11 +74,7 @@ class TiposDoEstudo final : public SinalizadorEstudo {
 
 class SinaisDoEstudoPers final : public FonteLeituras {
  public:
-  explicit SinaisDoEstudoPers(EstudoPersSemTela e) : e_(std::move(e)) {
-    // Only a formula's "Flecha =" gives a bar an arrow value, the price of
-    // its call; with none every call's price is 0.
-    for (const std::string& l : e_.linhas) semPreco_ = semPreco_ && l.find("Flecha") == std::string::npos;
-  }
+  explicit SinaisDoEstudoPers(EstudoPersSemTela e) : e_(std::move(e)), semPreco_(SemFlecha(e_)) {}
   void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                 std::vector<LeituraBarra>& saida) const override {
     saida.assign(static_cast<size_t>(serie.n()) + 1, LeituraBarra{});
@@ -92,7 +95,7 @@ class SinaisDoEstudoPers final : public FonteLeituras {
     return {double(p[0]), double(p[1]), double(p[2]), double(p[3])};
   }
   EstudoPersSemTela e_;
-  bool semPreco_ = true;
+  bool semPreco_;  // the arrow value, each call's price, is 0 at every bar
 };
 
 }  // namespace
