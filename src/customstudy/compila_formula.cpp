@@ -92,8 +92,8 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
   for (const std::string& f : F_)
     if (!f.empty()) BuscaFuncoes(f, t_.ListaFuncoes);
   // Start bar and resets.
-  const bool textosVazios = g_.textosVazios;
-  g_.textosVazios = false;  // this run writes them
+  const bool textosVazios = g_.textosVazios, globZerados = g_.globZerados;
+  g_.textosVazios = g_.globZerados = false;  // this run may write them
   if (barraInicio <= 1) {
     g_.BarraInicialEstudo = barraInicio <= 0 ? g_.Co : 1;
     // Emptied in place when they have their size: a run per parameter set
@@ -108,7 +108,8 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
         s.assign(kPosicoesEstudo, std::string());
     }
     g_.ValoresFlecha.assign(kPosicoesEstudo, std::nullopt);
-    for (auto& s : g_.ValoresGLOB) s.assign(kPosicoesEstudo, 0.0);
+    for (auto& s : g_.ValoresGLOB)
+      if (!globZerados || s.size() != static_cast<size_t>(kPosicoesEstudo)) s.assign(kPosicoesEstudo, 0.0);
     semTextos_ = g_.soNumeros;
     for (const std::string& f : F_)
       for (std::string_view linha : kNomesLinha) semTextos_ = semTextos_ && !Contem(f, linha);

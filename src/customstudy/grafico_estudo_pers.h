@@ -72,6 +72,9 @@ struct GraficoEstudoPers {
   // those the last run wrote): a run from the first bar need not empty
   // them. Every run sets it back to false.
   bool textosVazios = false;
+  // The same for the script values: every ValoresGLOB series holds all its
+  // positions, each 0. Every run sets it back to false.
+  bool globZerados = false;
 
   // ---- written ----
   std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty

@@ -283,7 +283,19 @@ void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento
   ChamadaSinal* ch = chamadas.data();
   for (size_t k = 0; k < m; ++k)
     ch[k] = i[k] ? ChamadaSinal::Zera : c0[k] ? ChamadaSinal::Compra : v[k] ? ChamadaSinal::Venda : ChamadaSinal::Zera;
-  for (size_t k = 0; k < m; ++k) precos[k] = PrecoDaFlecha(execucao, de + static_cast<int>(k));
+  // The arrow values as PrecoDaFlecha reads them, a text made 0 first.
+  SerieEstudo& flecha = execucao.Flecha;
+  double* p = precos.data();
+  const int tamanho = flecha.Tamanho();
+  for (size_t k = 0; k < m; ++k) {
+    const int b = de + static_cast<int>(k);
+    if (b < 0 || b >= tamanho) {
+      p[k] = 0;
+      continue;
+    }
+    if (flecha.e[static_cast<size_t>(b)] == EstadoValor::Texto) flecha.Define(b, 0);
+    p[k] = flecha.v[static_cast<size_t>(b)];  // 0 where it holds no number
+  }
   sinais.Barras(de, ch, precos.data(), m);
 }
 

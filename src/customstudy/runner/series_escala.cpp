@@ -38,7 +38,11 @@ SerieEstudo SerieDeTextos(const std::vector<std::string>& textos, const std::vec
   return s;
 }
 
-void LeTextos(const std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s) {
+namespace {
+
+template <class Depois>
+void LeTextosE(const std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s,
+               Depois&& depois) {
   s.v.resize(textos.size());
   s.e.resize(textos.size());
   const size_t comNumero = std::min(numeros.size(), textos.size());
@@ -48,9 +52,25 @@ void LeTextos(const std::vector<std::string>& textos, const std::vector<double>&
       s.e[b] = EstadoValor::Numero;
     } else {
       LeTexto(textos[b], s, b);
+      depois(b);
     }
   }
-  for (size_t b = comNumero; b < textos.size(); ++b) LeTexto(textos[b], s, b);
+  for (size_t b = comNumero; b < textos.size(); ++b) {
+    LeTexto(textos[b], s, b);
+    depois(b);
+  }
+}
+
+}  // namespace
+
+void LeTextos(const std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s) {
+  LeTextosE(textos, numeros, s, [](size_t) {});
+}
+
+void TomaTextos(std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s) {
+  LeTextosE(textos, numeros, s, [&textos](size_t b) {
+    if (!textos[b].empty()) textos[b].clear();
+  });
 }
 
 void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::string>& lidos, SerieEstudo& s) {

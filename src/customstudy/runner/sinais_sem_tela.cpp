@@ -170,6 +170,9 @@ struct MotorDaLinha {
   MediasGuardadas medias;
   // g's texts are all empty: the last run's were emptied after it.
   bool textosVazios = false;
+  // g's script values are all 0: the last run zeroed them, and no formula
+  // of its study names one (only a formula's "GLOBn =" writes them).
+  bool globZerados = false;
   // The run's lines, rules and levels: their arrays keep their room.
   ExecucaoEstudoPers x;
 };
@@ -266,7 +269,10 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   };
   // The whole history, as the strategy mode evaluates it.
   g.textosVazios = m.textosVazios;
+  g.globZerados = m.globZerados;
   m.textosVazios = false;
+  m.globZerados = true;
+  for (const std::string& l : e.linhas) m.globZerados = m.globZerados && l.find("GLOB") == std::string::npos;
   CompilaFormula(g, e.Estudo, 1, CaminhoAvaliacao::Compilado, nullptr);
   if (g.avaliacaoInterrompida) return false;
   // A line with no definition has no texts unless a preparation over the
@@ -279,13 +285,9 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
       x.L[k].Redimensiona(static_cast<int>(g.ValoresL[k].size()));
       continue;
     }
-    LeTextos(g.ValoresL[k], g.NumerosL[k], x.L[k]);
     // The texts emptied for the next run: a bar whose number was taken
     // without its text has none.
-    std::vector<std::string>& textos = g.ValoresL[k];
-    const std::vector<double>& numeros = g.NumerosL[k];
-    for (size_t b = 0; b < textos.size(); ++b)
-      if ((b >= numeros.size() || std::isnan(numeros[b])) && !textos[b].empty()) textos[b].clear();
+    TomaTextos(g.ValoresL[k], g.NumerosL[k], x.L[k]);
   }
   m.textosVazios = true;
   // The run emptied the arrow values, and none was given.
