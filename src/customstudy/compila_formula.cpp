@@ -284,13 +284,29 @@ void Execucao::AvaliaLinha(int linha) {
   if (chamada)
     ateNumeros = static_cast<int>(
         std::min({chamada->size(), numeros.size(), serie.size(), static_cast<size_t>(kPosicoesEstudo)})) - 1;
-  double* maximo = painel_ >= 0 ? &g_.MaximoPainel[painel_] : nullptr;
-  double* minimo = painel_ >= 0 ? &g_.MinimoPainel[painel_] : nullptr;
+  // The pane's extremes are followed in locals, not through the window's
+  // fields that every bar's store might be, and put back however the loop
+  // ends.
+  struct Extremos {
+    double* maximo = nullptr;
+    double* minimo = nullptr;
+    double max = 0, min = 0;
+    ~Extremos() {
+      if (maximo) *maximo = max, *minimo = min;
+    }
+  } ext;
+  if (painel_ >= 0) {
+    ext.maximo = &g_.MaximoPainel[painel_];
+    ext.minimo = &g_.MinimoPainel[painel_];
+    ext.max = *ext.maximo;
+    ext.min = *ext.minimo;
+  }
+  const bool segue = ext.maximo != nullptr;
   const auto extremos = [&](int b, double v) {
-    if (!maximo || b < s) return;
-    if (linha == 0 && b == s) *maximo = *minimo = v;
-    if (v > *maximo) *maximo = v;
-    if (v < *minimo) *minimo = v;
+    if (!segue || b < s) return;
+    if (linha == 0 && b == s) ext.max = ext.min = v;
+    if (v > ext.max) ext.max = v;
+    if (v < ext.min) ext.min = v;
   };
   std::string fora;     // the value of a bar the series has no place for
   std::string anterior;  // what the bar held, kept back should the formula fail there
@@ -323,7 +339,7 @@ void Execucao::AvaliaLinha(int linha) {
       ++rel_.linhasEsgotadas;
       break;
     }
-    if (maximo) extremos(b, std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_);
+    if (segue) extremos(b, std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_);
     if (dentro && compilado_) modelos_.Gravou(linha, b, numero_);
   }
 }
