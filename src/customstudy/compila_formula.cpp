@@ -25,6 +25,29 @@ std::string PrefixoLinha(int linha) { return "L" + std::to_string(linha + 1) + "
 // What any name of a line's values starts with.
 constexpr std::string_view kNomesLinha[] = {"L1_", "L2_", "L3_", "L4_"};
 
+// Numbers c[b], c[b + 1]... into l up to bar `ate` or the first NaN, the
+// bar returned; from bar `s` on they widen the extremes `maior` and
+// `menor`, which the first line's bar s starts. A loop of its own keeps
+// the extremes in registers (inlined, they would share the caller's
+// memory and go through it at every bar).
+[[gnu::noinline]] int CopiaNumeros(const double* c, double* l, int b, int ate, int s, bool primeiraLinha, double& maior,
+                 double& menor) {
+  double mx = maior, mn = menor;
+  for (; b <= ate; ++b) {
+    const double v = c[b];
+    if (std::isnan(v)) break;
+    l[b] = v;
+    if (b >= s) {
+      if (primeiraLinha && b == s) mx = mn = v;
+      mx = v > mx ? v : mx;
+      mn = v < mn ? v : mn;
+    }
+  }
+  maior = mx;
+  menor = mn;
+  return b;
+}
+
 class Execucao {
  public:
   Execucao(GraficoEstudoPers& g, CaminhoAvaliacao caminho, RelatorioCompila& rel)
@@ -313,15 +336,13 @@ void Execucao::AvaliaLinha(int linha) {
   bool conferePrazo = true;  // the bar before ran what may end the deadline
   for (int b = Primeira(); b <= fim; ++b) {
     if (conferePrazo && Esgotado()) break;
-    if (b >= 1 && b <= ateNumeros) {
-      const double v = (*chamada)[static_cast<size_t>(b)];
-      if (!std::isnan(v)) {
-        // No formula reads a line: no template keeps this one's numbers.
-        numeros[static_cast<size_t>(b)] = v;
-        extremos(b, v);
-        conferePrazo = false;
-        continue;
-      }
+    if (b >= 1 && b <= ateNumeros && !std::isnan((*chamada)[static_cast<size_t>(b)])) {
+      // The run of such bars from here, in one loop. No formula reads a
+      // line: no template keeps this one's numbers.
+      b = CopiaNumeros(chamada->data(), numeros.data(), b, std::min(fim, ateNumeros), segue ? s : kPosicoesEstudo,
+                       linha == 0, ext.max, ext.min) - 1;
+      conferePrazo = false;
+      continue;
     }
     conferePrazo = true;
     const bool dentro = b >= 0 && b < static_cast<int>(serie.size());
