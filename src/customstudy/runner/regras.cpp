@@ -281,8 +281,14 @@ void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento
   const uint8_t* c0 = compra.data();
   const uint8_t* v = venda.data();
   ChamadaSinal* ch = chamadas.data();
-  for (size_t k = 0; k < m; ++k)
-    ch[k] = i[k] ? ChamadaSinal::Zera : c0[k] ? ChamadaSinal::Compra : v[k] ? ChamadaSinal::Venda : ChamadaSinal::Zera;
+  // Indefinite, else buy, else sell, else flat, as arithmetic on the 0/1
+  // decisions: a crossing flips buy and sell too often for branches.
+  static_assert(static_cast<int>(ChamadaSinal::Compra) == 0 && static_cast<int>(ChamadaSinal::Venda) == 1 &&
+                static_cast<int>(ChamadaSinal::Zera) == 2);
+  for (size_t k = 0; k < m; ++k) {
+    const int semIndefinida = (1 - c0[k]) * (2 - v[k]);  // 0 buy, 1 sell, 2 flat
+    ch[k] = static_cast<ChamadaSinal>(i[k] ? 2 : semIndefinida);
+  }
   // The arrow values as PrecoDaFlecha reads them, a text made 0 first.
   SerieEstudo& flecha = execucao.Flecha;
   double* p = precos.data();

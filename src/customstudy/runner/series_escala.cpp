@@ -46,10 +46,14 @@ void LeTextosE(const std::vector<std::string>& textos, const std::vector<double>
   s.v.resize(textos.size());
   s.e.resize(textos.size());
   const size_t comNumero = std::min(numeros.size(), textos.size());
+  // Plain pointers: the series' fields are not read again at every element.
+  const double* n = numeros.data();
+  double* v = s.v.data();
+  EstadoValor* e = s.e.data();
   for (size_t b = 0; b < comNumero; ++b) {
-    if (!std::isnan(numeros[b])) {
-      s.v[b] = numeros[b];
-      s.e[b] = EstadoValor::Numero;
+    if (!std::isnan(n[b])) {
+      v[b] = n[b];
+      e[b] = EstadoValor::Numero;
     } else {
       LeTexto(textos[b], s, b);
       depois(b);

@@ -58,10 +58,13 @@ class TiposDoEstudo final : public SinalizadorEstudo {
     // fields included, and they would be read again at every bar.
     uint8_t* l = saida_.data();
     const int tamanho = static_cast<int>(saida_.size());
-    for (size_t k = 0; k < m; ++k) {
-      const int barra = de + static_cast<int>(k);
-      if (barra >= 1 && barra < tamanho) l[barra] = static_cast<uint8_t>(TipoDaChamada(chamadas[k]));
-    }
+    // A call's number is its kind's.
+    static_assert(static_cast<int>(TipoSinalBarra::Compra) == static_cast<int>(ChamadaSinal::Compra) &&
+                  static_cast<int>(TipoSinalBarra::Venda) == static_cast<int>(ChamadaSinal::Venda) &&
+                  static_cast<int>(TipoSinalBarra::Zera) == static_cast<int>(ChamadaSinal::Zera));
+    const int primeira = std::max(de, 1);
+    const int ultima = std::min(de + static_cast<int>(m) - 1, tamanho - 1);
+    for (int barra = primeira; barra <= ultima; ++barra) l[barra] = static_cast<uint8_t>(chamadas[barra - de]);
   }
 
  private:
