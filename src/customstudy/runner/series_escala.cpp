@@ -71,10 +71,27 @@ void LeTextos(const std::vector<std::string>& textos, const std::vector<double>&
   LeTextosE(textos, numeros, s, [](size_t) {});
 }
 
-void TomaTextos(std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s) {
-  LeTextosE(textos, numeros, s, [&textos](size_t b) {
+void TomaTextos(std::vector<std::string>& textos, std::vector<double>& numeros, SerieEstudo& s) {
+  if (numeros.size() != textos.size()) {
+    LeTextosE(textos, numeros, s, [&textos](size_t b) {
+      if (!textos[b].empty()) textos[b].clear();
+    });
+    return;
+  }
+  // The numbers are the series' values already: only the elements without
+  // one read their texts.
+  s.v.swap(numeros);
+  s.e.resize(textos.size());
+  double* v = s.v.data();
+  EstadoValor* e = s.e.data();
+  for (size_t b = 0; b < textos.size(); ++b) {
+    if (!std::isnan(v[b])) {
+      e[b] = EstadoValor::Numero;
+      continue;
+    }
+    LeTexto(textos[b], s, b);
     if (!textos[b].empty()) textos[b].clear();
-  });
+  }
 }
 
 void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::string>& lidos, SerieEstudo& s) {

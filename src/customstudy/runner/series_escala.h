@@ -27,8 +27,10 @@ SerieEstudo SerieDeTextos(const std::vector<std::string>& textos, const std::vec
 // SerieDeTextos into `s`, whose room is kept.
 void LeTextos(const std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s);
 // The same, emptying each text it reads (those of the elements without a
-// number): an element taken as a number keeps its text as it was.
-void TomaTextos(std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s);
+// number): an element taken as a number keeps its text as it was. Where
+// `numeros` has a place for every text, the series takes its array, and
+// `numeros` is left with whatever the series held.
+void TomaTextos(std::vector<std::string>& textos, std::vector<double>& numeros, SerieEstudo& s);
 void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::string>& lidos, SerieEstudo& s);
 // The arrow series of the engine (no value = empty element).
 SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores);
