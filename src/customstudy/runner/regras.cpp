@@ -247,6 +247,12 @@ void RegraNasBarras(const ExecucaoEstudoPers& x, const RegrasProntas::Clausula& 
   uint8_t* a = r.data();
   const uint8_t* b = segunda.data();
   ClausulaNasBarras(x, c1, de, ate, a, esq, dir);
+  // A second clause without a line is false at every bar: "Or" leaves
+  // the first, "And" makes the rule false.
+  if (!c2.ativa) {
+    if (e) std::fill(a, a + m, uint8_t{0});
+    return;
+  }
   ClausulaNasBarras(x, c2, de, ate, segunda.data(), esq, dir);
   if (e)
     for (size_t k = 0; k < m; ++k) a[k] &= b[k];
