@@ -259,6 +259,9 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   m.motor.PulaScript = false;
   // The rules read the lines' numbers only.
   g.soNumeros = true;
+  // The kept means hold while the closes do: compared once a run, not once
+  // a call.
+  m.medias.Confere(serie.Fechs());
   g.medias = &m.medias;
   const EstudoPersSemTela* estudo = &e;
   g.LeConfig = [estudo](std::string_view secao, std::string_view chave) {
