@@ -1,5 +1,6 @@
 #include "customstudy/compila_formula.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -23,6 +24,29 @@ std::string PrefixoLinha(int linha) { return "L" + std::to_string(linha + 1) + "
 
 // What any name of a line's values starts with.
 constexpr std::string_view kNomesLinha[] = {"L1_", "L2_", "L3_", "L4_"};
+
+// Numbers c[b], c[b + 1]... into l up to bar `ate` or the first NaN, the
+// bar returned; from bar `s` on they widen the extremes `maior` and
+// `menor`, which the first line's bar s starts. A loop of its own keeps
+// the extremes in registers (inlined, they would share the caller's
+// memory and go through it at every bar).
+[[gnu::noinline]] int CopiaNumeros(const double* c, double* l, int b, int ate, int s, bool primeiraLinha, double& maior,
+                 double& menor) {
+  double mx = maior, mn = menor;
+  for (; b <= ate; ++b) {
+    const double v = c[b];
+    if (std::isnan(v)) break;
+    l[b] = v;
+    if (b >= s) {
+      if (primeiraLinha && b == s) mx = mn = v;
+      mx = v > mx ? v : mx;
+      mn = v < mn ? v : mn;
+    }
+  }
+  maior = mx;
+  menor = mn;
+  return b;
+}
 
 class Execucao {
  public:
@@ -91,18 +115,24 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
   for (const std::string& f : F_)
     if (!f.empty()) BuscaFuncoes(f, t_.ListaFuncoes);
   // Start bar and resets.
+  const bool textosVazios = g_.textosVazios, globZerados = g_.globZerados;
+  g_.textosVazios = g_.globZerados = false;  // this run may write them
   if (barraInicio <= 1) {
     g_.BarraInicialEstudo = barraInicio <= 0 ? g_.Co : 1;
     // Emptied in place when they have their size: a run per parameter set
     // does not make ten thousand strings anew per line.
     for (auto& s : g_.ValoresL) {
-      if (s.size() == static_cast<size_t>(kPosicoesEstudo))
-        for (std::string& t : s) t.clear();
-      else
+      if (s.size() == static_cast<size_t>(kPosicoesEstudo)) {
+        if (!textosVazios)
+          for (std::string& t : s) {
+            if (!t.empty()) t.clear();  // read, not written, where already empty
+          }
+      } else
         s.assign(kPosicoesEstudo, std::string());
     }
     g_.ValoresFlecha.assign(kPosicoesEstudo, std::nullopt);
-    for (auto& s : g_.ValoresGLOB) s.assign(kPosicoesEstudo, 0.0);
+    for (auto& s : g_.ValoresGLOB)
+      if (!globZerados || s.size() != static_cast<size_t>(kPosicoesEstudo)) s.assign(kPosicoesEstudo, 0.0);
     semTextos_ = g_.soNumeros;
     for (const std::string& f : F_)
       for (std::string_view linha : kNomesLinha) semTextos_ = semTextos_ && !Contem(f, linha);
@@ -266,9 +296,55 @@ void Execucao::AvaliaLinha(int linha) {
   ++rel_.linhasAvaliadas;
   if (g_.motor) g_.motor->Falha.clear();
   auto& serie = g_.ValoresL[linha];
+  // A line that is one call, whose numbers the caller takes without texts:
+  // at a bar where the call has a number, that number is the bar's, no
+  // script runs and no text is written (the run emptied them, and with no
+  // formula reading a line no preparation wrote one), so the deadline and
+  // the script's failure cannot change there; bars 1..ateNumeros.
+  const std::vector<double>* chamada = semTextos_ && modelo ? modelos_.NumerosDaChamada(*modelo) : nullptr;
+  std::vector<double>& numeros = g_.NumerosL[linha];
+  int ateNumeros = 0;
+  if (chamada)
+    ateNumeros = static_cast<int>(
+        std::min({chamada->size(), numeros.size(), serie.size(), static_cast<size_t>(kPosicoesEstudo)})) - 1;
+  // The pane's extremes are followed in locals, not through the window's
+  // fields that every bar's store might be, and put back however the loop
+  // ends.
+  struct Extremos {
+    double* maximo = nullptr;
+    double* minimo = nullptr;
+    double max = 0, min = 0;
+    ~Extremos() {
+      if (maximo) *maximo = max, *minimo = min;
+    }
+  } ext;
+  if (painel_ >= 0) {
+    ext.maximo = &g_.MaximoPainel[painel_];
+    ext.minimo = &g_.MinimoPainel[painel_];
+    ext.max = *ext.maximo;
+    ext.min = *ext.minimo;
+  }
+  const bool segue = ext.maximo != nullptr;
+  const auto extremos = [&](int b, double v) {
+    if (!segue || b < s) return;
+    if (linha == 0 && b == s) ext.max = ext.min = v;
+    if (v > ext.max) ext.max = v;
+    if (v < ext.min) ext.min = v;
+  };
   std::string fora;     // the value of a bar the series has no place for
   std::string anterior;  // what the bar held, kept back should the formula fail there
-  for (int b = Primeira(); b <= fim && !Esgotado(); ++b) {
+  bool conferePrazo = true;  // the bar before ran what may end the deadline
+  for (int b = Primeira(); b <= fim; ++b) {
+    if (conferePrazo && Esgotado()) break;
+    if (b >= 1 && b <= ateNumeros && !std::isnan((*chamada)[static_cast<size_t>(b)])) {
+      // The run of such bars from here, in one loop. No formula reads a
+      // line: no template keeps this one's numbers.
+      b = CopiaNumeros(chamada->data(), numeros.data(), b, std::min(fim, ateNumeros), segue ? s : kPosicoesEstudo,
+                       linha == 0, ext.max, ext.min) - 1;
+      conferePrazo = false;
+      continue;
+    }
+    conferePrazo = true;
     const bool dentro = b >= 0 && b < static_cast<int>(serie.size());
     // Written straight into its place: no copy of the text per bar.
     std::string& valor = dentro ? serie[b] : fora;
@@ -284,14 +360,7 @@ void Execucao::AvaliaLinha(int linha) {
       ++rel_.linhasEsgotadas;
       break;
     }
-    if (painel_ >= 0 && b >= s) {
-      const double v = std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_;
-      double& maximo = g_.MaximoPainel[painel_];
-      double& minimo = g_.MinimoPainel[painel_];
-      if (linha == 0 && b == s) maximo = minimo = v;
-      if (v > maximo) maximo = v;
-      if (v < minimo) minimo = v;
-    }
+    if (segue) extremos(b, std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_);
     if (dentro && compilado_) modelos_.Gravou(linha, b, numero_);
   }
 }

@@ -78,8 +78,9 @@ void MemoriaEstudoPers::Devolve(std::vector<uint8_t>& v) {
 }
 
 std::string SerieTextos::Texto(size_t i) const {
-  if (i >= numero.size() || std::isnan(numero[i])) return {};
-  return TextoValor(numero[i]);
+  const std::vector<double>& v = Numeros();
+  if (i >= v.size() || std::isnan(v[i])) return {};
+  return TextoValor(v[i]);
 }
 
 ValorExpressaoTexto::ValorExpressaoTexto(GraficoEstudoPers& g, std::string expressao, bool datas)

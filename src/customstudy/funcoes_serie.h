@@ -25,12 +25,18 @@ namespace qv {
 // the number each text reads as (NaN where it is empty) and writes the text
 // when it is asked for: the text of a number depends only on its 15
 // significant digits, which the number kept has.
+//
+// A series kept from an earlier run (a mean of the closes) is lent instead:
+// `emprestado` holds it and `numero` stays empty, so no run copies it.
 struct SerieTextos {
   std::vector<double> numero;
+  std::shared_ptr<const std::vector<double>> emprestado;
   SerieTextos() = default;
   explicit SerieTextos(size_t n) : numero(n, std::numeric_limits<double>::quiet_NaN()) {}
+  // The numbers the series reads as, its own or the lent ones.
+  const std::vector<double>& Numeros() const { return emprestado ? *emprestado : numero; }
   std::string Texto(size_t i) const;
-  size_t size() const { return numero.size(); }
+  size_t size() const { return Numeros().size(); }
 };
 
 struct MemoriaEstudoPers {

@@ -68,6 +68,13 @@ struct GraficoEstudoPers {
   // optimisation's sets): the means of the closes kept between runs, each
   // taken again only for the very closes, period and range it was made for.
   MediasGuardadas* medias = nullptr;
+  // The caller vouches that every text of ValoresL is empty (it emptied
+  // those the last run wrote): a run from the first bar need not empty
+  // them. Every run sets it back to false.
+  bool textosVazios = false;
+  // The same for the script values: every ValoresGLOB series holds all its
+  // positions, each 0. Every run sets it back to false.
+  bool globZerados = false;
 
   // ---- written ----
   std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty

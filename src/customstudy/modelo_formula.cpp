@@ -389,7 +389,7 @@ struct ModelosExecucao::Dados {
     if (!serie || b < 1 || b >= static_cast<int>(serie->size())) return std::nullopt;
     // The functions write their own number texts: the number beside each
     // is what the script reads.
-    const double v = serie->numero[static_cast<size_t>(b)];
+    const double v = serie->Numeros()[static_cast<size_t>(b)];
     if (std::isnan(v)) return std::nullopt;
     return v;
   }
@@ -509,7 +509,7 @@ struct ModelosExecucao::Dados {
         case TipoNome::Chamada: {
           const auto& serie = tabela->ValoresFuncao[static_cast<size_t>(n.indice)];
           if (!serie) break;
-          l = {serie->numero.data(), 0, 1, static_cast<int>(serie->size()) - 1};
+          l = {serie->Numeros().data(), 0, 1, static_cast<int>(serie->size()) - 1};
           break;
         }
         case TipoNome::Campo:
@@ -764,6 +764,12 @@ bool ModelosExecucao::ValorDaChamada(const ModeloLinha& m, int b, double& numero
   if (!v) return false;
   numero = *v;
   return true;
+}
+
+const std::vector<double>* ModelosExecucao::NumerosDaChamada(const ModeloLinha& m) const {
+  if (!m.chamadaSo) return nullptr;
+  const auto& serie = d_->tabela->ValoresFuncao[static_cast<size_t>(m.nomes[0].indice)];
+  return serie ? &serie->Numeros() : nullptr;
 }
 
 void ModelosExecucao::AntesDoTexto() { d_->AntesDoTexto(); }

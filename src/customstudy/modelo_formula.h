@@ -37,6 +37,9 @@ class ModelosExecucao {
   // text of that number, which reads as `numero`. False: the bar goes as
   // any other (no number there, or another template).
   bool ValorDaChamada(const ModeloLinha& modelo, int b, double& numero) const;
+  // The numbers ValorDaChamada reads for such a template (NaN: no number at
+  // that bar); null for any other template or a call not computed.
+  const std::vector<double>* NumerosDaChamada(const ModeloLinha& modelo) const;
   // Line `linha` now holds at bar b a text that reads as `numero` (NaN: a
   // text to be read when needed).
   void Gravou(int linha, int b, double numero);

@@ -85,10 +85,9 @@ void CalculaChamada(GraficoEstudoPers& g, TabelaChamadas& t, int i, const CriaAv
   const bool guardavel = tipo == TipoChamada::MMS && g.medias && g.serie && expressao == "Fe_A";
   const MediasGuardadas::Chave chave{true, *periodo, InicioFaixa(g, *periodo), g.Cf, 1};
   if (guardavel) {
-    g.medias->Confere(g.serie->Fechs());
-    if (const std::vector<double>* guardada = g.medias->Procura(chave)) {
+    if (auto guardada = g.medias->Empresta(chave)) {
       SerieTextos s;
-      s.numero = *guardada;
+      s.emprestado = std::move(guardada);
       t.ValoresFuncao[static_cast<size_t>(i)] = std::move(s);
       return;
     }

@@ -1,5 +1,6 @@
 // The means a thread keeps between custom-study runs over the same closes:
 // a run after another over other closes gives what a run of its own gives.
+#include "chart/pintura/medias_guardadas.h"
 #include "customstudy/runner/sinais_sem_tela.h"
 #include "strategy/corridas_teste.h"
 
@@ -52,6 +53,40 @@ TEST(MediasGuardadas, CorridaAposOutrosFechamentosIgualAUmaCorridaSo) {
   ASSERT_FALSE(so.empty());
   EXPECT_NE(primeira, so) << "the moved closes must change the signals for the comparison to mean something";
   EXPECT_EQ(apos, so);
+}
+
+// A close edited in place (the live quote rewrites the newest bar) between
+// two runs over the very same series drops the means kept by the first.
+TEST(MediasGuardadas, FechamentoAlteradoNaMesmaSerieRefazAsMedias) {
+  SerieBarras serie = teste::SeriePasseio(300);
+  SerieBarras alterada = serie;
+  for (int k = 120; k <= 140; ++k) alterada.AlteraFechs()[static_cast<size_t>(k)] += 3;
+  std::vector<std::pair<int, int>> primeira, apos, so;
+  std::thread([&] {
+    primeira = Corre(serie, 5, 12);
+    for (int k = 120; k <= 140; ++k) serie.AlteraFechs()[static_cast<size_t>(k)] += 3;
+    apos = Corre(serie, 5, 12);
+  }).join();
+  std::thread([&] { so = Corre(alterada, 5, 12); }).join();
+  EXPECT_NE(primeira, so);
+  EXPECT_EQ(apos, so);
+}
+
+// A lent mean stays whole in the hands of its holder after the store forgot
+// it, for other closes or for room.
+TEST(MediasGuardadas, MediaEmprestadaSobreviveAoEsquecimento) {
+  MediasGuardadas m;
+  const std::vector<double> fech{0, 1, 2, 3}, outros{0, 1, 2, 4};
+  m.Confere(fech);
+  const MediasGuardadas::Chave chave{true, 2, 1, 3, 1};
+  m.Guarda(chave, 4) = {0, 0, 1.5, 2.5};
+  const auto emprestada = m.Empresta(chave);
+  ASSERT_TRUE(emprestada);
+  m.Confere(outros);
+  EXPECT_EQ(m.Empresta(chave), nullptr);
+  EXPECT_EQ(m.Procura(chave), nullptr);
+  for (int k = 0; k < 40; ++k) m.Guarda({true, 10 + k, 1, 3, 1}, 4);
+  EXPECT_EQ(*emprestada, (std::vector<double>{0, 0, 1.5, 2.5}));
 }
 
 }  // namespace

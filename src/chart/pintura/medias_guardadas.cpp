@@ -27,7 +27,13 @@ void MediasGuardadas::Confere(std::span<const double> fech) {
 
 const std::vector<double>* MediasGuardadas::Procura(const Chave& chave) const {
   for (const Media& m : medias_)
-    if (MesmaChave(m.chave, chave)) return &m.valores;
+    if (MesmaChave(m.chave, chave)) return m.valores.get();
+  return nullptr;
+}
+
+std::shared_ptr<const std::vector<double>> MediasGuardadas::Empresta(const Chave& chave) const {
+  for (const Media& m : medias_)
+    if (MesmaChave(m.chave, chave)) return m.valores;
   return nullptr;
 }
 
@@ -35,8 +41,8 @@ std::vector<double>& MediasGuardadas::Guarda(const Chave& chave, size_t tamanho)
   if (medias_.size() >= kMediasGuardadas) medias_.clear();
   Media& m = medias_.emplace_back();
   m.chave = chave;
-  m.valores.resize(tamanho);
-  return m.valores;
+  m.valores = std::make_shared<std::vector<double>>(tamanho);
+  return *m.valores;
 }
 
 }  // namespace qv

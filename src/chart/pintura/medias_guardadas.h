@@ -4,6 +4,7 @@
 // repaints (a scroll, a resize, another study ticked) change no close; a new
 // bar or an edited one (the live quote rewrites the newest) changes them,
 // and every average is computed again.
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,9 @@ class MediasGuardadas {
   void Confere(std::span<const double> fech);
   // The kept average of this key, or null.
   const std::vector<double>* Procura(const Chave& chave) const;
+  // The same average lent for as long as the holder keeps it: a later
+  // Confere or Guarda that forgets it does not take it from the holder.
+  std::shared_ptr<const std::vector<double>> Empresta(const Chave& chave) const;
   // Room for the average of this key, `tamanho` values, to be filled by the
   // caller before the next Procura.
   std::vector<double>& Guarda(const Chave& chave, size_t tamanho);
@@ -31,7 +35,7 @@ class MediasGuardadas {
  private:
   struct Media {
     Chave chave;
-    std::vector<double> valores;
+    std::shared_ptr<std::vector<double>> valores;
   };
   std::vector<double> fech_;
   std::vector<Media> medias_;

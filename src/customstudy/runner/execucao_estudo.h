@@ -19,7 +19,9 @@ namespace qv {
 // empty element at 0 but skips a text, the price pane draws neither.
 enum class EstadoValor : uint8_t { Vazio, Numero, Texto };
 
-// One per-bar series, bar b at position b (positions 0 to 10000).
+// One per-bar series, bar b at position b (positions 0 to 10000). An
+// element that holds no number has 0 in `v`: read straight from `v`, the
+// series gives what Valor gives.
 struct SerieEstudo {
   std::vector<double> v;
   std::vector<EstadoValor> e;

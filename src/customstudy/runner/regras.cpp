@@ -1,5 +1,8 @@
 #include "customstudy/runner/regras.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "customstudy/textos_formula.h"
 #include "platform/textos.h"
 
@@ -64,25 +67,13 @@ bool TestaClausula(const ClausulaRegra& c, int barra, int painel, const Execucao
   return Compara(OperadorDaClausula(c), esq, dir);
 }
 
-bool TestaPronta(const RegrasProntas::Clausula& c, int barra, const ExecucaoEstudoPers& e) {
-  if (!c.ativa) return false;
-  const double esq = c.linha < 0 ? 0.0 : e.L[static_cast<size_t>(c.linha)].Valor(barra);
-  const double dir = c.linhaOperando < 0 ? c.valor : e.L[static_cast<size_t>(c.linhaOperando)].Valor(barra);
-  return Compara(c.op, esq, dir);
-}
-
-bool TestaRegraPronta(int barra, const RegrasProntas::Clausula& c1, bool e, const RegrasProntas::Clausula& c2,
-                      const ExecucaoEstudoPers& execucao) {
-  const bool a = TestaPronta(c1, barra, execucao);
-  const bool b = TestaPronta(c2, barra, execucao);
-  return e ? (a && b) : (a || b);
-}
-
 // The arrow value of the bar as the signal price; a text that reads as no
 // number becomes 0 in the series first.
 double PrecoDaFlecha(ExecucaoEstudoPers& e, int barra) {
-  if (barra >= 0 && barra < e.Flecha.Tamanho() && e.Flecha.e[barra] == EstadoValor::Texto) e.Flecha.Define(barra, 0);
-  return e.Flecha.Valor(barra);
+  SerieEstudo& f = e.Flecha;
+  if (barra < 0 || barra >= f.Tamanho()) return 0;
+  if (f.e[static_cast<size_t>(barra)] == EstadoValor::Texto) f.Define(barra, 0);
+  return f.v[static_cast<size_t>(barra)];  // 0 where it holds no number
 }
 
 // The highest-numbered line with a colour; -1 when none has one.
@@ -195,21 +186,139 @@ RegrasProntas PreparaRegras(const ExecucaoEstudoPers& execucao) {
 
 void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
                  const RegrasProntas& regras) {
-  if (!regras.temRegras) {
-    if (PainelAuxiliar(execucao.Index)) PassoCruzamento(execucao, barra, estado, sinais);
+  PassoSinais(execucao, barra, barra, estado, sinais, regras);
+}
+
+namespace {
+
+// What bars de..ate read on one side of a prepared clause: the line's
+// number, 0 where it holds none (the line's own array where it holds every
+// bar); `fixo` at every bar for no line.
+const double* LadoNasBarras(const ExecucaoEstudoPers& x, int linha, double fixo, int de, int ate,
+                            std::vector<double>& copia) {
+  const size_t m = static_cast<size_t>(ate - de + 1);
+  if (linha >= 0) {
+    const SerieEstudo& s = x.L[static_cast<size_t>(linha)];
+    if (de >= 0 && ate < s.Tamanho()) return s.v.data() + de;
+  }
+  copia.resize(m);
+  for (size_t k = 0; k < m; ++k) {
+    const int b = de + static_cast<int>(k);
+    copia[k] = linha < 0 ? fixo : x.L[static_cast<size_t>(linha)].Valor(b);
+  }
+  return copia.data();
+}
+
+// Whether the clause holds at each bar de..ate, 1 or 0 into `r`.
+void ClausulaNasBarras(const ExecucaoEstudoPers& x, const RegrasProntas::Clausula& c, int de, int ate, uint8_t* r,
+                       std::vector<double>& esq, std::vector<double>& dir) {
+  const size_t m = static_cast<size_t>(ate - de + 1);
+  if (!c.ativa) {
+    std::fill(r, r + m, uint8_t{0});
     return;
   }
-  // As PassoRegras, from the clauses read once.
+  const double* a = LadoNasBarras(x, c.linha, 0, de, ate, esq);
+  const double* b = LadoNasBarras(x, c.linhaOperando, c.valor, de, ate, dir);
+  const auto compara = [&](auto op) {
+    for (size_t k = 0; k < m; ++k) r[k] = op(a[k], b[k]) ? 1 : 0;
+  };
+  switch (c.op) {
+    case Operador::Maior: compara([](double p, double q) { return p > q; }); break;
+    case Operador::MaiorIgual: compara([](double p, double q) { return p >= q; }); break;
+    case Operador::Igual: compara([](double p, double q) { return p == q; }); break;
+    case Operador::Menor: compara([](double p, double q) { return p < q; }); break;
+    case Operador::MenorIgual: compara([](double p, double q) { return p <= q; }); break;
+    case Operador::Diferente: compara([](double p, double q) { return p != q; }); break;
+    case Operador::Nenhum: std::fill(r, r + m, uint8_t{0}); break;
+  }
+}
+
+// Whether the rule of clauses c1 and c2 (joined by "And" when `e`) holds at
+// each bar de..ate, into `r`.
+void RegraNasBarras(const ExecucaoEstudoPers& x, const RegrasProntas::Clausula& c1, bool e,
+                    const RegrasProntas::Clausula& c2, int de, int ate, std::vector<uint8_t>& r) {
+  thread_local std::vector<double> esq, dir;
+  thread_local std::vector<uint8_t> segunda;
+  const size_t m = static_cast<size_t>(ate - de + 1);
+  r.resize(m);
+  segunda.resize(m);
+  // Plain pointers: a byte written may be any object, the vectors' own
+  // fields included, and they would be read again at every bar.
+  uint8_t* a = r.data();
+  const uint8_t* b = segunda.data();
+  ClausulaNasBarras(x, c1, de, ate, a, esq, dir);
+  // A second clause without a line is false at every bar: "Or" leaves
+  // the first, "And" makes the rule false.
+  if (!c2.ativa) {
+    if (e) std::fill(a, a + m, uint8_t{0});
+    return;
+  }
+  ClausulaNasBarras(x, c2, de, ate, segunda.data(), esq, dir);
+  if (e)
+    for (size_t k = 0; k < m; ++k) a[k] &= b[k];
+  else
+    for (size_t k = 0; k < m; ++k) a[k] |= b[k];
+}
+
+}  // namespace
+
+void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
+                 const RegrasProntas& regras) {
+  if (!regras.temRegras) {
+    if (PainelAuxiliar(execucao.Index))
+      for (int barra = de; barra <= ate; ++barra) PassoCruzamento(execucao, barra, estado, sinais);
+    return;
+  }
+  if (ate < de) return;
+  // As PassoRegras, from the clauses read once: each rule decided over all
+  // the bars first (the calls leave the lines as they are), then each bar's
+  // call in turn.
+  thread_local std::vector<uint8_t> indefinida, compra, venda;
+  thread_local std::vector<ChamadaSinal> chamadas;
+  thread_local std::vector<double> precos;
   const auto& c = regras.clausulas;
-  double preco = PrecoDaFlecha(execucao, barra);
-  if (TestaRegraPronta(barra, c[4], regras.I12E, c[5], execucao)) {
-    sinais.Zera(barra, preco);
-  } else if (TestaRegraPronta(barra, c[0], regras.C12E, c[1], execucao)) {
-    sinais.Compra(barra, preco);
-  } else if (TestaRegraPronta(barra, c[2], regras.V12E, c[3], execucao)) {
-    sinais.Venda(barra, preco);
-  } else {
-    sinais.Zera(barra, preco);
+  RegraNasBarras(execucao, c[4], regras.I12E, c[5], de, ate, indefinida);
+  RegraNasBarras(execucao, c[0], regras.C12E, c[1], de, ate, compra);
+  RegraNasBarras(execucao, c[2], regras.V12E, c[3], de, ate, venda);
+  const size_t m = static_cast<size_t>(ate - de + 1);
+  chamadas.resize(m);
+  precos.resize(m);
+  const uint8_t* i = indefinida.data();
+  const uint8_t* c0 = compra.data();
+  const uint8_t* v = venda.data();
+  ChamadaSinal* ch = chamadas.data();
+  // Indefinite, else buy, else sell, else flat, as arithmetic on the 0/1
+  // decisions: a crossing flips buy and sell too often for branches.
+  static_assert(static_cast<int>(ChamadaSinal::Compra) == 0 && static_cast<int>(ChamadaSinal::Venda) == 1 &&
+                static_cast<int>(ChamadaSinal::Zera) == 2);
+  for (size_t k = 0; k < m; ++k) {
+    const int semIndefinida = (1 - c0[k]) * (2 - v[k]);  // 0 buy, 1 sell, 2 flat
+    ch[k] = static_cast<ChamadaSinal>(i[k] ? 2 : semIndefinida);
+  }
+  // The arrow values as PrecoDaFlecha reads them, a text made 0 first.
+  SerieEstudo& flecha = execucao.Flecha;
+  double* p = precos.data();
+  const int tamanho = flecha.Tamanho();
+  for (size_t k = 0; k < m; ++k) {
+    const int b = de + static_cast<int>(k);
+    if (b < 0 || b >= tamanho) {
+      p[k] = 0;
+      continue;
+    }
+    if (flecha.e[static_cast<size_t>(b)] == EstadoValor::Texto) flecha.Define(b, 0);
+    p[k] = flecha.v[static_cast<size_t>(b)];  // 0 where it holds no number
+  }
+  sinais.Barras(de, ch, precos.data(), m);
+}
+
+void SinalizadorEstudo::Barras(int de, const ChamadaSinal* chamadas, double* precos, size_t m) {
+  for (size_t k = 0; k < m; ++k) {
+    const int barra = de + static_cast<int>(k);
+    switch (chamadas[k]) {
+      case ChamadaSinal::Compra: Compra(barra, precos[k]); break;
+      case ChamadaSinal::Venda: Venda(barra, precos[k]); break;
+      case ChamadaSinal::Zera: Zera(barra, precos[k]); break;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "customstudy/runner/execucao_estudo.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -15,12 +16,17 @@ namespace qv {
 
 // Where the rule passes hand their decisions. `preco` is the bar's arrow
 // value, the price the signal is registered at; the receiver may change it.
+enum class ChamadaSinal : uint8_t { Compra, Venda, Zera };
 class SinalizadorEstudo {
  public:
   virtual ~SinalizadorEstudo() = default;
   virtual void Compra(int barra, double& preco) = 0;
   virtual void Venda(int barra, double& preco) = 0;
   virtual void Zera(int barra, double& preco) = 0;
+  // The calls of bars de .. de + m - 1 handed at once: bar de + k gets
+  // chamadas[k] at precos[k], as the calls above one bar after another
+  // (what this default makes).
+  virtual void Barras(int de, const ChamadaSinal* chamadas, double* precos, size_t m);
 };
 
 // One rule at a bar: its first clause, the join of the second ("And" needs
@@ -83,6 +89,10 @@ RegrasProntas PreparaRegras(const ExecucaoEstudoPers& execucao);
 
 // PassoSinais with the run's rules read once.
 void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
+                 const RegrasProntas& regras);
+// The same at every bar de..ate in turn, for a receiver that leaves the
+// run's lines as they are (it sees the run only through its calls).
+void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento& estado, SinalizadorEstudo& sinais,
                  const RegrasProntas& regras);
 
 }  // namespace qv

@@ -33,16 +33,65 @@ SerieEstudo SerieDeTextos(const std::vector<std::string>& textos) {
 }
 
 SerieEstudo SerieDeTextos(const std::vector<std::string>& textos, const std::vector<double>& numeros) {
-  if (numeros.empty()) return SerieDeTextos(textos);
   SerieEstudo s;
-  s.Redimensiona(static_cast<int>(textos.size()));
-  for (size_t b = 0; b < textos.size(); ++b) {
-    if (b < numeros.size() && !std::isnan(numeros[b]))
-      s.Define(static_cast<int>(b), numeros[b]);
-    else
-      LeTexto(textos[b], s, b);
-  }
+  LeTextos(textos, numeros, s);
   return s;
+}
+
+namespace {
+
+template <class Depois>
+void LeTextosE(const std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s,
+               Depois&& depois) {
+  s.v.resize(textos.size());
+  s.e.resize(textos.size());
+  const size_t comNumero = std::min(numeros.size(), textos.size());
+  // Plain pointers: the series' fields are not read again at every element.
+  const double* n = numeros.data();
+  double* v = s.v.data();
+  EstadoValor* e = s.e.data();
+  for (size_t b = 0; b < comNumero; ++b) {
+    if (!std::isnan(n[b])) {
+      v[b] = n[b];
+      e[b] = EstadoValor::Numero;
+    } else {
+      LeTexto(textos[b], s, b);
+      depois(b);
+    }
+  }
+  for (size_t b = comNumero; b < textos.size(); ++b) {
+    LeTexto(textos[b], s, b);
+    depois(b);
+  }
+}
+
+}  // namespace
+
+void LeTextos(const std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s) {
+  LeTextosE(textos, numeros, s, [](size_t) {});
+}
+
+void TomaTextos(std::vector<std::string>& textos, std::vector<double>& numeros, SerieEstudo& s) {
+  if (numeros.size() != textos.size()) {
+    LeTextosE(textos, numeros, s, [&textos](size_t b) {
+      if (!textos[b].empty()) textos[b].clear();
+    });
+    return;
+  }
+  // The numbers are the series' values already: only the elements without
+  // one read their texts.
+  s.v.swap(numeros);
+  s.e.resize(textos.size());
+  double* v = s.v.data();
+  EstadoValor* e = s.e.data();
+  for (size_t b = 0; b < textos.size(); ++b) {
+    if (!std::isnan(v[b])) {
+      e[b] = EstadoValor::Numero;
+      continue;
+    }
+    LeTexto(textos[b], s, b);
+    if (!textos[b].empty()) textos[b].clear();
+  }
 }
 
 void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::string>& lidos, SerieEstudo& s) {
@@ -60,10 +109,14 @@ void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::st
 
 SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores) {
   SerieEstudo s;
+  LeFlechas(valores, s);
+  return s;
+}
+
+void LeFlechas(const std::vector<std::optional<double>>& valores, SerieEstudo& s) {
   s.Redimensiona(static_cast<int>(valores.size()));
   for (size_t b = 0; b < valores.size(); ++b)
     if (valores[b]) s.Define(static_cast<int>(b), *valores[b]);
-  return s;
 }
 
 std::array<AparenciaLinha, 4> LeAparenciaLinhas(const LeituraConfig& le, std::string_view estudo, int painel) {
@@ -94,6 +147,16 @@ std::pair<double, double> ExtremosPainel(const ExecucaoEstudoPers& e, int Co, in
       minimo = std::min(minimo, s.v[static_cast<size_t>(i)]);
     }
   return {maximo, minimo};
+}
+
+bool PainelSemValores(const ExecucaoEstudoPers& e, int Co, int Cf) {
+  for (const SerieEstudo& s : e.L) {
+    const int ate = std::min(Cf, s.Tamanho() - 1);
+    for (int i = std::max(Co, 0); i <= ate; ++i)
+      if (s.e[static_cast<size_t>(i)] == EstadoValor::Numero && (s.v[static_cast<size_t>(i)] > 0 || s.v[static_cast<size_t>(i)] < 0))
+        return false;
+  }
+  return true;
 }
 
 void FechaFlecha(SerieEstudo& flecha, int n) {

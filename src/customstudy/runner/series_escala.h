@@ -24,9 +24,17 @@ SerieEstudo SerieDeTextos(const std::vector<std::string>& textos);
 SerieEstudo SerieDeTextos(const std::vector<std::string>& textos, const std::vector<double>& numeros);
 // The same into `s`, which was read from `lidos`, for the elements whose
 // text changed (all of them when the sizes differ); `lidos` becomes `textos`.
+// SerieDeTextos into `s`, whose room is kept.
+void LeTextos(const std::vector<std::string>& textos, const std::vector<double>& numeros, SerieEstudo& s);
+// The same, emptying each text it reads (those of the elements without a
+// number): an element taken as a number keeps its text as it was. Where
+// `numeros` has a place for every text, the series takes its array, and
+// `numeros` is left with whatever the series held.
+void TomaTextos(std::vector<std::string>& textos, std::vector<double>& numeros, SerieEstudo& s);
 void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::string>& lidos, SerieEstudo& s);
 // The arrow series of the engine (no value = empty element).
 SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores);
+void LeFlechas(const std::vector<std::optional<double>>& valores, SerieEstudo& s);
 
 // The settings reader of the line definitions: (section, key) -> value.
 using LeituraConfig = std::function<std::string(std::string_view secao, std::string_view chave)>;
@@ -40,6 +48,9 @@ std::array<AparenciaLinha, 4> LeAparenciaLinhas(const LeituraConfig& le, std::st
 // the highest is never below 0 and the lowest never above it. Elements that
 // hold no number change nothing.
 std::pair<double, double> ExtremosPainel(const ExecucaoEstudoPers& e, int Co, int Cf);
+// ExtremosPainel gives 0 and 0: no line holds a number other than 0 over
+// Co..Cf (the scan stops at the first that does).
+bool PainelSemValores(const ExecucaoEstudoPers& e, int Co, int Cf);
 
 // The common tail's arrow rule: the element at the newest bar that holds no
 // number becomes 0; a series that holds no positions is left empty.

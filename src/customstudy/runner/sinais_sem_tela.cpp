@@ -12,6 +12,7 @@
 #include "studies/texto_estudo_painel.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace qv {
 
@@ -151,6 +152,12 @@ std::optional<EstudoPersSemTela> LeEstudoPersSemTela(std::string_view texto) {
   return e;
 }
 
+bool SemFlecha(const EstudoPersSemTela& e) {
+  for (const std::string& l : e.linhas)
+    if (l.find("Flecha") != std::string::npos) return false;
+  return true;
+}
+
 namespace {
 
 // What one thread evaluates studies with: its own script module and day
@@ -161,7 +168,19 @@ struct MotorDaLinha {
   AgregadosDia dias;
   GraficoEstudoPers g;
   MediasGuardadas medias;
+  // g's texts are all empty: the last run's were emptied after it.
+  bool textosVazios = false;
+  // g's script values are all 0: the last run zeroed them, and no formula
+  // of its study names one (only a formula's "GLOBn =" writes them).
+  bool globZerados = false;
+  // The run's lines, rules and levels: their arrays keep their room.
+  ExecucaoEstudoPers x;
 };
+
+MotorDaLinha& MotorDestaThread() {
+  thread_local MotorDaLinha m;
+  return m;
+}
 
 // The study's lines by the formula engine over the bars; false when the
 // evaluation was cut short (no values).
@@ -174,7 +193,7 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
                              SinalizadorEstudo& sinais) {
   const int n = serie.n();
   if (n < 1 || e.Index < 0 || e.Index > 3) return;
-  ExecucaoEstudoPers x;
+  ExecucaoEstudoPers& x = MotorDestaThread().x;
   const EstudoEspecial especial = QualEstudoEspecial(e.Estudo);
   if (especial != EstudoEspecial::Nenhum) {
     // Its lines come from its own kernel, as the painter's special frame
@@ -212,13 +231,11 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
   x.n = n;
   // An auxiliary pane whose lines hold nothing waits instead of painting.
   if (e.Index < 3 && especial == EstudoEspecial::Nenhum) {
-    const auto [maximo, minimo] = ExtremosPainel(x, x.Co, x.Cf);
-    if (maximo == 0 && minimo == 0) return;
+    if (PainelSemValores(x, x.Co, x.Cf)) return;
   }
   FechaFlecha(x.Flecha, n);
   EstadoCruzamento cruzamento;
-  const RegrasProntas regras = PreparaRegras(x);
-  for (int i = PrimeiraBarraRegras(x); i <= n; ++i) PassoSinais(x, i, cruzamento, sinais, regras);
+  PassoSinais(x, PrimeiraBarraRegras(x), n, cruzamento, sinais, PreparaRegras(x));
 }
 
 namespace {
@@ -226,7 +243,7 @@ namespace {
 bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const std::array<double, 4>& fVar,
                   ExecucaoEstudoPers& x) {
   const int n = serie.n();
-  thread_local MotorDaLinha m;
+  MotorDaLinha& m = MotorDestaThread();
   GraficoEstudoPers& g = m.g;
   // The day tables are rebuilt for every series.
   std::string ultDataPivot = "0";
@@ -242,6 +259,9 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   m.motor.PulaScript = false;
   // The rules read the lines' numbers only.
   g.soNumeros = true;
+  // The kept means hold while the closes do: compared once a run, not once
+  // a call.
+  m.medias.Confere(serie.Fechs());
   g.medias = &m.medias;
   const EstudoPersSemTela* estudo = &e;
   g.LeConfig = [estudo](std::string_view secao, std::string_view chave) {
@@ -251,10 +271,33 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
     return std::string();
   };
   // The whole history, as the strategy mode evaluates it.
+  g.textosVazios = m.textosVazios;
+  g.globZerados = m.globZerados;
+  m.textosVazios = false;
+  m.globZerados = true;
+  for (const std::string& l : e.linhas) m.globZerados = m.globZerados && l.find("GLOB") == std::string::npos;
   CompilaFormula(g, e.Estudo, 1, CaminhoAvaliacao::Compilado, nullptr);
   if (g.avaliacaoInterrompida) return false;
-  for (size_t k = 0; k < 4; ++k) x.L[k] = SerieDeTextos(g.ValoresL[k], g.NumerosL[k]);
-  x.Flecha = SerieDeFlechas(g.ValoresFlecha);
+  // A line with no definition has no texts unless a preparation over the
+  // line before wrote them, which only a formula reading a line asks for.
+  bool leLinhas = false;
+  for (const std::string& l : e.linhas)
+    for (std::string_view nome : {"L1_", "L2_", "L3_", "L4_"}) leLinhas = leLinhas || l.find(nome) != std::string::npos;
+  for (size_t k = 0; k < 4; ++k) {
+    if (e.linhas[k].empty() && !leLinhas) {
+      x.L[k].Redimensiona(static_cast<int>(g.ValoresL[k].size()));
+      continue;
+    }
+    // The texts emptied for the next run: a bar whose number was taken
+    // without its text has none.
+    TomaTextos(g.ValoresL[k], g.NumerosL[k], x.L[k]);
+  }
+  m.textosVazios = true;
+  // The run emptied the arrow values, and none was given.
+  if (SemFlecha(e))
+    x.Flecha.Redimensiona(static_cast<int>(g.ValoresFlecha.size()));
+  else
+    LeFlechas(g.ValoresFlecha, x.Flecha);
   return true;
 }
 

@@ -41,6 +41,10 @@ std::optional<EstudoPersSemTela> EstudoPersDoGrafico(const JanelaPintura& j, con
 std::string TextoEstudoPersSemTela(const EstudoPersSemTela& e);
 std::optional<EstudoPersSemTela> LeEstudoPersSemTela(std::string_view texto);
 
+// No formula of the study gives a bar an arrow value (only "Flecha ="
+// does): every signal's price is then 0.
+bool SemFlecha(const EstudoPersSemTela& e);
+
 // Evaluates the study with variables `fVar` over `serie` and hands the
 // signal of every bar 1..n to `sinais`, the arrow value as its price.
 // Nothing is handed when the study's lines hold nothing on an auxiliary
