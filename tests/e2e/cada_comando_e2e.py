@@ -26,6 +26,11 @@ MENU_FORA = {
     "mnuManuOutros2",  # starts the quote agent, another process
     "mnuIco3",         # closes the window
 }
+# The robot manager puts chart window 1 on the WIN contract's intraday bars
+# and minimises it while it is open, so the walk's chart is not where it
+# stood; the gerente_* scenarios open it from this item, close it by its X
+# and see the chart come back.
+MENU_CENARIO_PROPRIO = {"mnuVX1"}
 # The layouts of 2, 4 and 6 charts on the screen open each further chart as
 # a process of its own (the walk's own window only moves).
 MENU_FORA_PREFIXOS = ("mnu2GrafHmon", "mnu2GrafVmon", "mnu4Grafmon", "mnu6Grafmon")
@@ -53,6 +58,8 @@ BOTOES_INVERSOS = {"mais": "menos", "menos": "mais", "esquerda": "direita", "dir
 def fora_do_menu(nome):
     if nome in MENU_FORA or nome.startswith(MENU_FORA_PREFIXOS):
         return "fora (encerra, inicia outro processo ou troca a conexão)"
+    if nome in MENU_CENARIO_PROPRIO:
+        return "fora (troca o gráfico da caminhada; cenário próprio)"
     if nome in MENU_SEM_EFEITO:
         return "sem efeito neste gráfico"
     return None
