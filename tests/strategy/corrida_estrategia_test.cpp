@@ -334,6 +334,61 @@ TEST(CorridaEstrategia, BuscaListaGravaAListaDoSimulador) {
   EXPECT_EQ(le(op.arquivoMLP), le(referencia));
 }
 
+// Fixed readings of a small series: bought on bar 2, sold on bar 4, bought
+// on bar 6, sold on bar 7 (a reading at every bar, as a pane hands them).
+class FonteDuasOperacoes : public FonteLeituras {
+ public:
+  void Leituras(const SerieBarras& s, const std::array<int16_t, 4>&, std::vector<LeituraBarra>& l) const override {
+    l.assign(static_cast<size_t>(s.n()) + 1, {});
+    const TipoSinalBarra C = TipoSinalBarra::Compra, V = TipoSinalBarra::Venda, Z = TipoSinalBarra::Zera;
+    const TipoSinalBarra tipos[] = {Z, Z, C, C, V, V, C, V, V};
+    for (int k = 1; k <= s.n(); ++k) {
+      l[static_cast<size_t>(k)].marca = true;
+      l[static_cast<size_t>(k)].tipo = tipos[k];
+    }
+  }
+};
+
+TEST(CorridaEstrategia, BuscaListaGravaCadaBarraDasOperacoes) {
+  // Bar k, dated 3 + k January 2021: open 10 + k, close 10.5 + k, high
+  // 10.75 + k, low 9.75 + k. Signals fire at once, at the bar's close.
+  SimboloCorrida simbolo;
+  simbolo.simbolo = "PETR4";
+  simbolo.titulo = "PETR4 (D) - DEMONSTRAÇÃO ON - Quorvex";
+  simbolo.linha = 1;
+  for (int k = 1; k <= 8; ++k) {
+    Barra b;
+    b.data = DataBarra{20210104 + k - 1, 0, FormaData::Dia};
+    b.abert = 10 + k;
+    b.fech = 10.5 + k;
+    b.max = 10.75 + k;
+    b.min = 9.75 + k;
+    b.vol = 1000;
+    ASSERT_TRUE(simbolo.serie.Acrescenta(b));
+  }
+  const FonteDuasOperacoes fonte;
+  EstrategiaCorrida e = EstrategiaMedias(CruzamentoMedias());
+  e.estudos = {{3, &fonte}};
+  teste::PastaTemporaria pasta;
+  OpcoesCorrida op;
+  op.MeExcel = 2;
+  op.threads = 2;
+  op.arquivoMLP = pasta.Arquivo("MLP.1.dat");
+  EstadoListaMLP lista;
+  op.listaMLP = &lista;
+  CorridaEstrategia corrida(TipoCorrida::BuscaLista, e, {simbolo}, {}, op);
+  corrida.ExecutaAteOFim();
+  std::ifstream f(op.arquivoMLP, std::ios::binary);
+  // The entry record: the entry price over the bar's low; the bar inside:
+  // its high and low; the exit: the exit price as both, closed by "#".
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}),
+            "_E(202101050000)[2]Ma12,5Mi11,75\r\n"
+            "_M(202101060000)[2]Ma13,75Mi12,75\r\n"
+            "_S(202101070000)[2]Ma14,5Mi14,5#\r\n"
+            "_E(202101090000)[6]Ma16,5Mi15,75\r\n"
+            "_S(202101100000)[6]Ma17,5Mi17,5#\r\n");
+}
+
 // Readings that wait, at their first call, until the test lets them go.
 class FonteRetida : public FonteLeituras {
  public:
