@@ -108,7 +108,7 @@ void FrmMLP::Monta() {
   MontaOpcoes(fraMLP_);
   MontaTabelas(fraMLP_);
   picEvo_ = new PicEvoMLP(fraMLP_);
-  picEvo_->alternaTamanho = [this] { AlternaGrafico(); };
+  connect(picEvo_, &PicEvoMLP::AlternaTamanho, this, [this] { AlternaGrafico(); });
 
   const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
   resize(std::min(tela.width(), Px(25100) + 24), std::min(tela.height() - 40, Px(14400)));

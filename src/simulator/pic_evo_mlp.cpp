@@ -76,12 +76,12 @@ void PicEvoMLP::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void PicEvoMLP::mouseDoubleClickEvent(QMouseEvent*) {
-  if (alternaTamanho) alternaTamanho();
+  emit AlternaTamanho();
 }
 
 void PicEvoMLP::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && ampliado && alternaTamanho) {
-    alternaTamanho();
+  if (e->key() == Qt::Key_Escape && ampliado) {
+    emit AlternaTamanho();
     return;
   }
   QWidget::keyPressEvent(e);

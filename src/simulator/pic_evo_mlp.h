@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,18 @@ class QLabel;
 namespace qv {
 
 class PicEvoMLP : public QWidget {
+  Q_OBJECT
+
  public:
   explicit PicEvoMLP(QWidget* pai);
   void Mostra(FigurasEvolucaoMLP figuras, std::vector<std::string> datas, int decimais);
   const FigurasEvolucaoMLP& Figuras() const { return figuras_; }
-  std::function<void()> alternaTamanho;  // the double click and Esc on the enlarged chart
   bool ampliado = false;
+
+ signals:
+  // The double click, and Esc on the enlarged chart: the window switches
+  // the chart's size.
+  void AlternaTamanho();
 
  protected:
   void paintEvent(QPaintEvent* e) override;

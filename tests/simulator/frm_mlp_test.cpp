@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "platform/dialogos_roteiro.h"
 #include "platform/registro.h"
 #include "simulator/janela_simulador.h"
+#include "simulator/pic_evo_mlp.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
 
@@ -193,6 +195,26 @@ TEST_F(JanelaMLP, StopDigitadoMudaAsTabelas) {
   EXPECT_EQ(Celulas(Tabela(*janela_, 1), "Total").mid(1, 2), (QStringList{"1,00", "3"}));
   EXPECT_EQ(Celulas(Tabela(*janela_, 3), "01").mid(1, 2), (QStringList{"0,00", "2"}));
   EXPECT_EQ(Celulas(Tabela(*janela_, 3), "02").mid(1, 2), (QStringList{"1,00", "1"}));
+}
+
+// A double click on the equity chart enlarges it and takes the keyboard;
+// Esc on the enlarged chart puts it back at its place and size.
+TEST_F(JanelaMLP, DuploCliqueAmpliaOGraficoEEscDevolve) {
+  Abre(TresOperacoes());
+  auto* grafico = janela_->findChild<PicEvoMLP*>();
+  ASSERT_TRUE(grafico);
+  const QRect antes = grafico->geometry();
+  const QPointF meio(grafico->width() / 2.0, grafico->height() / 2.0);
+  QMouseEvent duplo(QEvent::MouseButtonDblClick, meio, grafico->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(grafico, &duplo);
+  QApplication::processEvents();
+  EXPECT_TRUE(grafico->ampliado);
+  EXPECT_GT(grafico->height(), antes.height());
+  ASSERT_EQ(QApplication::focusWidget(), grafico);
+  teste::TeclaNoFoco(Qt::Key_Escape);
+  EXPECT_FALSE(grafico->ampliado);
+  EXPECT_EQ(grafico->geometry(), antes);
 }
 
 // The program's simulator: shown, it holds the charts; the main menu opens
