@@ -315,12 +315,14 @@ TEST(ExecucaoListaOperacoes, RegistrosDaEntradaASaida) {
       {"saídas imediatas", false, false,
        {"_E(201203051955)[120]Ma20Mi19", "_M(201203052000)[120]Ma21,21Mi19", "_M(201203052005)[120]Ma21,22Mi19",
         "_S(201203052010)[120]Ma20Mi20#"}},
+      // Filled at 121's open and left at 124's: bars 121 to 123 whole, then
+      // 124's open (20) alone.
       {"entrada e saída na barra seguinte", true, false,
-       {"_E(201203051955)[120]Ma20Mi20", "_M(201203052000)[120]Ma21,21Mi19", "_M(201203052005)[120]Ma21,22Mi19",
-        "_S(201203052010)[120]Ma21,23Mi19#"}},
+       {"_E(201203052000)[121]Ma21,21Mi19", "_M(201203052005)[121]Ma21,22Mi19", "_M(201203052010)[121]Ma21,23Mi19",
+        "_S(201203052015)[121]Ma20Mi20#"}},
+      // Filled at 121's open, left on 123 at its signal price.
       {"só a entrada na barra seguinte", true, true,
-       {"_E(201203051955)[120]Ma20Mi20", "_M(201203052000)[120]Ma21,21Mi19", "_M(201203052005)[120]Ma21,22Mi19",
-        "_S(201203052010)[120]Ma20Mi20#"}},
+       {"_E(201203052000)[121]Ma21,21Mi19", "_M(201203052005)[121]Ma21,22Mi19", "_S(201203052010)[121]Ma20Mi20#"}},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.nome);
@@ -339,11 +341,35 @@ TEST(ExecucaoListaOperacoes, RegistrosDaEntradaASaida) {
   const SerieBarras serie = ExecIntraday(3);
   std::vector<int64_t> amdhm(5, 0);
   amdhm[2] = 201203051005;
-  const auto um = RegistrosDaOperacao(serie, amdhm, EntradaDaLista(serie, 2, false, 20, false), 2, 20, true);
+  const auto um = RegistrosDaOperacao(serie, amdhm, EntradaDaLista(serie, 2, false, 20, false), 2, 20, false);
   EXPECT_EQ(um, (std::vector<std::string>{"_E(201203051005)[2]Ma20Mi19"}));
   // A sold entry's record: its high, then the price.
-  const auto vendido = RegistrosDaOperacao(serie, amdhm, EntradaDaLista(serie, 2, true, 20, false), 2, 20, true);
+  const auto vendido = RegistrosDaOperacao(serie, amdhm, EntradaDaLista(serie, 2, true, 20, false), 2, 20, false);
   EXPECT_EQ(vendido, (std::vector<std::string>{"_E(201203051005)[2]Ma20,02Mi20"}));
+  // Fired on the next bar, over bars 1 to 3 (each opens at 20; bar 2's high
+  // is 20.02, bar 3's 20.03, every low 19).
+  amdhm[1] = 201203051000;
+  amdhm[3] = 201203051010;
+  struct {
+    const char* nome;
+    int entrada, saida;
+    std::vector<std::string> linhas;
+  } proxima[] = {
+      // Signalled on 1 and 2: in at 2's open, out at 3's.
+      {"um bar inteiro", 1, 2, {"_E(201203051005)[2]Ma20,02Mi19", "_S(201203051010)[2]Ma20Mi20#"}},
+      // An exit signalled on the newest bar has no bar to fill on: the trade
+      // is still open through bar 3.
+      {"saída na barra mais nova", 1, 3, {"_E(201203051005)[2]Ma20,02Mi19", "_S(201203051010)[2]Ma20,03Mi19#"}},
+      // In and out at 2's open: that price alone.
+      {"entra e sai na mesma abertura", 1, 1, {"_E(201203051005)[2]Ma20Mi20"}},
+      // An entry signalled on the newest bar never fills.
+      {"entrada na barra mais nova", 3, 3, {}},
+  };
+  for (const auto& k : proxima) {
+    SCOPED_TRACE(k.nome);
+    EXPECT_EQ(RegistrosDaOperacao(serie, amdhm, EntradaDaLista(serie, k.entrada, false, 20, true), k.saida, 20, true),
+              k.linhas);
+  }
 }
 
 TEST(ExecucaoPasse, TradeFechadoNoLimiteDiarioEncerraODia) {

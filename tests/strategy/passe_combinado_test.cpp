@@ -67,7 +67,7 @@ Ref Referencia(const SeriePasse& s, const ConfiguracaoPasse& cfg, const std::arr
   bool Comprado = CV != 0, Vendido = CV == 0, TravaC = false, TravaV = false, PrecoAbertura = false, Estopa = false;
   bool FiltroC = false, FiltroV = false;
   double ValorEntrada = 0;
-  int BarraEntrada = 0;
+  int BarraEntrada = 0, EntradaMLP = 0;  // the entry's signal bar, and the bar it filled on
   double MaxE = 0, MinE = 0, PE = 0;
   auto ultimo = [&]() -> std::string {
     if (r.SinaisEstrategia.empty()) return {};
@@ -285,20 +285,32 @@ Ref Referencia(const SeriePasse& s, const ConfiguracaoPasse& cfg, const std::arr
     if ((CV == 0 && Texto[0] == 'C') || (CV != 0 && Texto[0] == 'V')) {
       BarraEntrada = i;
       PE = p;
-      if (CV == 0) MaxE = 0, MinE = cfg.AlarmeNewBar ? p : bar.Min(i);
-      else MinE = 0, MaxE = cfg.AlarmeNewBar ? p : bar.Max(i);
+      // Fired on the next bar the entry fills when bar i + 1 opens, and the
+      // position lives through that whole bar.
+      if (cfg.AlarmeNewBar) EntradaMLP = i + 1, MaxE = i < n ? bar.Max(i + 1) : 0, MinE = i < n ? bar.Min(i + 1) : 0;
+      else if (CV == 0) EntradaMLP = i, MaxE = p, MinE = bar.Min(i);
+      else EntradaMLP = i, MaxE = bar.Max(i), MinE = p;
       PrecoEntradaDia[d] = p;
     } else {
       ++r.Operacoes[d];
-      for (int k = BarraEntrada; BarraEntrada >= 1 && k <= i; ++k) {
+      // An exit fired on the next bar fills at bar i + 1's open, one price;
+      // a stop, the day-trade close and the entry-only mode leave on bar i at
+      // the signal price; with no bar after i the trade stays open through i.
+      const bool proxima = cfg.AlarmeNewBar && !(TipoStop > 0 || cfg.AlarmeNewBarEntr ||
+                                                 (cfg.filtros.booDayTrade && fech));
+      const int saida = proxima && i < n ? i + 1 : i;
+      const bool umPreco = !proxima || i < n;
+      const double pSaida = proxima && i < n ? bar.Abert(i + 1) : p;
+      for (int k = EntradaMLP; EntradaMLP >= 1 && k <= saida; ++k) {
         const int64_t t = s.amdhm[static_cast<size_t>(k)];
-        if (k == BarraEntrada)
-          r.mlp.push_back(Mlp("_E(", t, BarraEntrada, CV == 0 ? PE : MaxE, CV == 0 ? MinE : PE, false));
-        else if (k == i) {
-          const bool imediata = !cfg.AlarmeNewBar || cfg.AlarmeNewBarEntr;
-          r.mlp.push_back(Mlp("_S(", t, BarraEntrada, imediata ? p : bar.Max(i), imediata ? p : bar.Min(i), true));
-        } else
-          r.mlp.push_back(Mlp("_M(", t, BarraEntrada, bar.Max(k), bar.Min(k), false));
+        if (k == EntradaMLP && k == saida && proxima && umPreco)
+          r.mlp.push_back(Mlp("_E(", t, EntradaMLP, pSaida, pSaida, false));
+        else if (k == EntradaMLP)
+          r.mlp.push_back(Mlp("_E(", t, EntradaMLP, MaxE, MinE, false));
+        else if (k == saida)
+          r.mlp.push_back(Mlp("_S(", t, EntradaMLP, umPreco ? pSaida : bar.Max(k), umPreco ? pSaida : bar.Min(k), true));
+        else
+          r.mlp.push_back(Mlp("_M(", t, EntradaMLP, bar.Max(k), bar.Min(k), false));
       }
       Resultado[d] += CV == 0 ? p - PE : PE - p;
       const double m = st.booStopPR ? Resultado[d] : Resultado[d] * 100 / p;

@@ -7,32 +7,51 @@
 namespace qv {
 
 EntradaListaOperacoes EntradaDaLista(const SerieBarras& serie, int barra, bool vendido, double preco,
-                                     bool AlarmeNewBar) {
+                                     bool proximaBarra) {
   EntradaListaOperacoes e;
-  e.barra = barra;
   e.vendido = vendido;
   e.preco = preco;
-  if (vendido)
-    e.ma = AlarmeNewBar ? preco : serie.Max(barra);
-  else
-    e.mi = AlarmeNewBar ? preco : serie.Min(barra);
+  if (proximaBarra) {
+    // A signal of the newest bar fills on no bar: no trade, no records.
+    e.barra = barra + 1;
+    if (e.barra <= serie.n()) e.ma = serie.Max(e.barra), e.mi = serie.Min(e.barra);
+    return e;
+  }
+  e.barra = barra;
+  e.ma = vendido ? serie.Max(barra) : preco;
+  e.mi = vendido ? preco : serie.Min(barra);
   return e;
 }
 
 std::vector<std::string> RegistrosDaOperacao(const SerieBarras& serie, const std::vector<int64_t>& amdhm,
                                              const EntradaListaOperacoes& e, int barraSaida, double precoSaida,
-                                             bool saidaImediata) {
+                                             bool saidaNaAbertura) {
   std::vector<std::string> r;
-  if (e.barra < 1 || e.barra > barraSaida || barraSaida > serie.n()) return r;
+  const int n = serie.n();
+  int fim = barraSaida;
+  bool umPreco = true;  // the exit record carries its fill price as both values
+  double precoFim = precoSaida;
+  if (saidaNaAbertura) {
+    if (barraSaida + 1 <= n) {
+      fim = barraSaida + 1;
+      precoFim = serie.Abert(fim);
+    } else {
+      umPreco = false;
+    }
+  }
+  if (e.barra < 1 || e.barra > fim || fim > n) return r;
   const std::string entrada = std::to_string(e.barra);
-  for (int k = e.barra; k <= barraSaida; ++k) {
-    const bool ehEntrada = k == e.barra, ehSaida = !ehEntrada && k == barraSaida;
+  for (int k = e.barra; k <= fim; ++k) {
+    const bool ehEntrada = k == e.barra, ehSaida = !ehEntrada && k == fim;
     double alta = serie.Max(k), baixa = serie.Min(k);
     if (ehEntrada) {
-      alta = e.vendido ? e.ma : e.preco;
-      baixa = e.vendido ? e.preco : e.mi;
-    } else if (ehSaida && saidaImediata) {
-      alta = baixa = precoSaida;
+      alta = e.ma;
+      baixa = e.mi;
+      // Entered and left at the same open: the position lived on no price
+      // of the bar but that one.
+      if (k == fim && saidaNaAbertura && umPreco) alta = baixa = precoFim;
+    } else if (ehSaida && umPreco) {
+      alta = baixa = precoFim;
     }
     char data[16];
     const auto idx = static_cast<size_t>(k);

@@ -347,7 +347,7 @@ class PasseStratX {
       entrada_ = EntradaDaLista(serie_, i, CV_ != 0, p, cfg_.AlarmeNewBar);
       PrecoEntradaDia_[dd] = p;
     } else {
-      FechaOperacao(i, p);
+      FechaOperacao(i, p, sx.imediato);
     }
 
     // The newest bars act: the last one, or the one before it on the same
@@ -359,12 +359,14 @@ class PasseStratX {
       r_.execucoes.push_back({!vendaX, i, R && (TipoStop != ResultadoStop::Nenhum || ultimaSessao), Arredonda2(p)});
   }
 
-  void FechaOperacao(int i, double p) {
+  // imediato: the exit fills on its own bar even when signals fire on the
+  // next one (the back-test reads the same flag).
+  void FechaOperacao(int i, double p, bool imediato) {
     const size_t dd = Dia(i);
     ++r_.OperacoesDia[dd];
     if (registrosMLP_)
       for (std::string& reg : RegistrosDaOperacao(serie_, s_.amdhm, entrada_, i, p,
-                                                  !cfg_.AlarmeNewBar || cfg_.AlarmeNewBarEntr))
+                                                  cfg_.AlarmeNewBar && !imediato))
         r_.RegistrosMLP.push_back(std::move(reg));
     // An exit on a later day than its entry counts against its own entry
     // price, on the exit's day.

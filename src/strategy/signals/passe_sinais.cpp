@@ -511,12 +511,14 @@ void PasseSinais::ContaOperacaoDia(int barra) {
 
 // The exit of a strategy made of one slot on both sides: its MLP records,
 // and a closed trade that takes the day to its daily limit ends the day.
-void PasseSinais::FechaOperacaoUnica(int barra, double executado) {
+// imediato: the exit fills on its own bar even when signals fire on the
+// next one (the back-test reads the same flag).
+void PasseSinais::FechaOperacaoUnica(int barra, double executado, bool imediato) {
   const auto b = static_cast<size_t>(barra);
   const int d = s_.dia[b];
   if (cfg_.registrosMLP)
     for (std::string& r : RegistrosDaOperacao(*s_.serie, s_.amdhm, e_.entradaMLP, barra, executado,
-                                              !cfg_.AlarmeNewBar || cfg_.AlarmeNewBarEntr))
+                                              cfg_.AlarmeNewBar && !imediato))
       e_.RegistrosMLP.push_back(std::move(r));
   // The day's limit counts the trades closed on it, on the exit's day.
   if (d >= 0) {
@@ -653,7 +655,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     if (entrada)
       e_.entradaMLP = EntradaDaLista(serie, barra, CV != 0, executado, cfg_.AlarmeNewBar);
     else
-      FechaOperacaoUnica(barra, executado);
+      FechaOperacaoUnica(barra, executado, s.imediato);
   }
   if (simples && umDeCada && cfg_.listaMarcadores) {
     MarcadorSinal mk{3, venda, entrada ? kCorSinalAFavor : kCorSinalContra, barra, false, {}};

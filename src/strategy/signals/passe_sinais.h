@@ -312,7 +312,7 @@ class PasseSinais {
   TradeDoStop TradeDaBarra(bool vendido, double entrada, int i) const;
   // Steps of ExecutaSinal.
   void AnotaPosicao(int painel, int barra, bool venda, bool entrada, double executado);
-  void FechaOperacaoUnica(int barra, double executado);
+  void FechaOperacaoUnica(int barra, double executado, bool imediato);
   // What the slot's last record reads as (it has one).
   LeituraRegistroSinal LeUltimoRegistro(int painel) const;
   // The day-trade close while nothing was executed yet: the price goes to
