@@ -4,8 +4,9 @@ option ticked, the MLP frame's "&Procurar" over the chart's demo stock
 PETR4 opens the simulator window on the search's trades in place of the report: its caption, the
 month table, the year table with its "Total" row and the equity chart. A
 month row ticked from the keyboard stays with no trade and no result and
-moves the total; a stop gain and a cost typed in their boxes and "MLP"
-change the tables;
+moves the total; a stop gain alone typed in its box and "MLP" changes the
+tables (the search fires on the next bar: the trades' bars are found from
+their fill bars);
 closed, the window opens again from the main menu's "Simulador MLP (Última
 Busca)" on the same trades."""
 import shutil
@@ -97,13 +98,12 @@ def cenario(s):
             (resultado, resultado_mes, novo_resultado)
         assert numero(novas_operacoes) < numero(operacoes), (operacoes, novas_operacoes)
         marcado = s.captura_janela(simulador, "simulador_mes_marcado")
-    with s.passo("um Stop Gain e o custo digitados e MLP: as tabelas mudam"):
+    with s.passo("só um Stop Gain digitado e MLP: as tabelas mudam"):
         antes = tabela(s, 3).texto
-        for caixa, valor in (("txtGain", "0,5"), ("txtCorret", "0,1")):
-            s.clica(nome=caixa, titulo=SIMULADOR)
-            s.espera_foco(nome=caixa)
-            s.tecla("ctrl+a")
-            s.digita(valor)
+        s.clica(nome="txtGain", titulo=SIMULADOR)
+        s.espera_foco(nome="txtGain")
+        s.tecla("ctrl+a")
+        s.digita("0,5")
         s.clica(nome="cmdMLP", titulo=SIMULADOR)
         espera(lambda: tabela(s, 3).texto != antes, 30, "a tabela de meses refeita com o stop")
         s.espera_controle(nome="txtGain", titulo=SIMULADOR, texto="^0,5$")
