@@ -82,7 +82,8 @@ QLineEdit* Caixa(QWidget* pai, const char* nome, const char* legenda, int esquer
 
 }  // namespace
 
-FrmMLP::FrmMLP(Dialogos& dialogos, HistoricoIBOVMLP& historico) : dialogos_(dialogos), historico_(historico) {
+FrmMLP::FrmMLP(Dialogos& dialogos, HistoricoIBOVMLP& historico, GraficosDoProcesso& graficos)
+    : dialogos_(dialogos), historico_(historico), graficos_(graficos) {
   setObjectName(QStringLiteral("frmMLP"));
   setWindowTitle(QStringLiteral(" MLP Server - Simulações (VUD)"));
   Monta();

@@ -30,6 +30,7 @@ class QTreeWidgetItem;
 namespace qv {
 
 class Dialogos;
+class GraficosDoProcesso;
 class PicEvoMLP;
 
 // Where the load's index history comes from: the reply to the quote host's
@@ -45,7 +46,9 @@ class FrmMLP : public QWidget {
   Q_OBJECT
 
  public:
-  FrmMLP(Dialogos& dialogos, HistoricoIBOVMLP& historico);
+  // `graficos`: the chart windows of this process; chart window 1 is the
+  // one whose strategy the trades came from.
+  FrmMLP(Dialogos& dialogos, HistoricoIBOVMLP& historico, GraficosDoProcesso& graficos);
 
   // The window's load: the trades, the package and the history prepared,
   // then the first run. `grafico` is shown again when the window closes.
@@ -77,9 +80,13 @@ class FrmMLP : public QWidget {
   void Mostra(const ResultadoRodadaMLP& r, const OpcoesMLP& o);
   void MostraTabela(QTreeWidget* lvw, const TabelaEstatMLP& t);
   void AlternaGrafico();
+  void AvisaGrafico();
 
   Dialogos& dialogos_;
   HistoricoIBOVMLP& historico_;
+  GraficosDoProcesso& graficos_;
+  // Chart window 1 has had its Shift+Left from this window object.
+  bool GraficoAvisado_ = false;
   EstadoMLP estado_;
   ResultadoRodadaMLP rodada_;
   std::array<std::string, kNumTabelasMLP> tags_;

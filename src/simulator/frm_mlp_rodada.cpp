@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "chart/janela/graficos_do_processo.h"
+#include "chart/visao/visao_zoom.h"
 #include "common/arquivo_texto.h"
 #include "platform/dialogos.h"
 #include "simulator/frm_mlp.h"
@@ -125,6 +127,19 @@ void FrmMLP::Mostra(const ResultadoRodadaMLP& r, const OpcoesMLP& o) {
   datas.reserve(estado_.TabOperMLP.size());
   for (const LinhaTabOperMLP& l : estado_.TabOperMLP) datas.push_back(l[0]);
   picEvo_->Mostra(r.evolucao, std::move(datas), estado_.DecimaisAtivo);
+  // A run that stopped at its boxes drew no chart.
+  if (!r.encerradaCedo && !GraficoAvisado_) AvisaGrafico();
+}
+
+// Once in the life of this window object, after its first equity chart:
+// chart window 1 (made when its slot is empty) gets Shift+Left as its price
+// pane gets it from the keyboard, and its view steps back.
+void FrmMLP::AvisaGrafico() {
+  if (ComandosGrafico* j = graficos_.Cria(1)) {
+    int tecla = kTeclaEsquerda, shift = kMascaraShift;
+    j->P_KeyDown(tecla, shift);
+  }
+  GraficoAvisado_ = true;
 }
 
 void FrmMLP::MostraTabela(QTreeWidget* lvw, const TabelaEstatMLP& t) {

@@ -42,7 +42,7 @@ void SimuladorDoPrograma::mnuMLP_Click() {
 }
 
 void SimuladorDoPrograma::Abre(QWidget* grafico) {
-  if (!janela_) janela_ = new FrmMLP(r_.Servico<Dialogos>(), historico_);
+  if (!janela_) janela_ = new FrmMLP(r_.Servico<Dialogos>(), historico_, r_.Servico<GraficosDoProcesso>());
   janela_->show();
   janela_->raise();
   janela_->activateWindow();

@@ -1,5 +1,6 @@
 #include "simulator/liga_simulator.h"
 
+#include "chart/janela/graficos_do_processo.h"
 #include "platform/comando_registrado.h"
 #include "platform/dialogos.h"
 #include "simulator/historico_ibov_mlp.h"
@@ -12,6 +13,7 @@ namespace qv {
 void LigaSimulator(Registro& r) {
   auto& historico = r.Guarda<HistoricoIBOVDoServico>(r);
   r.Requer<Dialogos>("simulator");
+  r.Requer<GraficosDoProcesso>("simulator");
   auto& simulador = r.CriaExtensao<SimuladorMLP, SimuladorDoPrograma>("frmMLP", 0, r, historico);
   auto& aberto = r.Cria<SimuladorDosGraficos, SimuladorDaJanela>(simulador);
   r.CriaExtensao<ParteJanela, ParteSimulador>("simulador", 0, r.Servico<EstadoListaMLP>(), aberto);

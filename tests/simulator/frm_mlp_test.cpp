@@ -12,10 +12,15 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "carga_teste.h"
+#include "chart/janela/frm_graphic1.h"
 #include "platform/dialogos_roteiro.h"
 #include "platform/registro.h"
+#include "servicos_falsos.h"
 #include "simulator/janela_simulador.h"
 #include "simulator/pic_evo_mlp.h"
+#include "support/graficos_falsos.h"
+#include "support/janela_do_registro.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
 
@@ -113,7 +118,7 @@ class JanelaMLP : public testing::Test {
  protected:
   void Abre(UltimaEntregaMLP u) {
     entrega_ = std::move(u);
-    janela_ = std::make_unique<FrmMLP>(dialogos_, historico_);
+    janela_ = std::make_unique<FrmMLP>(dialogos_, historico_, graficos_);
     janela_->show();
     janela_->activateWindow();
     QApplication::processEvents();
@@ -123,6 +128,7 @@ class JanelaMLP : public testing::Test {
   teste::PastaTemporaria pasta_;
   DialogosRoteiro dialogos_;
   HistoricoFalso historico_;
+  teste::GraficosFalsos graficos_;
   UltimaEntregaMLP entrega_;
   std::unique_ptr<FrmMLP> janela_;
 };
@@ -217,6 +223,54 @@ TEST_F(JanelaMLP, DuploCliqueAmpliaOGraficoEEscDevolve) {
   EXPECT_EQ(grafico->geometry(), antes);
 }
 
+// The first equity chart a simulator window draws steps chart window 1's
+// view back once, as Shift+Left on its price pane does: a fifth of the 200
+// bars shown. Later runs and loads of the same window object leave it; a
+// window object of its own steps it again. An empty slot 1 gets its window.
+TEST(GraficoDoSimulador, PrimeiroGraficoRecuaAJanela1UmaVez) {
+  DialogosRoteiro dialogos;
+  teste::AmbienteCarga amb;
+  SessaoAtual().ModoTeste = "Teste";
+  amb.GravaDias("IBOV", teste::GeraHistorico(7, 400));
+  teste::ServicosMinimos servicos{dialogos};
+  GraficosDoProcesso& graficos = servicos.Completo().Servico<GraficosDoProcesso>();
+  HistoricoFalso historico;
+  UltimaEntregaMLP u = TresOperacoes();
+  auto abre = [&] {
+    auto j = std::make_unique<FrmMLP>(dialogos, historico, graficos);
+    j->show();
+    j->activateWindow();
+    QApplication::processEvents();
+    j->Carrega(u, nullptr, 1);
+    QApplication::processEvents();
+    return j;
+  };
+  ASSERT_EQ(graficos.Janela(1), nullptr);
+  abre();
+  frmGraphic1* grafico = teste::JanelaDoRegistro(servicos, 1);
+  ASSERT_NE(grafico, nullptr);
+  // The window made hidden shows its newest bars once its deferred zoom
+  // ticks.
+  if (grafico->findChild<QTimer*>("Timer1")->isActive()) grafico->Timer1_Timer();
+  const VisaoGrafico& v = grafico->Estado().visao;
+  ASSERT_EQ(v.Dias, 200);
+  ASSERT_EQ(v.Co, 200);
+
+  auto janela = abre();
+  EXPECT_EQ(v.Co, 160);
+  EXPECT_EQ(v.Cf, 360);
+  ClicaMLP(*janela);
+  EXPECT_EQ(v.Co, 160);
+  janela->Carrega(u, nullptr, 1);
+  EXPECT_EQ(v.Co, 160);
+  janela.reset();
+  abre();
+  EXPECT_EQ(v.Co, 120);
+  EXPECT_FALSE(dialogos.HouveInesperado());
+  delete grafico;
+  SessaoAtual() = Sessao{};
+}
+
 // The program's simulator: shown, it holds the charts; the main menu opens
 // it again on the same trades once it is closed, even after the trade list
 // file is gone; with no trades handed over the menu explains itself.
@@ -224,8 +278,10 @@ TEST(SimuladorDoPrograma, MenuReabreAsUltimasOperacoes) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro dialogos;
   HistoricoFalso historico;
+  teste::GraficosFalsos graficos;
   Registro r;
   r.Registra<Dialogos>(dialogos);
+  r.Registra<GraficosDoProcesso>(graficos);
   SimuladorDoPrograma s(r, historico);
   dialogos.RespondeMensagem(RespostaMsg::Ok);
   s.mnuMLP_Click();

@@ -7,8 +7,10 @@ month row ticked from the keyboard stays with no trade and no result and
 moves the total; a stop gain alone typed in its box and "MLP" changes the
 tables (the search fires on the next bar: the trades' bars are found from
 their fill bars);
-closed, the window opens again from the main menu's "Simulador MLP (Última
-Busca)" on the same trades."""
+its first equity chart stepped chart window 1's view back (Shift+Left):
+closed, the chart is back with its price pane focused, and Shift+Right moves
+it forward again; the window opens again from the main menu's "Simulador MLP
+(Última Busca)" on the same trades."""
 import shutil
 
 from corridas_e2e import entra_online, macd_no_painel_1
@@ -34,6 +36,19 @@ def total(s):
 
 def numero(texto):
     return float(texto.replace(".", "").replace(",", "."))
+
+
+def imagem_parada(s, janela, nome):
+    """A picture of the window once two taken in a row agree."""
+    ultima = [s.captura_janela(janela, nome)]
+
+    def igual():
+        nova = s.captura_janela(janela, nome)
+        if s.pixels_diferentes(ultima[0], nova) < 200:
+            return nova
+        ultima[0] = nova
+        return None
+    return espera(igual, 10, f"a janela parada ({nome})")
 
 
 def marca_linha(s, numero_tabela, linha):
@@ -109,10 +124,17 @@ def cenario(s):
         s.espera_controle(nome="txtGain", titulo=SIMULADOR, texto="^0,5$")
         s.espera_controle(nome="picEvo", titulo=SIMULADOR, texto="R2 = ")
         com_stop = s.captura_janela(simulador, "simulador_stop")
-    with s.passo("fechado, o menu principal abre o simulador de novo nas mesmas operações"):
+    with s.passo("fechado, o gráfico 1 volta recuado pelo primeiro gráfico do simulador"):
         s.fecha_pelo_x(simulador)
         s.espera_sem_janela(SIMULADOR)
-        s.espera_janela(r"^PETR4 \(D\) - ", 15)
+        grafico = s.espera_janela(r"^PETR4 \(D\) - ", 15)
+        # Shift+Left gave the price pane the focus; the search had left the
+        # newest bars in view, so only a view stepped back moves forward.
+        s.espera_foco(nome="P")
+        recuado = imagem_parada(s, grafico, "grafico_recuado")
+        s.tecla("shift+Right")
+        s.espera_mudanca(grafico, recuado, "grafico_avancado")
+    with s.passo("o menu principal abre o simulador de novo nas mesmas operações"):
         escolhe_menu(s, janela, 5, "mnuMLP")
         s.espera_janela(SIMULADOR, 30)
         # A new load: the filters start empty again (every trade counts),
