@@ -23,6 +23,7 @@
 
 #include <sched.h>
 
+#include "common/conversoes.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
@@ -269,6 +270,45 @@ TEST(CorridaEstrategia, BuscaListaLinhasTabelaECanal) {
   EXPECT_EQ(v.Tarimba, "CCCC3 ");
   EXPECT_EQ(v.TiT, "400");
   EXPECT_EQ(v.Ti, "400");
+}
+
+// With a simulator package open the search's table takes every trade of
+// every symbol as it comes, also one that starts before the row above it:
+// the second symbol's rows follow the first's whole. Without it a trade
+// earlier than the last row stays out, so the rows keep their time order.
+TEST(CorridaEstrategia, BuscaListaComPacoteTomaTodasAsOperacoes) {
+  teste::PastaTemporaria pasta;
+  const CruzamentoMedias fonte;
+  const EstrategiaCorrida e = EstrategiaMedias(fonte);
+  const std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 400, 0.0, 1), SimboloOnda("BBBB4", 400, 1.1, 2)};
+  // Each symbol's trades as its chart's own report makes them.
+  std::vector<std::string> todas;
+  for (const SimboloCorrida& s : simbolos)
+    for (const OperacaoBacktest& o : RelatorioDoGrafico(e, s, 9, 21).operacoes) todas.push_back(o.DataEntrada + " " + s.simbolo);
+  for (const bool pacote : {false, true}) {
+    SCOPED_TRACE(pacote);
+    OpcoesCorrida op;
+    op.MeExcel = 2;
+    op.linhasLista = 2;
+    op.ModoMLP = pacote;
+    CorridaEstrategia corrida(TipoCorrida::BuscaLista, e, simbolos, {}, op);
+    corrida.ExecutaAteOFim();
+    const TabelaOperMLP& t = corrida.Resultado().tabela;
+    std::vector<std::string> linhas;
+    bool foraDeOrdem = false;
+    for (size_t k = 0; k < t.TabOperMLP.size(); ++k) {
+      linhas.push_back(t.TabOperMLP[k][0] + " " + t.TabOperMLP[k][8]);
+      foraDeOrdem = foraDeOrdem || (k > 0 && DataHoraParaAMDHM(t.TabOperMLP[k][0]) <
+                                                 DataHoraParaAMDHM(t.TabOperMLP[k - 1][0]));
+    }
+    if (pacote) {
+      EXPECT_EQ(linhas, todas);
+      EXPECT_TRUE(foraDeOrdem) << "BBBB4's first trade starts before AAAA3's last";
+    } else {
+      EXPECT_LT(linhas.size(), todas.size());
+      EXPECT_FALSE(foraDeOrdem);
+    }
+  }
 }
 
 // A list search writing the simulator's trade list: every closed trade's

@@ -254,6 +254,7 @@ void CorridaEstrategia::Inicia() {
   // merged job adds a result and at most one line: room for them all at
   // once, so the merge never moves what it holds.
   r_ = ResultadoCorrida{};
+  r_.tabela.ModoMLP = op_.ModoMLP;
   r_.resultados.reserve(TotalTrabalhos());
   r_.relatorio.linhas.reserve(TotalTrabalhos());
   if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos(), conjuntos_.size());

@@ -45,6 +45,7 @@ struct OpcoesCorrida {
   int linhasLista = 0;        // list search: lines of the list, blank ones included (NiT)
   int nroPapeis = 1;          // NroPap: symbols of the run (NroPapeisLista)
   bool conjunto = false;      // an optimisation over a symbol list (Conj "True")
+  bool ModoMLP = false;       // list search: a simulator package is open, its table takes every trade
 };
 
 struct ResultadoCorrida {

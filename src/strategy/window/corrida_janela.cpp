@@ -449,6 +449,7 @@ void CorridaJanela::BuscaLista() {
   std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens, true);
   OpcoesCorrida op;
   op.MeExcel = meExcel;
+  op.ModoMLP = pacote_.has_value();
   if (meExcel == 2) {
     // The trade list starts empty and no paint of the chart deletes it
     // while the search fills it.
