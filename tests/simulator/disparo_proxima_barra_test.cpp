@@ -110,59 +110,70 @@ double Total(Corrida& c, const char* gain, const char* loss) {
   return RodaMLP(c.mlp, o).Total;
 }
 
-TEST(DisparoProximaBarraMLP, RegistrosComecamNaBarraDaExecucao) {
-  Corrida c = Roda(true);
-  ASSERT_EQ(c.tabela.size(), 1u);
-  EXPECT_EQ(c.tabela[0][0], "07/03/12");
-  EXPECT_EQ(c.tabela[0][2], "12/03/12");
-  // Bars 3 to 5 whole, then bar 6's open alone: the signal bar 2 is not
-  // among them.
-  EXPECT_EQ(c.registros, (std::vector<std::string>{"_E(201203070000)[3]Ma10,6Mi9", "_M(201203080000)[3]Ma11Mi10,2",
-                                                   "_M(201203090000)[3]Ma11,2Mi10,7",
-                                                   "_S(201203120000)[3]Ma11,1Mi11,1#"}));
-  struct {
-    const char *gain, *loss;
-    double total;
-  } casos[] = {
-      {"0", "0", 0.80},  // 11.10 - 10.30, as the back-test
-      // Bar 3, the fill bar, is tested: 10.30 - 9.00 reaches a loss of 1.
-      {"0", "1", -1},
-      // Bar 3's high is 0.30 above the entry; bar 4's 0.70 reaches 0.50.
-      {"0,5", "0", 0.50},
-      // Bar 4's high 11.00 is 0.70 above; bar 5's 11.20 reaches 0.90.
-      {"0,9", "0", 0.90},
-  };
-  for (const auto& k : casos) {
-    SCOPED_TRACE(std::string(k.gain) + " / " + k.loss);
-    EXPECT_NEAR(Total(c, k.gain, k.loss), k.total, 1e-9);
-  }
-}
+// The typed gain or loss, and the total the run gives with it.
+struct Parada {
+  const char *gain, *loss;
+  double total;
+};
 
-TEST(DisparoProximaBarraMLP, DisparoImediatoFicaNaBarraDoSinal) {
-  Corrida c = Roda(false);
-  ASSERT_EQ(c.tabela.size(), 1u);
-  EXPECT_EQ(c.tabela[0][0], "06/03/12");
-  EXPECT_EQ(c.tabela[0][2], "09/03/12");
-  // Entry at 2's close with 2's low; exit at 5's close, its price alone.
-  EXPECT_EQ(c.registros, (std::vector<std::string>{"_E(201203060000)[2]Ma10,2Mi9,8", "_M(201203070000)[2]Ma10,6Mi9",
-                                                   "_M(201203080000)[2]Ma11Mi10,2",
-                                                   "_S(201203090000)[2]Ma11Mi11#"}));
-  struct {
-    const char *gain, *loss;
-    double total;
-  } casos[] = {
-      {"0", "0", 0.80},  // 11.00 - 10.20
-      // The entry bar is passed over; bar 3: 10.20 - 9.00 reaches 1.
-      {"0", "1", -1},
-      // Bar 3's high is 0.40 above the entry; bar 4's 0.80 reaches 0.50.
-      {"0,5", "0", 0.50},
-      // No bar from 3 to 5 reaches 0.90 above 10.20 (bar 5's 11.00 is the
-      // exit's price): out at 11.00.
-      {"0,9", "0", 0.80},
-  };
-  for (const auto& k : casos) {
-    SCOPED_TRACE(std::string(k.gain) + " / " + k.loss);
-    EXPECT_NEAR(Total(c, k.gain, k.loss), k.total, 1e-9);
+struct Modo {
+  const char* nome;
+  bool proximaBarra;
+  const char *entrada, *saida;  // the trade's dates in the trade table
+  std::vector<std::string> registros;
+  std::vector<Parada> paradas;
+};
+
+const Modo kModos[] = {
+    // Bars 3 to 5 whole, then bar 6's open alone: the signal bar 2 is not
+    // among them, and the fill bar 3 is tested.
+    {"próxima barra",
+     true,
+     "07/03/12",
+     "12/03/12",
+     {"_E(201203070000)[3]Ma10,6Mi9", "_M(201203080000)[3]Ma11Mi10,2", "_M(201203090000)[3]Ma11,2Mi10,7",
+      "_S(201203120000)[3]Ma11,1Mi11,1#"},
+     {
+         {"0", "0", 0.80},  // 11.10 - 10.30, as the back-test
+         // Bar 3: 10.30 - 9.00 reaches a loss of 1.
+         {"0", "1", -1},
+         // Bar 3's high is 0.30 above the entry; bar 4's 0.70 reaches 0.50.
+         {"0,5", "0", 0.50},
+         // Bar 4's high 11.00 is 0.70 above; bar 5's 11.20 reaches 0.90.
+         {"0,9", "0", 0.90},
+     }},
+    // Entry at 2's close with 2's low; exit at 5's close, its price alone.
+    // The entry bar is passed over.
+    {"imediato",
+     false,
+     "06/03/12",
+     "09/03/12",
+     {"_E(201203060000)[2]Ma10,2Mi9,8", "_M(201203070000)[2]Ma10,6Mi9", "_M(201203080000)[2]Ma11Mi10,2",
+      "_S(201203090000)[2]Ma11Mi11#"},
+     {
+         {"0", "0", 0.80},  // 11.00 - 10.20
+         // Bar 3: 10.20 - 9.00 reaches 1.
+         {"0", "1", -1},
+         // Bar 3's high is 0.40 above the entry; bar 4's 0.80 reaches 0.50.
+         {"0,5", "0", 0.50},
+         // No bar from 3 to 5 reaches 0.90 above 10.20 (bar 5's 11.00 is
+         // the exit's price): out at 11.00.
+         {"0,9", "0", 0.80},
+     }},
+};
+
+TEST(DisparoProximaBarraMLP, RegistrosComecamNaBarraDaExecucao) {
+  for (const Modo& m : kModos) {
+    SCOPED_TRACE(m.nome);
+    Corrida c = Roda(m.proximaBarra);
+    ASSERT_EQ(c.tabela.size(), 1u);
+    EXPECT_EQ(c.tabela[0][0], m.entrada);
+    EXPECT_EQ(c.tabela[0][2], m.saida);
+    EXPECT_EQ(c.registros, m.registros);
+    for (const Parada& k : m.paradas) {
+      SCOPED_TRACE(std::string(k.gain) + " / " + k.loss);
+      EXPECT_NEAR(Total(c, k.gain, k.loss), k.total, 1e-9);
+    }
   }
 }
 
