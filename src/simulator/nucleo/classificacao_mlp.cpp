@@ -104,7 +104,8 @@ void ClassificaMLP(RodadaMLP& r, int j, double net, double peso, double custo) {
   };
   // A table's key text is built only when the table has a ticked row.
   auto testaN = [&](int t, long long k, int largura) {
-    if (!tag[static_cast<size_t>(t)].empty()) testa(t, Digitos(k, largura));
+    const auto i = static_cast<size_t>(t);
+    if (!tag[i].empty() && r.marcas[i].Marcada(tag[i], k, largura, r.acum[i].limite)) excl = true;
   };
   ChavesMLP k;
   const bool resumo = o.chkFiltroResumo;

@@ -122,18 +122,15 @@ void PassoSeguidas(int& valor, double d) {
 
 }  // namespace
 
-void AcumuladorMLP::Soma(long long k, double peso, double net) {
-  if (k < 0 || static_cast<size_t>(k) > limite) return;
+void AcumuladorMLP::Cresce(size_t i) { f.resize(std::min(limite + 1, std::max(i + 1, 2 * f.size()))); }
+
+bool MarcasMLP::Marcada(const std::string& tag, long long k, int largura, size_t limite) {
+  const auto busca = [&] { return Posicao(tag, "." + Digitos(k, largura) + ".") > 0; };
+  if (k < 0 || static_cast<size_t>(k) > limite) return busca();
   const auto i = static_cast<size_t>(k);
-  if (i >= C.size()) {
-    const size_t novo = std::min(limite + 1, std::max(i + 1, 2 * C.size()));
-    S.resize(novo, 0);
-    C.resize(novo, 0);
-    W.resize(novo, 0);
-  }
-  C[i] += peso;
-  S[i] += net;
-  if (peso == 1 && net >= 0) W[i] += 1;
+  if (i >= sabido.size()) sabido.resize(std::min(limite + 1, std::max(i + 1, 2 * sabido.size())), -1);
+  if (sabido[i] < 0) sabido[i] = busca() ? 1 : 0;
+  return sabido[i] == 1;
 }
 
 double ResultadoListaMLP(const RodadaMLP& r, int j) {
