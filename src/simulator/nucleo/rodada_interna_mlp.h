@@ -21,10 +21,13 @@ struct AcumuladorMLP {
     double S = 0, C = 0, W = 0;
   };
   size_t limite = 0;  // the highest valid index
-  std::vector<Figuras> f;
+  // The lowest key the table shows: keys below it are never read, so they
+  // take no room (series letters start at 65: their keys at 6500).
+  size_t inicio = 0;
+  std::vector<Figuras> f;  // key inicio + i at [i]
   void Soma(long long k, double peso, double net) {
-    if (k < 0 || static_cast<size_t>(k) > limite) return;
-    const auto i = static_cast<size_t>(k);
+    if (k < static_cast<long long>(inicio) || static_cast<size_t>(k) > limite) return;
+    const auto i = static_cast<size_t>(k) - inicio;
     if (i >= f.size()) Cresce(i);
     Figuras& x = f[i];
     x.C += peso;
@@ -32,9 +35,14 @@ struct AcumuladorMLP {
     if (peso == 1 && net >= 0) x.W += 1;
   }
   void Cresce(size_t i);
-  double Cont(long long k) const { return k >= 0 && static_cast<size_t>(k) < f.size() ? f[static_cast<size_t>(k)].C : 0; }
-  double Res(long long k) const { return k >= 0 && static_cast<size_t>(k) < f.size() ? f[static_cast<size_t>(k)].S : 0; }
-  double Gan(long long k) const { return k >= 0 && static_cast<size_t>(k) < f.size() ? f[static_cast<size_t>(k)].W : 0; }
+  const Figuras* De(long long k) const {
+    if (k < static_cast<long long>(inicio)) return nullptr;
+    const auto i = static_cast<size_t>(k) - inicio;
+    return i < f.size() ? &f[i] : nullptr;
+  }
+  double Cont(long long k) const { return De(k) ? De(k)->C : 0; }
+  double Res(long long k) const { return De(k) ? De(k)->S : 0; }
+  double Gan(long long k) const { return De(k) ? De(k)->W : 0; }
 };
 
 // Whether a table's ticked rows hold a number key's text, worked out once

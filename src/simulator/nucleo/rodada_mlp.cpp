@@ -122,7 +122,7 @@ void PassoSeguidas(int& valor, double d) {
 
 }  // namespace
 
-void AcumuladorMLP::Cresce(size_t i) { f.resize(std::min(limite + 1, std::max(i + 1, 2 * f.size()))); }
+void AcumuladorMLP::Cresce(size_t i) { f.resize(std::min(limite + 1 - inicio, std::max(i + 1, 2 * f.size()))); }
 
 bool MarcasMLP::Marcada(const std::string& tag, long long k, int largura, size_t limite) {
   const auto busca = [&] { return Posicao(tag, "." + Digitos(k, largura) + ".") > 0; };
@@ -165,6 +165,7 @@ ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes) {
                                                  59,    99999, 99999, 200,   200,   99999, 99999, 99999,
                                                  0,     99999, 99, 99999, 2, 99, 99};
   for (int t = 0; t < kNumTabelasMLP; ++t) r.acum[static_cast<size_t>(t)].limite = limites[t];
+  r.acum[kTabSerXNOperSerie].inicio = 6500;
   Cabecalho(r);
   StopDaEstrategia(res.lblMLP, "Stop Gain:", opcoes.txtGain, opcoes.txtGainHabilitado);
   StopDaEstrategia(res.lblMLP, "Stop Loss:", opcoes.txtLoss, opcoes.txtLossHabilitado);
