@@ -30,7 +30,7 @@ namespace {
 
 using namespace qv;
 
-constexpr double kPisoMs = 10;
+constexpr double kPisoMs = 10;  // the limit a run keeps to (counter piso_ms)
 constexpr int kOperacoes = 2000, kBarras = 10;
 
 struct Massa {
@@ -170,7 +170,7 @@ void RodadaComFiltro(benchmark::State& estado) {
     }
   }
   // The run and its floors take turns, so a busy machine weighs on all three
-  // alike.
+  // alike; the benchmark's own time counts all three, the counters part them.
   double total = 0, totalPiso = 0, totalLaco = 0, soma = 0;
   piso_mlp::SaidaPiso p;
   const auto ms = [](auto t0) {
