@@ -25,16 +25,22 @@ struct AcumuladorMLP {
   // take no room (series letters start at 65: their keys at 6500).
   size_t inicio = 0;
   std::vector<Figuras> f;  // key inicio + i at [i]
+  // A run adds each trade to some twenty tables: the usual case, a key
+  // already in room, stays a few instructions.
   void Soma(long long k, double peso, double net) {
-    if (k < static_cast<long long>(inicio) || static_cast<size_t>(k) > limite) return;
-    const auto i = static_cast<size_t>(k) - inicio;
-    if (i >= f.size()) Cresce(i);
-    Figuras& x = f[i];
-    x.C += peso;
-    x.S += net;
-    if (peso == 1 && net >= 0) x.W += 1;
+    const size_t i = static_cast<size_t>(k) - inicio;  // a key below inicio wraps past the room
+    if (k >= static_cast<long long>(inicio) && i < f.size()) {
+      Figuras& x = f[i];
+      x.C += peso;
+      x.S += net;
+      if (peso == 1 && net >= 0) x.W += 1;
+    } else {
+      SomaForaDaSala(k, peso, net);
+    }
   }
-  void Cresce(size_t i);
+  // A key beyond the room taken so far: the room grows, unless the key lies
+  // outside the table's range.
+  void SomaForaDaSala(long long k, double peso, double net);
   const Figuras* De(long long k) const {
     if (k < static_cast<long long>(inicio)) return nullptr;
     const auto i = static_cast<size_t>(k) - inicio;

@@ -122,7 +122,12 @@ void PassoSeguidas(int& valor, double d) {
 
 }  // namespace
 
-void AcumuladorMLP::Cresce(size_t i) { f.resize(std::min(limite + 1 - inicio, std::max(i + 1, 2 * f.size()))); }
+void AcumuladorMLP::SomaForaDaSala(long long k, double peso, double net) {
+  if (k < static_cast<long long>(inicio) || static_cast<size_t>(k) > limite) return;
+  const size_t i = static_cast<size_t>(k) - inicio;
+  f.resize(std::min(limite + 1 - inicio, std::max(i + 1, 2 * f.size())));
+  Soma(k, peso, net);
+}
 
 bool MarcasMLP::Marcada(const std::string& tag, long long k, int largura, size_t limite) {
   const auto busca = [&] { return Posicao(tag, "." + Digitos(k, largura) + ".") > 0; };
