@@ -49,6 +49,12 @@ TEST(TextosMLP, NumerosDigitoADigitoComoAsRotasGerais) {
       const double arredondado = ArredondaPar(x, casas);
       ASSERT_EQ(Formatado(x, casas), FormataNumero(arredondado, casas, true)) << x << " com " << casas;
       ASSERT_EQ(Arredondado(x, casas), TextoNumero(arredondado)) << x << " com " << casas;
+      // A row's cells built in place read the same.
+      std::vector<std::string> celulas;
+      AcrescentaFormatado(celulas, x, casas);
+      AcrescentaArredondado(celulas, x, casas);
+      ASSERT_EQ(celulas, (std::vector<std::string>{FormataNumero(arredondado, casas, true), TextoNumero(arredondado)}))
+          << x << " com " << casas;
     }
   }
 }

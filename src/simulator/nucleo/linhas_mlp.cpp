@@ -51,9 +51,9 @@ void AcrescentaLinhaMLP(TabelaEstatMLP& tabela, std::string texto, double x, dou
   linha.marcada = marca > 0;
   const int d = DecimaisAtivo;
   linha.celulas.reserve(3);
-  linha.celulas.push_back(Formatado(x, d));
-  linha.celulas.push_back(Arredondado(y, d));
-  linha.celulas.push_back(Formatado(z, d == 2 ? 2 : 1));
+  AcrescentaFormatado(linha.celulas, x, d);
+  AcrescentaArredondado(linha.celulas, y, d);
+  AcrescentaFormatado(linha.celulas, z, d == 2 ? 2 : 1);
 }
 
 void FormataValorMLP(TabelaEstatMLP& tabela, const std::string& tipo, const std::string& texto, double x, double y,

@@ -29,6 +29,31 @@ bool Unidades(double x, int casas, long long& m) {
   return true;
 }
 
+// The text of m units of 10^-casas, |m| below 10^12: sign, grouped whole
+// part, "," and the decimals, into t (32 characters); its length.
+size_t EscreveUnidades(char* t, long long m, int casas) {
+  char d[20];
+  const auto n = static_cast<size_t>(std::to_chars(d, d + sizeof d, m < 0 ? -m : m).ptr - d);
+  const auto c = static_cast<size_t>(casas);
+  const size_t total = n > c ? n : c + 1, zeros = total - n, inteiros = total - c;
+  size_t k = 0;
+  if (m < 0) t[k++] = '-';
+  for (size_t i = 0; i < total; ++i) {
+    if (i == inteiros) t[k++] = ',';
+    else if (i > 0 && i < inteiros && (inteiros - i) % 3 == 0) t[k++] = '.';
+    t[k++] = i < zeros ? '0' : d[i - zeros];
+  }
+  return k;
+}
+
+// Counts round to whole numbers: their digits as they stand, into t (24
+// characters); 0 when x does not round to a whole number within reach.
+size_t EscreveInteiro(char* t, double x, int casas) {
+  long long m = 0;
+  if (!Unidades(x, casas, m) || m % kPotenciasInteiras[casas] != 0) return 0;
+  return static_cast<size_t>(std::to_chars(t, t + 24, m / kPotenciasInteiras[casas]).ptr - t);
+}
+
 }  // namespace
 
 // A table writes thousands of cells a run: a value within 10^12 units of
@@ -39,30 +64,29 @@ std::string Formatado(double x, int casas) {
   if (!std::isfinite(x)) return {};
   long long m = 0;
   if (!Unidades(x, casas, m)) return FormataNumero(ArredondaPar(x, casas), casas, true);
-  char d[20];
-  const auto n = static_cast<size_t>(std::to_chars(d, d + sizeof d, m < 0 ? -m : m).ptr - d);
-  const auto c = static_cast<size_t>(casas);
-  const size_t total = n > c ? n : c + 1, zeros = total - n, inteiros = total - c;
   char t[32];
-  size_t k = 0;
-  if (m < 0) t[k++] = '-';
-  for (size_t i = 0; i < total; ++i) {
-    if (i == inteiros) t[k++] = ',';
-    else if (i > 0 && i < inteiros && (inteiros - i) % 3 == 0) t[k++] = '.';
-    t[k++] = i < zeros ? '0' : d[i - zeros];
-  }
-  return std::string(t, k);
+  return std::string(t, EscreveUnidades(t, m, casas));
 }
 
 std::string Arredondado(double x, int casas) {
   if (!std::isfinite(x)) return {};
-  long long m = 0;
-  // Counts round to whole numbers: their digits as they stand.
-  if (Unidades(x, casas, m) && m % kPotenciasInteiras[casas] == 0) {
-    char d[24];
-    return std::string(d, std::to_chars(d, d + sizeof d, m / kPotenciasInteiras[casas]).ptr);
-  }
+  char t[24];
+  if (const size_t k = EscreveInteiro(t, x, casas)) return std::string(t, k);
   return TextoNumero(ArredondaPar(x, casas));
+}
+
+void AcrescentaFormatado(std::vector<std::string>& celulas, double x, int casas) {
+  long long m = 0;
+  char t[32];
+  if (std::isfinite(x) && Unidades(x, casas, m)) celulas.emplace_back(t, EscreveUnidades(t, m, casas));
+  else celulas.push_back(Formatado(x, casas));
+}
+
+void AcrescentaArredondado(std::vector<std::string>& celulas, double x, int casas) {
+  char t[24];
+  const size_t k = std::isfinite(x) ? EscreveInteiro(t, x, casas) : 0;
+  if (k > 0) celulas.emplace_back(t, k);
+  else celulas.push_back(Arredondado(x, casas));
 }
 
 std::string Digitos(long long n, int largura) {
