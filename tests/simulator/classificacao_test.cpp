@@ -180,5 +180,24 @@ TEST(ClassificacaoMLP, MarcasDasTabelasDeNumeros) {
   }
 }
 
+TEST(ClassificacaoMLP, LetraDaSerieENumeroNaSerie) {
+  // From the second trade on: 06/03 is WINJ12's second trade (J02, −20),
+  // 08/03 INDM12's first (M01, +30); the first trade opens no row.
+  EstadoMLP e = TresDias();
+  OpcoesMLP o;
+  ResultadoRodadaMLP r = RodaMLP(e, o);
+  const TabelaEstatMLP& t = r.tabelas[kTabSerXNOperSerie];
+  EXPECT_EQ(Textos(t), (std::vector<std::string>{"J02", "M01"}));
+  ASSERT_EQ(t.linhas.size(), 2u);
+  EXPECT_EQ(t.linhas[0].celulas, (std::vector<std::string>{"-20", "1", "-20,0"}));
+  EXPECT_EQ(t.linhas[1].celulas, (std::vector<std::string>{"30", "1", "30,0"}));
+  EXPECT_EQ(t.linhas[1].chave, "AM01");
+  // Ticking J02 leaves the loss out: 10 + 30.
+  o.tags[kTabSerXNOperSerie] = ".J02.";
+  r = RodaMLP(e, o);
+  EXPECT_DOUBLE_EQ(r.Total, 40);
+  EXPECT_TRUE(Linha(r.tabelas[kTabSerXNOperSerie], "J02")->marcada);
+}
+
 }  // namespace
 }  // namespace qv
