@@ -148,5 +148,56 @@ TEST(ClassificacaoMLP, PrimeiraExcluidaComecaPeloSeuResultado) {
   EXPECT_EQ(Textos(r.tabelas[kTabPulaDepois]), (std::vector<std::string>{"-01"}));
 }
 
+TEST(ClassificacaoMLP, MarcasDasTabelasDeNumeros) {
+  // Results +10 (10:05), −4 (10:30), +6 (14:05), +2 (14:30) on Monday 05/03
+  // and −1 (10:05) on Tuesday 06/03: total 13. A ticked key leaves its
+  // trades in with 0; keys met again by later trades filter them too.
+  EstadoMLP e = Estado({{"05/03/12 10:05", 100, 110}, {"05/03/12 10:30", 100, 96}, {"05/03/12 14:05", 100, 106},
+                        {"05/03/12 14:30", 100, 102}, {"06/03/12 10:05", 100, 99}}, 0);
+  const struct {
+    int tabela;
+    const char* tag;
+    double total;
+  } casos[] = {
+      {kTabHora, ".10.", 8},            // trades 1, 2 and 5 out: 6 + 2
+      {kTabHora, ".10..14.", 0},        // every trade out
+      {kTabHoraMin, ".1005.", 4},       // 1 and 5: −4 + 6 + 2
+      {kTabMinuto, ".30.", 15},         // 2 and 4: 10 + 6 − 1
+      {kTabNOperDia, ".002.", 17},      // second of its day: trade 2
+      {kTabNOperMes, ".005.", 14},      // fifth of March: trade 5
+      {kTabNOperSerie, ".004.", 11},    // fourth of PETR4: trade 4
+      {kTabMesXNOperMes, ".00302.", 17},  // March, second of the month: trade 2
+      {kTabNBarras, ".00000.", 0},      // every trade closes on its entry bar
+      {kTabDia, ".06.", 14},            // trade 5
+      {kTabHora, ".09.", 13},           // no trade at 9
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(NomeTabelaMLP(c.tabela)) + " " + c.tag);
+    OpcoesMLP o;
+    o.tags[static_cast<size_t>(c.tabela)] = c.tag;
+    o.intervalo = "5";
+    EXPECT_DOUBLE_EQ(RodaMLP(e, o).Total, c.total);
+  }
+}
+
+TEST(ClassificacaoMLP, LetraDaSerieENumeroNaSerie) {
+  // From the second trade on: 06/03 is WINJ12's second trade (J02, −20),
+  // 08/03 INDM12's first (M01, +30); the first trade opens no row.
+  EstadoMLP e = TresDias();
+  OpcoesMLP o;
+  ResultadoRodadaMLP r = RodaMLP(e, o);
+  const TabelaEstatMLP& t = r.tabelas[kTabSerXNOperSerie];
+  EXPECT_EQ(Textos(t), (std::vector<std::string>{"J02", "M01"}));
+  ASSERT_EQ(t.linhas.size(), 2u);
+  EXPECT_EQ(t.linhas[0].celulas, (std::vector<std::string>{"-20", "1", "-20,0"}));
+  EXPECT_EQ(t.linhas[1].celulas, (std::vector<std::string>{"30", "1", "30,0"}));
+  EXPECT_EQ(t.linhas[1].chave, "AM01");
+  // Ticking J02 leaves the loss out: 10 + 30.
+  o.tags[kTabSerXNOperSerie] = ".J02.";
+  r = RodaMLP(e, o);
+  EXPECT_DOUBLE_EQ(r.Total, 40);
+  EXPECT_TRUE(Linha(r.tabelas[kTabSerXNOperSerie], "J02")->marcada);
+}
+
 }  // namespace
 }  // namespace qv

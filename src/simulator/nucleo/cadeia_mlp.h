@@ -16,9 +16,9 @@ namespace qv {
 class CadeiasMLP {
  public:
   explicit CadeiasMLP(std::string_view texto);
-  // The bars of the trade entered at `carimbo` (yyyymmddhhmm); `diario`: the
-  // trade's date carries no time. A trade without records gets no bars: it
-  // never takes another trade's leftovers.
+  // The bars of the trade entered at `carimbo` (yyyymmddhhmm), added at the
+  // end of `barras`; `diario`: the trade's date carries no time. A trade
+  // without records gets no bars: it never takes another trade's leftovers.
   void Barras(const std::string& carimbo, bool diario, std::vector<BarraMLP>& barras) const;
   // The same, with each bar's own stamp as its record carries it
   // (yyyymmdd or yyyymmddhhmm), one per bar, in `carimbos`.

@@ -104,7 +104,8 @@ void ClassificaMLP(RodadaMLP& r, int j, double net, double peso, double custo) {
   };
   // A table's key text is built only when the table has a ticked row.
   auto testaN = [&](int t, long long k, int largura) {
-    if (!tag[static_cast<size_t>(t)].empty()) testa(t, Digitos(k, largura));
+    const auto i = static_cast<size_t>(t);
+    if (!tag[i].empty() && r.marcas[i].Marcada(tag[i], k, largura, r.acum[i].limite)) excl = true;
   };
   ChavesMLP k;
   const bool resumo = o.chkFiltroResumo;
@@ -116,8 +117,8 @@ void ClassificaMLP(RodadaMLP& r, int j, double net, double peso, double custo) {
     if (p.ibovA >= 0 && !tag[kTabIbovA].empty()) testa(kTabIbovA, std::to_string(p.ibovA) + "K");
     if (p.ibovB >= 0 && !tag[kTabIbovB].empty()) testa(kTabIbovB, std::to_string(p.ibovB) + "K");
     const std::string& tf = tag[kTabFeriado];
-    if ((Filtra(tf, "Antes") && p.antes) || (Filtra(tf, "Depois") && p.depois) ||
-        (Filtra(tf, "Normal") && !p.antes && !p.depois))
+    if (!tf.empty() && ((p.antes && Filtra(tf, "Antes")) || (p.depois && Filtra(tf, "Depois")) ||
+                        (!p.antes && !p.depois && Filtra(tf, "Normal"))))
       excl = true;
     testa(kTabLetraSerie, p.letra);
   }

@@ -36,6 +36,11 @@ FigurasEvolucaoMLP DesenhaEvolucaoMLP(const std::vector<double>& acumulado, cons
     f.topo = Maximo + 1;
     f.base = Minimo - 1;
   }
+  const auto pontos = static_cast<size_t>(f.P);
+  f.PontoOper.reserve(pontos + 1);
+  f.nivel.reserve(pontos + 1);
+  f.DrawDownPonto.reserve(pontos + 1);
+  f.curva.reserve(pontos);
   f.PontoOper.assign(1, 0);
   f.nivel.assign(1, 0);
   f.DrawDownPonto.assign(1, 0);

@@ -71,7 +71,7 @@ void Grupo(GrupoMLP& g, const std::string& chave, double net, double peso, Rodad
     fecha(r);
     g = {};
   }
-  g.texto = chave;
+  if (g.texto.empty()) g.texto = chave;
   g.qtd += peso;
   g.soma += net;
   g.quad += net * net;
@@ -192,7 +192,9 @@ void FechaTabelasMLP(RodadaMLP& r) {
   Escreve(r, kTabHoraMin, 0, 2359, 0, D4, 10000);
   Escreve(r, kTabMinuto, 0, 59, 0, D2, 100);
   if (!resumo) {
-    Escreve(r, kTabSerXNOperSerie, 6500, r.max19, 0, SerieN, 0);
+    // Below 25600 the letter's code stays within one character: every key
+    // has a text of its own.
+    Escreve(r, kTabSerXNOperSerie, 6500, r.max19, 0, SerieN, r.max19 < 25600 ? -1 : 0);
     Escreve(r, kTabMesXNOperMes, 101, r.max9, 0, D5, 100000);
     Escreve(r, kTabNBarras, 0, r.maxBarras, 0, D5, 100000);
     Escreve(r, kTabNOperMes, 0, r.maxMes, 0, D3, 1000);

@@ -43,7 +43,7 @@ void CabecalhosMLP(TabelaEstatMLP& tabela, const std::string& tipo, int Decimais
 
 void AcrescentaLinhaMLP(TabelaEstatMLP& tabela, std::string texto, double x, double y, double z, int marca,
                         int DecimaisAtivo) {
-  LinhaTabelaMLP linha;
+  LinhaTabelaMLP& linha = tabela.linhas.emplace_back();
   linha.chave.reserve(texto.size() + 1);
   linha.chave.push_back('A');
   linha.chave += texto;
@@ -51,10 +51,9 @@ void AcrescentaLinhaMLP(TabelaEstatMLP& tabela, std::string texto, double x, dou
   linha.marcada = marca > 0;
   const int d = DecimaisAtivo;
   linha.celulas.reserve(3);
-  linha.celulas.push_back(Formatado(x, d));
-  linha.celulas.push_back(Arredondado(y, d));
-  linha.celulas.push_back(Formatado(z, d == 2 ? 2 : 1));
-  tabela.linhas.push_back(std::move(linha));
+  AcrescentaFormatado(linha.celulas, x, d);
+  AcrescentaArredondado(linha.celulas, y, d);
+  AcrescentaFormatado(linha.celulas, z, d == 2 ? 2 : 1);
 }
 
 void FormataValorMLP(TabelaEstatMLP& tabela, const std::string& tipo, const std::string& texto, double x, double y,

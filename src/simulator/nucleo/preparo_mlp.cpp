@@ -44,6 +44,7 @@ const PreparoMLP& PreparaMLP(EstadoMLP& e) {
   const CadeiasMLP cadeias(e.TextoMLP);
   const double nan = std::nan("");
   std::vector<std::string_view> carimbos;
+  std::vector<size_t> primeira(p->n + 1, 0);  // trade i's bars from primeira[i] on
   p->ops.resize(p->n);
   for (size_t i = 0; i < p->n; ++i) {
     const LinhaTabOperMLP& l = e.TabOperMLP[i];
@@ -82,16 +83,22 @@ const PreparoMLP& PreparaMLP(EstadoMLP& e) {
     o.antes = e.Feriados[0].find("@" + data) != std::string::npos;
     o.depois = e.Feriados[1].find("@" + data) != std::string::npos;
     const bool diario = l[0].find(' ') == std::string::npos;
+    std::vector<BarraMLP>& barras = p->barras;
+    const size_t ini = primeira[i];
     if (e.BarrasGrafico.empty() || i < e.OperacoesDoPacote || l[8] != e.SimboloGrafico) {
-      cadeias.Barras(c, diario, o.barras);
+      cadeias.Barras(c, diario, barras);
     } else {
       carimbos.clear();
-      cadeias.Barras(c, diario, o.barras, carimbos);
+      cadeias.Barras(c, diario, barras, carimbos);
       // The entry bar opened before the trade began: its open fills nothing.
-      for (size_t b = 1; b < o.barras.size(); ++b) o.barras[b].abertura = AberturaDoCarimboMLP(e.BarrasGrafico, carimbos[b]);
+      for (size_t b = 1; ini + b < barras.size(); ++b)
+        barras[ini + b].abertura = AberturaDoCarimboMLP(e.BarrasGrafico, carimbos[b]);
     }
+    primeira[i + 1] = barras.size();
     if (l[0].size() >= 5) o.mesLista = static_cast<int>(LeInteiro(l[0].substr(3, 2)).value_or(-1));
   }
+  for (size_t i = 0; i < p->n; ++i)
+    p->ops[i].barras = std::span<const BarraMLP>(p->barras.data() + primeira[i], primeira[i + 1] - primeira[i]);
   e.preparo = p;
   return *p;
 }

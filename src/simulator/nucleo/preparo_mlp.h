@@ -2,6 +2,7 @@
 // The trades parsed once for every later run: a filter's tick re-runs over
 // numbers and ready keys, not over the trade table's texts.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,19 @@ struct OperacaoPreparadaMLP {
   int codigoLetra = 0;
   long long ibovA = -1, ibovB = -1;
   bool antes = false, depois = false;
-  std::vector<BarraMLP> barras;  // its records in the trade list, the entry bar first
+  std::span<const BarraMLP> barras;  // its records in the trade list, the entry bar first
   int mesLista = -1;             // the month of the entry date text (dd/mm/), for the forecast
 };
 
 struct PreparoMLP {
+  PreparoMLP() = default;
+  PreparoMLP(const PreparoMLP&) = delete;  // the trades' bars point into `barras`
+  PreparoMLP& operator=(const PreparoMLP&) = delete;
   size_t n = 0, tamTexto = 0, tamA = 0, tamB = 0, tamF0 = 0, tamF1 = 0;
   std::vector<OperacaoPreparadaMLP> ops;
+  // Every trade's bars one after the other, in trade order: a run walks
+  // them in one sweep.
+  std::vector<BarraMLP> barras;
 };
 
 // The preparation of `e`, made again when its sizes changed.

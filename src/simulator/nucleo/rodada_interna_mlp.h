@@ -3,6 +3,7 @@
 // closing stages (the tables, the forecast, the equity figures). Private to
 // the run's files.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,49 @@ namespace qv {
 
 // Result sum, weight count and winners of one keyed table, indexed by key;
 // grown to the largest key met (within the table's range), so a run clears
-// only what it used.
+// only what it used. The three figures of a key lie side by side: a trade
+// adds to all three.
 struct AcumuladorMLP {
+  struct Figuras {
+    double S = 0, C = 0, W = 0;
+  };
   size_t limite = 0;  // the highest valid index
-  std::vector<double> S, C, W;
-  void Soma(long long k, double peso, double net);
-  double Cont(long long k) const { return k >= 0 && static_cast<size_t>(k) < C.size() ? C[static_cast<size_t>(k)] : 0; }
-  double Res(long long k) const { return k >= 0 && static_cast<size_t>(k) < S.size() ? S[static_cast<size_t>(k)] : 0; }
-  double Gan(long long k) const { return k >= 0 && static_cast<size_t>(k) < W.size() ? W[static_cast<size_t>(k)] : 0; }
+  // The lowest key the table shows: keys below it are never read, so they
+  // take no room (series letters start at 65: their keys at 6500).
+  size_t inicio = 0;
+  std::vector<Figuras> f;  // key inicio + i at [i]
+  // A run adds each trade to some twenty tables: the usual case, a key
+  // already in room, stays a few instructions.
+  void Soma(long long k, double peso, double net) {
+    const size_t i = static_cast<size_t>(k) - inicio;  // a key below inicio wraps past the room
+    if (k >= static_cast<long long>(inicio) && i < f.size()) {
+      Figuras& x = f[i];
+      x.C += peso;
+      x.S += net;
+      if (peso == 1 && net >= 0) x.W += 1;
+    } else {
+      SomaForaDaSala(k, peso, net);
+    }
+  }
+  // A key beyond the room taken so far: the room grows, unless the key lies
+  // outside the table's range.
+  void SomaForaDaSala(long long k, double peso, double net);
+  const Figuras* De(long long k) const {
+    if (k < static_cast<long long>(inicio)) return nullptr;
+    const auto i = static_cast<size_t>(k) - inicio;
+    return i < f.size() ? &f[i] : nullptr;
+  }
+  double Cont(long long k) const { return De(k) ? De(k)->C : 0; }
+  double Res(long long k) const { return De(k) ? De(k)->S : 0; }
+  double Gan(long long k) const { return De(k) ? De(k)->W : 0; }
+};
+
+// Whether a table's ticked rows hold a number key's text, worked out once
+// per key and run: the trades of a run meet the same few keys again and
+// again.
+struct MarcasMLP {
+  std::vector<int8_t> sabido;  // per key: -1 not yet looked up, 0 no, 1 yes
+  bool Marcada(const std::string& tag, long long k, int largura, size_t limite);
 };
 
 // A group closed by a change of its key (series, year, year-month).
@@ -35,6 +71,7 @@ struct RodadaMLP {
   ResultadoRodadaMLP& res;
   const PreparoMLP& prep;
   std::array<AcumuladorMLP, kNumTabelasMLP> acum;
+  std::array<MarcasMLP, kNumTabelasMLP> marcas;
   GrupoMLP serie, ano, anoMes;
   double mesesNegSeguidos = 0;
   int PulaAntes = 0, PulaDepois = 0;

@@ -122,18 +122,20 @@ void PassoSeguidas(int& valor, double d) {
 
 }  // namespace
 
-void AcumuladorMLP::Soma(long long k, double peso, double net) {
-  if (k < 0 || static_cast<size_t>(k) > limite) return;
+void AcumuladorMLP::SomaForaDaSala(long long k, double peso, double net) {
+  if (k < static_cast<long long>(inicio) || static_cast<size_t>(k) > limite) return;
+  const size_t i = static_cast<size_t>(k) - inicio;
+  f.resize(std::min(limite + 1 - inicio, std::max(i + 1, 2 * f.size())));
+  Soma(k, peso, net);
+}
+
+bool MarcasMLP::Marcada(const std::string& tag, long long k, int largura, size_t limite) {
+  const auto busca = [&] { return Posicao(tag, "." + Digitos(k, largura) + ".") > 0; };
+  if (k < 0 || static_cast<size_t>(k) > limite) return busca();
   const auto i = static_cast<size_t>(k);
-  if (i >= C.size()) {
-    const size_t novo = std::min(limite + 1, std::max(i + 1, 2 * C.size()));
-    S.resize(novo, 0);
-    C.resize(novo, 0);
-    W.resize(novo, 0);
-  }
-  C[i] += peso;
-  S[i] += net;
-  if (peso == 1 && net >= 0) W[i] += 1;
+  if (i >= sabido.size()) sabido.resize(std::min(limite + 1, std::max(i + 1, 2 * sabido.size())), -1);
+  if (sabido[i] < 0) sabido[i] = busca() ? 1 : 0;
+  return sabido[i] == 1;
 }
 
 double ResultadoListaMLP(const RodadaMLP& r, int j) {
@@ -168,6 +170,7 @@ ResultadoRodadaMLP RodaMLP(EstadoMLP& estado, OpcoesMLP& opcoes) {
                                                  59,    99999, 99999, 200,   200,   99999, 99999, 99999,
                                                  0,     99999, 99, 99999, 2, 99, 99};
   for (int t = 0; t < kNumTabelasMLP; ++t) r.acum[static_cast<size_t>(t)].limite = limites[t];
+  r.acum[kTabSerXNOperSerie].inicio = 6500;
   Cabecalho(r);
   StopDaEstrategia(res.lblMLP, "Stop Gain:", opcoes.txtGain, opcoes.txtGainHabilitado);
   StopDaEstrategia(res.lblMLP, "Stop Loss:", opcoes.txtLoss, opcoes.txtLossHabilitado);

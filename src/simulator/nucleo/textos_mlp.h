@@ -2,6 +2,7 @@
 // The small text and number rules every stage of a run shares.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -10,6 +11,9 @@ namespace qv {
 std::string Formatado(double x, int casas);
 // x rounded to `casas` decimals (half to even), plain number text.
 std::string Arredondado(double x, int casas);
+// The same texts added at the end of a row's cells, built in place.
+void AcrescentaFormatado(std::vector<std::string>& celulas, double x, int casas);
+void AcrescentaArredondado(std::vector<std::string>& celulas, double x, int casas);
 // x rounded half to even to `casas` decimals.
 double ArredondaMLP(double x, int casas);
 // The decimal text of a whole number n, zero-padded to `largura` or cut to
