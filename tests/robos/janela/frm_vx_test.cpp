@@ -274,10 +274,12 @@ TEST_F(JanelaVX, SecaoDeStopsSobeEDesce) {
 
 TEST_F(JanelaVX, BotoesDeAjudaAbremAsPaginasDoSite) {
   teste::AbridorFalso abridor(pasta_);
-  Aperta("cmdAjuda1");
-  Aperta("cmdAjuda2");
-  Aperta("cmdAjuda3");
-  ASSERT_TRUE(abridor.EsperaAbertos(3));
+  // Each opener is a process of its own: wait for one before the next click,
+  // or their lines could land in any order.
+  for (size_t n = 1; n <= 3; ++n) {
+    Aperta(("cmdAjuda" + std::to_string(n)).c_str());
+    ASSERT_TRUE(abridor.EsperaAbertos(n)) << n;
+  }
   EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://www.quorvex.com.br/ajuda/ajuda.asp?id=68",
                                                           "https://www.quorvex.com.br/ajuda/ajuda.asp?id=69",
                                                           "https://www.quorvex.com.br/ajuda/ajuda.asp?id=70"}));
@@ -289,6 +291,9 @@ TEST_F(JanelaVX, RotulosAbremAjudaEPaginaDoSinal) {
   auto* vx = Controle<QLabel>("lblVX");
   ASSERT_TRUE(vx && Controle<QLabel>("lblInt"));
   EXPECT_EQ(vx->text().toStdString(), "www.quorvex.com.br/borvel/?Page=Varelux");
+  // One opener process per click: each is waited for, so the lines keep the
+  // clicks' order.
+  size_t cliques = 0;
   for (const char* nome : {"lblInt", "lblVX"}) {
     QLabel* l = Controle<QLabel>(nome);
     ASSERT_TRUE(l->isVisible()) << nome;
@@ -298,8 +303,8 @@ TEST_F(JanelaVX, RotulosAbremAjudaEPaginaDoSinal) {
                     tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(l, &e);
     }
+    ASSERT_TRUE(abridor.EsperaAbertos(++cliques)) << nome;
   }
-  ASSERT_TRUE(abridor.EsperaAbertos(2));
   EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://www.quorvex.com.br/ajuda/ajuda.asp?id=68",
                                                           "https://www.quorvex.com.br/borvel/?Page=Varelux"}));
 }
