@@ -84,13 +84,18 @@ int CopiaNumeros(const double* c, double* l, int b, int ate, int s, bool primeir
     cadeiasMin[0] = v < cadeiasMin[0] ? v : cadeiasMin[0];
   }
   // No NaN reached a chain: the extremes' values are those of the one
-  // chain, and two equal values other than zeros are the same number. Only
-  // +0 against -0 needs the order the chains do not keep.
+  // chain, and two equal values other than zeros are the same number. Of
+  // +0 and -0 the one chain keeps the first met, the starting extreme
+  // before any bar: only a zero reached from elsewhere needs the order the
+  // chains do not keep.
   mx = *std::max_element(cadeiasMax, cadeiasMax + 4);
   mn = *std::min_element(cadeiasMin, cadeiasMin + 4);
-  if (mx == 0 || mn == 0) {
+  if ((mx == 0 && mx0 != 0) || (mn == 0 && mn0 != 0)) {
     mx = mx0, mn = mn0;
     ExtremosEmOrdem(c, inicio, b, mx, mn);
+  } else {
+    if (mx == 0) mx = mx0;
+    if (mn == 0) mn = mn0;
   }
   maior = mx;
   menor = mn;

@@ -5,11 +5,29 @@
 #include "platform/numeros.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv {
 
 namespace {
+
+#if defined(__SSE2__)
+// Byte k of entry m is bit k of m: eight flags as eight bytes of 0 or 1.
+constexpr auto kBytesDosBits = [] {
+  std::array<uint64_t, 256> t{};
+  for (unsigned m = 0; m < 256; ++m)
+    for (unsigned k = 0; k < 8; ++k)
+      if (m >> k & 1) t[m] |= uint64_t{1} << (8 * k);
+  return t;
+}();
+#endif
 
 void LeTexto(const std::string& t, SerieEstudo& s, size_t b) {
   s.v[b] = 0.0;
@@ -81,16 +99,38 @@ void TomaTextos(std::vector<std::string>& textos, std::vector<double>& numeros, 
   // The numbers are the series' values already: only the elements without
   // one read their texts.
   s.v.swap(numeros);
-  s.e.resize(textos.size());
-  double* v = s.v.data();
+  const size_t n = textos.size();
+  s.e.resize(n);
+  const double* v = s.v.data();
   EstadoValor* e = s.e.data();
-  for (size_t b = 0; b < textos.size(); ++b) {
+  const auto semNumero = [&](size_t b) {
+    LeTexto(textos[b], s, b);
+    if (!textos[b].empty()) textos[b].clear();
+  };
+  size_t b = 0;
+#if defined(__SSE2__)
+  // Eight elements a step, their states written as one word: a number
+  // where the value is no NaN. The rare others read their texts after.
+  static_assert(static_cast<uint8_t>(EstadoValor::Numero) == 1 && static_cast<uint8_t>(EstadoValor::Vazio) == 0);
+  for (; b + 8 <= n; b += 8) {
+    const __m128d x0 = _mm_loadu_pd(v + b), x1 = _mm_loadu_pd(v + b + 2);
+    const __m128d x2 = _mm_loadu_pd(v + b + 4), x3 = _mm_loadu_pd(v + b + 6);
+    const unsigned numeros8 = static_cast<unsigned>(
+        _mm_movemask_pd(_mm_cmpord_pd(x0, x0)) | _mm_movemask_pd(_mm_cmpord_pd(x1, x1)) << 2 |
+        _mm_movemask_pd(_mm_cmpord_pd(x2, x2)) << 4 | _mm_movemask_pd(_mm_cmpord_pd(x3, x3)) << 6);
+    const uint64_t estados = kBytesDosBits[numeros8];
+    std::memcpy(e + b, &estados, sizeof estados);
+    if (numeros8 == 0xFF) continue;
+    for (size_t k = 0; k < 8; ++k)
+      if ((numeros8 >> k & 1) == 0) semNumero(b + k);
+  }
+#endif
+  for (; b < n; ++b) {
     if (!std::isnan(v[b])) {
       e[b] = EstadoValor::Numero;
       continue;
     }
-    LeTexto(textos[b], s, b);
-    if (!textos[b].empty()) textos[b].clear();
+    semNumero(b);
   }
 }
 
