@@ -1,6 +1,7 @@
 #include "customstudy/runner/series_escala.h"
 
 #include "common/paleta_cores.h"
+#include "customstudy/runner/bytes_dos_bits.h"
 #include "customstudy/textos_formula.h"
 #include "platform/numeros.h"
 
@@ -17,17 +18,6 @@
 namespace qv {
 
 namespace {
-
-#if defined(__SSE2__)
-// Byte k of entry m is bit k of m: eight flags as eight bytes of 0 or 1.
-constexpr auto kBytesDosBits = [] {
-  std::array<uint64_t, 256> t{};
-  for (unsigned m = 0; m < 256; ++m)
-    for (unsigned k = 0; k < 8; ++k)
-      if (m >> k & 1) t[m] |= uint64_t{1} << (8 * k);
-  return t;
-}();
-#endif
 
 void LeTexto(const std::string& t, SerieEstudo& s, size_t b) {
   s.v[b] = 0.0;
