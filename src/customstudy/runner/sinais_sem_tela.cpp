@@ -278,9 +278,9 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   m.motor.PulaScript = false;
   // The rules read the lines' numbers only.
   g.soNumeros = true;
-  // The kept means hold while the closes do: compared once a run, not once
-  // a call.
-  m.medias.Confere(serie.Fechs());
+  // The kept means hold while the closes do: compared once for the series'
+  // contents as they stand, not once a run (an optimisation's every set).
+  m.medias.Confere(serie.Selo(), serie.Fechs());
   g.medias = &m.medias;
   const EstudoPersSemTela* estudo = &e;
   g.LeConfig = [estudo](std::string_view secao, std::string_view chave) {
