@@ -347,6 +347,7 @@ void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento
   if (dentroDe > dentroAte) {
     std::fill(p, p + m, 0.0);
   } else {
+    // The texts become 0 whether or not the receiver reads the prices.
     std::fill(p, p + (dentroDe - de), 0.0);
     std::fill(p + (dentroAte - de + 1), p + m, 0.0);
     const size_t quantas = static_cast<size_t>(dentroAte - dentroDe + 1);
@@ -357,7 +358,7 @@ void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento
       flecha.Define(dentroDe + static_cast<int>(j), 0);
       t = j + 1 < quantas ? std::memchr(estados + j + 1, static_cast<int>(EstadoValor::Texto), quantas - j - 1) : nullptr;
     }
-    std::memcpy(p + (dentroDe - de), flecha.v.data() + dentroDe, quantas * sizeof(double));
+    if (!sinais.SemPrecos()) std::memcpy(p + (dentroDe - de), flecha.v.data() + dentroDe, quantas * sizeof(double));
   }
   sinais.Barras(de, ch, precos.data(), m);
 }

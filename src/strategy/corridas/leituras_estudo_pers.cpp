@@ -66,6 +66,7 @@ class TiposDoEstudo final : public SinalizadorEstudo {
     const int ultima = std::min(de + static_cast<int>(m) - 1, tamanho - 1);
     for (int barra = primeira; barra <= ultima; ++barra) l[barra] = static_cast<uint8_t>(chamadas[barra - de]);
   }
+  bool SemPrecos() const override { return true; }
 
  private:
   void Poe(int barra, TipoSinalBarra tipo) {
