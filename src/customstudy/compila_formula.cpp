@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "customstudy/copia_numeros.h"
 #include "customstudy/funcoes_serie.h"
 #include "customstudy/modelo_formula.h"
 #include "customstudy/nomes_formula.h"
@@ -22,31 +25,33 @@ namespace {
 
 std::string PrefixoLinha(int linha) { return "L" + std::to_string(linha + 1) + "_"; }
 
+// The check of a formula's code, which compiles it: its answer depends on
+// the text alone, and a study evaluated over and over (every paint, every
+// set of an optimisation) hands the same few texts each time, so a thread
+// keeps the last answers instead of compiling them again.
+std::optional<ErroFormula> VerificaGuardada(const std::string& formula) {
+  struct Verificada {
+    std::string formula;
+    std::optional<ErroFormula> erro;
+  };
+  constexpr size_t kVerificadas = 16;
+  thread_local std::vector<Verificada> guardadas;
+  thread_local size_t proxima = 0;
+  for (const Verificada& v : guardadas)
+    if (v.formula == formula) return v.erro;
+  Verificada nova{formula, VerificaFormula(formula)};
+  if (guardadas.size() < kVerificadas) {
+    guardadas.push_back(std::move(nova));
+    return guardadas.back().erro;
+  }
+  Verificada& troca = guardadas[proxima];
+  proxima = (proxima + 1) % kVerificadas;
+  troca = std::move(nova);
+  return troca.erro;
+}
+
 // What any name of a line's values starts with.
 constexpr std::string_view kNomesLinha[] = {"L1_", "L2_", "L3_", "L4_"};
-
-// Numbers c[b], c[b + 1]... into l up to bar `ate` or the first NaN, the
-// bar returned; from bar `s` on they widen the extremes `maior` and
-// `menor`, which the first line's bar s starts. A loop of its own keeps
-// the extremes in registers (inlined, they would share the caller's
-// memory and go through it at every bar).
-[[gnu::noinline]] int CopiaNumeros(const double* c, double* l, int b, int ate, int s, bool primeiraLinha, double& maior,
-                 double& menor) {
-  double mx = maior, mn = menor;
-  for (; b <= ate; ++b) {
-    const double v = c[b];
-    if (std::isnan(v)) break;
-    l[b] = v;
-    if (b >= s) {
-      if (primeiraLinha && b == s) mx = mn = v;
-      mx = v > mx ? v : mx;
-      mn = v < mn ? v : mn;
-    }
-  }
-  maior = mx;
-  menor = mn;
-  return b;
-}
 
 class Execucao {
  public:
@@ -56,6 +61,10 @@ class Execucao {
   ~Execucao() {
     for (auto& s : t_.ValoresFuncao)
       if (s && g_.memoria) g_.memoria->Devolve(s->numero);
+    // A line the run never reached (it ended before, or failed) has no
+    // number at any bar.
+    for (int n = 0; n < 4; ++n)
+      if (numerosPorEscrever_[n]) std::fill(g_.NumerosL[n].begin(), g_.NumerosL[n].end(), kSemNumero);
   }
 
   void Roda(std::string_view estudo, int barraInicio);
@@ -92,6 +101,11 @@ class Execucao {
   // The caller takes numbers without texts and no formula reads a line's
   // text: a value known as a number is not written as text.
   bool semTextos_ = false;
+  // NumerosL of the line holds its room but not yet its NaNs: the line's
+  // evaluation writes every position once, NaN where it keeps no number,
+  // instead of the run filling them all first.
+  std::array<bool, 4> numerosPorEscrever_{};
+  static constexpr double kSemNumero = std::numeric_limits<double>::quiet_NaN();
 };
 
 void Execucao::Roda(std::string_view estudo, int barraInicio) {
@@ -109,14 +123,14 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
     // Code the host cannot compile answers 0 at every bar; the chart says
     // why instead of leaving the user with a flat line.
     if (!F_[n].empty())
-      if (const auto e = VerificaFormula(F_[n])) Falha(n, TextoErroFormula(*e));
+      if (const auto e = VerificaGuardada(F_[n])) Falha(n, TextoErroFormula(*e));
   }
   // The built-in calls, in order of first appearance.
   for (const std::string& f : F_)
     if (!f.empty()) BuscaFuncoes(f, t_.ListaFuncoes);
   // Start bar and resets.
-  const bool textosVazios = g_.textosVazios, globZerados = g_.globZerados;
-  g_.textosVazios = g_.globZerados = false;  // this run may write them
+  const bool textosVazios = g_.textosVazios, globZerados = g_.globZerados, flechasVazias = g_.flechasVazias;
+  g_.textosVazios = g_.globZerados = g_.flechasVazias = false;  // this run may write them
   if (barraInicio <= 1) {
     g_.BarraInicialEstudo = barraInicio <= 0 ? g_.Co : 1;
     // Emptied in place when they have their size: a run per parameter set
@@ -130,17 +144,20 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
       } else
         s.assign(kPosicoesEstudo, std::string());
     }
-    g_.ValoresFlecha.assign(kPosicoesEstudo, std::nullopt);
+    if (!flechasVazias || g_.ValoresFlecha.size() != static_cast<size_t>(kPosicoesEstudo))
+      g_.ValoresFlecha.assign(kPosicoesEstudo, std::nullopt);
     for (auto& s : g_.ValoresGLOB)
       if (!globZerados || s.size() != static_cast<size_t>(kPosicoesEstudo)) s.assign(kPosicoesEstudo, 0.0);
     semTextos_ = g_.soNumeros;
     for (const std::string& f : F_)
       for (std::string_view linha : kNomesLinha) semTextos_ = semTextos_ && !Contem(f, linha);
     for (int n = 0; n < 4; ++n) {
-      if (semTextos_ && !F_[n].empty())
-        g_.NumerosL[n].assign(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
-      else
+      if (semTextos_ && !F_[n].empty()) {
+        g_.NumerosL[n].resize(kPosicoesEstudo);
+        numerosPorEscrever_[n] = true;
+      } else {
         g_.NumerosL[n].clear();
+      }
     }
   } else {
     g_.BarraInicialEstudo = barraInicio;
@@ -303,6 +320,21 @@ void Execucao::AvaliaLinha(int linha) {
   // the script's failure cannot change there; bars 1..ateNumeros.
   const std::vector<double>* chamada = semTextos_ && modelo ? modelos_.NumerosDaChamada(*modelo) : nullptr;
   std::vector<double>& numeros = g_.NumerosL[linha];
+  // Positions 0..escrito - 1 of `numeros` are written; the rest are NaN
+  // however the loop ends.
+  struct SemNumeroAoFim {
+    std::vector<double>* numeros = nullptr;
+    size_t escrito = 0;
+    ~SemNumeroAoFim() {
+      if (numeros && escrito < numeros->size()) std::fill(numeros->begin() + static_cast<long>(escrito), numeros->end(), kSemNumero);
+    }
+  } fim_;
+  if (numerosPorEscrever_[linha]) {
+    numerosPorEscrever_[linha] = false;
+    fim_.numeros = &numeros;
+    fim_.escrito = static_cast<size_t>(std::clamp(Primeira(), 0, static_cast<int>(numeros.size())));
+    std::fill(numeros.begin(), numeros.begin() + static_cast<long>(fim_.escrito), kSemNumero);
+  }
   int ateNumeros = 0;
   if (chamada)
     ateNumeros = static_cast<int>(
@@ -341,10 +373,15 @@ void Execucao::AvaliaLinha(int linha) {
       // line: no template keeps this one's numbers.
       b = CopiaNumeros(chamada->data(), numeros.data(), b, std::min(fim, ateNumeros), segue ? s : kPosicoesEstudo,
                        linha == 0, ext.max, ext.min) - 1;
+      if (fim_.numeros) fim_.escrito = static_cast<size_t>(b) + 1;
       conferePrazo = false;
       continue;
     }
     conferePrazo = true;
+    if (fim_.numeros && b >= 0 && static_cast<size_t>(b) < numeros.size()) {
+      numeros[static_cast<size_t>(b)] = kSemNumero;  // unless the bar's number goes there
+      fim_.escrito = static_cast<size_t>(b) + 1;
+    }
     const bool dentro = b >= 0 && b < static_cast<int>(serie.size());
     // Written straight into its place: no copy of the text per bar.
     std::string& valor = dentro ? serie[b] : fora;

@@ -75,6 +75,9 @@ struct GraficoEstudoPers {
   // The same for the script values: every ValoresGLOB series holds all its
   // positions, each 0. Every run sets it back to false.
   bool globZerados = false;
+  // The same for the arrow values: ValoresFlecha holds all its positions,
+  // each empty. Every run sets it back to false.
+  bool flechasVazias = false;
 
   // ---- written ----
   std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty

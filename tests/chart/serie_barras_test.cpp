@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -15,6 +19,53 @@ Barra BarraDia(int32_t dia, double fech) {
   b.neg = 10;
   b.reais = fech * 100;
   return b;
+}
+
+// Every change of the contents takes a stamp no other state had, refused
+// changes and readings keep it, a copy keeps it (the same contents) and a
+// series moved from takes a new one; series compare by contents alone.
+TEST(SerieBarras, SeloMudaComCadaAlteracao) {
+  SerieBarras base;
+  for (int d = 1; d <= 5; ++d) ASSERT_TRUE(base.Acrescenta(BarraDia(20240100 + d, 10 + d)));
+  const std::vector<std::pair<const char*, bool (*)(SerieBarras&)>> mudancas = {
+      {"acrescenta", [](SerieBarras& s) { return s.Acrescenta(BarraDia(20240110, 1)); }},
+      {"grava", [](SerieBarras& s) { return s.Grava(3, BarraDia(20240103, 99)); }},
+      {"trunca", [](SerieBarras& s) { s.Trunca(2); return true; }},
+      {"limita", [](SerieBarras& s) { return s.LimitaBarras(3) == 2; }},
+      {"limpa", [](SerieBarras& s) { s.Limpa(); return true; }},
+      {"marcas", [](SerieBarras& s) { s.DefineMarcas(2, true, false); return true; }},
+      {"fechamentos", [](SerieBarras& s) { s.AlteraFechs()[5] += 1; return true; }},
+      {"aberturas", [](SerieBarras& s) { s.AlteraAberts()[5] += 1; return true; }},
+      {"maximas", [](SerieBarras& s) { s.AlteraMaximos()[5] += 1; return true; }},
+      {"minimas", [](SerieBarras& s) { s.AlteraMinimos()[5] -= 1; return true; }},
+      {"volumes", [](SerieBarras& s) { s.AlteraVols()[5] += 1; return true; }},
+      {"fatores", [](SerieBarras& s) { s.AlteraFatoresDolar()[5] = 2; return true; }},
+  };
+  std::vector<uint64_t> vistos = {base.Selo()};
+  for (const auto& [nome, muda] : mudancas) {
+    SerieBarras s = base;
+    EXPECT_EQ(s.Selo(), base.Selo()) << nome;
+    EXPECT_TRUE(muda(s)) << nome;
+    for (uint64_t v : vistos) EXPECT_NE(s.Selo(), v) << nome;
+    vistos.push_back(s.Selo());
+  }
+  // Refused changes and readings.
+  SerieBarras s = base;
+  EXPECT_FALSE(s.Acrescenta(BarraDia(20240101, 1)));
+  EXPECT_FALSE(s.Grava(9, BarraDia(20240109, 1)));
+  s.Trunca(9);
+  (void)s.Le(2), (void)s.Fechs(), (void)s.Data(3);
+  EXPECT_EQ(s.Selo(), base.Selo());
+  // Equal contents, another stamp: equal series.
+  SerieBarras outra = base;
+  outra.AlteraFechs();
+  EXPECT_NE(outra.Selo(), base.Selo());
+  EXPECT_EQ(outra, base);
+  // Moved: the contents keep the stamp, the series left behind does not.
+  const uint64_t antes = outra.Selo();
+  SerieBarras movida = std::move(outra);
+  EXPECT_EQ(movida.Selo(), antes);
+  EXPECT_NE(outra.Selo(), antes);
 }
 
 TEST(SerieBarras, EntradaZeroEhBarraVaziaEIndicesComecamEmUm) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "customstudy/copia_numeros.h"
 #include "customstudy/textos_formula.h"
 #include "estudo_teste.h"
 #include "platform/numeros.h"
@@ -392,4 +397,94 @@ TEST(FuncoesSerie, ChamadaDentroDeOutraCortaAExterna) {
 }
 
 }  // namespace
+}  // namespace qv
+
+// The copy of a call's numbers into a line, the pane's extremes widened on
+// the way, against the same copy taken bar by bar: the bar it stops at,
+// every number written and the extremes' bits, signed zeros included.
+namespace qv {
+namespace copia_numeros_teste {
+
+// The loop as a line evaluated bar by bar runs it.
+int BarraABarra(const double* c, double* l, int b, int ate, int s, bool primeiraLinha, double& maior, double& menor) {
+  for (; b <= ate; ++b) {
+    const double v = c[b];
+    if (std::isnan(v)) break;
+    l[b] = v;
+    if (b >= s) {
+      if (primeiraLinha && b == s) maior = menor = v;
+      if (v > maior) maior = v;
+      if (v < menor) menor = v;
+    }
+  }
+  return b;
+}
+
+struct Caso {
+  const char* nome;
+  std::vector<double> c;
+  int b, ate, s;
+};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+void Confere(const Caso& k, bool primeiraLinha, double maior, double menor) {
+  const double sentinela = std::bit_cast<double>(uint64_t{0x7FF4000000000123});
+  std::vector<double> a(k.c.size(), sentinela), r(k.c.size(), sentinela);
+  double maiorA = maior, menorA = menor, maiorR = maior, menorR = menor;
+  const int fimA = CopiaNumeros(k.c.data(), a.data(), k.b, k.ate, k.s, primeiraLinha, maiorA, menorA);
+  const int fimR = BarraABarra(k.c.data(), r.data(), k.b, k.ate, k.s, primeiraLinha, maiorR, menorR);
+  SCOPED_TRACE(testing::Message() << k.nome << " primeira " << primeiraLinha << " de " << maior << "/" << menor);
+  ASSERT_EQ(fimA, fimR);
+  for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(std::bit_cast<uint64_t>(a[i]), std::bit_cast<uint64_t>(r[i])) << i;
+  EXPECT_EQ(std::bit_cast<uint64_t>(maiorA), std::bit_cast<uint64_t>(maiorR));
+  EXPECT_EQ(std::bit_cast<uint64_t>(menorA), std::bit_cast<uint64_t>(menorR));
+}
+
+TEST(CopiaNumeros, IgualAoLacoBarraABarra) {
+  const std::vector<Caso> casos = {
+      {"uma barra", {kNaN, 5}, 1, 1, 1},
+      {"sem extremos", {kNaN, 1, 2, 3, 4, 5, 6, 7}, 1, 7, 10001},
+      {"extremos desde o meio", {kNaN, 9, -9, 3, 4, 5, 6, 7, 1, 2}, 1, 9, 4},
+      {"extremos antes do inicio", {kNaN, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, 9, 1},
+      {"NaN no meio de um bloco", {kNaN, 1, 2, 3, 4, 5, kNaN, 7, 8, 9}, 1, 9, 1},
+      {"NaN na primeira", {kNaN, kNaN, 2, 3}, 1, 3, 1},
+      {"NaN no inicio dos extremos", {kNaN, 1, 2, kNaN, 4}, 1, 4, 3},
+      {"zeros de sinais trocados", {kNaN, -0.0, 0.0, -0.0, 0.0, -0.0, 0.0, -0.0, 0.0}, 1, 8, 1},
+      {"zero positivo depois do negativo", {kNaN, -1, -2, -0.0, -3, 0.0, -4, -5, 0.0, -6, -0.0}, 1, 10, 2},
+      {"so negativos e um zero", {kNaN, -4, -3, -2, -1, -5, -6, -0.0, -7}, 1, 8, 1},
+      {"infinitos", {kNaN, 1, kInf, 2, -kInf, 3, 4, 5, 6}, 1, 8, 1},
+      {"ate antes do fim", {kNaN, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 2, 6, 4},
+  };
+  const double partidas[][2] = {{0.0, 0.0}, {-0.0, -0.0}, {0.0, -0.0}, {100, -100}, {-0.5, 0.5}};
+  for (const Caso& k : casos)
+    for (bool primeira : {false, true})
+      for (const auto& p : partidas) Confere(k, primeira, p[0], p[1]);
+}
+
+TEST(CopiaNumeros, IgualAoLacoBarraABarraEmSeriesSorteadas) {
+  std::mt19937 sorteio(20261231);
+  std::uniform_real_distribution<double> valor(-50, 50);
+  std::uniform_int_distribution<int> tipo(0, 19);
+  for (int rodada = 0; rodada < 400; ++rodada) {
+    const int n = 1 + static_cast<int>(sorteio() % 300);
+    Caso k{"sorteada", std::vector<double>(static_cast<size_t>(n) + 1, kNaN), 1, n, 1};
+    const bool soZeros = rodada % 4 == 0;  // extremes that end on a zero
+    for (int i = 1; i <= n; ++i) {
+      const int t = tipo(sorteio);
+      double v = soZeros ? (t % 2 ? 0.0 : -0.0) - (t > 15 ? 1 : 0) : valor(sorteio);
+      if (t == 0) v = rodada % 3 == 0 ? kNaN : v;
+      if (t == 1) v = -0.0;
+      if (t == 2) v = 0.0;
+      k.c[static_cast<size_t>(i)] = v;
+    }
+    k.b = 1 + static_cast<int>(sorteio() % static_cast<unsigned>(n));
+    k.ate = k.b + static_cast<int>(sorteio() % static_cast<unsigned>(n - k.b + 1));
+    k.s = static_cast<int>(sorteio() % static_cast<unsigned>(n + 3));
+    Confere(k, rodada % 2 == 0, rodada % 5 == 0 ? -0.0 : 0.0, 0.0);
+  }
+}
+
+}  // namespace copia_numeros_teste
 }  // namespace qv

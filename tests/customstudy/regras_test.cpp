@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -192,6 +194,56 @@ TEST(RegrasEstudo, PassoDeRegrasUmaChamadaPorBarra) {
   EXPECT_EQ(e.Flecha.v[3], 0);
   EXPECT_EQ(e.Flecha.e[2], EstadoValor::Vazio);  // a never-set element stays so
   EXPECT_EQ(e.Flecha.v[1], 12.5);
+}
+
+// The rules decided over a run of bars at once call what they call bar by
+// bar: every operator against a line and a number, both joins, a third
+// clause on the indefinite rule, values that tie (and +0 against -0),
+// elements without a number, arrow texts made 0, and runs that start off
+// the series' first position or end past its last.
+TEST(RegrasEstudo, PassoSobreBarrasIgualABarraABarra) {
+  const std::string operadores[] = {kMaior, kMaiorIgual, kIgual, kMenorIgual, kMenor, kDiferente};
+  const int n = 53;
+  const auto valores = [&](ExecucaoEstudoPers& e) {
+    for (int b = 0; b <= n; ++b) {
+      const int r = (b * 37 + 11) % 23;
+      if (r == 5) continue;  // no number there
+      e.L[0].Define(b, r % 7 == 0 ? -0.0 : (r % 9) - 4.0);
+      e.L[1].Define(b, r % 4 == 0 ? 0.0 : (r % 5) - 2.0);
+      e.L[2].Define(b, (b % 3) - 1.0);
+    }
+    for (int b = 1; b <= n; b += 4) e.Flecha.Define(b, b * 0.5);
+    for (int b = 3; b <= n; b += 10) e.Flecha.e[static_cast<size_t>(b)] = EstadoValor::Texto, e.Flecha.v[static_cast<size_t>(b)] = 9;
+  };
+  for (size_t o = 0; o < std::size(operadores); ++o)
+    for (const std::string juncao : {"And", "Or"})
+      for (bool numero : {false, true}) {
+        ExecucaoEstudoPers base = Execucao(0);
+        base.L[0].Redimensiona(n + 1), base.L[1].Redimensiona(n + 1), base.L[2].Redimensiona(n + 1);
+        base.Flecha.Redimensiona(n + 1);
+        valores(base);
+        const std::string& op = operadores[o];
+        const std::string& outro = operadores[(o + 2) % std::size(operadores)];
+        RegrasEstudo& r = base.regras;
+        r.clausulas[0] = numero ? Cl("Linha 1", op, "Número", 1) : Cl("Linha 1", op, "Linha 2");
+        r.clausulas[1] = Cl("Linha 3", outro, "Linha 2");
+        r.clausulas[2] = Cl("Linha 2", outro, "Linha 1");
+        r.clausulas[3] = Cl("Linha 3", op, "Número", 0);
+        r.clausulas[4] = Cl("Linha 3", kIgual, "Linha 1");
+        r.C12 = r.V12 = juncao;
+        r.I12 = "Or";
+        for (const auto& [de, ate] : {std::pair{1, n}, std::pair{0, n + 6}, std::pair{-3, 20}, std::pair{9, 9}}) {
+          ExecucaoEstudoPers a = base, b = base;
+          SinaisGravados porBarra, juntas;
+          EstadoCruzamento ea, eb;
+          const RegrasProntas prontas = PreparaRegras(a);
+          for (int barra = de; barra <= ate; ++barra) PassoSinais(a, barra, ea, porBarra, prontas);
+          PassoSinais(b, de, ate, eb, juntas, PreparaRegras(b));
+          ASSERT_EQ(juntas.chamadas, porBarra.chamadas) << op << " " << juncao << " " << numero << " " << de << ".." << ate;
+          EXPECT_EQ(b.Flecha.v, a.Flecha.v);
+          EXPECT_EQ(b.Flecha.e, a.Flecha.e);
+        }
+      }
 }
 
 // The crossing mode's own example: SC 80, SV 20, the reference line at 10

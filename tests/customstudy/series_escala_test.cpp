@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -31,6 +37,44 @@ TEST(SeriesEscala, TextosDoMotorLidosUmaVez) {
   const SerieEstudo f = SerieDeFlechas({std::nullopt, 3.0});
   EXPECT_FALSE(f.Numero(0));
   EXPECT_DOUBLE_EQ(f.Valor(1), 3);
+}
+
+// Taking the texts (the numbers' array becomes the series', the texts read
+// are emptied) gives the series a reading that keeps both gives: numbers
+// without a NaN anywhere in a run of eight, NaNs alone or in runs, texts of
+// every kind behind them, a size that is no multiple of eight, and arrays
+// of two sizes.
+TEST(SeriesEscala, TomarOsTextosIgualALeLos) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<std::string> tipos = {"", "2,5", "abc", "-0", "1E+3"};
+  for (size_t n : {size_t{0}, size_t{5}, size_t{8}, size_t{29}, size_t{64}}) {
+    for (int padrao = 0; padrao < 4; ++padrao) {
+      std::vector<std::string> textos(n);
+      std::vector<double> numeros(n);
+      for (size_t b = 0; b < n; ++b) {
+        textos[b] = tipos[(b * 7 + static_cast<size_t>(padrao)) % tipos.size()];
+        const bool semNumero = padrao == 0 ? false : padrao == 1 ? b % 8 == 3 : padrao == 2 ? b < 11 || b + 3 > n : b % 3 == 0;
+        numeros[b] = semNumero ? nan : (b % 5 == 0 ? -0.0 : static_cast<double>(b) * 1.25 - 9);
+      }
+      for (bool outroTamanho : {false, true}) {
+        std::vector<double> dados = numeros;
+        if (outroTamanho && !dados.empty()) dados.pop_back();
+        const SerieEstudo esperada = SerieDeTextos(textos, dados);
+        std::vector<std::string> tomados = textos;
+        SerieEstudo s;
+        s.Redimensiona(3);
+        TomaTextos(tomados, dados, s);
+        SCOPED_TRACE(testing::Message() << "n " << n << " padrao " << padrao << " outro tamanho " << outroTamanho);
+        ASSERT_EQ(s.Tamanho(), esperada.Tamanho());
+        for (size_t b = 0; b < n; ++b) {
+          ASSERT_EQ(s.e[b], esperada.e[b]) << b;
+          ASSERT_EQ(std::bit_cast<uint64_t>(s.v[b]), std::bit_cast<uint64_t>(esperada.v[b])) << b;
+          const bool lido = b >= numeros.size() - (outroTamanho ? 1 : 0) || std::isnan(numeros[b]);
+          EXPECT_EQ(tomados[b], lido ? std::string() : textos[b]) << b;
+        }
+      }
+    }
+  }
 }
 
 // Reading again only what changed gives what a whole reading gives: each

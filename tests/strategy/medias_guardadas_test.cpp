@@ -89,5 +89,27 @@ TEST(MediasGuardadas, MediaEmprestadaSobreviveAoEsquecimento) {
   EXPECT_EQ(*emprestada, (std::vector<double>{0, 0, 1.5, 2.5}));
 }
 
+// Under a stamp the closes are compared once: the same stamp keeps the
+// means without a look at the closes, another stamp over the same closes
+// keeps them too, another over other closes drops them, and a look without
+// a stamp forgets the stamp.
+TEST(MediasGuardadas, SeloConfereOsFechamentosUmaVez) {
+  const std::vector<double> fech{0, 1, 2, 3}, outros{0, 1, 2, 4};
+  const MediasGuardadas::Chave chave{true, 2, 1, 3, 1};
+  MediasGuardadas m;
+  m.Confere(7, fech);
+  m.Guarda(chave, 4) = {0, 0, 1.5, 2.5};
+  m.Confere(7, outros);  // the stamp vouches for the closes
+  EXPECT_NE(m.Procura(chave), nullptr);
+  m.Confere(8, fech);
+  EXPECT_NE(m.Procura(chave), nullptr);
+  m.Confere(9, outros);
+  EXPECT_EQ(m.Procura(chave), nullptr);
+  m.Guarda(chave, 4) = {0, 0, 1.5, 3};
+  m.Confere(outros);
+  m.Confere(9, fech);
+  EXPECT_EQ(m.Procura(chave), nullptr);
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "chart/carga/serie_barras.h"
 
+#include <atomic>
+
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 
@@ -119,9 +121,15 @@ int DiaSemanaDoDia(int32_t dia) {
   return static_cast<int>(r < 0 ? r + 7 : r);
 }
 
+uint64_t SeloSerie::Novo() {
+  static std::atomic<uint64_t> proximo{1};
+  return proximo.fetch_add(1, std::memory_order_relaxed);
+}
+
 SerieBarras::SerieBarras() { Limpa(); }
 
 void SerieBarras::Limpa() {
+  selo_.Muda();
   for (auto* v : {&dia_, &hora_}) v->assign(1, 0);
   for (auto* v : {&forma_, &flags_}) v->assign(1, 0);
   for (auto* v : {&abert_, &max_, &min_, &fech_, &vol_, &neg_, &reais_, &fator_}) v->assign(1, 0.0);
@@ -159,6 +167,7 @@ bool SerieBarras::Acrescenta(const Barra& barra) {
   const int32_t hora = barra.data.forma == FormaData::Dia ? 0 : barra.data.hora;
   if (!DataBarraValida(barra.data.dia, hora)) return false;
   if (n() > 0 && !PosteriorA({barra.data.dia, hora, barra.data.forma}, DataDe(n()))) return false;
+  selo_.Muda();
   // Every array grows before any is written, so a failed allocation leaves
   // the series as it was.
   const size_t total = dia_.size() + 1;
@@ -177,6 +186,7 @@ bool SerieBarras::Grava(int k, const Barra& barra) {
   if (!DataBarraValida(data.dia, data.hora)) return false;
   if (k > 1 && !PosteriorA(data, DataDe(k - 1))) return false;
   if (k < n() && !PosteriorA(DataDe(k + 1), data)) return false;
+  selo_.Muda();
   Escreve(static_cast<size_t>(k), barra);
   return true;
 }
@@ -203,6 +213,7 @@ Barra SerieBarras::Le(int k) const {
 
 void SerieBarras::Trunca(int novoN) {
   if (novoN < 0 || novoN >= n()) return;
+  selo_.Muda();
   const size_t total = static_cast<size_t>(novoN) + 1;
   for (auto* v : {&dia_, &hora_}) v->resize(total);
   for (auto* v : {&forma_, &flags_}) v->resize(total);
@@ -213,6 +224,7 @@ int SerieBarras::LimitaBarras(int maximo) {
   if (maximo < 0) maximo = 0;
   const int excesso = n() - maximo;
   if (excesso <= 0) return 0;
+  selo_.Muda();
   // Entries 1 to excesso go; entry 0 stays the empty bar.
   auto corta = [excesso](auto& v) { v.erase(v.begin() + 1, v.begin() + 1 + excesso); };
   corta(dia_);
@@ -241,6 +253,7 @@ std::string SerieBarras::TextoNeg(int k) const {
 
 void SerieBarras::DefineMarcas(int k, bool compra, bool venda) {
   if (k < 1 || k > n()) return;
+  selo_.Muda();
   uint8_t& f = flags_[static_cast<size_t>(k)];
   f = static_cast<uint8_t>((f & ~(kMarcaCompra | kMarcaVenda)) | (compra ? kMarcaCompra : 0) |
                            (venda ? kMarcaVenda : 0));

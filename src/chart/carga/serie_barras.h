@@ -84,6 +84,30 @@ std::optional<int32_t> LeDiaAMD(std::string_view texto);
 int64_t DiasDoDia(int32_t dia);
 int DiaSemanaDoDia(int32_t dia);
 
+// What tells one state of a series' contents from every other: a number no
+// other state in the process has, taken anew at every change. A copy has
+// the same contents and keeps it; a series moved from takes a new one. It
+// is no part of the contents: series compare equal whatever it holds.
+class SeloSerie {
+ public:
+  SeloSerie() : valor_(Novo()) {}
+  SeloSerie(const SeloSerie&) = default;
+  SeloSerie& operator=(const SeloSerie&) = default;
+  SeloSerie(SeloSerie&& o) noexcept : valor_(o.valor_) { o.Muda(); }
+  SeloSerie& operator=(SeloSerie&& o) noexcept {
+    valor_ = o.valor_;
+    o.Muda();
+    return *this;
+  }
+  void Muda() { valor_ = Novo(); }
+  uint64_t Valor() const { return valor_; }
+  bool operator==(const SeloSerie&) const { return true; }
+
+ private:
+  static uint64_t Novo();
+  uint64_t valor_;
+};
+
 class SerieBarras {
  public:
   SerieBarras();
@@ -153,14 +177,19 @@ class SerieBarras {
   std::span<const int32_t> Dias() const { return dia_; }
 
   // Prices and volumes may be rewritten in place (event adjustment, live
-  // bar): they carry no ordering. Entry 0 must stay zero.
-  std::span<double> AlteraAberts() { return abert_; }
-  std::span<double> AlteraMaximos() { return max_; }
-  std::span<double> AlteraMinimos() { return min_; }
-  std::span<double> AlteraFechs() { return fech_; }
-  std::span<double> AlteraVols() { return vol_; }
+  // bar): they carry no ordering. Entry 0 must stay zero. Each call takes
+  // a new stamp: write through the span before anything reads the stamp.
+  std::span<double> AlteraAberts() { return Muda(abert_); }
+  std::span<double> AlteraMaximos() { return Muda(max_); }
+  std::span<double> AlteraMinimos() { return Muda(min_); }
+  std::span<double> AlteraFechs() { return Muda(fech_); }
+  std::span<double> AlteraVols() { return Muda(vol_); }
   // Dollar factors: positive, or 0 for none.
-  std::span<double> AlteraFatoresDolar() { return fator_; }
+  std::span<double> AlteraFatoresDolar() { return Muda(fator_); }
+
+  // The stamp of the contents as they stand (SeloSerie): what a result made
+  // from them is kept under, valid while the series shows the same stamp.
+  uint64_t Selo() const { return selo_.Valor(); }
 
   bool operator==(const SerieBarras&) const = default;
 
@@ -171,11 +200,16 @@ class SerieBarras {
     return k >= 0 && k <= n() ? static_cast<size_t>(k) : 0;
   }
   void Escreve(size_t i, const Barra& barra);
+  std::span<double> Muda(std::vector<double>& v) {
+    selo_.Muda();
+    return v;
+  }
   bool PosteriorA(const DataBarra& a, const DataBarra& b) const;  // a after b
 
   std::vector<int32_t> dia_, hora_;
   std::vector<uint8_t> forma_, flags_;
   std::vector<double> abert_, max_, min_, fech_, vol_, neg_, reais_, fator_;
+  SeloSerie selo_;
 };
 
 }  // namespace qv

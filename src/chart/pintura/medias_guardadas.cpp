@@ -20,9 +20,16 @@ bool MesmaChave(const MediasGuardadas::Chave& a, const MediasGuardadas::Chave& b
 }  // namespace
 
 void MediasGuardadas::Confere(std::span<const double> fech) {
+  selo_ = 0;
   if (MesmosBits(fech, fech_)) return;
   fech_.assign(fech.begin(), fech.end());
   medias_.clear();
+}
+
+void MediasGuardadas::Confere(uint64_t selo, std::span<const double> fech) {
+  if (selo != 0 && selo == selo_) return;
+  Confere(fech);
+  selo_ = selo;
 }
 
 const std::vector<double>* MediasGuardadas::Procura(const Chave& chave) const {

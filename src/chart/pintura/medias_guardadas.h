@@ -4,6 +4,7 @@
 // repaints (a scroll, a resize, another study ticked) change no close; a new
 // bar or an edited one (the live quote rewrites the newest) changes them,
 // and every average is computed again.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -23,6 +24,11 @@ class MediasGuardadas {
   // Forgets every kept average unless `fech` holds the closes they were
   // computed from, bit for bit.
   void Confere(std::span<const double> fech);
+  // The same for the closes of a series whose contents carry stamp `selo`
+  // (SerieBarras::Selo): closes of the stamp last seen here are those
+  // compared then, and are not compared again. Many runs over one series
+  // (an optimisation's sets) compare its closes once.
+  void Confere(uint64_t selo, std::span<const double> fech);
   // The kept average of this key, or null.
   const std::vector<double>* Procura(const Chave& chave) const;
   // The same average lent for as long as the holder keeps it: a later
@@ -38,6 +44,7 @@ class MediasGuardadas {
     std::shared_ptr<std::vector<double>> valores;
   };
   std::vector<double> fech_;
+  uint64_t selo_ = 0;  // the stamp fech_ was last found under (0 none)
   std::vector<Media> medias_;
 };
 

@@ -39,9 +39,9 @@ void Esvazia(std::array<SerieEstudo, 4>& L) {
 // whose values only fall (Maior) or only rise (!Maior) from front to back,
 // so each position enters and leaves once. Positions enter in order, from 0.
 template <bool Maior>
-class ExtremoDeslizante {
+class ExtremoDaJanela {
  public:
-  explicit ExtremoDeslizante(int posicoes) : fila_(std::max(posicoes, 0)), valor_(std::max(posicoes, 0)) {}
+  explicit ExtremoDaJanela(int posicoes) : fila_(std::max(posicoes, 0)), valor_(std::max(posicoes, 0)) {}
 
   void Entra(int j, double valor) {
     valor_[j] = valor;
@@ -83,8 +83,8 @@ void CalculaZ3aV(const BarrasEspecial& b, const std::array<double, 4>& fVar, std
 
   // The window of bar i is bars i - 1 - k to i - 1: the bars before it,
   // never below bar 0. Positions enter in order as i advances.
-  ExtremoDeslizante<true> sup(n + 1);
-  ExtremoDeslizante<false> inf(n + 1);
+  ExtremoDaJanela<true> sup(n + 1);
+  ExtremoDaJanela<false> inf(n + 1);
   int proxima = 0;
   for (int i = primeira; i <= n; ++i) {
     for (; proxima <= i - 1; ++proxima) {

@@ -1,8 +1,15 @@
 #include "customstudy/runner/regras.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "customstudy/runner/bytes_dos_bits.h"
 #include "customstudy/textos_formula.h"
 #include "platform/textos.h"
 
@@ -219,18 +226,38 @@ void ClausulaNasBarras(const ExecucaoEstudoPers& x, const RegrasProntas::Clausul
   }
   const double* a = LadoNasBarras(x, c.linha, 0, de, ate, esq);
   const double* b = LadoNasBarras(x, c.linhaOperando, c.valor, de, ate, dir);
-  const auto compara = [&](auto op) {
-    for (size_t k = 0; k < m; ++k) r[k] = op(a[k], b[k]) ? 1 : 0;
+  // Eight bars a step where the machine compares two at once: each packed
+  // comparison answers as its scalar operator, NaN included (ordered
+  // comparisons false, "different" true).
+  const auto compara = [&](auto op, [[maybe_unused]] auto op2) {
+    size_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 8 <= m; k += 8) {
+      unsigned bits = 0;
+      for (unsigned j = 0; j < 4; ++j)
+        bits |= static_cast<unsigned>(_mm_movemask_pd(op2(_mm_loadu_pd(a + k + 2 * j), _mm_loadu_pd(b + k + 2 * j))))
+                << (2 * j);
+      const uint64_t bytes = kBytesDosBits[bits];
+      std::memcpy(r + k, &bytes, sizeof bytes);
+    }
+#endif
+    for (; k < m; ++k) r[k] = op(a[k], b[k]) ? 1 : 0;
   };
+#if defined(__SSE2__)
+#define QV_PAR(f) [](__m128d p, __m128d q) { return f(p, q); }
+#else
+#define QV_PAR(f) 0
+#endif
   switch (c.op) {
-    case Operador::Maior: compara([](double p, double q) { return p > q; }); break;
-    case Operador::MaiorIgual: compara([](double p, double q) { return p >= q; }); break;
-    case Operador::Igual: compara([](double p, double q) { return p == q; }); break;
-    case Operador::Menor: compara([](double p, double q) { return p < q; }); break;
-    case Operador::MenorIgual: compara([](double p, double q) { return p <= q; }); break;
-    case Operador::Diferente: compara([](double p, double q) { return p != q; }); break;
+    case Operador::Maior: compara([](double p, double q) { return p > q; }, QV_PAR(_mm_cmpgt_pd)); break;
+    case Operador::MaiorIgual: compara([](double p, double q) { return p >= q; }, QV_PAR(_mm_cmpge_pd)); break;
+    case Operador::Igual: compara([](double p, double q) { return p == q; }, QV_PAR(_mm_cmpeq_pd)); break;
+    case Operador::Menor: compara([](double p, double q) { return p < q; }, QV_PAR(_mm_cmplt_pd)); break;
+    case Operador::MenorIgual: compara([](double p, double q) { return p <= q; }, QV_PAR(_mm_cmple_pd)); break;
+    case Operador::Diferente: compara([](double p, double q) { return p != q; }, QV_PAR(_mm_cmpneq_pd)); break;
     case Operador::Nenhum: std::fill(r, r + m, uint8_t{0}); break;
   }
+#undef QV_PAR
 }
 
 // Whether the rule of clauses c1 and c2 (joined by "And" when `e`) holds at
@@ -291,22 +318,47 @@ void PassoSinais(ExecucaoEstudoPers& execucao, int de, int ate, EstadoCruzamento
   // decisions: a crossing flips buy and sell too often for branches.
   static_assert(static_cast<int>(ChamadaSinal::Compra) == 0 && static_cast<int>(ChamadaSinal::Venda) == 1 &&
                 static_cast<int>(ChamadaSinal::Zera) == 2);
-  for (size_t k = 0; k < m; ++k) {
+  size_t k = 0;
+#if defined(__SSE2__)
+  // Sixteen bars a step, on the bytes: a buy leaves 0, else 2 - sell.
+  static_assert(sizeof(ChamadaSinal) == 1);
+  const __m128i um = _mm_set1_epi8(1), dois = _mm_set1_epi8(2);
+  for (; k + 16 <= m; k += 16) {
+    const __m128i ci = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c0 + k));
+    const __m128i vi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + k));
+    const __m128i ii = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i + k));
+    const __m128i semIndefinida = _mm_andnot_si128(_mm_cmpeq_epi8(ci, um), _mm_sub_epi8(dois, vi));
+    const __m128i indefinidaSim = _mm_cmpeq_epi8(ii, um);
+    const __m128i r = _mm_or_si128(_mm_and_si128(indefinidaSim, dois), _mm_andnot_si128(indefinidaSim, semIndefinida));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ch + k), r);
+  }
+#endif
+  for (; k < m; ++k) {
     const int semIndefinida = (1 - c0[k]) * (2 - v[k]);  // 0 buy, 1 sell, 2 flat
     ch[k] = static_cast<ChamadaSinal>(i[k] ? 2 : semIndefinida);
   }
-  // The arrow values as PrecoDaFlecha reads them, a text made 0 first.
+  // The arrow values as PrecoDaFlecha reads them, a text made 0 first: 0
+  // off the series, else its values as they stand (0 where it holds no
+  // number).
   SerieEstudo& flecha = execucao.Flecha;
   double* p = precos.data();
   const int tamanho = flecha.Tamanho();
-  for (size_t k = 0; k < m; ++k) {
-    const int b = de + static_cast<int>(k);
-    if (b < 0 || b >= tamanho) {
-      p[k] = 0;
-      continue;
+  const int dentroDe = std::max(de, 0), dentroAte = std::min(ate, tamanho - 1);
+  if (dentroDe > dentroAte) {
+    std::fill(p, p + m, 0.0);
+  } else {
+    // The texts become 0 whether or not the receiver reads the prices.
+    std::fill(p, p + (dentroDe - de), 0.0);
+    std::fill(p + (dentroAte - de + 1), p + m, 0.0);
+    const size_t quantas = static_cast<size_t>(dentroAte - dentroDe + 1);
+    const EstadoValor* estados = flecha.e.data() + dentroDe;
+    static_assert(sizeof(EstadoValor) == 1);
+    for (const void* t = std::memchr(estados, static_cast<int>(EstadoValor::Texto), quantas); t;) {
+      const size_t j = static_cast<size_t>(static_cast<const EstadoValor*>(t) - estados);
+      flecha.Define(dentroDe + static_cast<int>(j), 0);
+      t = j + 1 < quantas ? std::memchr(estados + j + 1, static_cast<int>(EstadoValor::Texto), quantas - j - 1) : nullptr;
     }
-    if (flecha.e[static_cast<size_t>(b)] == EstadoValor::Texto) flecha.Define(b, 0);
-    p[k] = flecha.v[static_cast<size_t>(b)];  // 0 where it holds no number
+    if (!sinais.SemPrecos()) std::memcpy(p + (dentroDe - de), flecha.v.data() + dentroDe, quantas * sizeof(double));
   }
   sinais.Barras(de, ch, precos.data(), m);
 }

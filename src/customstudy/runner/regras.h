@@ -27,6 +27,9 @@ class SinalizadorEstudo {
   // chamadas[k] at precos[k], as the calls above one bar after another
   // (what this default makes).
   virtual void Barras(int de, const ChamadaSinal* chamadas, double* precos, size_t m);
+  // The receiver never reads a call's price: Barras may then get `precos`
+  // unwritten.
+  virtual bool SemPrecos() const { return false; }
 };
 
 // One rule at a bar: its first clause, the join of the second ("And" needs

@@ -1,11 +1,19 @@
 #include "customstudy/runner/series_escala.h"
 
 #include "common/paleta_cores.h"
+#include "customstudy/runner/bytes_dos_bits.h"
 #include "customstudy/textos_formula.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv {
 
@@ -81,16 +89,38 @@ void TomaTextos(std::vector<std::string>& textos, std::vector<double>& numeros, 
   // The numbers are the series' values already: only the elements without
   // one read their texts.
   s.v.swap(numeros);
-  s.e.resize(textos.size());
-  double* v = s.v.data();
+  const size_t n = textos.size();
+  s.e.resize(n);
+  const double* v = s.v.data();
   EstadoValor* e = s.e.data();
-  for (size_t b = 0; b < textos.size(); ++b) {
+  const auto semNumero = [&](size_t b) {
+    LeTexto(textos[b], s, b);
+    if (!textos[b].empty()) textos[b].clear();
+  };
+  size_t b = 0;
+#if defined(__SSE2__)
+  // Eight elements a step, their states written as one word: a number
+  // where the value is no NaN. The rare others read their texts after.
+  static_assert(static_cast<uint8_t>(EstadoValor::Numero) == 1 && static_cast<uint8_t>(EstadoValor::Vazio) == 0);
+  for (; b + 8 <= n; b += 8) {
+    const __m128d x0 = _mm_loadu_pd(v + b), x1 = _mm_loadu_pd(v + b + 2);
+    const __m128d x2 = _mm_loadu_pd(v + b + 4), x3 = _mm_loadu_pd(v + b + 6);
+    const unsigned numeros8 = static_cast<unsigned>(
+        _mm_movemask_pd(_mm_cmpord_pd(x0, x0)) | _mm_movemask_pd(_mm_cmpord_pd(x1, x1)) << 2 |
+        _mm_movemask_pd(_mm_cmpord_pd(x2, x2)) << 4 | _mm_movemask_pd(_mm_cmpord_pd(x3, x3)) << 6);
+    const uint64_t estados = kBytesDosBits[numeros8];
+    std::memcpy(e + b, &estados, sizeof estados);
+    if (numeros8 == 0xFF) continue;
+    for (size_t k = 0; k < 8; ++k)
+      if ((numeros8 >> k & 1) == 0) semNumero(b + k);
+  }
+#endif
+  for (; b < n; ++b) {
     if (!std::isnan(v[b])) {
       e[b] = EstadoValor::Numero;
       continue;
     }
-    LeTexto(textos[b], s, b);
-    if (!textos[b].empty()) textos[b].clear();
+    semNumero(b);
   }
 }
 

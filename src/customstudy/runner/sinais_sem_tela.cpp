@@ -173,8 +173,19 @@ struct MotorDaLinha {
   // g's script values are all 0: the last run zeroed them, and no formula
   // of its study names one (only a formula's "GLOBn =" writes them).
   bool globZerados = false;
+  // g's arrow values are all empty: no formula of the last run's study
+  // gives one (only "Flecha =" does, and nothing from outside the bars
+  // reached its texts).
+  bool flechasVazias = false;
   // The run's lines, rules and levels: their arrays keep their room.
   ExecucaoEstudoPers x;
+  // x's lines that had no formula, and its arrow series, hold every
+  // position empty, as the last run left them; the arrow series but at bar
+  // flechaFechada (-1 none), which the rules' tail made 0. The next run
+  // then has them so without writing them whole again.
+  std::array<bool, 4> linhaVazia{};
+  bool flechaVazia = false;
+  int flechaFechada = -1;
 };
 
 MotorDaLinha& MotorDestaThread() {
@@ -205,6 +216,9 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
       minimas[static_cast<size_t>(i)] = serie.Min(i);
       fechamentos[static_cast<size_t>(i)] = serie.Fech(i);
     }
+    MotorDaLinha& m = MotorDestaThread();
+    m.linhaVazia.fill(false);
+    m.flechaVazia = false;
     for (SerieEstudo& l : x.L) l.Redimensiona(kPosicoesEstudo);
     x.Flecha.Redimensiona(kPosicoesEstudo);
     const BarrasEspecial barras{maximas, minimas, fechamentos};
@@ -234,6 +248,7 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
     if (PainelSemValores(x, x.Co, x.Cf)) return;
   }
   FechaFlecha(x.Flecha, n);
+  MotorDestaThread().flechaFechada = n;
   EstadoCruzamento cruzamento;
   PassoSinais(x, PrimeiraBarraRegras(x), n, cruzamento, sinais, PreparaRegras(x));
 }
@@ -254,14 +269,18 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   g.Cf = n;
   g.fVar = fVar;
   g.iSVC = std::to_string(e.Index);
-  g.pastaIntegra = PastaPrograma() + "/Integra";
+  // Only an add-on name reads the folder, and finding it asks the system.
+  bool integra = false;
+  for (const std::string& l : e.linhas) integra = integra || l.find("Integra") != std::string::npos;
+  if (integra) g.pastaIntegra = PastaPrograma() + "/Integra";
+  else g.pastaIntegra.clear();
   g.motor = &m.motor;
   m.motor.PulaScript = false;
   // The rules read the lines' numbers only.
   g.soNumeros = true;
-  // The kept means hold while the closes do: compared once a run, not once
-  // a call.
-  m.medias.Confere(serie.Fechs());
+  // The kept means hold while the closes do: compared once for the series'
+  // contents as they stand, not once a run (an optimisation's every set).
+  m.medias.Confere(serie.Selo(), serie.Fechs());
   g.medias = &m.medias;
   const EstudoPersSemTela* estudo = &e;
   g.LeConfig = [estudo](std::string_view secao, std::string_view chave) {
@@ -276,6 +295,10 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
   m.textosVazios = false;
   m.globZerados = true;
   for (const std::string& l : e.linhas) m.globZerados = m.globZerados && l.find("GLOB") == std::string::npos;
+  g.flechasVazias = m.flechasVazias;
+  m.flechasVazias = SemFlecha(e);
+  for (const std::string& l : e.linhas)
+    m.flechasVazias = m.flechasVazias && l.find("Solvane[") == std::string::npos && !integra;
   CompilaFormula(g, e.Estudo, 1, CaminhoAvaliacao::Compilado, nullptr);
   if (g.avaliacaoInterrompida) return false;
   // A line with no definition has no texts unless a preparation over the
@@ -285,19 +308,34 @@ bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const st
     for (std::string_view nome : {"L1_", "L2_", "L3_", "L4_"}) leLinhas = leLinhas || l.find(nome) != std::string::npos;
   for (size_t k = 0; k < 4; ++k) {
     if (e.linhas[k].empty() && !leLinhas) {
-      x.L[k].Redimensiona(static_cast<int>(g.ValoresL[k].size()));
+      if (!m.linhaVazia[k] || x.L[k].Tamanho() != static_cast<int>(g.ValoresL[k].size()))
+        x.L[k].Redimensiona(static_cast<int>(g.ValoresL[k].size()));
+      m.linhaVazia[k] = true;
       continue;
     }
+    m.linhaVazia[k] = false;
     // The texts emptied for the next run: a bar whose number was taken
     // without its text has none.
     TomaTextos(g.ValoresL[k], g.NumerosL[k], x.L[k]);
   }
   m.textosVazios = true;
   // The run emptied the arrow values, and none was given.
-  if (SemFlecha(e))
-    x.Flecha.Redimensiona(static_cast<int>(g.ValoresFlecha.size()));
-  else
+  if (SemFlecha(e)) {
+    const int tamanho = static_cast<int>(g.ValoresFlecha.size());
+    if (m.flechaVazia && x.Flecha.Tamanho() == tamanho) {
+      if (m.flechaFechada >= 0 && m.flechaFechada < tamanho) {
+        x.Flecha.v[static_cast<size_t>(m.flechaFechada)] = 0;
+        x.Flecha.e[static_cast<size_t>(m.flechaFechada)] = EstadoValor::Vazio;
+      }
+    } else {
+      x.Flecha.Redimensiona(tamanho);
+    }
+    m.flechaVazia = true;
+  } else {
     LeFlechas(g.ValoresFlecha, x.Flecha);
+    m.flechaVazia = false;
+  }
+  m.flechaFechada = -1;
   return true;
 }
 

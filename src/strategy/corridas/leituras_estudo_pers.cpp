@@ -1,6 +1,7 @@
 #include "strategy/corridas/leituras_estudo_pers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "customstudy/runner/sinais_sem_tela.h"
@@ -54,18 +55,19 @@ class TiposDoEstudo final : public SinalizadorEstudo {
   void Venda(int barra, double&) override { Poe(barra, TipoSinalBarra::Venda); }
   void Zera(int barra, double&) override { Poe(barra, TipoSinalBarra::Zera); }
   void Barras(int de, const ChamadaSinal* chamadas, double*, size_t m) override {
-    // A plain pointer: a byte written may be any object, the vector's own
-    // fields included, and they would be read again at every bar.
     uint8_t* l = saida_.data();
     const int tamanho = static_cast<int>(saida_.size());
-    // A call's number is its kind's.
+    // A call's number is its kind's, in one byte: the calls are the bytes.
+    static_assert(sizeof(ChamadaSinal) == 1);
     static_assert(static_cast<int>(TipoSinalBarra::Compra) == static_cast<int>(ChamadaSinal::Compra) &&
                   static_cast<int>(TipoSinalBarra::Venda) == static_cast<int>(ChamadaSinal::Venda) &&
                   static_cast<int>(TipoSinalBarra::Zera) == static_cast<int>(ChamadaSinal::Zera));
     const int primeira = std::max(de, 1);
     const int ultima = std::min(de + static_cast<int>(m) - 1, tamanho - 1);
-    for (int barra = primeira; barra <= ultima; ++barra) l[barra] = static_cast<uint8_t>(chamadas[barra - de]);
+    if (primeira <= ultima)
+      std::memcpy(l + primeira, chamadas + (primeira - de), static_cast<size_t>(ultima - primeira + 1));
   }
+  bool SemPrecos() const override { return true; }
 
  private:
   void Poe(int barra, TipoSinalBarra tipo) {
