@@ -22,8 +22,7 @@ bool MesmaChave(const MediasGuardadas::Chave& a, const MediasGuardadas::Chave& b
 void MediasGuardadas::Confere(std::span<const double> fech) {
   if (MesmosBits(fech, fech_)) return;
   if (fech.size() == fech_.size()) {
-    size_t desde = 0;
-    while (std::bit_cast<uint64_t>(fech[desde]) == std::bit_cast<uint64_t>(fech_[desde])) ++desde;
+    const size_t desde = PrimeiraDiferenca(fech, fech_);
     for (Media& m : medias_)
       if (m.renovaDe < 0 || static_cast<size_t>(m.renovaDe) > desde) m.renovaDe = static_cast<int>(desde);
   } else {
