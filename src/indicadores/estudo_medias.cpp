@@ -104,6 +104,29 @@ void LacoMediaSimples(std::span<const double> fech, int periodo, int inicio, int
   LacoMediaSimples<MediasFma>(fech, periodo, inicio, fim, fator, saida);
 }
 
+// One step of the exponential average: every walk takes this one, so that
+// a walk that goes on from a kept value gives the bits of a whole one.
+inline double PassoExponencial(double anterior, double fech, double alfa) {
+  return anterior + (fech - anterior) * alfa;
+}
+
+// The bars inicio..fim of a simple average, whose first value is not 0.
+void LacoMediaSimplesDoProcessador(std::span<const double> fech, int periodo, int inicio, int fim, double fator,
+                                   std::span<double> saida) {
+  if (ProcessadorTemFma())
+    LacoMediaSimplesFma(fech, periodo, inicio, fim, fator, saida);
+  else
+    LacoMediaSimples<MediasComuns>(fech, periodo, inicio, fim, fator, saida);
+}
+
+// The average at the first bar of the range is 0: the line has nothing to
+// start from.
+bool SemPrimeiroValor(std::span<const double> fech, int periodo, int inicio, double fator) {
+  SomaJanela primeira(periodo);
+  primeira.Recomeca(inicio, [&](int k) { return k < 1 ? fech[1] : fech[k]; }, false);
+  return primeira.Total() / periodo * fator == 0;
+}
+
 }  // namespace
 
 bool MediaSimples(std::span<const double> fech, int periodo, int inicio, int ultima, double fator,
@@ -127,18 +150,53 @@ bool MediaSimples(std::span<const double> fech, int periodo, int inicio, int ult
   semValor(fim + 1, n + 1);
   if (inicio > fim) return true;
 
-  SomaJanela primeira(periodo);
-  primeira.Recomeca(inicio, [&](int k) { return k < 1 ? fech[1] : fech[k]; }, false);
-  if (primeira.Total() / periodo * fator == 0) {  // nothing to start the line from
+  if (SemPrimeiroValor(fech, periodo, inicio, fator)) {
     semValor(inicio, fim + 1);
     return true;
   }
-  if (ProcessadorTemFma())
-    LacoMediaSimplesFma(fech, periodo, inicio, fim, fator, saida);
-  else
-    LacoMediaSimples<MediasComuns>(fech, periodo, inicio, fim, fator, saida);
+  LacoMediaSimplesDoProcessador(fech, periodo, inicio, fim, fator, saida);
   return true;
 }
+
+bool RenovaMediaSimples(std::span<const double> fech, int periodo, int inicio, int ultima, double fator, int desde,
+                        std::span<double> saida) {
+  const int n = static_cast<int>(fech.size()) - 1;
+  // The first bar's window, and bars before bar 1, which copy its close,
+  // take part in every value from the range's start.
+  if (saida.size() < fech.size() || periodo < 1 || n < 1 || inicio < 0 || !std::isfinite(fator) ||
+      desde <= std::max(inicio, 1))
+    return MediaSimples(fech, periodo, inicio, ultima, fator, saida);
+  const int fim = std::min(ultima, n);
+  if (desde > fim) return true;
+  if (SemPrimeiroValor(fech, periodo, inicio, fator)) return true;  // no value anywhere, as before
+  // The window is counted afresh at the range's start and then every
+  // `passo` bars: the walk again from the count before `desde` makes the
+  // same additions in the same order as the whole one.
+  const int passo = BarrasEntreRecontagens(periodo) + 1;
+  LacoMediaSimplesDoProcessador(fech, periodo, inicio + (desde - inicio) / passo * passo, fim, fator, saida);
+  return true;
+}
+
+namespace {
+
+// The exponential walk over bars de..ate from `anterior`, a step that gives
+// 0 leaving its bar without value and the next one going on from the last
+// value. Where no step gives 0 these are the fast walk's values.
+void PassosComZero(std::span<const double> fech, double alfa, int de, int ate, double anterior,
+                   std::span<double> saida) {
+  for (int i = de; i <= ate; ++i) {
+    const double v = PassoExponencial(anterior, fech[i], alfa);
+    if (v == 0) [[unlikely]] {
+      // No value at this bar; the next bar goes on from the last value.
+      saida[i] = kSemValor;
+      continue;
+    }
+    saida[i] = v;
+    anterior = v;
+  }
+}
+
+}  // namespace
 
 bool MediaExponencial(std::span<const double> fech, int periodo, int ultima, std::span<double> saida) {
   if (saida.size() < fech.size()) return false;
@@ -179,12 +237,12 @@ bool MediaExponencial(std::span<const double> fech, int periodo, int ultima, std
   double a = anterior;
   int i = semente + 1;
   for (; i <= fim && i <= semente + kAtraso; ++i) {
-    a = a + (fech[i] - a) * alfa;
+    a = PassoExponencial(a, fech[i], alfa);
     menor = std::min(menor, std::fabs(a));
     saida[i] = a;
   }
   for (; i <= fim; ++i) {
-    a = a + (fech[i] - a) * alfa;
+    a = PassoExponencial(a, fech[i], alfa);
     saida[i] = a;
     menor = std::min(menor, std::fabs(saida[i - kAtraso]));
   }
@@ -192,16 +250,24 @@ bool MediaExponencial(std::span<const double> fech, int periodo, int ultima, std
     menor = std::min(menor, std::fabs(saida[k]));
   if (menor != 0) [[likely]]
     return true;
-  for (int i = semente + 1; i <= fim; ++i) {
-    const double v = anterior + (fech[i] - anterior) * alfa;
-    if (v == 0) [[unlikely]] {
-      // No value at this bar; the next bar goes on from the last value.
-      saida[i] = kSemValor;
-      continue;
-    }
-    saida[i] = v;
-    anterior = v;
-  }
+  PassosComZero(fech, alfa, semente + 1, fim, anterior, saida);
+  return true;
+}
+
+bool RenovaMediaExponencial(std::span<const double> fech, int periodo, int ultima, int desde,
+                            std::span<double> saida) {
+  if (saida.size() < fech.size()) return false;
+  const int n = static_cast<int>(fech.size()) - 1;
+  const int fim = std::min(ultima, n);
+  const int semente = InicioMediaExponencial(periodo);
+  if (periodo < 1 || desde <= semente || semente > fim) return MediaExponencial(fech, periodo, ultima, saida);
+  if (desde > fim) return true;
+  // The value before `desde` is where both walks of the whole average stand
+  // there; without one (a step that gave 0, a seed of 0, a close that is no
+  // number) the whole average is walked again.
+  const double anterior = saida[static_cast<size_t>(desde) - 1];
+  if (!TemValor(anterior)) return MediaExponencial(fech, periodo, ultima, saida);
+  PassosComZero(fech, 2.0 / (periodo + 1), desde, fim, anterior, saida);
   return true;
 }
 

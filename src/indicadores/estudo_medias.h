@@ -31,6 +31,18 @@ bool MediaExponencial(std::span<const double> fech, int periodo, int ultima, std
 // The seed bar: the first bar with a value.
 inline int InicioMediaExponencial(int periodo) { return periodo + 1; }
 
+// The two averages above brought up to date after the closes from bar
+// `desde` on changed (the live quote rewrites the newest close): `saida`
+// holds what the same call gave over closes equal to `fech` before `desde`,
+// and afterwards holds what it gives over `fech`, bit for bit. Only the bars
+// that can change are walked again: the exponential kind goes on from the
+// value before `desde`, the simple kind from the last fresh count of its
+// window before `desde`; anything else is computed whole.
+bool RenovaMediaSimples(std::span<const double> fech, int periodo, int inicio, int ultima, double fator, int desde,
+                        std::span<double> saida);
+bool RenovaMediaExponencial(std::span<const double> fech, int periodo, int ultima, int desde,
+                            std::span<double> saida);
+
 // Multiplier of an envelope band: pass 1 the upper band, pass 2 the lower.
 inline double FatorEnvelope(int envelopes, int passo) {
   return passo == 1 ? envelopes / 100.0 + 1.0 : 1.0 - envelopes / 100.0;

@@ -4,6 +4,7 @@
 #include "indicadores/osc_lote.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -153,6 +154,50 @@ bool CalculaEstocastico(std::span<const double> max, std::span<const double> min
     RazoesEmLote(numLentoK, divLentoK, 100.0, lentoK + inicioLote, conta);
     RazoesEmLote(numLentoD, divLentoD, 100.0, lentoD + inicioLote, conta);
   }
+  return true;
+}
+
+bool RenovaEstocastico(std::span<const double> max, std::span<const double> min, std::span<const double> fech,
+                       int periodo, int desde, const SaidaEstocastico& saida) {
+  const size_t tam = fech.size();
+  const int n = static_cast<int>(tam) - 1;
+  const auto inteira = [&] { return CalculaEstocastico(max, min, fech, periodo, saida); };
+  if (max.size() < tam || min.size() < tam || saida.rapidoK.size() < tam || saida.lentoK.size() < tam ||
+      saida.lentoD.size() < tam || desde != n || n < 5)
+    return inteira();
+  periodo = std::max(periodo, 1);
+  // The numerators and ranges of bars n - 4..n, which the newest bar's three
+  // lines sum, each from its window's extremes. The walk finds the same
+  // extremes in another order: only where no high or low is a zero (whose
+  // sign the order would pick) or not a number.
+  double num[5], amp[5];
+  for (int j = 0; j < 5; ++j) {
+    const int i = n - 4 + j;
+    const int primeira = std::max(1, i - periodo + 1);
+    double hh = max[static_cast<size_t>(primeira)], ll = min[static_cast<size_t>(primeira)];
+    for (int k = primeira; k <= i; ++k) {
+      const double a = max[static_cast<size_t>(k)], b = min[static_cast<size_t>(k)];
+      if (!std::isfinite(a) || !std::isfinite(b) || a == 0 || b == 0) return inteira();
+      hh = std::max(hh, a);
+      ll = std::min(ll, b);
+    }
+    num[j] = fech[static_cast<size_t>(i)] - ll;
+    amp[j] = hh - ll;
+  }
+  // S and R of bars n - 2..n, added as the walk adds them.
+  double s[3], r[3];
+  for (int j = 0; j < 3; ++j) {
+    s[j] = num[j + 2] + num[j + 1] + num[j];
+    r[j] = amp[j + 2] + amp[j + 1] + amp[j];
+  }
+  const double numeradores[3] = {num[4], s[2], s[2] + s[1] + s[0]};
+  const double divisores[3] = {amp[4], r[2], r[2] + r[1] + r[0]};
+  double razoes[3];
+  RazoesEmLote(numeradores, divisores, 100.0, razoes, 3);
+  const auto ultima = static_cast<size_t>(n);
+  saida.rapidoK[ultima] = razoes[0];
+  saida.lentoK[ultima] = razoes[1];
+  saida.lentoD[ultima] = razoes[2];
   return true;
 }
 

@@ -34,4 +34,12 @@ struct SaidaEstocastico {
 bool CalculaEstocastico(std::span<const double> max, std::span<const double> min, std::span<const double> fech,
                         int periodo, const SaidaEstocastico& saida);
 
+// The same series brought up to date after the bars from `desde` on changed:
+// `saida` holds what CalculaEstocastico gave over bars equal before `desde`,
+// and afterwards what it gives over these, bit for bit. A change of the
+// newest bar alone (the live quote) works out that bar's lines from the
+// windows of its last five bars; any other change walks the whole series.
+bool RenovaEstocastico(std::span<const double> max, std::span<const double> min, std::span<const double> fech,
+                       int periodo, int desde, const SaidaEstocastico& saida);
+
 }  // namespace qv

@@ -22,4 +22,12 @@ int InicioIFR(int periodo);
 // series.
 bool CalculaIFR(std::span<const double> fech, int periodo, std::span<double> ifr);
 
+// The same index brought up to date after the closes from bar `desde` on
+// changed: `ifr` holds what CalculaIFR gave over closes equal to `fech`
+// before `desde`, and afterwards what it gives over `fech`, bit for bit.
+// The whole walk counts the newest bar's window afresh, so a change of the
+// newest close alone (the live quote) counts that window again; any other
+// change walks the whole series.
+bool RenovaIFR(std::span<const double> fech, int periodo, int desde, std::span<double> ifr);
+
 }  // namespace qv

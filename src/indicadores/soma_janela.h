@@ -15,6 +15,7 @@
 // kBarrasEntreRecontagens bars: the drift never grows with the series.
 // The squares of the differences give the spread of the window without the
 // cancellation that the squares of the prices themselves suffer.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -38,6 +39,11 @@ inline double BaseDaJanela(double x, int periodo) {
   if (!std::isfinite(x) || x == 0) return 0;
   int bitsPeriodo = 0;
   while (bitsPeriodo < 31 && (int64_t{1} << bitsPeriodo) <= periodo) ++bitsPeriodo;
+  // A normal number keeps the 52 - bitsPeriodo leading bits of its 53: its
+  // stored mantissa loses its last bitsPeriodo + 1 bits, toward zero. Short
+  // windows take a base at every bar, so this is done on the bits.
+  if (std::isnormal(x))
+    return std::bit_cast<double>(std::bit_cast<uint64_t>(x) & ~((uint64_t{1} << (bitsPeriodo + 1)) - 1));
   int expoente;
   std::frexp(x, &expoente);
   const int bits = 52 - bitsPeriodo;

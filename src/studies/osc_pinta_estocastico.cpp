@@ -35,17 +35,28 @@ int PintaEstocastico(ContextoPintura& c, double W, int modo, int k) {
 
   const size_t tamanho = c.serie.Fechs().size();
   SeriesGuardadas& g = q.Guardadas();
-  if (!g.Valem({c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs()},
-               {static_cast<double>(OsciladorGuardado::Estocastico), static_cast<double>(p.periodo),
-                static_cast<double>(modo), static_cast<double>(p.sv), static_cast<double>(p.sc)})) {
-    CalculaEstocastico(c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs(), p.periodo,
-                       {g.Serie(0, tamanho, kSemValor), g.Serie(1, tamanho, kSemValor), g.Serie(2, tamanho, kSemValor)});
+  // After a live tick only the newest values move.
+  if (const int desde = g.Desde({c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs()},
+                                {static_cast<double>(OsciladorGuardado::Estocastico), static_cast<double>(p.periodo),
+                                 static_cast<double>(modo), static_cast<double>(p.sv), static_cast<double>(p.sc)})) {
     const std::vector<double>& principal = g.Serie(modo == 1 ? 1 : 0);
-    g.Leitura().assign(tamanho, DecisaoOsc::Zera);
-    if (modo == 1)
-      SinaisCruzamentoNiveis(principal, p.sv, p.sc, g.Leitura());
-    else
-      SinaisEstocasticoRapido(principal, p.sv, p.sc, g.Leitura());
+    if (desde > 0) {
+      RenovaEstocastico(c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs(), p.periodo, desde,
+                        {g.Serie(0), g.Serie(1), g.Serie(2)});
+      if (modo == 1)
+        RenovaSinaisCruzamentoNiveis(principal, p.sv, p.sc, desde, g.Leitura());
+      else
+        RenovaSinaisEstocasticoRapido(principal, p.sv, p.sc, desde, g.Leitura());
+    } else {
+      CalculaEstocastico(c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs(), p.periodo,
+                         {g.Serie(0, tamanho, kSemValor), g.Serie(1, tamanho, kSemValor),
+                          g.Serie(2, tamanho, kSemValor)});
+      g.Leitura().assign(tamanho, DecisaoOsc::Zera);
+      if (modo == 1)
+        SinaisCruzamentoNiveis(principal, p.sv, p.sc, g.Leitura());
+      else
+        SinaisEstocasticoRapido(principal, p.sv, p.sc, g.Leitura());
+    }
     g.Prontas();
   }
   const std::vector<double>& rapido = g.Serie(0);

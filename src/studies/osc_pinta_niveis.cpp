@@ -29,11 +29,17 @@ void PintaIFR(ContextoPintura& c, double W, std::string_view tag, int k) {
 
   const std::span<const double> fech = c.serie.Fechs();
   SeriesGuardadas& g = q.Guardadas();
-  if (!g.Valem({fech}, {static_cast<double>(OsciladorGuardado::IFR), static_cast<double>(p.periodo),
-                        static_cast<double>(p.sv), static_cast<double>(p.sc)})) {
-    CalculaIFR(fech, p.periodo, g.Serie(0, fech.size(), kSemValor));
-    g.Leitura().assign(fech.size(), DecisaoOsc::Zera);
-    SinaisCruzamentoNiveis(g.Serie(0), p.sv, p.sc, g.Leitura());
+  // After a live tick only the newest values move.
+  if (const int desde = g.Desde({fech}, {static_cast<double>(OsciladorGuardado::IFR), static_cast<double>(p.periodo),
+                                         static_cast<double>(p.sv), static_cast<double>(p.sc)})) {
+    if (desde > 0) {
+      RenovaIFR(fech, p.periodo, desde, g.Serie(0));
+      RenovaSinaisCruzamentoNiveis(g.Serie(0), p.sv, p.sc, desde, g.Leitura());
+    } else {
+      CalculaIFR(fech, p.periodo, g.Serie(0, fech.size(), kSemValor));
+      g.Leitura().assign(fech.size(), DecisaoOsc::Zera);
+      SinaisCruzamentoNiveis(g.Serie(0), p.sv, p.sc, g.Leitura());
+    }
     g.Prontas();
   }
   const std::vector<double>& r = g.Serie(0);

@@ -28,4 +28,14 @@ bool SinaisCruzamentoNiveis(std::span<const double> valor, double sv, double sc,
 // only while short strictly below `sv`; every other bar reads flat.
 bool SinaisEstocasticoRapido(std::span<const double> valor, double sv, double sc, std::span<DecisaoOsc> sinal);
 
+// The same readings brought up to date after the values from bar `desde` on
+// changed: `sinal` holds the readings of values equal to `valor` before
+// `desde`, and afterwards the readings of `valor`, as the calls above give
+// them. The walk goes on from a bar before `desde` whose state the readings
+// tell.
+bool RenovaSinaisCruzamentoNiveis(std::span<const double> valor, double sv, double sc, int desde,
+                                  std::span<DecisaoOsc> sinal);
+bool RenovaSinaisEstocasticoRapido(std::span<const double> valor, double sv, double sc, int desde,
+                                   std::span<DecisaoOsc> sinal);
+
 }  // namespace qv

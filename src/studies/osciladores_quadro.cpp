@@ -34,7 +34,7 @@ double FaixaOsc::Margem(double fracao, bool ambas) {
 }
 
 QuadroOscilador::QuadroOscilador(ContextoPintura& c, double W, int k)
-    : c_(c), W_(W), k_(k), nulo_(), P2_(&nulo_), escala_(&semPainel_) {
+    : c_(c), W_(W), k_(k), nulo_(), P2_(&nulo_), escala_(&semPainel_), marcacao_(MarcacaoDaPintura(c)) {
   if (!Valido()) return;
   const auto p = static_cast<size_t>(k);
   if (Canvas* tela = c.j.P2[p]) P2_ = tela;
@@ -98,11 +98,11 @@ void QuadroOscilador::Sinal(int i, DecisaoOsc d) {
   double preco = 0;
   int& estopa = c_.j.leituras.SaidaStop;
   ++c_.j.leituras.registrosPainel[static_cast<size_t>(k_)];
-  switch (d) {
-    case DecisaoOsc::Compra: MarcaSinalCompra(c_, i, k_, comprado, vendido, estopa, W_, preco); break;
-    case DecisaoOsc::Venda: MarcaSinalVenda(c_, i, k_, comprado, vendido, estopa, W_, preco); break;
-    case DecisaoOsc::Zera: MarcaSinalZera(c_, i, k_, comprado, vendido, estopa, W_, preco); break;
-  }
+  if (!marcacao_) return;
+  const TipoSinalBarra tipo = d == DecisaoOsc::Compra  ? TipoSinalBarra::Compra
+                              : d == DecisaoOsc::Venda ? TipoSinalBarra::Venda
+                                                       : TipoSinalBarra::Zera;
+  marcacao_->Marca(c_, tipo, i, k_, comprado, vendido, estopa, W_, preco);
 }
 
 void QuadroOscilador::Segmento(std::span<const double> serie, int i, Cor cor, EstiloLinha estilo) {

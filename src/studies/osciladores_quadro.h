@@ -46,6 +46,8 @@
 
 namespace qv {
 
+class MarcacaoSinais;
+
 // Colours of the oscillator lines (0x00BBGGRR).
 inline constexpr Cor kCorCiano = 0xFFFF00;        // main line, dark scheme
 inline constexpr Cor kCorAzul = 0xFF0000;         // main line, light scheme
@@ -162,6 +164,7 @@ class QuadroOscilador {
   EscalaPainelOsc* escala_;
   double TitX_ = 0;
   double fimLegenda_ = -1e9;  // where the last legend item ended
+  const MarcacaoSinais* marcacao_;  // the paint's registration, null for none
 };
 
 }  // namespace qv

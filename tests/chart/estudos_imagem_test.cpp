@@ -15,7 +15,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -100,6 +102,36 @@ TEST(EstudosImagem, CenasIguaisAsGuardadas) {
     monta(c);
     const Quadro q = Pinta(c.t);
     ComparaComGuardada(nome, q.imagem);
+  }
+}
+
+// The live quote rewrites the newest close between two paints of one
+// window: the averages it keeps are brought up to date, and the second paint
+// is the paint of a window that never saw the old close, pixel for pixel and
+// in the last values it leaves for the legends.
+TEST(EstudosImagem, MediasAposCotacaoNovaComoNumaJanelaNova) {
+  const auto novaCotacao = [](Cena& c) {
+    SerieBarras& s = c.t.j.grafico.serie;
+    const auto n = static_cast<size_t>(s.n());
+    s.AlteraFechs()[n] = s.Fech(static_cast<int>(n)) * 0.97;
+    s.AlteraMinimos()[n] = std::min(s.Min(static_cast<int>(n)), s.Fech(static_cast<int>(n)));
+  };
+  for (size_t k : {0, 1}) {
+    SCOPED_TRACE(kCenas[k].first);
+    Cena viva, nova;
+    kCenas[k].second(viva);
+    kCenas[k].second(nova);
+    const Quadro antes = Pinta(viva.t);
+    novaCotacao(viva);
+    const Quadro depois = Pinta(viva.t);
+    novaCotacao(nova);
+    const Quadro daNova = Pinta(nova.t);
+    EXPECT_NE(antes.imagem, depois.imagem) << "the new close must move the averages for the test to mean something";
+    EXPECT_EQ(depois.imagem, daNova.imagem);
+    const auto& rv = viva.t.j.resultados;
+    const auto& rn = nova.t.j.resultados;
+    EXPECT_EQ(std::memcmp(rv.UltMMS.data(), rn.UltMMS.data(), sizeof(rv.UltMMS)), 0);
+    EXPECT_EQ(std::memcmp(rv.UltMME.data(), rn.UltMME.data(), sizeof(rv.UltMME)), 0);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
@@ -239,6 +240,49 @@ TEST(EstudoMedias, DivisaoPorProdutosDaOsBitsDaDivisao) {
       ASSERT_EQ(DivisaoFma::Divide(a, b, inverso), a / b) << a << " / " << b;
     }
   }
+}
+
+// After closes from a bar on change (the live quote rewrites the newest),
+// the kept averages brought up to date carry the bits of averages computed
+// whole over the new closes: where the window is counted afresh, steps that
+// give 0, a close that is no number, a view that ends before the change.
+TEST(EstudoMedias, RenovadasDepoisDeFechamentosNovosComoAsInteiras) {
+  const int n = 1400;
+  const SerieEstudo passeio = teste::SerieAleatoria(n, 12);
+  SerieEstudo cruzaZero = passeio;  // sums and steps that come out 0, and signs that change
+  for (int i = 1; i <= n; ++i) cruzaZero.fech[i] = (i % 2 ? 1.0 : -1.0) * (i % 5 == 0 ? 0.5 : 1.0);
+  SerieEstudo semNumero = passeio;
+  semNumero.fech[n - 40] = NAN;
+  struct Troca {
+    const char* nome;
+    double (*novo)(double antigo, int barra);
+  };
+  const Troca trocas[] = {
+      {"sobe", [](double a, int) { return a + 0.37; }},
+      {"zero", [](double, int) { return 0.0; }},
+      {"oposto", [](double a, int) { return -a; }},
+  };
+  for (const SerieEstudo* serie : std::initializer_list<const SerieEstudo*>{&passeio, &cruzaZero, &semNumero})
+    for (const Troca& troca : trocas)
+      for (int periodo : {1, 2, 4, 5, 21, 600})
+        for (int inicio : {0, 1, 300})
+          for (int ultima : {n, n - 3})
+            for (int desde : {n, n - 1, inicio + 1, inicio + 513, inicio + 514, periodo + 2, 2}) {
+              if (desde < 1 || desde > n) continue;
+              SCOPED_TRACE(testing::Message() << troca.nome << " P=" << periodo << " inicio=" << inicio
+                                              << " ultima=" << ultima << " desde=" << desde << " serie "
+                                              << (serie == &passeio ? 0 : serie == &cruzaZero ? 1 : 2));
+              std::vector<double> novos = serie->fech;
+              for (int i = desde; i <= n; ++i) novos[i] = troca.novo(novos[i], i);
+              std::vector<double> simples = Simples(serie->fech, periodo, inicio, ultima, 1.05);
+              RenovaMediaSimples(novos, periodo, inicio, ultima, 1.05, desde, simples);
+              const std::vector<double> simplesInteira = Simples(novos, periodo, inicio, ultima, 1.05);
+              ASSERT_EQ(std::memcmp(simples.data(), simplesInteira.data(), simples.size() * sizeof(double)), 0);
+              std::vector<double> exp = Exponencial(serie->fech, periodo, ultima);
+              RenovaMediaExponencial(novos, periodo, ultima, desde, exp);
+              const std::vector<double> expInteira = Exponencial(novos, periodo, ultima);
+              ASSERT_EQ(std::memcmp(exp.data(), expInteira.data(), exp.size() * sizeof(double)), 0);
+            }
 }
 
 TEST(EstudoMedias, FatorDoEnvelope) {

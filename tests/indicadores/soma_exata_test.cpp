@@ -1,8 +1,12 @@
 #include "indicadores/soma_exata.h"
+#include "indicadores/soma_janela.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -51,6 +55,39 @@ TEST(SomaExata, SlidingWindowEqualsTheWindowSummedAfresh) {
     for (int k = std::max(0, i - periodo + 1); k <= i; ++k) fresca += precos[k];
     ASSERT_EQ(janela.Valor(), static_cast<double>(fresca)) << i;
   }
+}
+
+// The base of a sliding window: x with its mantissa cut toward zero so that
+// base x period is exact, worked out here by scaling x to an integer of the
+// bits kept. Normal numbers of every size and sign, subnormals, and periods
+// up to the largest.
+TEST(SomaJanela, BaseCortaAMantissaComoAEscalaInteira) {
+  const auto esperada = [](double x, int periodo) {
+    if (!std::isfinite(x) || x == 0) return 0.0;
+    int bitsPeriodo = 0;
+    while (bitsPeriodo < 31 && (int64_t{1} << bitsPeriodo) <= periodo) ++bitsPeriodo;
+    int e;
+    std::frexp(x, &e);
+    const int bits = 52 - bitsPeriodo;
+    return std::ldexp(std::trunc(std::ldexp(x, bits - e)), e - bits);
+  };
+  std::mt19937_64 g(17);
+  std::uniform_real_distribution<double> mantissa(0.5, 1.0);
+  std::uniform_int_distribution<int> expoente(-1074, 1023);
+  for (int periodo : {1, 2, 3, 4, 5, 7, 8, 21, 200, 512, 1000, 65535, 1 << 30, 2147483647}) {
+    for (int k = 0; k < 20000; ++k) {
+      double x = std::ldexp(mantissa(g), expoente(g));
+      if (k % 2) x = -x;
+      if (k % 97 == 0) x = std::nextafter(0.0, 1.0) * static_cast<double>(k + 1);  // subnormal
+      const double b = BaseDaJanela(x, periodo);
+      ASSERT_EQ(std::bit_cast<uint64_t>(b), std::bit_cast<uint64_t>(esperada(x, periodo))) << x << " P=" << periodo;
+    }
+  }
+  EXPECT_EQ(BaseDaJanela(std::numeric_limits<double>::infinity(), 5), 0);
+  EXPECT_EQ(BaseDaJanela(std::nan(""), 5), 0);
+  const double base = BaseDaJanela(25.37, 21);
+  EXPECT_EQ(std::fma(base, 21, -(base * 21)), 0) << "the product by the period is exact";
+  EXPECT_LE(25.37 - base, 25.37 * 0x1p-47);
 }
 
 }  // namespace

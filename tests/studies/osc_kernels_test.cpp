@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -518,6 +520,65 @@ TEST(SinaisOsciladores, FastStochasticRuleBarByBar) {
   }
   std::vector<DecisaoOsc> curto(1);
   EXPECT_FALSE(SinaisEstocasticoRapido(Barras({1, 2}), 20, 80, curto));
+}
+
+// After the newest bar or the bars from one on change (the live quote
+// rewrites the newest), the kept index, stochastic lines and readings brought
+// up to date carry the bits of a whole walk over the new bars: windows that
+// cross the re-counts and the long-period road, the close on the high, a low
+// of 0 or not a number, readings held on a level.
+TEST(Renovacao, IndiceEstocasticoELeiturasComoUmaPassagemInteira) {
+  struct Troca {
+    const char* nome;
+    void (*muda)(Barra& b, int i);
+  };
+  const Troca trocas[] = {
+      {"sobe", [](Barra& b, int i) { b.fech[i] += 0.07, b.max[i] = std::max(b.max[i], b.fech[i]); }},
+      {"na maxima", [](Barra& b, int i) { b.max[i] += 0.5, b.fech[i] = b.max[i]; }},
+      {"desaba", [](Barra& b, int i) { b.fech[i] = b.min[i] = b.min[i] - 3; }},
+      {"minima zero", [](Barra& b, int i) { b.min[i] = 0; }},
+      {"sem numero", [](Barra& b, int i) { b.fech[i] = b.max[i] = kNaN; }},
+  };
+  const auto iguais = [](const Serie& a, const Serie& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+  };
+  const int n = 1300;
+  for (unsigned semente : {3u, 4u})
+    for (const Troca& troca : trocas)
+      for (int periodo : {1, 2, 5, 14, 300, 600})
+        for (int desde : {n, n - 1, n - 6}) {
+          SCOPED_TRACE(testing::Message() << troca.nome << " P=" << periodo << " desde=" << desde << " semente "
+                                          << semente);
+          const Barra antes = Aleatoria(n, semente);
+          Barra depois = antes;
+          for (int i = desde; i <= n; ++i) troca.muda(depois, i);
+          const size_t t = antes.fech.size();
+          Serie ifr(t), ifrInteiro(t);
+          CalculaIFR(antes.fech, periodo, ifr);
+          RenovaIFR(depois.fech, periodo, desde, ifr);
+          CalculaIFR(depois.fech, periodo, ifrInteiro);
+          ASSERT_TRUE(iguais(ifr, ifrInteiro));
+          Serie r(t), k(t), d(t), rI(t), kI(t), dI(t);
+          CalculaEstocastico(antes.max, antes.min, antes.fech, periodo, {r, k, d});
+          RenovaEstocastico(depois.max, depois.min, depois.fech, periodo, desde, {r, k, d});
+          CalculaEstocastico(depois.max, depois.min, depois.fech, periodo, {rI, kI, dI});
+          ASSERT_TRUE(iguais(r, rI) && iguais(k, kI) && iguais(d, dI));
+          // The readings, on levels the lines reach and stand on.
+          for (const auto& [sv, sc] : {std::pair{20.0, 80.0}, std::pair{0.0, 100.0}, std::pair{30.0, 70.0}}) {
+            std::vector<DecisaoOsc> cruza(t), cruzaInteira(t), rapido(t), rapidoInteira(t);
+            Serie velho(t), velhoR(t), velhoK(t), velhoD(t);
+            CalculaIFR(antes.fech, periodo, velho);
+            SinaisCruzamentoNiveis(velho, sv, sc, cruza);
+            RenovaSinaisCruzamentoNiveis(ifrInteiro, sv, sc, desde, cruza);
+            SinaisCruzamentoNiveis(ifrInteiro, sv, sc, cruzaInteira);
+            ASSERT_EQ(cruza, cruzaInteira);
+            CalculaEstocastico(antes.max, antes.min, antes.fech, periodo, {velhoR, velhoK, velhoD});
+            SinaisEstocasticoRapido(velhoR, sv, sc, rapido);
+            RenovaSinaisEstocasticoRapido(rI, sv, sc, desde, rapido);
+            SinaisEstocasticoRapido(rI, sv, sc, rapidoInteira);
+            ASSERT_EQ(rapido, rapidoInteira);
+          }
+        }
 }
 
 }  // namespace

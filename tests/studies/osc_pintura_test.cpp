@@ -402,6 +402,38 @@ TEST(OscPintura, AStochasticPeriodBelowOneOrOutOfTheIntegerRangeCountsAsOne) {
   }
 }
 
+// The live quote rewrites the newest bar between two paints: the panes that
+// keep their series bring them and their readings up to date, and the second
+// paint is the paint of a window that never saw the old bar, in its pictures
+// and in the signals it registers.
+TEST(OscPintura, AfterALiveTickThePanesPaintAndRegisterAsAFreshWindow) {
+  const auto novaCotacao = [](Janela& w) {
+    SerieBarras& s = w.t.j.grafico.serie;
+    const auto n = static_cast<size_t>(s.n());
+    s.AlteraFechs()[n] = s.Fech(static_cast<int>(n)) * 1.04;
+    s.AlteraMaximos()[n] = std::max(s.Max(static_cast<int>(n)), s.Fech(static_cast<int>(n)));
+  };
+  for (const Caso& caso : {kCasos[2], kCasos[4], kCasos[5], kCasos[6]}) {
+    SCOPED_TRACE(caso.tag);
+    Janela viva, nova;
+    for (Janela* w : {&viva, &nova}) {
+      w->Estudo(1, caso.nome, caso.var, caso.sv, caso.sc);
+      w->Estrategia();
+      w->t.j.partes.De<RegistroSinais>().mascaras.MascaraCompra = {2, 1, 2, 2};
+      w->t.j.partes.De<RegistroSinais>().mascaras.MascaraVenda = {2, 1, 2, 2};
+    }
+    viva.PintaNaTela();
+    const QImage antes = viva.imagem[1];
+    novaCotacao(viva);
+    viva.PintaNaTela();
+    novaCotacao(nova);
+    nova.PintaNaTela();
+    EXPECT_NE(antes, viva.imagem[1]) << "the new bar must move the pane for the test to mean something";
+    EXPECT_EQ(viva.imagem[1], nova.imagem[1]);
+    EXPECT_EQ(ListaSinaisDe(viva.t.j.partes), ListaSinaisDe(nova.t.j.partes));
+  }
+}
+
 TEST(OscPintura, PicturesOfEachPane) {
   struct Cena {
     const char* arquivo;

@@ -66,7 +66,8 @@ void CanetaMedia(ContextoPintura& c, const std::string& chave) {
     P.DefineLarguraTraco(static_cast<int>(std::nearbyint(*v)));
 }
 
-// Average k's values up to Cf, from the paint's cache or computed into it.
+// Average k's values up to Cf, from the paint's cache, brought up to date in
+// it or computed into it.
 // The exponential kind is computed with no factor: its band is drawn from
 // the middle average.
 const std::vector<double>& ValoresDaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, int k,
@@ -75,6 +76,15 @@ const std::vector<double>& ValoresDaMedia(ContextoPintura& c, EstadoEstudosTende
   const MediasGuardadas::Chave chave{simples, simples ? e.PMM[k] : e.PMME[k], simples ? primeira : 0, v.Cf,
                                      simples ? fator : 1.0};
   if (const std::vector<double>* guardada = e.medias.Procura(chave)) return *guardada;
+  // After a live tick only the newest values move.
+  int desde = 0;
+  if (std::vector<double>* antiga = e.medias.PorRenovar(chave, desde)) {
+    if (simples)
+      RenovaMediaSimples(c.serie.Fechs(), e.PMM[k], primeira, v.Cf, fator, desde, *antiga);
+    else
+      RenovaMediaExponencial(c.serie.Fechs(), e.PMME[k], v.Cf, desde, *antiga);
+    return *antiga;
+  }
   std::vector<double>& valor = e.medias.Guarda(chave, static_cast<size_t>(c.n()) + 1);
   if (simples)
     MediaSimples(c.serie.Fechs(), e.PMM[k], primeira, v.Cf, fator, valor);

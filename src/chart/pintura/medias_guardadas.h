@@ -22,7 +22,9 @@ class MediasGuardadas {
   };
 
   // Forgets every kept average unless `fech` holds the closes they were
-  // computed from, bit for bit.
+  // computed from, bit for bit. Where only closes from some bar on changed
+  // (the live quote rewrites the newest), each is kept to be brought up to
+  // date through PorRenovar instead.
   void Confere(std::span<const double> fech);
   // The same for the closes of a series whose contents carry stamp `selo`
   // (SerieBarras::Selo): closes of the stamp last seen here are those
@@ -31,6 +33,10 @@ class MediasGuardadas {
   void Confere(uint64_t selo, std::span<const double> fech);
   // The kept average of this key, or null.
   const std::vector<double>* Procura(const Chave& chave) const;
+  // The kept average of this key that closes from bar `desde` on have
+  // outdated, the caller's to bring up to date before the next Procura
+  // (a holder it was lent to keeps the old values); null when none.
+  std::vector<double>* PorRenovar(const Chave& chave, int& desde);
   // The same average lent for as long as the holder keeps it: a later
   // Confere or Guarda that forgets it does not take it from the holder.
   std::shared_ptr<const std::vector<double>> Empresta(const Chave& chave) const;
@@ -42,10 +48,13 @@ class MediasGuardadas {
   struct Media {
     Chave chave;
     std::shared_ptr<std::vector<double>> valores;
+    int renovaDe = -1;  // first bar whose close changed since; -1 while current
   };
+  void Esquece();
   std::vector<double> fech_;
   uint64_t selo_ = 0;  // the stamp fech_ was last found under (0 none)
   std::vector<Media> medias_;
+  std::vector<std::shared_ptr<std::vector<double>>> livres_;  // forgotten rooms no holder shares
 };
 
 }  // namespace qv

@@ -16,6 +16,9 @@ namespace qv {
 // True when a and b hold the same values bit for bit (NaNs and signed zeros
 // alike), the test of every kept series against what it came from.
 bool MesmosBits(std::span<const double> a, std::span<const double> b);
+// The first entry where a and b of the same length differ, bit for bit; their
+// length when none does.
+size_t PrimeiraDiferenca(std::span<const double> a, std::span<const double> b);
 
 class SeriesGuardadas {
  public:
@@ -23,6 +26,13 @@ class SeriesGuardadas {
   // parameters. Otherwise they are forgotten, these keys are taken, and the
   // caller fills Serie and Leitura afresh and then calls Prontas.
   bool Valem(std::initializer_list<std::span<const double>> entradas, std::initializer_list<double> parametros);
+  // The same test, for a caller that can bring its series up to date: 0
+  // when they hold; where they came from these parameters and from inputs
+  // as long as these that differ only from some bar on (the live quote
+  // rewrites the newest), that bar, and the series and readings stay as they
+  // are for the caller to bring up to date from it; -1 when they are to be
+  // filled afresh. Either way the caller then calls Prontas.
+  int Desde(std::initializer_list<std::span<const double>> entradas, std::initializer_list<double> parametros);
   // Series k (0 to 2), `tamanho` values each `inicial` when it is being
   // computed. Each stays where it is while the others are filled.
   std::vector<double>& Serie(size_t k) { return series_.at(k); }

@@ -13,6 +13,8 @@ const MarcacaoSinais* Marcacao(const ContextoPintura& c) {
 
 }  // namespace
 
+const MarcacaoSinais* MarcacaoDaPintura(const ContextoPintura& c) { return Marcacao(c); }
+
 void NovaPinturaDosSinais(ContextoPintura& c) {
   if (const MarcacaoSinais* m = Marcacao(c)) m->NovaPintura(c);
 }

@@ -136,6 +136,9 @@ struct MarcacaoDaJanela {
   const MarcacaoSinais* marcacao = nullptr;
 };
 
+// The paint's registration; null without one. A study that registers a
+// reading at every bar looks it up once.
+const MarcacaoSinais* MarcacaoDaPintura(const ContextoPintura& c);
 // MarcacaoSinais::NovaPintura of the paint's registration; nothing without one.
 void NovaPinturaDosSinais(ContextoPintura& c);
 // MarcacaoSinais::TocaPainel of the paint's registration; false without one.
