@@ -18,6 +18,17 @@ constexpr double kPotencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
 
 long long CentavosPar(double preco) { return std::llrint(preco * 100); }
 
+// ArredondaPar's body, in the line of the back-test's loops: they call it
+// for every trade with a fixed number of decimals, which folds its checks.
+[[gnu::always_inline]] inline double Arredondado(double x, int casas) {
+  if (!std::isfinite(x) || casas < 0 || casas > 10) return x;
+  const double f = kPotencias[casas];
+  const double escalado = x * f;
+  if (std::fabs(escalado) > 9e15) return x;
+  // The current rounding mode is the default one (to nearest, ties to even).
+  return std::nearbyint(escalado) / f;
+}
+
 long long DiasCivis(int a, int m, int d) {
   // Days from 1970-01-01 of a proleptic Gregorian date.
   a -= m <= 2;
@@ -46,14 +57,7 @@ ModoBacktest ModoDoAplic(double aplic) {
   return ModoBacktest::Relatorio;
 }
 
-double ArredondaPar(double x, int casas) {
-  if (!std::isfinite(x) || casas < 0 || casas > 10) return x;
-  const double f = kPotencias[casas];
-  const double escalado = x * f;
-  if (std::fabs(escalado) > 9e15) return x;
-  // The current rounding mode is the default one (to nearest, ties to even).
-  return std::nearbyint(escalado) / f;
-}
+double ArredondaPar(double x, int casas) { return Arredondado(x, casas); }
 
 double DiasDaData(const std::string& t) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -137,7 +141,7 @@ bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, 
         } else if (preco <= 0) {
           lote = 100;
         } else {
-          const double l = ArredondaPar(100.0 * aplic / static_cast<double>(preco), 0);
+          const double l = Arredondado(100.0 * aplic / static_cast<double>(preco), 0);
           lote = l < 100 ? 100 : static_cast<long>(std::floor(l / 100)) * 100;
         }
       }
@@ -157,7 +161,7 @@ bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, 
       op.DataSaida = *data;
       op.ValorSaida = static_cast<double>(preco) * (static_cast<double>(op.lote) * fator / 100);
       const double res = e.CV == 0 ? op.ValorSaida - op.ValorEntrada : op.ValorEntrada - op.ValorSaida;
-      aplic += ArredondaPar(res, 9);
+      aplic += Arredondado(res, 9);
       aberta = false;
       ++r.NumSaidas;
     }
@@ -178,18 +182,18 @@ double SomaResultados(const EntradaBacktest& e, ResultadoBacktest& r) {
     r.intraday = r.intraday || intra;
     r.horasEntrada.push_back(intra ? HoraDaEntrada(op.DataEntrada) : 0);
     const double bruto = e.CV == 0 ? op.ValorSaida - op.ValorEntrada : op.ValorEntrada - op.ValorSaida;
-    const double resultado = ArredondaPar(bruto, 2);
+    const double resultado = Arredondado(bruto, 2);
     if (e.Acumula == 1) {
       // An entry worth nothing has no return to compound: the capital stays.
       if (op.ValorEntrada != 0) {
         const double q = e.CV == 0 ? op.ValorSaida / op.ValorEntrada
                                    : (2 * op.ValorEntrada - op.ValorSaida) / op.ValorEntrada;
-        aplic = ArredondaPar(q, 9) * aplic;
+        aplic = Arredondado(q, 9) * aplic;
       }
     } else {
       // The money result itself, not its two-decimal text, goes into the
       // capital: a fraction of a cent carries over to the next trade.
-      aplic += ArredondaPar(bruto, 9);
+      aplic += Arredondado(bruto, 9);
     }
     double liquido = resultado;
     if (e.booCorret) {
@@ -285,7 +289,7 @@ void EstrategiaEm(const EntradaBacktest& e, const ListaSinaisExecutados& sinais,
     OperacaoBacktest& op = r.operacoes.back();
     op.aberta = true;
     op.DataSaida = barras.Data[n];
-    op.ValorSaida = ArredondaPar(barras.Fech[n] * static_cast<double>(op.lote) * e.MeuFator, 2);
+    op.ValorSaida = Arredondado(barras.Fech[n] * static_cast<double>(op.lote) * e.MeuFator, 2);
   }
 
   r.Aplic = SomaResultados(e, r);

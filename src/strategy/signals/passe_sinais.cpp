@@ -23,6 +23,14 @@ constexpr int kZera = static_cast<int>(TipoSinalBarra::Zera);
 // Halves to the even neighbour, as the stop rules and the list round.
 double Arredonda2(double v) { return std::nearbyint(v * 100) / 100; }
 
+// PrecoNoTick's body, in the line of the price of every executed signal.
+[[gnu::always_inline]] inline double NoTick(bool indice, bool dolar, double preco) {
+  // Futures ticks round halves away from zero.
+  if (indice) return std::round(preco / 5) * 5;
+  if (dolar) return std::round(10 * preco / 5) * 0.5;
+  return Arredonda2(preco);
+}
+
 bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
 
 }  // namespace
@@ -45,12 +53,7 @@ bool CasaFiltro(size_t lista, const std::string& item, const std::string& data, 
   }
 }
 
-double PrecoNoTick(bool indice, bool dolar, double preco) {
-  // Futures ticks round halves away from zero.
-  if (indice) return std::round(preco / 5) * 5;
-  if (dolar) return std::round(10 * preco / 5) * 0.5;
-  return Arredonda2(preco);
-}
+double PrecoNoTick(bool indice, bool dolar, double preco) { return NoTick(indice, dolar, preco); }
 
 SeriePasse PreparaSeriePasse(const SerieBarras& serie, const SessaoPregao& sessao) {
   SeriePasse p;
@@ -188,7 +191,7 @@ PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, 
 
 double PasseSinais::PrecoExecucao(int barra, double preco) const {
   const double p = preco > 0 && std::isfinite(preco) ? preco : Arredonda2(s_.serie->Fech(barra));
-  return PrecoNoTick(indice_, dolar_, p);
+  return NoTick(indice_, dolar_, p);
 }
 
 void PasseSinais::MarcaSinalCompra(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
@@ -638,13 +641,14 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   e_.ultimoRegistro[p] = {venda, saidaStop, barra, executado};
 
   // Written straight into the list when it goes there: one copy of its
-  // date text, not two.
+  // date text, not two. Only the list's items read the text, so a signal
+  // that goes to no list carries none.
   const bool naLista = naLista_[p];
   SinalExecutado fora;
   SinalExecutado& s = naLista ? e_.sinais.emplace_back() : fora;
   s.tipo = venda ? TipoSinalExecutado::Venda : TipoSinalExecutado::Compra;
   s.barra = barra;
-  s.data = s_.Data[b];
+  if (naLista) s.data = s_.Data[b];
   s.precoCentavos = static_cast<long long>(std::nearbyint(executado * 100));
   s.imediato =
       !entrada && (parouNoStop || cfg_.AlarmeNewBarEntr || (cfg_.filtros.booDayTrade && s_.fechamentoDayTrade[b]));

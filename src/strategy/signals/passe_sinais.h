@@ -181,7 +181,8 @@ class ServicoPasseSinais {
   // robot's record).
   virtual void GravaSinalMaster(int painel, bool comprado, bool vendido, double preco, int barra,
                                 TipoSinalBarra tipo);
-  // A signal was executed; naLista: it went into the signal list; devido:
+  // A signal was executed; naLista: it went into the signal list (a signal
+  // of no list carries no date text, only its bar); devido:
   // the strategy's one study on both sides gave it on the newest bars and
   // it is due now.
   virtual void Executado(const SinalExecutado& sinal, int painel, bool naLista, bool aFavor,
