@@ -178,6 +178,15 @@ PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, 
   }
   listaPossivel_ = listaPossivel_ && cfg.filtros.booDayTrade && m.NumEstratCompra == 1 && m.NumEstratVenda == 1;
   varias_ = m.NumEstratCompra > 1 || m.NumEstratVenda > 1;
+  umDeCada_ = m.NumEstratCompra == 1 && m.NumEstratVenda == 1;
+  mesmasMascaras_ = true;
+  for (size_t p = 0; p < 4; ++p) {
+    soVenda_[p] = m.NumEstratVenda == 1 && m.MascaraVenda[p] == 1;
+    soCompra_[p] = m.NumEstratCompra == 1 && m.MascaraCompra[p] == 1;
+    ladosDiferem_[p] = m.MascaraCompra[p] != m.MascaraVenda[p];
+    mesmasMascaras_ = mesmasMascaras_ && !ladosDiferem_[p];
+  }
+  saidaCombinada_ = (cfg.CV == 0 ? m.NumEstratCompra : m.NumEstratVenda) > 1;
   direto_ = cfg.Strat && !cfg.filtros.booDayTrade && !cfg.booData && !temFiltros_ && !varias_ && !listaPossivel_ &&
             !cfg.stops.booStop;
   const bool bmf = Contem(cfg.titulo, "(BMF)");
@@ -555,7 +564,6 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   const auto b = static_cast<size_t>(barra);
   const auto p = static_cast<size_t>(painel);
   const int d = s_.dia[b];
-  const MascarasEstrategia& m = cfg_.mascaras;
   const int CV = cfg_.CV;
   const bool entrada = venda ? CV == 1 : CV == 0;
   // A day that closed its limit of trades gives no further signal.
@@ -572,16 +580,15 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
 
   // The exit of a combined side: with "stop only" the combined evaluation
   // closes it; otherwise it closes without the stop rules.
-  if (!entrada && (CV == 0 ? m.NumEstratCompra : m.NumEstratVenda) > 1) {
+  if (!entrada && saidaCombinada_) {
     if (cfg_.Unico) return Execucao::Recusado;
     saidaStop = false;
   }
-  bool simples = venda ? m.NumEstratVenda == 1 && m.MascaraVenda[p] == 1
-                       : m.NumEstratCompra == 1 && m.MascaraCompra[p] == 1;
+  bool simples = venda ? soVenda_[p] : soCompra_[p];
   // A combined strategy's signal never carries the study's price.
   if (!simples) preco = 0;
-  const bool umDeCada = m.NumEstratCompra == 1 && m.NumEstratVenda == 1;
-  if (umDeCada && m.MascaraCompra[p] != m.MascaraVenda[p] && e_.TipoSinal[p][b] == kZera) return Execucao::Recusado;
+  const bool umDeCada = umDeCada_;
+  if (umDeCada && ladosDiferem_[p] && e_.TipoSinal[p][b] == kZera) return Execucao::Recusado;
 
   // Every exit of a slot with an open record is priced by the stop rules.
   if (!entrada && e_.temRegistro[p]) saidaStop = cfg_.stops.booStop;
@@ -625,8 +632,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   const double executado = PrecoExecucao(barra, parouNoStop ? stop.preco : proprio);
   if (preco > 0) preco = executado;
   // The slot alone on both sides, with the same code for every slot.
-  if (umDeCada)
-    for (size_t k = 0; k < 4; ++k) simples = simples && m.MascaraCompra[k] == m.MascaraVenda[k];
+  if (umDeCada) simples = simples && mesmasMascaras_;
   auto& registros = e_.RegistrosEstrat[p];
   if (cfg_.textosRegistros) {
     std::string registro;

@@ -361,6 +361,12 @@ class PasseSinais {
   // side or stop): a reading goes straight to the opening rule.
   bool direto_ = false;
   bool listaPossivel_ = false;  // the list mode's settings, but for the list itself
+  // What an executed signal reads of the masks, fixed for the pass: a pane
+  // alone on the selling / buying side, one slot a side, the same code on
+  // both sides for every slot, a pane whose two sides differ, and an exit
+  // side that combines several slots.
+  std::array<bool, 4> soVenda_{}, soCompra_{}, ladosDiferem_{};
+  bool umDeCada_ = false, mesmasMascaras_ = false, saidaCombinada_ = false;
 };
 
 }  // namespace qv
