@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,10 +52,26 @@ QRect Cobre(QRectF r, int largura) {
 struct PintaSobreposicao {
   QPainter& g;
   QRegion& coberto;
+  // What this paint repaints: the painter's clip.
+  const QRegion& repintada;
   void Linha(QPointF a, QPointF b, const QPen& caneta) {
     g.setPen(caneta);
-    g.drawLine(a, b);
-    coberto += Cobre(QRectF(a, b), caneta.width());
+    const QRect area = Cobre(QRectF(a, b), caneta.width());
+    // A thin line across a clip of many rectangles goes through Qt's span
+    // clipping row by row; clipped to each rectangle it crosses, on its own,
+    // it is drawn straight. Only a level or upright thin line keeps every
+    // pixel so (a slanted one would start again at each rectangle's edge).
+    if ((a.x() == b.x() || a.y() == b.y()) && caneta.width() <= 1 && repintada.rectCount() > 1) {
+      for (const QRect& r : repintada)
+        if (r.intersects(area)) {
+          g.setClipRect(r);
+          g.drawLine(a, b);
+        }
+      g.setClipping(false);
+    } else {
+      g.drawLine(a, b);
+    }
+    coberto += area;
   }
   void Retangulo(const QRectF& r, const QPen& caneta, const QBrush& fundo) {
     g.setPen(caneta);
@@ -126,10 +143,10 @@ class SobreposicaoQt : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter g(this);
     pintado = QRegion();
-    PintaSobreposicao pinta{g, pintado};
+    PintaSobreposicao pinta{g, pintado, e->region()};
     Percorre(pinta);
   }
 
@@ -172,10 +189,10 @@ class SobreposicaoPainelQt : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter g(this);
     pintado = QRegion();
-    PintaSobreposicao pinta{g, pintado};
+    PintaSobreposicao pinta{g, pintado, e->region()};
     Percorre(pinta);
   }
 

@@ -29,11 +29,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -295,6 +297,58 @@ TEST_F(PonteiroJanela, TheCrosshairFollowsThePointerWithItsReadoutAndNeverRepain
   Move(j, 100.5, 50);
   EXPECT_FALSE(s.txtValor.visivel);
   EXPECT_FALSE(s.lineH.visivel || s.lineV.visivel);
+}
+
+// The price pane as the crosshair must show it, drawn here in one go: the
+// chart's picture, the boxes and buttons shown over it in their stacking
+// order, the crosshair's lines over all.
+QImage PainelEsperado(frmGraphic1& j, const SobreposicaoPreco& s) {
+  QWidget* P = j.findChild<QWidget*>("P");
+  QImage esperado = j.ImagemP().copy(P->rect()).convertToFormat(QImage::Format_RGB32);
+  QPainter g(&esperado);
+  for (QObject* o : P->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && w->objectName() != "sobreposicaoP")
+      g.drawPixmap(w->pos(), w->grab());
+  for (const LinhaSobreposta* l : {&s.lineH, &s.lineV}) {
+    double x1, y1, x2, y2;
+    if (!l->visivel || !j.PixelDoPonto(l->x1, l->y1, x1, y1) || !j.PixelDoPonto(l->x2, l->y2, x2, y2)) continue;
+    g.setPen(QPen(QColor((l->cor >> 16) & 0xFF, (l->cor >> 8) & 0xFF, l->cor & 0xFF), l->largura));
+    g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  }
+  return esperado;
+}
+
+// What the pointer moves leave on the screen (only what the crosshair and
+// its boxes covered and cover now repainted, piece by piece) is the pane
+// drawn in one go at the same point: after moves along a level, an upright
+// and a slanted path, back over their own steps and in jumps, the boxes
+// crossing the lines' old places, and out over the price axis.
+TEST_F(PonteiroJanela, AfterPointerMovesThePaneShowsWhatOneWholeDrawingShows) {
+  frmGraphic1& j = Abre(5);
+  j.Estado().cursor = true;
+  const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
+  QWidget* P = j.findChild<QWidget*>("P");
+  struct Trecho {
+    double x0, y0, dx, dy;
+    int passos;
+  };
+  const Trecho trechos[] = {
+      {20, 50, 0.7, 0, 12},        // level: the horizontal line stays put
+      {40, 20, 0, 1.9, 12},        // upright: the vertical line stays put
+      {60, 70, -0.9, -1.3, 15},    // slanted
+      {46.5, 50.5, 0.9, 1.3, 15},  // back over its own steps
+      {5, 90, 21, -19, 5},         // jumps across the pane
+      {99.7, 50, 0.4, 0, 3},       // out over the price axis
+  };
+  for (const Trecho& t : trechos) {
+    for (int i = 0; i < t.passos; ++i) Move(j, t.x0 + i * t.dx, t.y0 + i * t.dy);
+    QApplication::processEvents();
+    const QImage tela =
+        QGuiApplication::primaryScreen()->grabWindow(j.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(tela.isNull());
+    EXPECT_EQ(tela.copy(QRect(P->mapTo(&j, QPoint()), P->size())), PainelEsperado(j, s))
+        << "after the moves from (" << t.x0 << ", " << t.y0 << ")";
+  }
 }
 
 // The large variation display follows the bar under the crosshair on an
