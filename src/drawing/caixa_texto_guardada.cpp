@@ -3,8 +3,48 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QtMath>
+
+#include <algorithm>
+#include <limits>
 
 namespace qv {
+
+namespace {
+
+// A text one kept layout can both measure and draw as the label's style
+// does: left to right throughout (no right-to-left letters), with nothing
+// its drawing treats apart from its measure (tabs, length variants,
+// justification, underlines and other lines through the text).
+bool UmaDisposicao(const QString& t, const QFont& f, Qt::Alignment alinhamento) {
+  if (t.isEmpty() || (alinhamento & Qt::AlignJustify) || f.underline() || f.strikeOut() || f.overline()) return false;
+  return std::all_of(t.begin(), t.end(),
+                     [](QChar c) { return c.unicode() < 0x0590 && c != u'\t' && c.unicode() != 0x9C; });
+}
+
+// Walks the lines as Qt's text formatting stacks them (each line's top on a
+// whole pixel, the font's leading between lines), up to the first whose
+// bottom reaches `limite`: (lines walked, total height, widest line).
+struct LinhasEmpilhadas {
+  int linhas = 0;
+  qreal altura = 0, largura = 0;
+};
+LinhasEmpilhadas EmpilhaLinhas(QTextLayout& l, qreal entrelinha, qreal limite, bool posiciona) {
+  LinhasEmpilhadas p;
+  p.altura = -entrelinha;
+  for (int i = 0; i < l.lineCount(); ++i) {
+    QTextLine linha = l.lineAt(i);
+    p.altura = qCeil(p.altura + entrelinha);
+    if (posiciona) linha.setPosition(QPointF(0., p.altura));
+    p.altura += linha.ascent() + linha.descent();
+    p.largura = std::max(p.largura, linha.naturalTextWidth());
+    ++p.linhas;
+    if (p.altura >= limite) break;
+  }
+  return p;
+}
+
+}  // namespace
 
 CaixaTextoGuardada::CaixaTextoGuardada(QWidget* pai) : QLabel(pai) {}
 
@@ -47,7 +87,7 @@ void CaixaTextoGuardada::AjustaTamanho() {
   ++medidas_;
 }
 
-QSize CaixaTextoGuardada::TamanhoDoTexto() const {
+QSize CaixaTextoGuardada::TamanhoDoTexto() {
   const QString t = text();
   const Qt::LayoutDirection sentido = t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   // The label leaves centring out of the measure (its halving would round).
@@ -58,9 +98,74 @@ QSize CaixaTextoGuardada::TamanhoDoTexto() const {
   const int mx = cm.left() + cm.right(), my = cm.top() + cm.bottom();
   // The width a label without word wrap measures its text in.
   const int larguraMedida = 2000;
-  const QRect br =
-      fontMetrics().boundingRect(0, 0, larguraMedida - extra - mx, 2000, alinhamento | Qt::TextExpandTabs, t);
+  const QRectF area(0, 0, larguraMedida - extra - mx, 2000);
+  disposto_.linhas.reset();
+  if (!UmaDisposicao(t, font(), alignment())) {
+    const QRect br = fontMetrics().boundingRect(area.toRect(), alinhamento | Qt::TextExpandTabs, t);
+    return {br.width() + extra + mx, br.height() + extra + my};
+  }
+  // Laid out as Qt's text formatting lays it out: line breaks as line
+  // separators, a carriage return as a space, one unbounded line each.
+  QString linhas = t;
+  for (QChar& c : linhas)
+    if (c == u'\r')
+      c = u' ';
+    else if (c == u'\n')
+      c = QChar::LineSeparator;
+  auto l = std::make_unique<QTextLayout>(linhas, font(), this);
+  QTextOption opcao;
+  opcao.setTextDirection(Qt::LeftToRight);
+  opcao.setAlignment(Qt::AlignLeft);
+  l->setTextOption(opcao);
+  l->setCacheEnabled(true);
+  l->beginLayout();
+  for (QTextLine linha = l->createLine(); linha.isValid(); linha = l->createLine()) linha.setLineWidth(0x01000000);
+  l->endLayout();
+  const qreal entrelinha = QFontMetricsF(font(), this).leading();
+  const LinhasEmpilhadas p = EmpilhaLinhas(*l, entrelinha, std::numeric_limits<qreal>::infinity(), true);
+  const qreal x = (alinhamento & Qt::AlignRight) ? area.width() - p.largura : 0;
+  const qreal y = (alinhamento & Qt::AlignBottom) ? area.height() - p.altura : 0;
+  const QRect br = QRectF(x, y, p.largura, p.altura).toAlignedRect();
+  disposto_ = {t, font(), entrelinha, std::move(l)};
   return {br.width() + extra + mx, br.height() + extra + my};
+}
+
+bool CaixaTextoGuardada::DesenhaDisposto(QPainter& g, const QRect& cr, Qt::Alignment alinhamento) {
+  if (!disposto_.linhas || disposto_.texto != text() || disposto_.fonte != font() || !isEnabled()) return false;
+  // The layout took the widget's font; the drawing the picture's.
+  if (imagem_.logicalDpiX() != logicalDpiX() || imagem_.logicalDpiY() != logicalDpiY()) return false;
+  QTextLayout& l = *disposto_.linhas;
+  const QRectF r(cr);
+  // The lines the drawing would lay out: up to the first that reaches the
+  // box's bottom.
+  const LinhasEmpilhadas p = EmpilhaLinhas(l, disposto_.entrelinha, r.height(), false);
+  const Qt::Alignment a = QStyle::visualAlignment(Qt::LeftToRight, alinhamento);
+  qreal y = 0, x = 0;
+  if (a & Qt::AlignBottom)
+    y = r.height() - p.altura;
+  else if (a & Qt::AlignVCenter)
+    y = (r.height() - p.altura) / 2;
+  if (a & Qt::AlignRight)
+    x = r.width() - p.largura;
+  else if (a & Qt::AlignHCenter)
+    x = (r.width() - p.largura) / 2;
+  const bool recorta = !r.contains(QRectF(r.x() + x, r.y() + y, p.largura, p.altura));
+  if (recorta) {
+    g.save();
+    g.setClipRect(r, Qt::IntersectClip);
+  }
+  for (int i = 0; i < p.linhas; ++i) {
+    const QTextLine linha = l.lineAt(i);
+    const qreal avanco = linha.horizontalAdvance();
+    qreal xl = 0;
+    if (a & Qt::AlignRight)
+      xl = r.width() - avanco;
+    else if (a & Qt::AlignHCenter)
+      xl = (r.width() - avanco) / 2;
+    linha.draw(&g, QPointF(r.x() + xl, r.y() + y));
+  }
+  if (recorta) g.restore();
+  return true;
 }
 
 bool CaixaTextoGuardada::Simples() const {
@@ -92,7 +197,8 @@ void CaixaTextoGuardada::Desenha(const Chave& chave) {
   const Qt::LayoutDirection sentido = chave.texto.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   const int alinhamento = static_cast<int>(QStyle::visualAlignment(sentido, chave.alinhamento));
   const int flags = alinhamento | (sentido == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-  style()->drawItemText(&g, cr, flags, palette(), chave.habilitada, chave.texto, foregroundRole());
+  if (sentido == Qt::RightToLeft || !DesenhaDisposto(g, cr, chave.alinhamento))
+    style()->drawItemText(&g, cr, flags, palette(), chave.habilitada, chave.texto, foregroundRole());
   chave_ = chave;
   ++desenhos_;
 }

@@ -12,7 +12,9 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QTextLayout>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -57,7 +59,11 @@ class CaixaTextoGuardada : public QLabel {
   // margins (decided again only when the text changes).
   bool Simples() const;
   // The size a label gives a plain box free of size limits.
-  QSize TamanhoDoTexto() const;
+  QSize TamanhoDoTexto();
+  // Draws the text in `cr` from the layout its size was taken with, as the
+  // label's style would draw it; false (nothing drawn) when that layout is
+  // not the one the style would make.
+  bool DesenhaDisposto(QPainter& g, const QRect& cr, Qt::Alignment alinhamento);
   // Paints the box into the kept picture as the label paints itself.
   void Desenha(const Chave& chave);
 
@@ -72,6 +78,16 @@ class CaixaTextoGuardada : public QLabel {
     bool operator==(const ChaveMedida&) const = default;
   };
   ChaveMedida chaveMedida_;
+  // The text laid out once when its size was taken, and drawn from there
+  // when the box is drawn again: one layout of a changed text instead of
+  // one for the size and another for the drawing.
+  struct Disposto {
+    QString texto;
+    QFont fonte;
+    qreal entrelinha = 0;
+    std::unique_ptr<QTextLayout> linhas;
+  };
+  Disposto disposto_;
   QSize medida_;
   int medidas_ = 0;
   // What DefineTexto() last converted, and from what.

@@ -25,7 +25,18 @@ struct CasoCaixa {
   QRgb fundo, frente;
   int margem;
   int largura_extra;  // wider than its text, as the variation box may be
+  Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+  int altura_extra = 0;  // taller than its text, or shorter when negative
 };
+
+// The size a label takes for its text; the kept box takes it its own way
+// (laying its text out once, for the size and the drawing).
+void Ajusta(QLabel& l) {
+  if (auto* c = dynamic_cast<CaixaTextoGuardada*>(&l))
+    c->AjustaTamanho();
+  else
+    l.adjustSize();
+}
 
 void ArrumaCaixa(QLabel& l, const CasoCaixa& c, int y) {
   l.setAutoFillBackground(true);
@@ -39,8 +50,9 @@ void ArrumaCaixa(QLabel& l, const CasoCaixa& c, int y) {
   p.setColor(QPalette::Window, QColor(c.fundo));
   p.setColor(QPalette::WindowText, QColor(c.frente));
   l.setPalette(p);
-  l.adjustSize();
-  l.resize(l.width() + c.largura_extra, l.height());
+  l.setAlignment(c.alinhamento);
+  Ajusta(l);
+  l.resize(l.width() + c.largura_extra, l.height() + c.altura_extra);
   l.move(3, y);
   l.show();
 }
@@ -65,6 +77,11 @@ TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
       {"+1,4 %", true, 14, 0x000000, 0x00FF00, 0, 30},
       {"Linha 1\nLinha dois, mais longa", false, 10, 0xFFFFE1, 0x202020, 1, 0},
       {"Ação çé ã", false, 11, 0xFFFFFF, 0xFF0000, 1, 0},
+      {"+0,73 %", true, 13, 0x000000, 0xFF0000, 0, 41, Qt::AlignRight | Qt::AlignBottom, 9},
+      {"88.811,34", false, 9, 0xCCFFFF, 0x000080, 1, 17, Qt::AlignCenter, 5},
+      {"Topo\nmeio\nfim", false, 9.5, 0xFFFFE1, 0x202020, 2, 3, Qt::AlignHCenter | Qt::AlignTop, -9},
+      {"a  ", false, 10, 0xFFFFFF, 0x000000, 1, 12, Qt::AlignRight | Qt::AlignVCenter, 1},
+      {"€ 1,00", false, 10, 0xFFFFFF, 0x000000, 1, 0},
   };
   for (const CasoCaixa& c : casos) {
     QWidget janela;
@@ -92,7 +109,7 @@ TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
 
     for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
       l->setText(l->text() + QStringLiteral(" 7"));
-      l->adjustSize();
+      Ajusta(*l);
     }
     ComparaCaixas(janela, a, b, "text changed");
     for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
@@ -102,7 +119,7 @@ TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
       QFont f = l->font();
       f.setBold(!f.bold());
       l->setFont(f);
-      l->adjustSize();
+      Ajusta(*l);
     }
     ComparaCaixas(janela, a, b, "colour and font changed");
     EXPECT_EQ(b.Desenhos(), desenhos + 2);
