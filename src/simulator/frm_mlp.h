@@ -82,6 +82,16 @@ class FrmMLP : public QWidget {
   void AlternaGrafico();
   void AvisaGrafico();
 
+  // Applying to the chart, the cut date and the package
+  void MontaPacote(QWidget* f);
+  void cmdAplicar_Click();
+  void cmdCortaData_Click();
+  void cmdSalvar_Click();
+  // Empty: no cut. The window object is the program's one, so the cut
+  // outlives its closes and the trade lists it is shown for.
+  std::string DataCorte_;
+  QPushButton *cmdAplicar_ = nullptr, *cmdCortaData_ = nullptr, *cmdSalvar_ = nullptr;
+
   Dialogos& dialogos_;
   HistoricoIBOVMLP& historico_;
   GraficosDoProcesso& graficos_;

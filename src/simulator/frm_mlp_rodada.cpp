@@ -90,6 +90,7 @@ OpcoesMLP FrmMLP::LeOpcoes() const {
   o.lblTit = lblTit_;
   o.tags = tags_;
   o.DataFinal = DataFinal_;
+  o.DataCorte = DataCorte_;
   return o;
 }
 
