@@ -491,6 +491,11 @@ void CorridaJanela::BuscaLista() {
   op.linhasLista = linhas;
   op.nroPapeis = linhas;
   op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.MegaHist());
+  // The trade log's header carries the strategy's description, as the
+  // report's does: its "Comprados:" and "Vendidos:" lines head the
+  // simulator's summary, and its package and spreadsheet names come from
+  // them.
+  op.resumo.descricao = g.DescreveEstrategia(true);
   listaCalibrada_ = false;
   LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
