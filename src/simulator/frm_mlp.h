@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "simulator/entrega_mlp.h"
@@ -90,6 +91,9 @@ class FrmMLP : public QWidget {
   // Empty: no cut. The window object is the program's one, so the cut
   // outlives its closes and the trade lists it is shown for.
   std::string DataCorte_;
+  // A window loaded from an opened package saves that package's layout:
+  // the program folder's MLP_<window>.zbl is the last fresh search's.
+  std::optional<std::string> layoutDoPacote_;
   QPushButton *cmdAplicar_ = nullptr, *cmdCortaData_ = nullptr, *cmdSalvar_ = nullptr;
 
   Dialogos& dialogos_;

@@ -93,14 +93,16 @@ void FrmMLP::cmdSalvar_Click() {
                          "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
     return;
   const auto naoSalvo = [this] { dialogos_.Mensagem(kNaoSalvo, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao); };
-  // The package keeps the run of every trade, whichever outcome is shown.
+  // Under another outcome option than "Lucros && Perdas" the tables are
+  // run once more before they are read (the option stays as chosen).
   if (!optLP_[0]->isChecked()) cmdMLP_Click();
   std::optional<PacoteMLP> pacote;
   std::optional<std::string> nome;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     JanelaPacoteMLP j;
-    j.layout = LeTexto(CaminhoPrograma("MLP_" + std::to_string(estado_.NumJanela) + ".zbl"));
+    j.layout = layoutDoPacote_ ? *layoutDoPacote_
+                               : LeTexto(CaminhoPrograma("MLP_" + std::to_string(estado_.NumJanela) + ".zbl"));
     if (const QTreeWidget* serie = lvwMLP_[kTabSerie]; serie->topLevelItemCount() > 0)
       j.primeiraSerie = serie->topLevelItem(0)->text(0).toStdString();
     j.chkContra = chkContra_->isChecked();

@@ -274,6 +274,15 @@ TEST_F(PacoteDoSimulador, SalvoEAbertoDeNovoMostraOMesmo) {
   EXPECT_EQ(k->Tag(3), ".02.");
   EXPECT_EQ(Celulas(Tabela(*k, 1), "Total"), ano);
   EXPECT_EQ(Celulas(Tabela(*k, 3), "02"), Celulas(Tabela(*j, 3), "02"));
+  // Saved again, it keeps its own layout, not the one a later search left.
+  teste::GravaArquivo(pasta_.PastaPrograma() + "/MLP_1.zbl", "[Janela]\r\nTicker=VALE3\r\n");
+  dialogos_.RespondeMensagem(RespostaMsg::Sim);
+  dialogos_.RespondeArquivo(Arquivo("de_novo.mlp"));
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  Pressiona(*k, "cmdSalvar");
+  const LeituraPacoteMLP outra = LePacoteMLP(LeTexto(Arquivo("de_novo.mlp")));
+  ASSERT_TRUE(outra.pacote) << outra.tag;
+  EXPECT_EQ(outra.pacote->layout, l.pacote->layout);
   EXPECT_FALSE(dialogos_.HouveInesperado());
 }
 
