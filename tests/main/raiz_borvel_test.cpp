@@ -3,6 +3,8 @@
 // preferences, fills its suggestion list, carries out queued actions and
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
+
+#include <QTreeWidget>
 #include "support/janela_do_registro.h"
 #include "chart/pintura/parametros_estrategia.h"
 #include "platform/liga_platform.h"
@@ -573,6 +575,10 @@ TEST_F(RaizPrograma, TheSimulatorSearchAsksAboutTheFlagsAndSavesThePackagesLayou
 
   aba4();
   pressiona(w->findChild<QCheckBox*>("chkMLP"));
+  // The typed list is not what the simulator's search runs over: the
+  // ticked contract (the chart's IBOV) is.
+  w->Modelo().rtbS.texto = "PETR4";
+  w->Sincroniza();
   dialogos_.RespondeMensagem(RespostaMsg::Nao);
   // No quote service in the test: the symbol's newest quote is not had.
   dialogos_.RespondeMensagem(RespostaMsg::Ok);
@@ -585,6 +591,12 @@ TEST_F(RaizPrograma, TheSimulatorSearchAsksAboutTheFlagsAndSavesThePackagesLayou
       if (t->objectName() == "frmMLP" && t->isVisible()) simulador = t;
     return simulador != nullptr;
   }));
+  if (simulador) {
+    auto* series = simulador->findChild<QTreeWidget*>("lvwMLP0");
+    ASSERT_TRUE(series);
+    ASSERT_EQ(series->topLevelItemCount(), 1);
+    EXPECT_EQ(series->topLevelItem(0)->text(0), "IBOV");
+  }
   std::string mostrados;
   for (const DialogoMostrado& d : dialogos_.Mostrados()) mostrados += d.titulo + ": " + d.texto + "\n";
   EXPECT_FALSE(dialogos_.HouveInesperado()) << mostrados;
