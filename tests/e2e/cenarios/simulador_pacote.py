@@ -3,8 +3,9 @@ trades of PETR4 with MACD: a month and a weekday ticked from the keyboard
 and a stop gain typed; "Corta Data" proposes the last trade's entry and a
 cut before it leaves trades out, an emptied box puts them back; "APLICAR"
 puts the stop and the weekday on chart window 1's strategy, which the
-strategy window then shows; the package button writes the simulation as an
-MLP package; opened again from the strategy window's "Abrir MLP Anterior",
+strategy window then shows, and with a stop that is no number applies
+nothing; the package button, cancelled, writes nothing and says so, and
+then writes the simulation as an MLP package; opened again from the strategy window's "Abrir MLP Anterior",
 the simulator shows the same tables, stop and ticks."""
 import os
 import re
@@ -119,8 +120,32 @@ def cenario(s):
         fotos["simulador_aplicar_sucesso.png"] = pergunta(
             s, "Informação", r"^Filtros aplicado com sucesso, confira as configurações no Gráfico 1", "aplicar_sucesso")
         s.responde_caixa("^OK$", "^Informação$")
+    with s.passo('"APLICAR" com um Loss que não é número: nada aplicado, a caixa dita'):
+        s.clica(nome="txtLoss", titulo=SIMULADOR)
+        s.espera_foco(nome="txtLoss")
+        s.tecla("ctrl+a")
+        s.digita("x")
+        s.clica(nome="cmdAplicar", titulo=SIMULADOR)
+        pergunta(s, "Pergunta", r"Loss \(x\)", "aplicar_invalido_pergunta")
+        s.responde_caixa("^Sim$", "^Pergunta$")
+        fotos["simulador_aplicar_invalido.png"] = pergunta(
+            s, "Advertência", r"^Valor inválido no Stop Loss: \"x\"", "aplicar_invalido")
+        s.responde_caixa("^OK$", "^Advertência$")
+        s.clica(nome="txtLoss", titulo=SIMULADOR)
+        s.espera_foco(nome="txtLoss")
+        s.tecla("ctrl+a")
+        s.digita("0")
     with s.passo("o pacote salvo: a pergunta, o nome proposto, o sucesso"):
         pacote = os.path.join(s.home, "Arquivos", "petr4_simulado.mlp")
+        # Cancel in the dialog: nothing written, the failure told.
+        s.clica(nome="cmdSalvar", titulo=SIMULADOR)
+        pergunta(s, "Pergunta", r"^Deseja Salvar este MLP\?", "cancela_pergunta")
+        s.responde_caixa("^Sim$", "^Pergunta$")
+        s.espera_janela("^Salvar$", 30)
+        s.tecla("Escape")
+        fotos["simulador_salvar_falha.png"] = pergunta(s, "Advertência", "^O MLP não foi salvo$", "salvar_falha")
+        s.responde_caixa("^OK$", "^Advertência$")
+        assert not [n for n in os.listdir(os.path.join(s.home, "Arquivos")) if n.endswith(".mlp")]
         s.clica(nome="cmdSalvar", titulo=SIMULADOR)
         fotos["simulador_salvar_pergunta.png"] = pergunta(s, "Pergunta", r"^Deseja Salvar este MLP\?", "salvar_pergunta")
         s.responde_caixa("^Sim$", "^Pergunta$")
