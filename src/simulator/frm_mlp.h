@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "simulator/entrega_mlp.h"
@@ -81,6 +82,19 @@ class FrmMLP : public QWidget {
   void MostraTabela(QTreeWidget* lvw, const TabelaEstatMLP& t);
   void AlternaGrafico();
   void AvisaGrafico();
+
+  // Applying to the chart, the cut date and the package
+  void MontaPacote(QWidget* f);
+  void cmdAplicar_Click();
+  void cmdCortaData_Click();
+  void cmdSalvar_Click();
+  // Empty: no cut. The window object is the program's one, so the cut
+  // outlives its closes and the trade lists it is shown for.
+  std::string DataCorte_;
+  // A window loaded from an opened package saves that package's layout:
+  // the program folder's MLP_<window>.zbl is the last fresh search's.
+  std::optional<std::string> layoutDoPacote_;
+  QPushButton *cmdAplicar_ = nullptr, *cmdCortaData_ = nullptr, *cmdSalvar_ = nullptr;
 
   Dialogos& dialogos_;
   HistoricoIBOVMLP& historico_;

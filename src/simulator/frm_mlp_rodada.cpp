@@ -47,6 +47,7 @@ void FrmMLP::Carrega(UltimaEntregaMLP& entrega, QWidget* grafico, int NumJanela)
   // chart's paint has deleted the file.
   if (!arquivo.empty()) entrega.textoLista = arquivo;
   DataFinal_ = entrega.DataFinal;
+  layoutDoPacote_ = entrega.pacote ? std::optional<std::string>(entrega.pacote->layout) : std::nullopt;
   CV_ = entrega.CV;
   lblTit_ = entrega.titulo;
   estado_ = EstadoMLP{};
@@ -90,6 +91,7 @@ OpcoesMLP FrmMLP::LeOpcoes() const {
   o.lblTit = lblTit_;
   o.tags = tags_;
   o.DataFinal = DataFinal_;
+  o.DataCorte = DataCorte_;
   return o;
 }
 

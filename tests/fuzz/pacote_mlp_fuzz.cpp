@@ -1,6 +1,7 @@
 // Arbitrary texts as strategy packages: a package is read whole or refused
 // at a tag that the text lacks (or lacks closed), never read past its end;
-// a package read is written and read back the same.
+// a package read is written back readable, and read back the same when
+// its texts hide no tag.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -25,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     return 0;
   }
   const qv::LeituraPacoteMLP de_novo = qv::LePacoteMLP(qv::EscrevePacoteMLP(*l.pacote));
+  // Every tag the writer puts stands after its section's first opening
+  // tag: a package read always writes back readable.
+  Confere(de_novo.pacote.has_value());
   // The layout and the plain sections may hold tags of their own; a package
   // whose own text hides no tag reads back the same.
   if (de_novo.pacote && l.pacote->layout.find('[') == std::string::npos) {

@@ -3,6 +3,8 @@
 // preferences, fills its suggestion list, carries out queued actions and
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
+
+#include <QTreeWidget>
 #include "support/janela_do_registro.h"
 #include "chart/pintura/parametros_estrategia.h"
 #include "platform/liga_platform.h"
@@ -524,6 +526,81 @@ TEST_F(RaizPrograma, TheReportsSpreadsheetHoldsTheDescriptionAndTheSimulatorBoxW
     }
     relatorio->close();
   }
+  SessaoAtual().ModoTeste = "Teste";
+}
+
+// The simulator's list search with a trigger flag freed by the settings:
+// "IMPORTANTE" asks first; Yes unticks the MLP option and starts nothing,
+// No saves the chart's layout for the package (MLP_1.zbl in the program
+// folder, with the strategy just applied) and the search hands its trades
+// to the simulator's window.
+TEST_F(RaizPrograma, TheSimulatorSearchAsksAboutTheFlagsAndSavesThePackagesLayout) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  // The simulator's box is offered only on line.
+  SessaoAtual().ModoTeste = "";
+  GravaConfig("Quorvex", "Pref", "LiberaFlag", "on");
+  AbreJanelaEstrategia(raiz_->Servicos().Servico<GraficosDoProcesso>(), false, dialogos_);
+  frmEstrategia1* w = JanelaEstrategiaAberta();
+  ASSERT_TRUE(w);
+  const auto aba4 = [&] {
+    auto* aba = w->findChild<QLabel*>("lblForm4");
+    ASSERT_TRUE(aba);
+    ASSERT_TRUE(AguardaEventos([aba] { return aba->isVisible(); }));
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), aba->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(aba, &solta);
+  };
+  const auto pressiona = [](QAbstractButton* b) {
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(AguardaEventos([b] { return b->isVisible(); }));
+    b->setFocus();
+    ASSERT_TRUE(AguardaEventos([b] { return b->hasFocus(); }));
+    TeclaNoFoco(Qt::Key_Space, " ");
+  };
+  aba4();
+  pressiona(w->findChild<QCheckBox*>("chkMLP"));
+  ASSERT_TRUE(w->findChild<QCheckBox*>("chkMLP")->isChecked());
+  const std::string layout = CaminhoPrograma("MLP_1.zbl");
+  dialogos_.RespondeMensagem(RespostaMsg::Sim);
+  pressiona(w->findChild<QPushButton*>("cmdBuscaMLP"));
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "IMPORTANTE");
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto,
+            "ATENÇÃO AOS FLAGS DE DISPARO NA PRÓX. BARRA.\r\n\r\nMarcar a opção errada vai criar resultados "
+            "irreais nesta tela,\r\ndeseja verificar esta opção agora?");
+  EXPECT_FALSE(w->Modelo().chkMLP.marcado);
+  EXPECT_FALSE(std::filesystem::exists(layout));
+
+  aba4();
+  pressiona(w->findChild<QCheckBox*>("chkMLP"));
+  // The typed list is not what the simulator's search runs over: the
+  // ticked contract (the chart's IBOV) is.
+  w->Modelo().rtbS.texto = "PETR4";
+  w->Sincroniza();
+  dialogos_.RespondeMensagem(RespostaMsg::Nao);
+  // No quote service in the test: the symbol's newest quote is not had.
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  pressiona(w->findChild<QPushButton*>("cmdBuscaMLP"));
+  EXPECT_TRUE(std::filesystem::exists(layout));
+  EXPECT_FALSE(LeTexto(layout).empty());
+  QWidget* simulador = nullptr;
+  EXPECT_TRUE(AguardaEventos([&simulador] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->objectName() == "frmMLP" && t->isVisible()) simulador = t;
+    return simulador != nullptr;
+  }));
+  if (simulador) {
+    auto* series = simulador->findChild<QTreeWidget*>("lvwMLP0");
+    ASSERT_TRUE(series);
+    ASSERT_EQ(series->topLevelItemCount(), 1);
+    EXPECT_EQ(series->topLevelItem(0)->text(0), "IBOV");
+  }
+  std::string mostrados;
+  for (const DialogoMostrado& d : dialogos_.Mostrados()) mostrados += d.titulo + ": " + d.texto + "\n";
+  EXPECT_FALSE(dialogos_.HouveInesperado()) << mostrados;
+  if (simulador) simulador->close();
   SessaoAtual().ModoTeste = "Teste";
 }
 

@@ -311,6 +311,29 @@ TEST(CorridaEstrategia, BuscaListaComPacoteTomaTodasAsOperacoes) {
   }
 }
 
+// The simulator's search names its first ticked contract: the symbols
+// before it leave no trade in the table, which opens on that contract's
+// first trade and goes on with it in order.
+TEST(CorridaEstrategia, BuscaListaAbreATabelaNoPrimeiroContratoMarcado) {
+  teste::PastaTemporaria pasta;
+  const CruzamentoMedias fonte;
+  const EstrategiaCorrida e = EstrategiaMedias(fonte);
+  const std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 400, 0.0, 1), SimboloOnda("BBBB4", 400, 1.1, 2)};
+  std::vector<std::string> deBBBB4;
+  for (const OperacaoBacktest& o : RelatorioDoGrafico(e, simbolos[1], 9, 21).operacoes)
+    deBBBB4.push_back(o.DataEntrada + " BBBB4");
+  ASSERT_FALSE(deBBBB4.empty());
+  OpcoesCorrida op;
+  op.MeExcel = 2;
+  op.linhasLista = 2;
+  op.PrimoMLP = "BBBB4";
+  CorridaEstrategia corrida(TipoCorrida::BuscaLista, e, simbolos, {}, op);
+  corrida.ExecutaAteOFim();
+  std::vector<std::string> linhas;
+  for (const auto& l : corrida.Resultado().tabela.TabOperMLP) linhas.push_back(l[0] + " " + l[8]);
+  EXPECT_EQ(linhas, deBBBB4);
+}
+
 // A list search writing the simulator's trade list: every closed trade's
 // lines, symbol after symbol, as each symbol's pass makes them on its own
 // (the runs that drop the lines never have them made; this one must).

@@ -88,6 +88,31 @@ TEST(PacoteMLP, RecusadoNaPrimeiraTagEmFalta) {
   }
 }
 
+// The refusal's message names the missing tag, or the closing tag missing
+// after its opening tag with that tag's character in the file (one byte
+// per character: "ção" counts 3).
+TEST(PacoteMLP, OndeFalhouNomeiaATagEOCaractere) {
+  const PacoteMLP p = Exemplo();
+  std::string semFechoHist = Texto(p);
+  semFechoHist.erase(semFechoHist.find("[/HIST]"));
+  const size_t hist = semFechoHist.find("[HIST]");
+  const std::string comAcento = "[LAYOUT]ção[/LAYOUT]" + semFechoHist.substr(semFechoHist.find("[DADOS.00]"));
+  struct Caso {
+    std::string texto, onde;
+  };
+  const Caso casos[] = {
+      {Texto(p, 7), "Falta a marca [DADOS.07]."},
+      {semFechoHist, "A marca [/HIST] não fecha a seção aberta no caractere " + std::to_string(hist + 1) + "."},
+      {comAcento, "A marca [/HIST] não fecha a seção aberta no caractere " +
+                      std::to_string(comAcento.find("[HIST]") - 2 + 1) + "."},
+  };
+  for (const Caso& c : casos) {
+    const LeituraPacoteMLP l = LePacoteMLP(c.texto);
+    EXPECT_EQ(OndeFalhouPacoteMLP(l, c.texto), c.onde);
+  }
+  EXPECT_EQ(OndeFalhouPacoteMLP(LePacoteMLP(Texto(p)), Texto(p)), "");
+}
+
 TEST(PacoteMLP, EscritoELidoDeVolta) {
   PacoteMLP p = Exemplo();
   p.temOrig = true;

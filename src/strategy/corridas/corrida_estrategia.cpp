@@ -255,6 +255,7 @@ void CorridaEstrategia::Inicia() {
   // once, so the merge never moves what it holds.
   r_ = ResultadoCorrida{};
   r_.tabela.ModoMLP = op_.ModoMLP;
+  r_.tabela.PrimoMLP = op_.PrimoMLP;
   r_.resultados.reserve(TotalTrabalhos());
   r_.relatorio.linhas.reserve(TotalTrabalhos());
   if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos(), conjuntos_.size());

@@ -46,6 +46,7 @@ struct OpcoesCorrida {
   int nroPapeis = 1;          // NroPap: symbols of the run (NroPapeisLista)
   bool conjunto = false;      // an optimisation over a symbol list (Conj "True")
   bool ModoMLP = false;       // list search: a simulator package is open, its table takes every trade
+  std::string PrimoMLP;       // list search: the first ticked simulator contract, whose trades open the table
 };
 
 struct ResultadoCorrida {

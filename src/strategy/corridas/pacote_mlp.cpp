@@ -75,6 +75,16 @@ LeituraPacoteMLP LePacoteMLP(std::string_view texto) {
   return r;
 }
 
+std::string OndeFalhouPacoteMLP(const LeituraPacoteMLP& l, std::string_view texto) {
+  if (l.pacote || l.tag.empty()) return {};
+  if (l.tag.rfind("[/", 0) != 0) return "Falta a marca " + l.tag + ".";
+  // The text is UTF-8; the file holds one byte per character.
+  size_t caractere = 1;
+  for (size_t i = 0; i < l.posicao && i < texto.size(); ++i)
+    if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80) ++caractere;
+  return "A marca " + l.tag + " não fecha a seção aberta no caractere " + std::to_string(caractere) + ".";
+}
+
 std::string EscrevePacoteMLP(const PacoteMLP& p) {
   std::string t = "[LAYOUT]" + p.layout + "[/LAYOUT]\r\n";
   for (int n = 0; n < kSecoesMLP; ++n) {

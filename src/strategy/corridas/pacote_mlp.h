@@ -33,6 +33,12 @@ struct LeituraPacoteMLP {
 // NUL removed.
 LeituraPacoteMLP LePacoteMLP(std::string_view texto);
 
+// Where a refused package is at fault, for the refusal's message: the
+// tag that is missing, or the closing tag missing after its opening tag and
+// the character (counted from 1 in the file) where that tag stands. Empty
+// for a package that was read.
+std::string OndeFalhouPacoteMLP(const LeituraPacoteMLP& l, std::string_view texto);
+
 // The package's text (the Base64 sections encoded): what LePacoteMLP reads
 // back as the same package.
 std::string EscrevePacoteMLP(const PacoteMLP& p);

@@ -8,8 +8,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "chart/carga/valores_grafico.h"
@@ -22,6 +20,9 @@
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "platform/caminhos.h"
+#include "platform/itens_menu.h"
+#include "platform/armazem_config.h"
+#include "platform/codec_ansi.h"
 #include "platform/numeros.h"
 #include "platform/unidades.h"
 #include "strategy/corridas/cotacao_recente.h"
@@ -249,30 +250,30 @@ void CorridaJanela::AbrePosicao(const std::string& simbolo, const std::string& c
 
 void CorridaJanela::AbreMLP(const std::string& caminho) {
   if (execucao_ || !grafico_) return;
-  const auto recusa = [&] {
-    dialogos_.Mensagem("Arquivo Inválido.", "Erro - Operação Abortada", BotoesMsg::Ok, IconeMsg::Critico);
+  // The refusal says where the package is at fault; nothing has changed
+  // by then.
+  const auto recusa = [&](const std::string& onde) {
+    dialogos_.Mensagem("Arquivo Inválido." + (onde.empty() ? std::string() : "\r\n\r\n" + onde),
+                       "Erro - Operação Abortada", BotoesMsg::Ok, IconeMsg::Critico);
   };
-  std::ifstream f(caminho, std::ios::binary);
-  if (!f) return recusa();
-  std::ostringstream texto;
-  texto << f.rdbuf();
-  const LeituraPacoteMLP l = LePacoteMLP(texto.str());
-  const std::optional<InicioPacoteMLP> inicio = l.pacote ? InicioDoPacote(l.pacote->secoes[0]) : std::nullopt;
+  const std::optional<std::string> bytes = LeArquivoBytes(caminho);
+  if (!bytes) return recusa(std::string());
+  // The package is a text of the code page, one byte per character.
+  const std::string texto = AnsiParaTexto(*bytes);
+  const LeituraPacoteMLP l = LePacoteMLP(texto);
+  if (!l.pacote) return recusa(OndeFalhouPacoteMLP(l, texto));
+  const std::optional<InicioPacoteMLP> inicio = InicioDoPacote(l.pacote->secoes[0]);
   const std::optional<std::string> dia = inicio ? DiaSeguinteDoPacote(inicio->data) : std::nullopt;
-  if (!l.pacote || !inicio || inicio->simbolo.empty() || !dia) return recusa();
+  if (!inicio || inicio->simbolo.empty() || !dia)
+    return recusa("A seção [DADOS.00] não traz o ativo e a data da última operação.");
   ComandosGrafico& g = *grafico_;
-  // The layout file is written whole before the chart opens it.
+  // The layout file is written whole (beside its name, then renamed) before
+  // the chart opens it.
   std::string layout = PastaPrograma() + "/Arquivos/MLP_" + std::to_string(g.Valores().janela) + ".zbl";
-  std::remove(layout.c_str());
-  {
-    std::ofstream z(layout, std::ios::binary | std::ios::trunc);
-    z << l.pacote->layout;
-    z.close();
-    if (!z) {
-      dialogos_.Mensagem("Não foi possível gravar o arquivo " + layout + ".", "Erro", BotoesMsg::Ok,
-                         IconeMsg::Critico);
-      return;
-    }
+  if (!GravaTexto(layout, l.pacote->layout)) {
+    dialogos_.Mensagem("Não foi possível gravar o arquivo " + layout + ".", "Erro", BotoesMsg::Ok,
+                       IconeMsg::Critico);
+    return;
   }
   g.Abrir(layout);
   if (g.SimboloCarregado() != inicio->simbolo) g.AbreNoTicker(inicio->simbolo);
@@ -415,9 +416,36 @@ void CorridaJanela::BuscaLista() {
   if (DefinicaoDe(g.Partes()).RbtOK || m.chkOrd.marcado)
     dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô - se necessário", BotoesMsg::Ok, IconeMsg::Informacao);
   DesligaRoboDaJanela();
+  // The simulator's road: the first ticked contract leads its trade table,
+  // and a trigger flag chosen by hand is questioned first.
+  std::string primo;
+  if (m.chkMLP.marcado) {
+    for (const ContratoMLP& c : m.lvwMLP)
+      if (c.marcado) {
+        primo = c.codigo;
+        break;
+      }
+    if (!pacote_ && (m.lDISPTag == "M" || LeConfig(kAplicacao, kSecaoPref, "LiberaFlag") == "on") &&
+        dialogos_.Mensagem("ATENÇÃO AOS FLAGS DE DISPARO NA PRÓX. BARRA.\r\n\r\n"
+                           "Marcar a opção errada vai criar resultados irreais nesta tela,\r\n"
+                           "deseja verificar esta opção agora?",
+                           "IMPORTANTE", BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim) {
+      // The first tab's click unticks the MLP option.
+      m.lblForm_Click(0);
+      janela_.Sincroniza();
+      return;
+    }
+  }
   // The strategy is applied once, with the window kept open.
   if (!janela_.AplicaParaCorrida()) return;
   m.Marca(m.chkOrd, false);
+  // Outside an opened package the chart's layout, with the strategy just
+  // applied, is saved for the simulator's package (MLP_<window>.zbl in the
+  // program folder): the package's search goes on with the same strategy.
+  if (m.chkMLP.marcado && !pacote_) {
+    g.Servicos().Servico<ItensMenu>().DefineTag("mnuArquivo", 15, "MLP");
+    g.mnuAbrirSalvar_Click(1);
+  }
   // The simulator's contracts tick the switch themselves.
   if (!m.chkMLP.marcado) OfereceHistoricoMaximo();
   const int meExcel = m.chkMLP.marcado ? 2 : m.chkExcel.marcado ? 1 : 0;
@@ -450,6 +478,7 @@ void CorridaJanela::BuscaLista() {
   OpcoesCorrida op;
   op.MeExcel = meExcel;
   op.ModoMLP = pacote_.has_value();
+  op.PrimoMLP = primo;
   if (meExcel == 2) {
     // The trade list starts empty and no paint of the chart deletes it
     // while the search fills it.
@@ -462,6 +491,11 @@ void CorridaJanela::BuscaLista() {
   op.linhasLista = linhas;
   op.nroPapeis = linhas;
   op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.MegaHist());
+  // The trade log's header carries the strategy's description, as the
+  // report's does: its "Comprados:" and "Vendidos:" lines head the
+  // simulator's summary, and its package and spreadsheet names come from
+  // them.
+  op.resumo.descricao = g.DescreveEstrategia(true);
   listaCalibrada_ = false;
   LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);

@@ -1,6 +1,6 @@
 """Strategy packages from the strategy window, on line: with the MLP
 option ticked, "Abrir MLP Anterior" refuses a package without its seventh
-data section with "Arquivo Inválido." and changes nothing; a whole package
+data section with "Arquivo Inválido." and the missing tag, and changes nothing; a whole package
 (the chart's own layout saved before, the symbol PETR4 and its last trade
 on 28/12/23) puts its layout on the chart, opens PETR4 and searches it from
 29/12/2023: its trades go to the trade-filter simulator's window, one row
@@ -67,7 +67,9 @@ def cenario(s):
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         abre_pacote(s, ruim)
         s.espera_janela("^Erro - Operação Abortada$", 15)
-        s.espera_controle(titulo="^Erro - Operação Abortada$", texto="^Arquivo Inválido.$")
+        # The refusal says where the package is at fault.
+        s.espera_controle(titulo="^Erro - Operação Abortada$",
+                          texto=r"^Arquivo Inválido\.\s+Falta a marca \[DADOS\.07\]\.$")
         invalido = s.captura("pacote_invalido")
         s.responde_caixa("^OK$", "^Erro - Operação Abortada$")
         assert not os.path.exists(os.path.join(pasta, "MLP_1.zbl")), "o layout do pacote recusado foi gravado"
