@@ -37,9 +37,11 @@ TEST(FigurasRefeitas, CadaItemComAFiguraDaLegendaEONaoMudadoIntocado) {
   ASSERT_GT(itens.size(), 20u);
   std::map<QAction*, qint64> antes;
   int mudancas = 0;
+  // The items outlive the test: the count's connections go with it.
+  QObject contagem;
   for (const ItemComFigura& i : itens) {
     antes[i.acao] = i.acao->icon().cacheKey();
-    QObject::connect(i.acao, &QAction::changed, i.acao, [&mudancas] { ++mudancas; });
+    QObject::connect(i.acao, &QAction::changed, &contagem, [&mudancas] { ++mudancas; });
   }
 
   menus.BitmapMenu();
