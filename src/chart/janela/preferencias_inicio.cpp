@@ -336,6 +336,9 @@ void LeMediasEDidi(int n, PreferenciasInicio& p) {
 PreferenciasInicio LePreferenciasInicio(int n, bool sessaoOffline, PreferenciasInicio p) {
   LidosJuntos juntos;
   lidos = &juntos;
+  struct Fim {
+    ~Fim() { lidos = nullptr; }
+  } fim;
   // The naming pass reads nothing from the store (the intraday keys are
   // not values: they are listed by the reading pass alone).
   LePreferenciasDe(n, false, p);
@@ -343,9 +346,7 @@ PreferenciasInicio LePreferenciasInicio(int n, bool sessaoOffline, PreferenciasI
   for (size_t i = 0; i < juntos.nomes.size() && i < valores.size(); ++i)
     juntos.valores.emplace(std::pair(juntos.nomes[i].secao, juntos.nomes[i].chave), valores[i]);
   juntos.nomeando = false;
-  p = LePreferenciasDe(n, sessaoOffline, p);
-  lidos = nullptr;
-  return p;
+  return LePreferenciasDe(n, sessaoOffline, p);
 }
 
 namespace {
