@@ -87,10 +87,20 @@ void frmMenus::BitmapMenu() {
     QAction* a = Item(nome, indice);
     return a ? a->property("Legenda").toString().toStdString() : std::string();
   };
+  // A later placement on the same item replaces an earlier one. The menus
+  // are built again at every start and after each new item, and then all
+  // but a few items keep the picture they show: only a changed one is set,
+  // as setting an icon tells every widget that shows the item.
+  std::map<QAction*, int> figuras;
   for (const FiguraDoItem& f : FigurasDosItens(indices, legenda)) {
     QAction* a = Item(f.item.nome, f.item.indice);
     if (!a || a->isSeparator()) continue;
-    a->setProperty("Figura", QVariant::fromValue(Figura(f.figura)));
+    figuras[a] = f.figura;
+  }
+  for (const auto& [a, figura] : figuras) {
+    if (a->property("PosicaoFigura").toInt() == figura) continue;
+    a->setProperty("PosicaoFigura", figura);
+    a->setProperty("Figura", QVariant::fromValue(Figura(figura)));
     AtualizaFigura(a);
   }
 }

@@ -150,6 +150,11 @@ TEST(PreferenciasInicio, ValoresGravados) {
        [](auto& p) { return p.mnuBBand && p.BB == 0; }},
       {"book summary False", [] { GravaConfig("Quorvex", "BookResumoN-1-1", "Resumo", "False"); },
        [](auto& p) { return !p.mnuLOi8; }},
+      {"names stored in other letters", [] { GravaConfig("QUORVEX", "pref", "CORNOT", "3"); },
+       [](auto& p) { return p.CorNot == 3; }},
+      {"a value read only once another is stored",
+       [] { Grava("TopoFundo", "ON"); Grava("TopFund", "7"); Grava("LiTend", "ON"); Grava("LiTend2", "85,5"); },
+       [](auto& p) { return p.mnuEstudos[7] && p.TopFund == 7 && p.mnuEstudos[3] && p.LTend2 == 85.5; }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -3,6 +3,7 @@
 #include "chart/janela/frm_graphic1.h"
 
 #include "chart/janela/coordenacao_janela_qt.h"
+#include "chart/janela/pintura_retida_qt.h"
 #include "chart/janela/lampada_conexao_qt.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/simulador_graficos.h"
@@ -321,6 +322,7 @@ void frmGraphic1::Inicia() {
   AvisaPartes(&ParteJanela::Construida);
 
   // The load: the first symbol, then the second stage once events run.
+  pinturaRetida_ = new PinturaRetida(this, [this] { MaxMin(0, 0); });
   estado_.valores.ticker = "IBOV";
   estado_.pronta = true;
   if (coordenacao_)
@@ -941,6 +943,9 @@ void frmGraphic1::frmGraphic1_Resize() {
 }
 
 void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's own*/) {
+  // Before the window is first on the screen no paint is seen: the start's
+  // paints come to one, made when it is.
+  if (pinturaRetida_ && pinturaRetida_->Retem()) return;
   // The header choices the paint reads, as the paint names them.
   ControlesPintura& c = pintura_.controles;
   c.optGraf = static_cast<TipoGrafico>(estado_.optGraf);
@@ -1201,6 +1206,7 @@ void frmGraphic1::SegundaEtapa() {
       MontaSugestoes(registro_.Servico<ProgramaDoBanco>(), registro_.Servico<JanelaDosServicos>());
     });
   if (coordenacao_) coordenacao_->SegundaEtapa();
+  if (pinturaRetida_) pinturaRetida_->FimDaPartida();
   // The window manager adds its frame only once the window is mapped: the
   // window is brought inside its screen's work area again once the frame
   // is known, so that its bottom (the status line) is never off the screen.

@@ -70,6 +70,7 @@ class QToolButton;
 namespace qv {
 
 class PainelGrafico;
+class PinturaRetida;
 class SimuladorDosGraficos;
 struct OrdensDoClique;
 class ServicoMenusJanela;
@@ -479,6 +480,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   bool corAnaliseVerde_ = false;
   std::vector<QShortcut*> atalhos_;     // the window's shortcut keys
   QLineEdit* caixaDigitada_ = nullptr;  // the text box being typed into, if any
+  // The start's paints, held until the window is first on the screen.
+  PinturaRetida* pinturaRetida_ = nullptr;
   // The price pane's picture: each paint draws it whole, the pane shows it.
   QImage imagemP_;
   int pinturasP_ = 0;

@@ -2,6 +2,7 @@
 // (ComandosGrafico): each goes through the control it stands for, as the
 // user's action on it would, so the control's own rule runs.
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/pintura_retida_qt.h"
 #include "chart/escala/escala_preco.h"
 #include "chart/legendas/planilha_link.h"
 
@@ -209,6 +210,8 @@ std::vector<QWidget*> frmGraphic1::BotoesForaDaImagem() const {
 QImage frmGraphic1::ImagemDosPaineis(int largura, int altura) {
   QWidget* area = areaPaineis_;
   if (!area || largura < 1 || altura < 1) return {};
+  // The picture is of the chart as painted.
+  if (pinturaRetida_) pinturaRetida_->Solta();
   QImage imagem(largura, altura, QImage::Format_RGB32);
   imagem.fill(palette().color(QPalette::Window));
   bool cursor = false;

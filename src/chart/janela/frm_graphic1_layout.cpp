@@ -2,6 +2,7 @@
 // and sets of the window, and the end of an opening with one repaint.
 #include "chart/janela/estrategia_da_janela.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/pintura_retida_qt.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
 #include "platform/itens_menu.h"
@@ -83,6 +84,8 @@ void frmGraphic1::mnuAbrirSalvar_Click(int Index) {
 }
 
 void frmGraphic1::Abrir(std::string& Arquivo) {
+  // A layout opens over the chart as painted.
+  if (pinturaRetida_) pinturaRetida_->Solta();
   LayoutDoGrafico j(*this);
   registro_.Servico<ServicoLayout>().Abrir(j, Arquivo);
 }

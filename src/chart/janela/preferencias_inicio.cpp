@@ -14,12 +14,38 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
+#include <utility>
+#include <string>
+#include <map>
 
 namespace qv {
 namespace {
 
 
-std::string Le(std::string_view secao, std::string_view chave) { return LeConfig(kAplicacao, secao, chave); }
+// The start reads some hundred values, each alone a read transaction of
+// its own. They are read together instead: a first pass over the same
+// rules, on nothing stored, names what the reading takes, and one batch
+// reads them; a value the rules take only after a stored one (a study's
+// parameters once the study is on) is then read alone.
+struct LidosJuntos {
+  bool nomeando = true;
+  std::vector<NomeConfig> nomes;
+  std::map<std::pair<std::string, std::string>, std::string> valores;
+};
+thread_local LidosJuntos* lidos = nullptr;
+
+PreferenciasInicio LePreferenciasDe(int n, bool sessaoOffline, PreferenciasInicio p);
+
+std::string Le(std::string_view secao, std::string_view chave) {
+  if (!lidos) return LeConfig(kAplicacao, secao, chave);
+  if (lidos->nomeando) {
+    lidos->nomes.push_back({std::string(kAplicacao), std::string(secao), std::string(chave)});
+    return {};
+  }
+  const auto v = lidos->valores.find({std::string(secao), std::string(chave)});
+  return v != lidos->valores.end() ? v->second : LeConfig(kAplicacao, secao, chave);
+}
 std::string Pref(std::string_view chave) { return Le(kSecaoPref, chave); }
 
 // "True"/"False" in any letter case, or a number (non-zero is true).
@@ -308,6 +334,24 @@ void LeMediasEDidi(int n, PreferenciasInicio& p) {
 }  // namespace
 
 PreferenciasInicio LePreferenciasInicio(int n, bool sessaoOffline, PreferenciasInicio p) {
+  LidosJuntos juntos;
+  lidos = &juntos;
+  struct Fim {
+    ~Fim() { lidos = nullptr; }
+  } fim;
+  // The naming pass reads nothing from the store (the intraday keys are
+  // not values: they are listed by the reading pass alone).
+  LePreferenciasDe(n, false, p);
+  const std::vector<std::string> valores = LeConfigLote(juntos.nomes);
+  for (size_t i = 0; i < juntos.nomes.size() && i < valores.size(); ++i)
+    juntos.valores.emplace(std::pair(juntos.nomes[i].secao, juntos.nomes[i].chave), valores[i]);
+  juntos.nomeando = false;
+  return LePreferenciasDe(n, sessaoOffline, p);
+}
+
+namespace {
+
+PreferenciasInicio LePreferenciasDe(int n, bool sessaoOffline, PreferenciasInicio p) {
   const std::string sn = std::to_string(n);
   LeMenusEJanela(n, sessaoOffline, p);
   LeGrupos1e2(n, p);
@@ -351,6 +395,8 @@ PreferenciasInicio LePreferenciasInicio(int n, bool sessaoOffline, PreferenciasI
     AplicaBooleano(p.mnuLOi8, resumo);
   return p;
 }
+
+}  // namespace
 
 void GravaPreferenciasInicio(int n, const PreferenciasInicio& p) {
   const std::string sn = std::to_string(n);
