@@ -78,7 +78,7 @@ bool FrmMLP::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-// Every activation hides chart window 1 (its title bar's minimise); the
+// Every activation puts chart window 1 away (its title bar's minimise); the
 // first one after a load runs the simulation.
 void FrmMLP::Form_Activate() {
   if (ComandosGrafico* j = graficos_.Janela(1)) j->fm_Click(9);
@@ -97,7 +97,12 @@ void FrmMLP::closeEvent(QCloseEvent* e) {
   if (ComandosGrafico* j = graficos_.Cria(1)) {
     int tecla = '+';
     j->P_KeyPress(tecla);
-    if (QWidget* w = j->JanelaQt()) w->show();
+    // Each activation minimised it (its own taskbar entry keeps it there):
+    // shown means back in view.
+    if (QWidget* w = j->JanelaQt()) {
+      w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+      w->show();
+    }
   }
   if (grafico_) {
     grafico_->show();
