@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,10 +25,12 @@
 #include "platform/registro.h"
 #include "servicos_falsos.h"
 #include "simulator/frm_mlp.h"
+#include "simulator/pic_evo_mlp.h"
 #include "support/graficos_falsos.h"
 #include "support/janela_do_registro.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
+#include "support/planilha_sheetjs.h"
 
 namespace qv {
 namespace tabelas_teste {
@@ -139,6 +142,21 @@ std::set<std::string> Segmentos(const std::string& lista) {
   }
   return s;
 }
+
+// An opener of the desktop's that notes the file it was given.
+struct Abridor {
+  explicit Abridor(const teste::PastaTemporaria& p) : script(p.Arquivo("abridor.sh")), aberto(p.Arquivo("aberto.txt")) {
+    teste::GravaArquivo(script, "#!/bin/sh\necho \"$1\" > " + aberto + ".tmp && mv " + aberto + ".tmp " + aberto + "\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    ::setenv("QUORVEX_XDG_OPEN", script.c_str(), 1);
+  }
+  ~Abridor() { ::unsetenv("QUORVEX_XDG_OPEN"); }
+  std::string Aberto() const {
+    for (int i = 0; i < 500 && !std::filesystem::exists(aberto); ++i) QThread::msleep(10);
+    return teste::LeArquivo(aberto);
+  }
+  std::string script, aberto;
+};
 
 class TabelasMLP : public testing::Test {
  protected:
@@ -260,10 +278,7 @@ TEST_F(TabelasMLP, AutoTesteDeFiltros) {
 // The table goes to dados/mlp_export_tbl.txt as shown (a stock: results in
 // money), and the desktop's opener gets the file.
 TEST_F(TabelasMLP, ExportaTabelaParaTexto) {
-  const std::string abridor = pasta_.Arquivo("abridor.sh"), aberto = pasta_.Arquivo("aberto.txt");
-  teste::GravaArquivo(abridor, "#!/bin/sh\necho \"$1\" > " + aberto + ".tmp && mv " + aberto + ".tmp " + aberto + "\n");
-  std::filesystem::permissions(abridor, std::filesystem::perms::owner_all);
-  ::setenv("QUORVEX_XDG_OPEN", abridor.c_str(), 1);
+  Abridor abridor(pasta_);
   std::filesystem::create_directories(pasta_.PastaPrograma() + "/dados");
   const int antes = Rodadas();
   CliqueNaLinha(Tabela(*janela_, 1), "2023");
@@ -272,9 +287,7 @@ TEST_F(TabelasMLP, ExportaTabelaParaTexto) {
   EXPECT_EQ(teste::LeArquivo(arquivo),
             "Ano;R$;#;R$/#\r\n2023;1,00;2;0,50\r\n2024;-3,00;2;-1,50\r\nTotal;-2,00;4;-0,50\r\n");
   EXPECT_EQ(Rodadas(), antes);
-  for (int i = 0; i < 500 && !std::filesystem::exists(aberto); ++i) QThread::msleep(10);
-  ::unsetenv("QUORVEX_XDG_OPEN");
-  EXPECT_EQ(teste::LeArquivo(aberto), arquivo + "\n");
+  EXPECT_EQ(abridor.Aberto(), arquivo + "\n");
 }
 
 // "Zerar Filtros" empties every list but the auto-test's and runs once,
@@ -300,6 +313,108 @@ TEST_F(TabelasMLP, ZerarFiltrosLimpaTudoMenosOAutoTeste) {
     for (int t = 0; t < kNumTabelasMLP; ++t) EXPECT_EQ(janela_->Tag(t), t == 16 ? ".10." : "") << t;
   }
   EXPECT_EQ(Celulas(Tabela(*janela_, 1), "Total"), (QStringList{"-2,00", "4", "-0,50"}));
+}
+
+// The trades' sheet from the button: named after the run's summary, the
+// trades as the run re-simulated them (numbers as numbers), the block in
+// column 9, the success told and the file opened.
+TEST_F(TabelasMLP, PlanilhaDasOperacoesPeloBotao) {
+  Abridor abridor(pasta_);
+  std::filesystem::create_directories(pasta_.PastaPrograma() + "/Arquivos/Planilhas");
+  const std::string arquivo = pasta_.PastaPrograma() + "/Arquivos/Planilhas/ops.xls";
+  dialogos_.RespondeArquivo(arquivo);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  const int antes = Rodadas();
+  Pressiona(*janela_, "cmdExcel");
+  EXPECT_EQ(Rodadas() - antes, 1);
+  const std::string titulo = "Dados MLP MACD(12,26,9) - Comprado - PETR4 (D) - Até 01-02-24";
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].tipo, TipoDialogo::SalvaArquivo);
+  EXPECT_EQ(dialogos_.Mostrados()[0].nomeSugerido, titulo);
+  EXPECT_EQ(dialogos_.Mostrados()[0].filtro, "Planilha do Excel (*.xls)|*.xls");
+  EXPECT_EQ(dialogos_.Mostrados()[0].pasta, pasta_.PastaPrograma() + "/Arquivos/Planilhas");
+  EXPECT_EQ(dialogos_.Mostrados()[1].texto, "A planilha foi salva com sucesso e será aberta agora.");
+  EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Sucesso");
+  EXPECT_EQ(abridor.Aberto(), arquivo + "\n");
+
+  const auto l = teste::LeComSheetJS(arquivo);
+  ASSERT_TRUE(l);
+  std::map<std::pair<int, int>, std::string> m;
+  for (const QJsonObject& c : l->celulas)
+    m[{c["r"].toInt() + 1, c["c"].toInt() + 1}] =
+        c["t"].toString().toStdString() + ":" +
+        (c["v"].isString() ? c["v"].toString().toStdString() : QString::number(c["v"].toDouble()).toStdString());
+  const std::vector<std::vector<std::string>> esperado = {
+      {"s:Data Compra", "s:Preço Compra", "s:Data Venda", "s:Preço Venda", "s:Resultado", "s:Acumulado", "s:DrawDown"},
+      {"s:02/01/23", "n:10", "s:02/01/23", "n:12", "n:2", "n:2", "n:0"},
+      {"s:03/02/23", "n:10", "s:03/02/23", "n:9", "n:-1", "n:1", "n:-1"},
+      {"s:02/01/24", "n:20", "s:02/01/24", "n:19", "n:-1", "n:0", "n:-2"},
+      {"s:01/02/24", "n:20", "s:01/02/24", "n:18", "n:-2", "n:-2", "n:-4"}};
+  const auto cel = [&](int r, int c) { return m.contains({r, c}) ? m[{r, c}] : std::string(); };
+  for (size_t r = 0; r < esperado.size(); ++r)
+    for (size_t c = 0; c < 7; ++c)
+      EXPECT_EQ(cel(static_cast<int>(r) + 1, static_cast<int>(c) + 1), esperado[r][c]) << r << "," << c;
+  EXPECT_EQ(cel(1, 9), "s:" + titulo);
+  EXPECT_EQ(cel(4, 9), "s:Ajuste: 0");
+  EXPECT_EQ(cel(6, 1), "");
+}
+
+// A sheet that cannot be written is told, never as a success, and nothing
+// is opened; a cancelled dialog writes and says nothing.
+TEST_F(TabelasMLP, PlanilhaQueNaoGravaNaoEAberta) {
+  Abridor abridor(pasta_);
+  dialogos_.RespondeArquivo(pasta_.Arquivo("nao/existe/ops.xls"));
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  Pressiona(*janela_, "cmdExcel");
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Advertência");
+  EXPECT_EQ(dialogos_.Mostrados()[1].icone, IconeMsg::Exclamacao);
+  dialogos_.Limpa();
+  dialogos_.RespondeArquivo("");
+  const int antes = Rodadas();
+  Pressiona(*janela_, "cmdExcel");
+  EXPECT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(Rodadas(), antes);
+  QThread::msleep(100);
+  EXPECT_FALSE(std::filesystem::exists(abridor.aberto));
+}
+
+// A table export that cannot be written (no dados folder) is told and
+// opens no older file.
+TEST_F(TabelasMLP, ExportacaoQueNaoGravaNaoAbre) {
+  Abridor abridor(pasta_);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  CliqueNaLinha(Tabela(*janela_, 1), "2023");
+  Escolhe(6, false);
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Advertência");
+  QThread::msleep(100);
+  EXPECT_FALSE(std::filesystem::exists(abridor.aberto));
+}
+
+// "Filtros Resumidos" twice: the skip tables go up beside the months and
+// the chart up to the third row, then everything back.
+TEST_F(TabelasMLP, FiltrosResumidosIdaEVolta) {
+  auto* resumo = janela_->findChild<QCheckBox*>("chkFiltroResumo");
+  auto* evo = janela_->findChild<PicEvoMLP*>();
+  const auto marca = [&] {
+    resumo->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), resumo);
+    teste::TeclaNoFoco(Qt::Key_Space, QStringLiteral(" "));
+    QApplication::processEvents();
+  };
+  marca();
+  EXPECT_EQ(Tabela(*janela_, 11)->pos(), QPoint(720, 264));
+  EXPECT_EQ(Tabela(*janela_, 12)->pos(), QPoint(960, 264));
+  EXPECT_EQ(evo->y(), 568);
+  EXPECT_FALSE(Tabela(*janela_, 13)->isVisible());
+  marca();
+  EXPECT_EQ(Tabela(*janela_, 11)->pos(), QPoint(960, 568));
+  EXPECT_EQ(Tabela(*janela_, 12)->pos(), QPoint(1200, 568));
+  EXPECT_EQ(evo->y(), 720);
+  EXPECT_TRUE(Tabela(*janela_, 13)->isVisible());
+  EXPECT_FALSE(Tabela(*janela_, 16)->isVisible());
 }
 
 // In a narrow window the quality table waits for its button: shown at the
