@@ -32,7 +32,7 @@ int Px(int twips) { return twips / 15; }
 // options.
 constexpr int kTopoTabelas = 66, kFimLblMLP = 192;
 // The quality frame's width and its top in the wide layout, below row 1.
-constexpr int kLarguraSQN = 10200, kTopoSQNLargo = 40;
+constexpr int kLarguraSQN = 9000, kTopoSQNLargo = 40;
 
 // Column widths of each table (twips), column 1 first.
 std::vector<int> LargurasColunas(int t) {
@@ -152,7 +152,7 @@ void FrmMLP::MontaOpcoes(QWidget* f) {
   const auto nova = [&](const char* nome, const char* legenda, int linha) {
     auto* c = new QCheckBox(QString::fromUtf8(legenda), f);
     c->setObjectName(QString::fromLatin1(nome));
-    c->setGeometry(858, kTopoTabelas + 22 * linha, 120, 20);
+    c->setGeometry(850, kTopoTabelas + 22 * linha, 128, 20);
     return c;
   };
   chkContra_ = nova("chkContra", "Contra-Tendência", 0);
@@ -197,6 +197,8 @@ void FrmMLP::MontaTabelas(QWidget* f) {
   fraSQN_ = new QGroupBox(QStringLiteral("Qualidade do Sistema (Anual)"), f);
   fraSQN_->setObjectName(QStringLiteral("fraSQN"));
   fraSQN_->resize(Px(kLarguraSQN), Px(3960) - kTopoSQNLargo - 4);
+  // Shown over the tables in a narrow window: its own background.
+  fraSQN_->setAutoFillBackground(true);
   fraSQN_->hide();
   lvwSQN_ = NovaLista(fraSQN_, QStringLiteral("lvwSQN"),
                       {1587, 1499, 1058, 1323, 1323, 1323, 2293, 1058, 1323, 1323, 1323});

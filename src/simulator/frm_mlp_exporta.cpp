@@ -12,7 +12,7 @@
 namespace qv {
 
 void FrmMLP::cmdExcel_Click() {
-  // A summary without the strategy's sides names no sheet: nothing asked.
+  // Before any run there is no summary to name the sheet by.
   const std::optional<std::string> titulo = TituloPlanilhaMLP(rodada_.lblMLP);
   if (!titulo) return;
   const std::string caminho = dialogos_.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",

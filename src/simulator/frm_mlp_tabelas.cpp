@@ -5,6 +5,7 @@
 // the window reads its rows, keeps the lists and runs.
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -96,6 +97,9 @@ void FrmMLP::MontaFerramentasTabelas(QWidget* f) {
     lvw->viewport()->setProperty("tabelaMLP", t);
     lvw->viewport()->installEventFilter(this);
   }
+  // The quality table's columns share its frame's width: it stands beside
+  // the statistics tables with no room to scroll.
+  lvwSQN_->header()->setSectionResizeMode(QHeaderView::Stretch);
   MontaMenuTabelas();
 }
 
@@ -105,6 +109,7 @@ void FrmMLP::MontaMenuTabelas() {
   QMenu* marcar = menuTabelas_->addMenu(QStringLiteral("Marcar"));
   marcar->setObjectName(QStringLiteral("mnuM0"));
   mnuM_[0] = marcar->menuAction();
+  mnuM_[0]->setObjectName(QStringLiteral("mnuM0"));
   const char* marcacoes[] = {"Marcar Todos", "Marcar Todos menos o XXX", "-", "Inverter Seleção", "-",
                              "Marcar apenas Meses Pares", "Marcar apenas Meses Ímpares"};
   for (int i = 0; i < 7; ++i) {

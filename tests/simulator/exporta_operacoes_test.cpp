@@ -60,9 +60,13 @@ TEST(TituloPlanilhaMLP, DoResumoDaRodada) {
             "Dados MLP MACD(12,26,9) - Comprado - PETR4 (D) - Até 02-02-2023");
   // Colons inside the bought side go; the blanks around it too.
   EXPECT_EQ(TituloPlanilhaMLP("Operando Vendido\r\nComprados:  A: B \r\nVendidos: C"), "Dados MLP A B - Vendido");
-  EXPECT_EQ(TituloPlanilhaMLP("Operando Comprado\r\nComprados: MACD\r\n"), std::nullopt);
-  EXPECT_EQ(TituloPlanilhaMLP("Operando Comprado Comprados: MACD Vendidos: IFR"), std::nullopt);
-  EXPECT_EQ(TituloPlanilhaMLP("Vendidos: IFR\r\nComprados: MACD"), std::nullopt);
+  // A trade log without the strategy's sides: the first line alone.
+  EXPECT_EQ(TituloPlanilhaMLP("Operando Comprado - PETR4 (D)\r\n\r\nCorretagem: Fixa = R$ 0\r\n"),
+            "Dados MLP Comprado - PETR4 (D)");
+  EXPECT_EQ(TituloPlanilhaMLP("Operando Comprado\r\nComprados: MACD\r\n"), "Dados MLP Comprado");
+  EXPECT_EQ(TituloPlanilhaMLP("Vendidos: IFR\r\nComprados: MACD"), "Dados MLP Vendidos: IFR");
+  EXPECT_EQ(TituloPlanilhaMLP("Operando Vendido"), "Dados MLP Vendido");
+  EXPECT_EQ(TituloPlanilhaMLP(""), std::nullopt);
 }
 
 // Bought with an adjustment of 2: entered at 100 and left at 103.50 gives

@@ -49,13 +49,15 @@ struct Folha {
 }  // namespace
 
 std::optional<std::string> TituloPlanilhaMLP(const std::string& lblMLP) {
+  if (lblMLP.empty()) return std::nullopt;
+  const size_t fimLinha = lblMLP.find("\r\n");
+  const std::string y = SemTrecho(lblMLP.substr(0, fimLinha), "Operando ");
   const size_t pc = lblMLP.find("Comprados:");
   const size_t pv = lblMLP.find("Vendidos:");
-  const size_t fimLinha = lblMLP.find("\r\n");
-  if (pc == std::string::npos || pv == std::string::npos || fimLinha == std::string::npos || pv < pc + 12)
-    return std::nullopt;
+  // A summary without the strategy's sides (the trade log of a search
+  // carries none) still names its sheet, by the side and the symbol.
+  if (pc == std::string::npos || pv == std::string::npos || pv < pc + 12) return "Dados MLP " + y;
   const std::string x = Apara(SemTrecho(lblMLP.substr(pc + 10, pv - pc - 12), ":"));
-  const std::string y = SemTrecho(lblMLP.substr(0, fimLinha), "Operando ");
   return "Dados MLP " + x + " - " + y;
 }
 

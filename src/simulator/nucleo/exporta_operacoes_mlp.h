@@ -14,8 +14,9 @@ namespace qv {
 
 // The sheet's title from the run's summary caption: "Dados MLP " + the
 // text between "Comprados:" and the line break before "Vendidos:" (colons
-// dropped, trimmed) + " - " + the first line without "Operando ". None when
-// a marker or the line break is missing.
+// dropped, trimmed) + " - " + the first line without "Operando "; without
+// those markers "Dados MLP " + that first line. None for an empty caption
+// (no run yet).
 std::optional<std::string> TituloPlanilhaMLP(const std::string& lblMLP);
 
 struct PlanilhaOperacoesMLP {
