@@ -278,6 +278,10 @@ void FrmMLP::AlternaGrafico() {
 }
 
 bool FrmMLP::eventFilter(QObject* objeto, QEvent* e) {
+  if (e->type() == QEvent::MouseMove && objeto->objectName() == QLatin1String("lblDados")) {
+    static_cast<QWidget*>(objeto)->hide();
+    return false;
+  }
   // The right button's release over a table opens its popup.
   if (e->type() == QEvent::MouseButtonRelease) {
     const QVariant t = objeto->property("tabelaMLP");

@@ -21,6 +21,7 @@
 #include "platform/numeros.h"
 #include "simulator/frm_mlp.h"
 #include "simulator/nucleo/marcacao_mlp.h"
+#include "simulator/pic_evo_mlp.h"
 
 namespace qv {
 
@@ -96,6 +97,11 @@ void FrmMLP::MontaFerramentasTabelas(QWidget* f) {
     QTreeWidget* lvw = lvwMLP_[static_cast<size_t>(t)];
     lvw->viewport()->setProperty("tabelaMLP", t);
     lvw->viewport()->installEventFilter(this);
+  }
+  // The chart's readout never stays under the pointer.
+  if (auto* dados = picEvo_->findChild<QLabel*>(QStringLiteral("lblDados"))) {
+    dados->setMouseTracking(true);
+    dados->installEventFilter(this);
   }
   // The quality table's columns share its frame's width: it stands beside
   // the statistics tables with no room to scroll.

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -415,6 +416,27 @@ TEST_F(TabelasMLP, FiltrosResumidosIdaEVolta) {
   EXPECT_EQ(evo->y(), 720);
   EXPECT_TRUE(Tabela(*janela_, 13)->isVisible());
   EXPECT_FALSE(Tabela(*janela_, 16)->isVisible());
+}
+
+// The chart's readout follows the pointer over the chart and goes away as
+// soon as the pointer reaches it.
+TEST_F(TabelasMLP, LeituraDoGraficoSomeSobOPonteiro) {
+  auto* evo = janela_->findChild<PicEvoMLP*>();
+  auto* dados = evo->findChild<QLabel*>("lblDados");
+  ASSERT_TRUE(dados);
+  // Across the chart until the pointer is over a trade of the curve.
+  for (int x = 1; x < evo->width() && !dados->isVisible(); x += 4)
+    for (int y = 1; y < evo->height() && !dados->isVisible(); y += 4) {
+      const QPointF p(x, y);
+      QMouseEvent move(QEvent::MouseMove, p, evo->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(evo, &move);
+    }
+  ASSERT_TRUE(dados->isVisible());
+  const QPointF sobre(2, 2);
+  QMouseEvent noRotulo(QEvent::MouseMove, sobre, dados->mapToGlobal(sobre), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+  QApplication::sendEvent(dados, &noRotulo);
+  EXPECT_FALSE(dados->isVisible());
 }
 
 // In a narrow window the quality table waits for its button: shown at the
