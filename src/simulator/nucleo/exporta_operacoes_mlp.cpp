@@ -10,14 +10,8 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kBordas = 8 + 16 + 32 + 64;
-constexpr int32_t kEsquerda = ExcelFile::AlinhaEsquerda + kBordas;
-constexpr int32_t kDireita = ExcelFile::AlinhaDireita + kBordas;
-
-bool ErroDeArquivo(int32_t e) {
-  return e == ExcelFile::ErroSemArquivo || e == ExcelFile::ErroDiscoCheio || e == ExcelFile::ErroPermissao ||
-         e == ExcelFile::ErroAcesso || e == ExcelFile::ErroCaminho;
-}
+constexpr int32_t kEsquerda = ExcelFile::AlinhaEsquerda + ExcelFile::Bordas;
+constexpr int32_t kDireita = ExcelFile::AlinhaDireita + ExcelFile::Bordas;
 
 std::string Apara(const std::string& s) {
   const size_t i = s.find_first_not_of(' '), j = s.find_last_not_of(' ');
@@ -33,7 +27,7 @@ struct Folha {
   ExcelFile xls;
   int32_t erro = 0;
   void Anota(int32_t e) {
-    if (erro == 0 && ErroDeArquivo(e)) erro = e;
+    if (erro == 0 && ExcelFile::ErroDeArquivo(e)) erro = e;
   }
   void Texto(int linha, int coluna, const std::string& t, int32_t fonte = ExcelFile::Fonte1,
              int32_t alinha = kDireita) {
