@@ -16,16 +16,7 @@ import shutil
 from corridas_e2e import entra_online, macd_no_painel_1
 from estrategia_e2e import TITULO, liga
 from quorvex_e2e import abre_simbolo, escolhe_menu, espera
-
-SIMULADOR = r"^1 - MLP - Manipulador de Lógicas Puláveis \(VUD\)$"
-
-
-def linhas(controle):
-    return [l.split(";") for l in controle.texto.split(" | ")] if controle.texto else []
-
-
-def tabela(s, numero, **criterios):
-    return s.espera_controle(nome=f"lvwMLP{numero}", titulo=SIMULADOR, **criterios)
+from simulador_e2e import SIMULADOR, linhas, tabela
 
 
 def total(s):

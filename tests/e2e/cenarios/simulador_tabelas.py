@@ -14,19 +14,8 @@ import os
 import shutil
 import subprocess
 
-from corridas_e2e import entra_online, macd_no_painel_1
-from estrategia_e2e import TITULO, liga
-from quorvex_e2e import abre_simbolo, digita_caminho, escolhe_menu, espera
-
-SIMULADOR = r"^1 - MLP - Manipulador de Lógicas Puláveis \(VUD\)$"
-
-
-def linhas(controle):
-    return [l.split(";") for l in controle.texto.split(" | ")] if controle.texto else []
-
-
-def tabela(s, numero, **criterios):
-    return s.espera_controle(nome=f"lvwMLP{numero}", titulo=SIMULADOR, **criterios)
+from quorvex_e2e import digita_caminho, espera
+from simulador_e2e import SIMULADOR, abre_pela_busca, linhas, tabela
 
 
 def ano_total(s):
@@ -58,21 +47,7 @@ def cenario(s):
     os.chmod(abridor, 0o755)
     s.ambiente_extra["QUORVEX_XDG_OPEN"] = abridor
     with s.passo("on-line: PETR4 com MACD; a busca com a opção MLP abre o simulador"):
-        janela = entra_online(s)
-        abre_simbolo(s, janela, "PETR4")
-        janela = s.espera_janela(r"^PETR4 \(D\) - ", 30)
-        macd_no_painel_1(s, janela)
-        escolhe_menu(s, janela, 5, "mnuEstrategias0")
-        s.espera_janela(TITULO, 15)
-        liga(s, "chkCEst0")
-        liga(s, "chkVEst0")
-        s.clica(nome="lblForm4", titulo=TITULO)
-        c = s.espera_controle(nome="chkMLP", titulo=TITULO, marcado=False)
-        s.aponta(c.x + 8, c.y + c.altura // 2)
-        s.xdotool("click", 1)
-        s.espera_controle(nome="chkMLP", titulo=TITULO, marcado=True)
-        s.clica(s.espera_controle(nome="cmdBuscaMLP", titulo=TITULO, na_tela=True))
-        simulador = s.espera_janela(SIMULADOR, 90)
+        _, simulador = abre_pela_busca(s)
         s.espera_controle(nome="picEvo", titulo=SIMULADOR, texto="R2 = ")
         anos, total = ano_total(s)
         assert len(anos) >= 2, anos
