@@ -439,6 +439,46 @@ TEST_F(TabelasMLP, LeituraDoGraficoSomeSobOPonteiro) {
   EXPECT_FALSE(dados->isVisible());
 }
 
+// A trade-length row put in its list by an opened package takes its
+// untick: the list loses it and the run follows. A text twice in a list
+// goes whole with the untick and comes back once with the tick.
+TEST_F(TabelasMLP, MarcaRepetidaEDesmarcaNaTabelaDeDuracao) {
+  QTreeWidget* duracao = Tabela(*janela_, 10);
+  ASSERT_GT(duracao->topLevelItemCount(), 0);
+  const std::string barras = duracao->topLevelItem(0)->text(0).toStdString();
+  std::string filtros = "0|0|0|0|0|0|";
+  for (int t = 0; t < kNumTabelasMLP; ++t)
+    if (t != 16) filtros += (t == 10 ? "." + barras + "." : t == 3 ? std::string(".01..01.") : std::string()) + "|";
+  entrega_.pacote = PacoteMLP{};
+  entrega_.pacote->filtros = filtros;
+  janela_->Carrega(entrega_, nullptr, 1);
+  QApplication::processEvents();
+  ASSERT_EQ(janela_->Tag(10), "." + barras + ".");
+  duracao = Tabela(*janela_, 10);
+  QTreeWidgetItem* linha = Item(duracao, QString::fromStdString(barras));
+  ASSERT_TRUE(linha);
+  ASSERT_EQ(linha->checkState(0), Qt::Checked);
+  int antes = Rodadas();
+  linha->setCheckState(0, Qt::Unchecked);
+  QApplication::processEvents();
+  EXPECT_EQ(janela_->Tag(10), "");
+  EXPECT_EQ(Rodadas() - antes, 1);
+
+  // "01" stands twice in the month list: unticked it goes whole, ticked
+  // again it comes once.
+  QTreeWidgetItem* janeiro = Item(Tabela(*janela_, 3), "01");
+  ASSERT_TRUE(janeiro);
+  antes = Rodadas();
+  janeiro->setCheckState(0, Qt::Unchecked);
+  QApplication::processEvents();
+  EXPECT_EQ(janela_->Tag(3), "");
+  Item(Tabela(*janela_, 3), "01")->setCheckState(0, Qt::Checked);
+  QApplication::processEvents();
+  EXPECT_EQ(janela_->Tag(3), ".01.");
+  EXPECT_EQ(Rodadas() - antes, 2);
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+}
+
 // In a narrow window the quality table waits for its button: shown at the
 // left below the first row of tables, hidden again by a second press. A wide
 // window shows it beside the tables and hides the button.
