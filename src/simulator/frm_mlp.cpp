@@ -31,8 +31,9 @@ int Px(int twips) { return twips / 15; }
 // start below them, and the label leaves y 196-262 to the comparison
 // options.
 constexpr int kTopoTabelas = 66, kFimLblMLP = 192;
-// The quality frame's width and its top in the wide layout, below row 1.
-constexpr int kLarguraSQN = 9000, kTopoSQNLargo = 40;
+// The quality frame's width and its top in the wide layout, below row 2
+// (its buttons reach x 1040, past the frame's left).
+constexpr int kLarguraSQN = 9000, kTopoSQNLargo = 64;
 
 // Column widths of each table (twips), column 1 first.
 std::vector<int> LargurasColunas(int t) {

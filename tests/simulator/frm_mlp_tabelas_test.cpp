@@ -489,7 +489,7 @@ TEST_F(TabelasMLP, TabelaQualidadeLargaEEstreita) {
   QApplication::processEvents();
   EXPECT_TRUE(sqn->isVisible());
   EXPECT_FALSE(botao->isVisible());
-  EXPECT_EQ(sqn->pos(), QPoint(980, 40));
+  EXPECT_EQ(sqn->pos(), QPoint(980, 64));
 
   FrmMLP estreita(dialogos_, historico_, graficos_);
   estreita.resize(1200, 800);
