@@ -133,7 +133,6 @@ class FrmMLP : public QWidget {
   void FiltraRecorrentes(int referencia, std::optional<double> corte);
   std::optional<double> PerguntaCorte();
   void ExportaTabela(int tabela);
-  QWidget* ConteudoDaJanela();
   std::string tagJanela_;
   bool carregada_ = false;
   std::string guardaMenu_;   // "A" while a popup command runs: ticks start no run
