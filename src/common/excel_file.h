@@ -58,6 +58,9 @@ class ExcelFile {
   static constexpr int32_t FonteNegrito = 1, FonteItalico = 2, FonteSublinhado = 4,
                            FonteRiscado = 8;
 
+  // Alignment's four borders together, as every exported table cell has.
+  static constexpr int32_t Bordas = 8 + 16 + 32 + 64;
+
   // Error numbers.
   static constexpr int32_t ErroArgumento = 5;
   static constexpr int32_t ErroMemoria = 7;
@@ -68,6 +71,12 @@ class ExcelFile {
   static constexpr int32_t ErroPermissao = 70;
   static constexpr int32_t ErroAcesso = 75;
   static constexpr int32_t ErroCaminho = 76;
+
+  // The errors of the file itself (none open, disk full, no permission,
+  // a bad path), as against a cell whose value does not fit or read.
+  static bool ErroDeArquivo(int32_t e) {
+    return e == ErroSemArquivo || e == ErroDiscoCheio || e == ErroPermissao || e == ErroAcesso || e == ErroCaminho;
+  }
 
   ExcelFile();
   ~ExcelFile();

@@ -9,23 +9,15 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kBordas = 8 + 16 + 32 + 64;
-constexpr int32_t kCabecalho = ExcelFile::AlinhaEsquerda + kBordas;
-constexpr int32_t kDado = ExcelFile::AlinhaDireita + kBordas;
-
-// Errors of the file itself; a cell whose value does not fit or read is
-// simply left out, as the sheet has always done.
-bool ErroDeArquivo(int32_t e) {
-  return e == ExcelFile::ErroSemArquivo || e == ExcelFile::ErroDiscoCheio || e == ExcelFile::ErroPermissao ||
-         e == ExcelFile::ErroAcesso || e == ExcelFile::ErroCaminho;
-}
+constexpr int32_t kCabecalho = ExcelFile::AlinhaEsquerda + ExcelFile::Bordas;
+constexpr int32_t kDado = ExcelFile::AlinhaDireita + ExcelFile::Bordas;
 
 struct Planilha {
   ExcelFile xls;
   int32_t erro = 0;
 
   void Anota(int32_t e) {
-    if (erro == 0 && ErroDeArquivo(e)) erro = e;
+    if (erro == 0 && ExcelFile::ErroDeArquivo(e)) erro = e;
   }
   void Inicia(const std::string& caminho, int colunas) {
     Anota(xls.CreateFile(caminho));

@@ -7,10 +7,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -24,6 +25,15 @@ namespace {
 // Positions and sizes are the window's design values in twips (15 to a
 // pixel on the screens the layout was made for).
 int Px(int twips) { return twips / 15; }
+
+// Row 1 (y 4-32) holds the boxes and the buttons, row 2 (y 36-60) the
+// buttons under the boxes; the tables, the options and the summary label
+// start below them, and the label leaves y 196-262 to the comparison
+// options.
+constexpr int kTopoTabelas = 66, kFimLblMLP = 192;
+// The quality frame's width and its top in the wide layout, below row 2
+// (its buttons reach x 1040, past the frame's left).
+constexpr int kLarguraSQN = 9000, kTopoSQNLargo = 64;
 
 // Column widths of each table (twips), column 1 first.
 std::vector<int> LargurasColunas(int t) {
@@ -90,20 +100,13 @@ FrmMLP::FrmMLP(Dialogos& dialogos, HistoricoIBOVMLP& historico, GraficosDoProces
 }
 
 void FrmMLP::Monta() {
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  rolagem_ = new QScrollArea(this);
-  rolagem_->setObjectName(QStringLiteral("rolagemMLP"));
-  fraMLP_ = new QWidget;
+  fraMLP_ = new QWidget(this);
   fraMLP_->setObjectName(QStringLiteral("fraMLP"));
   fraMLP_->setAutoFillBackground(true);
   QPalette p = fraMLP_->palette();
   p.setColor(QPalette::Window, QColor(64, 64, 64));
   p.setColor(QPalette::WindowText, Qt::white);
   fraMLP_->setPalette(p);
-  rolagem_->setWidget(fraMLP_);
-  rolagem_->viewport()->installEventFilter(this);
-  l->addWidget(rolagem_);
 
   MontaCaixas(fraMLP_);
   MontaOpcoes(fraMLP_);
@@ -111,6 +114,7 @@ void FrmMLP::Monta() {
   MontaPacote(fraMLP_);
   picEvo_ = new PicEvoMLP(fraMLP_);
   connect(picEvo_, &PicEvoMLP::AlternaTamanho, this, [this] { AlternaGrafico(); });
+  MontaFerramentasTabelas(fraMLP_);
 
   const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
   resize(std::min(tela.width(), Px(25100) + 24), std::min(tela.height() - 40, Px(14400)));
@@ -142,7 +146,7 @@ void FrmMLP::MontaOpcoes(QWidget* f) {
     optLP_[static_cast<size_t>(k)] = new QRadioButton(QString::fromUtf8(legendas[k]), f);
     QRadioButton* o = optLP_[static_cast<size_t>(k)];
     o->setObjectName(QStringLiteral("optLP%1").arg(k));
-    o->setGeometry(Px(10800), Px(720) + 4 + 22 * k, 200, 20);
+    o->setGeometry(Px(10800), kTopoTabelas + 22 * k, 200, 20);
     connect(o, &QRadioButton::clicked, this, [this] { cmdMLP_Click(); });
   }
   optLP_[0]->setChecked(true);
@@ -150,7 +154,7 @@ void FrmMLP::MontaOpcoes(QWidget* f) {
   const auto nova = [&](const char* nome, const char* legenda, int linha) {
     auto* c = new QCheckBox(QString::fromUtf8(legenda), f);
     c->setObjectName(QString::fromLatin1(nome));
-    c->setGeometry(858, Px(720) + 4 + 22 * linha, 144, 20);
+    c->setGeometry(850, kTopoTabelas + 22 * linha, 128, 20);
     return c;
   };
   chkContra_ = nova("chkContra", "Contra-Tendência", 0);
@@ -166,7 +170,7 @@ void FrmMLP::MontaOpcoes(QWidget* f) {
   });
   lblChance_ = new QLabel(f);
   lblChance_->setObjectName(QStringLiteral("lblChance"));
-  lblChance_->setGeometry(Px(10800), Px(720) + 4 + 22 * 6 + 4, 200, 44);
+  lblChance_->setGeometry(Px(10800), kTopoTabelas + 22 * 6 + 4, 200, 44);
   QFont fonte = lblChance_->font();
   fonte.setBold(true);
   fonte.setPointSizeF(fonte.pointSizeF() * 1.3);
@@ -194,6 +198,10 @@ void FrmMLP::MontaTabelas(QWidget* f) {
   lvwMLP_[kTabAjuste]->hide();
   fraSQN_ = new QGroupBox(QStringLiteral("Qualidade do Sistema (Anual)"), f);
   fraSQN_->setObjectName(QStringLiteral("fraSQN"));
+  fraSQN_->resize(Px(kLarguraSQN), Px(3960) - kTopoSQNLargo - 4);
+  // Shown over the tables in a narrow window: its own background.
+  fraSQN_->setAutoFillBackground(true);
+  fraSQN_->hide();
   lvwSQN_ = NovaLista(fraSQN_, QStringLiteral("lvwSQN"),
                       {1587, 1499, 1058, 1323, 1323, 1323, 2293, 1058, 1323, 1323, 1323});
   const TabelaEstatMLP sqn = TabelaSQNDeDesenho();
@@ -224,31 +232,43 @@ void FrmMLP::Posiciona() {
   if (posicionando_) return;
   posicionando_ = true;
   const bool resumo = chkFiltroResumo_->isChecked();
-  // A screen a little narrower than the design squeezes the grid of tables
-  // to its width; a much narrower one scrolls.
-  const int largura = std::max(Px(25100) * 9 / 10, rolagem_->viewport()->width());
-  const double escala = std::min(1.0, largura / static_cast<double>(Px(25100)));
-  const auto X = [escala](int twips) { return static_cast<int>(Px(twips) * escala); };
-  const int altura = std::max(Px(12500), rolagem_->viewport()->height());
-  fraMLP_->resize(largura, altura);
-  const int topoTabelas = Px(720) + 4;
-  lblMLP_->setGeometry(4, 40, X(6240) - 12, Px(3960) - 44);
-  lvwMLP_[kTabSerie]->setGeometry(X(6240), topoTabelas, X(4455), Px(3045));
-  lvwMLP_[kTabAjuste]->setGeometry(X(3480), topoTabelas, X(7215), Px(10005));
-  fraSQN_->setGeometry(1006, Px(120) + 32, largura - 1006 - 8, Px(3960) - Px(120) - 40);
+  const int topoGrade = Px(3960);
+  lblMLP_->setGeometry(4, kTopoTabelas, Px(6240) - 12, kFimLblMLP - kTopoTabelas);
+  lvwMLP_[kTabSerie]->setGeometry(Px(6240), kTopoTabelas, Px(4455), topoGrade - kTopoTabelas - 4);
+  lvwMLP_[kTabAjuste]->setGeometry(Px(3480), kTopoTabelas, Px(7215), Px(10800) - kTopoTabelas - 4);
   for (const LugarTabela& g : kGrade) {
     QTreeWidget* lvw = lvwMLP_[static_cast<size_t>(g.tabela)];
     int esquerda = g.esquerda, topo = g.topo;
     // Summary layout: the skip tables move up beside the month.
     if (resumo && g.tabela == kTabPulaAntes) esquerda = 10800, topo = 3960;
     if (resumo && g.tabela == kTabPulaDepois) esquerda = 14400, topo = 3960;
-    lvw->setGeometry(X(esquerda), Px(topo), X(3495), Px(2205));
+    lvw->setGeometry(Px(esquerda), Px(topo), Px(3495), Px(2205));
     lvw->setVisible(!(resumo && ForaDoResumo(g.tabela)));
   }
   for (int t = 0; t < kNumTabelasMLP; ++t) AjustaColunas(lvwMLP_[static_cast<size_t>(t)], LargurasColunas(t));
+
+  EntradaLayoutMLP e;
+  e.W = width() * 15;
+  e.H = height() * 15;
+  e.larguraSQN = fraSQN_->width() * 15;
+  if (const QWidget* img = findChild<QWidget*>(QStringLiteral("imgTG"))) e.larguraImgTG = img->width() * 15;
   const int topoEvo = picEvo_->ampliado ? 40 : Px(resumo ? 8520 : 10800);
-  picEvo_->setGeometry(0, topoEvo, largura - 10, std::max(60, altura - topoEvo - 10));
+  e.topoEvo = topoEvo * 15;
+  e.larguraScrV = scrV_->sizeHint().width() * 15;
+  e.alturaScrH = scrH_->sizeHint().height() * 15;
+  const LayoutMLP l = CalculaLayoutMLP(e);
+  if (l.sqnLargo) {
+    fraSQN_->move(Px(l.esquerdaSQN), std::max(Px(l.topoSQN), kTopoSQNLargo));
+    fraSQN_->show();
+  } else {
+    fraSQN_->move(Px(l.esquerdaSQN), Px(l.topoSQN));
+  }
+  cmdSQN_->setVisible(!l.sqnLargo);
+  if (auto* img = findChild<QWidget*>(QStringLiteral("imgTG"))) img->move(Px(l.esquerdaImgTG), img->y());
+  fraMLP_->resize(Px(l.larguraFra), Px(l.alturaFra));
+  picEvo_->setGeometry(0, topoEvo, Px(l.larguraEvo), std::max(60, Px(l.alturaEvo)));
   picEvo_->raise();
+  AjustaBarrasRolagem(l);
   posicionando_ = false;
 }
 
@@ -259,14 +279,19 @@ void FrmMLP::AlternaGrafico() {
   cmdMLP_Click();
 }
 
-void FrmMLP::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  Posiciona();
-}
-
 bool FrmMLP::eventFilter(QObject* objeto, QEvent* e) {
-  // The frame follows the visible area, never below the design size.
-  if (objeto == rolagem_->viewport() && e->type() == QEvent::Resize) Posiciona();
+  if (e->type() == QEvent::MouseMove && objeto->objectName() == QLatin1String("lblDados")) {
+    static_cast<QWidget*>(objeto)->hide();
+    return false;
+  }
+  // The right button's release over a table opens its popup.
+  if (e->type() == QEvent::MouseButtonRelease) {
+    const QVariant t = objeto->property("tabelaMLP");
+    if (t.isValid()) {
+      const auto* m = static_cast<QMouseEvent*>(e);
+      lvwMLP_MouseUp(t.toInt(), m->button(), m->globalPosition().toPoint());
+    }
+  }
   // Space ticks the current row whichever of its cells is current (the
   // check box stands in the first one).
   if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
@@ -278,15 +303,6 @@ bool FrmMLP::eventFilter(QObject* objeto, QEvent* e) {
     }
   }
   return QWidget::eventFilter(objeto, e);
-}
-
-void FrmMLP::closeEvent(QCloseEvent* e) {
-  if (grafico_) {
-    grafico_->show();
-    grafico_->activateWindow();
-  }
-  e->accept();
-  emit fechou();
 }
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "simulator/entrega_mlp.h"
+#include "simulator/nucleo/layout_mlp.h"
 #include "simulator/nucleo/modelo_mlp.h"
 #include "simulator/nucleo/rodada_mlp.h"
 
@@ -22,9 +23,11 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QAction;
+class QMenu;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
+class QScrollBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -111,8 +114,51 @@ class FrmMLP : public QWidget {
   bool posicionando_ = false;
   QPointer<QWidget> grafico_;
 
+  // The tables' tools and the window's layout: the popup with the marking
+  // commands, the table export, the trades spreadsheet, the quality table's
+  // toggle, the filters' reset, the activation's first run and the scroll
+  // bars over a window smaller than the frame.
+ public:
+  void cmdSQN_Click();
+  void cmdZerar_Click();
+  void cmdExcel_Click();
+  void mnuMT_Click(int Index);
+  void mnuM_Click(int Index);
+  // The trades the window holds (0 once it has closed).
+  size_t NumOperMLP() const { return estado_.TabOperMLP.size(); }
+  // The window's Tag: "A" once an activation after the load has run.
+  const std::string& TagJanela() const { return tagJanela_; }
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  void MontaFerramentasTabelas(QWidget* f);
+  void MontaMenuTabelas();
+  void lvwMLP_MouseUp(int tabela, Qt::MouseButton botao, const QPoint& global);
+  void Form_Activate();
+  void AjustaBarrasRolagem(const LayoutMLP& l);
+  void MoveFrame();
+  // Runs with these lists, for the marking commands that need fresh
+  // figures.
+  const std::array<TabelaEstatMLP, kNumTabelasMLP>& RodaComListas(
+      const std::array<std::string, kNumTabelasMLP>& listas);
+  void FiltraRecorrentes(int referencia, std::optional<double> corte);
+  std::optional<double> PerguntaCorte();
+  void ExportaTabela(int tabela);
+  std::string tagJanela_;
+  bool carregada_ = false;
+  std::string guardaMenu_;   // "A" while a popup command runs: ticks start no run
+  std::string corteGuardado_;  // the filter auto-test's cut value, between its passes
+  int tabelaMenu_ = 0;       // the table the popup was last opened on
+  QString textoMenosO_ = QStringLiteral("Marcar Todos menos o XXX");
+  QMenu* menuTabelas_ = nullptr;
+  std::array<QAction*, 7> mnuMT_{};
+  std::array<QAction*, 10> mnuM_{};
+  QPushButton *cmdExcel_ = nullptr, *cmdZerar_ = nullptr, *cmdSQN_ = nullptr;
+  QScrollBar *scrH_ = nullptr, *scrV_ = nullptr;
+
   QWidget* fraMLP_;
-  QScrollArea* rolagem_;
   QLabel* lblMLP_;
   QLabel* lblChance_;
   QLineEdit *txtGain_, *txtLoss_, *txtAjuste_, *txtGainF_, *txtLossF_, *txtCorret_;

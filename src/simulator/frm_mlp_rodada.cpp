@@ -16,6 +16,7 @@
 #include "platform/dialogos.h"
 #include "simulator/frm_mlp.h"
 #include "simulator/nucleo/aberturas_mlp.h"
+#include "simulator/nucleo/marcacao_mlp.h"
 #include "simulator/pic_evo_mlp.h"
 #include "strategy/lista_mlp.h"
 
@@ -65,7 +66,11 @@ void FrmMLP::Carrega(UltimaEntregaMLP& entrega, QWidget* grafico, int NumJanela)
     if (r.tags[t]) tags_[t] = *r.tags[t];
   const std::string caminho = EnderecoHistoricoIBOV(estado_);
   if (!caminho.empty()) LeHistoricoIBOV(historico_.Resposta(caminho), estado_);
-  cmdMLP_Click();
+  // The first activation after the load runs; a window already in front
+  // has had its activation.
+  tagJanela_.clear();
+  carregada_ = true;
+  if (isActiveWindow()) Form_Activate();
 }
 
 OpcoesMLP FrmMLP::LeOpcoes() const {
@@ -184,8 +189,7 @@ void FrmMLP::lvwMLP_ItemCheck(int tabela, QTreeWidgetItem* item) {
   if (tabela < 0 || tabela >= kNumTabelasMLP || tabela == kTabAjuste) return;
   const bool marcada = item->checkState(0) == Qt::Checked;
   std::string& tag = tags_[static_cast<size_t>(tabela)];
-  const std::string segmento = "." + item->text(0).toStdString() + ".";
-  if (marcada && (tabela == kTabNBarras || tabela == kTabAcuNOperDia)) {
+  if (marcada && RecusaMarcaMLP(tabela)) {
     preenchendo_ = true;
     item->setCheckState(0, Qt::Unchecked);
     item->setData(0, Qt::UserRole, false);
@@ -201,13 +205,12 @@ void FrmMLP::lvwMLP_ItemCheck(int tabela, QTreeWidgetItem* item) {
     });
     return;
   }
-  if (marcada) {
-    if (tag.find(segmento) == std::string::npos) tag += segmento;
-  } else {
-    for (size_t p; (p = tag.find(segmento)) != std::string::npos;) tag.erase(p, segmento.size());
-  }
+  if (marcada) AcrescentaNaListaMLP(tag, item->text(0).toStdString());
+  else TiraDaListaMLP(tag, item->text(0).toStdString());
   // The run empties the tables: it starts once the click that ticked the
-  // row has been handled, never under the row it deletes.
+  // row has been handled, never under the row it deletes. A popup command
+  // runs on its own.
+  if (guardaMenu_ == "A") return;
   QTimer::singleShot(0, this, [this] { cmdMLP_Click(); });
 }
 

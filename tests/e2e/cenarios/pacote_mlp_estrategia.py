@@ -88,7 +88,11 @@ def cenario(s):
         assert not s.janelas("^Sucesso$"), "o simulador toma o lugar da mensagem"
         with open(os.path.join(pasta, "MLP_1.zbl"), "rb") as f:
             assert f.read().decode("latin-1") == texto_layout
-        espera(lambda: s.janelas(r"^PETR4 \(D\) - "), 15, "o gráfico no PETR4 do pacote")
+        # Chart window 1 on the package's PETR4, minimised while the
+        # simulator is in front.
+        grafico = espera(lambda: s.xdotool("search", "--name", r"^PETR4 \(D\) - ").split(), 15,
+                         "o gráfico no PETR4 do pacote")
+        espera(lambda: s.minimizada(grafico[0]), 15, "o gráfico minimizado com o simulador à frente")
         relatorio = s.captura_janela(int(series.janela), "pacote_simulador")
     capturas = s.pasta_capturas_docs()
     if capturas:

@@ -8,24 +8,15 @@ moves the total; a stop gain alone typed in its box and "MLP" changes the
 tables (the search fires on the next bar: the trades' bars are found from
 their fill bars);
 its first equity chart stepped chart window 1's view back (Shift+Left):
-closed, the chart is back with its price pane focused, and Shift+Right moves
-it forward again; the window opens again from the main menu's "Simulador MLP
-(Última Busca)" on the same trades."""
+closed, the chart is back with its price pane focused, zoomed in a step
+("+": fewer bars than before); the window opens again from the main menu's
+"Simulador MLP (Última Busca)" on the same trades."""
 import shutil
 
 from corridas_e2e import entra_online, macd_no_painel_1
 from estrategia_e2e import TITULO, liga
 from quorvex_e2e import abre_simbolo, escolhe_menu, espera
-
-SIMULADOR = r"^1 - MLP - Manipulador de Lógicas Puláveis \(VUD\)$"
-
-
-def linhas(controle):
-    return [l.split(";") for l in controle.texto.split(" | ")] if controle.texto else []
-
-
-def tabela(s, numero, **criterios):
-    return s.espera_controle(nome=f"lvwMLP{numero}", titulo=SIMULADOR, **criterios)
+from simulador_e2e import SIMULADOR, linhas, tabela
 
 
 def total(s):
@@ -70,6 +61,7 @@ def cenario(s):
         abre_simbolo(s, janela, "PETR4")
         janela = s.espera_janela(r"^PETR4 \(D\) - ", 30)
         macd_no_painel_1(s, janela)
+        dias = int(s.espera_controle(nome="txtDias", titulo=r"^PETR4 \(D\) - ", texto=r"^\d+$").texto)
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
         liga(s, "chkCEst0")
@@ -124,16 +116,16 @@ def cenario(s):
         s.espera_controle(nome="txtGain", titulo=SIMULADOR, texto="^0,5$")
         s.espera_controle(nome="picEvo", titulo=SIMULADOR, texto="R2 = ")
         com_stop = s.captura_janela(simulador, "simulador_stop")
-    with s.passo("fechado, o gráfico 1 volta recuado pelo primeiro gráfico do simulador"):
+    with s.passo("fechado, o gráfico 1 volta um passo mais perto"):
         s.fecha_pelo_x(simulador)
         s.espera_sem_janela(SIMULADOR)
         grafico = s.espera_janela(r"^PETR4 \(D\) - ", 15)
-        # Shift+Left gave the price pane the focus; the search had left the
-        # newest bars in view, so only a view stepped back moves forward.
+        # Shift+Left of the first equity chart gave the price pane the
+        # focus; the close's "+" shows fewer bars.
         s.espera_foco(nome="P")
-        recuado = imagem_parada(s, grafico, "grafico_recuado")
-        s.tecla("shift+Right")
-        s.espera_mudanca(grafico, recuado, "grafico_avancado")
+        espera(lambda: int(s.espera_controle(nome="txtDias", titulo=r"^PETR4 \(D\) - ", texto=r"^\d+$").texto) < dias,
+               15, f"menos de {dias} barras")
+        imagem_parada(s, grafico, "grafico_fechado")
     with s.passo("o menu principal abre o simulador de novo nas mesmas operações"):
         escolhe_menu(s, janela, 5, "mnuMLP")
         s.espera_janela(SIMULADOR, 30)

@@ -1,0 +1,128 @@
+#include "simulator/nucleo/exporta_operacoes_mlp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/excel_file.h"
+#include "platform/numeros.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kEsquerda = ExcelFile::AlinhaEsquerda + ExcelFile::Bordas;
+constexpr int32_t kDireita = ExcelFile::AlinhaDireita + ExcelFile::Bordas;
+
+std::string Apara(const std::string& s) {
+  const size_t i = s.find_first_not_of(' '), j = s.find_last_not_of(' ');
+  return i == std::string::npos ? std::string() : s.substr(i, j - i + 1);
+}
+
+std::string SemTrecho(std::string s, const std::string& trecho) {
+  for (size_t p; (p = s.find(trecho)) != std::string::npos;) s.erase(p, trecho.size());
+  return s;
+}
+
+struct Folha {
+  ExcelFile xls;
+  int32_t erro = 0;
+  void Anota(int32_t e) {
+    if (erro == 0 && ExcelFile::ErroDeArquivo(e)) erro = e;
+  }
+  void Texto(int linha, int coluna, const std::string& t, int32_t fonte = ExcelFile::Fonte1,
+             int32_t alinha = kDireita) {
+    Anota(xls.WriteValue(ExcelFile::CelulaTexto, fonte, alinha, 0, linha, coluna, t));
+  }
+  // Two decimals, then stored as a number; no number writes nothing.
+  void Numero(int linha, int coluna, std::optional<double> v) {
+    const std::string t = v ? FormataNumero(*v, 2) : std::string();
+    Anota(xls.WriteValue(ExcelFile::CelulaNumero, ExcelFile::Fonte1, kDireita, 0, linha, coluna, t));
+  }
+};
+
+}  // namespace
+
+std::optional<std::string> TituloPlanilhaMLP(const std::string& lblMLP) {
+  if (lblMLP.empty()) return std::nullopt;
+  const size_t fimLinha = lblMLP.find("\r\n");
+  const std::string y = SemTrecho(lblMLP.substr(0, fimLinha), "Operando ");
+  const size_t pc = lblMLP.find("Comprados:");
+  const size_t pv = lblMLP.find("Vendidos:");
+  // A summary without the strategy's sides (the trade log of a search
+  // carries none) still names its sheet, by the side and the symbol.
+  if (pc == std::string::npos || pv == std::string::npos || pv < pc + 12) return "Dados MLP " + y;
+  const std::string x = Apara(SemTrecho(lblMLP.substr(pc + 10, pv - pc - 12), ":"));
+  return "Dados MLP " + x + " - " + y;
+}
+
+int GravaPlanilhaOperacoesMLP(const std::string& caminho, const PlanilhaOperacoesMLP& p) {
+  Folha f;
+  f.Anota(f.xls.CreateFile(caminho));
+  f.Anota(f.xls.SetMargin(ExcelFile::MargemSuperior, 1.0));
+  f.Anota(f.xls.SetMargin(ExcelFile::MargemEsquerda, 0.3));
+  f.Anota(f.xls.SetMargin(ExcelFile::MargemDireita, 0.3));
+  f.Anota(f.xls.SetMargin(ExcelFile::MargemInferior, 0.3));
+  f.Anota(f.xls.SetFont("Arial", 10, 0));
+  f.Anota(f.xls.SetFont("Arial", 10, ExcelFile::FonteNegrito));
+  f.Anota(f.xls.SetFont("Arial", 10, ExcelFile::FonteNegrito + ExcelFile::FonteSublinhado));
+  f.Anota(f.xls.SetFont("Verdana", 12, ExcelFile::FonteNegrito));
+  f.Anota(f.xls.SetColumnWidth(1, 7, 15));
+  f.Anota(f.xls.SetColumnWidth(9, 9, 70));
+  f.Anota(f.xls.SetHeader(p.titulo));
+  f.Anota(f.xls.SetFooter("Quorvex"));
+
+  const std::string bloco[] = {p.titulo,
+                               "Stop Gain: " + p.txtGain,
+                               "Stop Loss: " + p.txtLoss,
+                               "Ajuste: " + p.txtAjuste,
+                               "Stop Gain Aj.: " + p.txtGainF,
+                               "Stop Loss Aj.: " + p.txtLossF};
+  for (int k = 0; k < 6; ++k) f.Texto(k + 1, 9, bloco[k], ExcelFile::Fonte4, kEsquerda);
+
+  const bool comprado = p.SentidoOperacao == 0;
+  const char* cabecalhos[] = {comprado ? "Data Compra" : "Data Venda", comprado ? "Preço Compra" : "Preço Venda",
+                              comprado ? "Data Venda" : "Data Compra", comprado ? "Preço Venda" : "Preço Compra",
+                              "Resultado", "Acumulado", "DrawDown"};
+  for (int c = 0; c < 7; ++c) f.Texto(1, c + 1, cabecalhos[c], ExcelFile::Fonte2, kEsquerda);
+
+  const double S = comprado ? 1 : -1;
+  const std::optional<double> ajuste = LeNumero(p.txtAjuste);
+  const double Aj = ajuste && *ajuste > 0 ? *ajuste : 0;
+  double acumulado = 0, drawdown = 0;
+  const size_t n = std::min({p.operacoes.size(), p.PrecoSaidaMLP.size(), kMaxOperacoesPlanilhaMLP});
+  for (size_t k = 0; k < n; ++k) {
+    const LinhaTabOperMLP& o = p.operacoes[k];
+    const int linha = static_cast<int>(k) + 2;
+    const double P = p.PrecoSaidaMLP[k];
+    const std::optional<double> E = LeNumero(o[1]);
+    f.Texto(linha, 1, o[0]);
+    const bool pulada = P == kMarcaMLP;
+    if (pulada) f.Texto(linha, 2, "Pulada");
+    else f.Numero(linha, 2, E ? std::optional<double>(*E - S * Aj) : std::nullopt);
+    // An open trade ends the table: its entry only.
+    if (o[2].empty()) break;
+    if (pulada) {
+      for (int c = 3; c <= 5; ++c) f.Texto(linha, c, "-");
+    } else {
+      const std::optional<double> saidaTeste = LeNumero(o[3]);
+      if (!saidaTeste || std::fabs(*saidaTeste - P) > 1e-9)
+        f.Texto(linha, 3, "Esta data pode ter sido modificada pelo MLP", ExcelFile::Fonte1, kEsquerda);
+      else
+        f.Texto(linha, 3, o[2]);
+      f.Numero(linha, 4, P - S * Aj);
+      const std::optional<double> res = E ? std::optional<double>(S * (P - *E)) : std::nullopt;
+      f.Numero(linha, 5, res);
+      if (res) {
+        acumulado += *res;
+        drawdown = std::min(drawdown + *res, 0.0);
+      }
+    }
+    f.Numero(linha, 6, acumulado);
+    f.Numero(linha, 7, drawdown);
+  }
+  const int32_t e = f.xls.CloseFile();
+  if (f.erro == 0 && e != 0) f.erro = e;
+  return f.erro;
+}
+
+}  // namespace qv
