@@ -13,7 +13,7 @@
 namespace qv {
 namespace {
 
-const std::string S = "\xC3\xB1";  // ñ, the columns' separator
+const std::string kSep = "\xC3\xB1";  // ñ, the columns' separator
 
 // Three trades entered at 2/1/2020 10:00, 3/1/2020 11:15 and 6/1/2020
 // 09:30; the last still open.
@@ -51,12 +51,12 @@ JanelaPacoteMLP Janela() {
 TEST(PacoteEscritoMLP, ColunasAteAPrimeiraVazia) {
   const EstadoMLP e = TresOperacoes();
   EXPECT_EQ(CorpoColunaMLP(e.TabOperMLP, 1),
-            S + "2/1/2020 10:00" + S + "3/1/2020 11:15" + S + "6/1/2020 09:30" + S);
+            kSep + "2/1/2020 10:00" + kSep + "3/1/2020 11:15" + kSep + "6/1/2020 09:30" + kSep);
   // The open third trade ends the exit date's column after the second.
-  EXPECT_EQ(CorpoColunaMLP(e.TabOperMLP, 3), S + "2/1/2020 15:00" + S + "3/1/2020 16:00" + S);
+  EXPECT_EQ(CorpoColunaMLP(e.TabOperMLP, 3), kSep + "2/1/2020 15:00" + kSep + "3/1/2020 16:00" + kSep);
   // A column the back-test leaves empty, and a table without trades.
-  EXPECT_EQ(CorpoColunaMLP(e.TabOperMLP, 5), S);
-  EXPECT_EQ(CorpoColunaMLP({}, 1), S);
+  EXPECT_EQ(CorpoColunaMLP(e.TabOperMLP, 5), kSep);
+  EXPECT_EQ(CorpoColunaMLP({}, 1), kSep);
 }
 
 TEST(PacoteEscritoMLP, SecoesDoEstadoEDaJanela) {
@@ -68,7 +68,7 @@ TEST(PacoteEscritoMLP, SecoesDoEstadoEDaJanela) {
   EXPECT_EQ(p.secoes[1], "_E(202001021000)[1]Ma104Mi99");
   EXPECT_EQ(p.secoes[2], "2|1|0||3");
   EXPECT_EQ(p.secoes[3], "Op. Comprado\r\nComprados: MACD\r\n");
-  EXPECT_EQ(p.secoes[12], S + "PETR4" + S + "PETR4" + S + "PETR4" + S);
+  EXPECT_EQ(p.secoes[12], kSep + "PETR4" + kSep + "PETR4" + kSep + "PETR4" + kSep);
   // All lists empty: the six boxes, then 22 empty lists (table 16 has none).
   EXPECT_EQ(p.filtros, "100|50|0|0|0|10|" + std::string(22, '|'));
   EXPECT_EQ(p.orig, "2019_3_4,5_12,25_1,2|2020_2_-1_5_-0,3|");
@@ -91,7 +91,7 @@ TEST(PacoteEscritoMLP, SemOperacaoSoOSeparador) {
   EstadoMLP e;
   const PacoteEscritoMLP r = MontaPacoteMLP(e, Janela());
   ASSERT_TRUE(r.pacote);
-  for (int n = 4; n <= 12; ++n) EXPECT_EQ(r.pacote->secoes[static_cast<size_t>(n)], S) << n;
+  for (int n = 4; n <= 12; ++n) EXPECT_EQ(r.pacote->secoes[static_cast<size_t>(n)], kSep) << n;
   EXPECT_EQ(r.pacote->secoes[2], "2|0|0||0");
   EXPECT_EQ(r.pacote->secoes[0], "PETR4|");
 }
