@@ -112,6 +112,9 @@ std::unique_ptr<FrmMLP> Abre(Dialogos& d, HistoricoIBOVMLP& h, GraficosDoProcess
   j->activateWindow();
   QApplication::processEvents();
   j->Carrega(u, nullptr, 1);
+  // The first run waits for the window's activation, which chart window 1
+  // may have taken while it loaded.
+  j->activateWindow();
   QApplication::processEvents();
   return j;
 }
