@@ -1,0 +1,182 @@
+// A pass's candidates on every core. Each candidate runs on a copy of the
+// window's state, given what the serial order would give it: the boxes as
+// the last accepted run left them with its own value in its box, the same
+// baseline, and the first series a test run leaves (none: a test run fills
+// no series table). The merge takes the candidates in order on the calling
+// thread, writes their keys and scores them; one whose guess proves wrong
+// (a run before it changed a box or met a new year) is run again, with the
+// rest of the pass, from the state it should have had.
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "platform/numeros.h"
+#include "simulator/nucleo/autoteste_mlp.h"
+#include "simulator/nucleo/autoteste_rastro_mlp.h"
+#include "simulator/nucleo/preparo_mlp.h"
+#include "strategy/corridas/trabalhos_paralelos.h"
+
+namespace qv {
+
+RastroEstadoMLP RastroDe(const EstadoMLP& e) {
+  return {e.BaseQtd, e.BaseSoma, e.BaseQuad, e.BaseSQN, e.PrimeiraSerie, e.PctAcertoMLP, e.MaiorDrawDown,
+          e.MaxMesesNegSeq, e.R2Evolucao};
+}
+
+void PoeRastro(EstadoMLP& e, const RastroEstadoMLP& r) {
+  e.BaseQtd = r.BaseQtd;
+  e.BaseSoma = r.BaseSoma;
+  e.BaseQuad = r.BaseQuad;
+  e.BaseSQN = r.BaseSQN;
+  e.PrimeiraSerie = r.PrimeiraSerie;
+  e.PctAcertoMLP = r.PctAcertoMLP;
+  e.MaiorDrawDown = r.MaiorDrawDown;
+  e.MaxMesesNegSeq = r.MaxMesesNegSeq;
+  e.R2Evolucao = r.R2Evolucao;
+}
+
+bool MesmaEntrada(const RastroEstadoMLP& a, const RastroEstadoMLP& b) {
+  return a.BaseQtd == b.BaseQtd && a.BaseSoma == b.BaseSoma && a.BaseQuad == b.BaseQuad && a.BaseSQN == b.BaseSQN &&
+         a.PrimeiraSerie == b.PrimeiraSerie;
+}
+
+bool MesmasCaixas(const OpcoesMLP& a, const OpcoesMLP& b) {
+  return a.txtGain == b.txtGain && a.txtLoss == b.txtLoss && a.txtAjuste == b.txtAjuste && a.txtGainF == b.txtGainF &&
+         a.txtLossF == b.txtLossF && a.txtCorret == b.txtCorret && a.txtGainHabilitado == b.txtGainHabilitado &&
+         a.txtLossHabilitado == b.txtLossHabilitado && a.optLP == b.optLP;
+}
+
+unsigned ThreadsDoTesteMLP() { return TrabalhosParalelos::ThreadsPadrao(); }
+
+namespace {
+
+struct CandidatoMLP {
+  double v = 0;
+  bool pulado = false;
+  OpcoesMLP entrada;  // the boxes it is run with
+  RastroEstadoMLP rastro;
+  // What the run gave.
+  OpcoesMLP saida;
+  RastroEstadoMLP depois;
+  std::optional<FigurasTesteMLP> figuras;
+};
+
+// The runs of one batch of candidates, each on a state copy taken from a
+// small stock (one per thread at most), so the trade table is copied once
+// per thread, not once per candidate.
+class LoteMLP : public TarefaTrabalhos {
+ public:
+  LoteMLP(const EstadoMLP& modelo, const SimulacaoMLP& simula, std::vector<CandidatoMLP>& c,
+          std::vector<size_t>& rodam)
+      : modelo_(modelo), simula_(simula), c_(c), rodam_(rodam) {}
+  void Executa(size_t trabalho) override {
+    CandidatoMLP& c = c_[rodam_[trabalho]];
+    std::unique_ptr<EstadoMLP> e = Toma();
+    PoeRastro(*e, c.rastro);
+    c.saida = c.entrada;
+    const ResultadoRodadaMLP r = simula_(*e, c.saida);
+    c.figuras = FigurasDoTesteMLP(r, *e);
+    c.depois = RastroDe(*e);
+    Devolve(std::move(e));
+  }
+
+ private:
+  std::unique_ptr<EstadoMLP> Toma() {
+    std::lock_guard<std::mutex> t(m_);
+    if (estoque_.empty()) return std::make_unique<EstadoMLP>(modelo_);
+    std::unique_ptr<EstadoMLP> e = std::move(estoque_.back());
+    estoque_.pop_back();
+    return e;
+  }
+  void Devolve(std::unique_ptr<EstadoMLP> e) {
+    std::lock_guard<std::mutex> t(m_);
+    estoque_.push_back(std::move(e));
+  }
+  const EstadoMLP& modelo_;
+  const SimulacaoMLP& simula_;
+  std::vector<CandidatoMLP>& c_;
+  std::vector<size_t>& rodam_;
+  std::mutex m_;
+  std::vector<std::unique_ptr<EstadoMLP>> estoque_;
+};
+
+}  // namespace
+
+void AutoTesteMLP::PassaParalela(PassadaTesteMLP& p, const std::vector<double>& valores, unsigned threads) {
+  PreparaMLP(estado_);
+  // The model the copies are taken from: only its lasting data is read
+  // (the trades, the lists, the prepared trades), never its changing part,
+  // which each copy is given per candidate.
+  const EstadoMLP modelo = estado_;
+  TrabalhosParalelos trabalhos;
+  std::vector<CandidatoMLP> c(valores.size());
+  std::vector<size_t> rodam;
+  LoteMLP lote(modelo, simula_, c, rodam);
+  std::vector<OpcoesMLP> rodadas;
+  size_t k = 0;
+  while (k < valores.size()) {
+    // The batch from k on, guessed from the state as it stands.
+    rodam.clear();
+    const RastroEstadoMLP base = RastroDe(estado_);
+    RastroEstadoMLP rastro = base;
+    for (size_t j = k; j < valores.size(); ++j) {
+      CandidatoMLP& x = c[j];
+      x.v = valores[j];
+      x.entrada = opcoes_;
+      CaixaTesteMLP(x.entrada, p.parametro) = TextoNumero(x.v);
+      x.entrada.testeAutomatico = true;
+      x.pulado = PuladoTesteMLP(x.entrada, p.parametro);
+      x.rastro = rastro;
+      if (x.pulado) continue;
+      rodam.push_back(j);
+      rastro.PrimeiraSerie.clear();
+    }
+    trabalhos.Inicia(lote, rodam.size(), threads);
+    size_t proxima = 0;  // position in rodam of the next run to merge
+    size_t j = k;
+    bool refaz = false;
+    for (; j < valores.size(); ++j) {
+      CandidatoMLP& x = c[j];
+      // The state this candidate meets in the serial order.
+      OpcoesMLP real = opcoes_;
+      CaixaTesteMLP(real, p.parametro) = TextoNumero(x.v);
+      real.testeAutomatico = true;
+      if (!MesmasCaixas(real, x.entrada) || !MesmaEntrada(RastroDe(estado_), x.rastro)) {
+        refaz = true;
+        break;
+      }
+      if (Abortou()) {
+        p.abortada = true;
+        break;
+      }
+      ++p.contador;
+      ijT_ = TextoNumero(p.contador);
+      valor_ = TextoNumero(x.v);
+      pendente_ = true;
+      Caixa(p.parametro) = TextoNumero(x.v);
+      if (x.pulado) {
+        GravaPendentes(false);
+        continue;
+      }
+      tipo_ = TipoTesteMLP(p.parametro);
+      GravaPendentes(false);
+      const size_t t = proxima++;
+      while (!trabalhos.Concluido(t)) trabalhos.EsperaConcluidos(t, t + 1, std::chrono::milliseconds(100));
+      if (aoPasso) rodadas.push_back(x.entrada);
+      opcoes_ = x.saida;
+      opcoes_.testeAutomatico = false;
+      PoeRastro(estado_, x.depois);
+      ++estado_.Rodadas;
+      if (x.figuras) Pontua(p, x.v, *x.figuras);
+    }
+    trabalhos.Para();
+    trabalhos.Espera();
+    if (p.abortada) return;
+    if (!refaz) break;
+    k = j;
+  }
+  if (aoPasso) aoPasso(rodadas);
+}
+
+}  // namespace qv
