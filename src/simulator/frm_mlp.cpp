@@ -108,6 +108,7 @@ void FrmMLP::Monta() {
   MontaCaixas(fraMLP_);
   MontaOpcoes(fraMLP_);
   MontaTabelas(fraMLP_);
+  MontaAutoTeste(fraMLP_);
   picEvo_ = new PicEvoMLP(fraMLP_);
   connect(picEvo_, &PicEvoMLP::AlternaTamanho, this, [this] { AlternaGrafico(); });
 

@@ -3,6 +3,7 @@
 // out.
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,7 @@ void Devolve(QLineEdit* c, const std::string& texto, bool habilitado = true) {
 
 void FrmMLP::Carrega(UltimaEntregaMLP& entrega, QWidget* grafico, int NumJanela) {
   grafico_ = grafico;
+  NumJanela_ = NumJanela;
   Ampulheta a;
   const std::string arquivo = LeTexto(ArquivoMLP(NumJanela));
   EntradaCargaMLP e = EntradaDaCarga(entrega, NumJanela, arquivo);
@@ -94,6 +96,7 @@ OpcoesMLP FrmMLP::LeOpcoes() const {
 }
 
 void FrmMLP::cmdMLP_Click() {
+  if (fraAjustes_ && fraAjustes_->isVisible()) return cmdINI_Click();
   OpcoesMLP o = LeOpcoes();
   {
     Ampulheta a;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "simulator/autoteste_teste.h"
-#include "simulator/nucleo/autoteste_canal_mlp.h"
+#include "common/canal_tarimba_mlp.h"
 #include "simulator/nucleo/autoteste_figuras_mlp.h"
 
 namespace qv {

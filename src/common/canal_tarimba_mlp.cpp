@@ -1,4 +1,4 @@
-#include "simulator/nucleo/autoteste_canal_mlp.h"
+#include "common/canal_tarimba_mlp.h"
 
 namespace qv {
 

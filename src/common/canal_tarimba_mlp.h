@@ -1,7 +1,8 @@
 #pragma once
-// The names of the automatic test's progress channel in the settings
-// store: the application, the day's "ID" key and the test section of a
-// chart-window process on a day.
+// The names of the simulator's automatic-test progress channel in the
+// settings store, shared by the simulator and the progress tool: the
+// application, the day's "ID" key and the test section of a chart-window
+// process on a day.
 #include <string>
 #include <string_view>
 
