@@ -29,7 +29,7 @@ void Executa(Execucao& x, unsigned threads, ComparaMLP modo) {
   x.t = std::make_unique<AutoTesteMLP>(x.e, x.o, x.amb);
   x.t->threads = threads;
   x.t->compara = modo;
-  x.t->aoPasso = [&x](const std::vector<OpcoesMLP>& l) { x.passadas.push_back(l); };
+  x.t->aoPasso = [&x](const std::vector<OpcoesMLP>& l, bool) { x.passadas.push_back(l); };
   x.r = x.t->ExecutaCompleto();
 }
 

@@ -138,7 +138,8 @@ TEST(AutoTesteMLP, DoGrossoAoFino) {
   v.t->compara = ComparaMLP::SQN;
   v.t->ConfigAutoTeste = "@";
   std::vector<std::vector<double>> passadas;
-  v.t->aoPasso = [&](const std::vector<OpcoesMLP>& l) {
+  v.t->aoPasso = [&](const std::vector<OpcoesMLP>& l, bool candidatos) {
+    if (!candidatos) return;
     passadas.emplace_back();
     for (const auto& o : l) passadas.back().push_back(Val(o.txtGain));
   };
@@ -176,7 +177,8 @@ TEST(AutoTesteMLP, PassoUmAteCentesimos) {
   }, 2);
   v.t->compara = ComparaMLP::SQN;
   std::vector<std::vector<double>> passadas;
-  v.t->aoPasso = [&](const std::vector<OpcoesMLP>& l) {
+  v.t->aoPasso = [&](const std::vector<OpcoesMLP>& l, bool candidatos) {
+    if (!candidatos) return;
     passadas.emplace_back();
     for (const auto& o : l) passadas.back().push_back(Val(o.txtGain));
   };

@@ -39,6 +39,7 @@ bool AutoTesteMLP::Pulado(int parametro) const { return PuladoTesteMLP(opcoes_, 
 
 void AutoTesteMLP::Roda(bool teste) {
   opcoes_.testeAutomatico = teste;
+  if (aoPasso) aoPasso({opcoes_}, false);
   rodada = simula_(estado_, opcoes_);
   opcoes_.testeAutomatico = false;
 }
@@ -110,11 +111,13 @@ void AutoTesteMLP::Passa(PassadaTesteMLP& p) {
     }
     tipo_ = TipoTesteMLP(p.parametro);
     GravaPendentes(false);
+    opcoes_.testeAutomatico = true;
     if (aoPasso) rodadas.push_back(opcoes_);
-    Roda(true);
+    rodada = simula_(estado_, opcoes_);
+    opcoes_.testeAutomatico = false;
     if (const auto f = FigurasDoTesteMLP(rodada, estado_)) Pontua(p, v, *f);
   }
-  if (aoPasso) aoPasso(rodadas);
+  if (aoPasso) aoPasso(rodadas, true);
 }
 
 AutoTesteMLP::Varredura AutoTesteMLP::Testa(int parametro, FaixaTesteMLP faixa) {

@@ -13,6 +13,7 @@
 // so the rows, the best value, the boxes and the channel keys are those of
 // the serial order. Plain C++; the window supplies the prompts.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,9 @@ class AutoTesteMLP {
   TabelaEstatMLP tabela;       // the test table, table 16
   ResultadoRodadaMLP rodada;   // what the last run gave, for the window
   // Told the boxes of every pass's candidates (skipped ones left out), in
-  // order: what a bare loop over the same runs would run.
-  std::function<void(const std::vector<OpcoesMLP>&)> aoPasso;
+  // order, and of every other run as a pass of one (`candidatos` false):
+  // what a bare loop over the same runs would run.
+  std::function<void(const std::vector<OpcoesMLP>&, bool candidatos)> aoPasso;
 
   struct Varredura {
     bool abortada = false;
@@ -110,6 +112,10 @@ class AutoTesteMLP {
   // The per-candidate keys wait here and go out at most every 100 ms, and
   // at the end of every pass: the store sees the serial order's last values.
   std::string ijT_, valor_, tipo_;
+  // The state copies the candidates of a pass run on, one per thread, made
+  // once per test: what they share of the window's state (the trades, the
+  // lists) does not change while a test runs.
+  std::vector<std::unique_ptr<EstadoMLP>> copias_;
   uint64_t ultimaGravacao_ = 0, ultimaLeitura_ = 0;
   bool pendente_ = false, abortou_ = false;
 };

@@ -62,57 +62,56 @@ struct CandidatoMLP {
   std::optional<FigurasTesteMLP> figuras;
 };
 
-// The runs of one batch of candidates, each on a state copy taken from a
-// small stock (one per thread at most), so the trade table is copied once
-// per thread, not once per candidate.
+// The runs of one batch of candidates, each on one of the test's state
+// copies, taken from a stock and given back.
 class LoteMLP : public TarefaTrabalhos {
  public:
-  LoteMLP(const EstadoMLP& modelo, const SimulacaoMLP& simula, std::vector<CandidatoMLP>& c,
+  LoteMLP(std::vector<std::unique_ptr<EstadoMLP>>& copias, const SimulacaoMLP& simula, std::vector<CandidatoMLP>& c,
           std::vector<size_t>& rodam)
-      : modelo_(modelo), simula_(simula), c_(c), rodam_(rodam) {}
+      : simula_(simula), c_(c), rodam_(rodam) {
+    for (auto& e : copias) estoque_.push_back(e.get());
+  }
   void Executa(size_t trabalho) override {
     CandidatoMLP& c = c_[rodam_[trabalho]];
-    std::unique_ptr<EstadoMLP> e = Toma();
+    EstadoMLP* e = Toma();
     PoeRastro(*e, c.rastro);
     c.saida = c.entrada;
     const ResultadoRodadaMLP r = simula_(*e, c.saida);
     c.figuras = FigurasDoTesteMLP(r, *e);
     c.depois = RastroDe(*e);
-    Devolve(std::move(e));
+    Devolve(e);
   }
 
  private:
-  std::unique_ptr<EstadoMLP> Toma() {
+  EstadoMLP* Toma() {
     std::lock_guard<std::mutex> t(m_);
-    if (estoque_.empty()) return std::make_unique<EstadoMLP>(modelo_);
-    std::unique_ptr<EstadoMLP> e = std::move(estoque_.back());
+    EstadoMLP* e = estoque_.back();
     estoque_.pop_back();
     return e;
   }
-  void Devolve(std::unique_ptr<EstadoMLP> e) {
+  void Devolve(EstadoMLP* e) {
     std::lock_guard<std::mutex> t(m_);
-    estoque_.push_back(std::move(e));
+    estoque_.push_back(e);
   }
-  const EstadoMLP& modelo_;
   const SimulacaoMLP& simula_;
   std::vector<CandidatoMLP>& c_;
   std::vector<size_t>& rodam_;
   std::mutex m_;
-  std::vector<std::unique_ptr<EstadoMLP>> estoque_;
+  std::vector<EstadoMLP*> estoque_;  // never more takers than copies: one per thread
 };
 
 }  // namespace
 
 void AutoTesteMLP::PassaParalela(PassadaTesteMLP& p, const std::vector<double>& valores, unsigned threads) {
-  PreparaMLP(estado_);
-  // The model the copies are taken from: only its lasting data is read
-  // (the trades, the lists, the prepared trades), never its changing part,
-  // which each copy is given per candidate.
-  const EstadoMLP modelo = estado_;
+  if (copias_.size() < threads) {
+    // The prepared trades are made once, here, and shared by the copies.
+    PreparaMLP(estado_);
+    while (copias_.size() < threads) copias_.push_back(std::make_unique<EstadoMLP>(estado_));
+  }
   TrabalhosParalelos trabalhos;
   std::vector<CandidatoMLP> c(valores.size());
   std::vector<size_t> rodam;
-  LoteMLP lote(modelo, simula_, c, rodam);
+  LoteMLP lote(copias_, simula_, c, rodam);
   std::vector<OpcoesMLP> rodadas;
   size_t k = 0;
   while (k < valores.size()) {
@@ -176,7 +175,7 @@ void AutoTesteMLP::PassaParalela(PassadaTesteMLP& p, const std::vector<double>& 
     if (!refaz) break;
     k = j;
   }
-  if (aoPasso) aoPasso(rodadas);
+  if (aoPasso) aoPasso(rodadas, true);
 }
 
 }  // namespace qv
