@@ -69,11 +69,17 @@ VisorTesteMLP VisorDoTesteMLP(const ValoresTesteMLP& v, double segundos) {
   }
   if (d.terminou) d.fracao = 1;
   if (!v.ijT.empty()) d.candidato = "Candidato nº " + v.ijT;
-  if (!v.Valor.empty()) d.valor = (v.Tipo.empty() ? std::string("Valor") : v.Tipo) + " = " + v.Valor;
+  // A value the test reached by adding its step carries the sum's binary
+  // noise (28,8100000000017): shown to the 4 decimals a step can have.
+  if (!v.Valor.empty()) {
+    const auto x = LeNumero(v.Valor);
+    d.valor = (v.Tipo.empty() ? std::string("Valor") : v.Tipo) + " = " +
+              (x ? TextoNumero(std::round(*x * 10000) / 10000) : v.Valor);
+  }
   if (!v.EstepeINI.empty())
     d.faixa = "De " + v.EstepeINI + " até " + v.EstepeMax + ", passo " + v.Estepe + " (mínimo " + v.EstepeMin + ")";
   d.tempo = "Tempo decorrido: " + Tempo(segundos);
-  if (!v.TimerA.empty()) d.tempo += " (1ª simulação: " + v.TimerA + " s)";
+  if (const auto a = LeNumero(v.TimerA)) d.tempo += " (1ª simulação: " + FormataNumero(*a, 3) + " s)";
   return d;
 }
 

@@ -36,13 +36,15 @@ TEST(TesteTarimbaMLP, VisorDasChaves) {
   EXPECT_EQ(d.candidato, "Candidato nº 4");
   EXPECT_EQ(d.valor, "Ajuste = 15");
   EXPECT_EQ(d.faixa, "De 0 até 150, passo 5 (mínimo 5)");
-  EXPECT_EQ(d.tempo, "Tempo decorrido: 01:02:05 (1ª simulação: 0,25 s)");
+  EXPECT_EQ(d.tempo, "Tempo decorrido: 01:02:05 (1ª simulação: 0,250 s)");
   EXPECT_DOUBLE_EQ(d.fracao, (2 + 4.0 / 32) / 7);
   EXPECT_FALSE(d.terminou);
   // A single gain test, 0 to 10 by 5 (4 candidates), 2 begun; then its end.
   v = {};
   v.Pontual = "S", v.ij = "1", v.ijT = "2", v.Tipo = "Gain", v.EstepeINI = "0", v.Estepe = "5", v.EstepeMax = "10";
+  v.Valor = "28,8100000000017";
   d = VisorDoTesteMLP(v, 0);
+  EXPECT_EQ(d.valor, "Gain = 28,81");
   EXPECT_EQ(d.teste, "Teste de Gain");
   EXPECT_EQ(d.etapa, "Teste pontual");
   EXPECT_DOUBLE_EQ(d.fracao, 0.5);

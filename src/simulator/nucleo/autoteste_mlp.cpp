@@ -83,19 +83,12 @@ void AutoTesteMLP::Pontua(PassadaTesteMLP& p, double v, const FigurasTesteMLP& f
   }
 }
 
-std::vector<double> ValoresDaPassadaMLP(double inicio, double fim, double passo) {
-  std::vector<double> v;
-  // The end plus one step: the last candidate may lie past the end.
-  for (double x = inicio; x <= fim + passo; x += passo) v.push_back(x);
-  return v;
-}
-
 void AutoTesteMLP::Passa(PassadaTesteMLP& p) {
-  const std::vector<double> valores = ValoresDaPassadaMLP(p.inicio, p.fim, p.passo);
   unsigned n = threads == 0 ? ThreadsDoTesteMLP() : threads;
-  if (n > 1) return PassaParalela(p, valores, n);
+  if (n > 1) return PassaParalela(p, n);
   std::vector<OpcoesMLP> rodadas;
-  for (double v : valores) {
+  // The end plus one step: the last candidate may lie past the end.
+  for (double v = p.inicio; v <= p.fim + p.passo; v += p.passo) {
     if (Abortou()) {
       p.abortada = true;
       return;

@@ -100,7 +100,7 @@ class AutoTesteMLP {
   std::string& Caixa(int parametro);
   bool Pulado(int parametro) const;
   void Passa(PassadaTesteMLP& p);
-  void PassaParalela(PassadaTesteMLP& p, const std::vector<double>& valores, unsigned threads);
+  void PassaParalela(PassadaTesteMLP& p, unsigned threads);
   void Pontua(PassadaTesteMLP& p, double v, const FigurasTesteMLP& f);
   void GravaPendentes(bool ja);
   bool Abortou();

@@ -7,6 +7,7 @@
 // (a run before it changed a box or met a new year) is run again, with the
 // rest of the pass, from the state it should have had.
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -102,26 +103,43 @@ class LoteMLP : public TarefaTrabalhos {
 
 }  // namespace
 
-void AutoTesteMLP::PassaParalela(PassadaTesteMLP& p, const std::vector<double>& valores, unsigned threads) {
+void AutoTesteMLP::PassaParalela(PassadaTesteMLP& p, unsigned threads) {
   if (copias_.size() < threads) {
     // The prepared trades are made once, here, and shared by the copies.
     PreparaMLP(estado_);
     while (copias_.size() < threads) copias_.push_back(std::make_unique<EstadoMLP>(estado_));
   }
   TrabalhosParalelos trabalhos;
-  std::vector<CandidatoMLP> c(valores.size());
+  // A batch keeps every thread busy while the merge catches up, and bounds
+  // what a pass of many candidates holds at once.
+  const size_t maximo = 32 * static_cast<size_t>(threads);
+  std::vector<CandidatoMLP> c;
   std::vector<size_t> rodam;
   LoteMLP lote(copias_, simula_, c, rodam);
   std::vector<OpcoesMLP> rodadas;
-  size_t k = 0;
-  while (k < valores.size()) {
-    // The batch from k on, guessed from the state as it stands.
+  // The candidates, as the serial loop adds the step, not yet merged.
+  std::deque<double> pendentes;
+  double proximo = p.inicio;
+  bool semMais = false;
+  for (;;) {
+    while (!semMais && pendentes.size() < maximo) {
+      // The end plus one step: the last candidate may lie past the end.
+      if (proximo <= p.fim + p.passo) {
+        pendentes.push_back(proximo);
+        proximo += p.passo;
+      } else {
+        semMais = true;
+      }
+    }
+    if (pendentes.empty()) break;
+    // The batch, guessed from the state as it stands.
+    const size_t n = pendentes.size();
+    c.assign(n, {});
     rodam.clear();
-    const RastroEstadoMLP base = RastroDe(estado_);
-    RastroEstadoMLP rastro = base;
-    for (size_t j = k; j < valores.size(); ++j) {
+    RastroEstadoMLP rastro = RastroDe(estado_);
+    for (size_t j = 0; j < n; ++j) {
       CandidatoMLP& x = c[j];
-      x.v = valores[j];
+      x.v = pendentes[j];
       x.entrada = opcoes_;
       CaixaTesteMLP(x.entrada, p.parametro) = TextoNumero(x.v);
       x.entrada.testeAutomatico = true;
@@ -133,18 +151,15 @@ void AutoTesteMLP::PassaParalela(PassadaTesteMLP& p, const std::vector<double>& 
     }
     trabalhos.Inicia(lote, rodam.size(), threads);
     size_t proxima = 0;  // position in rodam of the next run to merge
-    size_t j = k;
-    bool refaz = false;
-    for (; j < valores.size(); ++j) {
+    size_t j = 0;
+    for (; j < n; ++j) {
       CandidatoMLP& x = c[j];
-      // The state this candidate meets in the serial order.
+      // The state this candidate meets in the serial order; a wrong guess
+      // sends it and the rest back to a new batch.
       OpcoesMLP real = opcoes_;
       CaixaTesteMLP(real, p.parametro) = TextoNumero(x.v);
       real.testeAutomatico = true;
-      if (!MesmasCaixas(real, x.entrada) || !MesmaEntrada(RastroDe(estado_), x.rastro)) {
-        refaz = true;
-        break;
-      }
+      if (!MesmasCaixas(real, x.entrada) || !MesmaEntrada(RastroDe(estado_), x.rastro)) break;
       if (Abortou()) {
         p.abortada = true;
         break;
@@ -172,8 +187,7 @@ void AutoTesteMLP::PassaParalela(PassadaTesteMLP& p, const std::vector<double>& 
     trabalhos.Para();
     trabalhos.Espera();
     if (p.abortada) return;
-    if (!refaz) break;
-    k = j;
+    pendentes.erase(pendentes.begin(), pendentes.begin() + static_cast<std::ptrdiff_t>(j));
   }
   if (aoPasso) aoPasso(rodadas, true);
 }

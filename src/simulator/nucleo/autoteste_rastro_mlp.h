@@ -4,7 +4,6 @@
 // "rastro"), which a candidate run on a copy must be given and hand back.
 #include <array>
 #include <string>
-#include <vector>
 
 #include "simulator/nucleo/modelo_mlp.h"
 
@@ -43,8 +42,6 @@ std::string& CaixaTesteMLP(OpcoesMLP& o, int parametro);
 // no adjustment beside a set stop, or a set stop the adjusted one passes.
 bool PuladoTesteMLP(const OpcoesMLP& o, int parametro);
 
-// A pass's candidates: from the start while within the end plus one step.
-std::vector<double> ValoresDaPassadaMLP(double inicio, double fim, double passo);
 // The threads a pass uses when told none: one per core the caller may use.
 unsigned ThreadsDoTesteMLP();
 
