@@ -66,6 +66,12 @@ QPixmap FiguraTeste() {
   return p;
 }
 
+ComparaMLP Comparacao(const std::array<QRadioButton*, 6>& opcoes) {
+  std::array<bool, 6> s{};
+  for (size_t k = 0; k < 6; ++k) s[k] = opcoes[k]->isChecked();
+  return ComparaDasOpcoesMLP(s);
+}
+
 std::string TextoCaixa(const QLineEdit* c) { return c->text().toStdString(); }
 
 }  // namespace
@@ -212,9 +218,7 @@ void FrmMLP::TestaParametroMLP(double passo, double inicio, double fim) {
   optLP_[0]->setChecked(true);
   AmbienteJanelaMLP amb(NumJanela_, *relogio_, dialogos_);
   AutoTesteMLP t(estado_, o, amb);
-  std::array<bool, 6> s{};
-  for (size_t k = 0; k < 6; ++k) s[k] = optCompara_[k]->isChecked();
-  t.compara = ComparaDasOpcoesMLP(s);
+  t.compara = Comparacao(optCompara_);
   t.MelhorSQNTeste = MelhorSQNTeste_;
   // The window holds the thread until the test ends: the picture says so.
   fraMLP_->hide();
@@ -272,9 +276,7 @@ void FrmMLP::Timer2_Timer() {
   OpcoesMLP o = LeOpcoes();
   AmbienteJanelaMLP amb(NumJanela_, *relogio_, dialogos_);
   AutoTesteMLP t(estado_, o, amb);
-  std::array<bool, 6> s{};
-  for (size_t k = 0; k < 6; ++k) s[k] = optCompara_[k]->isChecked();
-  t.compara = ComparaDasOpcoesMLP(s);
+  t.compara = Comparacao(optCompara_);
   t.MelhorSQNTeste = MelhorSQNTeste_;
   repaint();
   const AutoTesteMLP::Completo c = t.ExecutaCompleto();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "simulator/autoteste_teste.h"
+#include "simulator/lista_aleatoria_mlp.h"
 #include "common/canal_tarimba_mlp.h"
 #include "simulator/nucleo/autoteste_figuras_mlp.h"
 
@@ -320,6 +321,33 @@ TEST(AutoTesteMLP, GainTravadoNaoVarre) {
   v.t->ExecutaCompleto();
   for (const auto& o : v.rodadas) EXPECT_EQ(o.txtGain, "3");
   EXPECT_EQ(v.o.txtLoss, "2");
+}
+
+TEST(AutoTesteMLP, MelhorRodadoDeNovoRepeteSuaLinha) {
+  // The strategy sets a stop gain of 300: every run locks it, so the run
+  // of the best loss after the sweep gives the figures of that loss's row.
+  EstadoMLP e = ListaAleatoriaMLP(7, 40, 0);
+  e.LogOperacoes += "Stop Gain: LIGADO (300)\r\n";
+  OpcoesMLP o;
+  o.DataFinal = "31/12/2022";
+  RodaMLP(e, o);
+  ASSERT_FALSE(o.txtGainHabilitado);
+  AmbienteFalso amb;
+  AutoTesteMLP t(e, o, amb);
+  t.ConfigAutoTeste = "@";
+  t.compara = ComparaMLP::SQN;
+  const auto r = t.Testa(kTestaLoss);
+  EXPECT_FALSE(o.txtGainHabilitado);
+  EXPECT_EQ(o.txtGain, "300");
+  const LinhaTabelaMLP* melhor = nullptr;
+  for (const auto& l : t.tabela.linhas)
+    if (l.negrito) melhor = &l;
+  ASSERT_NE(melhor, nullptr);
+  EXPECT_EQ(melhor->texto, r.melhor);
+  const auto f = FigurasDoTesteMLP(t.rodada, e);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(melhor->celulas[0], Formatado(ArredondaMLP(f->sqn, 2), 2));
+  EXPECT_EQ(melhor->celulas[1], Arredondado(f->total, 0));
 }
 
 TEST(AutoTesteMLP, FaixasDoQuadro) {
