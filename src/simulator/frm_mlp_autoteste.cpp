@@ -29,8 +29,8 @@ namespace {
 // The channel with the window's question about the coarse-to-fine test.
 class AmbienteJanelaMLP : public CanalTarimbaMLP {
  public:
-  AmbienteJanelaMLP(int NumJanela, const Relogio& relogio, Dialogos& dialogos)
-      : CanalTarimbaMLP(NumJanela, relogio), dialogos_(dialogos) {}
+  AmbienteJanelaMLP(int NumJanela, const Relogio& relogio, Dialogos& dialogos, QWidget& janela)
+      : CanalTarimbaMLP(NumJanela, relogio), dialogos_(dialogos), janela_(janela) {}
   void PerguntaOtimizado(double& passo, double passoMinimo) override {
     if (passo > passoMinimo) {
       if (dialogos_.Mensagem("Deseja usar o teste Otimizado (mais rápido)?", "Pergunta", BotoesMsg::SimNao,
@@ -39,10 +39,14 @@ class AmbienteJanelaMLP : public CanalTarimbaMLP {
     } else {
       dialogos_.Mensagem("Clique em OK para iniciar o teste.", "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
     }
+    // The test holds the thread from here on: the window is drawn once
+    // more without the box, with the test's picture.
+    janela_.repaint();
   }
 
  private:
   Dialogos& dialogos_;
+  QWidget& janela_;
 };
 
 // The picture shown while a test holds the window: an hourglass and the
@@ -216,7 +220,7 @@ void FrmMLP::TestaParametroMLP(double passo, double inicio, double fim) {
   // another outcome was chosen.
   OpcoesMLP o = LeOpcoes();
   optLP_[0]->setChecked(true);
-  AmbienteJanelaMLP amb(NumJanela_, *relogio_, dialogos_);
+  AmbienteJanelaMLP amb(NumJanela_, *relogio_, dialogos_, *this);
   AutoTesteMLP t(estado_, o, amb);
   t.compara = Comparacao(optCompara_);
   t.MelhorSQNTeste = MelhorSQNTeste_;
@@ -274,7 +278,7 @@ void FrmMLP::Timer2_Timer() {
     return;
   }
   OpcoesMLP o = LeOpcoes();
-  AmbienteJanelaMLP amb(NumJanela_, *relogio_, dialogos_);
+  AmbienteJanelaMLP amb(NumJanela_, *relogio_, dialogos_, *this);
   AutoTesteMLP t(estado_, o, amb);
   t.compara = Comparacao(optCompara_);
   t.MelhorSQNTeste = MelhorSQNTeste_;
