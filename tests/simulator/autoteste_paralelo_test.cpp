@@ -16,7 +16,7 @@ namespace {
 
 using namespace teste_mlp;
 
-struct Execucao {
+struct ExecucaoAutoTeste {
   EstadoMLP e;
   OpcoesMLP o;
   AmbienteFalso amb;
@@ -25,7 +25,7 @@ struct Execucao {
   std::unique_ptr<AutoTesteMLP> t;
 };
 
-void Executa(Execucao& x, unsigned threads, ComparaMLP modo) {
+void ExecutaCompletoEm(ExecucaoAutoTeste& x, unsigned threads, ComparaMLP modo) {
   x.t = std::make_unique<AutoTesteMLP>(x.e, x.o, x.amb);
   x.t->threads = threads;
   x.t->compara = modo;
@@ -33,7 +33,7 @@ void Executa(Execucao& x, unsigned threads, ComparaMLP modo) {
   x.r = x.t->ExecutaCompleto();
 }
 
-void Compara(const Execucao& a, const Execucao& b, int caso) {
+void ComparaExecucoes(const ExecucaoAutoTeste& a, const ExecucaoAutoTeste& b, int caso) {
   SCOPED_TRACE(caso);
   EXPECT_EQ(a.o.txtGain, b.o.txtGain);
   EXPECT_EQ(a.o.txtLoss, b.o.txtLoss);
@@ -82,11 +82,11 @@ TEST(AutoTesteParaleloMLP, TresThreadsComoUma) {
     if (caso % 4 == 2) o.txtLossF = classe == 0 ? "50" : "1";
     // Most lists come with the load's first run, which sets the baseline.
     if (caso % 3 != 1) RodaMLP(e, o);
-    Execucao um{e, o}, tres{e, o};
+    ExecucaoAutoTeste um{e, o}, tres{e, o};
     const auto modo = static_cast<ComparaMLP>(caso % 6);
-    Executa(um, 1, modo);
-    Executa(tres, 3, modo);
-    Compara(um, tres, caso);
+    ExecutaCompletoEm(um, 1, modo);
+    ExecutaCompletoEm(tres, 3, modo);
+    ComparaExecucoes(um, tres, caso);
     EXPECT_FALSE(um.passadas.empty());
   }
 }

@@ -17,13 +17,13 @@ using namespace teste_mlp;
 
 // A whole-point contract (steps of 5) whose single test runs over De 0,
 // Até 20, Passo 5: candidates 0 to 25.
-struct Varredura {
+struct VarreduraFalsa {
   EstadoMLP e;
   OpcoesMLP o;
   AmbienteFalso amb;
   std::vector<OpcoesMLP> rodadas;
   std::unique_ptr<AutoTesteMLP> t;
-  Varredura(std::function<FigurasFalsas(const OpcoesMLP&)> f, int classe = 0, unsigned threads = 1) {
+  VarreduraFalsa(std::function<FigurasFalsas(const OpcoesMLP&)> f, int classe = 0, unsigned threads = 1) {
     e.DecimaisAtivo = classe;
     t = std::make_unique<AutoTesteMLP>(e, o, amb, SimulacaoFalsa(f, &rodadas));
     t->threads = threads;
@@ -58,7 +58,7 @@ TEST(AutoTesteMLP, CadaComparacaoEscolheSeuMelhor) {
   } casos[] = {{ComparaMLP::R2SQN, "5"}, {ComparaMLP::R2, "10"},      {ComparaMLP::SQN, "15"},
                {ComparaMLP::Lucro, "0"}, {ComparaMLP::DrawDown, "20"}, {ComparaMLP::MesNeg, "25"}};
   for (const auto& c : casos) {
-    Varredura v(f);
+    VarreduraFalsa v(f);
     v.t->compara = c.modo;
     const auto r = v.t->Testa(kTestaGain, {5, 0, 20});
     EXPECT_EQ(r.melhor, c.melhor) << static_cast<int>(c.modo);
@@ -74,10 +74,10 @@ TEST(AutoTesteMLP, DesempateFicaComOPrimeiro) {
   // stays best, 5 (drawdown 10) never replaces it. Equal scores elsewhere
   // keep the smaller value too.
   const std::map<int, double> dd = {{0, 0}, {5, 10}, {10, 0}, {15, 30}};
-  Varredura v([&](const OpcoesMLP& o) { return FigurasFalsas{10, 1, 0.5, dd.at(static_cast<int>(Val(o.txtGain)))}; });
+  VarreduraFalsa v([&](const OpcoesMLP& o) { return FigurasFalsas{10, 1, 0.5, dd.at(static_cast<int>(Val(o.txtGain)))}; });
   v.t->compara = ComparaMLP::DrawDown;
   EXPECT_EQ(v.t->Testa(kTestaGain, {5, 0, 10}).melhor, "0");
-  Varredura w([](const OpcoesMLP&) { return FigurasFalsas{10, 1, 0.5, 5}; });
+  VarreduraFalsa w([](const OpcoesMLP&) { return FigurasFalsas{10, 1, 0.5, 5}; });
   w.t->compara = ComparaMLP::SQN;
   EXPECT_EQ(w.t->Testa(kTestaGain, {5, 0, 10}).melhor, "0");
 }
@@ -111,7 +111,7 @@ TEST(AutoTesteMLP, FigurasDaRodada) {
 TEST(AutoTesteMLP, CandidatoSemAnosNaoPontua) {
   // Gain 5 leaves the year table empty: no row, never best although the
   // others score less.
-  Varredura v([](const OpcoesMLP& o) {
+  VarreduraFalsa v([](const OpcoesMLP& o) {
     FigurasFalsas f{10, 1};
     f.semAnos = Val(o.txtGain) == 5;
     return f;
@@ -135,7 +135,7 @@ FigurasFalsas Pico355(const OpcoesMLP& o) {
 TEST(AutoTesteMLP, DoGrossoAoFino) {
   // Automatic gain on a whole-point contract: 55 to 1055 by 100, then
   // around the best by 50, 25 and 5 (12,5 is not whole).
-  Varredura v(Pico355);
+  VarreduraFalsa v(Pico355);
   v.t->compara = ComparaMLP::SQN;
   v.t->ConfigAutoTeste = "@";
   std::vector<std::vector<double>> passadas;
@@ -172,7 +172,7 @@ TEST(AutoTesteMLP, DoGrossoAoFino) {
 TEST(AutoTesteMLP, PassoUmAteCentesimos) {
   // Two decimals, step 1, coarse to fine: a pass at 1, then at 0,01 around
   // the best (0,5 is not whole). Best at 1: the second pass runs 0 to 2,01.
-  Varredura v([](const OpcoesMLP& o) {
+  VarreduraFalsa v([](const OpcoesMLP& o) {
     const double s = 5 - std::fabs(Val(o.txtGain) - 1);
     return FigurasFalsas{1000 * s, s};
   }, 2);
@@ -196,7 +196,7 @@ TEST(AutoTesteMLP, PassoUmAteCentesimos) {
 TEST(AutoTesteMLP, TesteInterativoDeZeroADez) {
   // De 0, Até 10, Passo 5 at full resolution: 0, 5, 10 and 15; the start
   // keys, the tool, "ij" 1 then 99.
-  Varredura v(Pico355);
+  VarreduraFalsa v(Pico355);
   v.t->compara = ComparaMLP::SQN;
   v.t->Testa(kTestaGain, {5, 0, 10});
   EXPECT_EQ(v.Testados(), (std::vector<double>{0, 5, 10, 15}));
@@ -213,7 +213,7 @@ TEST(AutoTesteMLP, TesteInterativoDeZeroADez) {
 TEST(AutoTesteMLP, AbortoDevolveAsCaixas) {
   // "Aborta" = "OK" at its third read: two candidates ran; the boxes are
   // back as before and run again; "ij" stays 1.
-  Varredura v(Pico355);
+  VarreduraFalsa v(Pico355);
   v.o.txtGain = "77";
   v.amb.abortaNaLeitura = 3;
   v.amb.passoTique = 1000;  // every candidate looks
@@ -228,10 +228,10 @@ TEST(AutoTesteMLP, AbortoDevolveAsCaixas) {
 TEST(AutoTesteMLP, GainAjustadoPulado) {
   // Adjusted gain 0 to 15 by 5. Gain "0": every candidate runs. Gain 100
   // without adjustment: all skipped, no "Tipo", the box ends "0".
-  Varredura v([](const OpcoesMLP&) { return FigurasFalsas{10, 1}; });
+  VarreduraFalsa v([](const OpcoesMLP&) { return FigurasFalsas{10, 1}; });
   v.t->Testa(kTestaGainF, {5, 0, 10});
   EXPECT_EQ(v.Testados(kTestaGainF), (std::vector<double>{0, 5, 10, 15}));
-  Varredura w([](const OpcoesMLP&) { return FigurasFalsas{10, 1}; });
+  VarreduraFalsa w([](const OpcoesMLP&) { return FigurasFalsas{10, 1}; });
   w.o.txtGain = "100";
   const auto r = w.t->Testa(kTestaGainF, {5, 0, 10});
   EXPECT_EQ(r.melhor, "0");
@@ -240,7 +240,7 @@ TEST(AutoTesteMLP, GainAjustadoPulado) {
   EXPECT_EQ(w.amb.chaves.count("Tipo"), 0u);
   EXPECT_EQ(w.amb.chaves["ijT"], "4");
   // Gain 8, adjustment 2: adjusted gains above 10 are skipped (8 < 15 − 2).
-  Varredura x([](const OpcoesMLP&) { return FigurasFalsas{10, 1}; });
+  VarreduraFalsa x([](const OpcoesMLP&) { return FigurasFalsas{10, 1}; });
   x.o.txtGain = "8";
   x.o.txtAjuste = "2";
   x.t->Testa(kTestaGainF, {5, 0, 10});
@@ -249,7 +249,7 @@ TEST(AutoTesteMLP, GainAjustadoPulado) {
 
 TEST(AutoTesteMLP, PerdaAjustadaPulada) {
   // Loss 10, adjustment 5: an adjusted loss above 5 is skipped (10 < 10 + 5).
-  Varredura v([](const OpcoesMLP&) { return FigurasFalsas{10, 1}; });
+  VarreduraFalsa v([](const OpcoesMLP&) { return FigurasFalsas{10, 1}; });
   v.o.txtLoss = "10";
   v.o.txtAjuste = "5";
   v.t->Testa(kTestaLossF, {5, 0, 10});
@@ -270,7 +270,7 @@ TEST(AutoTesteMLP, TesteCompletoSeisEtapas) {
   // → "0|2|1". Stages 4 and 5 find the same (not better). Stage 6: adjusted
   // gain 2 (above 4 = gain + adjustment skipped), SQN 5 → "2|2|1". Then
   // the adjusted gain once more from the restored boxes.
-  Varredura v(Tigela, 2);
+  VarreduraFalsa v(Tigela, 2);
   v.t->compara = ComparaMLP::SQN;
   v.o.txtLoss = "7";
   v.o.txtAjuste = "4";
@@ -296,7 +296,7 @@ TEST(AutoTesteMLP, TesteCompletoSeisEtapas) {
 TEST(AutoTesteMLP, TesteCompletoCancelado) {
   // The abort is seen inside stage 2's sweep: that stage ends, the stage's
   // check reads it, the test is cancelled and the boxes are put back.
-  Varredura v(Tigela, 2);
+  VarreduraFalsa v(Tigela, 2);
   v.o.txtGain = "6";
   v.o.txtLoss = "7";
   v.amb.passoTique = 1000;
@@ -314,7 +314,7 @@ TEST(AutoTesteMLP, TesteCompletoCancelado) {
 TEST(AutoTesteMLP, GainTravadoNaoVarre) {
   // The strategy locks the gain: stage 1 sweeps nothing, and its check
   // stores the boxes as they stand as the first best.
-  Varredura v(Tigela, 2);
+  VarreduraFalsa v(Tigela, 2);
   v.t->compara = ComparaMLP::SQN;
   v.o.txtGain = "3";
   v.o.txtGainHabilitado = false;
