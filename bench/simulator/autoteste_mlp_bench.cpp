@@ -10,10 +10,11 @@
 // written. The test's speed-up over its own one-thread time is set beside
 // the bare loop's over its own; goal: the ratio at least 0.9. The four are
 // run one after another in every iteration, so the machine's moods fall
-// on all of them alike.
+// on all of them alike, and each counts its best iteration.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -122,15 +123,15 @@ void AutoTesteCompleto(benchmark::State& estado) {
   size_t runs = 0;
   for (const auto& p : m.passadas) runs += p.size();
   const unsigned n = TrabalhosParalelos::ThreadsPadrao();
-  double um = 0, todos = 0, nu1 = 0, nuN = 0;
+  // The best of each over the iterations: on a shared machine the others'
+  // load only ever adds time, so the least time is the one to compare.
+  double um = 1e300, todos = 1e300, nu1 = 1e300, nuN = 1e300;
   for (auto _ : estado) {
-    um += CompletoAutoTeste(m, 1, nullptr);
-    todos += CompletoAutoTeste(m, n, nullptr);
-    nu1 += LacoNuAutoTeste(m, 1);
-    nuN += LacoNuAutoTeste(m, n);
+    um = std::min(um, CompletoAutoTeste(m, 1, nullptr));
+    todos = std::min(todos, CompletoAutoTeste(m, n, nullptr));
+    nu1 = std::min(nu1, LacoNuAutoTeste(m, 1));
+    nuN = std::min(nuN, LacoNuAutoTeste(m, n));
   }
-  const double vezes = estado.iterations() ? static_cast<double>(estado.iterations()) : 1;
-  um /= vezes, todos /= vezes, nu1 /= vezes, nuN /= vezes;
   const double ganho = todos > 0 ? um / todos : 0, ganhoNu = nuN > 0 ? nu1 / nuN : 0;
   estado.counters["nucleos"] = n;
   estado.counters["rodadas"] = static_cast<double>(runs);
@@ -144,6 +145,6 @@ void AutoTesteCompleto(benchmark::State& estado) {
   estado.counters["meta_razao"] = kMetaRazao;
   std::filesystem::remove_all(pasta);
 }
-BENCHMARK(AutoTesteCompleto)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AutoTesteCompleto)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
