@@ -6,6 +6,7 @@ that test end within a second, before the progress tool's window maps; so
 the tool is seen at work on a long single test of the gain (0 to 3000 at
 full resolution): it shows the candidate and its value, and its "Abortar"
 stops the test, the boxes back as they were before it."""
+import datetime
 import shutil
 
 from corridas_e2e import entra_online, macd_no_painel_1
@@ -77,9 +78,18 @@ def cenario(s):
         s.espera_controle(nome="lblValor", titulo=TARIMBA, texto=r"^Gain = ")
         progresso = s.captura_janela(tarimba, "autoteste_tarimba")
         s.nao_vazia(progresso)
+        hoje = datetime.date.today()
+        secao = s.config("ID", f"{hoje.year}{hoje.month}{hoje.day}", "TarimbaMLP")
+        assert secao == f"1.{hoje.year}{hoje.month}{hoje.day}", secao
+        instante = s.instante_mapa()
         s.clica(s.espera_controle(nome="cmdAborta", titulo=TARIMBA))
         s.espera_sem_janela(TARIMBA, 15)
-        espera(lambda: caixas(s) == antes, 120, "as caixas de antes do teste")
+        # The window answers again: the test stopped at the abort, not at
+        # its end (which writes "ij" = "99").
+        s.espera_mapa_apos(instante, 120)
+        assert s.config(secao, "Aborta", "TarimbaMLP") == "OK"
+        assert s.config(secao, "ij", "TarimbaMLP") == "1", s.config(secao, "ij", "TarimbaMLP")
+        espera(lambda: caixas(s) == antes, 15, "as caixas de antes do teste")
         s.espera_controle(nome="fraMLP", titulo=SIMULADOR, na_tela=True)
     capturas = s.pasta_capturas_docs()
     if capturas:
