@@ -1,6 +1,7 @@
 // tarimba55: the progress window of a strategy list search or optimisation
 // of borvel. Started by the run with one argument, the run id; it follows the
-// run's section of the settings store and ends with the run.
+// run's section of the settings store and ends with the run. Started with
+// "0" it follows the simulator's automatic test of stops instead.
 #include <QApplication>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "platform/relogio.h"
 #include "platform/traducao_qt.h"
 #include "progress_tool/frm_tarimba.h"
+#include "progress_tool/frm_tarimba_mlp.h"
 #include "progress_tool/linha_comando.h"
 
 int main(int argc, char** argv) {
@@ -32,13 +34,21 @@ int main(int argc, char** argv) {
   // No id, an empty one or one not of the run-id form: nothing to follow,
   // and no window is shown.
   const std::string id = qv::IdDaLinhaComando(std::vector<std::string>(argv, argv + argc));
-  if (!qv::EhIdExecucao(id)) return 0;
+  // "0": the simulator's automatic test, found through the day's entry.
+  const bool testeMLP = id == "0";
+  if (!testeMLP && !qv::EhIdExecucao(id)) return 0;
 
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tarimba55"));
   qv::InstalaTraducaoQt();
   qv::LigaMapaControles();
+  if (testeMLP) {
+    qv::SecaoTesteTarimbaMLPConfig secao(raiz->Servico<qv::Relogio>());
+    qv::frmTarimbaMLP janela(secao, processo, raiz->Servico<qv::Relogio>());
+    janela.show();
+    return app.exec();
+  }
   qv::SecaoTarimbaConfig secao(id);
   qv::frmTarimba janela(secao, processo, raiz->Servico<qv::Relogio>(), raiz->Servico<qv::Dialogos>());
   janela.Form_Load();

@@ -112,6 +112,7 @@ void FrmMLP::Monta() {
   MontaOpcoes(fraMLP_);
   MontaTabelas(fraMLP_);
   MontaPacote(fraMLP_);
+  MontaAutoTeste(fraMLP_);
   picEvo_ = new PicEvoMLP(fraMLP_);
   connect(picEvo_, &PicEvoMLP::AlternaTamanho, this, [this] { AlternaGrafico(); });
   MontaFerramentasTabelas(fraMLP_);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/relogio.h"
 #include "simulator/entrega_mlp.h"
 #include "simulator/nucleo/layout_mlp.h"
 #include "simulator/nucleo/modelo_mlp.h"
@@ -28,6 +29,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -169,6 +171,35 @@ class FrmMLP : public QWidget {
   QGroupBox* fraSQN_;
   QTreeWidget* lvwSQN_;
   PicEvoMLP* picEvo_;
+
+  // Auto-test of stops: the parameter buttons, the test frame, the full
+  // test and its timers (frm_mlp_autoteste.cpp).
+ public:
+  // The clock of the test's channel and times (the machine's by default).
+  void UsaRelogio(const Relogio& r) { relogio_ = &r; }
+  void cmdParametro_Click(int parametro);
+  void cmdINI_Click();
+  void cmdBusca_Click();
+  void Timer2_Timer();
+  void Timer3_Timer();
+
+ private:
+  void MontaAutoTeste(QWidget* f);
+  void PreencheFaixaTeste();
+  void TestaParametroMLP(double passo, double inicio, double fim);
+  void MostraTesteMLP(const class AutoTesteMLP& t);
+  RelogioSistema relogioSistema_;
+  const Relogio* relogio_ = &relogioSistema_;
+  int NumJanela_ = 1;
+  int ParametroTeste_ = 0;
+  double MelhorSQNTeste_ = 0;
+  std::array<QPushButton*, 6> cmdParametro_{};  // [1] GAIN to [5] LOSS  Aj.
+  QPushButton *cmdBusca_ = nullptr, *cmdINI_ = nullptr;
+  std::array<QRadioButton*, 6> optCompara_{};
+  QGroupBox* fraAjustes_ = nullptr;
+  QLineEdit *txtDe_ = nullptr, *txtAte_ = nullptr, *txtPasso_ = nullptr;
+  QLabel* imgTG_ = nullptr;
+  QTimer *Timer2_ = nullptr, *Timer3_ = nullptr;
 };
 
 }  // namespace qv

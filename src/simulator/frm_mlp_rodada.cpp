@@ -3,6 +3,7 @@
 // out.
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,7 @@ void Devolve(QLineEdit* c, const std::string& texto, bool habilitado = true) {
 
 void FrmMLP::Carrega(UltimaEntregaMLP& entrega, QWidget* grafico, int NumJanela) {
   grafico_ = grafico;
+  NumJanela_ = NumJanela;
   Ampulheta a;
   const std::string arquivo = LeTexto(ArquivoMLP(NumJanela));
   EntradaCargaMLP e = EntradaDaCarga(entrega, NumJanela, arquivo);
@@ -101,6 +103,7 @@ OpcoesMLP FrmMLP::LeOpcoes() const {
 }
 
 void FrmMLP::cmdMLP_Click() {
+  if (fraAjustes_ && fraAjustes_->isVisible()) return cmdINI_Click();
   OpcoesMLP o = LeOpcoes();
   {
     Ampulheta a;

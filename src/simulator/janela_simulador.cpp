@@ -6,6 +6,7 @@
 #include "common/sessao.h"
 #include "platform/dialogos.h"
 #include "platform/registro.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
@@ -42,7 +43,10 @@ void SimuladorDoPrograma::mnuMLP_Click() {
 }
 
 void SimuladorDoPrograma::Abre(QWidget* grafico) {
-  if (!janela_) janela_ = new FrmMLP(r_.Servico<Dialogos>(), historico_, r_.Servico<GraficosDoProcesso>());
+  if (!janela_) {
+    janela_ = new FrmMLP(r_.Servico<Dialogos>(), historico_, r_.Servico<GraficosDoProcesso>());
+    if (const Relogio* relogio = r_.Procura<Relogio>()) janela_->UsaRelogio(*relogio);
+  }
   janela_->show();
   janela_->raise();
   janela_->activateWindow();

@@ -208,15 +208,18 @@ TEST(RodadaMLP, LossDentroDoAjusteEncerra) {
   EXPECT_TRUE(r.tabelas[kTabMes].linhas.empty());
 }
 
-TEST(RodadaMLP, StopDaEstrategiaTravaEDestrava) {
+TEST(RodadaMLP, StopDaEstrategiaFicaTravado) {
+  // Locked on every run, not on every other one: a box typed over between
+  // runs gets the strategy's stop back.
   EstadoMLP e = Estado({{"05/03/12", 100, 110}});
   e.LogOperacoes = "X - Op. Comprado\r\nStop Gain: LIGADO (150)\r\n";
   OpcoesMLP o;
   RodaMLP(e, o);
   EXPECT_FALSE(o.txtGainHabilitado);
   EXPECT_EQ(o.txtGain, "150");
+  o.txtGain = "55";
   RodaMLP(e, o);
-  EXPECT_TRUE(o.txtGainHabilitado);
+  EXPECT_FALSE(o.txtGainHabilitado);
   EXPECT_EQ(o.txtGain, "150");
 }
 

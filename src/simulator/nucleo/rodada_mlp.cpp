@@ -50,11 +50,11 @@ void Cabecalho(RodadaMLP& r) {
   r.res.lblMLP = c;
 }
 
-// A stop the strategy itself sets is locked into its box by one run and
-// unlocked by the next.
+// A stop the strategy itself sets is locked into its box on every run, so
+// a run with the same boxes gives the same result whatever ran before.
 void StopDaEstrategia(const std::string& legenda, const std::string& rotulo, std::string& caixa, bool& habilitada) {
   const size_t p = legenda.find(rotulo);
-  if (p == std::string::npos || !habilitada) {
+  if (p == std::string::npos) {
     habilitada = true;
     return;
   }
