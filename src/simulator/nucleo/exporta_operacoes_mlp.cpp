@@ -5,6 +5,8 @@
 
 #include "common/excel_file.h"
 #include "platform/numeros.h"
+#include "platform/textos.h"
+#include "simulator/nucleo/pacote_escrito_mlp.h"
 
 namespace qv {
 
@@ -12,16 +14,6 @@ namespace {
 
 constexpr int32_t kEsquerda = ExcelFile::AlinhaEsquerda + ExcelFile::Bordas;
 constexpr int32_t kDireita = ExcelFile::AlinhaDireita + ExcelFile::Bordas;
-
-std::string Apara(const std::string& s) {
-  const size_t i = s.find_first_not_of(' '), j = s.find_last_not_of(' ');
-  return i == std::string::npos ? std::string() : s.substr(i, j - i + 1);
-}
-
-std::string SemTrecho(std::string s, const std::string& trecho) {
-  for (size_t p; (p = s.find(trecho)) != std::string::npos;) s.erase(p, trecho.size());
-  return s;
-}
 
 struct Folha {
   ExcelFile xls;
@@ -44,15 +36,11 @@ struct Folha {
 
 std::optional<std::string> TituloPlanilhaMLP(const std::string& lblMLP) {
   if (lblMLP.empty()) return std::nullopt;
-  const size_t fimLinha = lblMLP.find("\r\n");
-  const std::string y = SemTrecho(lblMLP.substr(0, fimLinha), "Operando ");
-  const size_t pc = lblMLP.find("Comprados:");
-  const size_t pv = lblMLP.find("Vendidos:");
-  // A summary without the strategy's sides (the trade log of a search
-  // carries none) still names its sheet, by the side and the symbol.
-  if (pc == std::string::npos || pv == std::string::npos || pv < pc + 12) return "Dados MLP " + y;
-  const std::string x = Apara(SemTrecho(lblMLP.substr(pc + 10, pv - pc - 12), ":"));
-  return "Dados MLP " + x + " - " + y;
+  if (const std::optional<TituloRotuloMLP> t = TituloDoRotuloMLP(lblMLP))
+    return "Dados MLP " + t->comprados + " - " + t->primeiraLinha;
+  // A summary without the strategy's sides still names its sheet, by the
+  // side and the symbol of its first line.
+  return "Dados MLP " + Substitui(lblMLP.substr(0, lblMLP.find("\r\n")), "Operando ", "");
 }
 
 int GravaPlanilhaOperacoesMLP(const std::string& caminho, const PlanilhaOperacoesMLP& p) {

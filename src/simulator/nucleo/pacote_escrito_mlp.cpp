@@ -2,6 +2,7 @@
 
 #include "platform/codec_ansi.h"
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 namespace qv {
 
@@ -13,16 +14,6 @@ const std::string kSeparador = "\xC3\xB1";  // ñ, character 241 of the package'
 // The text as the package file will hold it: a character the code page
 // lacks is already its "?".
 std::string NoCodigo(const std::string& t) { return AnsiParaTexto(TextoParaAnsi(t)); }
-
-std::string Apara(const std::string& t) {
-  const size_t i = t.find_first_not_of(' '), f = t.find_last_not_of(' ');
-  return i == std::string::npos ? std::string() : t.substr(i, f - i + 1);
-}
-
-std::string SemTrecho(std::string t, const std::string& trecho) {
-  for (size_t p = t.find(trecho); p != std::string::npos; p = t.find(trecho, p)) t.erase(p, trecho.size());
-  return t;
-}
 
 // The per-year records of the yearly baseline, in the quality table's row
 // order; none when a row names a year the baseline does not hold.
@@ -113,8 +104,10 @@ std::optional<TituloRotuloMLP> TituloDoRotuloMLP(const std::string& lblMLP) {
   if (pv - pc < 12 || quebra == std::string::npos) return std::nullopt;
   TituloRotuloMLP t;
   const size_t inicio = static_cast<size_t>(pc + 10 - 1);
-  t.comprados = Apara(SemTrecho(lblMLP.substr(std::min(inicio, lblMLP.size()), static_cast<size_t>(pv - pc - 12)), ":"));
-  t.primeiraLinha = SemTrecho(lblMLP.substr(0, quebra), "Operando ");
+  const std::string comprados =
+      Substitui(lblMLP.substr(std::min(inicio, lblMLP.size()), static_cast<size_t>(pv - pc - 12)), ":", "");
+  t.comprados = std::string(AparaEspacos(comprados));
+  t.primeiraLinha = Substitui(lblMLP.substr(0, quebra), "Operando ", "");
   return t;
 }
 
