@@ -4,6 +4,7 @@
 
 #include "common/conversoes.h"
 #include "common/excel_file.h"
+#include "common/planilha_padrao.h"
 
 namespace qv {
 
@@ -12,34 +13,10 @@ namespace {
 constexpr int32_t kCabecalho = ExcelFile::AlinhaEsquerda + ExcelFile::Bordas;
 constexpr int32_t kDado = ExcelFile::AlinhaDireita + ExcelFile::Bordas;
 
-struct Planilha {
-  ExcelFile xls;
-  int32_t erro = 0;
-
-  void Anota(int32_t e) {
-    if (erro == 0 && ExcelFile::ErroDeArquivo(e)) erro = e;
-  }
+struct Planilha : PlanilhaPadrao {
   void Inicia(const std::string& caminho, int colunas) {
-    Anota(xls.CreateFile(caminho));
-    Anota(xls.SetMargin(ExcelFile::MargemSuperior, 1.0));
-    Anota(xls.SetMargin(ExcelFile::MargemEsquerda, 0.3));
-    Anota(xls.SetMargin(ExcelFile::MargemDireita, 0.3));
-    Anota(xls.SetMargin(ExcelFile::MargemInferior, 0.3));
-    Anota(xls.SetFont("Arial", 10, 0));
-    Anota(xls.SetFont("Arial", 10, ExcelFile::FonteNegrito));
-    Anota(xls.SetFont("Arial", 10, ExcelFile::FonteNegrito + ExcelFile::FonteSublinhado));
-    Anota(xls.SetFont("Courier", 16, ExcelFile::FonteNegrito + ExcelFile::FonteItalico));
-    Anota(xls.SetColumnWidth(1, colunas, 12));
-    Anota(xls.SetHeader("Quorvex"));
-    Anota(xls.SetFooter("Quorvex"));
-  }
-  void Celula(int32_t tipo, int32_t fonte, int32_t alinha, int linha, int coluna, const std::string& texto) {
-    Anota(xls.WriteValue(tipo, fonte, alinha, 0, linha, coluna, texto));
-  }
-  int Fecha() {
-    const int32_t e = xls.CloseFile();
-    if (erro == 0 && e != 0) erro = e;
-    return erro;
+    PlanilhaPadrao::Inicia(caminho, {"Courier", 16, ExcelFile::FonteNegrito + ExcelFile::FonteItalico},
+                           {{1, colunas, 12}}, "Quorvex");
   }
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/excel_file.h"
+#include "common/planilha_padrao.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
 #include "simulator/nucleo/pacote_escrito_mlp.h"
@@ -15,20 +16,15 @@ namespace {
 constexpr int32_t kEsquerda = ExcelFile::AlinhaEsquerda + ExcelFile::Bordas;
 constexpr int32_t kDireita = ExcelFile::AlinhaDireita + ExcelFile::Bordas;
 
-struct Folha {
-  ExcelFile xls;
-  int32_t erro = 0;
-  void Anota(int32_t e) {
-    if (erro == 0 && ExcelFile::ErroDeArquivo(e)) erro = e;
-  }
+struct Folha : PlanilhaPadrao {
   void Texto(int linha, int coluna, const std::string& t, int32_t fonte = ExcelFile::Fonte1,
              int32_t alinha = kDireita) {
-    Anota(xls.WriteValue(ExcelFile::CelulaTexto, fonte, alinha, 0, linha, coluna, t));
+    Celula(ExcelFile::CelulaTexto, fonte, alinha, linha, coluna, t);
   }
   // Two decimals, then stored as a number; no number writes nothing.
   void Numero(int linha, int coluna, std::optional<double> v) {
     const std::string t = v ? FormataNumero(*v, 2) : std::string();
-    Anota(xls.WriteValue(ExcelFile::CelulaNumero, ExcelFile::Fonte1, kDireita, 0, linha, coluna, t));
+    Celula(ExcelFile::CelulaNumero, ExcelFile::Fonte1, kDireita, linha, coluna, t);
   }
 };
 
@@ -45,19 +41,7 @@ std::optional<std::string> TituloPlanilhaMLP(const std::string& lblMLP) {
 
 int GravaPlanilhaOperacoesMLP(const std::string& caminho, const PlanilhaOperacoesMLP& p) {
   Folha f;
-  f.Anota(f.xls.CreateFile(caminho));
-  f.Anota(f.xls.SetMargin(ExcelFile::MargemSuperior, 1.0));
-  f.Anota(f.xls.SetMargin(ExcelFile::MargemEsquerda, 0.3));
-  f.Anota(f.xls.SetMargin(ExcelFile::MargemDireita, 0.3));
-  f.Anota(f.xls.SetMargin(ExcelFile::MargemInferior, 0.3));
-  f.Anota(f.xls.SetFont("Arial", 10, 0));
-  f.Anota(f.xls.SetFont("Arial", 10, ExcelFile::FonteNegrito));
-  f.Anota(f.xls.SetFont("Arial", 10, ExcelFile::FonteNegrito + ExcelFile::FonteSublinhado));
-  f.Anota(f.xls.SetFont("Verdana", 12, ExcelFile::FonteNegrito));
-  f.Anota(f.xls.SetColumnWidth(1, 7, 15));
-  f.Anota(f.xls.SetColumnWidth(9, 9, 70));
-  f.Anota(f.xls.SetHeader(p.titulo));
-  f.Anota(f.xls.SetFooter("Quorvex"));
+  f.Inicia(caminho, {"Verdana", 12, ExcelFile::FonteNegrito}, {{1, 7, 15}, {9, 9, 70}}, p.titulo);
 
   const std::string bloco[] = {p.titulo,
                                "Stop Gain: " + p.txtGain,
@@ -108,9 +92,7 @@ int GravaPlanilhaOperacoesMLP(const std::string& caminho, const PlanilhaOperacoe
     f.Numero(linha, 6, acumulado);
     f.Numero(linha, 7, drawdown);
   }
-  const int32_t e = f.xls.CloseFile();
-  if (f.erro == 0 && e != 0) f.erro = e;
-  return f.erro;
+  return f.Fecha();
 }
 
 }  // namespace qv
