@@ -18,6 +18,7 @@
 #include "support/graficos_falsos.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
+#include "entrega_mlp_teste.h"
 
 namespace qv {
 namespace {
@@ -25,34 +26,11 @@ namespace {
 using teste::DigitaNoFoco;
 using teste::TeclaNoFoco;
 
-class HistoricoVazio : public HistoricoIBOVMLP {
- public:
-  std::string Resposta(const std::string&) override { return {}; }
-};
+using HistoricoVazio = teste::HistoricoVazioMLP;
 
-// Three bought stock trades at factor and lot 1: +2 (its exit bar reaches
-// 12), −1 (never above its entry) and +5 (its exit bar reaches 26). A gain
-// g hits the first when g ≤ 2 and the third when g ≤ 6: the total is
-// 2g − 1 up to 2, 1 + g up to 6 and 6 beyond, so 6 (total 7) is best.
-UltimaEntregaMLP TresOperacoes(const std::string& log = "") {
-  UltimaEntregaMLP u;
-  u.tabela.TabOperMLP = {
-      {"02/01/23", "10", "02/01/23", "12", "", "0", "", "0", "PETR4"},
-      {"03/01/23", "10", "04/01/23", "9", "", "0", "", "0", "PETR4"},
-      {"01/02/23", "20", "02/02/23", "25", "", "0", "", "0", "PETR4"},
-  };
-  u.tabela.LogOperacoes = "Aplic Inicial: R$ 10000 (Lote: 1) - Op. Comprado\r\nComprados: MACD(12,26,9)\r\n" + log;
-  u.modoDisparo = 1;
-  u.lblFator = "Fator: 1";
-  u.txtLote = "1";
-  u.DataFinal = "02/02/2023";
-  u.titulo = "PETR4 (D) - PETROBRAS PN";
-  u.textoLista =
-      "_E(202301020000)[5]Ma10Mi10\r\n_S(202301020000)[5]Ma12Mi9,8#\r\n"
-      "_E(202301030000)[6]Ma10Mi9,5\r\n_S(202301040000)[6]Ma9Mi9#\r\n"
-      "_E(202302010000)[20]Ma20Mi19\r\n_S(202302020000)[20]Ma26Mi19,5#\r\n";
-  return u;
-}
+// A gain g hits the first trade when g <= 2 and the third when g <= 6: the
+// total is 2g - 1 up to 2, 1 + g up to 6 and 6 beyond, so 6 (total 7) is best.
+UltimaEntregaMLP TresOperacoes(const std::string& log = "") { return teste::TresOperacoesMLP(log); }
 
 class JanelaAutoTeste : public testing::Test {
  protected:

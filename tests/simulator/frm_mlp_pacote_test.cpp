@@ -24,6 +24,7 @@
 #include "support/janela_do_registro.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
+#include "entrega_mlp_teste.h"
 
 namespace qv {
 namespace {
@@ -31,35 +32,12 @@ namespace {
 using teste::DigitaNoFoco;
 using teste::TeclaNoFoco;
 
-class HistoricoVazio : public HistoricoIBOVMLP {
- public:
-  std::string Resposta(const std::string&) override { return {}; }
-};
+using HistoricoVazio = teste::HistoricoVazioMLP;
 
-// Bought trades of a stock at a factor and lot of 1: +2 on Monday 2/1/2023,
-// -1 on Tuesday 3/1/2023, +5 on Wednesday 1/2/2023.
-UltimaEntregaMLP TresOperacoes() {
-  UltimaEntregaMLP u;
-  u.tabela.TabOperMLP = {
-      {"02/01/23", "10", "02/01/23", "12", "", "0", "", "0", "PETR4"},
-      {"03/01/23", "10", "04/01/23", "9", "", "0", "", "0", "PETR4"},
-      {"01/02/23", "20", "02/02/23", "25", "", "0", "", "0", "PETR4"},
-  };
-  u.tabela.LogOperacoes =
-      "Aplic Inicial: R$ 10000 (Lote: 1) - Op. Comprado\r\nComprados: MACD(12,26,9)\r\nVendidos: MACD(12,26,9)\r\n";
-  u.modoDisparo = 1;
-  u.lblFator = "Fator: 1";
-  u.txtLote = "1";
-  u.DataFinal = "02/02/2023";
-  u.titulo = "PETR4 (D) - PETROBRAS PN";
-  u.textoLista =
-      "_E(202301020000)[5]Ma10Mi10\r\n_S(202301020000)[5]Ma12Mi9,8#\r\n"
-      "_E(202301030000)[6]Ma10Mi9,5\r\n_S(202301040000)[6]Ma9Mi9#\r\n"
-      "_E(202302010000)[20]Ma20Mi19\r\n_S(202302020000)[20]Ma26Mi19,5#\r\n";
-  return u;
-}
+// The three trades with the strategy's both sides in the summary.
+UltimaEntregaMLP TresOperacoes() { return teste::TresOperacoesMLP("Vendidos: MACD(12,26,9)\r\n"); }
 
-QTreeWidget* Tabela(QWidget& j, int t) { return j.findChild<QTreeWidget*>(QStringLiteral("lvwMLP%1").arg(t)); }
+QTreeWidget* Tabela(QWidget& j, int t) { return teste::TabelaMLP(j, t); }
 
 QStringList Celulas(QTreeWidget* lvw, const QString& texto) {
   for (int i = 0; i < lvw->topLevelItemCount(); ++i)

@@ -32,42 +32,31 @@
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
 #include "support/planilha_sheetjs.h"
+#include "entrega_mlp_teste.h"
 
 namespace qv {
 namespace tabelas_teste {
 
-class SemHistorico : public HistoricoIBOVMLP {
- public:
-  std::string Resposta(const std::string&) override { return {}; }
-};
+using SemHistorico = teste::HistoricoVazioMLP;
 
 // Four bought trades of a stock at a factor and lot of 1: +2 in January and
 // -1 in February 2023, -1 in January and -2 in February 2024 (Monday,
 // Friday, Tuesday and Thursday; days 02, 03, 02 and 01).
 UltimaEntregaMLP QuatroOperacoes() {
-  UltimaEntregaMLP u;
-  u.tabela.TabOperMLP = {
-      {"02/01/23", "10", "02/01/23", "12", "", "0", "", "0", "PETR4"},
-      {"03/02/23", "10", "03/02/23", "9", "", "0", "", "0", "PETR4"},
-      {"02/01/24", "20", "02/01/24", "19", "", "0", "", "0", "PETR4"},
-      {"01/02/24", "20", "01/02/24", "18", "", "0", "", "0", "PETR4"},
-  };
-  u.tabela.LogOperacoes =
-      "Aplic Inicial: R$ 10000 (Lote: 1) - Op. Comprado\r\nComprados: MACD(12,26,9)\r\nVendidos: IFR(14)\r\n";
-  u.modoDisparo = 1;
-  u.lblFator = "Fator: 1";
-  u.txtLote = "1";
-  u.DataFinal = "01/02/2024";
-  u.titulo = "PETR4 (D) - PETROBRAS PN";
-  u.textoLista =
+  return teste::EntregaDeAcaoMLP(
+      {{{"02/01/23", "10", "02/01/23", "12", "", "0", "", "0", "PETR4"},
+        {"03/02/23", "10", "03/02/23", "9", "", "0", "", "0", "PETR4"},
+        {"02/01/24", "20", "02/01/24", "19", "", "0", "", "0", "PETR4"},
+        {"01/02/24", "20", "01/02/24", "18", "", "0", "", "0", "PETR4"}}},
+      "Aplic Inicial: R$ 10000 (Lote: 1) - Op. Comprado\r\nComprados: MACD(12,26,9)\r\nVendidos: IFR(14)\r\n",
+      "01/02/2024",
       "_E(202301020000)[5]Ma12Mi10\r\n_S(202301020000)[5]Ma12Mi10#\r\n"
       "_E(202302030000)[6]Ma10Mi9\r\n_S(202302030000)[6]Ma10Mi9#\r\n"
       "_E(202401020000)[7]Ma20Mi19\r\n_S(202401020000)[7]Ma20Mi19#\r\n"
-      "_E(202402010000)[8]Ma20Mi18\r\n_S(202402010000)[8]Ma20Mi18#\r\n";
-  return u;
+      "_E(202402010000)[8]Ma20Mi18\r\n_S(202402010000)[8]Ma20Mi18#\r\n");
 }
 
-QTreeWidget* Tabela(QWidget& j, int t) { return j.findChild<QTreeWidget*>(QStringLiteral("lvwMLP%1").arg(t)); }
+QTreeWidget* Tabela(QWidget& j, int t) { return teste::TabelaMLP(j, t); }
 
 QTreeWidgetItem* Item(QTreeWidget* lvw, const QString& texto) {
   for (int i = 0; i < lvw->topLevelItemCount(); ++i)

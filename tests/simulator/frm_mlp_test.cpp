@@ -23,6 +23,7 @@
 #include "support/janela_do_registro.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
+#include "entrega_mlp_teste.h"
 
 namespace qv {
 namespace {
@@ -39,31 +40,9 @@ class HistoricoFalso : public HistoricoIBOVMLP {
   std::vector<std::string> pedidos;
 };
 
-// Three bought trades of a stock, traded at a factor and lot of 1 (so the
-// load divides nothing): +2 and -1 in January 2023, +5 in February. The
-// trade list holds each trade's bars as the strategy run writes them.
-UltimaEntregaMLP TresOperacoes() {
-  UltimaEntregaMLP u;
-  u.tabela.TabOperMLP = {
-      {"02/01/23", "10", "02/01/23", "12", "", "0", "", "0", "PETR4"},
-      {"03/01/23", "10", "04/01/23", "9", "", "0", "", "0", "PETR4"},
-      {"01/02/23", "20", "02/02/23", "25", "", "0", "", "0", "PETR4"},
-  };
-  u.tabela.LogOperacoes = "Aplic Inicial: R$ 10000 (Lote: 1) - Op. Comprado\r\nComprados: MACD(12,26,9)\r\n";
-  // "Dispara na Próx. Barra": the entry bar is tested against the stops.
-  u.modoDisparo = 1;
-  u.lblFator = "Fator: 1";
-  u.txtLote = "1";
-  u.DataFinal = "02/02/2023";
-  u.titulo = "PETR4 (D) - PETROBRAS PN";
-  u.textoLista =
-      "_E(202301020000)[5]Ma10Mi10\r\n_S(202301020000)[5]Ma12Mi9,8#\r\n"
-      "_E(202301030000)[6]Ma10Mi9,5\r\n_S(202301040000)[6]Ma9Mi9#\r\n"
-      "_E(202302010000)[20]Ma20Mi19\r\n_S(202302020000)[20]Ma26Mi19,5#\r\n";
-  return u;
-}
+using teste::TresOperacoesMLP;
 
-QTreeWidget* Tabela(FrmMLP& j, int t) { return j.findChild<QTreeWidget*>(QStringLiteral("lvwMLP%1").arg(t)); }
+QTreeWidget* Tabela(FrmMLP& j, int t) { return teste::TabelaMLP(j, t); }
 
 // The row whose first column reads `texto`; -1 when there is none.
 int Linha(QTreeWidget* lvw, const QString& texto) {
@@ -136,7 +115,7 @@ class JanelaMLP : public testing::Test {
 // The load names the window after its process and asks for the index
 // history of the first trade's month.
 TEST_F(JanelaMLP, CargaDaLegendaEDoHistorico) {
-  Abre(TresOperacoes());
+  Abre(TresOperacoesMLP());
   EXPECT_EQ(janela_->windowTitle().toStdString(), "1 - MLP - Manipulador de Lógicas Puláveis (VUD)");
   ASSERT_EQ(historico_.pedidos.size(), 1u);
   EXPECT_EQ(historico_.pedidos[0], "/ibov/?Dt=20230100");
@@ -145,7 +124,7 @@ TEST_F(JanelaMLP, CargaDaLegendaEDoHistorico) {
 // A ticked month keeps its row with no trade and no result, and the year's
 // total loses that month's result; unticking brings it back.
 TEST_F(JanelaMLP, MesMarcadoZeraOMesEMoveOsTotais) {
-  Abre(TresOperacoes());
+  Abre(TresOperacoesMLP());
   QTreeWidget* mes = Tabela(*janela_, 3);
   QTreeWidget* ano = Tabela(*janela_, 1);
   // +2 - 1 in January, +5 in February: 6 over 3 trades.
@@ -177,7 +156,7 @@ TEST_F(JanelaMLP, MarcaRecusadaNasTabelasDeDuracaoEAcumulado) {
                                  "Use esta informação para dimensionar o Limite Diário de Operações."}}) {
     SCOPED_TRACE(c.tabela);
     dialogos_.Limpa();
-    Abre(TresOperacoes());
+    Abre(TresOperacoesMLP());
     QTreeWidget* lvw = Tabela(*janela_, c.tabela);
     ASSERT_GT(lvw->topLevelItemCount(), 0);
     dialogos_.RespondeMensagem(RespostaMsg::Ok);
@@ -195,7 +174,7 @@ TEST_F(JanelaMLP, MarcaRecusadaNasTabelasDeDuracaoEAcumulado) {
 // close at +1 each (their exit bars trade through entry + 1), the loser
 // keeps its -1.
 TEST_F(JanelaMLP, StopDigitadoMudaAsTabelas) {
-  Abre(TresOperacoes());
+  Abre(TresOperacoesMLP());
   Digita(*janela_, "txtGain", QStringLiteral("1"));
   ClicaMLP(*janela_);
   EXPECT_EQ(Celulas(Tabela(*janela_, 1), "Total").mid(1, 2), (QStringList{"1,00", "3"}));
@@ -206,7 +185,7 @@ TEST_F(JanelaMLP, StopDigitadoMudaAsTabelas) {
 // A double click on the equity chart enlarges it and takes the keyboard;
 // Esc on the enlarged chart puts it back at its place and size.
 TEST_F(JanelaMLP, DuploCliqueAmpliaOGraficoEEscDevolve) {
-  Abre(TresOperacoes());
+  Abre(TresOperacoesMLP());
   auto* grafico = janela_->findChild<PicEvoMLP*>();
   ASSERT_TRUE(grafico);
   const QRect antes = grafico->geometry();
@@ -235,7 +214,7 @@ TEST(GraficoDoSimulador, PrimeiroGraficoRecuaAJanela1UmaVez) {
   teste::ServicosMinimos servicos{dialogos};
   GraficosDoProcesso& graficos = servicos.Completo().Servico<GraficosDoProcesso>();
   HistoricoFalso historico;
-  UltimaEntregaMLP u = TresOperacoes();
+  UltimaEntregaMLP u = TresOperacoesMLP();
   auto abre = [&] {
     auto j = std::make_unique<FrmMLP>(dialogos, historico, graficos);
     j->show();
@@ -289,7 +268,7 @@ TEST(SimuladorDoPrograma, MenuReabreAsUltimasOperacoes) {
   EXPECT_EQ(dialogos.Mostrados()[0].titulo, "Advertência");
   EXPECT_FALSE(s.Aberto());
 
-  UltimaEntregaMLP u = TresOperacoes();
+  UltimaEntregaMLP u = TresOperacoesMLP();
   TabelaOperMLP tabela = u.tabela;
   EntregaSimuladorMLP e{tabela, 1, "Fator: 1", "1", "02/02/2023", 0, "PETR4 (D) - PETROBRAS PN"};
   teste::GravaArquivo(pasta.PastaPrograma() + "/dados/MLP.1.dat", u.textoLista);
