@@ -4,7 +4,7 @@ search on line (MACD in PETR4's first pane, the strategy window's MLP
 option and the MLP frame's own "Procurar")."""
 from corridas_e2e import entra_online, macd_no_painel_1
 from estrategia_e2e import TITULO, liga
-from quorvex_e2e import abre_simbolo, escolhe_menu
+from quorvex_e2e import abre_simbolo, escolhe_menu, espera
 
 SIMULADOR = r"^1 - MLP - Manipulador de Lógicas Puláveis \(VUD\)$"
 
@@ -15,6 +15,24 @@ def linhas(controle):
 
 def tabela(s, numero, **criterios):
     return s.espera_controle(nome=f"lvwMLP{numero}", titulo=SIMULADOR, **criterios)
+
+
+def total(s):
+    """The "Total" row of the year table: result and trade count."""
+    ano = tabela(s, 1, texto=r"Total;")
+    return next(l[1:3] for l in linhas(ano) if l[0] == "Total")
+
+
+def marca_linha(s, numero_tabela, linha):
+    """The table given the focus by a click, the row reached with the keys
+    and ticked with Space, as from the keyboard."""
+    s.clica(tabela(s, numero_tabela))
+    s.espera_foco(nome=f"lvwMLP{numero_tabela}")
+    s.tecla("Home")
+    for _ in range(linha):
+        s.tecla("Down")
+    espera(lambda: (tabela(s, numero_tabela).atual or (None,))[0] == linha, 10, f"a linha {linha} atual")
+    s.tecla("space")
 
 
 def abre_pela_busca(s):

@@ -9,11 +9,9 @@ stops the test, the boxes back as they were before it."""
 import datetime
 import shutil
 
-from corridas_e2e import entra_online, macd_no_painel_1
-from estrategia_e2e import TITULO, liga
-from quorvex_e2e import abre_simbolo, escolhe_menu, espera
+from quorvex_e2e import espera
+from simulador_e2e import SIMULADOR, abre_pela_busca
 
-SIMULADOR = r"^1 - MLP - Manipulador de Lógicas Puláveis \(VUD\)$"
 TARIMBA = r"^AutoTeste - Quorvex$"
 CAIXAS = ("txtGain", "txtLoss", "txtAjuste", "txtGainF", "txtLossF")
 
@@ -23,21 +21,7 @@ def caixas(s):
 
 
 def abre_simulador(s):
-    janela = entra_online(s)
-    abre_simbolo(s, janela, "PETR4")
-    janela = s.espera_janela(r"^PETR4 \(D\) - ", 30)
-    macd_no_painel_1(s, janela)
-    escolhe_menu(s, janela, 5, "mnuEstrategias0")
-    s.espera_janela(TITULO, 15)
-    liga(s, "chkCEst0")
-    liga(s, "chkVEst0")
-    s.clica(nome="lblForm4", titulo=TITULO)
-    c = s.espera_controle(nome="chkMLP", titulo=TITULO, marcado=False)
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
-    s.espera_controle(nome="chkMLP", titulo=TITULO, marcado=True)
-    s.clica(s.espera_controle(nome="cmdBuscaMLP", titulo=TITULO, na_tela=True))
-    simulador = s.espera_janela(SIMULADOR, 90)
+    _, simulador = abre_pela_busca(s)
     s.espera_controle(nome="picEvo", titulo=SIMULADOR, texto="R2 = ")
     return simulador
 
@@ -90,7 +74,7 @@ def cenario(s):
         assert s.config(secao, "Aborta", "TarimbaMLP") == "OK"
         assert s.config(secao, "ij", "TarimbaMLP") == "1", s.config(secao, "ij", "TarimbaMLP")
         espera(lambda: caixas(s) == antes, 15, "as caixas de antes do teste")
-        s.espera_controle(nome="fraMLP", titulo=SIMULADOR, na_tela=True)
+        s.espera_controle(nome="fraMLP", titulo=SIMULADOR)
     capturas = s.pasta_capturas_docs()
     if capturas:
         for origem, nome in ((progresso, "autoteste_tarimba.png"), (resultado, "autoteste_resultado.png"),

@@ -16,13 +16,7 @@ import shutil
 from corridas_e2e import entra_online, macd_no_painel_1
 from estrategia_e2e import TITULO, liga
 from quorvex_e2e import abre_simbolo, escolhe_menu, espera
-from simulador_e2e import SIMULADOR, linhas, tabela
-
-
-def total(s):
-    """The "Total" row of the year table: result and trade count."""
-    ano = tabela(s, 1, texto=r"Total;")
-    return next(l[1:3] for l in linhas(ano) if l[0] == "Total")
+from simulador_e2e import SIMULADOR, linhas, marca_linha, tabela, total
 
 
 def numero(texto):
@@ -40,19 +34,6 @@ def imagem_parada(s, janela, nome):
         ultima[0] = nova
         return None
     return espera(igual, 10, f"a janela parada ({nome})")
-
-
-def marca_linha(s, numero_tabela, linha):
-    """The table given the focus by a click, the row reached with the keys
-    and ticked with Space, as from the keyboard."""
-    lista = tabela(s, numero_tabela)
-    s.clica(lista)
-    s.espera_foco(nome=f"lvwMLP{numero_tabela}")
-    s.tecla("Home")
-    for _ in range(linha):
-        s.tecla("Down")
-    espera(lambda: (tabela(s, numero_tabela).atual or (None,))[0] == linha, 10, f"a linha {linha} atual")
-    s.tecla("space")
 
 
 def cenario(s):

@@ -11,34 +11,9 @@ import os
 import re
 import shutil
 
-from corridas_e2e import entra_online, macd_no_painel_1
-from estrategia_e2e import TITULO, liga
-from quorvex_e2e import abre_simbolo, digita_caminho, escolhe_menu, espera
-
-SIMULADOR = r"^1 - MLP - Manipulador de Lógicas Puláveis \(VUD\)$"
-
-
-def linhas(controle):
-    return [l.split(";") for l in controle.texto.split(" | ")] if controle.texto else []
-
-
-def tabela(s, numero, **criterios):
-    return s.espera_controle(nome=f"lvwMLP{numero}", titulo=SIMULADOR, **criterios)
-
-
-def total(s):
-    ano = tabela(s, 1, texto=r"Total;")
-    return next(l[1:3] for l in linhas(ano) if l[0] == "Total")
-
-
-def marca_linha(s, numero_tabela, linha):
-    s.clica(tabela(s, numero_tabela))
-    s.espera_foco(nome=f"lvwMLP{numero_tabela}")
-    s.tecla("Home")
-    for _ in range(linha):
-        s.tecla("Down")
-    espera(lambda: (tabela(s, numero_tabela).atual or (None,))[0] == linha, 10, f"a linha {linha} atual")
-    s.tecla("space")
+from estrategia_e2e import TITULO
+from quorvex_e2e import digita_caminho, escolhe_menu, espera
+from simulador_e2e import SIMULADOR, abre_pela_busca, linhas, marca_linha, tabela, total
 
 
 def marca_mlp(s):
@@ -62,17 +37,7 @@ def pergunta(s, titulo, texto, nome):
 def cenario(s):
     fotos = {}
     with s.passo("on-line: PETR4 com MACD, procurado com a opção MLP: o simulador"):
-        janela = entra_online(s)
-        abre_simbolo(s, janela, "PETR4")
-        janela = s.espera_janela(r"^PETR4 \(D\) - ", 30)
-        macd_no_painel_1(s, janela)
-        escolhe_menu(s, janela, 5, "mnuEstrategias0")
-        s.espera_janela(TITULO, 15)
-        liga(s, "chkCEst0")
-        liga(s, "chkVEst0")
-        marca_mlp(s)
-        s.clica(s.espera_controle(nome="cmdBuscaMLP", titulo=TITULO, na_tela=True))
-        simulador = s.espera_janela(SIMULADOR, 90)
+        janela, simulador = abre_pela_busca(s)
         resultado, operacoes = total(s)
     with s.passo("um mês e a segunda-feira marcados, um Stop Gain de 0,5"):
         marca_linha(s, 3, 0)
