@@ -7,6 +7,7 @@
 
 #include "common/conversoes.h"
 #include "platform/numeros.h"
+#include "strategy/backtest/arredondamento_em_linha.h"
 #include "strategy/backtest/janela_contrato.h"
 #include "strategy/backtest/legenda_estrategia.h"
 
@@ -26,7 +27,7 @@ long long CentavosPar(double preco) { return std::llrint(preco * 100); }
   const double escalado = x * f;
   if (std::fabs(escalado) > 9e15) return x;
   // The current rounding mode is the default one (to nearest, ties to even).
-  return std::nearbyint(escalado) / f;
+  return InteiroParEmLinha(escalado) / f;
 }
 
 long long DiasCivis(int a, int m, int d) {
@@ -142,7 +143,7 @@ bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, 
           lote = 100;
         } else {
           const double l = Arredondado(100.0 * aplic / static_cast<double>(preco), 0);
-          lote = l < 100 ? 100 : static_cast<long>(std::floor(l / 100)) * 100;
+          lote = l < 100 ? 100 : static_cast<long>(PisoEmLinha(l / 100)) * 100;
         }
       }
       OperacaoBacktest op;
