@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "strategy/backtest/janela_contrato.h"
@@ -337,6 +338,39 @@ TEST(Backtest, LoteDoCapital) {
   const ResultadoBacktest r = Estrategia(fixo, {S(C, 1, "04/01/10", 1234)}, TresBarras().Barras());
   EXPECT_EQ(r.operacoes[0].lote, 500);
   EXPECT_DOUBLE_EQ(r.operacoes[0].ValorEntrada, 6170);
+}
+
+// The lot in whole hundreds of the rounded capital / price, as the floor of
+// the quotient by 100 gives it, across sizes: quotients just under, at and
+// over a multiple of 100, the least lot, and capitals so large that the
+// rounded quotient reaches whole numbers a unit in the last place apart.
+TEST(Backtest, LoteDoCapitalIgualAoPisoDoQuociente) {
+  std::vector<std::pair<double, long long>> casos;
+  for (const long long centavos : {1LL, 37LL, 1000LL, 2345LL, 99999LL})
+    for (const double q : {99.0, 99.5, 100.0, 100.4999, 199.0, 199.9999, 200.0, 12345.0, 99999999999999.0,
+                           8999999999999900.0, 8999999999999999.0, 9000000000000100.0, 9.5e15, 1.8e16, 3e17})
+      casos.push_back({q * static_cast<double>(centavos) / 100, centavos});
+  // Capitals whose rounded quotient's floor by 100 differs from the whole
+  // number quotient (the division rounds up to the next whole number).
+  for (const auto& c : {std::pair{6.496740678877031e16, 1LL}, std::pair{7.144153541275913e17, 100LL},
+                        std::pair{9.29016655598817e17, 1000LL}})
+    casos.push_back(c);
+  std::mt19937_64 g(78);
+  std::uniform_real_distribution<double> expoente(0, 19);
+  std::uniform_int_distribution<long long> preco(1, 10000000);
+  for (int k = 0; k < 3000; ++k) casos.push_back({std::pow(10.0, expoente(g)), preco(g)});
+  const Grafico gr = TresBarras();
+  for (const auto& [capital, centavos] : casos) {
+    const double l = ArredondaPar(100.0 * capital / static_cast<double>(centavos), 0);
+    if (!(l < 9.2e18)) continue;  // no lot that a long holds
+    const long esperado = l < 100 ? 100 : static_cast<long>(std::floor(l / 100)) * 100;
+    EntradaBacktest e;
+    e.Aplic = capital;
+    e.lblTit = "PETR4 - D";
+    const ResultadoBacktest r = Estrategia(e, {S(C, 1, "04/01/10", centavos)}, gr.Barras());
+    ASSERT_EQ(r.operacoes.size(), 1u);
+    EXPECT_EQ(r.operacoes[0].lote, esperado) << std::hexfloat << capital << " " << centavos;
+  }
 }
 
 TEST(Backtest, ParesExplicitosEOperacaoAberta) {

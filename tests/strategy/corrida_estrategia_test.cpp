@@ -655,5 +655,67 @@ TEST(CorridaEstrategia, DonoDormeAteOLoteAcabarOuOPrazo) {
   t.Espera();
 }
 
+// Fixed readings with runs of every length from 1 to 40 bars, some bars
+// without a reading, handed either one byte a bar or as whole readings.
+class RodadasDeLeituras : public FonteLeituras {
+ public:
+  explicit RodadasDeLeituras(bool bytes) : bytes_(bytes) {}
+  void Leituras(const SerieBarras& s, const std::array<int16_t, 4>& p, std::vector<LeituraBarra>& l) const override {
+    std::vector<uint8_t> b;
+    Bytes(s, p, b);
+    l.assign(b.size(), {});
+    for (size_t k = 1; k < b.size(); ++k) {
+      l[k].marca = b[k] != kSemLeitura;
+      if (l[k].marca) l[k].tipo = static_cast<TipoSinalBarra>(b[k]);
+    }
+  }
+  bool LeiturasSemPreco(const SerieBarras& s, const std::array<int16_t, 4>& p, std::vector<uint8_t>& l,
+                        SeriesPartilhadas&) const override {
+    if (bytes_) Bytes(s, p, l);
+    return bytes_;
+  }
+
+ private:
+  // Runs of p[0] + k bars, k counting up to 40 and starting over; the kind
+  // cycles buy, sell, flat, and every seventh run has no reading.
+  static void Bytes(const SerieBarras& s, const std::array<int16_t, 4>& p, std::vector<uint8_t>& l) {
+    l.assign(static_cast<size_t>(s.n()) + 1, kSemLeitura);
+    int corrida = 0;
+    for (size_t k = 1; k < l.size(); ++corrida) {
+      const size_t comprimento = static_cast<size_t>(1 + (p[0] + corrida) % 40);
+      const uint8_t tipo = corrida % 7 == 6 ? kSemLeitura : static_cast<uint8_t>(corrida % 3);
+      for (size_t j = 0; j < comprimento && k < l.size(); ++j, ++k) l[k] = tipo;
+    }
+  }
+  bool bytes_;
+};
+
+// The byte readings' runs end where the whole readings' do: the same trades
+// bar for bar, for runs that start at every offset of the bytes.
+TEST(CorridaEstrategia, LeiturasDeUmByteDaoAsOperacoesDasInteiras) {
+  const RodadasDeLeituras bytes(true), inteiras(false);
+  const SimboloCorrida s = SimboloOnda("AAAA3", 3000, 0.3);
+  for (const int16_t deslocamento : {0, 5, 17, 31}) {
+    SCOPED_TRACE(deslocamento);
+    std::vector<ResultadoBacktest> r;
+    for (const FonteLeituras* f : {static_cast<const FonteLeituras*>(&bytes), static_cast<const FonteLeituras*>(&inteiras)}) {
+      EstrategiaCorrida e = EstrategiaMedias(CruzamentoMedias());
+      e.estudos = {{3, f}};
+      e.parametros[3] = {deslocamento, 0, 0, 0};
+      const SimboloPreparado preparado(s, e, {e.parametros});
+      r.push_back(AvaliaTrabalho(e, preparado, e.parametros, kAplicOtimizacao));
+    }
+    ASSERT_GT(r[1].operacoes.size(), 20u);
+    ASSERT_EQ(r[0].operacoes.size(), r[1].operacoes.size());
+    for (size_t k = 0; k < r[1].operacoes.size(); ++k) {
+      EXPECT_EQ(r[0].operacoes[k].DataEntrada, r[1].operacoes[k].DataEntrada) << k;
+      EXPECT_EQ(r[0].operacoes[k].DataSaida, r[1].operacoes[k].DataSaida) << k;
+      EXPECT_EQ(r[0].operacoes[k].ValorEntrada, r[1].operacoes[k].ValorEntrada) << k;
+      EXPECT_EQ(r[0].operacoes[k].ValorSaida, r[1].operacoes[k].ValorSaida) << k;
+    }
+    EXPECT_EQ(r[0].Aplic, r[1].Aplic);
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -764,6 +766,45 @@ TEST(PasseSinais, PrecoNoTickDoContrato) {
     t.cfg.simbolo = k.simbolo;
     t.cfg.titulo = k.titulo;
     EXPECT_DOUBLE_EQ(t.Inicia().PrecoExecucao(1, k.preco), k.esperado);
+  }
+}
+
+// A signal without a price of its own executes at the close rounded to the
+// hundredth and then taken to the hundredth again (PrecoNoTick of a plain
+// symbol): the same bits whichever way the pass gets there, over halves,
+// signed zeros, subnormals, prices near and past the bounds where a
+// hundredth stops being exact, infinities, NaN and random bit patterns.
+TEST(PasseSinais, PrecoDoFechamentoIgualAoArredondadoDuasVezes) {
+  std::vector<double> fechs = {12.345,  10.005,  0.125,   0.005,   -12.345, 0.0,     -0.0,    4.9e-324,
+                               -1e-310, 0.0049,  1e12 + 0.005, 9.99e12, 1e13,   -1e13,   2.2e13,  2.26e13,
+                               1e14,    2.2e15,  4.6e15,  9.1e15,  1e300,   -1e300,  1.7976931348623157e308,
+                               INFINITY, -INFINITY, NAN};
+  uint64_t semente = 0x9e3779b97f4a7c15u;
+  for (int k = 0; k < 4000; ++k) {
+    semente = semente * 6364136223846793005u + 1442695040888963407u;
+    double bits;
+    const uint64_t x = semente ^ (semente >> 29);
+    std::memcpy(&bits, &x, sizeof bits);
+    fechs.push_back(bits);
+    // Cents and half-cents of everyday prices, and values a unit in the
+    // last place off them.
+    const double centavos = static_cast<double>(semente >> 40) / 2;
+    fechs.push_back(centavos / 100);
+    fechs.push_back(std::nextafter(centavos / 100, 0.0));
+    fechs.push_back(std::nextafter(centavos / 100, 1e300));
+  }
+  Passe t(Diarias(50));
+  PasseSinais& p = t.Inicia();
+  const std::span<double> fech = t.serie.AlteraFechs();
+  for (size_t k = 0; k < fechs.size(); ++k) {
+    const int barra = 1 + static_cast<int>(k % 50);
+    fech[static_cast<size_t>(barra)] = fechs[k];
+    const double antigo = PrecoNoTick(false, false, PrecoNoTick(false, false, fechs[k]));
+    const double novo = p.PrecoExecucao(barra, 0);
+    uint64_t a, b;
+    std::memcpy(&a, &antigo, sizeof a);
+    std::memcpy(&b, &novo, sizeof b);
+    EXPECT_EQ(b, a) << std::hexfloat << fechs[k];
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/conversoes.h"
 #include "platform/numeros.h"
+#include "strategy/backtest/arredondamento_em_linha.h"
 #include "strategy/backtest/janela_contrato.h"
 #include "strategy/backtest/legenda_estrategia.h"
 
@@ -26,7 +27,7 @@ long long CentavosPar(double preco) { return std::llrint(preco * 100); }
   const double escalado = x * f;
   if (std::fabs(escalado) > 9e15) return x;
   // The current rounding mode is the default one (to nearest, ties to even).
-  return std::nearbyint(escalado) / f;
+  return InteiroParEmLinha(escalado) / f;
 }
 
 long long DiasCivis(int a, int m, int d) {
@@ -116,6 +117,7 @@ bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, 
   long lote = e.MeuLote;
   bool aberta = false;     // a trade of ours is open
   bool descartada = false; // the open trade entered outside the contract window
+  double unidades = 0;      // the open trade's lot x factor / 100
   r.operacoes.reserve(sinais.size() / 2 + 1);
   for (const SinalExecutado& s : sinais) {
     long long preco = s.precoCentavos;
@@ -142,13 +144,25 @@ bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, 
           lote = 100;
         } else {
           const double l = Arredondado(100.0 * aplic / static_cast<double>(preco), 0);
-          lote = l < 100 ? 100 : static_cast<long>(std::floor(l / 100)) * 100;
+          // The lot in whole hundreds. l is a whole number: below 9e15 its
+          // quotient by 100 lies at least 0.01 from the next whole number,
+          // more than half a unit in the last place there, so the floor of
+          // the rounded quotient is the whole-number quotient, taken
+          // without a division on the chain that carries the capital.
+          if (l < 100)
+            lote = 100;
+          else if (l < 9e15)
+            lote = static_cast<long>(static_cast<long long>(l) / 100 * 100);
+          else
+            lote = static_cast<long>(PisoEmLinha(l / 100)) * 100;
         }
       }
       OperacaoBacktest op;
       op.DataEntrada = *data;
       op.lote = lote;
-      op.ValorEntrada = static_cast<double>(preco) * (static_cast<double>(lote) * fator / 100);
+      // The exit values the same lot and factor: worked out once.
+      unidades = static_cast<double>(lote) * fator / 100;
+      op.ValorEntrada = static_cast<double>(preco) * unidades;
       r.operacoes.push_back(std::move(op));
       aberta = true;
     } else {
@@ -159,7 +173,7 @@ bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, 
       if (!aberta) continue;
       OperacaoBacktest& op = r.operacoes.back();
       op.DataSaida = *data;
-      op.ValorSaida = static_cast<double>(preco) * (static_cast<double>(op.lote) * fator / 100);
+      op.ValorSaida = static_cast<double>(preco) * unidades;
       const double res = e.CV == 0 ? op.ValorSaida - op.ValorEntrada : op.ValorEntrada - op.ValorSaida;
       aplic += Arredondado(res, 9);
       aberta = false;

@@ -3,6 +3,8 @@
 #include "strategy/execucao/passe_combinado.h"
 #include "strategy/corridas/linha_tempo_corrida.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 
 namespace qv {
@@ -137,6 +139,20 @@ struct LeiturasDeTipos {
   }
   static bool HerdaPreco(int) { return false; }
   static double Preco(int) { return 0; }
+  // The last bar from `b` to `ultima` of the run of readings of kind
+  // `tipo` that starts at b: sixteen bars a compare, since where a run ends
+  // is a coin toss at every length that a bar-by-bar branch would miss.
+  int FimDaCorrida(int b, int ultima, TipoSinalBarra tipo) const {
+    const __m128i t = _mm_set1_epi8(static_cast<char>(tipo));
+    int k = b + 1;
+    for (; k + 16 <= ultima + 1; k += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + k));
+      const int outros = _mm_movemask_epi8(_mm_cmpeq_epi8(v, t)) ^ 0xffff;
+      if (outros != 0) return k + __builtin_ctz(static_cast<unsigned>(outros)) - 1;
+    }
+    while (k <= ultima && l[k] == static_cast<uint8_t>(tipo)) ++k;
+    return k - 1;
+  }
 };
 
 // A slot's readings replayed into the job's pass on the slot's pane, bar
@@ -165,11 +181,15 @@ void PassaLeituras(PasseSinais& passe, int n, int painel, bool& saidaStop, const
       tipo = comprado ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
     } else {
       if (b > fimCorrida) {
-        fimCorrida = b;
-        while (fimCorrida < ultima) {
-          const LeituraBarra y = l[fimCorrida + 1];
-          if (!y.marca || y.segueLado || y.tipo != tipo) break;
-          ++fimCorrida;
+        if constexpr (requires { l.FimDaCorrida(b, ultima, tipo); }) {
+          fimCorrida = l.FimDaCorrida(b, ultima, tipo);
+        } else {
+          fimCorrida = b;
+          while (fimCorrida < ultima) {
+            const LeituraBarra y = l[fimCorrida + 1];
+            if (!y.marca || y.segueLado || y.tipo != tipo) break;
+            ++fimCorrida;
+          }
         }
       }
       // The price the bar-by-bar walk would hold at each noted bar.

@@ -1,5 +1,6 @@
 #include "strategy/signals/passe_sinais.h"
 
+#include "strategy/backtest/arredondamento_em_linha.h"
 #include "strategy/estado_acoes_janela.h"
 #include "strategy/signals/mascaras_estrategia.h"
 #include "strategy/execucao/registro_sinal.h"
@@ -21,7 +22,7 @@ constexpr int kVenda = static_cast<int>(TipoSinalBarra::Venda);
 constexpr int kZera = static_cast<int>(TipoSinalBarra::Zera);
 
 // Halves to the even neighbour, as the stop rules and the list round.
-double Arredonda2(double v) { return std::nearbyint(v * 100) / 100; }
+double Arredonda2(double v) { return InteiroParEmLinha(v * 100) / 100; }
 
 // PrecoNoTick's body, in the line of the price of every executed signal.
 [[gnu::always_inline]] inline double NoTick(bool indice, bool dolar, double preco) {
@@ -199,8 +200,16 @@ PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, 
 
 
 double PasseSinais::PrecoExecucao(int barra, double preco) const {
-  const double p = preco > 0 && std::isfinite(preco) ? preco : Arredonda2(s_.serie->Fech(barra));
-  return NoTick(indice_, dolar_, p);
+  if (preco > 0 && std::isfinite(preco)) return NoTick(indice_, dolar_, preco);
+  const double fech = Arredonda2(s_.serie->Fech(barra));
+  // A price already at the hundredth rounds to itself there: k / 100 times
+  // 100 lies within two roundings, |k| x 2^-52, of the whole k, under half
+  // a unit while |k| < 2^51. So the close's rounding is the only one, and a
+  // signal of no price of its own (every one of most studies) skips the
+  // second division and call; a close near that bound, a NaN or an
+  // infinity still takes the second rounding.
+  if (!indice_ && !dolar_ && std::fabs(fech) < 1e13) return fech;
+  return NoTick(indice_, dolar_, fech);
 }
 
 void PasseSinais::MarcaSinalCompra(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
@@ -655,7 +664,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   s.tipo = venda ? TipoSinalExecutado::Venda : TipoSinalExecutado::Compra;
   s.barra = barra;
   if (naLista) s.data = s_.Data[b];
-  s.precoCentavos = static_cast<long long>(std::nearbyint(executado * 100));
+  s.precoCentavos = static_cast<long long>(InteiroParEmLinha(executado * 100));
   s.imediato =
       !entrada && (parouNoStop || cfg_.AlarmeNewBarEntr || (cfg_.filtros.booDayTrade && s_.fechamentoDayTrade[b]));
 
