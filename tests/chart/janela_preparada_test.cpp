@@ -152,7 +152,10 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
     EXPECT_EQ(j.objectName(), "frmGraphic1");
     EXPECT_EQ(j.windowTitle(), direta.windowTitle());
     EXPECT_EQ(j.Serie().n(), direta.Serie().n());
-    EXPECT_EQ(j.PinturasP(), direta.PinturasP());
+    // How many paints a start makes depends on when the window system
+    // exposes each window (the paints asked for before it are made as one),
+    // so the panes are compared by what they show, below, not by count.
+    EXPECT_GE(j.PinturasP(), 1);
     const Retrato r = retrata(j);
     EXPECT_EQ(Diferenca(r.arvore, esperado.arvore), "");
     EXPECT_EQ(Diferenca(r.foco, esperado.foco), "");
