@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,11 @@ constexpr double kMetaRazao = 0.9;
 class CanalAutoTeste : public AmbienteTesteMLP {
  public:
   void Grava(const std::string& c, const std::string& v) override { GravaConfig("TarimbaMLP", "1.202519", c, v); }
+  void GravaVarias(const std::vector<std::pair<std::string, std::string>>& chaves) override {
+    std::vector<ValorConfig> valores;
+    for (const auto& c : chaves) valores.push_back({"1.202519", c.first, c.second, {}});
+    GravaConfigLote("TarimbaMLP", valores);
+  }
   std::string Le(const std::string& c) override { return LeConfig("TarimbaMLP", "1.202519", c); }
   void GravaID() override { GravaConfig("TarimbaMLP", "ID", "202519", "1.202519"); }
   void AbreTarimba() override {}
@@ -83,32 +89,43 @@ double CompletoAutoTeste(const MassaAutoTeste& m, unsigned threads, std::vector<
   return ms;
 }
 
-// The same runs on a plain pool: pass after pass, an atomic index, one
-// state copy per thread made before the clock starts, the result dropped.
+// The same runs on a plain pool: the threads made once, before the clock
+// starts, each on its own state copy; pass after pass, an atomic index
+// hands out the candidates and a barrier waits for the pass's last one;
+// the result dropped.
 double LacoNuAutoTeste(const MassaAutoTeste& m, unsigned threads) {
   std::vector<std::unique_ptr<EstadoMLP>> copias;
   for (unsigned k = 0; k < threads; ++k) copias.push_back(std::make_unique<EstadoMLP>(m.estado));
-  double soma = 0;
-  const auto t0 = std::chrono::steady_clock::now();
-  for (const std::vector<OpcoesMLP>& passada : m.passadas) {
-    std::atomic<size_t> proximo{0};
-    std::vector<double> totais(threads, 0);
-    const auto trabalha = [&](unsigned k) {
+  std::vector<double> totais(threads, 0);
+  std::atomic<size_t> proximo{0};
+  // Every pass ends at `fim`; the index starts again for the next pass
+  // while the others wait at `inicio`.
+  std::barrier fim(static_cast<std::ptrdiff_t>(threads)), inicio(static_cast<std::ptrdiff_t>(threads));
+  const auto trabalha = [&](unsigned k) {
+    for (const std::vector<OpcoesMLP>& passada : m.passadas) {
       for (size_t i; (i = proximo.fetch_add(1)) < passada.size();) {
         OpcoesMLP o = passada[i];
         totais[k] += RodaMLP(*copias[k], o).Total;
       }
-    };
-    if (threads == 1) {
-      trabalha(0);
-    } else {
-      std::vector<std::thread> pool;
-      for (unsigned k = 0; k < threads; ++k) pool.emplace_back(trabalha, k);
-      for (std::thread& t : pool) t.join();
+      fim.arrive_and_wait();
+      if (k == 0) proximo.store(0);
+      inicio.arrive_and_wait();
     }
-    for (double x : totais) soma += x;
-  }
+  };
+  std::barrier largada(static_cast<std::ptrdiff_t>(threads));
+  std::vector<std::thread> pool;
+  for (unsigned k = 1; k < threads; ++k)
+    pool.emplace_back([&, k] {
+      largada.arrive_and_wait();
+      trabalha(k);
+    });
+  const auto t0 = std::chrono::steady_clock::now();
+  largada.arrive_and_wait();
+  trabalha(0);
+  for (std::thread& t : pool) t.join();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  double soma = 0;
+  for (double x : totais) soma += x;
   benchmark::DoNotOptimize(soma);
   return ms;
 }

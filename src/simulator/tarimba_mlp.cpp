@@ -22,6 +22,14 @@ void CanalTarimbaMLP::Grava(const std::string& chave, const std::string& valor) 
   GravaConfig(kAplicacaoTarimbaMLP, SecaoTesteMLP(NumJanela_, relogio_.Agora()), chave, valor);
 }
 
+void CanalTarimbaMLP::GravaVarias(const std::vector<std::pair<std::string, std::string>>& chaves) {
+  const std::string secao = SecaoTesteMLP(NumJanela_, relogio_.Agora());
+  std::vector<ValorConfig> valores;
+  valores.reserve(chaves.size());
+  for (const auto& c : chaves) valores.push_back({secao, c.first, c.second, {}});
+  GravaConfigLote(kAplicacaoTarimbaMLP, valores);
+}
+
 std::string CanalTarimbaMLP::Le(const std::string& chave) {
   return LeConfig(kAplicacaoTarimbaMLP, SecaoTesteMLP(NumJanela_, relogio_.Agora()), chave);
 }

@@ -22,6 +22,7 @@ class CanalTarimbaMLP : public AmbienteTesteMLP {
  public:
   CanalTarimbaMLP(int NumJanela, const Relogio& relogio) : NumJanela_(NumJanela), relogio_(relogio) {}
   void Grava(const std::string& chave, const std::string& valor) override;
+  void GravaVarias(const std::vector<std::pair<std::string, std::string>>& chaves) override;
   std::string Le(const std::string& chave) override;
   void GravaID() override;
   void AbreTarimba() override { AbreTarimbaMLP(); }

@@ -33,6 +33,10 @@ TEST(CanalTarimbaMLP, SecaoDoDiaEmCadaGravacao) {
   relogio.Avanca(2000);
   canal.Grava("ijT", "5");
   EXPECT_EQ(LeConfig("TarimbaMLP", "3.2025110", "ijT"), "5");
+  // Keys written together go to the same day's section.
+  canal.GravaVarias({{"Valor", "36,9"}, {"Tipo", "Gain"}});
+  EXPECT_EQ(LeConfig("TarimbaMLP", "3.2025110", "Valor"), "36,9");
+  EXPECT_EQ(LeConfig("TarimbaMLP", "3.2025110", "Tipo"), "Gain");
   EXPECT_EQ(LeConfig("TarimbaMLP", "ID", "2025110"), "");
   EXPECT_EQ(canal.Le("Aborta"), "");
 }

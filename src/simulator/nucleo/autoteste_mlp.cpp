@@ -48,9 +48,9 @@ void AutoTesteMLP::GravaPendentes(bool ja) {
   if (!pendente_) return;
   const uint64_t t = amb_.Tique();
   if (!ja && t - ultimaGravacao_ < 100) return;
-  amb_.Grava("ijT", ijT_);
-  amb_.Grava("Valor", valor_);
-  if (!tipo_.empty()) amb_.Grava("Tipo", tipo_);
+  std::vector<std::pair<std::string, std::string>> chaves{{"ijT", ijT_}, {"Valor", valor_}};
+  if (!tipo_.empty()) chaves.emplace_back("Tipo", tipo_);
+  amb_.GravaVarias(chaves);
   ultimaGravacao_ = t;
   pendente_ = false;
 }
@@ -149,10 +149,10 @@ AutoTesteMLP::Varredura AutoTesteMLP::Testa(int parametro, FaixaTesteMLP faixa) 
   p.inicio = faixa.inicio;
   p.fim = faixa.fim;
   tabela = TabelaDeDesenhoMLP(kTabAjuste);
-  amb_.Grava("EstepeINI", TextoNumero(p.inicio));
-  amb_.Grava("Estepe", TextoNumero(p.passo));
-  amb_.Grava("EstepeMin", TextoNumero(passoMinimo));
-  amb_.Grava("EstepeMax", TextoNumero(p.fim));
+  amb_.GravaVarias({{"EstepeINI", TextoNumero(p.inicio)},
+                    {"Estepe", TextoNumero(p.passo)},
+                    {"EstepeMin", TextoNumero(passoMinimo)},
+                    {"EstepeMax", TextoNumero(p.fim)}});
   ijT_.clear(), valor_.clear(), tipo_.clear();
   pendente_ = false;
   abortou_ = false;

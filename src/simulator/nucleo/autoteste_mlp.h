@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simulator/nucleo/autoteste_figuras_mlp.h"
@@ -31,6 +32,11 @@ class AmbienteTesteMLP {
   virtual ~AmbienteTesteMLP() = default;
   // A key of the test section of the progress channel.
   virtual void Grava(const std::string& chave, const std::string& valor) = 0;
+  // Several keys, in the order given, in one write of the store: the
+  // outside program sees them together, and the test pays one write.
+  virtual void GravaVarias(const std::vector<std::pair<std::string, std::string>>& chaves) {
+    for (const auto& c : chaves) Grava(c.first, c.second);
+  }
   virtual std::string Le(const std::string& chave) = 0;
   // Today's "ID" entry: the test section's name.
   virtual void GravaID() = 0;

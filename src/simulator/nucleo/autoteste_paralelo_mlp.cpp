@@ -101,13 +101,32 @@ class LoteMLP : public TarefaTrabalhos {
   std::vector<EstadoMLP*> estoque_;  // never more takers than copies: one per thread
 };
 
+// The state copies the threads run on, made side by side from the
+// window's state, which nothing writes while they are made.
+class CopiasMLP : public TarefaTrabalhos {
+ public:
+  CopiasMLP(const EstadoMLP& estado, std::vector<std::unique_ptr<EstadoMLP>>& copias, size_t primeira)
+      : estado_(estado), copias_(copias), primeira_(primeira) {}
+  void Executa(size_t trabalho) override { copias_[primeira_ + trabalho] = std::make_unique<EstadoMLP>(estado_); }
+
+ private:
+  const EstadoMLP& estado_;
+  std::vector<std::unique_ptr<EstadoMLP>>& copias_;
+  size_t primeira_;
+};
+
 }  // namespace
 
 void AutoTesteMLP::PassaParalela(PassadaTesteMLP& p, unsigned threads) {
   if (copias_.size() < threads) {
     // The prepared trades are made once, here, and shared by the copies.
     PreparaMLP(estado_);
-    while (copias_.size() < threads) copias_.push_back(std::make_unique<EstadoMLP>(estado_));
+    const size_t primeira = copias_.size();
+    copias_.resize(threads);
+    CopiasMLP copias(estado_, copias_, primeira);
+    TrabalhosParalelos feitas;
+    feitas.Inicia(copias, threads - primeira, threads);
+    feitas.Espera();
   }
   TrabalhosParalelos trabalhos;
   // A batch keeps every thread busy while the merge catches up, and bounds
