@@ -12,6 +12,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -53,6 +54,26 @@ std::string LinkComNome(const std::string& alvo, const std::string& nome) {
   return link;
 }
 
+// Ours with `extra` in place of the entries of the same names; false when
+// an entry of `extra` names no variable.
+bool AmbienteDoFilho(const std::vector<std::string>& extra, std::vector<char*>& envp) {
+  std::vector<std::string_view> nomes;
+  for (const std::string& e : extra) {
+    const size_t igual = e.find('=');
+    if (igual == 0 || igual == std::string::npos || e.find('\0') != std::string::npos) return false;
+    nomes.emplace_back(e.data(), igual + 1);
+  }
+  for (char** v = environ; v && *v; ++v) {
+    const std::string_view atual(*v);
+    bool trocado = false;
+    for (std::string_view n : nomes) trocado = trocado || atual.substr(0, n.size()) == n;
+    if (!trocado) envp.push_back(*v);
+  }
+  for (const std::string& e : extra) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  return true;
+}
+
 void ColheQuandoTerminar(pid_t pid) {
   try {
     std::thread([pid] {
@@ -83,9 +104,12 @@ std::string ProcuraNoPath(const std::string& programa) {
 }
 
 pid_t IniciaPrograma(const std::string& caminho, const std::vector<std::string>& args,
-                     const std::string& pastaTrabalho, const std::string& nomeProcesso) {
+                     const std::string& pastaTrabalho, const std::string& nomeProcesso,
+                     const std::vector<std::string>& ambiente) {
   if (caminho.empty() || caminho.find('\0') != std::string::npos) return 0;
   if (!nomeProcesso.empty() && !NomeValido(nomeProcesso)) return 0;
+  std::vector<char*> envp;
+  if (!ambiente.empty() && !AmbienteDoFilho(ambiente, envp)) return 0;
 
   // Absolute, so that a relative path means our folder even when the child
   // changes to another one before it executes.
@@ -130,7 +154,8 @@ pid_t IniciaPrograma(const std::string& caminho, const std::vector<std::string>&
   posix_spawn_file_actions_addclosefrom_np(&acoes, 3);
 
   pid_t pid = 0;
-  int erro = ::posix_spawn(&pid, executado.c_str(), &acoes, &atributos, argv.data(), environ);
+  int erro = ::posix_spawn(&pid, executado.c_str(), &acoes, &atributos, argv.data(),
+                           ambiente.empty() ? environ : envp.data());
   posix_spawn_file_actions_destroy(&acoes);
   posix_spawnattr_destroy(&atributos);
   if (erro != 0 || pid <= 0) return 0;

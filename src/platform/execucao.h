@@ -17,6 +17,9 @@ namespace qv {
 //   is executed through a symlink of that name in the private folder
 //   PastaExecucao()/programas, so nothing is copied; a name holding "/" is
 //   refused. Empty: argv[0] is `caminho` and the name is the file's.
+// - `ambiente`: "NOME=valor" entries the child's environment gets besides
+//   ours, each in place of ours of the same name; an entry without "=" or
+//   with an empty name refuses the start.
 //
 // The child runs in a session of its own with default signal handling and
 // only the standard descriptors open, so it outlives us as a program opened
@@ -24,7 +27,8 @@ namespace qv {
 // waits for that one pid and reaps it when it ends, so no zombie is left and
 // no other wait in the program (tests, QProcess) is disturbed.
 pid_t IniciaPrograma(const std::string& caminho, const std::vector<std::string>& args = {},
-                     const std::string& pastaTrabalho = {}, const std::string& nomeProcesso = {});
+                     const std::string& pastaTrabalho = {}, const std::string& nomeProcesso = {},
+                     const std::vector<std::string>& ambiente = {});
 
 // The first executable file of that name in the folders of $PATH (a default
 // list when PATH is unset); empty when there is none.

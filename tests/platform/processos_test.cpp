@@ -317,6 +317,42 @@ TEST(Execucao, ArgumentosChegamComoDadosNaPastaPedida) {
   EXPECT_TRUE(EsperaAte([&] { return std::filesystem::exists(saida2); }));
 }
 
+// The entries asked for reach the child in place of ours of the same name
+// (a longer or shorter name that shares the start is another variable);
+// the rest of ours reaches it unchanged.
+TEST(Execucao, AmbientePedidoSobrepoeONosso) {
+  PastaTemporaria pasta;
+  const std::string programa = pasta.Arquivo("amb.sh");
+  GravaExecutavel(programa,
+                  "#!/bin/sh\n"
+                  "printf '%s|%s|%s|%s|%s\\n' \"$QV_AMB\" \"$QV_AMB_LONGO\" \"$QV_AM\" \"$QV_NOVO\" "
+                  "\"${QV_VAZIO-ausente}\" > \"$1.tmp\" && mv \"$1.tmp\" \"$1\"\n");
+  struct Restaura {
+    ~Restaura() {
+      for (const char* n : {"QV_AMB", "QV_AMB_LONGO", "QV_AM"}) ::unsetenv(n);
+    }
+  } restaura;
+  ::setenv("QV_AMB", "nosso", 1);
+  ::setenv("QV_AMB_LONGO", "fica", 1);
+  ::setenv("QV_AM", "fica também", 1);
+  const struct {
+    std::vector<std::string> ambiente;
+    std::string visto;
+  } casos[] = {
+      {{}, "nosso|fica|fica também||ausente\n"},
+      {{"QV_AMB=pedido", "QV_NOVO=a=b c", "QV_VAZIO="}, "pedido|fica|fica também|a=b c|\n"},
+  };
+  int k = 0;
+  for (const auto& c : casos) {
+    const std::string saida = pasta.Arquivo("saida" + std::to_string(k++));
+    ASSERT_GT(IniciaPrograma(programa, {saida}, "", "", c.ambiente), 0);
+    ASSERT_TRUE(EsperaAte([&] { return std::filesystem::exists(saida); }));
+    EXPECT_EQ(teste::LeArquivo(saida), c.visto);
+  }
+  for (const char* ruim : {"SEM_IGUAL", "=valor"})
+    EXPECT_EQ(IniciaPrograma(programa, {"x"}, "", "", {ruim}), 0) << ruim;
+}
+
 TEST(Execucao, FalhasDevolvemZero) {
   PastaTemporaria pasta;
   const std::string naoExecutavel = pasta.Arquivo("texto.txt");

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -271,6 +272,67 @@ TEST(ArquivoGrade, ArgumentosDoMpirun) {
   EXPECT_EQ(ArgumentosMpirun(p),
             (std::vector<std::string>{"--allow-run-as-root", "--hostfile", "/home/u/hosts; rm -rf", "-np", "4",
                                       "/opt/q/borvel-grade", "/tmp/a b.desc", "/tmp/r", "2"}));
+}
+
+// On this machine alone mpirun's environment picks the shared-memory
+// transport and leaves the I/O devices unread, except where the user set
+// the variable; a run over a host file gets nothing of it, since its other
+// machines may need their network transports.
+TEST(ArquivoGrade, AmbienteDoMpirunSoParaEstaMaquina) {
+  const char* const nomes[] = {"OMPI_MCA_pml", "OMPI_MCA_btl", "HWLOC_COMPONENTS"};
+  struct Guarda {
+    std::vector<std::pair<std::string, std::optional<std::string>>> antes;
+    ~Guarda() {
+      for (const auto& [n, v] : antes) v ? ::setenv(n.c_str(), v->c_str(), 1) : ::unsetenv(n.c_str());
+    }
+  } guarda;
+  for (const char* n : nomes) {
+    const char* v = std::getenv(n);
+    guarda.antes.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
+    ::unsetenv(n);
+  }
+  PedidoGrade p;
+  p.ranks = 4;
+  const std::vector<std::string> local{"OMPI_MCA_pml=ob1", "OMPI_MCA_btl=self,vader",
+                                       "HWLOC_COMPONENTS=-pci,-linuxio"};
+  EXPECT_EQ(AmbienteMpirun(p), local);
+  ::setenv("OMPI_MCA_btl", "^vader", 1);
+  ::setenv("HWLOC_COMPONENTS", "", 1);
+  EXPECT_EQ(AmbienteMpirun(p), std::vector<std::string>{"OMPI_MCA_pml=ob1"});
+  p.arquivoHosts = "/home/u/hosts";
+  ::unsetenv("OMPI_MCA_btl");
+  ::unsetenv("HWLOC_COMPONENTS");
+  EXPECT_TRUE(AmbienteMpirun(p).empty());
+
+  // The launch hands mpirun that environment with its arguments: a
+  // stand-in records what it was given.
+  PastaTemporaria pasta;
+  const std::string visto = pasta.Arquivo("visto");
+  p.mpirun = pasta.Arquivo("mpirun");
+  p.grade = "/opt/q/borvel-grade";
+  p.descricao = "d";
+  p.resultado = "r";
+  std::ofstream(p.mpirun) << "#!/bin/sh\nprintf '%s|%s|%s|%s\\n' \"$OMPI_MCA_pml\" \"$OMPI_MCA_btl\" "
+                             "\"$HWLOC_COMPONENTS\" \"$*\" > \"" << visto << ".tmp\" && mv \"" << visto << ".tmp\" \""
+                          << visto << "\"\n";
+  ::chmod(p.mpirun.c_str(), 0700);
+  const struct {
+    std::string hosts, linha;
+  } casos[] = {
+      {"", "ob1|self,vader|-pci,-linuxio|--oversubscribe -np 4 /opt/q/borvel-grade d r 1\n"},
+      {"/home/u/hosts", "|||--hostfile /home/u/hosts -np 4 /opt/q/borvel-grade d r 1\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.hosts);
+    std::remove(visto.c_str());
+    p.arquivoHosts = c.hosts;
+    LancamentoGrade l;
+    ASSERT_TRUE(l.Inicia(p));
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::ifstream(visto) && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(LeArquivo(visto), c.linha);
+  }
 }
 
 // 300 sets x 3 symbols under mpirun with three ranks on this machine:

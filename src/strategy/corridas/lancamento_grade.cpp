@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 
 namespace qv {
 
@@ -65,11 +66,28 @@ std::vector<std::string> ArgumentosMpirun(const PedidoGrade& p) {
   return a;
 }
 
+std::vector<std::string> AmbienteMpirun(const PedidoGrade& p) {
+  if (!p.arquivoHosts.empty()) return {};
+  // - pml ob1: the point-to-point layer over Open MPI's own transports, so
+  //   no rank opens the fabric libraries (PSM, PSM2, OFI) to find no fabric;
+  // - btl self,vader: a rank's messages to itself and shared memory, all
+  //   that ranks of one machine use (no TCP listeners on every interface);
+  // - hwloc without its PCI and Linux I/O discovery: it reads every device's
+  //   configuration space, in mpirun and again in every rank, and these
+  //   transports place nothing by device.
+  static const char* const kLocais[][2] = {
+      {"OMPI_MCA_pml", "ob1"}, {"OMPI_MCA_btl", "self,vader"}, {"HWLOC_COMPONENTS", "-pci,-linuxio"}};
+  std::vector<std::string> a;
+  for (const auto& [nome, valor] : kLocais)
+    if (!std::getenv(nome)) a.push_back(std::string(nome) + "=" + valor);
+  return a;
+}
+
 LancamentoGrade::~LancamentoGrade() { Para(); }
 
 bool LancamentoGrade::Inicia(const PedidoGrade& p) {
   Para();
-  pid_ = IniciaPrograma(p.mpirun, ArgumentosMpirun(p));
+  pid_ = IniciaPrograma(p.mpirun, ArgumentosMpirun(p), {}, {}, AmbienteMpirun(p));
   return pid_ > 0;
 }
 

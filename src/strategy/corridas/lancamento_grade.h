@@ -30,6 +30,13 @@ std::optional<PedidoGrade> PedidoDasOpcoes(const std::string& arquivoHosts, cons
 // The arguments after the program name.
 std::vector<std::string> ArgumentosMpirun(const PedidoGrade& p);
 
+// What mpirun's environment gets besides ours ("NOME=valor"): on this
+// machine alone, Open MPI's shared-memory transport and no probing of the
+// network transports or of the I/O devices, which cost a run more than its
+// ranks' start; a variable already set in ours stays as the user set it.
+// Nothing for a host file: its machines choose for themselves.
+std::vector<std::string> AmbienteMpirun(const PedidoGrade& p);
+
 class LancamentoGrade {
  public:
   ~LancamentoGrade();
