@@ -429,6 +429,38 @@ TEST(GradeMpi, ExecucaoPelaGradeIgualALocal) {
   EsperaIgual(x.Corrida().Resultado(), CorridaLocal(d, 0));
 }
 
+// The result file is merged as soon as it is there, while mpirun is still
+// ending, and mpirun is left to end by itself: a stand-in writes the file
+// as borvel-grade does and then stays on.
+TEST(GradeMpi, ResultadoTomadoAntesDoFimDoMpirun) {
+  PastaTemporaria pasta;
+  const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 100);
+  std::string erro;
+  std::optional<PedidoGrade> p = PedidoDasOpcoes("", "2", QuorvexPastaBuild() + "/bin", erro);
+  ASSERT_TRUE(p) << erro;
+  const std::string pronto = pasta.Arquivo("pronto.res");
+  std::ofstream(pronto, std::ios::binary) << ResultadoEmBlocos(d, 2);
+  p->mpirun = pasta.Arquivo("mpirun-demorado");
+  std::ofstream(p->mpirun) << "#!/bin/sh\nfor a; do case \"$a\" in *.res) r=\"$a\";; esac; done\n"
+                           << "cp \"" << pronto << "\" \"$r.parcial\" && mv \"$r.parcial\" \"$r\"\nexec sleep 30\n";
+  ::chmod(p->mpirun.c_str(), 0700);
+  pid_t pid = 0;
+  {
+    ExecucaoCorrida x(CorridaDaDescricao(d), RelogioDaMaquina());
+    x.UsaGrade(*p);
+    x.Inicia();
+    pid = x.PidGrade();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(EsperaTermino(x));
+    EXPECT_EQ(x.ErroGrade(), "");
+    EXPECT_TRUE(ProcessoExiste(pid));
+    EsperaIgual(x.Corrida().Resultado(), CorridaLocal(d, 0));
+    EXPECT_EQ(x.PidGrade(), 0);
+  }
+  EXPECT_TRUE(ProcessoExiste(pid));
+  TerminaProcesso(pid);
+}
+
 // A stop while mpirun runs ends it by its pid; a grid that gives no
 // result file ends the run with the message, not with a report.
 TEST(GradeMpi, ParadaEFalhaDaGrade) {

@@ -101,9 +101,16 @@ bool ExecucaoCorrida::TiqueGrade() {
     Para();
     return false;
   }
-  if (lancamento_.EmCurso()) return true;
-  aguardaGrade_ = false;
+  // borvel-grade renames its result file into place whole before the
+  // ranks' MPI shutdown and mpirun's own, a good part of a short run: the
+  // file is taken as soon as it is there, and mpirun left to end by
+  // itself. Whether mpirun still runs is asked before the file is looked
+  // for, so a result written just before its end is not missed.
+  const bool emCurso = lancamento_.EmCurso();
   std::ifstream f(grade_->resultado, std::ios::binary);
+  if (!f && emCurso) return true;
+  lancamento_.Solta();
+  aguardaGrade_ = false;
   if (!f) {
     FalhaGrade("A grade não devolveu o resultado da corrida (veja a saída do mpirun).");
     return false;

@@ -43,7 +43,7 @@ class ExecucaoCorrida : public QObject, private OuvinteFimTrabalhos {
   // Why the grid gave no result ("" when it did, or was not used); the run
   // then ends as stopped.
   const std::string& ErroGrade() const { return erroGrade_; }
-  // mpirun's pid while it runs, else 0.
+  // mpirun's pid while the run waits for it, else 0.
   pid_t PidGrade() const { return lancamento_.EmCurso() ? lancamento_.Pid() : 0; }
 
   // Starts the jobs and the timer.
@@ -68,7 +68,8 @@ class ExecucaoCorrida : public QObject, private OuvinteFimTrabalhos {
   // instead of at the next timer tick.
   void TrabalhosTerminaram() override;
   void Tique();
-  // While mpirun runs: false once it ended and the merge took over.
+  // While the run waits for the grid's result: false once the result file
+  // is there or mpirun ended, and the merge took over.
   bool TiqueGrade();
   void FalhaGrade(std::string erro);
 

@@ -45,6 +45,9 @@ class LancamentoGrade {
   bool EmCurso() const;
   // Ends mpirun by its pid (it ends its ranks).
   void Para();
+  // The run has its result: mpirun ends by itself from here, neither
+  // stopped nor watched.
+  void Solta() { pid_ = 0; }
   pid_t Pid() const { return pid_; }
 
  private:
