@@ -1,11 +1,19 @@
 // borvel-grade over 3,000 jobs (10 symbols x 300 parameter sets of a MACD
 // strategy, 10,000 daily bars each) launched as the strategy window launches
 // it (mpirun, the description and result files), on 1, 2 and 4 ranks of one
-// thread each, timed from the start of mpirun to its end. The floor is the
-// same run on one rank: the counter `aceleracao` is its time over this
-// one's, `razao_da_meta` that speed-up over 0.8 x the ranks (1 or more:
-// the goal met). Run it on at least as many cores as the largest count of
-// ranks (taskset), or the speed-up measures the cores, not the program.
+// thread each, timed as the window waits for it: from the start of mpirun
+// until the result file is there (`melhor_s`); `fim_s` goes on to mpirun's
+// end. The counter `aceleracao` is the run on one rank over this one,
+// `razao_da_meta` that speed-up over 0.8 x the ranks (1 or more: the goal
+// met).
+//
+// The floor, BM_MpiNua, is mpi_nua started the same way: a bare MPI
+// program whose rank 0 puts an empty result file in place once every rank
+// has started MPI. `sobre_o_piso` is a run's time over the floor's on as
+// many ranks, and `aceleracao_maxima` the speed-up a run would reach if all
+// it does beyond the floor's time on one rank were split evenly over the
+// ranks at no cost. Run it on at least as many cores as the largest count
+// of ranks (taskset), or the speed-up measures the cores, not the program.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,10 +24,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/execucao.h"
+#include "platform/processos.h"
 #include "strategy/corridas/arquivo_grade.h"
 #include "strategy/corridas/fontes_estudos.h"
 #include "strategy/corridas/grade_parametros.h"
@@ -106,56 +116,89 @@ Ambiente& Amb() {
   return a;
 }
 
-// Seconds of one whole run on `ranks` ranks; negative when it failed.
-double UmaCorrida(int ranks) {
+struct TemposCorrida {
+  double resultado = 0, fim = 0;  // seconds to the result file, to mpirun's end
+};
+
+// One run of `programa` on `ranks` ranks; nothing when it wrote no result.
+// After the result, and outside its time, the wait goes on to mpirun's end,
+// so the next run starts on idle cores.
+std::optional<TemposCorrida> UmaCorrida(const std::string& programa, int ranks) {
   PedidoGrade p;
   p.mpirun = ProcuraNoPath("mpirun");
-  p.grade = std::string(QUORVEX_PASTA_PROGRAMAS) + "/borvel-grade";
+  p.grade = programa;
   p.ranks = ranks;
   p.descricao = Amb().descricao;
   p.resultado = (Amb().pasta / ("corrida" + std::to_string(ranks) + ".res")).string();
   p.comoRoot = ::geteuid() == 0;
   std::filesystem::remove(p.resultado);
   const auto t0 = std::chrono::steady_clock::now();
+  auto segundos = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
   LancamentoGrade l;
-  if (!l.Inicia(p)) return -1;
-  while (l.EmCurso()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  return std::filesystem::exists(p.resultado) ? s : -1;
-}
-
-// The runs on one rank, kept to compare each run on more ranks with.
-std::map<int, double>& Tempos() {
-  static std::map<int, double> t;
+  if (!l.Inicia(p)) return std::nullopt;
+  const pid_t pid = l.Pid();
+  // As the window's run does: mpirun's state first, then the file.
+  while (l.EmCurso() && !std::filesystem::exists(p.resultado))
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  TemposCorrida t;
+  t.resultado = segundos();
+  l.Solta();
+  while (ProcessoExiste(pid)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  t.fim = segundos();
+  if (!std::filesystem::exists(p.resultado)) return std::nullopt;
   return t;
 }
 
-void BM_GradeMpi(benchmark::State& state) {
+// The best times of each count of ranks, kept to set the later runs against.
+std::map<int, TemposCorrida>& Pisos() {
+  static std::map<int, TemposCorrida> t;
+  return t;
+}
+std::map<int, TemposCorrida>& Corridas() {
+  static std::map<int, TemposCorrida> t;
+  return t;
+}
+
+void Mede(benchmark::State& state, const std::string& programa, std::map<int, TemposCorrida>& guarda) {
   const int ranks = static_cast<int>(state.range(0));
   Amb();
   if (ProcuraNoPath("mpirun").empty()) {
     state.SkipWithError("mpirun não está instalado");
     return;
   }
-  double melhor = 1e30;
+  TemposCorrida melhor{1e30, 1e30};
   for (auto _ : state) {
-    const double s = UmaCorrida(ranks);
-    if (s < 0) {
-      state.SkipWithError("borvel-grade não gravou o resultado");
+    const std::optional<TemposCorrida> t = UmaCorrida(programa, ranks);
+    if (!t) {
+      state.SkipWithError("o programa não gravou o resultado");
       return;
     }
-    state.SetIterationTime(s);
-    melhor = std::min(melhor, s);
+    state.SetIterationTime(t->resultado);
+    melhor.resultado = std::min(melhor.resultado, t->resultado);
+    melhor.fim = std::min(melhor.fim, t->fim);
   }
-  if (ranks == 1) Tempos()[1] = melhor;
-  const double um = Tempos().count(1) ? Tempos()[1] : 0;
-  state.counters["melhor_s"] = melhor;
-  if (um > 0 && ranks > 1) {
-    state.counters["aceleracao"] = um / melhor;
-    state.counters["razao_da_meta"] = um / melhor / (0.8 * ranks);
-  }
+  guarda[ranks] = melhor;
+  state.counters["melhor_s"] = melhor.resultado;
+  state.counters["fim_s"] = melhor.fim;
 }
 
+void BM_MpiNua(benchmark::State& state) { Mede(state, QUORVEX_MPI_NUA, Pisos()); }
+
+void BM_GradeMpi(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Mede(state, std::string(QUORVEX_PASTA_PROGRAMAS) + "/borvel-grade", Corridas());
+  if (!Corridas().count(n)) return;
+  const double melhor = Corridas()[n].resultado;
+  if (Pisos().count(n)) state.counters["sobre_o_piso"] = melhor / Pisos()[n].resultado;
+  if (!Corridas().count(1) || n == 1) return;
+  const double um = Corridas()[1].resultado;
+  state.counters["aceleracao"] = um / melhor;
+  state.counters["razao_da_meta"] = um / melhor / (0.8 * n);
+  if (Pisos().count(1) && Pisos().count(n))
+    state.counters["aceleracao_maxima"] = um / (Pisos()[n].resultado + (um - Pisos()[1].resultado) / n);
+}
+
+BENCHMARK(BM_MpiNua)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GradeMpi)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
