@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 namespace qv {
@@ -44,6 +48,72 @@ TEST(SomasEmOrdem, GivesTheSquaresOfTheSameWindowAndOnlyTheBarsAsked) {
   std::vector<int> esperados;
   for (int b = 5; b <= 27; ++b) esperados.push_back(b);
   EXPECT_EQ(bares, esperados);
+}
+
+// Values whose sums round at nearly every addition, and differently in any
+// other order: magnitudes from 1e-3 to 1e16 with both signs, with exact
+// cancellations among them, and squares that a fused product would round
+// otherwise.
+std::vector<double> SerieQueArredonda(int n) {
+  std::mt19937_64 gerador(20261231);
+  std::uniform_real_distribution<double> mantissa(1, 2);
+  std::uniform_int_distribution<int> expoente(-10, 53), sinal(0, 1);
+  std::vector<double> v(static_cast<size_t>(n));
+  for (auto& x : v) x = std::ldexp(mantissa(gerador), expoente(gerador)) * (sinal(gerador) ? 1 : -1);
+  for (size_t i = 5; i < v.size(); i += 11) v[i] = -v[i - 3];
+  return v;
+}
+
+// Every set of vectors the processor has gives, window by window, the bits
+// of a lone loop adding the window from its first value: for short and long
+// periods, and counts of windows that leave every kind of remainder.
+TEST(SomasDeJanelas, EveryVectorWidthGivesTheLoneLoopsBits) {
+  const std::vector<double> v = SerieQueArredonda(700);
+  int caminhos = 0;
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    ++caminhos;
+    for (int periodo : {1, 2, 3, 10, 21, 56, 200})
+      for (int quantas : {0, 1, 7, 31, 33, 64, 97, 256, 300}) {
+        std::vector<double> s(static_cast<size_t>(quantas), -1), q(static_cast<size_t>(quantas), -1);
+        SomasDeJanelasCom(vetores, v.data(), periodo, quantas, s.data(), q.data());
+        std::vector<double> soSomas(static_cast<size_t>(quantas), -1);
+        SomasDeJanelasCom(vetores, v.data(), periodo, quantas, soSomas.data(), nullptr);
+        for (int j = 0; j < quantas; ++j) {
+          double somaSo = 0, quadSo = 0;
+          for (int k = j; k < j + periodo; ++k) {
+            somaSo += v[k];
+            quadSo += v[k] * v[k];
+          }
+          const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+          ASSERT_EQ(bits(s[j]), bits(somaSo)) << int(vetores) << " period " << periodo << " window " << j;
+          ASSERT_EQ(bits(soSomas[j]), bits(somaSo)) << int(vetores) << " period " << periodo << " window " << j;
+          ASSERT_EQ(bits(q[j]), bits(quadSo)) << int(vetores) << " period " << periodo << " window " << j;
+        }
+      }
+  }
+  // The plain pairs are there on every x86-64.
+  EXPECT_GE(caminhos, 1);
+}
+
+// The choice the studies use can be held to a narrower set and still gives
+// the same sums through the bar-by-bar entry.
+TEST(SomasDeJanelas, TheStudiesEntryFollowsTheChosenVectors) {
+  const std::vector<double> v = SerieQueArredonda(400);
+  const VetoresSomas antes = VetoresDasSomas();
+  std::vector<std::vector<double>> porCaminho;
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    VetoresDasSomas() = vetores;
+    std::vector<double> saida;
+    SomasEQuadradosEmOrdem(v, 37, 1, 399, [&](int, double s, double q) {
+      saida.push_back(s);
+      saida.push_back(q);
+    });
+    porCaminho.push_back(saida);
+  }
+  VetoresDasSomas() = antes;
+  for (const auto& saida : porCaminho) EXPECT_EQ(saida, porCaminho.front());
 }
 
 }  // namespace
