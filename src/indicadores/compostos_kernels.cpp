@@ -90,20 +90,13 @@ void SomasFech(std::span<const double> fech, int b, int periodo, double& s, doub
   }
 }
 
-// The z-score of a bar from its window's sum and sum of squares; the
-// window's mean in `media`.
-double ZDasSomas(double fech, int N, double divisor, double s, double q, double& media) {
-  const double desvio = SeisCasas(DesvioPadraoSomas(N, s, q));
-  media = s / divisor;
-  return desvio != 0 ? (fech - media) / desvio : 0;
-}
-
-// The z-score of every bar from N up to bar `ate`; its mean in mediaZ(b, m).
+// The z-score of every bar from N up to bar `ate` (its window's rounded
+// deviation, 0 giving 0); its window's mean in mediaZ(b, m).
 template <typename Media>
 void ZsAte(std::span<const double> fech, int de, int ate, int N, double divisor, std::span<double> z, Media&& mediaZ) {
-  SomasEQuadradosEmOrdem(fech, N, std::max(de, N), ate, [&](int b, double s, double q) {
-    double media;
-    z[b] = ZDasSomas(fech[b], N, divisor, s, q, media);
+  SomasEDesviosEmOrdem(fech, N, std::max(de, N), ate, [&](int b, double s, double desvio) {
+    const double media = s / divisor;
+    z[b] = desvio != 0 ? (fech[b] - media) / desvio : 0;
     mediaZ(b, media);
   });
 }
@@ -169,9 +162,7 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
     std::fill_n(medias, kBarrasPorBloco, 0.0);
     ZsAte(fech, b0, b1, N1, n1, z, [&](int b, double m) { medias[b - b0] = m; });
-    SomasEQuadradosEmOrdem(fech, N2, std::max(b0, N2), b1, [&](int b, double s, double q) {
-      volatilidade[b] = SeisCasas(DesvioPadraoSomas(N2, s, q));
-    });
+    SomasEDesviosEmOrdem(fech, N2, std::max(b0, N2), b1, [&](int b, double, double d) { volatilidade[b] = d; });
     MediasAte(volatilidade, std::max(b0, N2 + N3), b1, N3, n3, mediaVol);
     MediasAte(z, std::max(b0, 2 * N1), b1, N1, n1, acumulacao);
     for (int b = std::max(b0, inicio); b <= b1; ++b) {
@@ -599,9 +590,7 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
   double gatilho1 = 0, gatilho2 = 0;
   const int n = static_cast<int>(tam) - 1;
   MediasAte(fech, N1, n, N1, n1, media);
-  SomasEQuadradosEmOrdem(fech, N2, N2, n, [&](int i, double s, double q) {
-    desvio[i] = SeisCasas(DesvioPadraoSomas(N2, s, q));
-  });
+  SomasEDesviosEmOrdem(fech, N2, N2, n, [&](int i, double, double d) { desvio[i] = d; });
   // Divided by the rounded period, not the parameter as given: the study's
   // own average of the deviation.
   MediasAte(desvio, N2 + N3, n, N3, N3, mediaDesvio);
@@ -695,8 +684,8 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco];
   for (int b0 = N3; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
-    SomasEQuadradosEmOrdem(C, N3, b0, b1, [&](int i, double s, double q) {
-      desvios[i - b0] = SeisCasas(DesvioPadraoSomas(N3, s, q));
+    SomasEDesviosEmOrdem(C, N3, b0, b1, [&](int i, double s, double d) {
+      desvios[i - b0] = d;
       longa[i] = s / p3;
     });
     SomasEmOrdem(vol, N3, b0, b1, [&](int i, double s) { volumes[i - b0] = s / p3; });
@@ -799,8 +788,8 @@ bool CalculaDirezAvara(const BarrasCandle& b, const TemposDirez& t, const Parame
   double medias[kBarrasPorBloco], desvios[kBarrasPorBloco], curtas[kBarrasPorBloco];
   for (int b0 = N; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
-    SomasEQuadradosEmOrdem(C, N, b0, b1, [&](int i, double sm, double q) {
-      desvios[i - b0] = SeisCasas(DesvioPadraoSomas(N, sm, q));
+    SomasEDesviosEmOrdem(C, N, b0, b1, [&](int i, double sm, double d) {
+      desvios[i - b0] = d;
       medias[i - b0] = sm / p.media;
     });
     SomasEmOrdem(C, N - 2, b0, b1, [&](int i, double sm) { curtas[i - b0] = sm / (p.media - 2); });

@@ -36,12 +36,25 @@ void SomasDeJanelas(const double* inicio, int periodo, int quantas, double* soma
 void SomasDeJanelasCom(VetoresSomas v, const double* inicio, int periodo, int quantas, double* somas,
                        double* quadrados);
 
+// The windows' population deviations of n values rounded to 6 decimals,
+// desvios[j] = SeisCasas(DesvioPadraoSomas(n, somas[j], quadrados[j])), the
+// same bits on the widest vectors the processor has (desvios may be
+// quadrados).
+void DesviosSeisCasas(int n, const double* somas, const double* quadrados, int quantas, double* desvios);
+void DesviosSeisCasasCom(VetoresSomas v, int n, const double* somas, const double* quadrados, int quantas,
+                         double* desvios);
+
+// What a window's pass hands on beside its sum.
+enum class ComASoma : int8_t { Nada, Quadrados, Desvio };
+
 // For each bar b from `de` to `ate`, the sum of v over bars
-// max(1, b - periodo + 1) .. b in bar order (and, with `Quadrados`, of the
-// squares of the same values, in the same order), handed to usa(b, soma,
-// quadrados) in bar order. `usa` must not write into v.
-template <bool Quadrados, typename Usa>
+// max(1, b - periodo + 1) .. b in bar order (and, with Quadrados, of the
+// squares of the same values, in the same order; with Desvio, the deviation
+// of `periodo` values those sums give, rounded to 6 decimals), handed to
+// usa(b, soma, segundo) in bar order. `usa` must not write into v.
+template <ComASoma Com, typename Usa>
 void SomasJanelaEmOrdem(std::span<const double> v, int periodo, int de, int ate, Usa&& usa) {
+  constexpr bool Quadrados = Com != ComASoma::Nada;
   if (periodo < 1) return;
   const double* x = v.data();
   int b = de;
@@ -52,12 +65,14 @@ void SomasJanelaEmOrdem(std::span<const double> v, int periodo, int de, int ate,
       s += x[k];
       if constexpr (Quadrados) q += x[k] * x[k];
     }
+    if constexpr (Com == ComASoma::Desvio) DesviosSeisCasas(periodo, &s, &q, 1, &q);
     usa(b, s, q);
   }
   double somas[kBarrasPorBloco], quadrados[kBarrasPorBloco];
   while (b <= ate) {
     const int quantas = std::min(kBarrasPorBloco, ate - b + 1);
     SomasDeJanelas(x + (b - periodo + 1), periodo, quantas, somas, Quadrados ? quadrados : nullptr);
+    if constexpr (Com == ComASoma::Desvio) DesviosSeisCasas(periodo, somas, quadrados, quantas, quadrados);
     for (int j = 0; j < quantas; ++j) usa(b + j, somas[j], Quadrados ? quadrados[j] : 0.0);
     b += quantas;
   }
@@ -66,13 +81,19 @@ void SomasJanelaEmOrdem(std::span<const double> v, int periodo, int de, int ate,
 // The sums alone: usa(b, soma).
 template <typename Usa>
 void SomasEmOrdem(std::span<const double> v, int periodo, int de, int ate, Usa&& usa) {
-  SomasJanelaEmOrdem<false>(v, periodo, de, ate, [&](int b, double s, double) { usa(b, s); });
+  SomasJanelaEmOrdem<ComASoma::Nada>(v, periodo, de, ate, [&](int b, double s, double) { usa(b, s); });
 }
 
 // The sums and the sums of squares: usa(b, soma, quadrados).
 template <typename Usa>
 void SomasEQuadradosEmOrdem(std::span<const double> v, int periodo, int de, int ate, Usa&& usa) {
-  SomasJanelaEmOrdem<true>(v, periodo, de, ate, usa);
+  SomasJanelaEmOrdem<ComASoma::Quadrados>(v, periodo, de, ate, usa);
+}
+
+// The sums and the rounded deviations of the windows: usa(b, soma, desvio).
+template <typename Usa>
+void SomasEDesviosEmOrdem(std::span<const double> v, int periodo, int de, int ate, Usa&& usa) {
+  SomasJanelaEmOrdem<ComASoma::Desvio>(v, periodo, de, ate, usa);
 }
 
 }  // namespace qv

@@ -1,10 +1,14 @@
 #include "indicadores/somas_em_ordem.h"
 
+#include "indicadores/compostos_kernels.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
 #include <random>
 #include <vector>
 
@@ -94,6 +98,46 @@ TEST(SomasDeJanelas, EveryVectorWidthGivesTheLoneLoopsBits) {
   }
   // The plain pairs are there on every x86-64.
   EXPECT_GE(caminhos, 1);
+}
+
+// Every set of vectors gives the rounded deviation of the scalar route,
+// SeisCasas(DesvioPadraoSomas(...)), bit for bit: on windows of prices, on
+// sums whose value under the root is negative, zero, not a number or
+// infinite, and on deviations that fall on half a millionth (ties to even).
+TEST(SomasDeJanelas, EveryVectorWidthGivesTheScalarRoundedDeviation) {
+  const std::vector<double> v = SerieQueArredonda(400);
+  std::vector<double> s, q;
+  std::vector<int> ns;
+  for (int periodo : {1, 2, 5, 21, 56}) {
+    for (int j = 0; j + periodo <= 300; ++j) {
+      double a = 0, b = 0;
+      for (int k = j; k < j + periodo; ++k) a += 100 + v[k] * 1e-14, b += (100 + v[k] * 1e-14) * (100 + v[k] * 1e-14);
+      s.push_back(a), q.push_back(b), ns.push_back(periodo);
+    }
+  }
+  // n = 4, s = 0, q = 4 d^2: deviations near d, some at half a millionth.
+  for (double d : {2.5e-6, 3.5e-6, 0.5, 1.0000005, 7.0000015}) s.push_back(0), q.push_back(4 * d * d), ns.push_back(4);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (auto [a, b] : {std::pair{3.0, 1.0}, {0.0, 0.0}, {-0.0, -0.0}, {nan, 1.0}, {1.0, inf}, {inf, inf}, {1e200, 1e300}})
+    s.push_back(a), q.push_back(b), ns.push_back(3);
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    // One period per call, as the studies make them.
+    for (size_t i = 0; i < s.size();) {
+      size_t fim = i;
+      while (fim < s.size() && ns[fim] == ns[i]) ++fim;
+      const int quantas = static_cast<int>(fim - i);
+      std::vector<double> d(static_cast<size_t>(quantas), -1);
+      DesviosSeisCasasCom(vetores, ns[i], s.data() + i, q.data() + i, quantas, d.data());
+      for (int j = 0; j < quantas; ++j) {
+        const size_t k = i + static_cast<size_t>(j);
+        const double esperado = SeisCasas(DesvioPadraoSomas(ns[k], s[k], q[k]));
+        ASSERT_EQ(std::bit_cast<uint64_t>(d[static_cast<size_t>(j)]), std::bit_cast<uint64_t>(esperado))
+            << int(vetores) << " n " << ns[k] << " s " << s[k] << " q " << q[k];
+      }
+      i = fim;
+    }
+  }
 }
 
 // The choice the studies use can be held to a narrower set and still gives
