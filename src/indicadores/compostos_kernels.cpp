@@ -373,6 +373,40 @@ bool CalculaSuperMMSDiario(std::span<const int32_t> dias, std::span<const double
   return MMSDiarioComL(dias, abert, fech, p1, p2, 1, fechSemana, m1, m2, estado);
 }
 
+namespace {
+
+// The means over windows of N bars, for every bar from `de` to `ate`, of a
+// series that is +0 on every bar but its samples (bars primeira, primeira +
+// passo, ...). A window's sum adds only its samples, in bar order: the very
+// sum of all its bars, since adding +0 to a sum that starts at +0 changes
+// none of its bits. And it is counted again only on the bars where a sample
+// enters or leaves the window; between them the mean stays.
+void MediasDeAmostras(std::span<const double> amostra, int primeira, int passo, int N, int de, int ate,
+                      double divisor, std::span<double> saida) {
+  int antiga = 0, nova = 0;  // the oldest and the newest sample in the window
+  double media = 0;
+  for (int b = de; b <= ate; ++b) {
+    const int inicio = std::max(1, b - N + 1);
+    bool mudou = b == de;
+    if (mudou) {
+      antiga = inicio <= primeira ? primeira : primeira + (inicio - primeira + passo - 1) / passo * passo;
+      nova = b < primeira ? primeira - passo : primeira + (b - primeira) / passo * passo;
+    } else {
+      // The window moves one bar: at most one sample joins and one leaves.
+      if (b - nova == passo && b >= primeira) nova = b, mudou = true;
+      if (antiga < inicio) antiga += passo, mudou = true;
+    }
+    if (mudou) {
+      double soma = 0;
+      for (int k = antiga; k <= nova; k += passo) soma += amostra[k];
+      media = soma / divisor;
+    }
+    saida[b] = media;
+  }
+}
+
+}  // namespace
+
 bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2, double p3,
                               std::span<double> amostra, std::span<double> m1, std::span<double> m2,
                               std::span<double> estado) {
@@ -392,8 +426,8 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
     conta = conta < N3 - 1 ? conta + 1 : 0;
     if (conta == 0) amostra[i] = fech[i];
   }
-  MediasAte(amostra, N1, n, N1, d1, m1);
-  MediasAte(amostra, N1, n, N2, d2, m2);
+  MediasDeAmostras(amostra, 2 * N3 - 1, N3, N1, N1, n, d1, m1);
+  MediasDeAmostras(amostra, 2 * N3 - 1, N3, N2, N1, n, d2, m2);
   for (int i = 1; i <= n; ++i) {
     if (i > 1) estado[i] = estado[i - 1];
     if (i < N1) continue;
