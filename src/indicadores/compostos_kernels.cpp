@@ -37,15 +37,19 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
   // Counts and states are whole numbers: their window sums are exact, so
   // running them gives what a fresh sum of each window gives.
   double somaContagem = 0, somaEstado = 0;
+  // The previous bar's count and state ride in registers: read back from
+  // the arrays, each bar would wait on the store of the one before.
+  double contagemAnt = 0, estadoAnt = 0;
   for (int i = 0; i <= n; ++i) {
     double c = 0;
     if (i >= 2) {
-      const double ant = contagem[i - 1];
+      const double ant = contagemAnt;
       if (fech[i] > fech[i - 1]) c = ant >= 0 ? ant + 1 : 1;
       else if (fech[i] < fech[i - 1]) c = ant > 0 ? -1 : ant - 1;
       else c = ant;
     }
     contagem[i] = c;
+    contagemAnt = c;
     if (i >= 1) somaContagem += c;
     if (i - N >= 1) somaContagem -= contagem[i - N];
     if (i < N || i < 1) {
@@ -54,12 +58,13 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
     }
     const double media = somaContagem / periodo;
     mediaContagem[i] = media;
-    // Bar 1 has no previous close nor state: its tests are false.
-    const double estadoAnt = i >= 2 ? estado[i - 1] : 0;
+    // Bar 1 has no previous close nor state (estadoAnt is still 0 there):
+    // its tests are false.
     double e = estadoAnt;
     if (i >= 2 && c > 2 && media > 0 && fech[i] > fech[i - 1] && fech[i] > abert[i]) e = 1;
     else if (media < 0 && estadoAnt == 1) e = -1;
     estado[i] = e;
+    estadoAnt = e;
     somaEstado += e;
     if (i - N >= 1) somaEstado -= estado[i - N];
     mediaEstado[i] = somaEstado / periodo;
@@ -114,11 +119,11 @@ void Cadeia(std::span<const double> fech, std::span<const double> min, size_t ta
   const int n = static_cast<int>(tam) - 1;
   ZsAte(fech, 1, n, N, divisor, z, [](int, double) {});
   MediasAte(z, 2 * N, n, N, divisor, a);
+  double ant = 2 * N <= n ? r[2 * N - 1] : 0;
   for (int b = 2 * N; b <= n; ++b) {
-    const double ant = r[b - 1];
-    if (a[b] > 0 && fech[b] >= fech[b - 1] && min[b] >= min[b - 1]) r[b] = 1;
-    else if (a[b] < 0 && fech[b] <= fech[b - 1] && min[b] <= min[b - 1]) r[b] = -1;
-    else r[b] = ant;
+    if (a[b] > 0 && fech[b] >= fech[b - 1] && min[b] >= min[b - 1]) ant = 1;
+    else if (a[b] < 0 && fech[b] <= fech[b - 1] && min[b] <= min[b - 1]) ant = -1;
+    r[b] = ant;
   }
 }
 
@@ -158,6 +163,7 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
   // (a bar's values read that bar and earlier ones only), then the bars'
   // decisions, with the means of the z-score's windows kept for them.
   double medias[kBarrasPorBloco];
+  double regimeAnt = 0, estadoAnt = 0;  // bar inicio - 1's, then each bar's for the next
   for (int b0 = 1; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
     std::fill_n(medias, kBarrasPorBloco, 0.0);
@@ -168,16 +174,18 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
     for (int b = std::max(b0, inicio); b <= b1; ++b) {
       const double media = medias[b - b0];
       const double D = volatilidade[b], E = mediaVol[b], F = fech[b];
-      double V = regime[b - 1];
+      double V = regimeAnt;
       if (D < E && F > media) V = 1;
       else if (D > E && F < media) V = -1;
       regime[b] = V;
-      const double A = acumulacao[b], ant = estado[b - 1];
+      regimeAnt = V;
+      const double A = acumulacao[b], ant = estadoAnt;
       double S = ant;
       if (V != 1 && V != -1) S = 0;
       else if (A > 0 && F >= fech[b - 1] && min[b] >= min[b - 1]) S = V == 1 ? 1 : ant;
       else if (A < 0 && F <= fech[b - 1] && min[b] <= min[b - 1]) S = V == -1 ? -1 : ant;
       estado[b] = S;
+      estadoAnt = S;
     }
   }
   return true;
@@ -207,10 +215,14 @@ bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const doubl
     return false;
   }
   Cadeia(fech, min, tam, N, periodo, z, acumulacao, regime);
+  double Pant = 0;  // the previous bar's position, carried in a register
   for (int b = 0; b < static_cast<int>(tam); ++b) {
     posicao[b] = 0;
-    if (b < 2 * N || b < 2) continue;
-    const double A = acumulacao[b], Z = z[b], R = regime[b], Rant = regime[b - 1], Pant = posicao[b - 1];
+    if (b < 2 * N || b < 2) {
+      Pant = 0;
+      continue;
+    }
+    const double A = acumulacao[b], Z = z[b], R = regime[b], Rant = regime[b - 1];
     // The swing two bars back needs five bars before this one.
     const bool cinco = b - 5 >= 1;
     double P;
@@ -232,6 +244,7 @@ bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const doubl
       else P = Pant;
     }
     posicao[b] = P;
+    Pant = P;
   }
   return true;
 }
@@ -249,14 +262,13 @@ bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> m
   }
   Cadeia(fech, min, tam, N, n, z, acumulacao, regime);
   Cadeia(fech, min, tam, M, m, z2, acumulacao2, regime2);
+  double ant = 0;  // the previous bar's position, carried in a register
   for (int b = 0; b < static_cast<int>(tam); ++b) {
     diferenca[b] = z[b] - z2[b];
-    posicao[b] = 0;
-    if (b < 2 * M || b < 1) continue;
-    const double ant = posicao[b - 1];
-    if (regime[b] > 0) posicao[b] = 1;
-    else if (ant == 1 && regime2[b] == -1) posicao[b] = -1;
-    else posicao[b] = ant;
+    if (b < 2 * M || b < 1) ant = 0;
+    else if (regime[b] > 0) ant = 1;
+    else if (ant == 1 && regime2[b] == -1) ant = -1;
+    posicao[b] = ant;
   }
   return true;
 }
@@ -289,9 +301,11 @@ bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const doubl
   const int n = static_cast<int>(tam) - 1;
   MediasAte(fech, N1, n, N1, p1, m1);
   MediasAte(fech, N2, n, N2, p2, m2);
+  double ant = 0;  // the state before the larger period, then each bar's
   for (int i = std::max(N1, N2); i <= n; ++i) {
     const double F = fech[i];
-    estado[i] = RegraTendenciaMMS(estado[i - 1], 1, F > m1[i] && F > m2[i], F < m2[i] && F < abert[i]);
+    ant = RegraTendenciaMMS(ant, 1, F > m1[i] && F > m2[i], F < m2[i] && F < abert[i]);
+    estado[i] = ant;
   }
   return true;
 }
@@ -428,15 +442,15 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
   }
   MediasDeAmostras(amostra, 2 * N3 - 1, N3, N1, N1, n, d1, m1);
   MediasDeAmostras(amostra, 2 * N3 - 1, N3, N2, N1, n, d2, m2);
-  for (int i = 1; i <= n; ++i) {
-    if (i > 1) estado[i] = estado[i - 1];
-    if (i < N1) continue;
+  // Every state is 0 before bar N1; from there each carries on in a register.
+  double ant = 0;
+  for (int i = std::max(N1, 1); i <= n; ++i) {
     const double A = amostra[i];
     const bool amostrada = A > 0;
     // The close fVar3 bars back exists only from bar fVar3 + 1.
     const bool caiu = i - N3 >= 1 && fech[i] < fech[i - N3];
-    estado[i] = RegraTendenciaMMS(estado[i - 1], 100, amostrada && A > p3 * m1[i] && A > p3 * m2[i],
-                                  amostrada && A < p3 * m2[i] && caiu);
+    ant = RegraTendenciaMMS(ant, 100, amostrada && A > p3 * m1[i] && A > p3 * m2[i], amostrada && A < p3 * m2[i] && caiu);
+    estado[i] = ant;
   }
   return true;
 }
@@ -454,20 +468,23 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
   Zera({m1, estadoBarra, mediaEstado, estado}, tam);
   // The first-stage states are whole numbers: their window sum runs exact.
   double somaEstados = 0;
+  // Each bar's two states ride in registers to the next.
+  double E = 0, ant = 0;
   MediasAte(fech, N1, static_cast<int>(tam) - 1, N1, p1, m1);
   for (int i = 1; i < static_cast<int>(tam); ++i) {
     if (i >= N1) {
       const double F = fech[i];
-      estadoBarra[i] = RegraTendenciaMMS(estadoBarra[i - 1], 1, F > m1[i] && F > abert[i], F < m1[i] && F < abert[i]);
+      E = RegraTendenciaMMS(E, 1, F > m1[i] && F > abert[i], F < m1[i] && F < abert[i]);
+      estadoBarra[i] = E;
     }
-    somaEstados += estadoBarra[i];
+    somaEstados += E;
     if (i - N2 >= 1) somaEstados -= estadoBarra[i - N2];
     if (i < N2) continue;
-    mediaEstado[i] = somaEstados / p2;
-    const double E = estadoBarra[i];
-    if (E == 1 && mediaEstado[i] > 0) estado[i] = 1;
-    else if (E == -1 && mediaEstado[i] < 0) estado[i] = -1;
-    else estado[i] = estado[i - 1];
+    const double media = somaEstados / p2;
+    mediaEstado[i] = media;
+    if (E == 1 && media > 0) ant = 1;
+    else if (E == -1 && media < 0) ant = -1;
+    estado[i] = ant;
   }
   return true;
 }
@@ -628,25 +645,25 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
   // Divided by the rounded period, not the parameter as given: the study's
   // own average of the deviation.
   MediasAte(desvio, N2 + N3, n, N3, N3, mediaDesvio);
-  for (int i = 1; i <= n; ++i) {
-    if (i > 1) estado[i] = estado[i - 1];
-    if (i < N2 + N3) continue;
+  double e = 0;  // the state carried from bar to bar in a register
+  for (int i = N2 + N3; i <= n; ++i) {
     const bool calmo = desvio[i] < mediaDesvio[i], agitado = desvio[i] > mediaDesvio[i];
     // Before its period the price average has no value: neither above nor
     // below it.
     const bool temMedia = i >= N1;
     const bool acima = temMedia && fech[i] > media[i], abaixo = temMedia && fech[i] < media[i];
     if (modo == ModoSuperSinal::Sinal) {
-      if (calmo && acima) estado[i] = 1000;
-      else if (agitado && abaixo) estado[i] = -1000;
-      continue;
+      if (calmo && acima) e = 1000;
+      else if (agitado && abaixo) e = -1000;
+    } else {
+      if (calmo && acima) gatilho1 = 1000;
+      else if (agitado && abaixo) gatilho1 = -1000;
+      if (calmo && abaixo) gatilho2 = 1000;
+      else if (agitado && acima) gatilho2 = -1000;
+      if (gatilho1 == 1000 && gatilho2 == -1000) e = 1000;
+      else if (gatilho1 == -1000 || (modo == ModoSuperSinal::DayTrade && gatilho2 == 1000)) e = -1000;
     }
-    if (calmo && acima) gatilho1 = 1000;
-    else if (agitado && abaixo) gatilho1 = -1000;
-    if (calmo && abaixo) gatilho2 = 1000;
-    else if (agitado && acima) gatilho2 = -1000;
-    if (gatilho1 == 1000 && gatilho2 == -1000) estado[i] = 1000;
-    else if (gatilho1 == -1000 || (modo == ModoSuperSinal::DayTrade && gatilho2 == 1000)) estado[i] = -1000;
+    estado[i] = e;
   }
   return true;
 }
@@ -716,6 +733,7 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   // The long window's deviation and mean volume of a block of bars wait in
   // these for the bars' decisions.
   double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco];
+  double ant = 0;  // the previous bar's state (0 before bar N3), carried in a register
   for (int b0 = N3; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
     SomasEDesviosEmOrdem(C, N3, b0, b1, [&](int i, double s, double d) {
@@ -725,16 +743,15 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
     SomasEmOrdem(vol, N3, b0, b1, [&](int i, double s) { volumes[i - b0] = s / p3; });
     for (int i = b0; i <= b1; ++i) {
       const double desvio = desvios[i - b0], volMedio = volumes[i - b0];
-      const double ant = i > 1 ? estado[i - 1] : 0;
       // The needle bar is i - 1: judged once all three averages have a value there.
       const bool agulha = i - 1 >= todas && furada(curta[i - 1], i - 1) && furada(media[i - 1], i - 1) &&
                           furada(longa[i - 1], i - 1) && vol[i] > volMedio;
       const double Lg = longa[i];
-      if (agulha && curta[i] > media[i] && media[i] > Lg && C[i] > C[i - 1]) estado[i] = 1000;
-      else if (ant == 1000 && Lg != 0 && L[i] < L[i - 1] * (1 - desvio / (0.65 * Lg))) estado[i] = 0;
-      else if (agulha && curta[i] < media[i] && media[i] < Lg && C[i] < C[i - 1]) estado[i] = -1000;
-      else if (ant == -1000 && Lg != 0 && H[i] > H[i - 1] * (1 + desvio / Lg)) estado[i] = 0;
-      else estado[i] = ant;
+      if (agulha && curta[i] > media[i] && media[i] > Lg && C[i] > C[i - 1]) ant = 1000;
+      else if (ant == 1000 && Lg != 0 && L[i] < L[i - 1] * (1 - desvio / (0.65 * Lg))) ant = 0;
+      else if (agulha && curta[i] < media[i] && media[i] < Lg && C[i] < C[i - 1]) ant = -1000;
+      else if (ant == -1000 && Lg != 0 && H[i] > H[i - 1] * (1 + desvio / Lg)) ant = 0;
+      estado[i] = ant;
     }
   }
   return true;
