@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 // Built with -ffp-contract=off: a square fused into its running sum would
 // round once where the lone loop rounds twice (AVX-512 brings FMA with it).
 
@@ -79,6 +83,24 @@ void Somas(VetoresSomas v, const double* inicio, int periodo, int quantas, doubl
   }
 }
 
+// The quotients of a stretch by one divisor, a vector at a time; each
+// gives the values it did.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] int DivideAvx2(double* v, int quantas, double divisor) {
+  const __m256d d = _mm256_set1_pd(divisor);
+  int j = 0;
+  for (; j + 4 <= quantas; j += 4) _mm256_storeu_pd(v + j, _mm256_div_pd(_mm256_loadu_pd(v + j), d));
+  return j;
+}
+
+[[gnu::target("avx512f")]] int DivideAvx512(double* v, int quantas, double divisor) {
+  const __m512d d = _mm512_set1_pd(divisor);
+  int j = 0;
+  for (; j + 8 <= quantas; j += 8) _mm512_storeu_pd(v + j, _mm512_div_pd(_mm512_loadu_pd(v + j), d));
+  return j;
+}
+#endif
+
 VetoresSomas MaisLargos() {
 #if defined(__x86_64__)
   if (__builtin_cpu_supports("avx512f")) return VetoresSomas::Avx512;
@@ -104,6 +126,17 @@ void SomasDeJanelasCom(VetoresSomas v, const double* inicio, int periodo, int qu
   if (quadrados) Somas<true>(v, inicio, periodo, quantas, somas, quadrados);
   else Somas<false>(v, inicio, periodo, quantas, somas, nullptr);
 }
+
+void DivideTrechoCom(VetoresSomas vetores, double* v, int quantas, double divisor) {
+  int j = 0;
+#if defined(__x86_64__)
+  if (vetores == VetoresSomas::Avx512) j = DivideAvx512(v, quantas, divisor);
+  else if (vetores == VetoresSomas::Avx2) j = DivideAvx2(v, quantas, divisor);
+#endif
+  for (; j < quantas; ++j) v[j] /= divisor;
+}
+
+void DivideTrecho(double* v, int quantas, double divisor) { DivideTrechoCom(VetoresDasSomas(), v, quantas, divisor); }
 
 void SomasDeJanelas(const double* inicio, int periodo, int quantas, double* somas, double* quadrados) {
   SomasDeJanelasCom(VetoresDasSomas(), inicio, periodo, quantas, somas, quadrados);

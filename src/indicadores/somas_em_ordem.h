@@ -36,6 +36,11 @@ void SomasDeJanelas(const double* inicio, int periodo, int quantas, double* soma
 void SomasDeJanelasCom(VetoresSomas v, const double* inicio, int periodo, int quantas, double* somas,
                        double* quadrados);
 
+// v[j] / divisor for every j below `quantas`, in place. A quotient is
+// rounded once, correctly, on every width: the bits of the scalar division.
+void DivideTrecho(double* v, int quantas, double divisor);
+void DivideTrechoCom(VetoresSomas vetores, double* v, int quantas, double divisor);
+
 // The windows' population deviations of n values rounded to 6 decimals,
 // desvios[j] = SeisCasas(DesvioPadraoSomas(n, somas[j], quadrados[j])), the
 // same bits on the widest vectors the processor has (desvios may be
