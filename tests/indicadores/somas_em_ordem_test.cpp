@@ -140,6 +140,29 @@ TEST(SomasDeJanelas, EveryVectorWidthGivesTheScalarRoundedDeviation) {
   }
 }
 
+// A stretch divided in place on every width gives the bits of the scalar
+// quotients, remainders of the vectors included: ordinary, tiny, huge and
+// special values by divisors that make their quotients round.
+TEST(SomasDeJanelas, EveryVectorWidthDividesAsTheScalarDivision) {
+  std::vector<double> v = SerieQueArredonda(45);
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double x : {0.0, -0.0, 5e-324, -1e-310, 1e308, -inf, inf, std::numeric_limits<double>::quiet_NaN()})
+    v.push_back(x);
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    for (double divisor : {3.0, 0.1, 10.3, -7.0, 1e-300})
+      for (int quantas : {0, 3, 9, static_cast<int>(v.size())}) {
+        std::vector<double> d = v;
+        DivideTrechoCom(vetores, d.data(), quantas, divisor);
+        for (int j = 0; j < static_cast<int>(v.size()); ++j) {
+          const double esperado = j < quantas ? v[j] / divisor : v[j];
+          ASSERT_EQ(std::bit_cast<uint64_t>(d[j]), std::bit_cast<uint64_t>(esperado))
+              << int(vetores) << " divisor " << divisor << " entry " << j;
+        }
+      }
+  }
+}
+
 // The choice the studies use can be held to a narrower set and still gives
 // the same sums through the bar-by-bar entry.
 TEST(SomasDeJanelas, TheStudiesEntryFollowsTheChosenVectors) {
