@@ -13,6 +13,30 @@ namespace {
 
 void SemValor(std::span<double> s, size_t n) { std::fill_n(s.begin(), std::min(n, s.size()), kSemValor); }
 
+// `sim` where `se` holds, else `nao`, by a mask: the state loops choose by
+// the direction of a random walk, which the processor would guess wrong
+// about every other bar if it were a jump.
+int64_t Escolhe(bool se, int64_t sim, int64_t nao) {
+  const int64_t m = -static_cast<int64_t>(se);
+  return (m & sim) | (~m & nao);
+}
+
+// Whether all (any) of the tests hold, every one of them taken: no jump
+// waits on the first.
+template <typename... Testes>
+bool Todos(Testes... t) {
+  return (... & static_cast<int>(t));
+}
+template <typename... Testes>
+bool Algum(Testes... t) {
+  return (... | static_cast<int>(t));
+}
+
+// RegraTendenciaMMS on whole states of +-L, by masks.
+int64_t TendenciaPorMascara(int64_t anterior, int64_t L, bool longo, bool curto) {
+  return Escolhe(Todos(anterior == -L, longo), L, Escolhe(curto, -L, anterior));
+}
+
 }  // namespace
 
 int PeriodoComposto(double periodo) {
@@ -35,34 +59,51 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
   if (tam == 0) return true;
   const int n = static_cast<int>(tam) - 1;
   // Counts and states are whole numbers: their window sums are exact, so
-  // running them gives what a fresh sum of each window gives.
-  double somaContagem = 0, somaEstado = 0;
-  for (int i = 0; i <= n; ++i) {
-    double c = 0;
-    if (i >= 2) {
-      const double ant = contagem[i - 1];
-      if (fech[i] > fech[i - 1]) c = ant >= 0 ? ant + 1 : 1;
-      else if (fech[i] < fech[i - 1]) c = ant > 0 ? -1 : ant - 1;
-      else c = ant;
+  // running them gives what a fresh sum of each window gives; kept as whole
+  // numbers, each step of the running sums costs the processor a cycle.
+  int64_t somaContagem = 0, somaEstado = 0;
+  // The previous bar's count and state ride in registers (read back from
+  // the arrays, each bar would wait on the store of the one before), as
+  // whole numbers, and each bar's choices are masks and not jumps the
+  // processor would have to guess on a random walk.
+  int64_t contagemAnt = 0, estadoAnt = 0;
+  for (int b0 = 0; b0 <= n; b0 += kBarrasPorBloco) {
+    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
+    for (int i = b0; i <= b1; ++i) {
+      // Bars 0 and 1 have no previous close: no move, and a count of 0.
+      const int k = i >= 2 ? i : 0;
+      const double F = fech[k], Fant = fech[k > 0 ? k - 1 : 0];
+      const bool sobe = F > Fant, desce = F < Fant;
+      const int64_t seSobe = Escolhe(contagemAnt >= 0, contagemAnt + 1, 1);
+      const int64_t seDesce = Escolhe(contagemAnt > 0, -1, contagemAnt - 1);
+      const int64_t c = Escolhe(sobe, seSobe, Escolhe(desce, seDesce, contagemAnt));
+      contagem[i] = static_cast<double>(c);
+      contagemAnt = c;
+      if (i >= 1) somaContagem += c;
+      if (i - N >= 1) somaContagem -= static_cast<int64_t>(contagem[i - N]);
+      if (i < N || i < 1) {
+        mediaContagem[i] = estado[i] = mediaEstado[i] = 0;
+        continue;
+      }
+      // The averaged count has the sign of its sum (the divisor is at least
+      // 0.5 and the sum a whole number): its tests need not wait on the
+      // quotient, which the block takes afterwards.
+      mediaContagem[i] = static_cast<double>(somaContagem);
+      // Bar 1 has no previous close nor state (estadoAnt is still 0 there):
+      // its tests are false.
+      const bool compra = Todos(c > 2, somaContagem > 0, sobe, fech[i] > abert[i]);
+      const bool vende = Todos(somaContagem < 0, estadoAnt == 1);
+      const int64_t e = Escolhe(compra, 1, Escolhe(vende, -1, estadoAnt));
+      estado[i] = static_cast<double>(e);
+      estadoAnt = e;
+      somaEstado += e;
+      if (i - N >= 1) somaEstado -= static_cast<int64_t>(estado[i - N]);
+      mediaEstado[i] = static_cast<double>(somaEstado);
     }
-    contagem[i] = c;
-    if (i >= 1) somaContagem += c;
-    if (i - N >= 1) somaContagem -= contagem[i - N];
-    if (i < N || i < 1) {
-      mediaContagem[i] = estado[i] = mediaEstado[i] = 0;
-      continue;
-    }
-    const double media = somaContagem / periodo;
-    mediaContagem[i] = media;
-    // Bar 1 has no previous close nor state: its tests are false.
-    const double estadoAnt = i >= 2 ? estado[i - 1] : 0;
-    double e = estadoAnt;
-    if (i >= 2 && c > 2 && media > 0 && fech[i] > fech[i - 1] && fech[i] > abert[i]) e = 1;
-    else if (media < 0 && estadoAnt == 1) e = -1;
-    estado[i] = e;
-    somaEstado += e;
-    if (i - N >= 1) somaEstado -= estado[i - N];
-    mediaEstado[i] = somaEstado / periodo;
+    const int d0 = std::max({b0, N, 1});
+    if (d0 > b1) continue;
+    DivideTrecho(mediaContagem.data() + d0, b1 - d0 + 1, periodo);
+    DivideTrecho(mediaEstado.data() + d0, b1 - d0 + 1, periodo);
   }
   return true;
 }
@@ -90,27 +131,25 @@ void SomasFech(std::span<const double> fech, int b, int periodo, double& s, doub
   }
 }
 
-// The z-score of a bar from its window's sum and sum of squares; the
-// window's mean in `media`.
-double ZDasSomas(double fech, int N, double divisor, double s, double q, double& media) {
-  const double desvio = SeisCasas(DesvioPadraoSomas(N, s, q));
-  media = s / divisor;
-  return desvio != 0 ? (fech - media) / desvio : 0;
-}
-
-// The z-score of every bar from N up to bar `ate`; its mean in mediaZ(b, m).
+// The z-score of every bar from N up to bar `ate` (its window's rounded
+// deviation, 0 giving 0); its window's mean in mediaZ(b, m).
 template <typename Media>
 void ZsAte(std::span<const double> fech, int de, int ate, int N, double divisor, std::span<double> z, Media&& mediaZ) {
-  SomasEQuadradosEmOrdem(fech, N, std::max(de, N), ate, [&](int b, double s, double q) {
-    double media;
-    z[b] = ZDasSomas(fech[b], N, divisor, s, q, media);
+  SomasEDesviosEmOrdem(fech, N, std::max(de, N), ate, [&](int b, double s, double desvio) {
+    const double media = s / divisor;
+    z[b] = desvio != 0 ? (fech[b] - media) / desvio : 0;
     mediaZ(b, media);
   });
 }
 
-// The mean of the last N values of v, for every bar from `de` to `ate`.
+// The mean of the last N values of v, for every bar from `de` to `ate`: a
+// block's sums first, then their quotients a vector at a time.
 void MediasAte(std::span<const double> v, int de, int ate, int N, double divisor, std::span<double> saida) {
-  SomasEmOrdem(v, N, de, ate, [&](int b, double s) { saida[b] = s / divisor; });
+  for (int b0 = de; b0 <= ate; b0 += kBarrasPorBloco) {
+    const int b1 = std::min(ate, b0 + kBarrasPorBloco - 1);
+    SomasEmOrdem(v, N, b0, b1, [&](int b, double s) { saida[b] = s; });
+    DivideTrecho(saida.data() + b0, b1 - b0 + 1, divisor);
+  }
 }
 
 // The chain's z, accumulation and plain regime over the whole series, each
@@ -121,11 +160,13 @@ void Cadeia(std::span<const double> fech, std::span<const double> min, size_t ta
   const int n = static_cast<int>(tam) - 1;
   ZsAte(fech, 1, n, N, divisor, z, [](int, double) {});
   MediasAte(z, 2 * N, n, N, divisor, a);
+  // The regime before bar 2 N is 0; from there it rides in a register.
+  int64_t ant = 0;
   for (int b = 2 * N; b <= n; ++b) {
-    const double ant = r[b - 1];
-    if (a[b] > 0 && fech[b] >= fech[b - 1] && min[b] >= min[b - 1]) r[b] = 1;
-    else if (a[b] < 0 && fech[b] <= fech[b - 1] && min[b] <= min[b - 1]) r[b] = -1;
-    else r[b] = ant;
+    const bool alta = Todos(a[b] > 0, fech[b] >= fech[b - 1], min[b] >= min[b - 1]);
+    const bool baixa = Todos(a[b] < 0, fech[b] <= fech[b - 1], min[b] <= min[b - 1]);
+    ant = Escolhe(alta, 1, Escolhe(baixa, -1, ant));
+    r[b] = static_cast<double>(ant);
   }
 }
 
@@ -165,28 +206,29 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
   // (a bar's values read that bar and earlier ones only), then the bars'
   // decisions, with the means of the z-score's windows kept for them.
   double medias[kBarrasPorBloco];
+  int64_t regimeAnt = 0, estadoAnt = 0;  // bar inicio - 1's, then each bar's for the next
   for (int b0 = 1; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
     std::fill_n(medias, kBarrasPorBloco, 0.0);
     ZsAte(fech, b0, b1, N1, n1, z, [&](int b, double m) { medias[b - b0] = m; });
-    SomasEQuadradosEmOrdem(fech, N2, std::max(b0, N2), b1, [&](int b, double s, double q) {
-      volatilidade[b] = SeisCasas(DesvioPadraoSomas(N2, s, q));
-    });
+    SomasEDesviosEmOrdem(fech, N2, std::max(b0, N2), b1, [&](int b, double, double d) { volatilidade[b] = d; });
     MediasAte(volatilidade, std::max(b0, N2 + N3), b1, N3, n3, mediaVol);
     MediasAte(z, std::max(b0, 2 * N1), b1, N1, n1, acumulacao);
     for (int b = std::max(b0, inicio); b <= b1; ++b) {
       const double media = medias[b - b0];
       const double D = volatilidade[b], E = mediaVol[b], F = fech[b];
-      double V = regime[b - 1];
-      if (D < E && F > media) V = 1;
-      else if (D > E && F < media) V = -1;
-      regime[b] = V;
-      const double A = acumulacao[b], ant = estado[b - 1];
-      double S = ant;
-      if (V != 1 && V != -1) S = 0;
-      else if (A > 0 && F >= fech[b - 1] && min[b] >= min[b - 1]) S = V == 1 ? 1 : ant;
-      else if (A < 0 && F <= fech[b - 1] && min[b] <= min[b - 1]) S = V == -1 ? -1 : ant;
-      estado[b] = S;
+      const int64_t V = Escolhe(Todos(D < E, F > media), 1, Escolhe(Todos(D > E, F < media), -1, regimeAnt));
+      regime[b] = static_cast<double>(V);
+      regimeAnt = V;
+      const double A = acumulacao[b];
+      const bool alta = Todos(A > 0, F >= fech[b - 1], min[b] >= min[b - 1]);
+      const bool baixa = Todos(A < 0, F <= fech[b - 1], min[b] <= min[b - 1]);
+      // 0 while the regime is 0; a rise confirmed in a calm regime buys, a
+      // fall confirmed in an agitated one sells; else the state stays.
+      const int64_t S = Escolhe(V == 0, 0, Escolhe(alta, Escolhe(V == 1, 1, estadoAnt),
+                                                   Escolhe(baixa, Escolhe(V == -1, -1, estadoAnt), estadoAnt)));
+      estado[b] = static_cast<double>(S);
+      estadoAnt = S;
     }
   }
   return true;
@@ -216,31 +258,40 @@ bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const doubl
     return false;
   }
   Cadeia(fech, min, tam, N, periodo, z, acumulacao, regime);
+  int64_t Pant = 0;  // the previous bar's position, carried in a register
   for (int b = 0; b < static_cast<int>(tam); ++b) {
     posicao[b] = 0;
-    if (b < 2 * N || b < 2) continue;
-    const double A = acumulacao[b], Z = z[b], R = regime[b], Rant = regime[b - 1], Pant = posicao[b - 1];
-    // The swing two bars back needs five bars before this one.
+    if (b < 2 * N || b < 2) {
+      Pant = 0;
+      continue;
+    }
+    const double A = acumulacao[b], Z = z[b], R = regime[b], Rant = regime[b - 1];
+    // The swing two bars back needs five bars before this one; without
+    // them its bars are read at bar 0 and over, and the test is false.
     const bool cinco = b - 5 >= 1;
-    double P;
+    auto atras = [b](int k) { return std::max(b - k, 0); };
+    int64_t P;
     if (!vendido) {
       const bool branca = fech[b] > abert[b];
-      const bool topo = cinco && max[b] < max[b - 2] && max[b - 1] < max[b - 2] && max[b - 2] > max[b - 3] &&
-                        max[b - 3] > max[b - 4] && max[b - 4] > max[b - 5];
-      if (A > 0 && Z > 0 && R == 1 && Rant == -1) P = 1;
-      else if (Pant == 2) P = branca ? 2 : 0;
-      else if (topo || R == -1) P = branca && Pant == 1 ? 2 : 0;
-      else P = Pant;
+      const bool topo = Todos(cinco, max[b] < max[atras(2)], max[atras(1)] < max[atras(2)],
+                              max[atras(2)] > max[atras(3)], max[atras(3)] > max[atras(4)],
+                              max[atras(4)] > max[atras(5)]);
+      const bool entra = Todos(A > 0, Z > 0, R == 1, Rant == -1);
+      P = Escolhe(entra, 1,
+                  Escolhe(Pant == 2, Escolhe(branca, 2, 0),
+                          Escolhe(Algum(topo, R == -1), Escolhe(Todos(branca, Pant == 1), 2, 0), Pant)));
     } else {
       const bool preta = fech[b] < abert[b];
-      const bool fundo = cinco && min[b] > min[b - 2] && min[b - 1] > min[b - 2] && min[b - 2] < min[b - 3] &&
-                         min[b - 3] < min[b - 4] && min[b - 4] < min[b - 5];
-      if (A < 0 && Z < 0 && R == -1 && Rant == 1) P = -1;
-      else if (Pant == -2) P = preta ? -2 : 0;
-      else if (fundo || R == 1) P = preta && Pant == -1 ? -2 : 0;
-      else P = Pant;
+      const bool fundo = Todos(cinco, min[b] > min[atras(2)], min[atras(1)] > min[atras(2)],
+                               min[atras(2)] < min[atras(3)], min[atras(3)] < min[atras(4)],
+                               min[atras(4)] < min[atras(5)]);
+      const bool entra = Todos(A < 0, Z < 0, R == -1, Rant == 1);
+      P = Escolhe(entra, -1,
+                  Escolhe(Pant == -2, Escolhe(preta, -2, 0),
+                          Escolhe(Algum(fundo, R == 1), Escolhe(Todos(preta, Pant == -1), -2, 0), Pant)));
     }
-    posicao[b] = P;
+    posicao[b] = static_cast<double>(P);
+    Pant = P;
   }
   return true;
 }
@@ -258,14 +309,12 @@ bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> m
   }
   Cadeia(fech, min, tam, N, n, z, acumulacao, regime);
   Cadeia(fech, min, tam, M, m, z2, acumulacao2, regime2);
+  int64_t ant = 0;  // the previous bar's position, carried in a register
   for (int b = 0; b < static_cast<int>(tam); ++b) {
     diferenca[b] = z[b] - z2[b];
-    posicao[b] = 0;
-    if (b < 2 * M || b < 1) continue;
-    const double ant = posicao[b - 1];
-    if (regime[b] > 0) posicao[b] = 1;
-    else if (ant == 1 && regime2[b] == -1) posicao[b] = -1;
-    else posicao[b] = ant;
+    if (b < 2 * M || b < 1) ant = 0;
+    else ant = Escolhe(regime[b] > 0, 1, Escolhe(Todos(ant == 1, regime2[b] == -1), -1, ant));
+    posicao[b] = static_cast<double>(ant);
   }
   return true;
 }
@@ -298,9 +347,11 @@ bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const doubl
   const int n = static_cast<int>(tam) - 1;
   MediasAte(fech, N1, n, N1, p1, m1);
   MediasAte(fech, N2, n, N2, p2, m2);
+  int64_t ant = 0;  // the state before the larger period, then each bar's
   for (int i = std::max(N1, N2); i <= n; ++i) {
     const double F = fech[i];
-    estado[i] = RegraTendenciaMMS(estado[i - 1], 1, F > m1[i] && F > m2[i], F < m2[i] && F < abert[i]);
+    ant = TendenciaPorMascara(ant, 1, Todos(F > m1[i], F > m2[i]), Todos(F < m2[i], F < abert[i]));
+    estado[i] = static_cast<double>(ant);
   }
   return true;
 }
@@ -382,6 +433,40 @@ bool CalculaSuperMMSDiario(std::span<const int32_t> dias, std::span<const double
   return MMSDiarioComL(dias, abert, fech, p1, p2, 1, fechSemana, m1, m2, estado);
 }
 
+namespace {
+
+// The means over windows of N bars, for every bar from `de` to `ate`, of a
+// series that is +0 on every bar but its samples (bars primeira, primeira +
+// passo, ...). A window's sum adds only its samples, in bar order: the very
+// sum of all its bars, since adding +0 to a sum that starts at +0 changes
+// none of its bits. And it is counted again only on the bars where a sample
+// enters or leaves the window; between them the mean stays.
+void MediasDeAmostras(std::span<const double> amostra, int primeira, int passo, int N, int de, int ate,
+                      double divisor, std::span<double> saida) {
+  int antiga = 0, nova = 0;  // the oldest and the newest sample in the window
+  double media = 0;
+  for (int b = de; b <= ate; ++b) {
+    const int inicio = std::max(1, b - N + 1);
+    bool mudou = b == de;
+    if (mudou) {
+      antiga = inicio <= primeira ? primeira : primeira + (inicio - primeira + passo - 1) / passo * passo;
+      nova = b < primeira ? primeira - passo : primeira + (b - primeira) / passo * passo;
+    } else {
+      // The window moves one bar: at most one sample joins and one leaves.
+      if (b - nova == passo && b >= primeira) nova = b, mudou = true;
+      if (antiga < inicio) antiga += passo, mudou = true;
+    }
+    if (mudou) {
+      double soma = 0;
+      for (int k = antiga; k <= nova; k += passo) soma += amostra[k];
+      media = soma / divisor;
+    }
+    saida[b] = media;
+  }
+}
+
+}  // namespace
+
 bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2, double p3,
                               std::span<double> amostra, std::span<double> m1, std::span<double> m2,
                               std::span<double> estado) {
@@ -401,17 +486,17 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
     conta = conta < N3 - 1 ? conta + 1 : 0;
     if (conta == 0) amostra[i] = fech[i];
   }
-  MediasAte(amostra, N1, n, N1, d1, m1);
-  MediasAte(amostra, N1, n, N2, d2, m2);
-  for (int i = 1; i <= n; ++i) {
-    if (i > 1) estado[i] = estado[i - 1];
-    if (i < N1) continue;
+  MediasDeAmostras(amostra, 2 * N3 - 1, N3, N1, N1, n, d1, m1);
+  MediasDeAmostras(amostra, 2 * N3 - 1, N3, N2, N1, n, d2, m2);
+  // Every state is 0 before bar N1; from there each carries on in a register.
+  double ant = 0;
+  for (int i = std::max(N1, 1); i <= n; ++i) {
     const double A = amostra[i];
     const bool amostrada = A > 0;
     // The close fVar3 bars back exists only from bar fVar3 + 1.
     const bool caiu = i - N3 >= 1 && fech[i] < fech[i - N3];
-    estado[i] = RegraTendenciaMMS(estado[i - 1], 100, amostrada && A > p3 * m1[i] && A > p3 * m2[i],
-                                  amostrada && A < p3 * m2[i] && caiu);
+    ant = RegraTendenciaMMS(ant, 100, amostrada && A > p3 * m1[i] && A > p3 * m2[i], amostrada && A < p3 * m2[i] && caiu);
+    estado[i] = ant;
   }
   return true;
 }
@@ -429,20 +514,23 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
   Zera({m1, estadoBarra, mediaEstado, estado}, tam);
   // The first-stage states are whole numbers: their window sum runs exact.
   double somaEstados = 0;
+  // Each bar's two states ride in registers to the next.
+  double E = 0, ant = 0;
   MediasAte(fech, N1, static_cast<int>(tam) - 1, N1, p1, m1);
   for (int i = 1; i < static_cast<int>(tam); ++i) {
     if (i >= N1) {
       const double F = fech[i];
-      estadoBarra[i] = RegraTendenciaMMS(estadoBarra[i - 1], 1, F > m1[i] && F > abert[i], F < m1[i] && F < abert[i]);
+      E = RegraTendenciaMMS(E, 1, F > m1[i] && F > abert[i], F < m1[i] && F < abert[i]);
+      estadoBarra[i] = E;
     }
-    somaEstados += estadoBarra[i];
+    somaEstados += E;
     if (i - N2 >= 1) somaEstados -= estadoBarra[i - N2];
     if (i < N2) continue;
-    mediaEstado[i] = somaEstados / p2;
-    const double E = estadoBarra[i];
-    if (E == 1 && mediaEstado[i] > 0) estado[i] = 1;
-    else if (E == -1 && mediaEstado[i] < 0) estado[i] = -1;
-    else estado[i] = estado[i - 1];
+    const double media = somaEstados / p2;
+    mediaEstado[i] = media;
+    if (E == 1 && media > 0) ant = 1;
+    else if (E == -1 && media < 0) ant = -1;
+    estado[i] = ant;
   }
   return true;
 }
@@ -596,34 +684,31 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
     return false;
   }
   Zera({media, desvio, mediaDesvio, estado}, tam);
-  double gatilho1 = 0, gatilho2 = 0;
+  int64_t gatilho1 = 0, gatilho2 = 0;
   const int n = static_cast<int>(tam) - 1;
   MediasAte(fech, N1, n, N1, n1, media);
-  SomasEQuadradosEmOrdem(fech, N2, N2, n, [&](int i, double s, double q) {
-    desvio[i] = SeisCasas(DesvioPadraoSomas(N2, s, q));
-  });
+  SomasEDesviosEmOrdem(fech, N2, N2, n, [&](int i, double, double d) { desvio[i] = d; });
   // Divided by the rounded period, not the parameter as given: the study's
   // own average of the deviation.
   MediasAte(desvio, N2 + N3, n, N3, N3, mediaDesvio);
-  for (int i = 1; i <= n; ++i) {
-    if (i > 1) estado[i] = estado[i - 1];
-    if (i < N2 + N3) continue;
+  // The state and the triggers ride in registers, chosen by masks.
+  int64_t e = 0;
+  const bool dayTrade = modo == ModoSuperSinal::DayTrade;
+  for (int i = N2 + N3; i <= n; ++i) {
     const bool calmo = desvio[i] < mediaDesvio[i], agitado = desvio[i] > mediaDesvio[i];
     // Before its period the price average has no value: neither above nor
     // below it.
     const bool temMedia = i >= N1;
-    const bool acima = temMedia && fech[i] > media[i], abaixo = temMedia && fech[i] < media[i];
+    const bool acima = Todos(temMedia, fech[i] > media[i]), abaixo = Todos(temMedia, fech[i] < media[i]);
     if (modo == ModoSuperSinal::Sinal) {
-      if (calmo && acima) estado[i] = 1000;
-      else if (agitado && abaixo) estado[i] = -1000;
-      continue;
+      e = Escolhe(Todos(calmo, acima), 1000, Escolhe(Todos(agitado, abaixo), -1000, e));
+    } else {
+      gatilho1 = Escolhe(Todos(calmo, acima), 1000, Escolhe(Todos(agitado, abaixo), -1000, gatilho1));
+      gatilho2 = Escolhe(Todos(calmo, abaixo), 1000, Escolhe(Todos(agitado, acima), -1000, gatilho2));
+      e = Escolhe(Todos(gatilho1 == 1000, gatilho2 == -1000), 1000,
+                  Escolhe(Algum(gatilho1 == -1000, Todos(dayTrade, gatilho2 == 1000)), -1000, e));
     }
-    if (calmo && acima) gatilho1 = 1000;
-    else if (agitado && abaixo) gatilho1 = -1000;
-    if (calmo && abaixo) gatilho2 = 1000;
-    else if (agitado && acima) gatilho2 = -1000;
-    if (gatilho1 == 1000 && gatilho2 == -1000) estado[i] = 1000;
-    else if (gatilho1 == -1000 || (modo == ModoSuperSinal::DayTrade && gatilho2 == 1000)) estado[i] = -1000;
+    estado[i] = static_cast<double>(e);
   }
   return true;
 }
@@ -686,32 +771,39 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   Zera({curta, media, longa, estado}, tam);
   const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
   const int todas = std::max({N1, N2, N3});
-  auto furada = [&](double m, int i) { return (O[i] < m && m < C[i]) || (O[i] > m && m > C[i]); };
+  auto furada = [&](double m, int i) { return Algum(Todos(O[i] < m, m < C[i]), Todos(O[i] > m, m > C[i])); };
   const int n = static_cast<int>(tam) - 1;
   MediasAte(C, N1, n, N1, p1, curta);
   MediasAte(C, N2, n, N2, p2, media);
   // The long window's deviation and mean volume of a block of bars wait in
   // these for the bars' decisions.
   double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco];
+  int64_t ant = 0;  // the previous bar's state (0 before bar N3), carried in a register
   for (int b0 = N3; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
-    SomasEQuadradosEmOrdem(C, N3, b0, b1, [&](int i, double s, double q) {
-      desvios[i - b0] = SeisCasas(DesvioPadraoSomas(N3, s, q));
+    SomasEDesviosEmOrdem(C, N3, b0, b1, [&](int i, double s, double d) {
+      desvios[i - b0] = d;
       longa[i] = s / p3;
     });
     SomasEmOrdem(vol, N3, b0, b1, [&](int i, double s) { volumes[i - b0] = s / p3; });
     for (int i = b0; i <= b1; ++i) {
       const double desvio = desvios[i - b0], volMedio = volumes[i - b0];
-      const double ant = i > 1 ? estado[i - 1] : 0;
       // The needle bar is i - 1: judged once all three averages have a value there.
-      const bool agulha = i - 1 >= todas && furada(curta[i - 1], i - 1) && furada(media[i - 1], i - 1) &&
-                          furada(longa[i - 1], i - 1) && vol[i] > volMedio;
+      // Every test is taken and the state chosen by masks: the needles and
+      // breaks follow the prices, which no guess of the processor does.
+      const bool agulha = Todos(i - 1 >= todas, furada(curta[i - 1], i - 1), furada(media[i - 1], i - 1),
+                                furada(longa[i - 1], i - 1), vol[i] > volMedio);
       const double Lg = longa[i];
-      if (agulha && curta[i] > media[i] && media[i] > Lg && C[i] > C[i - 1]) estado[i] = 1000;
-      else if (ant == 1000 && Lg != 0 && L[i] < L[i - 1] * (1 - desvio / (0.65 * Lg))) estado[i] = 0;
-      else if (agulha && curta[i] < media[i] && media[i] < Lg && C[i] < C[i - 1]) estado[i] = -1000;
-      else if (ant == -1000 && Lg != 0 && H[i] > H[i - 1] * (1 + desvio / Lg)) estado[i] = 0;
-      else estado[i] = ant;
+      // A long average of 0 breaks nothing; its quotients are then taken
+      // by 1 and left unused.
+      const bool temLonga = Lg != 0;
+      const double divisor = temLonga ? Lg : 1;
+      const bool compra = Todos(agulha, curta[i] > media[i], media[i] > Lg, C[i] > C[i - 1]);
+      const bool saiCompra = Todos(ant == 1000, temLonga, L[i] < L[i - 1] * (1 - desvio / (0.65 * divisor)));
+      const bool venda = Todos(agulha, curta[i] < media[i], media[i] < Lg, C[i] < C[i - 1]);
+      const bool saiVenda = Todos(ant == -1000, temLonga, H[i] > H[i - 1] * (1 + desvio / divisor));
+      ant = Escolhe(compra, 1000, Escolhe(saiCompra, 0, Escolhe(venda, -1000, Escolhe(saiVenda, 0, ant))));
+      estado[i] = static_cast<double>(ant);
     }
   }
   return true;
@@ -799,8 +891,8 @@ bool CalculaDirezAvara(const BarrasCandle& b, const TemposDirez& t, const Parame
   double medias[kBarrasPorBloco], desvios[kBarrasPorBloco], curtas[kBarrasPorBloco];
   for (int b0 = N; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
-    SomasEQuadradosEmOrdem(C, N, b0, b1, [&](int i, double sm, double q) {
-      desvios[i - b0] = SeisCasas(DesvioPadraoSomas(N, sm, q));
+    SomasEDesviosEmOrdem(C, N, b0, b1, [&](int i, double sm, double d) {
+      desvios[i - b0] = d;
       medias[i - b0] = sm / p.media;
     });
     SomasEmOrdem(C, N - 2, b0, b1, [&](int i, double sm) { curtas[i - b0] = sm / (p.media - 2); });

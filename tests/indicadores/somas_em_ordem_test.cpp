@@ -1,7 +1,15 @@
 #include "indicadores/somas_em_ordem.h"
 
+#include "indicadores/compostos_kernels.h"
+
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <random>
 #include <vector>
 
 namespace qv {
@@ -44,6 +52,135 @@ TEST(SomasEmOrdem, GivesTheSquaresOfTheSameWindowAndOnlyTheBarsAsked) {
   std::vector<int> esperados;
   for (int b = 5; b <= 27; ++b) esperados.push_back(b);
   EXPECT_EQ(bares, esperados);
+}
+
+// Values whose sums round at nearly every addition, and differently in any
+// other order: magnitudes from 1e-3 to 1e16 with both signs, with exact
+// cancellations among them, and squares that a fused product would round
+// otherwise.
+std::vector<double> SerieQueArredonda(int n) {
+  std::mt19937_64 gerador(20261231);
+  std::uniform_real_distribution<double> mantissa(1, 2);
+  std::uniform_int_distribution<int> expoente(-10, 53), sinal(0, 1);
+  std::vector<double> v(static_cast<size_t>(n));
+  for (auto& x : v) x = std::ldexp(mantissa(gerador), expoente(gerador)) * (sinal(gerador) ? 1 : -1);
+  for (size_t i = 5; i < v.size(); i += 11) v[i] = -v[i - 3];
+  return v;
+}
+
+// Every set of vectors the processor has gives, window by window, the bits
+// of a lone loop adding the window from its first value: for short and long
+// periods, and counts of windows that leave every kind of remainder.
+TEST(SomasDeJanelas, EveryVectorWidthGivesTheLoneLoopsBits) {
+  const std::vector<double> v = SerieQueArredonda(700);
+  int caminhos = 0;
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    ++caminhos;
+    for (int periodo : {1, 2, 3, 10, 21, 56, 200})
+      for (int quantas : {0, 1, 7, 31, 33, 64, 97, 256, 300}) {
+        std::vector<double> s(static_cast<size_t>(quantas), -1), q(static_cast<size_t>(quantas), -1);
+        SomasDeJanelasCom(vetores, v.data(), periodo, quantas, s.data(), q.data());
+        std::vector<double> soSomas(static_cast<size_t>(quantas), -1);
+        SomasDeJanelasCom(vetores, v.data(), periodo, quantas, soSomas.data(), nullptr);
+        for (int j = 0; j < quantas; ++j) {
+          double somaSo = 0, quadSo = 0;
+          for (int k = j; k < j + periodo; ++k) {
+            somaSo += v[k];
+            quadSo += v[k] * v[k];
+          }
+          const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+          ASSERT_EQ(bits(s[j]), bits(somaSo)) << int(vetores) << " period " << periodo << " window " << j;
+          ASSERT_EQ(bits(soSomas[j]), bits(somaSo)) << int(vetores) << " period " << periodo << " window " << j;
+          ASSERT_EQ(bits(q[j]), bits(quadSo)) << int(vetores) << " period " << periodo << " window " << j;
+        }
+      }
+  }
+  // The plain pairs are there on every x86-64.
+  EXPECT_GE(caminhos, 1);
+}
+
+// Every set of vectors gives the rounded deviation of the scalar route,
+// SeisCasas(DesvioPadraoSomas(...)), bit for bit: on windows of prices, on
+// sums whose value under the root is negative, zero, not a number or
+// infinite, and on deviations that fall on half a millionth (ties to even).
+TEST(SomasDeJanelas, EveryVectorWidthGivesTheScalarRoundedDeviation) {
+  const std::vector<double> v = SerieQueArredonda(400);
+  std::vector<double> s, q;
+  std::vector<int> ns;
+  for (int periodo : {1, 2, 5, 21, 56}) {
+    for (int j = 0; j + periodo <= 300; ++j) {
+      double a = 0, b = 0;
+      for (int k = j; k < j + periodo; ++k) a += 100 + v[k] * 1e-14, b += (100 + v[k] * 1e-14) * (100 + v[k] * 1e-14);
+      s.push_back(a), q.push_back(b), ns.push_back(periodo);
+    }
+  }
+  // n = 4, s = 0, q = 4 d^2: deviations near d, some at half a millionth.
+  for (double d : {2.5e-6, 3.5e-6, 0.5, 1.0000005, 7.0000015}) s.push_back(0), q.push_back(4 * d * d), ns.push_back(4);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (auto [a, b] : {std::pair{3.0, 1.0}, {0.0, 0.0}, {-0.0, -0.0}, {nan, 1.0}, {1.0, inf}, {inf, inf}, {1e200, 1e300}})
+    s.push_back(a), q.push_back(b), ns.push_back(3);
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    // One period per call, as the studies make them.
+    for (size_t i = 0; i < s.size();) {
+      size_t fim = i;
+      while (fim < s.size() && ns[fim] == ns[i]) ++fim;
+      const int quantas = static_cast<int>(fim - i);
+      std::vector<double> d(static_cast<size_t>(quantas), -1);
+      DesviosSeisCasasCom(vetores, ns[i], s.data() + i, q.data() + i, quantas, d.data());
+      for (int j = 0; j < quantas; ++j) {
+        const size_t k = i + static_cast<size_t>(j);
+        const double esperado = SeisCasas(DesvioPadraoSomas(ns[k], s[k], q[k]));
+        ASSERT_EQ(std::bit_cast<uint64_t>(d[static_cast<size_t>(j)]), std::bit_cast<uint64_t>(esperado))
+            << int(vetores) << " n " << ns[k] << " s " << s[k] << " q " << q[k];
+      }
+      i = fim;
+    }
+  }
+}
+
+// A stretch divided in place on every width gives the bits of the scalar
+// quotients, remainders of the vectors included: ordinary, tiny, huge and
+// special values by divisors that make their quotients round.
+TEST(SomasDeJanelas, EveryVectorWidthDividesAsTheScalarDivision) {
+  std::vector<double> v = SerieQueArredonda(45);
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double x : {0.0, -0.0, 5e-324, -1e-310, 1e308, -inf, inf, std::numeric_limits<double>::quiet_NaN()})
+    v.push_back(x);
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    for (double divisor : {3.0, 0.1, 10.3, -7.0, 1e-300})
+      for (int quantas : {0, 3, 9, static_cast<int>(v.size())}) {
+        std::vector<double> d = v;
+        DivideTrechoCom(vetores, d.data(), quantas, divisor);
+        for (int j = 0; j < static_cast<int>(v.size()); ++j) {
+          const double esperado = j < quantas ? v[j] / divisor : v[j];
+          ASSERT_EQ(std::bit_cast<uint64_t>(d[j]), std::bit_cast<uint64_t>(esperado))
+              << int(vetores) << " divisor " << divisor << " entry " << j;
+        }
+      }
+  }
+}
+
+// The choice the studies use can be held to a narrower set and still gives
+// the same sums through the bar-by-bar entry.
+TEST(SomasDeJanelas, TheStudiesEntryFollowsTheChosenVectors) {
+  const std::vector<double> v = SerieQueArredonda(400);
+  const VetoresSomas antes = VetoresDasSomas();
+  std::vector<std::vector<double>> porCaminho;
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    VetoresDasSomas() = vetores;
+    std::vector<double> saida;
+    SomasEQuadradosEmOrdem(v, 37, 1, 399, [&](int, double s, double q) {
+      saida.push_back(s);
+      saida.push_back(q);
+    });
+    porCaminho.push_back(saida);
+  }
+  VetoresDasSomas() = antes;
+  for (const auto& saida : porCaminho) EXPECT_EQ(saida, porCaminho.front());
 }
 
 }  // namespace

@@ -198,6 +198,33 @@ TEST(CompostosMMS, EstendidaAmostrasEIgualARegra) {
   for (int i = 1; i < 35; ++i) EXPECT_EQ(e[i], 0) << i;
 }
 
+// The extended study's averages are the sums of every bar of their windows
+// added in bar order, bit for bit, on closes whose sums round differently
+// in any other order (magnitudes from 1e-3 to 1e15), whole and fractional
+// periods (the windows fVar1 x fVar3 rounded, 8 bars for 2.4 x 3.4: a
+// sample leaves the window on a bar where none enters) and a sample at
+// every bar.
+TEST(CompostosMMS, EstendidaMediasSaoAsSomasDeTodasAsBarrasEmOrdem) {
+  std::mt19937_64 gerador(77);
+  std::uniform_real_distribution<double> mantissa(1, 2);
+  std::uniform_int_distribution<int> expoente(-10, 50);
+  Vet F(3001);
+  for (size_t i = 1; i < F.size(); ++i) F[i] = std::ldexp(mantissa(gerador), expoente(gerador));
+  for (auto [p1, p2, p3] : {std::tuple{3.0, 7.0, 9.0}, std::tuple{2.6, 4.4, 3.4}, std::tuple{2.4, 4.4, 3.4},
+                            std::tuple{5.0, 2.0, 1.0},
+                            std::tuple{1.0, 12.0, 2.0}, std::tuple{40.0, 60.0, 50.0}}) {
+    SCOPED_TRACE(::testing::Message() << p1 << "/" << p2 << "/" << p3);
+    const size_t tam = F.size();
+    Vet amostra(tam), m1(tam), m2(tam), e(tam);
+    ASSERT_TRUE(CalculaSuperMMSEstendida(F, p1, p2, p3, amostra, m1, m2, e));
+    const int N1 = int(std::lround(p1 * p3)), N2 = int(std::lround(p2 * p3));
+    for (int i = N1; i < int(tam); ++i) {
+      ASSERT_EQ(m1[i], MmsMedia(amostra, i, N1, p1 * p3)) << i;
+      ASSERT_EQ(m2[i], MmsMedia(amostra, i, N2, p2 * p3)) << i;
+    }
+  }
+}
+
 TEST(CompostosMMS, IntradayDuasEtapasEPrimeiraVendaEm56) {
   const MmsBarras s = MmsAleatoria(20000, 10);
   const size_t tam = s.F.size();

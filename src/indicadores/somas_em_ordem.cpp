@@ -1,0 +1,145 @@
+#include "indicadores/somas_em_ordem.h"
+
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+// Built with -ffp-contract=off: a square fused into its running sum would
+// round once where the lone loop rounds twice (AVX-512 brings FMA with it).
+
+namespace qv {
+
+namespace {
+
+// The body of one width's side-by-side sums: W doubles a vector, R vectors
+// of windows at a time (as many running sums as keep the adder busy without
+// leaving the registers), each lane adding its own window's values in order.
+// A macro and not a template: the vector type must be lowered inside the
+// function that carries the target, which an inlined template is not.
+// Gives the windows done, a whole number of groups.
+#define QV_SOMAS_LADO_A_LADO(W, R)                                    \
+  using Vetor = double __attribute__((vector_size(8 * (W))));        \
+  constexpr int kJanelas = (W) * (R);                                 \
+  int j = 0;                                                          \
+  for (; j + kJanelas <= quantas; j += kJanelas) {                    \
+    Vetor s[R] = {}, q[R] = {};                                       \
+    const double* p = inicio + j;                                     \
+    for (int k = 0; k < periodo; ++k) {                               \
+      _Pragma("GCC unroll 8") for (int r = 0; r < (R); ++r) {         \
+        Vetor valor;                                                  \
+        std::memcpy(&valor, p + k + (W) * r, sizeof valor);           \
+        s[r] += valor;                                                \
+        if constexpr (Quadrados) q[r] += valor * valor;               \
+      }                                                               \
+    }                                                                 \
+    for (int r = 0; r < (R); ++r) {                                   \
+      std::memcpy(somas + j + (W) * r, &s[r], sizeof(Vetor));         \
+      if constexpr (Quadrados) std::memcpy(quadrados + j + (W) * r, &q[r], sizeof(Vetor)); \
+    }                                                                 \
+  }                                                                   \
+  return j;
+
+// With the squares each window keeps two running sums: half the vectors.
+template <bool Quadrados>
+int LadoALadoSse2(const double* inicio, int periodo, int quantas, double* somas, double* quadrados) {
+  QV_SOMAS_LADO_A_LADO(2, 4)
+}
+
+#if defined(__x86_64__)
+template <bool Quadrados>
+[[gnu::target("avx2")]] int LadoALadoAvx2(const double* inicio, int periodo, int quantas, double* somas,
+                                          double* quadrados) {
+  QV_SOMAS_LADO_A_LADO(4, Quadrados ? 4 : 8)
+}
+
+template <bool Quadrados>
+[[gnu::target("avx512f")]] int LadoALadoAvx512(const double* inicio, int periodo, int quantas, double* somas,
+                                               double* quadrados) {
+  QV_SOMAS_LADO_A_LADO(8, Quadrados ? 4 : 8)
+}
+#endif
+
+#undef QV_SOMAS_LADO_A_LADO
+
+template <bool Quadrados>
+void Somas(VetoresSomas v, const double* inicio, int periodo, int quantas, double* somas, double* quadrados) {
+  int j = 0;
+#if defined(__x86_64__)
+  if (v == VetoresSomas::Avx512) j = LadoALadoAvx512<Quadrados>(inicio, periodo, quantas, somas, quadrados);
+  else if (v == VetoresSomas::Avx2) j = LadoALadoAvx2<Quadrados>(inicio, periodo, quantas, somas, quadrados);
+#endif
+  // What is left of the wide groups goes by pairs, then one by one.
+  j += LadoALadoSse2<Quadrados>(inicio + j, periodo, quantas - j, somas + j, Quadrados ? quadrados + j : nullptr);
+  for (; j < quantas; ++j) {
+    double s = 0, q = 0;
+    for (int k = 0; k < periodo; ++k) {
+      s += inicio[j + k];
+      if constexpr (Quadrados) q += inicio[j + k] * inicio[j + k];
+    }
+    somas[j] = s;
+    if constexpr (Quadrados) quadrados[j] = q;
+  }
+}
+
+// The quotients of a stretch by one divisor, a vector at a time; each
+// gives the values it did.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] int DivideAvx2(double* v, int quantas, double divisor) {
+  const __m256d d = _mm256_set1_pd(divisor);
+  int j = 0;
+  for (; j + 4 <= quantas; j += 4) _mm256_storeu_pd(v + j, _mm256_div_pd(_mm256_loadu_pd(v + j), d));
+  return j;
+}
+
+[[gnu::target("avx512f")]] int DivideAvx512(double* v, int quantas, double divisor) {
+  const __m512d d = _mm512_set1_pd(divisor);
+  int j = 0;
+  for (; j + 8 <= quantas; j += 8) _mm512_storeu_pd(v + j, _mm512_div_pd(_mm512_loadu_pd(v + j), d));
+  return j;
+}
+#endif
+
+VetoresSomas MaisLargos() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx512f")) return VetoresSomas::Avx512;
+  if (__builtin_cpu_supports("avx2")) return VetoresSomas::Avx2;
+#endif
+  return VetoresSomas::Sse2;
+}
+
+}  // namespace
+
+bool VetoresDisponiveis(VetoresSomas v) {
+  static const VetoresSomas maisLargos = MaisLargos();
+  return static_cast<int>(v) <= static_cast<int>(maisLargos);
+}
+
+VetoresSomas& VetoresDasSomas() {
+  static VetoresSomas escolhidos = MaisLargos();
+  return escolhidos;
+}
+
+void SomasDeJanelasCom(VetoresSomas v, const double* inicio, int periodo, int quantas, double* somas,
+                       double* quadrados) {
+  if (quadrados) Somas<true>(v, inicio, periodo, quantas, somas, quadrados);
+  else Somas<false>(v, inicio, periodo, quantas, somas, nullptr);
+}
+
+void DivideTrechoCom(VetoresSomas vetores, double* v, int quantas, double divisor) {
+  int j = 0;
+#if defined(__x86_64__)
+  if (vetores == VetoresSomas::Avx512) j = DivideAvx512(v, quantas, divisor);
+  else if (vetores == VetoresSomas::Avx2) j = DivideAvx2(v, quantas, divisor);
+#endif
+  for (; j < quantas; ++j) v[j] /= divisor;
+}
+
+void DivideTrecho(double* v, int quantas, double divisor) { DivideTrechoCom(VetoresDasSomas(), v, quantas, divisor); }
+
+void SomasDeJanelas(const double* inicio, int periodo, int quantas, double* somas, double* quadrados) {
+  SomasDeJanelasCom(VetoresDasSomas(), inicio, periodo, quantas, somas, quadrados);
+}
+
+}  // namespace qv
