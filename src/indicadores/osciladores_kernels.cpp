@@ -234,6 +234,19 @@ void DecideMACDEm(const double* macd, const double* sinal, double fator, int n, 
 
 namespace {
 
+// The lanes' extremes of both lines folded into `max` and `min`, with the
+// finite values of bars i..n, which the lanes did not take.
+void JuntaExtremos(__m128d maxM, __m128d maxS, __m128d minM, __m128d minS, const double* macd, const double* sinal,
+                   int i, int n, double& max, double& min) {
+  double x[2], y[2], z[2], w[2];
+  _mm_storeu_pd(x, maxM), _mm_storeu_pd(y, maxS), _mm_storeu_pd(z, minM), _mm_storeu_pd(w, minS);
+  max = std::max({x[0], x[1], y[0], y[1]});
+  min = std::min({z[0], z[1], w[0], w[1]});
+  for (; i <= n; ++i)
+    for (const double v : {macd[i], sinal[i]})
+      if (std::isfinite(v)) max = std::max(max, v), min = std::min(min, v);
+}
+
 // ExtremosMACD's walk that sets aside every value that is not finite.
 void ExtremosFinitosMACD(const double* macd, const double* sinal, int n, double& max, double& min) {
   // A value that is not finite stands in as the starting extreme, which
@@ -254,13 +267,7 @@ void ExtremosFinitosMACD(const double* macd, const double* sinal, int n, double&
     maxS = _mm_max_pd(escolhe(fb, b, menosInf), maxS);
     minS = _mm_min_pd(escolhe(fb, b, maisInf), minS);
   }
-  double x[2], y[2], z[2], w[2];
-  _mm_storeu_pd(x, maxM), _mm_storeu_pd(y, maxS), _mm_storeu_pd(z, minM), _mm_storeu_pd(w, minS);
-  max = std::max({x[0], x[1], y[0], y[1]});
-  min = std::min({z[0], z[1], w[0], w[1]});
-  for (; i <= n; ++i)
-    for (const double v : {macd[i], sinal[i]})
-      if (std::isfinite(v)) max = std::max(max, v), min = std::min(min, v);
+  JuntaExtremos(maxM, maxS, minM, minS, macd, sinal, i, n, max, min);
 }
 
 }  // namespace
@@ -281,13 +288,7 @@ void ExtremosMACD(const double* macd, const double* sinal, int n, double& max, d
     maxS = _mm_max_pd(b, maxS);
     minS = _mm_min_pd(b, minS);
   }
-  double x[2], y[2], z[2], w[2];
-  _mm_storeu_pd(x, maxM), _mm_storeu_pd(y, maxS), _mm_storeu_pd(z, minM), _mm_storeu_pd(w, minS);
-  max = std::max({x[0], x[1], y[0], y[1]});
-  min = std::min({z[0], z[1], w[0], w[1]});
-  for (; i <= n; ++i)
-    for (const double v : {macd[i], sinal[i]})
-      if (std::isfinite(v)) max = std::max(max, v), min = std::min(min, v);
+  JuntaExtremos(maxM, maxS, minM, minS, macd, sinal, i, n, max, min);
   if (max == INFINITY || min == -INFINITY) ExtremosFinitosMACD(macd, sinal, n, max, min);
 }
 
