@@ -232,7 +232,23 @@ void DecideMACDEm(const double* macd, const double* sinal, double fator, int n, 
   for (; i <= n; ++i) saida[i] = static_cast<uint8_t>(DecideMACD(macd[i] * fator, sinal[i] * fator));
 }
 
-void ExtremosMACD(const double* macd, const double* sinal, int n, double& max, double& min) {
+namespace {
+
+// The lanes' extremes of both lines folded into `max` and `min`, with the
+// finite values of bars i..n, which the lanes did not take.
+void JuntaExtremos(__m128d maxM, __m128d maxS, __m128d minM, __m128d minS, const double* macd, const double* sinal,
+                   int i, int n, double& max, double& min) {
+  double x[2], y[2], z[2], w[2];
+  _mm_storeu_pd(x, maxM), _mm_storeu_pd(y, maxS), _mm_storeu_pd(z, minM), _mm_storeu_pd(w, minS);
+  max = std::max({x[0], x[1], y[0], y[1]});
+  min = std::min({z[0], z[1], w[0], w[1]});
+  for (; i <= n; ++i)
+    for (const double v : {macd[i], sinal[i]})
+      if (std::isfinite(v)) max = std::max(max, v), min = std::min(min, v);
+}
+
+// ExtremosMACD's walk that sets aside every value that is not finite.
+void ExtremosFinitosMACD(const double* macd, const double* sinal, int n, double& max, double& min) {
   // A value that is not finite stands in as the starting extreme, which
   // changes nothing; which of two equal extremes is kept does not matter to
   // the callers (only the values are read).
@@ -251,13 +267,29 @@ void ExtremosMACD(const double* macd, const double* sinal, int n, double& max, d
     maxS = _mm_max_pd(escolhe(fb, b, menosInf), maxS);
     minS = _mm_min_pd(escolhe(fb, b, maisInf), minS);
   }
-  double x[2], y[2], z[2], w[2];
-  _mm_storeu_pd(x, maxM), _mm_storeu_pd(y, maxS), _mm_storeu_pd(z, minM), _mm_storeu_pd(w, minS);
-  max = std::max({x[0], x[1], y[0], y[1]});
-  min = std::min({z[0], z[1], w[0], w[1]});
-  for (; i <= n; ++i)
-    for (const double v : {macd[i], sinal[i]})
-      if (std::isfinite(v)) max = std::max(max, v), min = std::min(min, v);
+  JuntaExtremos(maxM, maxS, minM, minS, macd, sinal, i, n, max, min);
+}
+
+}  // namespace
+
+void ExtremosMACD(const double* macd, const double* sinal, int n, double& max, double& min) {
+  // First without looking at each value: MAXPD and MINPD give their second
+  // operand, the extreme so far, when the value is no number, and an
+  // infinity on the side away from the extreme changes nothing, as in the
+  // walk that sets them aside. Only an infinity that would win (+inf for
+  // the highest, -inf for the lowest) shows in the result; then the walk
+  // that sets them aside runs instead.
+  __m128d maxM = _mm_set1_pd(-INFINITY), minM = _mm_set1_pd(INFINITY), maxS = maxM, minS = minM;
+  int i = 1;
+  for (; i + 1 <= n; i += 2) {
+    const __m128d a = _mm_loadu_pd(macd + i), b = _mm_loadu_pd(sinal + i);
+    maxM = _mm_max_pd(a, maxM);
+    minM = _mm_min_pd(a, minM);
+    maxS = _mm_max_pd(b, maxS);
+    minS = _mm_min_pd(b, minS);
+  }
+  JuntaExtremos(maxM, maxS, minM, minS, macd, sinal, i, n, max, min);
+  if (max == INFINITY || min == -INFINITY) ExtremosFinitosMACD(macd, sinal, n, max, min);
 }
 
 // --- Didi oscillator -------------------------------------------------------

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -253,6 +256,38 @@ TEST(Backtest, IgualAReferenciaEmListasAleatorias) {
     ASSERT_EQ(r.resultados.size(), ref.liquidos.size());
     for (size_t k = 0; k < ref.liquidos.size(); ++k) EXPECT_NEAR(r.resultados[k], ref.liquidos[k], 1e-6);
   }
+}
+
+// Lots sized from the capital, at capitals where nearly every trade moves
+// the lot: each trade's values and the final capital have the reference's
+// bits, so a lot x factor figure kept from an earlier trade with another lot
+// would show.
+TEST(Backtest, LoteDoCapitalQueMudaDaOsValoresDaReferenciaBitABit) {
+  std::mt19937 g(7805);
+  int mudancas = 0;
+  for (int caso = 0; caso < 200; ++caso) {
+    SCOPED_TRACE("caso " + std::to_string(caso));
+    const Grafico gr = GraficoAleatorio(g, 60 + caso % 60, false);
+    const ListaSinaisExecutados sinais = SinaisAleatorios(g, gr, 10 + caso % 30);
+    EntradaBacktest e;
+    CfgRef c;
+    e.Aplic = c.capital = std::array{5000.0, 123456.78, 2.5e6}[static_cast<size_t>(caso % 3)];
+    e.MeuFator = c.fator = std::array{1.0, 0.3, 2.5, 0.2}[static_cast<size_t>(caso / 3 % 4)];
+    e.CV = caso / 12 % 2;
+    c.vendido = e.CV == 1;
+    e.lblTit = "PETR4 - D - PETROBRAS PN";
+    const ResultadoBacktest r = Estrategia(e, sinais, gr.Barras());
+    const Ref ref = Referencia(sinais, gr.datas, gr.abe, gr.fech, c);
+    ASSERT_EQ(r.operacoes.size(), ref.ops.size());
+    for (size_t k = 0; k < ref.ops.size(); ++k) {
+      EXPECT_EQ(std::bit_cast<uint64_t>(r.operacoes[k].ValorEntrada), std::bit_cast<uint64_t>(ref.ops[k].ve)) << k;
+      EXPECT_EQ(std::bit_cast<uint64_t>(r.operacoes[k].ValorSaida), std::bit_cast<uint64_t>(ref.ops[k].vs)) << k;
+      if (k > 0 && r.operacoes[k].lote != r.operacoes[k - 1].lote) ++mudancas;
+    }
+    EXPECT_EQ(std::bit_cast<uint64_t>(r.Aplic), std::bit_cast<uint64_t>(ref.capital));
+  }
+  // The fixture does move the lot, often.
+  EXPECT_GT(mudancas, 500);
 }
 
 SinalExecutado S(TipoSinalExecutado t, int barra, const std::string& data, long long centavos) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -302,36 +303,54 @@ TEST(OsciladoresKernels, MacdSemValorComPeriodoZeroELeituraPelaPosicao) {
 
 // Two bars at a time decide and bound the lines as one bar at a time does:
 // lines a residue apart, equal, crossing, zeros of both signs, values that
-// are no numbers or infinite, odd and even counts.
+// are no numbers or infinite, odd and even counts. The bounds are taken
+// once with every kind of special value, once with no infinity among them
+// (no number and zeros only), and once each with +inf alone or -inf alone.
 TEST(OsciladoresKernels, MacdDeDuasEmDuasBarrasComoDeUmaEmUma) {
   std::mt19937 r(5);
   std::uniform_real_distribution<double> u(-2, 2);
-  const double especiais[] = {NAN, INFINITY, -INFINITY, 0.0, -0.0, 1e-300, 5e-324};
-  for (int n : {0, 1, 2, 3, 17, 64, 101}) {
-    std::vector<double> m(static_cast<size_t>(n) + 2), s(m.size());
-    for (size_t i = 1; i < m.size(); ++i) {
-      const int k = static_cast<int>(r() % 10);
-      m[i] = u(r);
-      s[i] = k == 0 ? m[i] : k == 1 ? m[i] * (1 + 1e-13) : k == 2 ? especiais[r() % 7] : u(r);
-      if (k == 3) m[i] = especiais[r() % 7];
-    }
-    for (double fator : {100.0, 37.5, 1e15}) {
-      std::vector<uint8_t> d(m.size(), 9);
-      DecideMACDEm(m.data(), s.data(), fator, n, d.data());
+  const std::array<std::array<double, 7>, 4> tabelas = {{{NAN, INFINITY, -INFINITY, 0.0, -0.0, 1e-300, 5e-324},
+                                                         {NAN, NAN, -0.0, 0.0, -0.0, 1e-300, 5e-324},
+                                                         {NAN, INFINITY, NAN, 0.0, -0.0, 1e-300, -5e-324},
+                                                         {NAN, -INFINITY, NAN, 0.0, -0.0, -1e-300, 5e-324}}};
+  for (const auto& especiais : tabelas) {
+    for (int n : {0, 1, 2, 3, 17, 64, 101}) {
+      std::vector<double> m(static_cast<size_t>(n) + 2), s(m.size());
+      for (size_t i = 1; i < m.size(); ++i) {
+        const int k = static_cast<int>(r() % 10);
+        m[i] = u(r);
+        s[i] = k == 0 ? m[i] : k == 1 ? m[i] * (1 + 1e-13) : k == 2 ? especiais[r() % 7] : u(r);
+        if (k == 3) m[i] = especiais[r() % 7];
+      }
+      for (double fator : {100.0, 37.5, 1e15}) {
+        std::vector<uint8_t> d(m.size(), 9);
+        DecideMACDEm(m.data(), s.data(), fator, n, d.data());
+        for (int i = 1; i <= n; ++i)
+          EXPECT_EQ(d[static_cast<size_t>(i)], static_cast<uint8_t>(DecideMACD(m[i] * fator, s[i] * fator)))
+              << "n " << n << " barra " << i;
+        EXPECT_EQ(d[0], 9);
+      }
+      double max = -INFINITY, min = INFINITY;
       for (int i = 1; i <= n; ++i)
-        EXPECT_EQ(d[static_cast<size_t>(i)], static_cast<uint8_t>(DecideMACD(m[i] * fator, s[i] * fator)))
-            << "n " << n << " barra " << i;
-      EXPECT_EQ(d[0], 9);
+        for (double v : {m[i], s[i]})
+          if (std::isfinite(v)) max = std::max(max, v), min = std::min(min, v);
+      double max2 = 0, min2 = 0;
+      ExtremosMACD(m.data(), s.data(), n, max2, min2);
+      EXPECT_EQ(max2, max) << "n " << n;
+      EXPECT_EQ(min2, min) << "n " << n;
     }
-    double max = -INFINITY, min = INFINITY;
-    for (int i = 1; i <= n; ++i)
-      for (double v : {m[i], s[i]})
-        if (std::isfinite(v)) max = std::max(max, v), min = std::min(min, v);
-    double max2 = 0, min2 = 0;
-    ExtremosMACD(m.data(), s.data(), n, max2, min2);
-    EXPECT_EQ(max2, max) << "n " << n;
-    EXPECT_EQ(min2, min) << "n " << n;
   }
+  // The extremes come before the numbers that are none, which must not
+  // make them forgotten (worked by hand).
+  const double m[] = {0, 3, 1, NAN, NAN, 0.5, 0.25}, s[] = {0, -1, -2, 0.1, 0.2, NAN, NAN};
+  const double m2[] = {0, 0.5, 0.25, NAN, NAN, 1, 2}, s2[] = {0, -3, -2, NAN, 0.2, NAN, -1};
+  double max = 0, min = 0;
+  ExtremosMACD(m, s, 6, max, min);
+  EXPECT_EQ(max, 3);
+  EXPECT_EQ(min, -2);
+  ExtremosMACD(m2, s2, 6, max, min);
+  EXPECT_EQ(max, 2);
+  EXPECT_EQ(min, -3);
 }
 
 // --- Didi oscillator -------------------------------------------------------

@@ -118,6 +118,8 @@ bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, 
   bool aberta = false;     // a trade of ours is open
   bool descartada = false; // the open trade entered outside the contract window
   double unidades = 0;      // the open trade's lot x factor / 100
+  bool comUnidades = false; // unidades holds the figure of loteDasUnidades
+  long loteDasUnidades = 0;
   r.operacoes.reserve(sinais.size() / 2 + 1);
   for (const SinalExecutado& s : sinais) {
     long long preco = s.precoCentavos;
@@ -160,8 +162,16 @@ bool LeOperacoes(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, 
       OperacaoBacktest op;
       op.DataEntrada = *data;
       op.lote = lote;
-      // The exit values the same lot and factor: worked out once.
-      unidades = static_cast<double>(lote) * fator / 100;
+      // The exit values the same lot and factor: worked out once, and
+      // again only when the lot changes. The lot from the capital hangs on
+      // a division of the capital carried from trade to trade; taken as a
+      // test of whether the lot moved, which is seldom, that division no
+      // longer holds up the figures of the trades that follow it.
+      if (!comUnidades || lote != loteDasUnidades) {
+        unidades = static_cast<double>(lote) * fator / 100;
+        loteDasUnidades = lote;
+        comUnidades = true;
+      }
       op.ValorEntrada = static_cast<double>(preco) * unidades;
       r.operacoes.push_back(std::move(op));
       aberta = true;
