@@ -363,6 +363,7 @@ void Execucao::AvaliaLinha(int linha) {
     if (v > ext.max) ext.max = v;
     if (v < ext.min) ext.min = v;
   };
+  if (modelo && !Esgotado()) modelos_.AvaliaAdiante(*modelo, linha, Primeira(), fim);
   std::string fora;     // the value of a bar the series has no place for
   std::string anterior;  // what the bar held, kept back should the formula fail there
   bool conferePrazo = true;  // the bar before ran what may end the deadline

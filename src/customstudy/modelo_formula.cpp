@@ -338,6 +338,89 @@ struct ModelosExecucao::Dados {
 
   std::vector<double> valores;  // scratch: one per slot
 
+  // A template bound and evaluated at every bar of a range ahead of its
+  // loop, all bars at once: bar de + j took colunas[k * n + j] for slot k,
+  // and where feito[j] the numeric form gave resultado[j]. It stands while
+  // `geracao` is the run's: a text for the script host (which could change
+  // what a binding or an evaluation gives) ends it, and the bars left go
+  // one by one again.
+  struct Lote {
+    const ModeloLinha* modelo = nullptr;
+    int linha = -1;
+    int de = 0;
+    size_t n = 0;
+    uint64_t geracao = 0;
+    std::vector<double> colunas, resultado;
+    std::vector<uint8_t> feito, ligado;
+  };
+  void Devolve(Lote& lote) {
+    lote.modelo = nullptr;
+    g.memoria->Devolve(lote.colunas);
+    g.memoria->Devolve(lote.resultado);
+    g.memoria->Devolve(lote.feito);
+    g.memoria->Devolve(lote.ligado);
+  }
+  uint64_t geracao = 1;  // texts handed to the script host, and one
+  Lote loteLinha;        // of the line being evaluated
+
+  // Whether bar b of template m has its evaluation in `lote`.
+  bool DoLote(const Lote& lote, const ModeloLinha& m, int linha, int b) const {
+    if (lote.modelo != &m || lote.linha != linha || lote.geracao != geracao || g.motor->PulaScript) return false;
+    const long j = static_cast<long>(b) - lote.de;
+    return j >= 0 && j < static_cast<long>(lote.n) && lote.feito[static_cast<size_t>(j)];
+  }
+
+  // The evaluation of bar b taken from `lote`, with what Executa leaves
+  // behind it.
+  double UsaLote(const Lote& lote, const ModeloLinha& m, int b) {
+    ++rel.avaliacoesModelo;
+    const size_t j = static_cast<size_t>(b - lote.de), quantos = m.nomes.size();
+    pendente.ativo = true;
+    pendente.modelo = &m;
+    pendente.valores.resize(quantos);
+    for (size_t k = 0; k < quantos; ++k) pendente.valores[k] = lote.colunas[k * lote.n + j];
+    pendente.texto.clear();
+    return lote.resultado[j];
+  }
+
+  // Binds template m at bars de..ate as Vincula does and evaluates the
+  // bound bars at once. Only for a template whose bindings stay the same
+  // while its bars are evaluated one by one: none reads the line being
+  // evaluated or a later one at the bar before, nor a script value.
+  void EnchLote(const ModeloLinha& m, int linha, int de, int ate, Lote& lote) {
+    lote.modelo = nullptr;
+    if (ate < de || !m.formula || m.formaNumero || !g.motor || g.motor->PulaScript || !EmbutidasLivres()) return;
+    for (const NomeModelo& n : m.nomes)
+      if (n.tipo == TipoNome::GlobA || (n.tipo == TipoNome::LinhaB && (!m.linha || n.indice >= linha)) ||
+          (n.tipo == TipoNome::LinhaA && !m.linha))
+        return;
+    const size_t n = static_cast<size_t>(ate - de) + 1, quantos = m.nomes.size();
+    // Every value read is written first: the arrays are taken as they come.
+    Devolve(lote);
+    lote.colunas = g.memoria->DuplosPorEscrever(quantos * n);
+    lote.resultado = g.memoria->DuplosPorEscrever(n);
+    lote.feito = g.memoria->Bytes(n);
+    lote.ligado = g.memoria->Bytes(n);
+    // Slot by slot over the bars, which binds as Vincula does bar by bar:
+    // a binding reads nothing another one writes.
+    if (planoModelo != &m || planoLinha != linha) FazPlano(m, linha);
+    std::fill(lote.ligado.begin(), lote.ligado.end(), 1);
+    std::vector<const double*> colunas(quantos);
+    for (size_t k = 0; k < quantos; ++k) {
+      double* coluna = lote.colunas.data() + k * n;
+      colunas[k] = coluna;
+      for (size_t j = 0; j < n; ++j)
+        if (lote.ligado[j] && !LigaSlot(m, k, linha, de + static_cast<int>(j), coluna[j])) lote.ligado[j] = 0;
+    }
+    Contexto()->AvaliaFormulaNumeroColunas(*m.formula, colunas, n, lote.resultado.data(), lote.feito.data());
+    for (size_t j = 0; j < n; ++j) lote.feito[j] &= lote.ligado[j];
+    lote.modelo = &m;
+    lote.linha = linha;
+    lote.de = de;
+    lote.n = n;
+    lote.geracao = geracao;
+  }
+
   // The values an inner expression fixed for the run took at the bars a
   // call over it reached, kept for the next call over the same expression
   // (MAX and MIN of one range, say) so no bar is evaluated twice. Bars whose
@@ -540,16 +623,22 @@ struct ModelosExecucao::Dados {
     const size_t quantos = m.nomes.size();
     valores.resize(quantos);
     for (size_t k = 0; k < quantos; ++k) {
-      const Ligacao& l = plano[k];
-      const int i = b - l.desloc;
       double v;
-      if (!l.numeros || i < l.de || i > l.ate || std::isnan(v = l.numeros[i])) {
-        if (!Valor(m, m.nomes[k], linha, b, v)) return false;
-      }
-      if (m.potencia[k] && v < 0) return false;
+      if (!LigaSlot(m, k, linha, b, v)) return false;
       valores[k] = v;
     }
     return true;
+  }
+
+  // Slot k of m at bar b into `v`, with the plan made for m; false when
+  // the bar must go the text way.
+  bool LigaSlot(const ModeloLinha& m, size_t k, int linha, int b, double& v) {
+    const Ligacao& l = plano[k];
+    const int i = b - l.desloc;
+    if (!l.numeros || i < l.de || i > l.ate || std::isnan(v = l.numeros[i])) {
+      if (!Valor(m, m.nomes[k], linha, b, v)) return false;
+    }
+    return !(m.potencia[k] && v < 0);
   }
 
   // The template's value with `valores` bound: what the script host gives
@@ -582,6 +671,7 @@ struct ModelosExecucao::Dados {
   }
 
   void AntesDoTexto() {
+    ++geracao;                 // what was evaluated ahead may read otherwise now
     sombraVerificada = false;  // the text may change the module
     planoModelo = nullptr;     // and a built-in computed after it, its result
     if (!pendente.ativo) return;
@@ -622,6 +712,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
   }
 
   ~ValorExpressaoCompilado() override {
+    d_.Devolve(lote_);
     if (m_.fixoNaRodada) {
       for (const int k : peloModulo_) estado_[static_cast<size_t>(k)] = 0;
       auto& g = d_.guardados[&m_];
@@ -671,6 +762,18 @@ class ValorExpressaoCompilado : public ValorExpressao {
         return;
       }
     }
+    if (!loteFeito_ && m_.fixoNaRodada) {
+      // The bars from the first one asked to the last, evaluated at once:
+      // the functions visit them all, and an expression fixed for the run
+      // gives the same value whenever it is evaluated.
+      loteFeito_ = true;
+      d_.EnchLote(m_, 0, k, static_cast<int>(estado_.size()) - 1, lote_);
+    }
+    if (d_.DoLote(lote_, m_, 0, k)) {
+      valores_[k] = Arredonda15(d_.UsaLote(lote_, m_, k));
+      estado_[k] = 2;
+      return;
+    }
     if (!m_.formaNumero && d_.EmbutidasLivres() && d_.Vincula(m_, 0, k)) {
       valores_[k] = Arredonda15(d_.Executa(m_));
       estado_[k] = 2;
@@ -694,6 +797,8 @@ class ValorExpressaoCompilado : public ValorExpressao {
   const ModeloLinha& m_;
   ValorExpressaoTexto texto_;
   std::vector<int> peloModulo_;  // bars evaluated by the module's run of their text
+  ModelosExecucao::Dados::Lote lote_;
+  bool loteFeito_ = false;
 };
 
 }  // namespace
@@ -701,6 +806,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
 ModelosExecucao::ModelosExecucao(GraficoEstudoPers& g, RelatorioCompila& rel)
     : d_(std::make_unique<Dados>(Dados{g, rel})) {}
 ModelosExecucao::~ModelosExecucao() {
+  d_->Devolve(d_->loteLinha);
   for (auto& v : d_->campos) d_->g.memoria->Devolve(v);
   for (auto& v : d_->linhas) d_->g.memoria->Devolve(v);
   for (auto& [m, v] : d_->guardados) {
@@ -739,11 +845,16 @@ bool ModelosExecucao::Avalia(const ModeloLinha& m, int linha, int b, bool globai
                              std::string& texto) {
   Dados& d = *d_;
   if (m.formaNumero) return false;  // the text may be a number: the text way is as cheap
-  if (!d.EmbutidasLivres() || !d.Vincula(m, linha, b)) {
-    ++d.rel.recaidas;
-    return false;
+  double v;
+  if (d.DoLote(d.loteLinha, m, linha, b)) {
+    v = d.UsaLote(d.loteLinha, m, b);
+  } else {
+    if (!d.EmbutidasLivres() || !d.Vincula(m, linha, b)) {
+      ++d.rel.recaidas;
+      return false;
+    }
+    v = d.Executa(m);
   }
-  const double v = d.Executa(m);
   if (globais) d.g.motor->PastaIntegra.clear();
   texto = TextoValor(v, numero);
   return true;
@@ -770,6 +881,11 @@ const std::vector<double>* ModelosExecucao::NumerosDaChamada(const ModeloLinha& 
   if (!m.chamadaSo) return nullptr;
   const auto& serie = d_->tabela->ValoresFuncao[static_cast<size_t>(m.nomes[0].indice)];
   return serie ? &serie->Numeros() : nullptr;
+}
+
+void ModelosExecucao::AvaliaAdiante(const ModeloLinha& modelo, int linha, int de, int ate) {
+  if (modelo.chamadaSo) return;  // its bars take the call's numbers
+  d_->EnchLote(modelo, linha, de, ate, d_->loteLinha);
 }
 
 void ModelosExecucao::AntesDoTexto() { d_->AntesDoTexto(); }

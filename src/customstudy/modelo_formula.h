@@ -40,6 +40,10 @@ class ModelosExecucao {
   // The numbers ValorDaChamada reads for such a template (NaN: no number at
   // that bar); null for any other template or a call not computed.
   const std::vector<double>* NumerosDaChamada(const ModeloLinha& modelo) const;
+  // Line `linha` is about to be evaluated through `modelo` at bars de to
+  // ate: the bars whose evaluation cannot depend on the loop's order are
+  // evaluated now, all at once, and Avalia takes them from there.
+  void AvaliaAdiante(const ModeloLinha& modelo, int linha, int de, int ate);
   // Line `linha` now holds at bar b a text that reads as `numero` (NaN: a
   // text to be read when needed).
   void Gravou(int linha, int b, double numero);
