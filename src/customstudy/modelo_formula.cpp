@@ -326,14 +326,6 @@ struct ModelosExecucao::Dados {
   std::array<std::vector<double>, 7> campos;
   std::array<bool, 7> camposProntos{};
 
-  // The evaluation the text way would have run last, not yet run in the
-  // module: its text, or the template and values it is rebuilt from.
-  struct Pendente {
-    bool ativo = false;
-    const ModeloLinha* modelo = nullptr;
-    std::vector<double> valores;
-    std::string texto;
-  } pendente;
   bool sombraVerificada = false, sombra = false;
 
   std::vector<double> valores;  // scratch: one per slot
@@ -354,6 +346,7 @@ struct ModelosExecucao::Dados {
     std::vector<uint8_t> feito, ligado;
   };
   void Devolve(Lote& lote) {
+    if (pendente.lote == &lote) FixaPendente();
     lote.modelo = nullptr;
     g.memoria->Devolve(lote.colunas);
     g.memoria->Devolve(lote.resultado);
@@ -362,6 +355,28 @@ struct ModelosExecucao::Dados {
   }
   uint64_t geracao = 1;  // texts handed to the script host, and one
   Lote loteLinha;        // of the line being evaluated
+
+  // The evaluation the text way would have run last, not yet run in the
+  // module: its text, or the template and values it is rebuilt from. An
+  // evaluation taken from a lot keeps its place there, and its values are
+  // copied out only when they are needed or the lot is given back.
+  struct Pendente {
+    bool ativo = false;
+    const ModeloLinha* modelo = nullptr;
+    std::vector<double> valores;
+    std::string texto;
+    const Lote* lote = nullptr;
+    size_t barraLote = 0;
+  } pendente;
+
+  void FixaPendente() {
+    if (!pendente.lote) return;
+    const Lote& lote = *pendente.lote;
+    const size_t quantos = pendente.modelo->nomes.size();
+    pendente.valores.resize(quantos);
+    for (size_t k = 0; k < quantos; ++k) pendente.valores[k] = lote.colunas[k * lote.n + pendente.barraLote];
+    pendente.lote = nullptr;
+  }
 
   // Whether bar b of template m has its evaluation in `lote`.
   bool DoLote(const Lote& lote, const ModeloLinha& m, int linha, int b) const {
@@ -374,11 +389,11 @@ struct ModelosExecucao::Dados {
   // behind it.
   double UsaLote(const Lote& lote, const ModeloLinha& m, int b) {
     ++rel.avaliacoesModelo;
-    const size_t j = static_cast<size_t>(b - lote.de), quantos = m.nomes.size();
+    const size_t j = static_cast<size_t>(b - lote.de);
     pendente.ativo = true;
     pendente.modelo = &m;
-    pendente.valores.resize(quantos);
-    for (size_t k = 0; k < quantos; ++k) pendente.valores[k] = lote.colunas[k * lote.n + j];
+    pendente.lote = &lote;
+    pendente.barraLote = j;
     pendente.texto.clear();
     return lote.resultado[j];
   }
@@ -650,6 +665,7 @@ struct ModelosExecucao::Dados {
     if (!Contexto()->AvaliaFormulaNumero(*m.formula, valores, d) || !std::isfinite(d)) d = 0;
     pendente.ativo = true;
     pendente.modelo = &m;
+    pendente.lote = nullptr;
     pendente.valores.swap(valores);  // the next binding rewrites `valores` whole
     pendente.texto.clear();
     return d;
@@ -676,6 +692,7 @@ struct ModelosExecucao::Dados {
     planoModelo = nullptr;     // and a built-in computed after it, its result
     if (!pendente.ativo) return;
     pendente.ativo = false;
+    FixaPendente();
     const std::string texto =
         pendente.modelo ? TextoDeValores(*pendente.modelo, pendente.valores) : pendente.texto;
     if (g.motor) ExecutaFormula(*g.motor, texto, 0);
@@ -728,6 +745,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
     auto& p = d_.pendente;
     p.ativo = true;
     p.modelo = nullptr;
+    p.lote = nullptr;
     p.texto = texto_.TextoNaBarra(ultimoScript_);
   }
 
@@ -842,12 +860,14 @@ const ModeloLinha* ModelosExecucao::Modelo(const std::string& formula) {
 }
 
 bool ModelosExecucao::Avalia(const ModeloLinha& m, int linha, int b, bool globais, double& numero,
-                             std::string& texto) {
+                             std::string& texto, bool& semScript) {
   Dados& d = *d_;
+  semScript = false;
   if (m.formaNumero) return false;  // the text may be a number: the text way is as cheap
   double v;
   if (d.DoLote(d.loteLinha, m, linha, b)) {
     v = d.UsaLote(d.loteLinha, m, b);
+    semScript = true;
   } else {
     if (!d.EmbutidasLivres() || !d.Vincula(m, linha, b)) {
       ++d.rel.recaidas;

@@ -30,8 +30,10 @@ class ModelosExecucao {
   const ModeloLinha* Modelo(const std::string& formula);
   // The value text of line `linha` at bar b through the template, into
   // `texto`; false (and `texto` untouched) when this bar must go the text
-  // way. `numero` receives what the text reads as.
-  bool Avalia(const ModeloLinha& modelo, int linha, int b, bool globais, double& numero, std::string& texto);
+  // way. `numero` receives what the text reads as; `semScript` whether the
+  // value came from what AvaliaAdiante evaluated, so that no script ran.
+  bool Avalia(const ModeloLinha& modelo, int linha, int b, bool globais, double& numero, std::string& texto,
+              bool& semScript);
   // A line template that is one built-in call and nothing else, at a bar
   // where the call has a number: the text way's value text is the call's
   // text of that number, which reads as `numero`. False: the bar goes as
