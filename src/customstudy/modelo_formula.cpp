@@ -424,8 +424,7 @@ struct ModelosExecucao::Dados {
     for (size_t k = 0; k < quantos; ++k) {
       double* coluna = lote.colunas.data() + k * n;
       colunas[k] = coluna;
-      for (size_t j = 0; j < n; ++j)
-        if (lote.ligado[j] && !LigaSlot(m, k, linha, de + static_cast<int>(j), coluna[j])) lote.ligado[j] = 0;
+      LigaColuna(m, k, linha, de, n, coluna, lote.ligado.data());
     }
     Contexto()->AvaliaFormulaNumeroColunas(*m.formula, colunas, n, lote.resultado.data(), lote.feito.data());
     for (size_t j = 0; j < n; ++j) lote.feito[j] &= lote.ligado[j];
@@ -643,6 +642,39 @@ struct ModelosExecucao::Dados {
       valores[k] = v;
     }
     return true;
+  }
+
+  // Slot k of m at bars de to de + n - 1 into `coluna`, as LigaSlot binds
+  // each; ligado[j] becomes 0 where it fails (a bar already 0 is left as
+  // it is). The bars whose numbers the plan's array holds are copied in one
+  // pass, and only those it holds no number for are bound one by one.
+  void LigaColuna(const ModeloLinha& m, size_t k, int linha, int de, size_t n, double* coluna, uint8_t* ligado) {
+    const Ligacao& l = plano[k];
+    const auto um = [&](size_t j) {
+      if (ligado[j] && !LigaSlot(m, k, linha, de + static_cast<int>(j), coluna[j])) ligado[j] = 0;
+    };
+    // Bar de + j reads the array at de + j - desloc, within l.de..l.ate.
+    long j0 = static_cast<long>(n), j1 = j0;
+    if (l.numeros) {
+      j0 = std::max<long>(0, static_cast<long>(l.de) + l.desloc - de);
+      j1 = std::min<long>(static_cast<long>(n), static_cast<long>(l.ate) + l.desloc - de + 1);
+      if (j0 >= j1) j0 = j1 = static_cast<long>(n);
+    }
+    for (long j = 0; j < j0; ++j) um(static_cast<size_t>(j));
+    if (j0 < j1) {
+      const double* origem = l.numeros + (de - l.desloc);
+      const bool potencia = m.potencia[k] != 0;
+      bool falta = false;
+      for (long j = j0; j < j1; ++j) {
+        const double v = origem[j];
+        coluna[j] = v;
+        falta |= std::isnan(v) || (potencia && v < 0);
+      }
+      if (falta)
+        for (long j = j0; j < j1; ++j)
+          if (std::isnan(coluna[j]) || (potencia && coluna[j] < 0)) um(static_cast<size_t>(j));
+    }
+    for (long j = j1; j < static_cast<long>(n); ++j) um(static_cast<size_t>(j));
   }
 
   // Slot k of m at bar b into `v`, with the plan made for m; false when

@@ -38,7 +38,8 @@ SerieBarras BarrasDeBorda() {
   ab[16] = 1e-9;
   fe[70] = -0.0;
   ma[71] = mi[71] = fe[71] = ab[71] = 0.0;
-  fe[72] = -fe[72];                   // a root of a negative number
+  fe[72] = -fe[72];                   // roots and powers of negative numbers
+  ab[73] = -ab[73];
   fe[140] = 0.000123456789012345;
   return s;
 }
@@ -54,7 +55,7 @@ const Estudo kEstudos[] = {
     {"MMS[(Ma_A + Mi_A) / 2; 3] * 2 - Fe_A", "MME[Fe_A - Ab_A; 4] + L1_A / 100",
      "MAX[Ma_A - Mi_A; 3] - MIN[Ma_A - Mi_A; 3]", "(L1_A + L2_A) / 2 + L3_A * Abs(L3_B)"},
     {"Fe_A / (Ma_A - Mi_A)", "L1_A * 0 - 0", "-(Fe_A * 0) + Ab_A * -1", "Sqr(Fe_A - 20) + Log(Ab_A)"},
-    {"Fe_A * 1E300", "L1_A * 1E10 - L1_A", "Fe_A ^ 2 - Ab_A ^ 0,5", "Fe_A \\ 3 + Fe_A Mod 7"},
+    {"Fe_A * 1E300", "L1_A * 1E10 - L1_A", "Fe_A ^ 2 - Ab_A ^ 0,5 + Fe_A ^ 0,5", "Fe_A \\ 3 + Fe_A Mod 7"},
     {"Fe_A + L1_B / 2", "L2_B * 0,5 + L1_A", "L4_B + 1 - L3_B", "L3_A - L4_B * 2"},
     {"(Fe_A > Ab_A) * 1 + (Fe_A = Ab_A)", "MMS[Fe_A * 0,1; 2] * 3", "MAX[-Fe_A; 2] + MIN[Fe_A * 0; 2]",
      "Var1 * Fe_A + Dt_A / 1E8"},
