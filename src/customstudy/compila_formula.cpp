@@ -283,8 +283,9 @@ void Execucao::ValorNaBarra(int linha, const std::string& formula, const ModeloL
     return;
   }
   if (modelo && modelos_.Avalia(*modelo, linha, b, globais, numero_, valor, semScript_)) return;
-  // The substitution itself may run the script (an add-on interval).
-  modelos_.AntesDoTexto();
+  // The substitution itself may run the script (an add-on interval; never
+  // for a formula with a template).
+  modelos_.AntesDoTexto(modelo != nullptr);
   std::string s = TextoNaBarra(linha, formula, b);
   if (LeValor(s)) {
     valor = std::move(s);

@@ -333,9 +333,12 @@ struct ModelosExecucao::Dados {
   // A template bound and evaluated at every bar of a range ahead of its
   // loop, all bars at once: bar de + j took colunas[k * n + j] for slot k,
   // and where feito[j] the numeric form gave resultado[j]. It stands while
-  // `geracao` is the run's: a text for the script host (which could change
-  // what a binding or an evaluation gives) ends it, and the bars left go
-  // one by one again.
+  // `geracao` is the run's: a text for the script host other than a
+  // template's own formula at a bar ends it, and the bars left go one by
+  // one again. A template's own text (numbers, operators and the numeric
+  // built-in functions) changes nothing a binding or the numeric form
+  // reads, but for a global named after a built-in, which DoLote asks
+  // again after every text.
   struct Lote {
     const ModeloLinha* modelo = nullptr;
     int linha = -1;
@@ -379,8 +382,10 @@ struct ModelosExecucao::Dados {
   }
 
   // Whether bar b of template m has its evaluation in `lote`.
-  bool DoLote(const Lote& lote, const ModeloLinha& m, int linha, int b) const {
+  bool DoLote(const Lote& lote, const ModeloLinha& m, int linha, int b) {
     if (lote.modelo != &m || lote.linha != linha || lote.geracao != geracao || g.motor->PulaScript) return false;
+    // A text run since may have named a global after a built-in function.
+    if (!EmbutidasLivres()) return false;
     const long j = static_cast<long>(b) - lote.de;
     return j >= 0 && j < static_cast<long>(lote.n) && lote.feito[static_cast<size_t>(j)];
   }
@@ -718,8 +723,8 @@ struct ModelosExecucao::Dados {
     return t;
   }
 
-  void AntesDoTexto() {
-    ++geracao;                 // what was evaluated ahead may read otherwise now
+  void AntesDoTexto(bool doModelo = false) {
+    if (!doModelo) ++geracao;  // what was evaluated ahead may read otherwise now
     sombraVerificada = false;  // the text may change the module
     planoModelo = nullptr;     // and a built-in computed after it, its result
     if (!pendente.ativo) return;
@@ -792,7 +797,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
     }
     // Past the bars held (never asked by the functions): the text way.
     avaliou_ = true;
-    d_.AntesDoTexto();
+    d_.AntesDoTexto(true);
     std::string t = texto_.TextoNaBarra(k);
     const bool script = !LeValor(t);
     ultimo_ = AvaliaTextoExpressao(d_.g, t);
@@ -836,7 +841,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
       estado_[k] = 1;
       return;
     }
-    d_.AntesDoTexto();
+    d_.AntesDoTexto(true);
     ++d_.rel.avaliacoesTexto;
     valores_[k] = AvaliaTextoExpressao(d_.g, t);
     estado_[k] = 2;
@@ -940,6 +945,6 @@ void ModelosExecucao::AvaliaAdiante(const ModeloLinha& modelo, int linha, int de
   d_->EnchLote(modelo, linha, de, ate, d_->loteLinha);
 }
 
-void ModelosExecucao::AntesDoTexto() { d_->AntesDoTexto(); }
+void ModelosExecucao::AntesDoTexto(bool doModelo) { d_->AntesDoTexto(doModelo); }
 
 }  // namespace qv

@@ -54,8 +54,9 @@ class ModelosExecucao {
   std::unique_ptr<ValorExpressao> AvaliadorCompilado(const std::string& expressao, bool datas);
   // Called before any text reaches the script host, and at the end of the
   // run: the script module is brought to the state the text way would have
-  // left it in.
-  void AntesDoTexto();
+  // left it in. `doModelo`: the text is a template's own formula at a bar,
+  // whose run leaves what was evaluated ahead standing.
+  void AntesDoTexto(bool doModelo = false);
   void Conclui() { AntesDoTexto(); }
 
   struct Dados;  // defined with the templates
