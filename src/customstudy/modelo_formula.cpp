@@ -345,6 +345,7 @@ struct ModelosExecucao::Dados {
     int de = 0;
     size_t n = 0;
     uint64_t geracao = 0;
+    uint64_t textos = 0;  // the run's texts when EmbutidasLivres was last asked
     std::vector<double> colunas, resultado;
     std::vector<uint8_t> feito, ligado;
   };
@@ -356,7 +357,8 @@ struct ModelosExecucao::Dados {
     g.memoria->Devolve(lote.feito);
     g.memoria->Devolve(lote.ligado);
   }
-  uint64_t geracao = 1;  // texts handed to the script host, and one
+  uint64_t textos = 0;   // texts handed to the script host
+  uint64_t geracao = 1;  // of those, the ones that end a lot, and one
   Lote loteLinha;        // of the line being evaluated
 
   // The evaluation the text way would have run last, not yet run in the
@@ -382,10 +384,13 @@ struct ModelosExecucao::Dados {
   }
 
   // Whether bar b of template m has its evaluation in `lote`.
-  bool DoLote(const Lote& lote, const ModeloLinha& m, int linha, int b) {
+  bool DoLote(Lote& lote, const ModeloLinha& m, int linha, int b) {
     if (lote.modelo != &m || lote.linha != linha || lote.geracao != geracao || g.motor->PulaScript) return false;
     // A text run since may have named a global after a built-in function.
-    if (!EmbutidasLivres()) return false;
+    if (lote.textos != textos) {
+      if (!EmbutidasLivres()) return false;
+      lote.textos = textos;
+    }
     const long j = static_cast<long>(b) - lote.de;
     return j >= 0 && j < static_cast<long>(lote.n) && lote.feito[static_cast<size_t>(j)];
   }
@@ -438,6 +443,7 @@ struct ModelosExecucao::Dados {
     lote.de = de;
     lote.n = n;
     lote.geracao = geracao;
+    lote.textos = textos;
   }
 
   // The values an inner expression fixed for the run took at the bars a
@@ -724,6 +730,7 @@ struct ModelosExecucao::Dados {
   }
 
   void AntesDoTexto(bool doModelo = false) {
+    ++textos;
     if (!doModelo) ++geracao;  // what was evaluated ahead may read otherwise now
     sombraVerificada = false;  // the text may change the module
     planoModelo = nullptr;     // and a built-in computed after it, its result
