@@ -673,11 +673,11 @@ struct ModelosExecucao::Dados {
     }
     for (long j = 0; j < j0; ++j) um(static_cast<size_t>(j));
     if (j0 < j1) {
-      const double* origem = l.numeros + (de - l.desloc);
+      const long base = static_cast<long>(de) - l.desloc;  // j0 + base is l.de or more
       const bool potencia = m.potencia[k] != 0;
       bool falta = false;
       for (long j = j0; j < j1; ++j) {
-        const double v = origem[j];
+        const double v = l.numeros[base + j];
         coluna[j] = v;
         falta |= std::isnan(v) || (potencia && v < 0);
       }
