@@ -98,6 +98,10 @@ class Execucao {
   TabelaChamadas t_;
   int painel_ = -1;  // auxiliary pane 0..2 whose extremes this run keeps
   double numero_ = 0;  // what the last value text of ValorNaBarra reads as (NaN: unknown)
+  // The last ValorNaBarra took a value evaluated ahead: no script ran, so
+  // the deadline cannot have passed since it was last looked at (only a
+  // script's run reads the clock).
+  bool semScript_ = false;
   // The caller takes numbers without texts and no formula reads a line's
   // text: a value known as a number is not written as text.
   bool semTextos_ = false;
@@ -269,6 +273,7 @@ std::string Execucao::TextoNaBarra(int linha, const std::string& formula, int b)
 void Execucao::ValorNaBarra(int linha, const std::string& formula, const ModeloLinha* modelo, int b,
                             bool globais, std::string& valor) {
   numero_ = std::numeric_limits<double>::quiet_NaN();
+  semScript_ = false;
   if (modelo && modelos_.ValorDaChamada(*modelo, b, numero_)) {
     // The text way's text would be the call's number text, as it is.
     if (semTextos_ && b >= 0 && b < static_cast<int>(g_.NumerosL[linha].size()))
@@ -277,9 +282,10 @@ void Execucao::ValorNaBarra(int linha, const std::string& formula, const ModeloL
       valor = TextoValor(numero_);
     return;
   }
-  if (modelo && modelos_.Avalia(*modelo, linha, b, globais, numero_, valor)) return;
-  // The substitution itself may run the script (an add-on interval).
-  modelos_.AntesDoTexto();
+  if (modelo && modelos_.Avalia(*modelo, linha, b, globais, numero_, valor, semScript_)) return;
+  // The substitution itself may run the script (an add-on interval; never
+  // for a formula with a template).
+  modelos_.AntesDoTexto(modelo != nullptr);
   std::string s = TextoNaBarra(linha, formula, b);
   if (LeValor(s)) {
     valor = std::move(s);
@@ -363,6 +369,7 @@ void Execucao::AvaliaLinha(int linha) {
     if (v > ext.max) ext.max = v;
     if (v < ext.min) ext.min = v;
   };
+  if (modelo && !Esgotado()) modelos_.AvaliaAdiante(*modelo, linha, Primeira(), fim);
   std::string fora;     // the value of a bar the series has no place for
   std::string anterior;  // what the bar held, kept back should the formula fail there
   bool conferePrazo = true;  // the bar before ran what may end the deadline
@@ -397,6 +404,7 @@ void Execucao::AvaliaLinha(int linha) {
       ++rel_.linhasEsgotadas;
       break;
     }
+    conferePrazo = !semScript_;
     if (segue) extremos(b, std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_);
     if (dentro && compilado_) modelos_.Gravou(linha, b, numero_);
   }

@@ -57,6 +57,16 @@ std::vector<double> MemoriaEstudoPers::Duplos(size_t n, double v) {
   return r;
 }
 
+std::vector<double> MemoriaEstudoPers::DuplosPorEscrever(size_t n) {
+  std::vector<double> r;
+  if (!duplos.empty()) {
+    r = std::move(duplos.back());
+    duplos.pop_back();
+  }
+  r.resize(n);
+  return r;
+}
+
 std::vector<uint8_t> MemoriaEstudoPers::Bytes(size_t n) {
   std::vector<uint8_t> r;
   if (!bytes.empty()) {

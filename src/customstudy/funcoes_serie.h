@@ -45,6 +45,9 @@ struct MemoriaEstudoPers {
 
   // An array of n elements, all v, made from one given back when there is.
   std::vector<double> Duplos(size_t n, double v);
+  // An array of n elements holding whatever the one given back held: for
+  // an array whose every element is written before it is read.
+  std::vector<double> DuplosPorEscrever(size_t n);
   std::vector<uint8_t> Bytes(size_t n);
   void Devolve(std::vector<double>& v);
   void Devolve(std::vector<uint8_t>& v);

@@ -326,17 +326,125 @@ struct ModelosExecucao::Dados {
   std::array<std::vector<double>, 7> campos;
   std::array<bool, 7> camposProntos{};
 
+  bool sombraVerificada = false, sombra = false;
+
+  std::vector<double> valores;  // scratch: one per slot
+
+  // A template bound and evaluated at every bar of a range ahead of its
+  // loop, all bars at once: bar de + j took colunas[k * n + j] for slot k,
+  // and where feito[j] the numeric form gave resultado[j]. It stands while
+  // `geracao` is the run's: a text for the script host other than a
+  // template's own formula at a bar ends it, and the bars left go one by
+  // one again. A template's own text (numbers, operators and the numeric
+  // built-in functions) changes nothing a binding or the numeric form
+  // reads, but for a global named after a built-in, which DoLote asks
+  // again after every text.
+  struct Lote {
+    const ModeloLinha* modelo = nullptr;
+    int linha = -1;
+    int de = 0;
+    size_t n = 0;
+    uint64_t geracao = 0;
+    uint64_t textos = 0;  // the run's texts when EmbutidasLivres was last asked
+    std::vector<double> colunas, resultado;
+    std::vector<uint8_t> feito, ligado;
+  };
+  void Devolve(Lote& lote) {
+    if (pendente.lote == &lote) FixaPendente();
+    lote.modelo = nullptr;
+    g.memoria->Devolve(lote.colunas);
+    g.memoria->Devolve(lote.resultado);
+    g.memoria->Devolve(lote.feito);
+    g.memoria->Devolve(lote.ligado);
+  }
+  uint64_t textos = 0;   // texts handed to the script host
+  uint64_t geracao = 1;  // of those, the ones that end a lot, and one
+  Lote loteLinha;        // of the line being evaluated
+
   // The evaluation the text way would have run last, not yet run in the
-  // module: its text, or the template and values it is rebuilt from.
+  // module: its text, or the template and values it is rebuilt from. An
+  // evaluation taken from a lot keeps its place there, and its values are
+  // copied out only when they are needed or the lot is given back.
   struct Pendente {
     bool ativo = false;
     const ModeloLinha* modelo = nullptr;
     std::vector<double> valores;
     std::string texto;
+    const Lote* lote = nullptr;
+    size_t barraLote = 0;
   } pendente;
-  bool sombraVerificada = false, sombra = false;
 
-  std::vector<double> valores;  // scratch: one per slot
+  void FixaPendente() {
+    if (!pendente.lote) return;
+    const Lote& lote = *pendente.lote;
+    const size_t quantos = pendente.modelo->nomes.size();
+    pendente.valores.resize(quantos);
+    for (size_t k = 0; k < quantos; ++k) pendente.valores[k] = lote.colunas[k * lote.n + pendente.barraLote];
+    pendente.lote = nullptr;
+  }
+
+  // Whether bar b of template m has its evaluation in `lote`.
+  bool DoLote(Lote& lote, const ModeloLinha& m, int linha, int b) {
+    if (lote.modelo != &m || lote.linha != linha || lote.geracao != geracao || g.motor->PulaScript) return false;
+    // A text run since may have named a global after a built-in function.
+    if (lote.textos != textos) {
+      if (!EmbutidasLivres()) return false;
+      lote.textos = textos;
+    }
+    const long j = static_cast<long>(b) - lote.de;
+    return j >= 0 && j < static_cast<long>(lote.n) && lote.feito[static_cast<size_t>(j)];
+  }
+
+  // The evaluation of bar b taken from `lote`, with what Executa leaves
+  // behind it.
+  double UsaLote(const Lote& lote, const ModeloLinha& m, int b) {
+    ++rel.avaliacoesModelo;
+    const size_t j = static_cast<size_t>(b - lote.de);
+    pendente.ativo = true;
+    pendente.modelo = &m;
+    pendente.lote = &lote;
+    pendente.barraLote = j;
+    pendente.texto.clear();
+    return lote.resultado[j];
+  }
+
+  // Binds template m at bars de..ate as Vincula does and evaluates the
+  // bound bars at once. Only for a template whose bindings stay the same
+  // while its bars are evaluated one by one: none reads the line being
+  // evaluated or a later one at the bar before, nor a script value.
+  void EnchLote(const ModeloLinha& m, int linha, int de, int ate, Lote& lote) {
+    lote.modelo = nullptr;
+    if (ate < de || !m.formula || m.formaNumero || !g.motor || g.motor->PulaScript || !EmbutidasLivres()) return;
+    for (const NomeModelo& n : m.nomes)
+      if (n.tipo == TipoNome::GlobA || (n.tipo == TipoNome::LinhaB && (!m.linha || n.indice >= linha)) ||
+          (n.tipo == TipoNome::LinhaA && !m.linha))
+        return;
+    const size_t n = static_cast<size_t>(ate - de) + 1, quantos = m.nomes.size();
+    // Every value read is written first: the arrays are taken as they come.
+    Devolve(lote);
+    lote.colunas = g.memoria->DuplosPorEscrever(quantos * n);
+    lote.resultado = g.memoria->DuplosPorEscrever(n);
+    lote.feito = g.memoria->Bytes(n);
+    lote.ligado = g.memoria->Bytes(n);
+    // Slot by slot over the bars, which binds as Vincula does bar by bar:
+    // a binding reads nothing another one writes.
+    if (planoModelo != &m || planoLinha != linha) FazPlano(m, linha);
+    std::fill(lote.ligado.begin(), lote.ligado.end(), 1);
+    std::vector<const double*> colunas(quantos);
+    for (size_t k = 0; k < quantos; ++k) {
+      double* coluna = lote.colunas.data() + k * n;
+      colunas[k] = coluna;
+      LigaColuna(m, k, linha, de, n, coluna, lote.ligado.data());
+    }
+    Contexto()->AvaliaFormulaNumeroColunas(*m.formula, colunas, n, lote.resultado.data(), lote.feito.data());
+    for (size_t j = 0; j < n; ++j) lote.feito[j] &= lote.ligado[j];
+    lote.modelo = &m;
+    lote.linha = linha;
+    lote.de = de;
+    lote.n = n;
+    lote.geracao = geracao;
+    lote.textos = textos;
+  }
 
   // The values an inner expression fixed for the run took at the bars a
   // call over it reached, kept for the next call over the same expression
@@ -540,16 +648,55 @@ struct ModelosExecucao::Dados {
     const size_t quantos = m.nomes.size();
     valores.resize(quantos);
     for (size_t k = 0; k < quantos; ++k) {
-      const Ligacao& l = plano[k];
-      const int i = b - l.desloc;
       double v;
-      if (!l.numeros || i < l.de || i > l.ate || std::isnan(v = l.numeros[i])) {
-        if (!Valor(m, m.nomes[k], linha, b, v)) return false;
-      }
-      if (m.potencia[k] && v < 0) return false;
+      if (!LigaSlot(m, k, linha, b, v)) return false;
       valores[k] = v;
     }
     return true;
+  }
+
+  // Slot k of m at bars de to de + n - 1 into `coluna`, as LigaSlot binds
+  // each; ligado[j] becomes 0 where it fails (a bar already 0 is left as
+  // it is). The bars whose numbers the plan's array holds are copied in one
+  // pass, and only those it holds no number for are bound one by one.
+  void LigaColuna(const ModeloLinha& m, size_t k, int linha, int de, size_t n, double* coluna, uint8_t* ligado) {
+    const Ligacao& l = plano[k];
+    const auto um = [&](size_t j) {
+      if (ligado[j] && !LigaSlot(m, k, linha, de + static_cast<int>(j), coluna[j])) ligado[j] = 0;
+    };
+    // Bar de + j reads the array at de + j - desloc, within l.de..l.ate.
+    long j0 = static_cast<long>(n), j1 = j0;
+    if (l.numeros) {
+      j0 = std::max<long>(0, static_cast<long>(l.de) + l.desloc - de);
+      j1 = std::min<long>(static_cast<long>(n), static_cast<long>(l.ate) + l.desloc - de + 1);
+      if (j0 >= j1) j0 = j1 = static_cast<long>(n);
+    }
+    for (long j = 0; j < j0; ++j) um(static_cast<size_t>(j));
+    if (j0 < j1) {
+      const long base = static_cast<long>(de) - l.desloc;  // j0 + base is l.de or more
+      const bool potencia = m.potencia[k] != 0;
+      bool falta = false;
+      for (long j = j0; j < j1; ++j) {
+        const double v = l.numeros[base + j];
+        coluna[j] = v;
+        falta |= std::isnan(v) || (potencia && v < 0);
+      }
+      if (falta)
+        for (long j = j0; j < j1; ++j)
+          if (std::isnan(coluna[j]) || (potencia && coluna[j] < 0)) um(static_cast<size_t>(j));
+    }
+    for (long j = j1; j < static_cast<long>(n); ++j) um(static_cast<size_t>(j));
+  }
+
+  // Slot k of m at bar b into `v`, with the plan made for m; false when
+  // the bar must go the text way.
+  bool LigaSlot(const ModeloLinha& m, size_t k, int linha, int b, double& v) {
+    const Ligacao& l = plano[k];
+    const int i = b - l.desloc;
+    if (!l.numeros || i < l.de || i > l.ate || std::isnan(v = l.numeros[i])) {
+      if (!Valor(m, m.nomes[k], linha, b, v)) return false;
+    }
+    return !(m.potencia[k] && v < 0);
   }
 
   // The template's value with `valores` bound: what the script host gives
@@ -561,6 +708,7 @@ struct ModelosExecucao::Dados {
     if (!Contexto()->AvaliaFormulaNumero(*m.formula, valores, d) || !std::isfinite(d)) d = 0;
     pendente.ativo = true;
     pendente.modelo = &m;
+    pendente.lote = nullptr;
     pendente.valores.swap(valores);  // the next binding rewrites `valores` whole
     pendente.texto.clear();
     return d;
@@ -581,11 +729,14 @@ struct ModelosExecucao::Dados {
     return t;
   }
 
-  void AntesDoTexto() {
+  void AntesDoTexto(bool doModelo = false) {
+    ++textos;
+    if (!doModelo) ++geracao;  // what was evaluated ahead may read otherwise now
     sombraVerificada = false;  // the text may change the module
     planoModelo = nullptr;     // and a built-in computed after it, its result
     if (!pendente.ativo) return;
     pendente.ativo = false;
+    FixaPendente();
     const std::string texto =
         pendente.modelo ? TextoDeValores(*pendente.modelo, pendente.valores) : pendente.texto;
     if (g.motor) ExecutaFormula(*g.motor, texto, 0);
@@ -622,6 +773,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
   }
 
   ~ValorExpressaoCompilado() override {
+    d_.Devolve(lote_);
     if (m_.fixoNaRodada) {
       for (const int k : peloModulo_) estado_[static_cast<size_t>(k)] = 0;
       auto& g = d_.guardados[&m_];
@@ -637,6 +789,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
     auto& p = d_.pendente;
     p.ativo = true;
     p.modelo = nullptr;
+    p.lote = nullptr;
     p.texto = texto_.TextoNaBarra(ultimoScript_);
   }
 
@@ -651,7 +804,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
     }
     // Past the bars held (never asked by the functions): the text way.
     avaliou_ = true;
-    d_.AntesDoTexto();
+    d_.AntesDoTexto(true);
     std::string t = texto_.TextoNaBarra(k);
     const bool script = !LeValor(t);
     ultimo_ = AvaliaTextoExpressao(d_.g, t);
@@ -671,6 +824,18 @@ class ValorExpressaoCompilado : public ValorExpressao {
         return;
       }
     }
+    if (!loteFeito_ && m_.fixoNaRodada) {
+      // The bars from the first one asked to the last, evaluated at once:
+      // the functions visit them all, and an expression fixed for the run
+      // gives the same value whenever it is evaluated.
+      loteFeito_ = true;
+      d_.EnchLote(m_, 0, k, static_cast<int>(estado_.size()) - 1, lote_);
+    }
+    if (d_.DoLote(lote_, m_, 0, k)) {
+      valores_[k] = Arredonda15(d_.UsaLote(lote_, m_, k));
+      estado_[k] = 2;
+      return;
+    }
     if (!m_.formaNumero && d_.EmbutidasLivres() && d_.Vincula(m_, 0, k)) {
       valores_[k] = Arredonda15(d_.Executa(m_));
       estado_[k] = 2;
@@ -683,7 +848,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
       estado_[k] = 1;
       return;
     }
-    d_.AntesDoTexto();
+    d_.AntesDoTexto(true);
     ++d_.rel.avaliacoesTexto;
     valores_[k] = AvaliaTextoExpressao(d_.g, t);
     estado_[k] = 2;
@@ -694,6 +859,8 @@ class ValorExpressaoCompilado : public ValorExpressao {
   const ModeloLinha& m_;
   ValorExpressaoTexto texto_;
   std::vector<int> peloModulo_;  // bars evaluated by the module's run of their text
+  ModelosExecucao::Dados::Lote lote_;
+  bool loteFeito_ = false;
 };
 
 }  // namespace
@@ -701,6 +868,7 @@ class ValorExpressaoCompilado : public ValorExpressao {
 ModelosExecucao::ModelosExecucao(GraficoEstudoPers& g, RelatorioCompila& rel)
     : d_(std::make_unique<Dados>(Dados{g, rel})) {}
 ModelosExecucao::~ModelosExecucao() {
+  d_->Devolve(d_->loteLinha);
   for (auto& v : d_->campos) d_->g.memoria->Devolve(v);
   for (auto& v : d_->linhas) d_->g.memoria->Devolve(v);
   for (auto& [m, v] : d_->guardados) {
@@ -736,14 +904,21 @@ const ModeloLinha* ModelosExecucao::Modelo(const std::string& formula) {
 }
 
 bool ModelosExecucao::Avalia(const ModeloLinha& m, int linha, int b, bool globais, double& numero,
-                             std::string& texto) {
+                             std::string& texto, bool& semScript) {
   Dados& d = *d_;
+  semScript = false;
   if (m.formaNumero) return false;  // the text may be a number: the text way is as cheap
-  if (!d.EmbutidasLivres() || !d.Vincula(m, linha, b)) {
-    ++d.rel.recaidas;
-    return false;
+  double v;
+  if (d.DoLote(d.loteLinha, m, linha, b)) {
+    v = d.UsaLote(d.loteLinha, m, b);
+    semScript = true;
+  } else {
+    if (!d.EmbutidasLivres() || !d.Vincula(m, linha, b)) {
+      ++d.rel.recaidas;
+      return false;
+    }
+    v = d.Executa(m);
   }
-  const double v = d.Executa(m);
   if (globais) d.g.motor->PastaIntegra.clear();
   texto = TextoValor(v, numero);
   return true;
@@ -772,6 +947,11 @@ const std::vector<double>* ModelosExecucao::NumerosDaChamada(const ModeloLinha& 
   return serie ? &serie->Numeros() : nullptr;
 }
 
-void ModelosExecucao::AntesDoTexto() { d_->AntesDoTexto(); }
+void ModelosExecucao::AvaliaAdiante(const ModeloLinha& modelo, int linha, int de, int ate) {
+  if (modelo.chamadaSo) return;  // its bars take the call's numbers
+  d_->EnchLote(modelo, linha, de, ate, d_->loteLinha);
+}
+
+void ModelosExecucao::AntesDoTexto(bool doModelo) { d_->AntesDoTexto(doModelo); }
 
 }  // namespace qv

@@ -30,8 +30,10 @@ class ModelosExecucao {
   const ModeloLinha* Modelo(const std::string& formula);
   // The value text of line `linha` at bar b through the template, into
   // `texto`; false (and `texto` untouched) when this bar must go the text
-  // way. `numero` receives what the text reads as.
-  bool Avalia(const ModeloLinha& modelo, int linha, int b, bool globais, double& numero, std::string& texto);
+  // way. `numero` receives what the text reads as; `semScript` whether the
+  // value came from what AvaliaAdiante evaluated, so that no script ran.
+  bool Avalia(const ModeloLinha& modelo, int linha, int b, bool globais, double& numero, std::string& texto,
+              bool& semScript);
   // A line template that is one built-in call and nothing else, at a bar
   // where the call has a number: the text way's value text is the call's
   // text of that number, which reads as `numero`. False: the bar goes as
@@ -40,6 +42,10 @@ class ModelosExecucao {
   // The numbers ValorDaChamada reads for such a template (NaN: no number at
   // that bar); null for any other template or a call not computed.
   const std::vector<double>* NumerosDaChamada(const ModeloLinha& modelo) const;
+  // Line `linha` is about to be evaluated through `modelo` at bars de to
+  // ate: the bars whose evaluation cannot depend on the loop's order are
+  // evaluated now, all at once, and Avalia takes them from there.
+  void AvaliaAdiante(const ModeloLinha& modelo, int linha, int de, int ate);
   // Line `linha` now holds at bar b a text that reads as `numero` (NaN: a
   // text to be read when needed).
   void Gravou(int linha, int b, double numero);
@@ -48,8 +54,9 @@ class ModelosExecucao {
   std::unique_ptr<ValorExpressao> AvaliadorCompilado(const std::string& expressao, bool datas);
   // Called before any text reaches the script host, and at the end of the
   // run: the script module is brought to the state the text way would have
-  // left it in.
-  void AntesDoTexto();
+  // left it in. `doModelo`: the text is a template's own formula at a bar,
+  // whose run leaves what was evaluated ahead standing.
+  void AntesDoTexto(bool doModelo = false);
   void Conclui() { AntesDoTexto(); }
 
   struct Dados;  // defined with the templates

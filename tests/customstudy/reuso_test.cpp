@@ -86,7 +86,7 @@ TEST(ReusoTextos, ResultadosIdaEVolta) {
 // ---- the decision: restore, continue or evaluate in full ----
 
 // A study of window 1, pane 0, with an evaluation counter on the engine call.
-struct Painel {
+struct PainelReuso {
   teste::PastaTemporaria pasta;
   EstudoTeste e{60, 3};
   CacheResultadosEstudo cache;
@@ -98,7 +98,7 @@ struct Painel {
   // Each line reads what a continuation must give back as a full evaluation
   // leaves it: its own previous value, an earlier line, a built-in over an
   // earlier line, a script value carried from bar to bar, the arrow.
-  explicit Painel(bool cruzado = false) {
+  explicit PainelReuso(bool cruzado = false) {
     if (cruzado) {
       // Line 1 reads a script value that line 2 writes.
       e.Linhas("MMS[Fe_A; Var1] + GLOB1_B", "If Fe_A > L1_A Then\r\nGLOB1 = GLOB1_B + 1\r\nEnd If\r\nFunc = GLOB1_A");
@@ -156,7 +156,7 @@ Barra Seguinte(const SerieBarras& s, double fech) {
 }
 
 TEST(ReusoDecisao, PrimeiraRodadaCompletaEGravaOEstado) {
-  Painel p;
+  PainelReuso p;
   const ResultadoReuso res = p.Roda();
   EXPECT_EQ(res.modo, ModoReuso::Completo);
   EXPECT_EQ(res.inicio, 1);
@@ -169,7 +169,7 @@ TEST(ReusoDecisao, PrimeiraRodadaCompletaEGravaOEstado) {
 }
 
 TEST(ReusoDecisao, MesmasEntradasNaoAvaliamNemGravam) {
-  Painel p;
+  PainelReuso p;
   p.Roda();
   const auto antes = p.e.g.ValoresL;
   // The window's series were used by another pane's study in between.
@@ -194,7 +194,7 @@ TEST(ReusoDecisao, MesmasEntradasNaoAvaliamNemGravam) {
 
 struct CasoDecisao {
   const char* nome;
-  std::function<void(Painel&)> muda;
+  std::function<void(PainelReuso&)> muda;
   ModoReuso modo;
   int inicio;  // expected start; 0 = none
 };
@@ -202,36 +202,36 @@ struct CasoDecisao {
 TEST(ReusoDecisao, TabelaDeDecisao) {
   const int n = 60;
   const std::vector<CasoDecisao> casos = {
-      {"barra ao vivo mudou", [](Painel& p) { p.e.serie.AlteraFechs()[60] += 0.37; }, ModoReuso::Continuado, n},
-      {"barra nova", [](Painel& p) { p.e.serie.Acrescenta(Seguinte(p.e.serie, 30)); p.e.g.Cf = 61; },
+      {"barra ao vivo mudou", [](PainelReuso& p) { p.e.serie.AlteraFechs()[60] += 0.37; }, ModoReuso::Continuado, n},
+      {"barra nova", [](PainelReuso& p) { p.e.serie.Acrescenta(Seguinte(p.e.serie, 30)); p.e.g.Cf = 61; },
        ModoReuso::Continuado, n},
       {"barra nova e fechamento final da anterior",
-       [](Painel& p) {
+       [](PainelReuso& p) {
          p.e.serie.AlteraFechs()[60] -= 0.2;
          p.e.serie.Acrescenta(Seguinte(p.e.serie, 30));
          p.e.g.Cf = 61;
        },
        ModoReuso::Continuado, n},
-      {"barra do meio mudou (mais de 19 atras)", [](Painel& p) { p.e.serie.AlteraFechs()[30] += 1; },
+      {"barra do meio mudou (mais de 19 atras)", [](PainelReuso& p) { p.e.serie.AlteraFechs()[30] += 1; },
        ModoReuso::Completo, 1},
-      {"19 barras atras", [](Painel& p) { p.e.serie.AlteraFechs()[41] += 1; }, ModoReuso::Continuado, 41},
+      {"19 barras atras", [](PainelReuso& p) { p.e.serie.AlteraFechs()[41] += 1; }, ModoReuso::Continuado, 41},
       {"20 barras novas",
-       [](Painel& p) {
+       [](PainelReuso& p) {
          for (int i = 0; i < 20; ++i) p.e.serie.Acrescenta(Seguinte(p.e.serie, 25 + i * 0.1));
          p.e.g.Cf = p.e.serie.n();
        },
        ModoReuso::Completo, 1},
-      {"variavel mudou", [](Painel& p) { p.e.g.fVar[0] = 6; }, ModoReuso::Completo, 1},
-      {"outro simbolo", [](Painel& p) { p.r.grafico = "VALE3 (D)"; }, ModoReuso::Completo, 1},
-      {"outro periodo", [](Painel& p) { p.e.g.periodo = "Semanal"; }, ModoReuso::Completo, 1},
-      {"linha redefinida", [](Painel& p) { p.e.Linhas("MMS[Fe_A; Var1]"); }, ModoReuso::Completo, 1},
+      {"variavel mudou", [](PainelReuso& p) { p.e.g.fVar[0] = 6; }, ModoReuso::Completo, 1},
+      {"outro simbolo", [](PainelReuso& p) { p.r.grafico = "VALE3 (D)"; }, ModoReuso::Completo, 1},
+      {"outro periodo", [](PainelReuso& p) { p.e.g.periodo = "Semanal"; }, ModoReuso::Completo, 1},
+      {"linha redefinida", [](PainelReuso& p) { p.e.Linhas("MMS[Fe_A; Var1]"); }, ModoReuso::Completo, 1},
       {"RELOAD",
-       [](Painel& p) { p.r.config.Grava(kAplicacao, kSecaoParamEstPers, "1-1_0", kParamRecarregar); },
+       [](PainelReuso& p) { p.r.config.Grava(kAplicacao, kSecaoParamEstPers, "1-1_0", kParamRecarregar); },
        ModoReuso::Completo, 1},
-      {"recalculo pedido", [](Painel& p) { p.r.completo = true; }, ModoReuso::Completo, 1},
-      {"primeira barra visivel mudou", [](Painel& p) { p.e.g.Co = 20; }, ModoReuso::Restaurado, 0},
-      {"rolou para tras", [](Painel& p) { p.e.g.Cf = 40; }, ModoReuso::Restaurado, 0},
-      {"aquecimento mudou com Co", [](Painel& p) { p.e.g.Co = 3; }, ModoReuso::Completo, 1},
+      {"recalculo pedido", [](PainelReuso& p) { p.r.completo = true; }, ModoReuso::Completo, 1},
+      {"primeira barra visivel mudou", [](PainelReuso& p) { p.e.g.Co = 20; }, ModoReuso::Restaurado, 0},
+      {"rolou para tras", [](PainelReuso& p) { p.e.g.Cf = 40; }, ModoReuso::Restaurado, 0},
+      {"aquecimento mudou com Co", [](PainelReuso& p) { p.e.g.Co = 3; }, ModoReuso::Completo, 1},
   };
   // The same cases for a study whose lines cross (a line reads a script
   // value a later line writes): it can only be restored or evaluated whole.
@@ -241,7 +241,7 @@ TEST(ReusoDecisao, TabelaDeDecisao) {
       for (const CasoDecisao& c : casos) {
         SCOPED_TRACE(std::string(c.nome) + (cruzado ? " (linhas cruzadas)" : "") +
                      (caminho == CaminhoAvaliacao::Compilado ? " (compilado)" : ""));
-        Painel p(cruzado);
+        PainelReuso p(cruzado);
         p.caminho = caminho;
         p.Roda();
         c.muda(p);
@@ -262,7 +262,7 @@ TEST(ReusoDecisao, TabelaDeDecisao) {
 }
 
 TEST(ReusoDecisao, VistaQueAvancaContinuaDoFimAvaliado) {
-  Painel p;
+  PainelReuso p;
   p.e.g.Cf = 35;
   p.Roda();
   p.e.g.Cf = 60;
@@ -283,7 +283,7 @@ TEST(ReusoDecisao, LinhasQueLeemLinhasPosterioresNaoContinuam) {
   };
   for (const auto& linhas : estudos) {
     SCOPED_TRACE(linhas[0]);
-    Painel p;
+    PainelReuso p;
     p.e.Linhas(linhas[0], linhas[1], linhas[2], linhas[3]);
     p.Roda();
     p.e.serie.AlteraFechs()[60] += 0.5;
@@ -295,7 +295,7 @@ TEST(ReusoDecisao, LinhasQueLeemLinhasPosterioresNaoContinuam) {
 TEST(ReusoDecisao, EntradasPorDigestNaoPorPainel) {
   // The same study moved from pane 1 to pane 0 (pane close) restores its own
   // values; another study in pane 0 never gets them.
-  Painel p;
+  PainelReuso p;
   p.r.painel = 1;
   p.Roda();
   const auto valores = p.e.g.ValoresL;
@@ -307,7 +307,7 @@ TEST(ReusoDecisao, EntradasPorDigestNaoPorPainel) {
 }
 
 TEST(ReusoDecisao, ResultadosZeradosRecalculamUmaVez) {
-  Painel p;
+  PainelReuso p;
   const ResultadoReuso res = p.Roda();
   EXPECT_EQ(p.cache.ResultadosZerados(res.digest), RespostaZeros::Recalcula);
   p.r.completo = true;
@@ -374,7 +374,7 @@ TEST(ReusoEstado, ConfiguracaoDaJanela) {
   // A window (or a strategy run) that hands its own settings gets the run
   // state there, and the process's store is not touched.
   std::map<std::string, std::string> janela;
-  Painel p;
+  PainelReuso p;
   p.r.config.le = [&](std::string_view, std::string_view secao, std::string_view chave) {
     const auto it = janela.find(std::string(secao) + "|" + std::string(chave));
     return it == janela.end() ? std::string() : it->second;

@@ -1,10 +1,12 @@
 #include "platform/script/contexto_script.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <list>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/script/analisador_script.h"
@@ -177,115 +179,162 @@ void CompilaNumerico(ProgramaScript& p) {
 
 bool Inteiro32(double x) { return x >= -2147483648.0 && x <= 2147483647.0; }
 
-// False whenever the language would not give exactly this double (an error,
-// an overflow): the caller then runs the general interpreter. A non-finite
-// value propagates to the result through every operation except those that
-// could hide it (a division by it, a comparison, Sgn, Atn...), which check
-// their operands.
+// One operation of the numeric form on `a`, the top of the stack, with `b`
+// its right operand when it has one: false whenever the language would not
+// give exactly this double (an error, an overflow), and the caller then
+// runs the general interpreter. A non-finite value propagates to the result
+// through every operation except those that could hide it (a division by
+// it, a comparison, Sgn, Atn...), which check their operands. Both the
+// one-evaluation and the many-evaluation loops apply these.
+template <OpNumerica op>
+inline bool AplicaNumerica(double& a, double b) {
+  using O = OpNumerica;
+  if constexpr (op == O::Negativo) {
+    a = -a;
+  } else if constexpr (op == O::Abs) {
+    a = std::fabs(a);
+  } else if constexpr (op == O::Int) {
+    a = std::floor(a);
+  } else if constexpr (op == O::Fix) {
+    a = std::trunc(a);
+  } else if constexpr (op == O::Sgn) {
+    if (!std::isfinite(a)) return false;
+    a = a > 0 ? 1 : a < 0 ? -1 : 0;
+  } else if constexpr (op == O::Sqr) {
+    if (!(a >= 0)) return false;
+    a = std::sqrt(a);
+  } else if constexpr (op == O::Log) {
+    if (!(a > 0)) return false;
+    a = std::log(a);
+  } else if constexpr (op == O::Exp || op == O::Sin || op == O::Cos || op == O::Tan || op == O::Atn) {
+    if (!std::isfinite(a)) return false;
+    a = op == O::Exp ? std::exp(a) : op == O::Sin ? std::sin(a) : op == O::Cos ? std::cos(a)
+        : op == O::Tan ? std::tan(a) : std::atan(a);
+  } else if constexpr (op == O::Soma) {
+    a += b;
+  } else if constexpr (op == O::Subtrai) {
+    a -= b;
+  } else if constexpr (op == O::Multiplica) {
+    a *= b;
+  } else if constexpr (op == O::Divide) {
+    if (b == 0 || !std::isfinite(b)) return false;
+    a /= b;
+  } else if constexpr (op == O::Potencia) {
+    if ((a == 0 && b < 0) || !std::isfinite(a) || !std::isfinite(b)) return false;
+    a = std::pow(a, b);
+    if (!std::isfinite(a)) return false;
+  } else if constexpr (op == O::DivideInteiro || op == O::Resto) {
+    const double x = std::nearbyint(a), y = std::nearbyint(b);
+    if (!Inteiro32(x) || !Inteiro32(y) || y == 0) return false;
+    double r = op == O::Resto ? std::fmod(x, y) : std::trunc(x / y);
+    if (r == 0) r = 0;  // no negative zero from an integer operation
+    if (!Inteiro32(r)) return false;
+    a = r;
+  } else {
+    static_assert(op == O::Igual || op == O::Diferente || op == O::Menor || op == O::Maior ||
+                  op == O::MenorIgual || op == O::MaiorIgual);
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    const bool v = op == O::Igual ? a == b : op == O::Diferente ? a != b : op == O::Menor ? a < b
+                   : op == O::Maior ? a > b : op == O::MenorIgual ? a <= b : a >= b;
+    a = v ? -1 : 0;
+  }
+  return true;
+}
+
+// Calls `aplica` with the operation as a compile-time value, for every
+// operation but the two that push (Constante, Slot).
+template <class F>
+inline bool PorOperacao(OpNumerica op, F&& aplica) {
+  using O = OpNumerica;
+  switch (op) {
+#define QV_OP(o) \
+  case O::o: return aplica(std::integral_constant<O, O::o>{});
+    QV_OP(Negativo) QV_OP(Abs) QV_OP(Int) QV_OP(Fix) QV_OP(Sgn) QV_OP(Sqr) QV_OP(Log) QV_OP(Exp)
+    QV_OP(Sin) QV_OP(Cos) QV_OP(Tan) QV_OP(Atn) QV_OP(Soma) QV_OP(Subtrai) QV_OP(Multiplica)
+    QV_OP(Divide) QV_OP(Potencia) QV_OP(DivideInteiro) QV_OP(Resto) QV_OP(Igual) QV_OP(Diferente)
+    QV_OP(Menor) QV_OP(Maior) QV_OP(MenorIgual) QV_OP(MaiorIgual)
+#undef QV_OP
+    case O::Constante:
+    case O::Slot: break;
+  }
+  return false;
+}
+
+constexpr bool Unaria(OpNumerica op) { return op >= OpNumerica::Abs || op == OpNumerica::Negativo; }
+
 bool ExecutaNumerico(const ProgramaScript& p, const double* slots, double& saida) {
   double pilha[64];
   int sp = 0;
-  const InstrNumerica* i = p.numerico.data();
-  const InstrNumerica* const fim = i + p.numerico.size();
-  // The right operand of a binary operation; `a` is then the top of the stack.
-#define QV_DIREITO(b)                                                             \
-  const double b = i->operando == 0 ? pilha[--sp] : i->operando == 1 ? i->k : slots[i->slot]; \
-  double& a = pilha[sp - 1]
-#define QV_COMPARA(expr)                                                          \
-  {                                                                               \
-    QV_DIREITO(b);                                                                \
-    if (!std::isfinite(a) || !std::isfinite(b)) return false;                    \
-    a = (expr) ? -1 : 0;                                                          \
-    break;                                                                        \
-  }
-  for (; i != fim; ++i) {
-    switch (i->op) {
-      case OpNumerica::Constante: pilha[sp++] = i->k; break;
-      case OpNumerica::Slot: pilha[sp++] = slots[i->slot]; break;
-      case OpNumerica::Negativo: pilha[sp - 1] = -pilha[sp - 1]; break;
-      case OpNumerica::Abs: pilha[sp - 1] = std::fabs(pilha[sp - 1]); break;
-      case OpNumerica::Int: pilha[sp - 1] = std::floor(pilha[sp - 1]); break;
-      case OpNumerica::Fix: pilha[sp - 1] = std::trunc(pilha[sp - 1]); break;
-      case OpNumerica::Sgn: {
-        const double x = pilha[sp - 1];
-        if (!std::isfinite(x)) return false;
-        pilha[sp - 1] = x > 0 ? 1 : x < 0 ? -1 : 0;
-        break;
-      }
-      case OpNumerica::Sqr:
-        if (!(pilha[sp - 1] >= 0)) return false;
-        pilha[sp - 1] = std::sqrt(pilha[sp - 1]);
-        break;
-      case OpNumerica::Log:
-        if (!(pilha[sp - 1] > 0)) return false;
-        pilha[sp - 1] = std::log(pilha[sp - 1]);
-        break;
-      case OpNumerica::Exp:
-      case OpNumerica::Sin:
-      case OpNumerica::Cos:
-      case OpNumerica::Tan:
-      case OpNumerica::Atn: {
-        const double x = pilha[sp - 1];
-        if (!std::isfinite(x)) return false;
-        pilha[sp - 1] = i->op == OpNumerica::Exp   ? std::exp(x)
-                        : i->op == OpNumerica::Sin ? std::sin(x)
-                        : i->op == OpNumerica::Cos ? std::cos(x)
-                        : i->op == OpNumerica::Tan ? std::tan(x)
-                                                   : std::atan(x);
-        break;
-      }
-      case OpNumerica::Soma: {
-        QV_DIREITO(b);
-        a += b;
-        break;
-      }
-      case OpNumerica::Subtrai: {
-        QV_DIREITO(b);
-        a -= b;
-        break;
-      }
-      case OpNumerica::Multiplica: {
-        QV_DIREITO(b);
-        a *= b;
-        break;
-      }
-      case OpNumerica::Divide: {
-        QV_DIREITO(b);
-        if (b == 0 || !std::isfinite(b)) return false;
-        a /= b;
-        break;
-      }
-      case OpNumerica::Potencia: {
-        QV_DIREITO(b);
-        if ((a == 0 && b < 0) || !std::isfinite(a) || !std::isfinite(b)) return false;
-        a = std::pow(a, b);
-        if (!std::isfinite(a)) return false;
-        break;
-      }
-      case OpNumerica::DivideInteiro:
-      case OpNumerica::Resto: {
-        QV_DIREITO(b);
-        const double x = std::nearbyint(a), y = std::nearbyint(b);
-        if (!Inteiro32(x) || !Inteiro32(y) || y == 0) return false;
-        double r = i->op == OpNumerica::Resto ? std::fmod(x, y) : std::trunc(x / y);
-        if (r == 0) r = 0;  // no negative zero from an integer operation
-        if (!Inteiro32(r)) return false;
-        a = r;
-        break;
-      }
-      case OpNumerica::Igual: QV_COMPARA(a == b)
-      case OpNumerica::Diferente: QV_COMPARA(a != b)
-      case OpNumerica::Menor: QV_COMPARA(a < b)
-      case OpNumerica::Maior: QV_COMPARA(a > b)
-      case OpNumerica::MenorIgual: QV_COMPARA(a <= b)
-      case OpNumerica::MaiorIgual: QV_COMPARA(a >= b)
+  for (const InstrNumerica& i : p.numerico) {
+    if (i.op == OpNumerica::Constante) {
+      pilha[sp++] = i.k;
+      continue;
     }
+    if (i.op == OpNumerica::Slot) {
+      pilha[sp++] = slots[i.slot];
+      continue;
+    }
+    const bool ok = PorOperacao(i.op, [&](auto op) {
+      if constexpr (Unaria(op.value)) {
+        return AplicaNumerica<op.value>(pilha[sp - 1], 0);
+      } else {
+        // The right operand; `a` is then the top of the stack.
+        const double b = i.operando == 0 ? pilha[--sp] : i.operando == 1 ? i.k : slots[i.slot];
+        return AplicaNumerica<op.value>(pilha[sp - 1], b);
+      }
+    });
+    if (!ok) return false;
   }
-#undef QV_DIREITO
-#undef QV_COMPARA
   if (sp != 1 || !std::isfinite(pilha[0])) return false;
   saida = pilha[0];
   return true;
+}
+
+// The same code over a block of evaluations at once, one column of the
+// stack per depth: evaluation j binds slot k to colunas[k][j]. falha[j]
+// becomes 1 where ExecutaNumerico would answer false.
+constexpr size_t kBlocoNumerico = 64;
+
+void ExecutaNumericoBloco(const ProgramaScript& p, const double* const* colunas, size_t inicio, size_t m,
+                          double* pilha, size_t profundidade, double* saida, uint8_t* falha) {
+  std::fill(falha, falha + m, 0);
+  size_t sp = 0;
+  double constante[kBlocoNumerico];
+  auto coluna = [&](size_t k) { return pilha + k * kBlocoNumerico; };
+  for (const InstrNumerica& i : p.numerico) {
+    if (i.op == OpNumerica::Constante || i.op == OpNumerica::Slot) {
+      if (sp == profundidade) return std::fill(falha, falha + m, 1);
+      double* a = coluna(sp++);
+      if (i.op == OpNumerica::Constante) std::fill(a, a + m, i.k);
+      else std::copy(colunas[i.slot] + inicio, colunas[i.slot] + inicio + m, a);
+      continue;
+    }
+    PorOperacao(i.op, [&](auto op) {
+      if constexpr (Unaria(op.value)) {
+        double* a = coluna(sp - 1);
+        for (size_t j = 0; j < m; ++j) falha[j] |= !AplicaNumerica<op.value>(a[j], 0);
+      } else {
+        const double* b;
+        if (i.operando == 0) {
+          b = coluna(--sp);
+        } else if (i.operando == 1) {
+          std::fill(constante, constante + m, i.k);
+          b = constante;
+        } else {
+          b = colunas[i.slot] + inicio;
+        }
+        double* a = coluna(sp - 1);
+        for (size_t j = 0; j < m; ++j) falha[j] |= !AplicaNumerica<op.value>(a[j], b[j]);
+      }
+      return true;
+    });
+  }
+  if (sp != 1) return std::fill(falha, falha + m, 1);
+  const double* r = coluna(0);
+  for (size_t j = 0; j < m; ++j) {
+    falha[j] |= !std::isfinite(r[j]);
+    saida[j] = r[j];
+  }
 }
 
 }  // namespace
@@ -510,6 +559,29 @@ bool ContextoScript::AvaliaFormulaNumero(const FormulaScript& formula,
     return ConverteParaDuplo(r.valor, saida) == 0;
   } catch (...) {
     return false;
+  }
+}
+
+void ContextoScript::AvaliaFormulaNumeroColunas(const FormulaScript& formula,
+                                                std::span<const double* const> colunas, size_t n,
+                                                double* saida, uint8_t* feito) const {
+  const ProgramaScript& p = formula.Programa();
+  if (colunas.size() != static_cast<size_t>(p.nSlots) || p.numerico.empty() ||
+      estado_->sombreiaEmbutidas != 0) {
+    std::fill(feito, feito + n, 0);
+    return;
+  }
+  const size_t profundidade = static_cast<size_t>(p.pilhaNumerica) + 1;
+  std::vector<double> pilha(profundidade * kBlocoNumerico);
+  double resultado[kBlocoNumerico];
+  uint8_t falha[kBlocoNumerico];
+  for (size_t inicio = 0; inicio < n; inicio += kBlocoNumerico) {
+    const size_t m = std::min(kBlocoNumerico, n - inicio);
+    ExecutaNumericoBloco(p, colunas.data(), inicio, m, pilha.data(), profundidade, resultado, falha);
+    for (size_t j = 0; j < m; ++j) {
+      feito[inicio + j] = !falha[j];
+      if (!falha[j]) saida[inicio + j] = resultado[j];
+    }
   }
 }
 

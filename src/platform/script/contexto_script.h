@@ -115,6 +115,16 @@ class ContextoScript {
   bool AvaliaFormulaNumero(const FormulaScript& formula, std::span<const double> valores,
                            double& saida);
 
+  // Many evaluations of a formula at once: evaluation j binds slot k to
+  // colunas[k][j], j below n. Where the numeric form of a pure arithmetic
+  // formula answers, saida[j] takes the value AvaliaFormulaNumero would give
+  // and feito[j] is 1; elsewhere feito[j] is 0, saida[j] is left as it was
+  // and that evaluation is the caller's to make one by one. It reads of the
+  // module only whether a global hides a built-in function, and changes
+  // nothing in it, so the order of the evaluations does not matter.
+  void AvaliaFormulaNumeroColunas(const FormulaScript& formula, std::span<const double* const> colunas,
+                                  size_t n, double* saida, uint8_t* feito) const;
+
   // True when the module has a global variable or function of that name.
   bool ExisteNome(std::string_view nome) const;
   // Forgets every function and global (a fresh module).
