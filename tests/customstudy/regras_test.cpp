@@ -1,5 +1,7 @@
 #include "customstudy/runner/regras.h"
 
+#include "customstudy/barras_das_linhas.h"
+
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -232,18 +234,95 @@ TEST(RegrasEstudo, PassoSobreBarrasIgualABarraABarra) {
         r.clausulas[4] = Cl("Linha 3", kIgual, "Linha 1");
         r.C12 = r.V12 = juncao;
         r.I12 = "Or";
-        for (const auto& [de, ate] : {std::pair{1, n}, std::pair{0, n + 6}, std::pair{-3, 20}, std::pair{9, 9}}) {
+        for (const auto& [de, ate] : {std::pair{1, n}, std::pair{0, n + 6}, std::pair{-3, 20}, std::pair{9, 9}})
+        for (const std::array<int, 4> primeiras : {std::array<int, 4>{1, 1, 1, 1}, {9, 1, 30, 1}, {1, 70, 1, 1}}) {
           ExecucaoEstudoPers a = base, b = base;
+          a.PrimeiraBarra = b.PrimeiraBarra = primeiras;
           SinaisGravados porBarra, juntas;
           EstadoCruzamento ea, eb;
           const RegrasProntas prontas = PreparaRegras(a);
           for (int barra = de; barra <= ate; ++barra) PassoSinais(a, barra, ea, porBarra, prontas);
           PassoSinais(b, de, ate, eb, juntas, PreparaRegras(b));
-          ASSERT_EQ(juntas.chamadas, porBarra.chamadas) << op << " " << juncao << " " << numero << " " << de << ".." << ate;
+          ASSERT_EQ(juntas.chamadas, porBarra.chamadas)
+              << op << " " << juncao << " " << numero << " " << de << ".." << ate << " " << primeiras[0];
           EXPECT_EQ(b.Flecha.v, a.Flecha.v);
           EXPECT_EQ(b.Flecha.e, a.Flecha.e);
         }
       }
+}
+
+// A value a line has before it has its bars (a 21-bar mean reads 0 until
+// bar 21) gives no signal: the crossing of a 9-bar and a 21-bar mean buys
+// first on bar 21, not on bar 9 where the short one rises over the long
+// one's 0. Bar by bar and over the run alike.
+TEST(RegrasEstudo, SemSinalAntesDeALinhaTerSuasBarras) {
+  ExecucaoEstudoPers e = Execucao(3);
+  e.regras.clausulas[0] = Cl("Linha 1", kMaior, "Linha 2");
+  e.regras.clausulas[2] = Cl("Linha 1", kMenor, "Linha 2");
+  for (int b = 1; b <= 24; ++b) {
+    e.L[0].Define(b, b < 9 ? 0 : (b == 23 ? 80 : 100));
+    e.L[1].Define(b, b < 21 ? 0 : 90);
+  }
+  const std::string antes = std::string(8, 'Z') + std::string(14, 'C') + "VC";
+  const std::string depois = std::string(20, 'Z') + "CCVC";
+  for (const auto& [primeiras, esperado] : {std::pair{std::array<int, 4>{1, 1, 1, 1}, antes},
+                                            std::pair{std::array<int, 4>{9, 21, 1, 1}, depois}}) {
+    e.PrimeiraBarra = primeiras;
+    SinaisGravados porBarra, juntas;
+    for (int b = 1; b <= 24; ++b) PassoRegras(e, b, porBarra);
+    EstadoCruzamento estado;
+    PassoSinais(e, 1, 24, estado, juntas, PreparaRegras(e));
+    EXPECT_EQ(porBarra.Tipos(), esperado) << primeiras[1];
+    EXPECT_EQ(juntas.Tipos(), esperado) << primeiras[1];
+  }
+  // The indefinite rule is no signal either: before bar 21 it holds nothing.
+  e.regras.clausulas[4] = Cl("Linha 2", kIgual, "Número", 0);
+  SinaisGravados s;
+  for (int b = 19; b <= 22; ++b) PassoRegras(e, b, s);
+  EXPECT_EQ(s.Tipos(), "ZZCC");
+
+  // The crossing mode crosses only from a bar the line has a reading at:
+  // 0 before bar 5, then 30 and 35 over the over-sold level 20.
+  ExecucaoEstudoPers x = Execucao(0);
+  x.SCPainel = 80;
+  x.SVPainel = 20;
+  x.aparencia[0].cor = 0;
+  for (int b = 5; b <= 7; ++b) x.L[0].Define(b, 25 + 5 * (b - 4));
+  x.L[0].Define(8, 10), x.L[0].Define(9, 30);
+  for (const auto& [primeira, tipos] : {std::pair{1, std::string("ZZZCCCZC")}, std::pair{5, std::string("ZZZZZZZC")}}) {
+    x.PrimeiraBarra[0] = primeira;
+    EstadoCruzamento st;
+    SinaisGravados g;
+    for (int b = 2; b <= 9; ++b) PassoCruzamento(x, b, st, g);
+    EXPECT_EQ(g.Tipos(), tipos) << primeira;
+  }
+}
+
+std::string DefLinha(const std::string& func) { return ":Linha:L:Tipo:0_0_0:Func:" + func + ":Cor:Azul:Estilo:0:Espessura:1"; }
+
+// The first bar with every bar a line's calls read, worked from each
+// built-in's window: P bars for a mean, deviation or extreme, P + 1 for a
+// value P bars back or the distance to an extreme; a call over an earlier
+// line counts from that line's first bar.
+TEST(BarrasDasLinhas, CadaChamadaSuaJanela) {
+  const std::array<double, 4> vars{9, 21, 2.5, 0};
+  struct Caso {
+    std::array<std::string, 4> defs;
+    std::array<int, 4> esperado;
+  };
+  const Caso casos[] = {
+      {{DefLinha("MMS[Fe_A; Var1]"), DefLinha("MMS[Fe_A; Var2]"), "", ""}, {9, 21, 1, 1}},
+      {{DefLinha("Fe_A - MIN[Mi_A; 5]"), DefLinha("DVS[Fe_A;14] + MAX[Ma_A; 3]"), DefLinha("PAS[Fe_A; 10]"), DefLinha("MAP[Ma_A; 4]")},
+       {5, 14, 11, 5}},
+      // The exponential mean has a value from bar 1; so has a plain formula.
+      {{DefLinha("MME[Fe_A; 21]"), DefLinha("(Ma_A + Mi_A) / 2"), "", ""}, {1, 1, 1, 1}},
+      // Over an earlier line: a 5-bar mean of a 21-bar mean has its bars at
+      // 25; a line reading another line directly waits for it too.
+      {{DefLinha("MMS[Fe_A; Var2]"), DefLinha("MMS[L1_A; 5]"), DefLinha("L2_A - L1_A"), DefLinha("MIP[L3_A; 2]")}, {21, 25, 25, 27}},
+      // A period that rounds (Var3 = 2,5 to 2) and one that is no number.
+      {{DefLinha("MMS[Fe_A; Var3]"), DefLinha("MMS[Fe_A; Var1 * 2]"), "", ""}, {2, 1, 1, 1}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(PrimeirasBarrasDasLinhas(c.defs, vars), c.esperado) << c.defs[0];
 }
 
 // The crossing mode's own example: SC 80, SV 20, the reference line at 10

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,33 @@ TEST(MediasGuardadas, FechamentoAlteradoNaMesmaSerieRefazAsMedias) {
   std::thread([&] { so = Corre(alterada, 5, 12); }).join();
   EXPECT_NE(primeira, so);
   EXPECT_EQ(apos, so);
+}
+
+// The 21-bar mean reads 0 until bar 21: the crossing gives no signal
+// before then (not a buy on bar 9, where the 9-bar mean rises over that 0),
+// and from bar 21 on each bar's call is the side of the means worked here
+// from the closes.
+TEST(MediasGuardadas, CruzamentoSoDepoisDeAsMediasTeremSuasBarras) {
+  const SerieBarras s = teste::SeriePasseio(300);
+  const std::vector<std::pair<int, int>> sinais = Corre(s, 9, 21);
+  ASSERT_EQ(sinais.size(), 300u);
+  const auto media = [&](int b, int p) {
+    double soma = 0;
+    for (int k = b - p + 1; k <= b; ++k) soma += s.Fech(k);
+    return soma / p;
+  };
+  int conferidas = 0;
+  for (const auto& [barra, tipo] : sinais) {
+    if (barra < 21) {
+      EXPECT_EQ(tipo, 2) << "bar " << barra;
+      continue;
+    }
+    const double d = media(barra, 9) - media(barra, 21);
+    if (std::abs(d) < 1e-5) continue;  // the study rounds its means to 6 places
+    EXPECT_EQ(tipo, d > 0 ? 0 : 1) << "bar " << barra;
+    ++conferidas;
+  }
+  EXPECT_GT(conferidas, 250);
 }
 
 // A lent mean stays whole in the hands of its holder after the store forgot

@@ -91,6 +91,35 @@ TEST(AberturaEstrategia, DidiELinhasDeTendenciaNaLista) {
   }
 }
 
+// The price-pane list holds the chart's custom price-pane study and the six
+// studies that give their own signals, in that order, each only while it is
+// on: the plain moving averages give no signal of their own and are never
+// offered (a crossing of two averages is a custom study).
+TEST(AberturaEstrategia, ListaDoPainelDePrecosSoOsEstudosQueSinalizam) {
+  Janela j;
+  j.g.mnuDidi[1] = true;
+  j.g.mnuLinhasTendencia = j.g.mnuTopoFundo = j.g.mnuParabolico = j.g.mnuHiLo = true;
+  j.g.mnuAutoAnalise = true;
+  j.g.ConfigAnal = "11111111";
+  GravaConfig(kAplicacao, "P2(3)", "1-1", ": Cruzamento{[9_21]}");
+  ModeloEstrategia& m = j.Abre();
+  const std::vector<std::string> todos{": Cruzamento",   "Didi Agulhada",  "Linha de Tendência", "Triângulo",
+                                       "Topos e Fundos", "Parabólico SAR", "HiLo Activator"};
+  EXPECT_EQ(m.cboCEst.itens, todos);
+  EXPECT_EQ(m.cboVEst.itens, todos);
+  // The figures of the automatic analysis off: no triangle; nothing on: the
+  // window says there is nothing to apply.
+  Janela sem;
+  sem.g.mnuAutoAnalise = true;
+  sem.g.ConfigAnal = "11110111";
+  sem.g.mnuHiLo = true;
+  EXPECT_EQ(sem.Abre().cboCEst.itens, (std::vector<std::string>{"HiLo Activator"}));
+  Janela nada;
+  nada.roteiro.RespondeMensagem(RespostaMsg::Ok);
+  EXPECT_TRUE(nada.Abre().cboCEst.itens.empty());
+  EXPECT_EQ(nada.Titulos(), std::vector<std::string>{"Advertência"});
+}
+
 TEST(AberturaEstrategia, PaineisDaoLegendasEPosicoes) {
   Janela j;
   j.g.cboGraf2 = 1;

@@ -4,8 +4,9 @@
 // first line is the simple average of the close over `curta` bars, its
 // second over `longa` bars, buying while the first is above the second and
 // selling while it is below. The averages are computed here; each reads 0
-// until its period is complete, as the study's do. The signal pass and the
-// back-test are the program's own, run without a window.
+// until its period is complete, as the study's do, and no signal comes from
+// such a 0: the bars before both averages are complete read flat. The
+// signal pass and the back-test are the program's own, run without a window.
 //
 //   backtest_estrategia --pasta <program folder> [--papel IBOV] --barras <n>
 //                       [--curta 9] [--longa 21] [--capital 10000]
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= serie.n(); ++i) {
     double preco = 0;
     const double a = curta[static_cast<size_t>(i)], b = longa[static_cast<size_t>(i)];
-    if (a > b) passe.MarcaSinalCompra(i, 3, comprado, vendido, saidaStop, preco);
+    if (i < o.curta || i < o.longa) passe.MarcaSinalZera(i, 3, comprado, vendido, saidaStop, preco);
+    else if (a > b) passe.MarcaSinalCompra(i, 3, comprado, vendido, saidaStop, preco);
     else if (a < b) passe.MarcaSinalVenda(i, 3, comprado, vendido, saidaStop, preco);
     else passe.MarcaSinalZera(i, 3, comprado, vendido, saidaStop, preco);
   }

@@ -84,6 +84,10 @@ struct ExecucaoEstudoPers {
   std::array<double, 4> fVar{};
 
   std::array<SerieEstudo, 4> L;  // the study's lines L1..L4
+  // From which bar each line has every bar its calls read: before it the
+  // rules take no signal from the line (customstudy/barras_das_linhas.h);
+  // 1 or less: it waits for none.
+  std::array<int, 4> PrimeiraBarra{1, 1, 1, 1};
   SerieEstudo Flecha;            // the arrow series (prices for the signals)
   std::array<AparenciaLinha, 4> aparencia;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -67,8 +68,20 @@ bool Compara(Operador op, double esq, double dir) {
   return false;
 }
 
+// Bar `barra` comes before the line has its bars: a clause reading it holds
+// nothing. A line that waits for no bar keeps every reading as it was.
+int PrimeiraBarraLida(const ExecucaoEstudoPers& e, int linha) {
+  if (linha < 0) return 0;
+  const int b = e.PrimeiraBarra[static_cast<size_t>(linha)];
+  return b > 1 ? b : std::numeric_limits<int>::min();
+}
+
+bool AntesDaLinha(const ExecucaoEstudoPers& e, int linha, int barra) { return barra < PrimeiraBarraLida(e, linha); }
+
 bool TestaClausula(const ClausulaRegra& c, int barra, int painel, const ExecucaoEstudoPers& e) {
   if (c.cboLinhas.empty()) return false;
+  if (AntesDaLinha(e, IndiceLinha(c.cboLinhas), barra) || AntesDaLinha(e, IndiceLinha(c.cboLinhasSCV), barra))
+    return false;
   const double esq = ValorLinha(e, c.cboLinhas, barra);
   const double dir = ValorComparado(e, c, barra, painel);
   return Compara(OperadorDaClausula(c), esq, dir);
@@ -140,6 +153,14 @@ void PassoCruzamento(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& 
   if (ref >= 0) {
     LeReferencia(execucao.L[ref], barra, estado.atual);
     LeReferencia(execucao.L[ref], barra - 1, estado.anterior);
+    // No crossing from a bar the line has no reading at: flat until both
+    // bars of the test are its own.
+    if (AntesDaLinha(execucao, ref, barra - 1)) {
+      estado.EstadoSCSV = 0;
+      double preco = PrecoDaFlecha(execucao, barra);
+      sinais.Zera(barra, preco);
+      return;
+    }
   }
   const double cur = estado.atual, prev = estado.anterior;
   if (prev < sv && cur > sv) {
@@ -243,6 +264,7 @@ void ClausulaNasBarras(const ExecucaoEstudoPers& x, const RegrasProntas::Clausul
 #endif
     for (; k < m; ++k) r[k] = op(a[k], b[k]) ? 1 : 0;
   };
+
 #if defined(__SSE2__)
 #define QV_PAR(f) [](__m128d p, __m128d q) { return f(p, q); }
 #else
@@ -258,6 +280,9 @@ void ClausulaNasBarras(const ExecucaoEstudoPers& x, const RegrasProntas::Clausul
     case Operador::Nenhum: std::fill(r, r + m, uint8_t{0}); break;
   }
 #undef QV_PAR
+  // The bars before either line has its bars hold nothing.
+  const int primeira = std::max({de, PrimeiraBarraLida(x, c.linha), PrimeiraBarraLida(x, c.linhaOperando)});
+  std::fill(r, r + std::min(m, static_cast<size_t>(primeira - de)), uint8_t{0});
 }
 
 // Whether the rule of clauses c1 and c2 (joined by "And" when `e`) holds at

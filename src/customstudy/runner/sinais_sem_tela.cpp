@@ -1,6 +1,7 @@
 #include "customstudy/runner/sinais_sem_tela.h"
 
 #include "chart/pintura/pivos.h"
+#include "customstudy/barras_das_linhas.h"
 #include "customstudy/compila_formula.h"
 #include "customstudy/runner/carrega_param_p2.h"
 #include "customstudy/runner/especiais.h"
@@ -239,6 +240,7 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
   x.SVPainel = e.SVPainel;
   x.SCPainel = e.SCPainel;
   x.LZEstudo = e.LZEstudo;
+  x.PrimeiraBarra = PrimeirasBarrasDasLinhas(e.linhas, fVar);
   x.Strat = true;
   x.Co = 0;
   x.Cf = n;

@@ -3,7 +3,9 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudos_volume.h"
 #include "chart/pintura/sinais_estrategia.h"
+#include "customstudy/barras_das_linhas.h"
 #include "customstudy/compila_formula.h"
+#include "customstudy/runner/generico.h"
 #include "customstudy/runner/carrega_param_p2.h"
 #include "customstudy/runner/progresso.h"
 #include "customstudy/runner/reuso.h"
@@ -204,6 +206,11 @@ void CaudaEPinta(ContextoPintura& c, ExecucaoEstudoPers& e, EtapasEstudoPers& et
   if (s) s->marcaRecarga[k].clear();
   FechaFlecha(e.Flecha, e.n);
 
+  const LeituraConfig le = LeituraDaJanela(c);
+  std::array<std::string, 4> definicoes;
+  for (int k = 0; k < 4; ++k)
+    definicoes[static_cast<size_t>(k)] = le(SecaoLinhaEstudo(e.Estudo, k + 1), std::to_string(e.Index));
+  e.PrimeiraBarra = PrimeirasBarrasDasLinhas(definicoes, e.fVar);
   MarcasSinalEstudo marcas(c, e.Index, e.CatWidth);
   const std::unique_ptr<PassoRegrasBarra> regras = etapas.Regras(c, e, marcas);
   if (e.Index == 3)
