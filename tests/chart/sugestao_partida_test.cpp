@@ -5,10 +5,8 @@
 // write would.
 #include "chart/janela/frm_graphic1.h"
 
-#include "carga_teste.h"
-#include "servicos_falsos.h"
+#include "partida_janela_teste.h"
 #include "data/con_db.h"
-#include "platform/dialogos_roteiro.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,9 +19,6 @@
 
 namespace qv {
 namespace {
-
-using teste::AmbienteCarga;
-using teste::GeraHistorico;
 
 // Each row of tblSugest as "symbol|period|window|accesses|description".
 std::vector<std::string> LinhasSugestao(ProgramaDoBanco& programa) {
@@ -47,12 +42,9 @@ TEST(SugestaoDaPartida, ContadaDepoisDoPrimeiroQuadroENuncaPerdida) {
   enum class Fim { Exposta, FechadaAntes, DuasCargas, NuncaExposta };
   for (Fim fim : {Fim::Exposta, Fim::FechadaAntes, Fim::DuasCargas, Fim::NuncaExposta}) {
     SCOPED_TRACE(static_cast<int>(fim));
-    AmbienteCarga amb;
-    SessaoAtual().ModoTeste = "Teste";
-    amb.GravaDias("IBOV", GeraHistorico(7, 400));
-    DialogosRoteiro dialogos;
-    teste::ServicosMinimos servicos{dialogos};
-    auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
+    teste::PartidaDeJanela partida;
+    teste::AmbienteCarga& amb = partida.amb;
+    std::unique_ptr<frmGraphic1>& j = partida.janela;
     const std::string esperada = "IBOV|D|" + std::to_string(j->Estado().valores.janela) + "|" +
                                  (fim == Fim::DuasCargas ? "2" : "1") + "|" +
                                  DescricaoSugestao(j->Estado().valores.titulo).value_or("?");
