@@ -5,10 +5,8 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/pintura_retida_qt.h"
 
-#include "carga_teste.h"
-#include "servicos_falsos.h"
+#include "partida_janela_teste.h"
 #include "platform/banco_dados.h"
-#include "platform/dialogos_roteiro.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,9 +23,6 @@
 
 namespace qv {
 namespace {
-
-using teste::AmbienteCarga;
-using teste::GeraHistorico;
 
 // Every row of the settings store, in stored order, but the address of
 // the test's own stand-in web service (a port of its own each time).
@@ -54,12 +49,8 @@ struct Partida {
 // show's, a second one at the same size (the second stage's resize) and the
 // frame's.
 Partida Inicia(bool todas) {
-  AmbienteCarga amb;
-  SessaoAtual().ModoTeste = "Teste";
-  amb.GravaDias("IBOV", GeraHistorico(7, 400));
-  DialogosRoteiro dialogos;
-  teste::ServicosMinimos servicos{dialogos};
-  auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
+  teste::PartidaDeJanela partida;
+  std::unique_ptr<frmGraphic1>& j = partida.janela;
   if (todas) j->findChild<PinturaRetida*>()->Solta();
   j->resize(1000, 600);
   j->show();

@@ -14,12 +14,12 @@
 namespace qv::teste {
 namespace {
 
-struct Registro {
+struct ChamadasVisao {
   std::vector<double> pinturas;   // Maximo as the paint received it
   std::vector<int> ponteiros;
 };
 
-teste::VisaoFalsa GanchosDe(Registro& r) {
+teste::VisaoFalsa GanchosDe(ChamadasVisao& r) {
   teste::VisaoFalsa g;
   g.f.displayGrap = [&r](double& maximo) { r.pinturas.push_back(maximo); };
   g.f.ponteiroMouse = [&r](int p) { r.ponteiros.push_back(p); };
@@ -66,7 +66,7 @@ TEST(MaxMin, EscalaDasBarrasVisiveis) {
     v.indiceVolume = c.volume;
     v.MaxConta = c.maxConta;
     v.MinConta = c.minConta;
-    Registro r;
+    ChamadasVisao r;
     MaxMin(e, 0, 0, GanchosDe(r));
     EXPECT_EQ(v.Co, c.coDepois);
     EXPECT_EQ(v.Cf, c.Cf);
@@ -123,7 +123,7 @@ TEST(MaxMin, PassosDeEscalaTiramOPendenteDoOutroLado) {
     EstadoJanelaGrafico e = EstadoCom(SerieDez());
     e.visao.Co = 3;
     e.visao.Cf = 7;
-    Registro r;
+    ChamadasVisao r;
     for (int p : c.passos) MaxMin(e, p > 0 ? -1 : 0, p < 0 ? -1 : 0, GanchosDe(r));
     EXPECT_EQ(e.visao.MaxConta, c.maxConta);
     EXPECT_EQ(e.visao.MinConta, c.minConta);
@@ -200,7 +200,7 @@ TEST(MaxMin, FalhaDaPinturaNaoChegaAoChamador) {
   EstadoJanelaGrafico e = EstadoCom(SerieDez());
   e.visao.Co = 3;
   e.visao.Cf = 7;
-  Registro r;
+  ChamadasVisao r;
   teste::VisaoFalsa g = GanchosDe(r);
   g.f.displayGrap = [](double&) { throw std::runtime_error("pintura"); };
   EXPECT_NO_THROW(MaxMin(e, 0, 0, g));

@@ -326,7 +326,7 @@ void Encerra(EstadoJanelaGrafico& e, const ServicosCarga& g) {
   } else {
     e.timerQM = false;
   }
-  GravaSugestao(g.banco(), e);
+  if (const std::optional<RegistroSugestao> r = SugestaoDaCarga(g.banco(), e)) g.gravaSugestao(*r);
   g.maxMinDaCarga();
   if (n == 0 || e.serie.Dia(n) < Hoje(g.relogio())) e.corQM = CorCotacao::VermelhoClaro;
 }

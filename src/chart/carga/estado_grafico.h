@@ -23,6 +23,7 @@ namespace qv {
 class MarcasCarteiraCarga;
 class ProgramaDoBanco;
 class Relogio;
+struct RegistroSugestao;
 
 // The four drawn-object lists of the window and its creation-order count.
 // Item 0 of each list is "_" (the lists keep the stored form).
@@ -151,6 +152,10 @@ class ServicosCarga {
   // The database program the window was built with: where its queries obtain
   // the files and tell a full disk.
   virtual ProgramaDoBanco& banco() const = 0;
+  // The load's count in the recent-symbols table, written at once; a window
+  // not yet on the screen may write it after its first frame instead, never
+  // dropping it.
+  virtual void gravaSugestao(const RegistroSugestao& registro) const;
 };
 
 }  // namespace qv

@@ -20,8 +20,23 @@ class ProgramaDoBanco;
 // "PETROBRAS PN".
 std::optional<std::string> DescricaoSugestao(std::string_view titulo);
 
-// Records the load of the window; nothing when the ticker's tag is empty or
-// the title does not show it.
+// What one load counts, taken when the load ends: the window may write it a
+// little later (after its first frame) and it still counts that load's day.
+struct RegistroSugestao {
+  std::string papel;
+  std::optional<std::string> descricao;  // none: the lookup runs, nothing is added
+  std::string tempo;                     // the period code
+  int janela = 0;
+  std::string data;  // yyyymmdd
+};
+
+// The load's record; none when the ticker's tag is empty or the title does
+// not show it.
+std::optional<RegistroSugestao> SugestaoDaCarga(ProgramaDoBanco& programa, const EstadoJanelaGrafico& estado);
+
+void GravaSugestao(ProgramaDoBanco& programa, const RegistroSugestao& registro);
+
+// Records the load of the window at once (SugestaoDaCarga, then its write).
 void GravaSugestao(ProgramaDoBanco& programa, const EstadoJanelaGrafico& estado);
 
 }  // namespace qv

@@ -338,6 +338,7 @@ frmGraphic1::~frmGraphic1() {
   // the ticker box or any text box while they are torn down must not run a
   // handler of this window.
   if (txtTicker) txtTicker->blockSignals(true);
+  GravaSugestaoPendente();
   for (QLineEdit* caixa : findChildren<QLineEdit*>()) caixa->disconnect(this);
   for (QComboBox* combo : findChildren<QComboBox*>()) combo->removeEventFilter(this);
   for (QLineEdit* caixa : findChildren<QLineEdit*>()) caixa->removeEventFilter(this);
@@ -1203,6 +1204,8 @@ void frmGraphic1::SegundaEtapa() {
   if (slot_ == 1 && coordenacao_ && preencheSugestoes_)
     AposPrimeiraPintura(this, [this] {
       if (registro_.Servico<GraficosDoProcesso>().Janela(1) != this) return;
+      // The lists show this start's load among the recent symbols.
+      GravaSugestaoPendente();
       MontaSugestoes(registro_.Servico<ProgramaDoBanco>(), registro_.Servico<JanelaDosServicos>());
     });
   if (coordenacao_) coordenacao_->SegundaEtapa();
@@ -1219,6 +1222,7 @@ void frmGraphic1::LigaCoordenacao() {
 }
 
 void frmGraphic1::closeEvent(QCloseEvent* evento) {
+  GravaSugestaoPendente();
   if (coordenacao_ && !coordenacao_->Descarrega()) {
     evento->ignore();
     return;

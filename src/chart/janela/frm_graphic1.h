@@ -16,6 +16,7 @@
 #include "chart/janela/coordenacao_janela_qt.h"
 #include "chart/janela/estrategia_da_janela.h"
 #include "chart/carga/estado_grafico.h"
+#include "chart/carga/grava_sugestao.h"
 #include "chart/legendas/executa_formula.h"
 #include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/frm_graphic1_servicos.h"
@@ -45,6 +46,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -482,6 +484,12 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QLineEdit* caixaDigitada_ = nullptr;  // the text box being typed into, if any
   // The start's paints, held until the window is first on the screen.
   PinturaRetida* pinturaRetida_ = nullptr;
+  // The start's load count for the recent-symbols table: its write syncs the
+  // disk, so it waits for the window's first frame (or its close, or a later
+  // load, which write it first).
+  std::optional<RegistroSugestao> sugestaoPendente_;
+  void GravaSugestaoDaCarga(const RegistroSugestao& registro);
+  void GravaSugestaoPendente();
   // The price pane's picture: each paint draws it whole, the pane shows it.
   QImage imagemP_;
   int pinturasP_ = 0;

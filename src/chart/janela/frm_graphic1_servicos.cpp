@@ -58,6 +58,7 @@ void CargaDaJanela::maxMinDaCarga() const {
 }
 const Relogio& CargaDaJanela::relogio() const { return j_.Servicos().Servico<Relogio>(); }
 ProgramaDoBanco& CargaDaJanela::banco() const { return j_.Servicos().Servico<ProgramaDoBanco>(); }
+void CargaDaJanela::gravaSugestao(const RegistroSugestao& registro) const { j_.GravaSugestaoDaCarga(registro); }
 ServicosBusca ControlesDaJanela::busca() const { return ServicosBusca::Do(j_.Servicos()); }
 
 // ---------------------------------------------------------------------------

@@ -30,6 +30,7 @@ class CargaDaJanela : public ServicosCarga {
   void maxMinDaCarga() const override;
   const Relogio& relogio() const override;
   ProgramaDoBanco& banco() const override;
+  void gravaSugestao(const RegistroSugestao& registro) const override;
 
  private:
   frmGraphic1& j_;

@@ -3,14 +3,18 @@
 // symbol as Enter in the box would.
 #include "chart/visao/controles_ticker.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/pintura_retida_qt.h"
+#include "platform/apos_pintura_qt.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/monitores_qt.h"
 #include "platform/texto_qt.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <QListWidget>
 #include <QToolBar>
 
@@ -63,6 +67,26 @@ void frmGraphic1::AplicaSugestoes(const Sugestoes& sugestoes) {
   txtTicker->setEditText(atual);
   BDEstudos[2] = sugestoes.indicesEFuturos;
   if (sugestoes.recentes) BDEstudos[3] = *sugestoes.recentes;
+}
+
+// While the start's paints are held the window is not on the screen yet:
+// the count waits for its first frame, and at most as long as the hold waits
+// for a window the window system does not expose.
+void frmGraphic1::GravaSugestaoDaCarga(const RegistroSugestao& registro) {
+  // An earlier load's count goes first: the counts add up in load order.
+  GravaSugestaoPendente();
+  if (!pinturaRetida_ || !pinturaRetida_->Retida()) {
+    GravaSugestao(registro_.Servico<ProgramaDoBanco>(), registro);
+    return;
+  }
+  sugestaoPendente_ = registro;
+  AposPrimeiraPintura(this, [this] { GravaSugestaoPendente(); });
+  QTimer::singleShot(PinturaRetida::kEsperaExposicaoMs, this, [this] { GravaSugestaoPendente(); });
+}
+
+void frmGraphic1::GravaSugestaoPendente() {
+  if (const std::optional<RegistroSugestao> r = std::exchange(sugestaoPendente_, std::nullopt))
+    GravaSugestao(registro_.Servico<ProgramaDoBanco>(), *r);
 }
 
 }  // namespace qv

@@ -30,6 +30,9 @@ class PinturaRetida : public QObject {
 
   // True while held: the caller's paint is owed instead of made.
   bool Retem();
+  // True while held, owing nothing for the asking: the window has not yet
+  // made its first frame.
+  bool Retida() const { return retida_; }
   // The hold ends; an owed paint is made now, once.
   void Solta();
   // The start is over: a hidden window paints now; a shown one waits for
