@@ -6,12 +6,10 @@ newest bar, close and bar count, and no day file of ITUB4 is written."""
 import datetime
 import os
 import re
-import shutil
 
-from quorvex_e2e import abre_offline, abre_simbolo, digita_login, escolhe_menu, espera
+from quorvex_e2e import abre_offline, abre_simbolo, alimentador_na_pasta, conecta_pelo_menu, espera
 
 CPF = "12345678901"
-LOGIN = "^Login - Quorvex$"
 ROTEIRO = """/cotacoes/hora2.asp 200 20240628
 /cotacoes/acc17.asp 200 Auto=S\\r\\nCodigo=7\\r\\nNome=Maria\\r\\nHVerao=10
 /cotacoes/borvelind.asp 200 [MAIN]
@@ -44,19 +42,9 @@ def cenario(s):
     with s.passo("gráfico OFF - LINE, o serviço substituto e o alimentador na pasta do programa"):
         base = s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
         janela = abre_offline(s)
-        alimentador = os.path.join(s.home, "zqfeeder.exe")
-        shutil.copy(os.path.join(s.build, "tools", "zqfeeder", "zqfeeder"), alimentador)
-        os.chmod(alimentador, 0o755)
-        roteiro = os.path.join(s.home, "zqfeeder.roteiro")
-        open(roteiro, "w").close()
+        roteiro = alimentador_na_pasta(s)
     with s.passo("Conectar e entrar"):
-        escolhe_menu(s, janela, 0, "mnuArquivo0")
-        s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
-        s.responde_caixa("^Sim$")
-        s.espera_janela(LOGIN, 30)
-        digita_login(s, CPF, "abc123", LOGIN)
-        janela = espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,
-                        f"gráfico on-line (há {s.titulos()})")[0]
+        janela = conecta_pelo_menu(s, janela, base, CPF, "abc123")
     with s.passo("ITUB4 (D): o seu histórico baixado uma vez"):
         abre_simbolo(s, janela, "ITUB4")
         s.espera_janela(r"^ITUB4 \(D\) - ", 30)
