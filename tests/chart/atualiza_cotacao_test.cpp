@@ -340,6 +340,42 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   sinal_.programa.enviaOrdemRobo = nullptr;  // `ordens` ends with this test
 }
 
+TEST_F(AtualizaCotacaoTeste, IntradayReplyOfAnotherSymbolOrIntervalNeverReachesTheSwitchedChart) {
+  struct Caso {
+    const char* nome;
+    const char* ticker;
+    const char* intervalo;
+  } casos[] = {{"another symbol", "ITUB4", "5"}, {"another interval", "PETR4", "15"}, {"in dollars", "PETR4$", "5"}};
+  for (const Caso& c : casos) {
+    valores_.periodo = Periodo::Intraday;
+    valores_.ticker = "PETR4";
+    valores_.intervalo = "5";
+    estado_.horaPedidoIntra.clear();
+    intraday_.Resposta().clear();
+    serie_ = SerieBarras{};
+    serie_.Acrescenta(Intra(100000, 20));
+    serie_.Acrescenta(Intra(100500, 20));
+    srv_.Responde("/cotacoes/qm.asp", Corpo("xx@20160315-1005-2000-2020-1990-2010-100-2-200000@"
+                                            "20160315-1010-1300-1320-1290-1370-50-1-100000"));
+    ASSERT_EQ(AtualizaCotacao(janela_, servicos_).fim, FimAtualizaCotacao::Aguardando) << c.nome;
+    ASSERT_TRUE(teste::AguardaEventos([this] { return intraday_.Resposta().rfind("AGUARDAR", 0) != 0; }, 10000));
+    ASSERT_EQ(intraday_.Resposta().rfind("@20160315-1005", 0), 0u) << c.nome;
+
+    // The chart switches before its next tick: its own bars at R$ 70.
+    valores_.ticker = c.ticker;
+    valores_.intervalo = c.intervalo;
+    serie_ = SerieBarras{};
+    serie_.Acrescenta(Intra(100000, 70));
+    serie_.Acrescenta(Intra(100500, 70));
+    EXPECT_EQ(AtualizaCotacao(janela_, servicos_).fim, FimAtualizaCotacao::Aguardando) << c.nome;
+    ASSERT_EQ(serie_.n(), 2) << c.nome;
+    EXPECT_DOUBLE_EQ(serie_.Fech(2), 70) << c.nome;
+    EXPECT_EQ(intraday_.Resposta().rfind("AGUARDAR-", 0), 0u) << c.nome << ": the slot waits for its own reply";
+    const std::string dia = ArquivoDiaIntraday(c.ticker, c.intervalo);
+    EXPECT_NE(::access(dia.c_str(), F_OK), 0) << c.nome << ": no day file of the other bars";
+  }
+}
+
 TEST_F(AtualizaCotacaoTeste, IntradayReplyStartingBeforeTheNewestBarDropsItAndAsksAgain) {
   valores_.periodo = Periodo::Intraday;
   valores_.intervalo = "5";

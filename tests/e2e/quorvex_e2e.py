@@ -1140,6 +1140,31 @@ def digita_login(s, cpf, senha, login="^Login - Quorvex$", espera_fechar=True):
         s.espera_sem_janela(login, 20)
 
 
+def alimentador_na_pasta(s):
+    """The stand-in quote feeder in the program folder as zqfeeder.exe, the
+    program's chart starts it on-line, with an empty script that the
+    scenario appends its records to; the script's path."""
+    alimentador = os.path.join(s.home, "zqfeeder.exe")
+    shutil.copy(os.path.join(s.build, "tools", "zqfeeder", "zqfeeder"), alimentador)
+    os.chmod(alimentador, 0o755)
+    roteiro = os.path.join(s.home, "zqfeeder.roteiro")
+    open(roteiro, "w").close()
+    return roteiro
+
+
+def conecta_pelo_menu(s, janela, base, cpf, senha):
+    """From an off-line chart: Arquivo > Conectar (ON-LINE), "Sim" and the
+    login; the id of the on-line chart window of IBOV on the stand-in
+    service at `base`."""
+    escolhe_menu(s, janela, 0, "mnuArquivo0")
+    s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
+    s.responde_caixa("^Sim$")
+    s.espera_janela("^Login - Quorvex$", 30)
+    digita_login(s, cpf, senha)
+    return espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,
+                  f"gráfico on-line (há {s.titulos()})")[0]
+
+
 def responde(s, titulo, valor, espera_fechar=True):
     """Replaces the proposed value of the input box titled `titulo` and
     confirms it; waits for the box to close unless a refusal is expected to

@@ -45,31 +45,6 @@
 #include <sstream>
 #include <string>
 
-namespace {
-
-// Takes the leading "!modo:..." words of a script body into the reply.
-void LeModos(std::string& resto, qv::teste::RespostaRoteiro& resposta) {
-  while (resto.rfind('!', 0) == 0) {
-    const size_t fim = resto.find(' ');
-    const std::string modo = resto.substr(1, fim == std::string::npos ? std::string::npos : fim - 1);
-    resto = fim == std::string::npos ? std::string() : resto.substr(fim + 1);
-    const size_t dois = modo.find(':');
-    const std::string nome = modo.substr(0, dois);
-    const std::string valor = dois == std::string::npos ? std::string() : modo.substr(dois + 1);
-    if (nome == "atraso") {
-      resposta.atrasoMs = std::atoi(valor.c_str());
-    } else if (nome == "pedaco") {
-      const size_t outro = valor.find(':');
-      resposta.pedacoBytes = static_cast<size_t>(std::atoll(valor.c_str()));
-      if (outro != std::string::npos) resposta.pausaPedacosMs = std::atoi(valor.c_str() + outro + 1);
-    } else if (nome == "gerado") {
-      resposta.tamanhoGerado = std::strtoull(valor.c_str(), nullptr, 10);
-    }
-  }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   int porta = 0;
   std::string alvo;
@@ -165,7 +140,7 @@ int main(int argc, char** argv) {
       if (!(campos >> chave >> resposta.status)) continue;
       std::string resto;
       std::getline(campos >> std::ws, resto);
-      LeModos(resto, resposta);
+      qv::teste::LeModosRoteiro(resto, resposta);
       if (!resto.empty() && resto[0] == '@') {
         resposta.arquivo = resto.substr(1);
       } else {

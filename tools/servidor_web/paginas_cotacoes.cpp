@@ -48,7 +48,9 @@ RespostaRoteiro PaginasCotacoes::Cotacao(const RequisicaoRecebida& r) const {
   if (!f) return resposta;
   std::ostringstream texto;
   texto << f.rdbuf();
-  resposta.corpo = texto.str();
+  std::string corpo = texto.str();
+  LeModosRoteiro(corpo, resposta);
+  resposta.corpo = std::move(corpo);
   return resposta;
 }
 

@@ -5,7 +5,9 @@
 // folder: cotacao_<symbol>.txt for the daily, weekly and monthly requests,
 // intraday_<symbol>.txt (trade records, "@date-time-open-high-low-close-
 // quantity-trades-money" each) for the intraday ones; "Sem cotacoes" when
-// the file is missing. A test writes the files while the server runs.
+// the file is missing. A test writes the files while the server runs; a
+// file may begin with the mode words of a scripted body (LeModosRoteiro),
+// "!atraso:8000 " for a quote host that answers late.
 #include <string>
 
 #include "servidor_web/servidor_web_teste.h"

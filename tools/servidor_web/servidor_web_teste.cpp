@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <list>
 #include <map>
 #include <mutex>
@@ -850,6 +851,26 @@ bool ServidorWebTeste::EsperaRequisicoes(size_t n, int msMaximo) {
 void ServidorWebTeste::AoRegistrar(std::function<void(const RequisicaoRecebida&)> funcao) {
   std::lock_guard<std::mutex> trava(estado_->mutex);
   estado_->aoRegistrar = std::move(funcao);
+}
+
+void LeModosRoteiro(std::string& resto, RespostaRoteiro& resposta) {
+  while (resto.rfind('!', 0) == 0) {
+    const size_t fim = resto.find(' ');
+    const std::string modo = resto.substr(1, fim == std::string::npos ? std::string::npos : fim - 1);
+    resto = fim == std::string::npos ? std::string() : resto.substr(fim + 1);
+    const size_t dois = modo.find(':');
+    const std::string nome = modo.substr(0, dois);
+    const std::string valor = dois == std::string::npos ? std::string() : modo.substr(dois + 1);
+    if (nome == "atraso") {
+      resposta.atrasoMs = std::atoi(valor.c_str());
+    } else if (nome == "pedaco") {
+      const size_t outro = valor.find(':');
+      resposta.pedacoBytes = static_cast<size_t>(std::atoll(valor.c_str()));
+      if (outro != std::string::npos) resposta.pausaPedacosMs = std::atoi(valor.c_str() + outro + 1);
+    } else if (nome == "gerado") {
+      resposta.tamanhoGerado = std::strtoull(valor.c_str(), nullptr, 10);
+    }
+  }
 }
 
 }  // namespace qv::teste

@@ -49,6 +49,13 @@ struct RespostaRoteiro {
 // header named like one the server writes itself replaces the server's own
 // (a script can send a lying Content-Length).
 
+// Takes the leading mode words of a scripted body into the reply, each a
+// word of its own followed by a blank: "!atraso:<ms>" (wait that long before
+// answering at all), "!pedaco:<bytes>:<ms>" (the body in pieces with that
+// pause before each), "!gerado:<bytes>" (a body made as it is sent).
+// `resto` keeps the body after them.
+void LeModosRoteiro(std::string& resto, RespostaRoteiro& resposta);
+
 struct RequisicaoRecebida {
   std::string metodo, alvo;  // alvo = request target exactly as sent ("/a?b" or "http://host/a?b")
   std::string caminho;       // path only, e.g. "/cotacoes/qmv6.asp"

@@ -440,6 +440,11 @@ struct Execucao {
           return Fim(FimAtualizaCotacao::Aguardando);
         }
         sincrono = true;
+      } else if (j.intraday->DonoResposta() != DonoIntraday(v.ticker, v.intervalo)) {
+        // The reply of a request this chart made for another symbol or
+        // interval before it switched: dropped, and the slot, now empty,
+        // asks for this chart's own bars.
+        return PedeDepois(chave);
       }
     }
     if (sincrono) texto = PedeAgora();
@@ -479,7 +484,10 @@ struct Execucao {
     r.pedido = url;
     // The download runs on the live links' socket; its parsed reply is
     // taken from its reply slot at a later tick.
-    if (EsquemaDoServico(url)) j.intraday->FazWIntra(url, v.ticker);
+    if (EsquemaDoServico(url)) {
+      j.intraday->DonoResposta() = DonoIntraday(v.ticker, v.intervalo);
+      j.intraday->FazWIntra(url, v.ticker);
+    }
     Restaura();
     return Fim(FimAtualizaCotacao::Aguardando);
   }

@@ -6,6 +6,13 @@
 
 namespace qv {
 
+std::string DonoIntraday(std::string_view ticker, std::string_view intervalo) {
+  std::string dono(ticker);
+  dono += '|';
+  dono += intervalo;
+  return dono;
+}
+
 std::string ArquivoDiaIntraday(std::string_view simbolo, std::string_view intervalo) {
   const std::string s = SimboloParaArquivo(simbolo);
   const auto i = LeInteiro(intervalo);

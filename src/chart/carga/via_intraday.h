@@ -31,10 +31,21 @@ class ViaIntraday {
   // marker "AGUARDAR-<stamp>" while a request is out, "PULA" when the next
   // tick asks synchronously, else the reply's bar records.
   std::string& Resposta() { return resposta_; }
+  // Whose reply the slot holds: the chart key (DonoIntraday) of the
+  // asynchronous request that went out last. One exchange runs at a time, a
+  // new request ending the one before, so a reply always answers the last
+  // request; a chart since switched to another symbol or interval must not
+  // take it for its own bars.
+  std::string& DonoResposta() { return dono_; }
 
  private:
   std::string resposta_;
+  std::string dono_;
 };
+
+// The key of the bars a chart's intraday request asks for: its ticker (a
+// chart in dollars is another chart) and its interval.
+std::string DonoIntraday(std::string_view ticker, std::string_view intervalo);
 
 // The day file <program folder>/dados/<SYMBOL>_HJ_<interval> of a symbol and
 // interval; empty for a symbol that cannot be a file name or an interval

@@ -5,12 +5,10 @@ new bars; the feeder's record then moves the close of the newest bar."""
 import datetime
 import os
 import re
-import shutil
 
-from quorvex_e2e import abre_offline, digita_login, escolhe_menu, espera
+from quorvex_e2e import abre_offline, alimentador_na_pasta, conecta_pelo_menu, espera
 
 CPF = "12345678901"
-LOGIN = "^Login - Quorvex$"
 ROTEIRO = """/cotacoes/hora2.asp 200 20240628
 /cotacoes/acc17.asp 200 Auto=S\\r\\nCodigo=7\\r\\nNome=Maria\\r\\nHVerao=10
 /cotacoes/borvelind.asp 200 [MAIN]
@@ -22,19 +20,9 @@ def cenario(s):
     with s.passo("gráfico OFF - LINE, o serviço substituto e o alimentador na pasta do programa"):
         base = s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
         janela = abre_offline(s)
-        alimentador = os.path.join(s.home, "zqfeeder.exe")
-        shutil.copy(os.path.join(s.build, "tools", "zqfeeder", "zqfeeder"), alimentador)
-        os.chmod(alimentador, 0o755)
-        roteiro = os.path.join(s.home, "zqfeeder.roteiro")
-        open(roteiro, "w").close()
+        roteiro = alimentador_na_pasta(s)
     with s.passo("Conectar e entrar"):
-        escolhe_menu(s, janela, 0, "mnuArquivo0")
-        s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
-        s.responde_caixa("^Sim$")
-        s.espera_janela(LOGIN, 30)
-        digita_login(s, CPF, "abc123", LOGIN)
-        espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,
-               f"gráfico on-line (há {s.titulos()})")
+        conecta_pelo_menu(s, janela, base, CPF, "abc123")
     with s.passo("botão I: o gráfico de 15 minutos"):
         s.clica(nome="optPeriodo3")
         janela = s.espera_janela(r"^IBOV \(15\) - ", 30)
