@@ -6,34 +6,15 @@ parameter set, opens each symbol in the chart and ends with the report;
 the chart is back on PETR4 with the strategy still on, its legend drawn as
 before the run."""
 import os
-import re
 import shutil
 
-from corridas_e2e import TITULO, entra_online, macd_no_painel_1
-from estrategia_e2e import escreve_lista
+from corridas_e2e import CALIBRADOR, TITULO, campo_calibrador, entra_online, macd_no_painel_1
+from estrategia_e2e import escreve_lista, legenda
 from quorvex_e2e import abre_simbolo, escolhe_menu, espera
 
-FRENTE = "^Calibrador de Estudos$"
 RELATORIO = "^Resultado de Calibração de Estratégias$"
 GRAFICO = r"^PETR4 \(D\) - "
-AMARELO_LEGENDA = "#FFFFE0"  # the strategy legend's bands
-
-
-def legenda(s, nome):
-    """Light-yellow pixels in the top fifth of the price pane."""
-    png = s.captura(nome)
-    return png, s.pixels_da_cor(png, s.espera_controle(nome="P", titulo=r"^PETR4 \(D\)"), AMARELO_LEGENDA, 0.0, 0.2)
-
-
-def campo(s, nome, valor):
-    s.clica(nome=nome, titulo=FRENTE)
-    s.espera_foco(nome=nome)
-    s.tecla("ctrl+a")
-    s.digita(valor)
-    s.tecla("Tab")
-    s.espera_controle(nome=nome, titulo=FRENTE, texto=f"^{re.escape(valor)}$")
-
-
+PAINEL = r"^PETR4 \(D\)"
 def cenario(s):
     with s.passo("on-line: PETR4 diário com MACD no gráfico auxiliar 1"):
         janela = entra_online(s)
@@ -41,7 +22,7 @@ def cenario(s):
         abre_simbolo(s, janela, "PETR4")
         janela = s.espera_janela(GRAFICO, 20)
         s.ativa(janela)
-        _, sem_estrategia = legenda(s, "sem_estrategia")
+        _, sem_estrategia = legenda(s, "sem_estrategia", PAINEL)
     with s.passo("o MACD aplicado como estratégia: a legenda da estratégia"):
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
@@ -52,7 +33,7 @@ def cenario(s):
         aplicada = [0]
 
         def com_legenda():
-            _, aplicada[0] = legenda(s, "aplicada")
+            _, aplicada[0] = legenda(s, "aplicada", PAINEL)
             return aplicada[0] > sem_estrategia + 300
         espera(com_legenda, 20, "a legenda da estratégia", intervalo=0.5)
     with s.passo("Procurar e Calibrar (ZUZ) sobre PETR4 e VALE3 com um conjunto"):
@@ -63,12 +44,12 @@ def cenario(s):
         s.clica(nome="Command1", titulo=TITULO)
         s.espera_janela("^Histórico Máximo Desligado$", 15)
         s.responde_caixa("^Não$", "^Histórico Máximo Desligado$")
-        s.espera_janela(FRENTE, 15)
-        s.espera_controle(nome="lblEstudo_0", titulo=FRENTE, texto=r"^MACD.*, 12, 26, 9$")
+        s.espera_janela(CALIBRADOR, 15)
+        s.espera_controle(nome="lblEstudo_0", titulo=CALIBRADOR, texto=r"^MACD.*, 12, 26, 9$")
         for nome, valor in (("txtDe1_0", "12"), ("txtAte1_0", "12"), ("txtDe2_0", "26"), ("txtAte2_0", "26"),
                             ("txtDe3_0", "9"), ("txtAte3_0", "9")):
-            campo(s, nome, valor)
-        s.clica(nome="cmdStratZUZ", titulo=FRENTE)
+            campo_calibrador(s, nome, valor)
+        s.clica(nome="cmdStratZUZ", titulo=CALIBRADOR)
         s.espera_janela("^Sucesso - ", 60)
         s.espera_controle(titulo="^Sucesso - ", texto="^Procura concluída. As calibrações encontradas estão na lista.$")
         s.responde_caixa("^OK$", "^Sucesso - ")
@@ -81,10 +62,9 @@ def cenario(s):
         depois = [0]
 
         def ainda_ligada():
-            _, depois[0] = legenda(s, "depois_da_lista")
+            _, depois[0] = legenda(s, "depois_da_lista", PAINEL)
             return depois[0] > sem_estrategia + 300
-        espera(ainda_ligada, 20, f"a legenda da estratégia depois da lista ({depois[0]} pixels, "
-               f"{aplicada[0]} antes)", intervalo=0.5)
+        espera(ainda_ligada, 20, "a legenda da estratégia depois da lista", intervalo=0.5)
         png = s.captura_janela(janela, "estrategia_depois_da_lista")
     capturas = s.pasta_capturas_docs()
     if capturas:
