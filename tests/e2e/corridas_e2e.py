@@ -2,6 +2,7 @@
 against the stand-in service, MACD in the first auxiliary pane, the run
 sections of the progress channel in the settings store."""
 import contextlib
+import re
 import sqlite3
 
 from paineis_e2e import aceita_perguntas
@@ -15,6 +16,7 @@ ROTEIRO = """/cotacoes/hora2.asp 200 20240628
 /cotacoes/borvelind.asp 200 [MAIN]
 """
 TITULO = "^Aplicar Estratégia / Robô$"
+CALIBRADOR = "^Calibrador de Estudos$"
 
 
 def entra_online(s):
@@ -43,6 +45,16 @@ def macd_no_painel_1(s, janela):
     escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuMACD")
     aceita_perguntas(s, "MACD", 0)
     s.espera_controle(nome="lblTituloP2_0", texto=r"^MACD \(12,26,9\)$")
+
+
+def campo_calibrador(s, nome, valor):
+    """A range field of "Calibrador de Estudos" given a value, until it shows it."""
+    s.clica(nome=nome, titulo=CALIBRADOR)
+    s.espera_foco(nome=nome)
+    s.tecla("ctrl+a")
+    s.digita(valor)
+    s.tecla("Tab")
+    s.espera_controle(nome=nome, titulo=CALIBRADOR, texto=f"^{re.escape(valor)}$")
 
 
 def secoes_tarimba(s):

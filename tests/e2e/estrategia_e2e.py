@@ -1,11 +1,12 @@
 """Steps the strategy scenarios share: the strategy window's title, a click
 on the box of one of its check boxes or option buttons, the Parabolic SAR
-put on the chart from the Estudos menu, and a list search of two demo
-symbols up to its report."""
+put on the chart from the Estudos menu, a list search of two demo
+symbols up to its report, and the strategy's legend on the price pane."""
 from quorvex_e2e import escolhe_menu, espera
 
 TITULO = "^Aplicar Estratégia / Robô$"
 RELATORIO = "^Estratégia para um conjunto de ativos$"
+AMARELO_LEGENDA = "#FFFFE0"  # the strategy legend's bands
 
 
 def marca(s, nome):
@@ -66,3 +67,12 @@ def liga_sar(s, janela):
             return False
         return s.pixels_diferentes(antes, s.captura_janela(janela, "sar")) > 200
     espera(no_grafico, 30, "o SAR no gráfico")
+
+
+def legenda(s, nome, titulo=None):
+    """A screenshot and its light-yellow pixels (the strategy's legend) in
+    the top fifth of the price pane (of the window whose title matches
+    `titulo`, when given)."""
+    png = s.captura(nome)
+    criterios = {"titulo": titulo} if titulo else {}
+    return png, s.pixels_da_cor(png, s.espera_controle(nome="P", **criterios), AMARELO_LEGENDA, 0.0, 0.2)

@@ -308,8 +308,11 @@ void CorridaJanela::Restaura() {
   SessaoAtual().UsaProc = antes_.usaProc;
   if (grafico_ && !graficoFechando_) {
     ComandosGrafico& g = *grafico_;
-    g.TravaCabecalho(false);
+    // The chart's own symbol is opened again while the run still holds the
+    // header: going back is the run's change, not the user's, so the
+    // strategy applied to the chart stays on it.
     AbrePosicao(antes_.simbolo, antes_.codigoPeriodo);
+    g.TravaCabecalho(false);
     if (g.ZoomMostrado() != antes_.dias) g.AplicaDias(antes_.dias);
     ParametrosDe(g.Partes()).Sintonia = antes_.sintonia;
     g.DefineMarcasCarteira(antes_.mnuComprVend);

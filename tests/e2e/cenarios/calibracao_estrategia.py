@@ -16,12 +16,12 @@ import os
 import re
 import shutil
 
-from corridas_e2e import (TITULO, clica_cabecalho, duplo_clique_primeira_linha, entra_online, linhas_relatorio,
+from corridas_e2e import (CALIBRADOR, TITULO, campo_calibrador, clica_cabecalho, duplo_clique_primeira_linha, entra_online, linhas_relatorio,
                           macd_no_painel_1, secoes_tarimba)
 from quorvex_e2e import abre_simbolo, espera, escolhe_menu, substitui_texto
 from tarimba_e2e import espera_fim, pergunta
 
-FRENTE = "^Calibrador de Estudos$"
+FRENTE = CALIBRADOR
 RELATORIO = "^Resultado de Calibração de Estratégias$"
 TARIMBA = "Tarimbação de Estudos - Graf "
 
@@ -37,15 +37,6 @@ def um_nucleo(s):
         except OSError:
             continue
         subprocess.run(["taskset", "-a", "-cp", "0", str(pid)], check=True, capture_output=True)
-
-
-def campo(s, nome, valor):
-    s.clica(nome=nome, titulo=FRENTE)
-    s.espera_foco(nome=nome)
-    s.tecla("ctrl+a")
-    s.digita(valor)
-    s.tecla("Tab")
-    s.espera_controle(nome=nome, titulo=FRENTE, texto=f"^{re.escape(valor)}$")
 
 
 def abre_frente(s, janela):
@@ -119,7 +110,7 @@ def cenario(s):
         abre_frente(s, janela)
         for nome, valor in (("txtDe1_0", "10"), ("txtAte1_0", "14"), ("txtPasso1_0", "2"), ("txtDe2_0", "24"),
                             ("txtAte2_0", "28"), ("txtPasso2_0", "2"), ("txtDe3_0", "9"), ("txtAte3_0", "9")):
-            campo(s, nome, valor)
+            campo_calibrador(s, nome, valor)
         s.clica(nome="cmdStratZUZ", titulo=FRENTE)
         s.espera_janela("^Sucesso ", 60)
         s.espera_controle(titulo="^Sucesso ", texto=r"^Procura concluída\.\s+Tempo de execução: \d+ s$")

@@ -107,6 +107,8 @@ def cenario(s):
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
         s.espera_controle(nome="chkCEst3", titulo=TITULO, marcado=True)
+        # The trigger chosen by hand is the one the chart was given.
+        s.espera_controle(nome="optDisparo0", titulo=TITULO, marcado=True)
         s.clica(nome="cmdRel", titulo=TITULO)
         s.espera_janela(RELATORIO, 30)
         pagina = s.espera_controle(nome="PRel", titulo=RELATORIO, texto="Saldo final da aplicação")

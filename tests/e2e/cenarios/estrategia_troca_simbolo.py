@@ -6,17 +6,8 @@ chart, its legend with it."""
 import os
 import shutil
 
-from estrategia_e2e import TITULO, liga_sar, marca
+from estrategia_e2e import TITULO, legenda, liga_sar, marca
 from quorvex_e2e import abre_offline, abre_simbolo, escolhe_menu, espera
-
-AMARELO_LEGENDA = "#FFFFE0"  # the strategy legend's bands
-
-
-def legenda(s, nome):
-    """Light-yellow pixels in the top fifth of the price pane."""
-    png = s.captura(nome)
-    return png, s.pixels_da_cor(png, s.espera_controle(nome="P"), AMARELO_LEGENDA, 0.0, 0.2)
-
 
 def cenario(s):
     with s.passo("gráfico do IBOV com o Parabólico SAR"):
