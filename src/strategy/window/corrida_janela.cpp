@@ -22,6 +22,7 @@
 #include "platform/caminhos.h"
 #include "platform/itens_menu.h"
 #include "platform/armazem_config.h"
+#include "platform/banco_dados.h"
 #include "platform/codec_ansi.h"
 #include "platform/numeros.h"
 #include "platform/unidades.h"
@@ -43,6 +44,7 @@
 #include "strategy/lista_mlp.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/window/frm_estrategia1.h"
+#include "strategy/window/modelo_estrategia.h"
 #include "strategy/window/relatorio_janela.h"
 #include "strategy/definicao_janela.h"
 
@@ -405,6 +407,16 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
     SimboloCorrida s = SimboloDoGrafico(g, l.linha);
     s.aberto = aberto;
     if (!aberto) s.simbolo = simbolo;
+    // The window's quantity and factor are those of the symbol it is on;
+    // every other symbol trades its own (a future sized as the stock the
+    // search started on swamped the total).
+    if (s.simbolo != antes_.simbolo) {
+      const LoteEFator lf =
+          LoteEFatorDoSimbolo(s.titulo, s.simbolo, LeConfig(kAplicacao, "LastLote", SimboloParaArquivo(s.simbolo)),
+                              LeConfig(kAplicacao, kSecaoPref, "LoteBovespa").empty());
+      s.lote = lf.lote;
+      s.fator = lf.fator;
+    }
     simbolos.push_back(std::move(s));
     if (!aberto) break;
   }
