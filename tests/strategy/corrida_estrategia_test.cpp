@@ -272,6 +272,51 @@ TEST(CorridaEstrategia, BuscaListaLinhasTabelaECanal) {
   EXPECT_EQ(v.Ti, "400");
 }
 
+// A list of a stock and a future: each symbol's line is the report of the
+// strategy with that symbol's own quantity and factor (the future's 1
+// contract of factor 0.2, not the stock's 100 of the window), and a symbol
+// without a factor of its own keeps the strategy's.
+TEST(CorridaEstrategia, BuscaListaCadaSimboloComSeuLoteESeuFator) {
+  const CruzamentoMedias fonte;
+  EstrategiaCorrida e = EstrategiaMedias(fonte);
+  e.backtest.MeuLote = 100;
+  e.backtest.MeuFator = 1;
+  std::vector<SimboloCorrida> simbolos;
+  simbolos.push_back(SimboloOnda("DEMO3", 400, 0.0, 1));
+  simbolos.back().lote = 100;
+  simbolos.push_back(SimboloOnda("WINFUT", 400, 1.1, 2));
+  simbolos.back().titulo = "WINFUT (BMF) (D) - DEMONSTRAÇÃO ON - Quorvex";
+  simbolos.back().lote = 1;
+  simbolos.back().fator = 0.2;
+  OpcoesCorrida op;
+  op.threads = 2;
+  CorridaEstrategia corrida(TipoCorrida::BuscaLista, e, simbolos, {}, op);
+  corrida.ExecutaAteOFim();
+  const RelatorioConjunto& r = corrida.Resultado().relatorio;
+  ASSERT_EQ(r.linhas.size(), 2u);
+  const struct {
+    long lote;
+    double fator;
+  } proprios[] = {{100, 1}, {1, 0.2}};
+  for (size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(simbolos[k].simbolo);
+    EstrategiaCorrida propria = e;
+    propria.backtest.MeuLote = proprios[k].lote;
+    propria.backtest.MeuFator = proprios[k].fator;
+    const ResultadoBacktest grafico = RelatorioDoGrafico(propria, simbolos[k], 9, 21);
+    ASSERT_GT(grafico.NumEntradas, 2) << "the series must trade for the comparison to mean something";
+    EXPECT_EQ(r.linhas[k].OperEntr, grafico.NumEntradas);
+    EXPECT_DOUBLE_EQ(r.linhas[k].Aplic, grafico.Aplic);
+    EXPECT_DOUBLE_EQ(r.linhas[k].MaiorGanho, grafico.MaiorGanho);
+    EXPECT_DOUBLE_EQ(r.linhas[k].MaiorPerda, grafico.MaiorPerda);
+  }
+  // The future's result is a fifth of a contract's points, far from the
+  // stock's hundred shares at factor 1.
+  EstrategiaCorrida daJanela = e;
+  const ResultadoBacktest comoAcao = RelatorioDoGrafico(daJanela, simbolos[1], 9, 21);
+  EXPECT_NE(r.linhas[1].Aplic, comoAcao.Aplic);
+}
+
 // With a simulator package open the search's table takes every trade of
 // every symbol as it comes, also one that starts before the row above it:
 // the second symbol's rows follow the first's whole. Without it a trade

@@ -4,6 +4,7 @@
 
 #include "support/relogio_teste.h"
 
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -648,6 +649,51 @@ TEST(Quantidade, FatorELoteDoTitulo) {
   EXPECT_EQ(m.lblLote, "Lote Min: 1");
   EXPECT_FALSE(m.chkLote.marcado) << "never checked for a futures contract";
   EXPECT_EQ(m.txtLote.texto, "1");
+}
+
+// Another symbol of a list search trades the quantity and factor the window
+// opened on it would: worked by hand, and the same as the window's own road
+// (opened on the symbol, its quantity box validated).
+TEST(Quantidade, LoteEFatorDeOutroSimboloDaLista) {
+  struct Caso {
+    const char* simbolo;
+    const char* titulo;
+    const char* guardado;  // LastLote of the symbol
+    bool padroniza;        // the preference LoteBovespa empty
+    long lote;
+    double fator;
+  } casos[] = {
+      {"WINFUT", "WINFUT (BMF) - MINI INDICE", "", true, 1, 0.2},
+      {"WINFUT", "WINFUT (BMF) - MINI INDICE", "3", true, 3, 0.2},
+      {"DOLFUT", "DOLFUT (BMF) - DOLAR", "7", false, 5, 50},
+      {"DOLFUT", "DOLFUT (BMF) - DOLAR", "0", false, 5, 50},
+      {"PETR4", "PETR4 - PETROBRAS PN", "300", true, 0, 1},
+      {"PETR4", "PETR4 - PETROBRAS PN", "300", false, 300, 1},
+      {"PETR4", "PETR4 - PETROBRAS PN", "250", false, 200, 1},
+      {"PETR4", "PETR4 - PETROBRAS PN", "", false, 100, 1},
+      {"PETR4", "PETR4 - PETROBRAS PN", "1", false, 100, 1},
+      {"PETR4F", "PETR4F (FRACIONARIO)", "37", false, 37, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.titulo) + " / " + c.guardado + (c.padroniza ? " / padroniza" : ""));
+    const LoteEFator lf = LoteEFatorDoSimbolo(c.titulo, c.simbolo, c.guardado, c.padroniza);
+    EXPECT_EQ(lf.lote, c.lote);
+    EXPECT_DOUBLE_EQ(lf.fator, c.fator);
+
+    Janela j;
+    j.g.simbolo = c.simbolo;
+    j.g.titulo = c.titulo;
+    j.d.LoteMeu = 0;  // the chart never given a quantity of its own
+    j.roteiro.RespondeMensagem(RespostaMsg::Ok);  // "Sem estudos para aplicar estratégia."
+    if (*c.guardado) GravaConfig(kAplicacao, "LastLote", c.simbolo, c.guardado);
+    GravaConfig(kAplicacao, kSecaoPref, "LoteBovespa", c.padroniza ? "" : "1");
+    ModeloEstrategia& m = j.Abre();
+    m.MudaW = true;
+    m.Ativa();
+    m.txtLote_LostFocus();
+    EXPECT_EQ(m.Definicao().LoteMeu, c.lote) << "the window opened on the symbol";
+    EXPECT_DOUBLE_EQ(m.FatorAtivo, c.fator) << "the window opened on the symbol";
+  }
 }
 
 // ---------------------------------------------------------------------------

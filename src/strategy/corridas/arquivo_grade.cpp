@@ -222,7 +222,7 @@ void CamposBarra(V& v, T& b) {
 
 template <class V, class T>
 void CamposSimbolo(V& v, T& s) {
-  v(s.simbolo), v(s.titulo), v(s.cboPeriodo), v(s.cboIntra), v(s.lote), v(s.linha), v(s.aberto);
+  v(s.simbolo), v(s.titulo), v(s.cboPeriodo), v(s.cboIntra), v(s.lote), v(s.fator), v(s.linha), v(s.aberto);
   v(s.sessao.intervalo), v(s.sessao.hDayTrade), v(s.sessao.simbolo), v(s.sessao.titulo),
       v(s.sessao.horarioVerao);
   v.Linha();

@@ -271,6 +271,7 @@ void AvaliaTrabalhoEm(const EstrategiaCorrida& e, const SimboloPreparado& s, con
   b.cboPeriodo = simbolo.cboPeriodo;
   b.cboIntra = simbolo.cboIntra;
   b.MeuLote = simbolo.lote;
+  if (simbolo.fator > 0) b.MeuFator = simbolo.fator;
   b.CV = cfg.CV;
   for (size_t sl = 0; sl < 4; ++sl)
     for (size_t v = 0; v < 4; ++v) b.fVar[v][sl] = conjunto[sl][v];

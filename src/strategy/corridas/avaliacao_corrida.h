@@ -56,6 +56,7 @@ struct SimboloCorrida {
   std::string titulo;      // the chart title the symbol opened with
   std::string cboPeriodo = "Diário", cboIntra;
   long lote = 0;           // LoteMeu: 0 = size from the capital
+  double fator = 0;        // MeuFator: 0 = the strategy's own
   int linha = 0;           // its line in the list, from 1
   bool aberto = true;      // the chart opened it (false: the run stops there)
   SerieBarras serie;

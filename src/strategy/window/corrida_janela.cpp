@@ -22,6 +22,7 @@
 #include "platform/caminhos.h"
 #include "platform/itens_menu.h"
 #include "platform/armazem_config.h"
+#include "platform/banco_dados.h"
 #include "platform/codec_ansi.h"
 #include "platform/numeros.h"
 #include "platform/unidades.h"
@@ -43,6 +44,7 @@
 #include "strategy/lista_mlp.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/window/frm_estrategia1.h"
+#include "strategy/window/modelo_estrategia.h"
 #include "strategy/window/relatorio_janela.h"
 #include "strategy/definicao_janela.h"
 
@@ -374,8 +376,7 @@ void CorridaJanela::Aborta() {
   execucao_->Para();
 }
 
-std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<LinhaLista>& itens,
-                                                          bool paraNaFalha) {
+std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<LinhaLista>& itens) {
   ComandosGrafico& g = *grafico_;
   Sessao& sessao = SessaoAtual();
   const bool online = sessao.ModoTeste != "Teste";
@@ -386,16 +387,20 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
   // Each symbol opened in chart window 1 as the ticker box opens it (up to
   // twelve tries); the run stops at one that does not open.
   std::vector<SimboloCorrida> simbolos;
+  semCotacao_.clear();
   for (const LinhaLista& l : itens) {
     const size_t ponto = l.simbolo.find('.');
     const std::string simbolo = l.simbolo.substr(0, ponto);
     const std::string codigo = ponto == std::string::npos ? std::string() : l.simbolo.substr(ponto + 1);
-    // On line the symbol's newest quote is asked for first; a reply that
-    // does not read ends a list search after this symbol.
-    bool falhaCotacao = false;
+    // On line the symbol's newest quote is asked for first. A reply that
+    // does not read (the service has no quote of the symbol) leaves the
+    // symbol on the bars already stored: it is searched on them, the list
+    // goes on, and the end of the run names it (ending the list there and
+    // calling that a success hid every symbol after it).
     if (online) {
       const std::optional<std::string> url = UrlCotacaoRecente(sessao, simbolo);
-      falhaCotacao = !url || !GuardaCotacaoRecente(simbolo, PegaURL(ServicosBusca::Do(g.Servicos()), *url, "1"));
+      if (!url || !GuardaCotacaoRecente(simbolo, PegaURL(ServicosBusca::Do(g.Servicos()), *url, "1")))
+        semCotacao_.push_back(simbolo);
     }
     bool aberto = false;
     for (int tentativa = 0; tentativa < 12 && !aberto; ++tentativa) {
@@ -405,8 +410,18 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
     SimboloCorrida s = SimboloDoGrafico(g, l.linha);
     s.aberto = aberto;
     if (!aberto) s.simbolo = simbolo;
+    // The window's quantity and factor are those of the symbol it is on;
+    // every other symbol trades its own (a future sized as the stock the
+    // search started on swamped the total).
+    if (s.simbolo != antes_.simbolo) {
+      const LoteEFator lf =
+          LoteEFatorDoSimbolo(s.titulo, s.simbolo, LeConfig(kAplicacao, "LastLote", SimboloParaArquivo(s.simbolo)),
+                              LeConfig(kAplicacao, kSecaoPref, "LoteBovespa").empty());
+      s.lote = lf.lote;
+      s.fator = lf.fator;
+    }
     simbolos.push_back(std::move(s));
-    if (!aberto || (falhaCotacao && paraNaFalha)) break;
+    if (!aberto) break;
   }
   sessao.ModoTeste = modoTeste;
   return simbolos;
@@ -477,7 +492,7 @@ void CorridaJanela::BuscaLista() {
   m.cmdSRLegenda = "&Salvar Lista";
   janela_.Sincroniza();
   LimpaCacheGraficos();
-  std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens, true);
+  std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens);
   OpcoesCorrida op;
   op.MeExcel = meExcel;
   op.ModoMLP = pacote_.has_value();
@@ -594,7 +609,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
     lista_ = m.rtbS.texto;
     int linhas = 0;
     LimpaCacheGraficos();
-    simbolos = CarregaSimbolos(LinhasDaLista(lista_, &linhas), false);
+    simbolos = CarregaSimbolos(LinhasDaLista(lista_, &linhas));
     m.rtbSTravado = true;
     m.cmdSRLegenda = "&Salvar Lista";
     janela_.Sincroniza();
@@ -608,6 +623,16 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   listaCalibrada_ = lista;
   LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::Otimizacao, std::move(simbolos), grade.grade->conjuntos, std::move(op), *le.estrategia);
+}
+
+void CorridaJanela::AvisaSemCotacao() {
+  if (semCotacao_.empty()) return;
+  std::string nomes;
+  for (const std::string& simbolo : semCotacao_) nomes += (nomes.empty() ? "" : ", ") + simbolo;
+  dialogos_.Mensagem("Não foi possível obter a cotação mais recente de: " + nomes +
+                         ".\r\n\r\nOs ativos sem cotação foram pesquisados com as cotações já gravadas no computador.",
+                     "Sem Cotações", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  semCotacao_.clear();
 }
 
 void CorridaJanela::Terminou() {
@@ -693,6 +718,8 @@ void CorridaJanela::Terminou() {
     // An opened package brings trades of its own to the simulator.
     if (r.tabela.NumOperMLP() > 0 || (pacote && m.chkMLP.marcado)) {
       MostraGrafico();
+      // The simulator's window takes the place of every message.
+      if (!m.chkMLP.marcado) AvisaSemCotacao();
       if (m.chkExcel.marcado) {
         const std::string nome = NomePlanilhaCorrida(grafico_->Valores().titulo, relogio_.Agora());
         const std::string arquivo = dialogos_.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",
@@ -716,6 +743,7 @@ void CorridaJanela::Terminou() {
       janela_.FechaPorCodigo();
       return;
     }
+    AvisaSemCotacao();
     dialogos_.Mensagem(
         "Procura concluída. Os ativos que se enquadraram na\r\nestratégia configurada estão na lista.\r\n\r\n"
         "Dê um duplo clique no ativo para ver o seu gráfico.",

@@ -132,8 +132,12 @@ class CorridaJanela : public QObject {
   void OfereceHistoricoMaximo();
   void LembraCapital(double capital, const DefinicaoEstrategia& d);
   ResumoEstrategia ResumoDoRelatorio() const;
-  // paraNaFalha: a newest quote that does not read ends the list there.
-  std::vector<SimboloCorrida> CarregaSimbolos(const std::vector<LinhaLista>& itens, bool paraNaFalha);
+  // Each symbol whose newest quote did not read is kept in semCotacao_:
+  // the list goes on, and a list search's end names them.
+  std::vector<SimboloCorrida> CarregaSimbolos(const std::vector<LinhaLista>& itens);
+  // The symbols of the list whose newest quote did not come, told before
+  // a list search's end message (the simulator's window aside).
+  void AvisaSemCotacao();
 
   frmEstrategia1& janela_;
   GraficoGuardado grafico_;
@@ -144,6 +148,7 @@ class CorridaJanela : public QObject {
   TipoCorrida tipo_ = TipoCorrida::BuscaLista;
   std::vector<ConjuntoParametros> grade_;
   std::string lista_;  // the list box's text before the run
+  std::vector<std::string> semCotacao_;  // on line: the list's symbols without a newest quote
   double inicio_ = 0;  // seconds since midnight at the work's start
   bool graficoFechando_ = false;
   bool graficoEscondido_ = false;

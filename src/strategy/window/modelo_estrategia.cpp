@@ -146,6 +146,19 @@ void FatorELoteDoTitulo(const std::string& titulo, double& fator, int& loteMin) 
   loteMin = titulo.find("(FRACIONARIO)") != std::string::npos ? 1 : 100;
 }
 
+LoteEFator LoteEFatorDoSimbolo(const std::string& titulo, const std::string& simbolo, const std::string& loteGuardado,
+                               bool padronizaBovespa) {
+  LoteEFator r;
+  int loteMin = 100;
+  FatorELoteDoTitulo(titulo, r.fator, loteMin);
+  if (simbolo == "IBOV") loteMin = 1;
+  if (padronizaBovespa && titulo.find("(BMF)") == std::string::npos) return r;
+  const std::optional<double> guardado = Numero(loteGuardado);
+  const double q = guardado && *guardado >= loteMin ? *guardado : loteMin;
+  r.lote = static_cast<long>(Par(q / loteMin)) * loteMin;
+  return r;
+}
+
 RetanguloEstrategia PosicionaJanela(const RetanguloEstrategia& g, long largura, long altura, int NumJanela, const RetanguloEstrategia& mon) {
   RetanguloEstrategia r{g.esquerda + g.largura / 2 - largura / 2, g.topo + g.altura / 2 - altura / 2, largura, altura};
   if (NumJanela > 1) {

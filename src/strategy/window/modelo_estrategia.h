@@ -278,4 +278,17 @@ RetanguloEstrategia PosicionaJanela(const RetanguloEstrategia& grafico, long lar
 // The factor and minimum quantity of a chart title (the futures table).
 void FatorELoteDoTitulo(const std::string& titulo, double& fator, int& loteMin);
 
+// The quantity and factor another symbol of a list search is back-tested
+// with, as the window opened on it sets them: the factor and the least
+// quantity of its title; a Bovespa symbol sized from the capital (0) while
+// the reports standardise it (the preference LoteBovespa empty); else the
+// quantity stored for it (LastLote), at least the least one and a multiple
+// of it, or the least one when none is stored.
+struct LoteEFator {
+  long lote = 0;
+  double fator = 1;
+};
+LoteEFator LoteEFatorDoSimbolo(const std::string& titulo, const std::string& simbolo, const std::string& loteGuardado,
+                               bool padronizaBovespa);
+
 }  // namespace qv
