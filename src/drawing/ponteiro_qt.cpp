@@ -49,6 +49,23 @@ QRect Cobre(QRectF r, int largura) {
   return r.normalized().toAlignedRect().adjusted(-folga, -folga, folga, folga);
 }
 
+// The part of a level or upright line that a repaint of rectangle `r`
+// shows: its ends brought in to a few pixels outside the rectangle, so that
+// the pen's cap falls outside the clip and the pixels inside are the whole
+// line's. Qt's line drawing walks the whole length it is given, clip or not;
+// the pane's upright line is hundreds of rows, of which a repainted
+// rectangle shows a few.
+QLineF DentroDe(QPointF a, QPointF b, const QRect& r) {
+  constexpr double kFora = 2;
+  const auto traz = [](double v, double menor, double maior) { return std::clamp(v, menor, maior); };
+  if (a.y() == b.y()) {
+    const double x0 = r.left() - kFora, x1 = r.right() + 1 + kFora;
+    return QLineF(traz(a.x(), x0, x1), a.y(), traz(b.x(), x0, x1), b.y());
+  }
+  const double y0 = r.top() - kFora, y1 = r.bottom() + 1 + kFora;
+  return QLineF(a.x(), traz(a.y(), y0, y1), b.x(), traz(b.y(), y0, y1));
+}
+
 struct PintaSobreposicao {
   QPainter& g;
   QRegion& coberto;
@@ -65,7 +82,7 @@ struct PintaSobreposicao {
       for (const QRect& r : repintada)
         if (r.intersects(area)) {
           g.setClipRect(r);
-          g.drawLine(a, b);
+          g.drawLine(DentroDe(a, b, r));
         }
       g.setClipping(false);
     } else {
