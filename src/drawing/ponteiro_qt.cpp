@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
@@ -55,8 +56,8 @@ QRect Cobre(QRectF r, int largura) {
 // line's. Qt's line drawing walks the whole length it is given, clip or not;
 // the pane's upright line is hundreds of rows, of which a repainted
 // rectangle shows a few.
+constexpr double kFora = 2;
 QLineF DentroDe(QPointF a, QPointF b, const QRect& r) {
-  constexpr double kFora = 2;
   const auto traz = [](double v, double menor, double maior) { return std::clamp(v, menor, maior); };
   if (a.y() == b.y()) {
     const double x0 = r.left() - kFora, x1 = r.right() + 1 + kFora;
@@ -64,6 +65,24 @@ QLineF DentroDe(QPointF a, QPointF b, const QRect& r) {
   }
   const double y0 = r.top() - kFora, y1 = r.bottom() + 1 + kFora;
   return QLineF(a.x(), traz(a.y(), y0, y1), b.x(), traz(b.y(), y0, y1));
+}
+
+// The pixels a one-pixel solid level or upright line brought in by DentroDe
+// sets in `r` when it crosses the whole rectangle: the row (column) its
+// height (place) falls in, across the rectangle, none when that row lies
+// outside it; Qt's aliased thin line sets every pixel of its row between its
+// ends. No value when the line ends inside the rectangle.
+std::optional<QRect> Travessia(const QLineF& l, const QRect& r) {
+  if (l.y1() == l.y2()) {
+    if (std::min(l.x1(), l.x2()) != r.left() - kFora || std::max(l.x1(), l.x2()) != r.right() + 1 + kFora)
+      return std::nullopt;
+    const int linha = static_cast<int>(std::floor(l.y1()));
+    return QRect(r.left(), linha, r.width(), 1) & r;
+  }
+  if (std::min(l.y1(), l.y2()) != r.top() - kFora || std::max(l.y1(), l.y2()) != r.bottom() + 1 + kFora)
+    return std::nullopt;
+  const int coluna = static_cast<int>(std::floor(l.x1()));
+  return QRect(coluna, r.top(), 1, r.height()) & r;
 }
 
 struct PintaSobreposicao {
@@ -79,11 +98,22 @@ struct PintaSobreposicao {
     // it is drawn straight. Only a level or upright thin line keeps every
     // pixel so (a slanted one would start again at each rectangle's edge).
     if ((a.x() == b.x() || a.y() == b.y()) && caneta.width() <= 1 && repintada.rectCount() > 1) {
-      for (const QRect& r : repintada)
-        if (r.intersects(area)) {
+      // Where the line crosses a rectangle whole, its pixels there are one
+      // solid run, filled without the line drawing's walk or a clip.
+      const bool cheia = caneta.style() == Qt::SolidLine && caneta.color().alpha() == 255 &&
+                         !g.testRenderHint(QPainter::Antialiasing);
+      for (const QRect& r : repintada) {
+        if (!r.intersects(area)) continue;
+        const QLineF l = DentroDe(a, b, r);
+        if (const std::optional<QRect> t = cheia ? Travessia(l, r) : std::nullopt) {
+          if (t->isEmpty()) continue;
+          if (g.hasClipping()) g.setClipping(false);
+          g.fillRect(*t, caneta.color());
+        } else {
           g.setClipRect(r);
-          g.drawLine(DentroDe(a, b, r));
+          g.drawLine(l);
         }
+      }
       g.setClipping(false);
     } else {
       g.drawLine(a, b);

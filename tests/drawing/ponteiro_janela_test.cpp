@@ -340,14 +340,25 @@ TEST_F(PonteiroJanela, AfterPointerMovesThePaneShowsWhatOneWholeDrawingShows) {
       {5, 90, 21, -19, 5},         // jumps across the pane
       {99.7, 50, 0.4, 0, 3},       // out over the price axis
   };
-  for (const Trecho& t : trechos) {
-    for (int i = 0; i < t.passos; ++i) Move(j, t.x0 + i * t.dx, t.y0 + i * t.dy);
+  auto confere = [&](double x0, double y0) {
     QApplication::processEvents();
     const QImage tela =
         QGuiApplication::primaryScreen()->grabWindow(j.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(tela.isNull());
     EXPECT_EQ(tela.copy(QRect(P->mapTo(&j, QPoint()), P->size())), PainelEsperado(j, s))
-        << "after the moves from (" << t.x0 << ", " << t.y0 << ")";
+        << "after the moves from (" << x0 << ", " << y0 << ")";
+  };
+  for (const Trecho& t : trechos) {
+    for (int i = 0; i < t.passos; ++i) Move(j, t.x0 + i * t.dx, t.y0 + i * t.dy);
+    confere(t.x0, t.y0);
+  }
+  // Steps of a sixteenth of a pixel past whole ones: the lines' rows and
+  // columns at every fraction of a pixel.
+  for (int k = 0; k < 16; ++k) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(j.PontoDoPixel(400 + k * 9.0625, 150 + k * 7.0625, x, y));
+    Move(j, x, y);
+    confere(x, y);
   }
 }
 
