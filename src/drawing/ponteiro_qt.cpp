@@ -67,22 +67,18 @@ QLineF DentroDe(QPointF a, QPointF b, const QRect& r) {
   return QLineF(a.x(), traz(a.y(), y0, y1), b.x(), traz(b.y(), y0, y1));
 }
 
-// The pixels a one-pixel solid level or upright line brought in by DentroDe
-// sets in `r` when it crosses the whole rectangle: the row (column) its
-// height (place) falls in, across the rectangle, none when that row lies
-// outside it; Qt's aliased thin line sets every pixel of its row between its
-// ends. No value when the line ends inside the rectangle.
-std::optional<QRect> Travessia(const QLineF& l, const QRect& r) {
-  if (l.y1() == l.y2()) {
-    if (std::min(l.x1(), l.x2()) != r.left() - kFora || std::max(l.x1(), l.x2()) != r.right() + 1 + kFora)
-      return std::nullopt;
-    const int linha = static_cast<int>(std::floor(l.y1()));
-    return QRect(r.left(), linha, r.width(), 1) & r;
+// The pixels an aliased one-pixel solid level line from a to b sets: the
+// row its height falls in, from the column of one end to the column of the
+// other, both included (for an upright line, the column its place falls in
+// and the rows of its ends); Qt's thin-line drawing sets exactly these.
+QRect PixelsDaLinha(QPointF a, QPointF b) {
+  const auto pixel = [](double v) { return static_cast<int>(std::floor(v)); };
+  if (a.y() == b.y()) {
+    const int x0 = pixel(std::min(a.x(), b.x())), x1 = pixel(std::max(a.x(), b.x()));
+    return QRect(x0, pixel(a.y()), x1 - x0 + 1, 1);
   }
-  if (std::min(l.y1(), l.y2()) != r.top() - kFora || std::max(l.y1(), l.y2()) != r.bottom() + 1 + kFora)
-    return std::nullopt;
-  const int coluna = static_cast<int>(std::floor(l.x1()));
-  return QRect(coluna, r.top(), 1, r.height()) & r;
+  const int y0 = pixel(std::min(a.y(), b.y())), y1 = pixel(std::max(a.y(), b.y()));
+  return QRect(pixel(a.x()), y0, 1, y1 - y0 + 1);
 }
 
 struct PintaSobreposicao {
@@ -98,20 +94,21 @@ struct PintaSobreposicao {
     // it is drawn straight. Only a level or upright thin line keeps every
     // pixel so (a slanted one would start again at each rectangle's edge).
     if ((a.x() == b.x() || a.y() == b.y()) && caneta.width() <= 1 && repintada.rectCount() > 1) {
-      // Where the line crosses a rectangle whole, its pixels there are one
-      // solid run, filled without the line drawing's walk or a clip.
+      // A solid line of one pixel is one run of pixels, filled in each
+      // rectangle without the line drawing's walk or a clip of its own.
       const bool cheia = caneta.style() == Qt::SolidLine && caneta.color().alpha() == 255 &&
-                         !g.testRenderHint(QPainter::Antialiasing);
+                         !g.testRenderHint(QPainter::Antialiasing) && a != b;
+      const QRect pixels = cheia ? PixelsDaLinha(a, b) : QRect();
       for (const QRect& r : repintada) {
         if (!r.intersects(area)) continue;
-        const QLineF l = DentroDe(a, b, r);
-        if (const std::optional<QRect> t = cheia ? Travessia(l, r) : std::nullopt) {
-          if (t->isEmpty()) continue;
-          if (g.hasClipping()) g.setClipping(false);
-          g.fillRect(*t, caneta.color());
+        if (cheia) {
+          if (const QRect t = pixels & r; !t.isEmpty()) {
+            g.setClipRect(r);
+            g.fillRect(t, caneta.color());
+          }
         } else {
           g.setClipRect(r);
-          g.drawLine(l);
+          g.drawLine(DentroDe(a, b, r));
         }
       }
       g.setClipping(false);
