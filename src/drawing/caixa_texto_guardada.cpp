@@ -169,10 +169,12 @@ bool CaixaTextoGuardada::DesenhaDisposto(QPainter& g, const QRect& cr, Qt::Align
 }
 
 bool CaixaTextoGuardada::Simples() const {
-  if (frameWidth() != 0 || indent() > 0 || wordWrap() || textFormat() == Qt::RichText || !pixmap().isNull() ||
-      !picture().isNull() || movie())
-    return false;
+  if (frameWidth() != 0 || indent() > 0 || wordWrap() || textFormat() == Qt::RichText) return false;
   const QString t = text();
+  // A label holds a text or a picture, never both (setting one clears the
+  // other), and hands its picture out as a copy: only an empty box is asked
+  // for one, not every box at every pointer move.
+  if (t.isEmpty() && (!pixmap().isNull() || !picture().isNull() || movie())) return false;
   if (!textoVistoValido_ || t != textoVisto_) {
     textoVisto_ = t;
     textoVistoValido_ = true;

@@ -105,11 +105,12 @@ void PonteiroPreco::MovePainel(int k, double x, double y, double maximo, double 
     const PainelPreco p = Painel();
     const int jb = BarraDaLeitura(p, x);
     if (jb >= 1 && jb <= j.serie.n()) {
-      s_.txtData.texto = " " + j.serie.Data(jb) + " ";
+      const TextosDaBarra& t = TextosDe(j, jb);
+      s_.txtData.texto = t.caixaData;
       s_.txtData.visivel = true;
       s_.txtData.y = j.visao.indiceVolume == 3 ? 9 : -1;
       s_.txtData.x = x;
-      if (auto t = LinhaCabecalho(j.serie, jb, j.simbolo, j.rotuloPeriodo)) txtDados = *t;
+      if (t.cabecalho) txtDados = *t.cabecalho;
       Variacao(jb);
       // The bar's close marked on the price pane, where the pane draws it.
       if (j.visao.Maximo != j.visao.Minimo) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace qv {
@@ -333,13 +334,35 @@ void PonteiroPreco::Cursor(double x, double y) {
   s_.lineV = {true, x, 0, x, 110, kRgbVermelhoCursor, 1};
   const int jb = BarraDaLeitura(p, x);
   if (jb >= 1 && jb <= j.serie.n()) {
-    s_.txtData.texto = " " + j.serie.Data(jb) + " ";
-    if (auto t = LinhaCabecalho(j.serie, jb, j.simbolo, j.rotuloPeriodo)) txtDados = *t;
+    const TextosDaBarra& t = TextosDe(j, jb);
+    s_.txtData.texto = t.caixaData;
+    if (t.cabecalho) txtDados = *t.cabecalho;
     Variacao(jb);
   }
   s_.txtData.visivel = true;
   s_.txtData.y = v.indiceVolume == 3 ? 9 : -1;
   s_.txtData.x = x;  // centred on the pointer by the overlay, never left of -1
+}
+
+const PonteiroPreco::TextosDaBarra& PonteiroPreco::TextosDe(const VistaDosPaineis& j, int barra) {
+  const SerieBarras& serie = j.serie;
+  // What the header line and the date box are made of.
+  const std::array<double, 8> valores{serie.Fech(barra), serie.Fech(barra - 1), serie.Abert(barra), serie.Max(barra),
+                                      serie.Min(barra),  serie.Neg(barra),      serie.Vol(barra),   serie.Reais(barra)};
+  TextosDaBarra& t = textosBarra_;
+  if (t.feitos && t.barra == barra && t.data == serie.DataDe(barra) &&
+      std::memcmp(t.valores.data(), valores.data(), sizeof valores) == 0 && t.simbolo == j.simbolo &&
+      t.rotuloPeriodo == j.rotuloPeriodo)
+    return t;
+  t.simbolo = j.simbolo;
+  t.rotuloPeriodo = j.rotuloPeriodo;
+  t.barra = barra;
+  t.data = serie.DataDe(barra);
+  t.valores = valores;
+  t.cabecalho = LinhaCabecalho(serie, barra, j.simbolo, j.rotuloPeriodo);
+  t.caixaData = " " + serie.Data(barra) + " ";
+  t.feitos = true;
+  return t;
 }
 
 // On daily, weekly and monthly charts the large variation display follows

@@ -17,7 +17,9 @@
 #include "drawing/registro_objeto.h"
 #include "drawing/sobreposicao.h"
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -152,9 +154,24 @@ class PonteiroPreco {
   void SegundoFiboPainel(int k, double x, double y);
   void BandasPainel(int k, double x, double y);
 
+  // The texts of the bar under the crosshair, made again only when that bar,
+  // or what they show of it, changed: most moves stay on the bar of the move
+  // before, and a live tick changes the last bar's values in place.
+  struct TextosDaBarra {
+    std::string simbolo, rotuloPeriodo;
+    int barra = 0;
+    DataBarra data;
+    std::array<double, 8> valores{};  // compared by their bits
+    std::optional<std::string> cabecalho;
+    std::string caixaData;
+    bool feitos = false;
+  };
+  const TextosDaBarra& TextosDe(const VistaDosPaineis& j, int barra);
+
   JanelaDoPonteiro& janela_;
   FerramentaAtiva& f_;
   SobreposicaoPreco s_;
+  TextosDaBarra textosBarra_;
   double tolX_ = 0.6, tolY_ = 1.2;
   int alcaPressionada_ = -1;
   // The pane the first point of a pending trend line or Fibonacci lies on

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
@@ -49,6 +50,37 @@ QRect Cobre(QRectF r, int largura) {
   return r.normalized().toAlignedRect().adjusted(-folga, -folga, folga, folga);
 }
 
+// The part of a level or upright line that a repaint of rectangle `r`
+// shows: its ends brought in to a few pixels outside the rectangle, so that
+// the pen's cap falls outside the clip and the pixels inside are the whole
+// line's. Qt's line drawing walks the whole length it is given, clip or not;
+// the pane's upright line is hundreds of rows, of which a repainted
+// rectangle shows a few.
+constexpr double kFora = 2;
+QLineF DentroDe(QPointF a, QPointF b, const QRect& r) {
+  const auto traz = [](double v, double menor, double maior) { return std::clamp(v, menor, maior); };
+  if (a.y() == b.y()) {
+    const double x0 = r.left() - kFora, x1 = r.right() + 1 + kFora;
+    return QLineF(traz(a.x(), x0, x1), a.y(), traz(b.x(), x0, x1), b.y());
+  }
+  const double y0 = r.top() - kFora, y1 = r.bottom() + 1 + kFora;
+  return QLineF(a.x(), traz(a.y(), y0, y1), b.x(), traz(b.y(), y0, y1));
+}
+
+// The pixels an aliased one-pixel solid level line from a to b sets: the
+// row its height falls in, from the column of one end to the column of the
+// other, both included (for an upright line, the column its place falls in
+// and the rows of its ends); Qt's thin-line drawing sets exactly these.
+QRect PixelsDaLinha(QPointF a, QPointF b) {
+  const auto pixel = [](double v) { return static_cast<int>(std::floor(v)); };
+  if (a.y() == b.y()) {
+    const int x0 = pixel(std::min(a.x(), b.x())), x1 = pixel(std::max(a.x(), b.x()));
+    return QRect(x0, pixel(a.y()), x1 - x0 + 1, 1);
+  }
+  const int y0 = pixel(std::min(a.y(), b.y())), y1 = pixel(std::max(a.y(), b.y()));
+  return QRect(pixel(a.x()), y0, 1, y1 - y0 + 1);
+}
+
 struct PintaSobreposicao {
   QPainter& g;
   QRegion& coberto;
@@ -62,11 +94,23 @@ struct PintaSobreposicao {
     // it is drawn straight. Only a level or upright thin line keeps every
     // pixel so (a slanted one would start again at each rectangle's edge).
     if ((a.x() == b.x() || a.y() == b.y()) && caneta.width() <= 1 && repintada.rectCount() > 1) {
-      for (const QRect& r : repintada)
-        if (r.intersects(area)) {
+      // A solid line of one pixel is one run of pixels, filled in each
+      // rectangle without the line drawing's walk or a clip of its own.
+      const bool cheia = caneta.style() == Qt::SolidLine && caneta.color().alpha() == 255 &&
+                         !g.testRenderHint(QPainter::Antialiasing) && a != b;
+      const QRect pixels = cheia ? PixelsDaLinha(a, b) : QRect();
+      for (const QRect& r : repintada) {
+        if (!r.intersects(area)) continue;
+        if (cheia) {
+          if (const QRect t = pixels & r; !t.isEmpty()) {
+            g.setClipRect(r);
+            g.fillRect(t, caneta.color());
+          }
+        } else {
           g.setClipRect(r);
-          g.drawLine(a, b);
+          g.drawLine(DentroDe(a, b, r));
         }
+      }
       g.setClipping(false);
     } else {
       g.drawLine(a, b);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -123,6 +124,19 @@ TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
     }
     ComparaCaixas(janela, a, b, "colour and font changed");
     EXPECT_EQ(b.Desenhos(), desenhos + 2);
+    // A picture in place of the text, then the text again.
+    QPixmap figura(9, 6);
+    figura.fill(QColor(0x20, 0xA0, 0x40));
+    for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+      l->setPixmap(figura);
+      l->adjustSize();
+    }
+    ComparaCaixas(janela, a, b, "a picture");
+    for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+      l->setText(QString::fromUtf8(c.texto));
+      Ajusta(*l);
+    }
+    ComparaCaixas(janela, a, b, "the text again");
   }
 }
 

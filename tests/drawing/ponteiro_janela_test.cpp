@@ -340,14 +340,25 @@ TEST_F(PonteiroJanela, AfterPointerMovesThePaneShowsWhatOneWholeDrawingShows) {
       {5, 90, 21, -19, 5},         // jumps across the pane
       {99.7, 50, 0.4, 0, 3},       // out over the price axis
   };
-  for (const Trecho& t : trechos) {
-    for (int i = 0; i < t.passos; ++i) Move(j, t.x0 + i * t.dx, t.y0 + i * t.dy);
+  auto confere = [&](double x0, double y0) {
     QApplication::processEvents();
     const QImage tela =
         QGuiApplication::primaryScreen()->grabWindow(j.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(tela.isNull());
     EXPECT_EQ(tela.copy(QRect(P->mapTo(&j, QPoint()), P->size())), PainelEsperado(j, s))
-        << "after the moves from (" << t.x0 << ", " << t.y0 << ")";
+        << "after the moves from (" << x0 << ", " << y0 << ")";
+  };
+  for (const Trecho& t : trechos) {
+    for (int i = 0; i < t.passos; ++i) Move(j, t.x0 + i * t.dx, t.y0 + i * t.dy);
+    confere(t.x0, t.y0);
+  }
+  // Steps of a sixteenth of a pixel past whole ones: the lines' rows and
+  // columns at every fraction of a pixel.
+  for (int k = 0; k < 16; ++k) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(j.PontoDoPixel(400 + k * 9.0625, 150 + k * 7.0625, x, y));
+    Move(j, x, y);
+    confere(x, y);
   }
 }
 
@@ -389,6 +400,61 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
   EXPECT_TRUE(caixa->isVisible());
   j.MaxMin(0, 0);
   EXPECT_FALSE(caixa->isVisible()) << "the repaint printed the last bar's";
+}
+
+// A live tick rewrites the bar under the crosshair in place: the next move
+// over that same bar, on the price pane or on an auxiliary pane, shows its
+// new values in the header box and its date box, as a first look at the
+// bar would.
+TEST_F(PonteiroJanela, TheReadoutOverOneBarFollowsItsValuesRewrittenInPlace) {
+  frmGraphic1& j = Abre(5);
+  j.Estado().cursor = true;
+  PreparaPainel(j, 0);
+  SerieBarras& serie = j.Pintura().grafico.serie;
+  const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
+  auto* dados = j.findChild<QWidget*>("P")->findChild<QLabel*>("txtDados");
+  ASSERT_NE(dados, nullptr);
+  Move(j, 40.2, 50);
+  const std::string data = QString::fromStdString(s.txtData.texto).trimmed().toStdString();
+  int k = serie.n();
+  while (k > 1 && serie.Data(k) != data) --k;
+  ASSERT_EQ(serie.Data(k), data);
+  auto esperado = [&] {
+    const JanelaPintura& p = j.Pintura();
+    return LinhaCabecalho(p.grafico.serie, k, p.grafico.tagTicker, p.grafico.rotuloPeriodo).value_or("?");
+  };
+  struct Mudanca {
+    const char* campo;
+    int barra;  // 0: the bar under the pointer; -1: the one before it
+    void (*muda)(Barra&);
+  };
+  const Mudanca mudancas[] = {
+      {"close", 0, [](Barra& b) { b.fech += 0.37; }},
+      {"previous close", -1, [](Barra& b) { b.fech *= 0.9; }},
+      {"open", 0, [](Barra& b) { b.abert += 0.11; }},
+      {"high", 0, [](Barra& b) { b.max += 1.25; }},
+      {"low", 0, [](Barra& b) { b.min -= 0.5; }},
+      {"trades", 0, [](Barra& b) { b.neg += 7; }},
+      {"volume", 0, [](Barra& b) { b.vol += 1000; }},
+      {"money", 0, [](Barra& b) { b.reais += 12345.5; }},
+      {"close again, back to a value shown before", 0, [](Barra& b) { b.fech -= 0.37; }},
+  };
+  int passo = 0;
+  for (const Mudanca& m : mudancas) {
+    const std::string antes = dados->text().toStdString();
+    Barra b = serie.Le(k + m.barra);
+    m.muda(b);
+    ASSERT_TRUE(serie.Grava(k + m.barra, b)) << m.campo;
+    // Each move a little further along the same bar, on one pane or the other.
+    const double x = 40.2 + 0.01 * ++passo;
+    if (passo % 2)
+      Move(j, x, 50 + passo);
+    else
+      MovePainel(j, 0, x, 50 + passo);
+    ASSERT_EQ(QString::fromStdString(s.txtData.texto).trimmed().toStdString(), data) << m.campo;
+    EXPECT_EQ(dados->text().toStdString(), esperado()) << m.campo;
+    EXPECT_NE(dados->text().toStdString(), antes) << m.campo;
+  }
 }
 
 // The header box shows the line the paint writes for the chart on screen:
