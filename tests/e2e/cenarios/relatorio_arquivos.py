@@ -6,6 +6,7 @@ under that name; the report picture, saved with the first type of the list
 proposed name carries the time with dots."""
 import glob
 import os
+import shutil
 
 from estrategia_e2e import TITULO, liga_sar, marca
 from quorvex_e2e import abre_offline, escolhe_menu, espera
@@ -42,7 +43,7 @@ def cenario(s):
         nome = nome_proposto(s, "Salvar")
         assert nome.startswith("Estratégia - IBOV (D) - "), nome
         assert "Quorvex" not in nome and "/" not in nome and ":" not in nome, nome
-        s.captura("nome_planilha")
+        proposta = s.captura("nome_planilha")
         s.tecla("Return")
         s.espera_sem_janela("^Salvar$")
         planilha = os.path.join(s.home, "Arquivos", "Planilhas", nome + ".xls")
@@ -58,7 +59,11 @@ def cenario(s):
         s.tecla("Return")
         s.espera_sem_janela("^Salvar$")
         s.espera_controle(titulo="^Sucesso$", texto="^Tela de relatório salva com sucesso.$")
-        s.captura("salva")
+        salva = s.captura("salva")
+        capturas = s.pasta_capturas_docs()
+        if capturas:
+            shutil.copy(proposta, os.path.join(capturas, "relatorio_planilha_nome_proposto.png"))
+            shutil.copy(salva, os.path.join(capturas, "relatorio_tela_salva.png"))
         s.responde_caixa(titulo="^Sucesso$")
         gravadas = glob.glob(os.path.join(s.home, "Arquivos", "Relatório de Estratégia *"))
         assert [os.path.basename(g) for g in gravadas] == [proposto + ".jpg"], gravadas
