@@ -1,5 +1,6 @@
 #include "common/envia_mensagem.h"
 
+#include "common/arquivo_texto.h"
 #include "common/consulta_grafico.h"
 #include "common/entrega_sessao.h"
 #include "common/procura_processo.h"
@@ -127,6 +128,14 @@ void AvisaOrdemNaoConfirmada(Dialogos& d) {
   d.Mensagem("O DA Duzuve não confirmou o recebimento da ordem.\r\n\r\nConfira-a no roteador: ela NÃO SERÁ "
              "ENVIADA de novo.",
              "Ordem não confirmada", BotoesMsg::Ok, IconeMsg::Exclamacao);
+}
+
+bool MostraLogRobo(Dialogos& d, const std::string& caminho) {
+  std::string texto = LeTexto(caminho);
+  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r' || texto.back() == ' ')) texto.pop_back();
+  if (texto.empty()) return false;
+  d.Mensagem(texto + "\r\n\r\nDetalhes no arquivo: " + caminho, "Robô", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  return true;
 }
 
 }  // namespace qv

@@ -66,6 +66,11 @@ void AvisaRoteadorAusente(Dialogos& d, GraficoConsultado& janela1);
 // What the user is told of an order the router took but did not
 // acknowledge in time: it is not sent again.
 void AvisaOrdemNaoConfirmada(Dialogos& d);
+// A robot's log shown in the program itself (the desktop may have nothing
+// to open it with): its text, which says what happened to the order and
+// whether the robot was switched off, and where the file is. Nothing for a
+// log that cannot be read; false then.
+bool MostraLogRobo(Dialogos& d, const std::string& caminho);
 
 // The order text with every "@.;" removed (again until none is left, so none
 // can be formed by the removal itself) and kFimOrdem appended: the mark is

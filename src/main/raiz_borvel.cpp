@@ -2,6 +2,7 @@
 
 #include "app/entrada.h"
 #include "common/envia_mensagem.h"
+#include "common/arquivo_texto.h"
 #include "app/liga_app.h"
 #include "chart/janela/liga_chart.h"
 #include "common/liga_common.h"
@@ -133,6 +134,15 @@ class SinalDoPrograma : public ProgramaDoSinal {
     return g ? g->DescreveEstrategia(curta) : std::string();
   }
   void RoteadorNaoConfirmou() override { AvisaOrdemNaoConfirmada(dialogos_); }
+  // The desktop's opener may show nothing: why the order failed (and the
+  // robot stopped) is also shown in the program, once the action that wrote
+  // the log is over (a box opened inside it would hold every other queued
+  // action back while it stays open).
+  bool MostraLogOrdem(const std::string& caminho) override {
+    const bool aberto = MostraArquivo(caminho);
+    QTimer::singleShot(0, QCoreApplication::instance(), [this, caminho] { MostraLogRobo(dialogos_, caminho); });
+    return aberto || ExisteArquivo(caminho);
+  }
 
  private:
   GraficoConsultado& janela1_;

@@ -123,6 +123,23 @@ std::string ExtensaoPadrao(std::string_view filtroWindows, size_t tipo) {
   return std::string(ext);
 }
 
+std::string ComExtensaoDoTipo(std::string_view caminho, std::string_view filtroWindows, size_t tipo) {
+  const std::string ext = ExtensaoPadrao(filtroWindows, tipo);
+  if (ext.empty()) return std::string(caminho);
+  // A dot inside the name ("... 17.47.53") is no file type: only an ending
+  // that one of the filter's types names is kept as the user's choice.
+  const std::string nome = MinusculasAscii(caminho.substr(caminho.find_last_of('/') + 1));
+  const auto partes = Divide(filtroWindows, '|');
+  for (size_t i = 1; i < partes.size(); i += 2)
+    for (const auto& padrao : Divide(partes[i], ';')) {
+      const std::string p = MinusculasAscii(AparaBrancos(padrao));
+      if (p.size() > 2 && p.substr(0, 2) == "*." && nome.size() > p.size() - 1 &&
+          nome.compare(nome.size() - (p.size() - 1), std::string::npos, p, 1) == 0)
+        return std::string(caminho);
+    }
+  return std::string(caminho) + "." + ext;
+}
+
 std::string FiltroParaQt(std::string_view filtroWindows) {
   if (AparaBrancos(filtroWindows).empty()) return {};
   const auto partes = Divide(filtroWindows, '|');
@@ -244,7 +261,9 @@ std::string DialogosQt::SalvaArquivo(std::string_view titulo, std::string_view f
   RotulosEmPortugues(d, true);
   if (!nomeSugerido.empty()) d.selectFile(CaminhoQt(nomeSugerido));
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-  return CaminhoDoQt(d.selectedFiles().front());
+  const auto tipo = d.nameFilters().indexOf(d.selectedNameFilter());
+  return ComExtensaoDoTipo(CaminhoDoQt(d.selectedFiles().front()), filtro,
+                           tipo < 0 ? 0 : static_cast<size_t>(tipo));
 }
 
 }  // namespace qv

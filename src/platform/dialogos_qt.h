@@ -37,6 +37,11 @@ std::string FiltroParaQt(std::string_view filtroWindows);
 // ("*.*", "*", "img*.png", a type the filter lacks).
 std::string ExtensaoPadrao(std::string_view filtroWindows, size_t tipo = 0);
 
+// The path a save dialog gives back while type `tipo` is chosen: kept when its
+// name ends in an extension some type of the filter names, else with the
+// type's ExtensaoPadrao appended (the chosen type decides the file's format).
+std::string ComExtensaoDoTipo(std::string_view caminho, std::string_view filtroWindows, size_t tipo);
+
 // The box Mensagem shows, built but not shown (tests inspect it), and the
 // answer of a box after it closed.
 std::unique_ptr<QMessageBox> MontaCaixaMensagem(std::string_view texto, std::string_view titulo,

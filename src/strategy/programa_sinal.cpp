@@ -37,6 +37,8 @@ void ProgramaDoSinal::RoteadorNaoConfirmou() {}
 
 bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArquivo(caminho, 1); }
 
+bool ProgramaDoSinal::MostraLogOrdem(const std::string& caminho) { return MostraArquivo(caminho); }
+
 ResultadoAcao ProgramaDoSinal::TocaSom(const std::string& nome) {
   const SomTocado r = qv::TocaSom(nome, janela1_);
   return {r.resultado == ResultadoSom::Tocado || r.resultado == ResultadoSom::AbertoNoNavegador, r.aviso};

@@ -55,6 +55,9 @@ class ProgramaDoSinal : public TocadorSom {
   virtual void RoteadorNaoConfirmou();
   // Shows a log file with the desktop's handler.
   virtual bool MostraArquivo(const std::string& caminho);
+  // Shows the log of a robot order that failed or was refused (the robot
+  // may have been switched off for it): here as MostraArquivo.
+  virtual bool MostraLogOrdem(const std::string& caminho);
   // Plays a sound by name (TocaSom); ok when it played or opened.
   ResultadoAcao TocaSom(const std::string& nome) override;
 

@@ -151,6 +151,29 @@ TEST(Dialogos, ExtensaoQueOSalvarAcrescenta) {
   for (const auto& c : casos) EXPECT_EQ(ExtensaoPadrao(c.filtro, c.tipo), c.ext) << c.filtro << " " << c.tipo;
 }
 
+TEST(Dialogos, SalvarDaAoNomeAExtensaoDoTipoEscolhido) {
+  constexpr const char* kImagens = "Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp";
+  struct Caso {
+    const char* caminho;
+    const char* filtro;
+    size_t tipo;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      // The proposed report name carries the time with dots: they are no type.
+      {"/a/Relatório 31-12-2026 17.47.53", kImagens, 0, "/a/Relatório 31-12-2026 17.47.53.jpg"},
+      {"/a/Relatório 31-12-2026 17.47.53", kImagens, 1, "/a/Relatório 31-12-2026 17.47.53.bmp"},
+      {"/a/foto.JPG", kImagens, 1, "/a/foto.JPG"},  // a type the filter names, typed: kept
+      {"/a/foto.bmp", kImagens, 0, "/a/foto.bmp"},
+      {"/a.d/foto", kImagens, 0, "/a.d/foto.jpg"},
+      {"/a/x.bmp.txt", kImagens, 1, "/a/x.bmp.txt.bmp"},
+      {"/a/dados.v2", "Todos os arquivos (*.*)|*.*", 0, "/a/dados.v2"},
+      {"/a/lista.stdat", "Listas Pessoais|*.stdat", 0, "/a/lista.stdat"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ComExtensaoDoTipo(c.caminho, c.filtro, c.tipo), c.esperado) << c.caminho << " " << c.tipo;
+}
+
 // The user types a bare name into the save dialog's name box and presses
 // Enter: the file keeps the filter's extension.
 TEST(Dialogos, SalvarAcrescentaAExtensaoDoFiltro) {
@@ -168,11 +191,20 @@ TEST(Dialogos, SalvarAcrescentaAExtensaoDoFiltro) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(foco, &enter);
   };
-  const std::pair<QString, std::string> casos[] = {{"meu", "meu.esp"}, {"outro.esp", "outro.esp"}};
+  struct Caso {
+    const char* filtro;
+    QString digitado;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"Estudo Personalizado (*.esp)|*.esp", "meu", "meu.esp"},
+      {"Estudo Personalizado (*.esp)|*.esp", "outro.esp", "outro.esp"},
+      // The first type (JPEG) stays chosen; the dots of the time are no type.
+      {"Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp", "Tela 17.47.53", "Tela 17.47.53.jpg"},
+  };
   for (const auto& caso : casos) {
-    // Named members: clang 14 cannot capture a structured binding.
-    const QString& digitado = caso.first;
-    const std::string& esperado = caso.second;
+    const QString& digitado = caso.digitado;
+    const std::string& esperado = caso.esperado;
     QTimer quando;
     quando.setInterval(20);
     QObject::connect(&quando, &QTimer::timeout, [&] {
@@ -184,7 +216,7 @@ TEST(Dialogos, SalvarAcrescentaAExtensaoDoFiltro) {
     quando.start();
     DialogosQt dialogos;
     const std::string r =
-        dialogos.SalvaArquivo("Exportar Estudo Personalizado", "Estudo Personalizado (*.esp)|*.esp", dir, "");
+        dialogos.SalvaArquivo("Exportar Estudo Personalizado", caso.filtro, dir, "");
     EXPECT_EQ(r, dir + "/" + esperado) << digitado.toStdString();
   }
 }

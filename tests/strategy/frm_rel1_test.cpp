@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "chart/carga/titulo_grafico.h"
 #include "common/abridor_falso.h"
+#include "common/sessao.h"
 #include "platform/caixa_desenho.h"
 #include "platform/dialogos_roteiro.h"
 #include "platform/numeros.h"
@@ -249,6 +251,14 @@ TEST(FrmRel1, PlanilhaAntesDoRelatorio) {
   teste::AbridorFalso abridor(pasta);
   Cenario c;
   c.e.MeExcel = 1;
+  // The chart title ends with the service site of the session, here not the
+  // maker's: the proposed name leaves that suffix out, "https://" included.
+  struct SiteDoTeste {
+    std::string antes = SessaoAtual().SiteServico;
+    SiteDoTeste() { SessaoAtual().SiteServico = "https://servico.exemplo.net:8443"; }
+    ~SiteDoTeste() { SessaoAtual().SiteServico = antes; }
+  } site;
+  c.e.lblTit = "D PETR4 - Petrobras PN" + SufixoProduto(SessaoAtual().SiteServico);
   struct Caso {
     std::string arquivo;
     bool gravada;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "chart/carga/titulo_grafico.h"
 #include "strategy/backtest/backtest.h"
 #include "strategy/backtest/planilha_backtest.h"
 #include "strategy/backtest/relatorio_conjunto.h"
@@ -261,6 +262,11 @@ TEST(PlanilhaBacktest, LidaDeVoltaIgualAoResultado) {
   EXPECT_EQ(NomeSugeridoPlanilha("PETR4 - D - Petrobras - Quorvex - https://www.quorvex.com.br",
                                  " - Quorvex - https://www.quorvex.com.br"),
             "Estratégia - PETR4 - D - Petrobras");
+  // The chart title ends with the service site, which need not be the maker's:
+  // the suffix is the one the title was built with, and no "//" is left.
+  const std::string site = "https://servico.exemplo.net:8443";
+  EXPECT_EQ(NomeSugeridoPlanilha(TituloGrafico("petr4", "15", "PETROBRAS PN", site), SufixoProduto(site)),
+            "Estratégia - PETR4 (15) - PETROBRAS PN");
 }
 
 }  // namespace

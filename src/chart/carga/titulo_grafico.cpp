@@ -30,9 +30,14 @@ std::string TituloGrafico(std::string_view ticker, std::string_view codigo, std:
   t += codigo;
   t += ") - ";
   t += descricao;
-  t += " - Quorvex - ";
-  t += site;
+  t += SufixoProduto(site);
   return t;
+}
+
+std::string SufixoProduto(std::string_view site) {
+  std::string s(" - Quorvex - ");
+  s += site;
+  return s;
 }
 
 std::string LegendaBarraTarefas(std::string_view titulo, int janela) {

@@ -22,6 +22,10 @@ std::string DescricaoTitulo(std::string_view descricao, std::string_view ticker,
 std::string TituloGrafico(std::string_view ticker, std::string_view codigo, std::string_view descricao,
                           std::string_view site);
 
+// " - Quorvex - " and the site: what every chart title ends with, and what a
+// name proposed from a title leaves out (the site's "//" is no file name).
+std::string SufixoProduto(std::string_view site);
+
 // The title up to " - Quorvex", then " - " and the window number.
 std::string LegendaBarraTarefas(std::string_view titulo, int janela);
 

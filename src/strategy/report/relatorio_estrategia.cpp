@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 
-#include "common/enderecos.h"
+#include "chart/carga/titulo_grafico.h"
+#include "common/sessao.h"
 #include "common/shell.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
@@ -20,7 +21,7 @@ bool MostraRelatorioDoBacktest(frmRel1& janela, const ResultadoBacktest& r, cons
   if (e.MeExcel == 1) {
     const std::string caminho = janela.Caixas().SalvaArquivo(
         "Salvar", "Planilha do Excel (*.xls)|*.xls", CaminhoPrograma("Arquivos/Planilhas"),
-        NomeSugeridoPlanilha(e.lblTit, " - Quorvex - " + SitePrincipal()));
+        NomeSugeridoPlanilha(e.lblTit, SufixoProduto(SessaoAtual().SiteServico)));
     if (!caminho.empty()) {
       QApplication::setOverrideCursor(Qt::BusyCursor);
       const int erro = ExportaPlanilha(caminho, r, e, resumo, textoTicker);

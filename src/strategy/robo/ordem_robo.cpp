@@ -147,7 +147,7 @@ void RegistraRespostas(const Enviada& e, const MeiosDoRobo& m, const std::string
                         "Msg Resposta: Ordem de " + Lado(e.compra) +
                             " não chegou a ser enviada a corretora OU não foi aceita.\r\n\r\nErro: " + v));
   ProgramaDoSinal& programa = *m.programa;
-  m.acoes->Enfileira("mostra", caminho, [caminho, &programa] { return ResultadoAcao{programa.MostraArquivo(caminho), {}}; });
+  m.acoes->Enfileira("mostra", caminho, [caminho, &programa] { return ResultadoAcao{programa.MostraLogOrdem(caminho), {}}; });
   MandaEmail(m, e.j.janela, e.j.simbolo, e.precoOrdem, "E",
              "Erro no grafico " + std::to_string(e.j.janela) + " - Desativado|Robo: " + TiraAcentos(r.RbtNome) +
                  "|Resposta:  Ordem de " + Lado(e.compra) +
@@ -196,7 +196,7 @@ void RecusaPelaGuarda(const RoboDaJanela& j, const MeiosDoRobo& m, const std::st
                                                     guarda.motivo + (desativa ? " - Robô Desativado" : ""));
   if (caminho.empty()) return;
   ProgramaDoSinal& programa = *m.programa;
-  m.acoes->Enfileira("mostra", caminho, [caminho, &programa] { return ResultadoAcao{programa.MostraArquivo(caminho), {}}; });
+  m.acoes->Enfileira("mostra", caminho, [caminho, &programa] { return ResultadoAcao{programa.MostraLogOrdem(caminho), {}}; });
 }
 
 // The exit sent ahead is confirmed: a price alteration when its price

@@ -111,7 +111,7 @@ void AlertaOrdemRejeitada(ContextoPintura& ctx, int barra, OrdemBarra& o) {
   ProgramaDoSinal& programa = *ProgramaDe(ctx.j.partes);
   acoes.Enfileira("log", caminho, [texto, caminho, linha, janela, &acoes, &programa, &relogio] {
     const bool ok = GravaArquivoTexto(texto, caminho);
-    if (ok) programa.MostraArquivo(caminho);
+    if (ok) programa.MostraLogOrdem(caminho);
     EnviaEmailAlerta(linha, acoes, programa, relogio, janela);
     return ResultadoAcao{ok, {}};
   });

@@ -2,10 +2,12 @@
 (status 9) and the robot switches itself off on a rejection: the order's
 mark reads "Robô Desativado", one error log is written in the day's robot
 folder, and one error mail reaches the user's mail server (the stand-in
-mail server); the repaints that follow add neither."""
+mail server); the window tells the user, with the log's text, why the
+robot stopped; the repaints that follow add none of them."""
 import datetime
 import glob
 import os
+import shutil
 
 from quorvex_e2e import espera
 from robo_e2e import Negocios, Roteador, ROTEIRO, CPF, grafico_online, liga_robo, repinta, sinal_de_compra
@@ -43,6 +45,15 @@ def corpo(s, saida, porta):
         # order sends one "Aviso de Erro".
         texto = espera(lambda: "Aviso de Erro" in open(saida).read() and open(saida).read(), 30, "o e-mail de erro")
         assert "maria@exemplo.com" in texto, texto
+        # The window says why the robot stopped: the log's text in a box of
+        # the program's own, whatever the desktop opens the file with.
+        s.espera_controle(titulo="^Robô$", texto="não chegou a ser enviada a corretora OU não foi aceita", tempo=30)
+        s.espera_controle(titulo="^Robô$", texto="Desativado")
+        aviso = s.captura("robo_desligado_aviso")
+        capturas = s.pasta_capturas_docs()
+        if capturas:
+            shutil.copy(aviso, os.path.join(capturas, "robo_ordem_recusada_aviso.png"))
+        s.responde_caixa(titulo="^Robô$")
         s.captura_janela(janela, "robo_ordem_recusada")
         # The repaints that follow add nothing.
         repinta(s)
