@@ -15,8 +15,16 @@ QUEIMADORES = 2
 
 
 def nucleo_do_cenario():
-    """The core this scenario keeps busy: one of those it may run on."""
-    return min(os.sched_getaffinity(0))
+    """The core this scenario keeps busy: the one it runs on now (scenarios
+    side by side take different ones), among those it may run on."""
+    permitidos = os.sched_getaffinity(0)
+    try:
+        with open("/proc/self/stat") as f:
+            # Field 39, after the name in parentheses: the core last run on.
+            atual = int(f.read().rsplit(")", 1)[1].split()[36])
+    except (OSError, ValueError, IndexError):
+        atual = -1
+    return atual if atual in permitidos else min(permitidos)
 
 
 def cenario(s):
