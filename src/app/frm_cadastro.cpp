@@ -1,6 +1,7 @@
 #include "app/frm_cadastro.h"
 
 #include "app/atualiza_estrutura_banco.h"
+#include "app/clique_retido.h"
 #include "app/controle_inet.h"
 #include "app/frm_conecta.h"
 #include "app/frm_login.h"
@@ -566,6 +567,17 @@ void frmCadastro::lblGraf_Click(int i) {
   }
 }
 
+void frmCadastro::Ocupado(bool ocupado) {
+  setEnabled(!ocupado);
+  if (ocupado) {
+    if (!cliqueRetido_) cliqueRetido_ = std::make_unique<CliqueRetido>(*this);
+    return;
+  }
+  if (!cliqueRetido_) return;
+  cliqueRetido_->Solta();
+  cliqueRetido_.reset();
+}
+
 frmCadastro* CadastroAtual() { return CadastroAberto().data(); }
 
 void MostraCadastro(const ServicosLancador& servicos) {
@@ -581,12 +593,12 @@ void CadastroOcupado(const ServicosLancador& servicos, bool ocupado) {
   // Called in pairs (busy, then usable) around the pause.
   if (ocupado) {
     MostraCadastro(servicos);
-    if (frmCadastro* lancador = CadastroAtual()) lancador->setEnabled(false);
+    if (frmCadastro* lancador = CadastroAtual()) lancador->Ocupado(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return;
   }
   QApplication::restoreOverrideCursor();
-  if (frmCadastro* lancador = CadastroAtual()) lancador->setEnabled(true);
+  if (frmCadastro* lancador = CadastroAtual()) lancador->Ocupado(false);
 }
 
 }  // namespace qv

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace qv {
 
+class CliqueRetido;
 class TimerTesteConectividade;
 class SaidaTesteConectividade;
 
@@ -39,6 +40,10 @@ class frmCadastro : public QWidget {
   // True when the load found chart window 1 of this process already made
   // and unloaded the launcher at once.
   bool Descarregado() const { return descarregado_; }
+
+  // Greyed while the start pauses (ocupado), then usable again: the first
+  // click given meanwhile is held and acted on once the launcher is usable.
+  void Ocupado(bool ocupado);
 
   // The starts (public: the connect command of the chart window and the
   // access window press them).
@@ -110,6 +115,7 @@ class frmCadastro : public QWidget {
   bool abrindoBanco_ = false;
   std::optional<std::function<void()>> acaoAdiada_;
   bool aquecimentoIniciado_ = false;
+  std::unique_ptr<CliqueRetido> cliqueRetido_;  // while greyed
   // The connectivity self-test that FazTeste starts; it writes its whole
   // report into txtTeste at each change.
   std::unique_ptr<SaidaTesteConectividade> saidaTeste_;
