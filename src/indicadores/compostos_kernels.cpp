@@ -132,14 +132,19 @@ void SomasFech(std::span<const double> fech, int b, int periodo, double& s, doub
 }
 
 // The z-score of every bar from N up to bar `ate` (its window's rounded
-// deviation, 0 giving 0); its window's mean in mediaZ(b, m).
+// deviation, 0 giving 0); its window's mean in mediaZ(b, m). A block's
+// sums and deviations first, then their quotients a vector at a time (every
+// window from bar N on lies past bar 0, as SomasEDesviosEmOrdem takes it).
 template <typename Media>
 void ZsAte(std::span<const double> fech, int de, int ate, int N, double divisor, std::span<double> z, Media&& mediaZ) {
-  SomasEDesviosEmOrdem(fech, N, std::max(de, N), ate, [&](int b, double s, double desvio) {
-    const double media = s / divisor;
-    z[b] = desvio != 0 ? (fech[b] - media) / desvio : 0;
-    mediaZ(b, media);
-  });
+  double somas[kBarrasPorBloco], desvios[kBarrasPorBloco], medias[kBarrasPorBloco];
+  for (int b0 = std::max(de, N); b0 <= ate; b0 += kBarrasPorBloco) {
+    const int quantas = std::min(kBarrasPorBloco, ate - b0 + 1);
+    SomasDeJanelas(fech.data() + (b0 - N + 1), N, quantas, somas, desvios);
+    DesviosSeisCasas(N, somas, desvios, quantas, desvios);
+    ZsTrecho(somas, desvios, fech.data() + b0, quantas, divisor, medias, z.data() + b0);
+    for (int j = 0; j < quantas; ++j) mediaZ(b0 + j, medias[j]);
+  }
 }
 
 // The mean of the last N values of v, for every bar from `de` to `ate`: a

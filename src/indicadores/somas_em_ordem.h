@@ -49,6 +49,16 @@ void DesviosSeisCasas(int n, const double* somas, const double* quadrados, int q
 void DesviosSeisCasasCom(VetoresSomas v, int n, const double* somas, const double* quadrados, int quantas,
                          double* desvios);
 
+// The z-scores of `quantas` bars from their windows' sums and rounded
+// deviations: medias[j] = somas[j] / divisor and z[j] = (fech[j] -
+// medias[j]) / desvios[j], 0 where the deviation is 0. Each quotient is
+// rounded once, correctly, on every width (no reciprocal, no fused
+// operation): the bits of the scalar route.
+void ZsTrecho(const double* somas, const double* desvios, const double* fech, int quantas, double divisor,
+              double* medias, double* z);
+void ZsTrechoCom(VetoresSomas v, const double* somas, const double* desvios, const double* fech, int quantas,
+                 double divisor, double* medias, double* z);
+
 // What a window's pass hands on beside its sum.
 enum class ComASoma : int8_t { Nada, Quadrados, Desvio };
 

@@ -163,6 +163,52 @@ TEST(SomasDeJanelas, EveryVectorWidthDividesAsTheScalarDivision) {
   }
 }
 
+// The z-score's quotients on every width give the scalar route's bits,
+// remainders of the vectors included: deviations of 0 (either sign) give +0
+// whatever the close, a deviation that is not a number divides like any
+// other, and means and closes that make the quotients round.
+TEST(SomasDeJanelas, EveryVectorWidthTakesTheZScoresAsTheScalarRoute) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> somas = SerieQueArredonda(45), desvios, fech;
+  for (size_t j = 0; j < somas.size(); ++j) {
+    desvios.push_back(0.1 + 0.37 * static_cast<double>(j % 7));
+    fech.push_back(somas[j] / 2.9 + 0.3 * static_cast<double>(j % 5));
+  }
+  const std::vector<std::pair<double, double>> especiais = {{0.0, 5}, {-0.0, -5}, {0.0, nan}, {0.0, inf},
+                                                            {nan, 1},  {inf, 2},   {5e-324, 1}, {1e-310, -inf},
+                                                            {3, nan}, {1e300, 1e308}};
+  for (auto [d, f] : especiais) {
+    somas.push_back(7.3);
+    desvios.push_back(d);
+    fech.push_back(f);
+  }
+  const int tam = static_cast<int>(somas.size());
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    for (double divisor : {3.0, 2.9, 0.1, -7.0})
+      for (int de : {0, 3, tam - 9}) {
+        const int quantas = tam - de;
+        std::vector<double> medias(quantas, -1), z(quantas, -1);
+        ZsTrechoCom(vetores, somas.data() + de, desvios.data() + de, fech.data() + de, quantas, divisor,
+                    medias.data(), z.data());
+        for (int j = 0; j < quantas; ++j) {
+          const double media = somas[de + j] / divisor, D = desvios[de + j];
+          const double esperado = D != 0 ? (fech[de + j] - media) / D : 0;
+          ASSERT_EQ(std::bit_cast<uint64_t>(medias[j]), std::bit_cast<uint64_t>(media)) << int(vetores) << " " << j;
+          ASSERT_EQ(std::bit_cast<uint64_t>(z[j]), std::bit_cast<uint64_t>(esperado))
+              << int(vetores) << " divisor " << divisor << " entry " << de + j;
+        }
+      }
+  }
+  // By hand: a window summing 6 over 3 bars has mean 2; a close of 5 with a
+  // deviation of 1.5 is 2 deviations above it.
+  const double s = 6, d = 1.5, f = 5;
+  double m = 0, z = 0;
+  ZsTrecho(&s, &d, &f, 1, 3, &m, &z);
+  EXPECT_EQ(m, 2.0);
+  EXPECT_EQ(z, 2.0);
+}
+
 // The choice the studies use can be held to a narrower set and still gives
 // the same sums through the bar-by-bar entry.
 TEST(SomasDeJanelas, TheStudiesEntryFollowsTheChosenVectors) {
