@@ -13,6 +13,13 @@ namespace {
 
 void SemValor(std::span<double> s, size_t n) { std::fill_n(s.begin(), std::min(n, s.size()), kSemValor); }
 
+// Zeroes bars 0 .. primeira - 1 of an output (those the series has): the
+// bars before the first one its pass writes, which writes every bar from
+// there to the end, so the rest needs no zeroing first.
+void ZeraAntesDe(std::span<double> s, size_t tam, int64_t primeira) {
+  std::fill_n(s.begin(), std::min(tam, static_cast<size_t>(std::max<int64_t>(primeira, 0))), 0.0);
+}
+
 // `sim` where `se` holds, else `nao`, by a mask: the state loops choose by
 // the direction of a random walk, which the processor would guess wrong
 // about every other bar if it were a jump.
@@ -161,7 +168,10 @@ void MediasAte(std::span<const double> v, int de, int ate, int N, double divisor
 // one pass (a bar's accumulation reads z of that bar and earlier ones only).
 void Cadeia(std::span<const double> fech, std::span<const double> min, size_t tam, int N, double divisor,
             std::span<double> z, std::span<double> a, std::span<double> r) {
-  for (auto saida : {z, a, r}) std::fill_n(saida.begin(), tam, 0.0);
+  // z from bar N, a and r from bar 2 N.
+  ZeraAntesDe(z, tam, N);
+  ZeraAntesDe(a, tam, 2 * int64_t{N});
+  ZeraAntesDe(r, tam, 2 * int64_t{N});
   const int n = static_cast<int>(tam) - 1;
   ZsAte(fech, 1, n, N, divisor, z, [](int, double) {});
   MediasAte(z, 2 * N, n, N, divisor, a);
@@ -206,7 +216,13 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
   }
   const int n = static_cast<int>(tam) - 1;
   const int inicio = InicioSuperAE(n1, n2, n3);
-  for (auto s : {z, acumulacao, volatilidade, mediaVol, regime, estado}) std::fill_n(s.begin(), tam, 0.0);
+  // Each series is written from its first bar on, block by block.
+  ZeraAntesDe(z, tam, N1);
+  ZeraAntesDe(volatilidade, tam, N2);
+  ZeraAntesDe(mediaVol, tam, int64_t{N2} + N3);
+  ZeraAntesDe(acumulacao, tam, 2 * int64_t{N1});
+  ZeraAntesDe(regime, tam, inicio);
+  ZeraAntesDe(estado, tam, inicio);
   // A block of bars at a time: each series' windows over the block first
   // (a bar's values read that bar and earlier ones only), then the bars'
   // decisions, with the means of the z-score's windows kept for them.
@@ -688,7 +704,11 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
     for (auto s : {media, desvio, mediaDesvio, estado}) SemValor(s, tam);
     return false;
   }
-  Zera({media, desvio, mediaDesvio, estado}, tam);
+  // Each series is written from its first bar on.
+  ZeraAntesDe(media, tam, N1);
+  ZeraAntesDe(desvio, tam, N2);
+  ZeraAntesDe(mediaDesvio, tam, int64_t{N2} + N3);
+  ZeraAntesDe(estado, tam, int64_t{N2} + N3);
   int64_t gatilho1 = 0, gatilho2 = 0;
   const int n = static_cast<int>(tam) - 1;
   MediasAte(fech, N1, n, N1, n1, media);
