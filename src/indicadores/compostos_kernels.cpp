@@ -499,7 +499,12 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
     for (auto s : {amostra, m1, m2, estado}) SemValor(s, tam);
     return false;
   }
-  Zera({amostra, m1, m2, estado}, tam);
+  // The samples stand on a series of +0; the rest is written from its
+  // first bar on.
+  Zera({amostra}, tam);
+  ZeraAntesDe(m1, tam, N1);
+  ZeraAntesDe(m2, tam, N1);
+  ZeraAntesDe(estado, tam, N1);
   const double d1 = p1 * p3, d2 = p2 * p3;
   const int n = static_cast<int>(tam) - 1;
   int conta = 0;  // the bar's place in its block; 0 a sampling bar
@@ -532,7 +537,12 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
     for (auto s : {m1, estadoBarra, mediaEstado, estado}) SemValor(s, tam);
     return false;
   }
-  Zera({m1, estadoBarra, mediaEstado, estado}, tam);
+  // Each series is written from its first bar on (the first-stage states
+  // before bar N1 stay 0: the window sum takes them away again).
+  ZeraAntesDe(m1, tam, N1);
+  ZeraAntesDe(estadoBarra, tam, N1);
+  ZeraAntesDe(mediaEstado, tam, N2);
+  ZeraAntesDe(estado, tam, N2);
   // The first-stage states are whole numbers: their window sum runs exact.
   double somaEstados = 0;
   // Each bar's two states ride in registers to the next.
@@ -793,7 +803,12 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
     for (auto s : {curta, media, longa, estado}) SemValor(s, tam);
     return false;
   }
-  Zera({curta, media, longa, estado}, tam);
+  // Each series is written from its first bar on (the needle test reads
+  // the bar before each average's first, which stays 0).
+  ZeraAntesDe(curta, tam, N1);
+  ZeraAntesDe(media, tam, N2);
+  ZeraAntesDe(longa, tam, N3);
+  ZeraAntesDe(estado, tam, N3);
   const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
   const int todas = std::max({N1, N2, N3});
   auto furada = [&](double m, int i) { return Algum(Todos(O[i] < m, m < C[i]), Todos(O[i] > m, m > C[i])); };

@@ -40,7 +40,7 @@ TEST(CompostosSaidas, NenhumaBarraGuardaOQueOVetorTinha) {
   std::mt19937_64 gerador(20261231);
   std::normal_distribution<double> passo(0, 1);
   for (size_t tam : {size_t{0}, size_t{1}, size_t{2}, size_t{25}, size_t{70}, size_t{700}}) {
-    std::vector<double> F(tam), L(tam), A(tam), H(tam);
+    std::vector<double> F(tam), L(tam), A(tam), H(tam), V(tam);
     double p = 100;
     for (size_t b = 0; b < tam; ++b) {
       p += passo(gerador);
@@ -48,6 +48,7 @@ TEST(CompostosSaidas, NenhumaBarraGuardaOQueOVetorTinha) {
       A[b] = p - 0.4 * passo(gerador);
       H[b] = std::max(F[b], A[b]) + 0.5;
       L[b] = std::min(F[b], A[b]) - 0.5;
+      V[b] = 1000 + 300 * passo(gerador);
     }
     // Stretches where the deviation is 0.
     for (size_t b = tam / 2; b < tam / 2 + 30 && b < tam; ++b) F[b] = 101;
@@ -67,11 +68,18 @@ TEST(CompostosSaidas, NenhumaBarraGuardaOQueOVetorTinha) {
       EsperaSemResto("ViraMao", tam, 8, [&](Saidas& s) {
         CalculaSuperViraMao(F, L, N, 30, S(s[0]), S(s[1]), S(s[2]), S(s[3]), S(s[4]), S(s[5]), S(s[6]), S(s[7]));
       });
-      for (ModoSuperSinal modo : {ModoSuperSinal::Sinal, ModoSuperSinal::Trade, ModoSuperSinal::DayTrade})
-        EsperaSemResto("Sinal", tam, 4, [&](Saidas& s) {
-          CalculaSuperSinal(F, 56, N, 10, modo, S(s[0]), S(s[1]), S(s[2]), S(s[3]));
-          CalculaSuperSinal(F, N, 4, 10, modo, S(s[0]), S(s[1]), S(s[2]), S(s[3]));
-        });
+      EsperaSemResto("MMS estendida", tam, 4, [&](Saidas& s) { CalculaSuperMMSEstendida(F, 3, 7, N / 3, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
+      EsperaSemResto("MMS estendida 2", tam, 4, [&](Saidas& s) { CalculaSuperMMSEstendida(F, N / 2, 5, 2, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
+      EsperaSemResto("MMS intraday", tam, 4, [&](Saidas& s) { CalculaSuperMMSIntraday(A, F, N, 18, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
+      EsperaSemResto("MMS intraday 2", tam, 4, [&](Saidas& s) { CalculaSuperMMSIntraday(A, F, 5, N, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
+      EsperaSemResto("Agulhadas", tam, 4, [&](Saidas& s) { CalculaSuperAgulhadas({A, H, L, F}, V, 3, 8, N, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
+      EsperaSemResto("Agulhadas 2", tam, 4, [&](Saidas& s) { CalculaSuperAgulhadas({A, H, L, F}, V, N, 2, 4, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
+      for (ModoSuperSinal modo : {ModoSuperSinal::Sinal, ModoSuperSinal::Trade, ModoSuperSinal::DayTrade}) {
+        EsperaSemResto("Sinal", tam, 4,
+                       [&](Saidas& s) { CalculaSuperSinal(F, 56, N, 10, modo, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
+        EsperaSemResto("Sinal 2", tam, 4,
+                       [&](Saidas& s) { CalculaSuperSinal(F, N, 4, 10, modo, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
+      }
     }
   }
 }
