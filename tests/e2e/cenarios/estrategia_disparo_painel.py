@@ -9,10 +9,8 @@ window opened again from "Estratégias & Robô" shows the custom study and
 import os
 import shutil
 
-from estrategia_e2e import TITULO, marca
-from paineis_e2e import grava_estudo_pers
+from estrategia_e2e import TITULO, cruzamento_nos_precos, grava_cruzamento, marca
 from quorvex_e2e import abre_offline, escolhe_menu, espera, responde
-from cenarios.estrategia_medias_relatorio import DEFINICAO
 from cenarios.estudos_paineis import busca_trix
 
 
@@ -26,19 +24,11 @@ def cenario(s):
     s.grava_config("Pref", "CorFundo1-1", "False")
     with s.passo("o estudo de duas médias gravado na pasta de estudos"):
         s.prepara_pasta()
-        grava_estudo_pers(s, "Cruzamento", DEFINICAO)
+        grava_cruzamento(s)
     with s.passo("IBOV com as médias sobre os preços e Trix no gráfico auxiliar 1"):
         janela = abre_offline(s, pelo_comando=False)
         s.ativa(janela)
-        escolhe_menu(s, janela, 4, "mnuEstudos15", "mnuEstPers3", "mnuEstPers30")
-
-        def gravado():
-            if (s.config("P2(3)", "1-1") or "").startswith(": Cruzamento{[9_21"):
-                return True
-            if s.procura(classe="QLineEdit", na_tela=True):
-                s.tecla("Return")
-            return False
-        espera(gravado, 30, "o estudo gravado para o painel de preços")
+        cruzamento_nos_precos(s, janela)
         s.ativa(janela)
         busca_trix(s)
         responde(s, "Variável 1 - Trix", "20", espera_fechar=False)
