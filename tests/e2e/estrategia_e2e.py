@@ -1,12 +1,39 @@
 """Steps the strategy scenarios share: the strategy window's title, a click
 on the box of one of its check boxes or option buttons, the Parabolic SAR
-put on the chart from the Estudos menu, a list search of two demo
+put on the chart from the Estudos menu, the custom study of two averages
+crossing put on the prices, a list search of two demo
 symbols up to its report, and the strategy's legend on the price pane."""
+from paineis_e2e import grava_estudo_pers
 from quorvex_e2e import escolhe_menu, espera
 
 TITULO = "^Aplicar Estratégia / Robô$"
 RELATORIO = "^Estratégia para um conjunto de ativos$"
 AMARELO_LEGENDA = "#FFFFE0"  # the strategy legend's bands
+# Two simple averages of the close, 9 and 21 bars: buy while the short one is
+# above the long one, sell while it is below.
+CRUZAMENTO = ("@Graf@P@@Var1@9@@Var2@21@"
+              "@Linha1@:Linha:Curta:Tipo:0_9_0:Func:MMS[Fe_A; Var1]:Cor:Azul:Estilo:0:Espessura:1@"
+              "@Linha2@:Linha:Longa:Tipo:0_21_0:Func:MMS[Fe_A; Var2]:Cor:Roxo:Estilo:0:Espessura:1@"
+              "@Compra1@Linha 1_> (Maior)_Linha 2_@@Venda1@Linha 1_< (Menor)_Linha 2_@")
+
+
+def grava_cruzamento(s):
+    """The two-average custom study "Cruzamento" in the program's study folder."""
+    grava_estudo_pers(s, "Cruzamento", CRUZAMENTO)
+
+
+def cruzamento_nos_precos(s, janela):
+    """Estudos > the custom study "Cruzamento" on the price pane, its
+    questions answered with the proposed values, until it is stored."""
+    escolhe_menu(s, janela, 4, "mnuEstudos15", "mnuEstPers3", "mnuEstPers30")
+
+    def gravado():
+        if (s.config("P2(3)", "1-1") or "").startswith(": Cruzamento{[9_21"):
+            return True
+        if s.procura(classe="QLineEdit", na_tela=True):
+            s.tecla("Return")
+        return False
+    espera(gravado, 30, "o estudo gravado para o painel de preços")
 
 
 def marca(s, nome):

@@ -140,6 +140,39 @@ TEST(AberturaEstrategia, PaineisDaoLegendasEPosicoes) {
   EXPECT_FALSE(m.chkCEst[1].marcado);
 }
 
+// A pane study that the opening ticks before the definition's own boxes
+// chooses a trigger on the way; the window still opens on the trigger the
+// definition holds, whatever the custom study's position.
+TEST(AberturaEstrategia, DisparoDaDefinicaoApesarDoPainel) {
+  struct Caso {
+    std::array<int, 4> mascara;  // the custom study's position: 1 there, 2 elsewhere
+    bool novaBarra, novaBarraEntrada;
+    int opcao;
+  } casos[] = {
+      {{2, 2, 2, 1}, false, false, 0},
+      {{2, 2, 2, 1}, true, true, 2},
+      {{2, 1, 2, 2}, false, false, 0},
+      {{2, 1, 2, 2}, true, false, 1},
+  };
+  for (const Caso& c : casos) {
+    Janela j;
+    j.g.cboGraf2 = 1;
+    j.g.painelVisivel = {true, true, false};
+    j.g.tagPainel = {"IFR", "", ""};
+    GravaConfig(kAplicacao, "P2(1)", "1-1", ": Medias{[9_21]}");
+    GravaConfig(kAplicacao, "P2(3)", "1-1", ": Cruzamento{[9_21]}");
+    j.d.MComp = j.d.MVend = c.mascara;
+    j.d.AlarmeNewBar = c.novaBarra;
+    j.d.AlarmeNewBarEntr = c.novaBarraEntrada;
+    j.roteiro.RespondeMensagem(RespostaMsg::Ok);  // the personal-study warning
+    ModeloEstrategia& m = j.Abre();
+    EXPECT_EQ(m.optDisparo.selecionado, c.opcao) << c.mascara[3];
+    EXPECT_TRUE(m.fraDISPHabilitado) << "a custom study without a code is chosen by hand";
+    EXPECT_EQ(m.Definicao().AlarmeNewBar, c.novaBarra);
+    EXPECT_EQ(m.Definicao().AlarmeNewBarEntr, c.novaBarraEntrada);
+  }
+}
+
 TEST(AberturaEstrategia, CapitalEQuantidadeGuardados) {
   struct Caso {
     const char* aplic;

@@ -1610,6 +1610,9 @@ void ModeloEstrategia::Abre() {
   AbreValoresDoSimbolo(ChaveSimbolo());
   const std::array<bool, 6> mantidos{d_.MCompVendDidi,    d_.MCompVendLT,    d_.MCompVendTRI,
                                      d_.MCompVendTopFund, d_.MCompVendParab, d_.MCompVendHiLo};
+  // Ticking the chart's pane studies below picks a trigger for them on the
+  // way, which writes the definition; the window reopens on the one it held.
+  const int disparo = !d_.AlarmeNewBar ? 0 : !d_.AlarmeNewBarEntr ? 1 : 2;
   MontaComboListas();
   txtDias.texto = LeConfig(kAplicacao, kSecaoPref, "StratDias");
   if (txtDias.texto.empty()) txtDias.texto = "20";
@@ -1666,7 +1669,7 @@ void ModeloEstrategia::Abre() {
   }
   // Trigger mode.
   IgnoraEventos = true;
-  Seleciona(optDisparo, !d_.AlarmeNewBar ? 0 : !d_.AlarmeNewBarEntr ? 1 : 2);
+  Seleciona(optDisparo, disparo);
   AbreEmails();
   IgnoraEventos = true;
   AjustaFlagDisparo();

@@ -12,15 +12,10 @@ import re
 import shutil
 import subprocess
 
-from estrategia_e2e import TITULO, marca
-from paineis_e2e import grava_estudo_pers
+from estrategia_e2e import TITULO, cruzamento_nos_precos, grava_cruzamento, marca
 from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera
 
 RELATORIO = "^Quorvex Estratégia - "
-DEFINICAO = ("@Graf@P@@Var1@9@@Var2@21@"
-             "@Linha1@:Linha:Curta:Tipo:0_9_0:Func:MMS[Fe_A; Var1]:Cor:Azul:Estilo:0:Espessura:1@"
-             "@Linha2@:Linha:Longa:Tipo:0_21_0:Func:MMS[Fe_A; Var2]:Cor:Roxo:Estilo:0:Espessura:1@"
-             "@Compra1@Linha 1_> (Maior)_Linha 2_@@Venda1@Linha 1_< (Menor)_Linha 2_@")
 
 
 ROXO = "#800080"      # the long average
@@ -58,19 +53,11 @@ def cenario(s):
     s.grava_config("Pref", "CorFundo1-1", "False")
     with s.passo("o estudo de duas médias gravado na pasta de estudos"):
         s.prepara_pasta()
-        grava_estudo_pers(s, "Cruzamento", DEFINICAO)
+        grava_cruzamento(s)
     with s.passo("gráfico do IBOV com o estudo sobre os preços"):
         janela = abre_offline(s, pelo_comando=False)
         s.ativa(janela)
-        escolhe_menu(s, janela, 4, "mnuEstudos15", "mnuEstPers3", "mnuEstPers30")
-
-        def gravado():
-            if (s.config("P2(3)", "1-1") or "").startswith(": Cruzamento{[9_21"):
-                return True
-            if s.procura(classe="QLineEdit", na_tela=True):
-                s.tecla("Return")
-            return False
-        espera(gravado, 30, "o estudo gravado para o painel de preços")
+        cruzamento_nos_precos(s, janela)
         status = s.espera_controle(nome="lblStatus", texto=r"\(\d+ barras\)")
         barras = int(re.search(r"\((\d+) barras\)", status.texto).group(1))
         painel = s.espera_controle(nome="P")
