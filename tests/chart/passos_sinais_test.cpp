@@ -25,10 +25,12 @@
 #include "sinal_teste.h"
 #include "strategy/registro_sinais.h"
 
+#include "strategy/signals/marcadores_sinal.h"
 #include "strategy/signals/mascaras_estrategia.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -757,6 +759,93 @@ TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
   EXPECT_FALSE(DefinicaoDe(j.janela).RbtOK);
   j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
   EXPECT_EQ(emails.size(), 1u);
+}
+
+// Where each printed line lands: its box in the pane's scale (top-left at
+// the print position, the text height negative in the upward scale).
+class CanvasDasLinhas : public CanvasGravador {
+ public:
+  struct Linha {
+    std::string texto;
+    double x0, x1, y0, y1;  // x0 < x1, y0 < y1
+  };
+  using CanvasGravador::CanvasGravador;
+  void Imprime(std::string_view t) override {
+    const double x = PontoAtualX(), y = PontoAtualY(), l = LarguraTexto(t), a = AlturaTexto(t);
+    linhas.push_back({std::string(t), std::min(x, x + l), std::max(x, x + l), std::min(y, y + a), std::max(y, y + a)});
+    CanvasGravador::Imprime(t);
+  }
+  const Linha* Procura(std::string_view t) const {
+    for (const Linha& l : linhas)
+      if (l.texto == t) return &l;
+    return nullptr;
+  }
+  std::vector<Linha> linhas;
+};
+
+bool Sobrepoe(const CanvasDasLinhas::Linha& a, const CanvasDasLinhas::Linha& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// The switched-off robot's label, under the executed signal's marker on
+// the same bar, covers neither the price nor the side label and stays left
+// of the price scale's border (x = 100) and inside the pane (x = 0); a bar
+// with room keeps it centred.
+TEST(OrdemRobo, RoboDesativadoNaoCobreAExecucaoNemAEscala) {
+  struct Caso {
+    const char* nome;
+    bool venda;
+    int barra;
+    const char* lado;
+  };
+  const Caso casos[] = {
+      {"compra na barra mais nova", false, 10, "Pré-Comp"},
+      {"venda na barra mais nova", true, 10, "Pré-Vend"},
+      {"compra no meio", false, 5, "Comp"},
+      {"venda no meio", true, 5, "Vend"},
+      {"compra na barra mais antiga", false, 1, "Comp"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Janela j;
+    // A narrow pane, so that the label is wider than a bar's slot.
+    CanvasDasLinhas canvas(400, 300);
+    canvas.DefineEscala(-1, 111, 111, -121);
+    canvas.DefineTamanhoFonte(8.25);
+    ContextoPintura c(j.janela, canvas);
+    c.enviaAcoes = false;
+    GuardasDe(j.janela.partes)->DefineSentidoEnviado(k.barra, k.venda ? 'V' : 'C');
+    OrdensRoboDaJanela(j.janela.partes).Altera(k.barra)->IdOrdem = kRoboDesativado;
+    MarcadorSinal m;
+    m.venda = k.venda;
+    m.cor = kCorSinalAFavor;
+    m.barra = k.barra;
+    m.execucao = true;
+    m.precoCentavos = 2550;
+    DesenhaMarcador(c, RegistroSinais{}, m);
+    DesenhaOrdemRobo(c, k.barra);
+    const auto* robo = canvas.Procura("Robô Desativado");
+    const auto* preco = canvas.Procura("25,50");
+    const auto* lado = canvas.Procura(k.lado);
+    ASSERT_TRUE(robo && preco && lado);
+    ASSERT_GT(robo->x1 - robo->x0, 10);  // wider than the slot
+    EXPECT_FALSE(Sobrepoe(*robo, *preco));
+    EXPECT_FALSE(Sobrepoe(*robo, *lado));
+    EXPECT_LE(robo->x1, 100);
+    EXPECT_GE(robo->x0, 0);
+    // Beside its own marker: the label's box crosses the bar's centre.
+    const double xc = k.barra * 10 - 5;
+    EXPECT_LT(robo->x0, xc);
+    EXPECT_GT(robo->x1, xc);
+    if (k.barra == 5) {
+      EXPECT_NEAR((robo->x0 + robo->x1) / 2, xc, 1e-9);
+    }
+    // Stacked with the marker's lines: above them for a sale, below for a buy.
+    if (k.venda)
+      EXPECT_GT(robo->y0, lado->y0);
+    else
+      EXPECT_LT(robo->y1, lado->y1);
+  }
 }
 
 // Each window keeps its own record, from one paint to the next.

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -161,7 +162,11 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   if (texto.empty() || !visivel) return;
   const double xc = (100.0 / v.Dias) * (barra - v.Co) - 100.0 / (2.0 * v.Dias);
   Canvas& c = ctx.P;
-  c.DefinePontoAtualX(xc - c.LarguraTexto(texto) / 2);
+  // Centred on the marker, unless that runs it past the bars' area: the
+  // label is wider than a slot, and on the newest bars it would go under
+  // the price scale (at 100), on the oldest out of the pane.
+  const double largura = c.LarguraTexto(texto);
+  c.DefinePontoAtualX(std::clamp(xc - largura / 2, 0.0, std::max(0.0, 100 - largura)));
   const double h = c.AlturaTexto("S");
   c.DefinePontoAtualY(c.PontoAtualY() + (venda ? -4 * h : 2 * h));
   c.Imprime(texto);
