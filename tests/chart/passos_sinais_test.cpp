@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -787,23 +788,27 @@ bool Sobrepoe(const CanvasDasLinhas::Linha& a, const CanvasDasLinhas::Linha& b) 
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
-// The switched-off robot's label, under the executed signal's marker on
-// the same bar, covers neither the price nor the side label and stays left
-// of the price scale's border (x = 100) and inside the pane (x = 0); a bar
-// with room keeps it centred.
+// The switched-off robot's label, stacked on its order's marker, covers
+// neither the price nor the side label of an executed signal, on the same
+// bar or on the one before it standing higher (a sale) or lower (a buy) by
+// about two lines, and stays left of the price scale's border (x = 100)
+// and inside the pane (x = 0); a bar with room keeps it centred.
 TEST(OrdemRobo, RoboDesativadoNaoCobreAExecucaoNemAEscala) {
   struct Caso {
     const char* nome;
     bool venda;
     int barra;
     const char* lado;
+    bool vizinha;  // the executed signal on the bar before, shifted
   };
   const Caso casos[] = {
-      {"compra na barra mais nova", false, 10, "Pré-Comp"},
-      {"venda na barra mais nova", true, 10, "Pré-Vend"},
-      {"compra no meio", false, 5, "Comp"},
-      {"venda no meio", true, 5, "Vend"},
-      {"compra na barra mais antiga", false, 1, "Comp"},
+      {"compra na barra mais nova", false, 10, "Pré-Comp", false},
+      {"venda na barra mais nova", true, 10, "Pré-Vend", false},
+      {"compra no meio", false, 5, "Comp", false},
+      {"venda no meio", true, 5, "Vend", false},
+      {"compra na barra mais antiga", false, 1, "Comp", false},
+      {"compra executada na barra anterior, mais baixa", false, 10, "Comp", true},
+      {"venda executada na barra anterior, mais alta", true, 10, "Vend", true},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
@@ -811,17 +816,31 @@ TEST(OrdemRobo, RoboDesativadoNaoCobreAExecucaoNemAEscala) {
     // A narrow pane, so that the label is wider than a bar's slot.
     CanvasDasLinhas canvas(400, 300);
     canvas.DefineEscala(-1, 111, 111, -121);
+    canvas.DefineTamanhoFonte(7.5);
+    const double linha = std::fabs(canvas.AlturaTexto("M"));
     canvas.DefineTamanhoFonte(8.25);
     ContextoPintura c(j.janela, canvas);
     c.enviaAcoes = false;
+    const int barraExecucao = k.vizinha ? k.barra - 1 : k.barra;
+    if (k.vizinha) {
+      // Bar 10 runs from 29 to 31; the bar before is moved by 2.5 lines.
+      SerieBarras& serie = j.janela.grafico.serie;
+      Barra b = serie.Le(barraExecucao);
+      const double d = k.venda ? 31 + 2.5 * linha - b.max : 29 - 2.5 * linha - b.min;
+      b.max += d;
+      b.min += d;
+      b.abert = b.fech = b.min + 1;
+      serie.Grava(barraExecucao, b);
+    }
     GuardasDe(j.janela.partes)->DefineSentidoEnviado(k.barra, k.venda ? 'V' : 'C');
     OrdensRoboDaJanela(j.janela.partes).Altera(k.barra)->IdOrdem = kRoboDesativado;
     MarcadorSinal m;
     m.venda = k.venda;
     m.cor = kCorSinalAFavor;
-    m.barra = k.barra;
+    m.barra = barraExecucao;
     m.execucao = true;
     m.precoCentavos = 2550;
+    NovaPinturaDosSinais(c);
     DesenhaMarcador(c, RegistroSinais{}, m);
     DesenhaOrdemRobo(c, k.barra);
     const auto* robo = canvas.Procura("Robô Desativado");
@@ -840,11 +859,12 @@ TEST(OrdemRobo, RoboDesativadoNaoCobreAExecucaoNemAEscala) {
     if (k.barra == 5) {
       EXPECT_NEAR((robo->x0 + robo->x1) / 2, xc, 1e-9);
     }
-    // Stacked with the marker's lines: above them for a sale, below for a buy.
+    // Beyond the executed signal's lines in the stack's direction: above
+    // them for a sale, below for a buy.
     if (k.venda)
-      EXPECT_GT(robo->y0, lado->y0);
+      EXPECT_GE(robo->y0, std::max(lado->y1, preco->y1) - 1e-9);
     else
-      EXPECT_LT(robo->y1, lado->y1);
+      EXPECT_LE(robo->y1, std::min(lado->y0, preco->y0) + 1e-9);
   }
 }
 
