@@ -6,6 +6,7 @@ inside the bars' area."""
 import datetime
 import glob
 import os
+import shutil
 
 from quorvex_e2e import espera
 from robo_e2e import Negocios, Roteador, ROTEIRO, CPF, grafico_online, liga_robo, sinal_de_compra
@@ -47,6 +48,9 @@ def corpo(s, saida, porta):
         assert ordens[1].startswith("3 VENDA "), ordens
         s.espera_controle(titulo="^Robô$", texto="Ordem de VENDA não chegou a ser enviada a corretora", tempo=30)
         s.responde_caixa(titulo="^Robô$")
-        s.captura_janela(janela, "robo_venda_recusada")
+        png = s.captura_janela(janela, "robo_venda_recusada")
+        capturas = s.pasta_capturas_docs()
+        if capturas:
+            shutil.copy(png, os.path.join(capturas, "robo_venda_recusada.png"))
         pasta = os.path.join(s.home, "Ordens", "Robo", datetime.date.today().strftime("%Y%m%d"))
         assert len(glob.glob(os.path.join(pasta, "ERRO(G1)*"))) == 1
