@@ -447,6 +447,7 @@ void MarcacaoDaEstrategia::NovaPintura(ContextoPintura& c) const {
   s.dataUltimoSinal.clear();
   s.barraUltimaEntrada = 0;
   s.passe.reset();
+  s.legendasExecucao.clear();
 }
 
 bool MarcacaoDaEstrategia::TocaPainel(const ContextoPintura& c, int painel) const {

@@ -30,6 +30,13 @@ class EstadoMarcacao {
 // What the registration leaves of a window's last paint, among the
 // window's parts' states: every paint starts by clearing it
 // (MarcacaoSinais::NovaPintura), and the paint's readings fill it.
+// Where an executed signal's caption line was printed in this paint (price
+// pane scale, x0 < x1, y0 < y1): the robot's order labels drawn after the
+// bars keep off them.
+struct CaixaLegendaExecucao {
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
 struct EstadoSinaisPintura {
   std::vector<int8_t> marcas;   // per-bar signal kinds, two bits a pane (index = bar)
   std::string dataUltimoSinal;  // yyyymmdd of the last signal bar
@@ -40,6 +47,7 @@ struct EstadoSinaisPintura {
   // next pass takes them while the bars' dates and the session stay as they
   // were (the paint's clearing leaves them).
   std::shared_ptr<EstadoMarcacao> datasDoPasse;
+  std::vector<CaixaLegendaExecucao> legendasExecucao;  // this paint's
 };
 
 EstadoSinaisPintura& SinaisDaPintura(EstadosDasPartes& partes);

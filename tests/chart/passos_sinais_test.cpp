@@ -25,10 +25,13 @@
 #include "sinal_teste.h"
 #include "strategy/registro_sinais.h"
 
+#include "strategy/signals/marcadores_sinal.h"
 #include "strategy/signals/mascaras_estrategia.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -757,6 +760,112 @@ TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
   EXPECT_FALSE(DefinicaoDe(j.janela).RbtOK);
   j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
   EXPECT_EQ(emails.size(), 1u);
+}
+
+// Where each printed line lands: its box in the pane's scale (top-left at
+// the print position, the text height negative in the upward scale).
+class CanvasDasLinhas : public CanvasGravador {
+ public:
+  struct Linha {
+    std::string texto;
+    double x0, x1, y0, y1;  // x0 < x1, y0 < y1
+  };
+  using CanvasGravador::CanvasGravador;
+  void Imprime(std::string_view t) override {
+    const double x = PontoAtualX(), y = PontoAtualY(), l = LarguraTexto(t), a = AlturaTexto(t);
+    linhas.push_back({std::string(t), std::min(x, x + l), std::max(x, x + l), std::min(y, y + a), std::max(y, y + a)});
+    CanvasGravador::Imprime(t);
+  }
+  const Linha* Procura(std::string_view t) const {
+    for (const Linha& l : linhas)
+      if (l.texto == t) return &l;
+    return nullptr;
+  }
+  std::vector<Linha> linhas;
+};
+
+bool Sobrepoe(const CanvasDasLinhas::Linha& a, const CanvasDasLinhas::Linha& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// The switched-off robot's label, stacked on its order's marker, covers
+// neither the price nor the side label of an executed signal, on the same
+// bar or on the one before it standing higher (a sale) or lower (a buy) by
+// about two lines, and stays left of the price scale's border (x = 100)
+// and inside the pane (x = 0); a bar with room keeps it centred.
+TEST(OrdemRobo, RoboDesativadoNaoCobreAExecucaoNemAEscala) {
+  struct Caso {
+    const char* nome;
+    bool venda;
+    int barra;
+    const char* lado;
+    bool vizinha;  // the executed signal on the bar before, shifted
+  };
+  const Caso casos[] = {
+      {"compra na barra mais nova", false, 10, "Pré-Comp", false},
+      {"venda na barra mais nova", true, 10, "Pré-Vend", false},
+      {"compra no meio", false, 5, "Comp", false},
+      {"venda no meio", true, 5, "Vend", false},
+      {"compra na barra mais antiga", false, 1, "Comp", false},
+      {"compra executada na barra anterior, mais baixa", false, 10, "Comp", true},
+      {"venda executada na barra anterior, mais alta", true, 10, "Vend", true},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Janela j;
+    // A narrow pane, so that the label is wider than a bar's slot.
+    CanvasDasLinhas canvas(400, 300);
+    canvas.DefineEscala(-1, 111, 111, -121);
+    canvas.DefineTamanhoFonte(7.5);
+    const double linha = std::fabs(canvas.AlturaTexto("M"));
+    canvas.DefineTamanhoFonte(8.25);
+    ContextoPintura c(j.janela, canvas);
+    c.enviaAcoes = false;
+    const int barraExecucao = k.vizinha ? k.barra - 1 : k.barra;
+    if (k.vizinha) {
+      // Bar 10 runs from 29 to 31; the bar before is moved by 2.5 lines.
+      SerieBarras& serie = j.janela.grafico.serie;
+      Barra b = serie.Le(barraExecucao);
+      const double d = k.venda ? 31 + 2.5 * linha - b.max : 29 - 2.5 * linha - b.min;
+      b.max += d;
+      b.min += d;
+      b.abert = b.fech = b.min + 1;
+      serie.Grava(barraExecucao, b);
+    }
+    GuardasDe(j.janela.partes)->DefineSentidoEnviado(k.barra, k.venda ? 'V' : 'C');
+    OrdensRoboDaJanela(j.janela.partes).Altera(k.barra)->IdOrdem = kRoboDesativado;
+    MarcadorSinal m;
+    m.venda = k.venda;
+    m.cor = kCorSinalAFavor;
+    m.barra = barraExecucao;
+    m.execucao = true;
+    m.precoCentavos = 2550;
+    NovaPinturaDosSinais(c);
+    DesenhaMarcador(c, RegistroSinais{}, m);
+    DesenhaOrdemRobo(c, k.barra);
+    const auto* robo = canvas.Procura("Robô Desativado");
+    const auto* preco = canvas.Procura("25,50");
+    const auto* lado = canvas.Procura(k.lado);
+    ASSERT_TRUE(robo && preco && lado);
+    ASSERT_GT(robo->x1 - robo->x0, 10);  // wider than the slot
+    EXPECT_FALSE(Sobrepoe(*robo, *preco));
+    EXPECT_FALSE(Sobrepoe(*robo, *lado));
+    EXPECT_LE(robo->x1, 100);
+    EXPECT_GE(robo->x0, 0);
+    // Beside its own marker: the label's box crosses the bar's centre.
+    const double xc = k.barra * 10 - 5;
+    EXPECT_LT(robo->x0, xc);
+    EXPECT_GT(robo->x1, xc);
+    if (k.barra == 5) {
+      EXPECT_NEAR((robo->x0 + robo->x1) / 2, xc, 1e-9);
+    }
+    // Beyond the executed signal's lines in the stack's direction: above
+    // them for a sale, below for a buy.
+    if (k.venda)
+      EXPECT_GE(robo->y0, std::max(lado->y1, preco->y1) - 1e-9);
+    else
+      EXPECT_LE(robo->y1, std::min(lado->y0, preco->y0) + 1e-9);
+  }
 }
 
 // Each window keeps its own record, from one paint to the next.

@@ -12,11 +12,13 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
+#include "strategy/registro_sinais.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/definicao_janela.h"
 
 #include <cstdio>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -33,6 +35,26 @@ bool Entre(const std::string& s, std::initializer_list<const char*> codigos) {
   for (const char* c : codigos)
     if (s == c) return true;
   return false;
+}
+
+// The top of a label printed at x with its top at y, moved on in its
+// stack's direction (up for a sale, down for a buy) past every executed
+// signal's caption it would cover: a neighbouring bar's marker may stand
+// higher (a sale) or lower (a buy) than the order's own.
+double ForaDasLegendas(ContextoPintura& ctx, double x, double largura, double y, double altura, bool venda) {
+  const auto& legendas = SinaisDaPintura(ctx.j.partes).legendasExecucao;
+  const double a = std::fabs(altura), x0 = std::min(x, x + largura), x1 = std::max(x, x + largura);
+  for (size_t volta = 0; volta <= legendas.size(); ++volta) {
+    const CaixaLegendaExecucao* cobre = nullptr;
+    for (const CaixaLegendaExecucao& l : legendas)
+      if (l.x0 < x1 && x0 < l.x1 && l.y0 < y && y - a < l.y1) {
+        cobre = &l;
+        break;
+      }
+    if (!cobre) break;
+    y = venda ? cobre->y1 + a : cobre->y0;
+  }
+  return y;
 }
 
 }  // namespace
@@ -161,9 +183,14 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   if (texto.empty() || !visivel) return;
   const double xc = (100.0 / v.Dias) * (barra - v.Co) - 100.0 / (2.0 * v.Dias);
   Canvas& c = ctx.P;
-  c.DefinePontoAtualX(xc - c.LarguraTexto(texto) / 2);
+  // Centred on the marker, unless that runs it past the bars' area: the
+  // label is wider than a slot, and on the newest bars it would go under
+  // the price scale (at 100), on the oldest out of the pane.
+  const double largura = c.LarguraTexto(texto);
+  c.DefinePontoAtualX(std::clamp(xc - largura / 2, 0.0, std::max(0.0, 100 - largura)));
   const double h = c.AlturaTexto("S");
-  c.DefinePontoAtualY(c.PontoAtualY() + (venda ? -4 * h : 2 * h));
+  c.DefinePontoAtualY(ForaDasLegendas(ctx, c.PontoAtualX(), largura, c.PontoAtualY() + (venda ? -4 * h : 2 * h),
+                                      c.AlturaTexto(texto), venda));
   c.Imprime(texto);
 }
 

@@ -2,8 +2,10 @@
 
 #include "chart/escala/escala_preco.h"
 #include "strategy/execucao/rotulo_sinal.h"
+#include "strategy/registro_sinais.h"
 #include "platform/numeros.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -57,10 +59,16 @@ void DesenhaMarcador(ContextoPintura& ctx, const RegistroSinais& r, const Marcad
   double cursor = venda ? cauda - c.AlturaTexto("M") : cauda;
   c.DefineTamanhoFonte(7.5);
   const double h = c.AlturaTexto("M");
+  std::vector<CaixaLegendaExecucao>* legendas = m.execucao ? &SinaisDaPintura(ctx.j.partes).legendasExecucao : nullptr;
   auto linha = [&](std::string_view texto, bool centrada = true, std::string_view centro = {}) {
     if (!texto.empty()) {
       if (centrada) c.DefinePontoAtualX(X - c.LarguraTexto(centro.empty() ? texto : centro) / 2);
       c.DefinePontoAtualY(cursor);
+      if (legendas) {
+        const double x = c.PontoAtualX(), l = c.LarguraTexto(texto), a = c.AlturaTexto(texto);
+        legendas->push_back({std::min(x, x + l), std::max(x, x + l), std::min(cursor, cursor + a),
+                             std::max(cursor, cursor + a)});
+      }
       c.Imprime(texto);
     }
     cursor += h;
