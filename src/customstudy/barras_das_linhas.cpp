@@ -11,10 +11,8 @@
 namespace qv {
 namespace {
 
-std::optional<int> PeriodoNumerico(std::string periodo, const std::array<double, 4>& fVar) {
-  static constexpr std::string_view kVars[] = {"Var1", "Var2", "Var3", "Var4"};
-  for (size_t k = 0; k < 4; ++k) periodo = Substitui(periodo, kVars[k], TextoValor(fVar[k]));
-  const auto v = LeValor(periodo);
+std::optional<int> PeriodoNumerico(const std::string& periodo, const std::array<double, 4>& fVar) {
+  const auto v = LeValor(ComVariaveis(periodo, fVar));
   if (!v || !(*v >= 1 && *v <= 32767)) return std::nullopt;
   return static_cast<int>(ArredondaMeioPar(*v));
 }

@@ -1,5 +1,7 @@
 #include "customstudy/tabela_chamadas.h"
 
+#include "customstudy/nomes_formula.h"
+
 #include "customstudy/textos_formula.h"
 #include "platform/textos.h"
 
@@ -40,15 +42,17 @@ bool CortaChamada(std::string_view chamada, std::string& expressao, std::string&
   return true;
 }
 
+std::string ComVariaveis(std::string texto, const std::array<double, 4>& fVar) {
+  for (size_t k = 0; k < 4; ++k) texto = Substitui(texto, kNomesVar[k], TextoValor(fVar[k]));
+  return texto;
+}
+
 std::optional<int> PeriodoChamada(GraficoEstudoPers& g, std::string_view periodo) {
   double v;
   if (const auto n = LeValor(periodo)) {
     v = *n;
   } else {
-    std::string t(periodo);
-    static constexpr std::string_view kVars[] = {"Var1", "Var2", "Var3", "Var4"};
-    for (int k = 0; k < 4; ++k) t = Substitui(t, kVars[k], TextoValor(g.fVar[k]));
-    v = g.motor ? ExecutaFormula(*g.motor, t, 0) : 0;
+    v = g.motor ? ExecutaFormula(*g.motor, ComVariaveis(std::string(periodo), g.fVar), 0) : 0;
   }
   v = ArredondaMeioPar(v);
   if (!(v >= -32768 && v <= 32767)) return std::nullopt;

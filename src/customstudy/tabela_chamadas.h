@@ -33,6 +33,8 @@ bool CortaChamada(std::string_view chamada, std::string& expressao, std::string&
 // The period of a call: a regional number rounded half to even, or else the
 // text with Var1 to Var4 replaced, evaluated and rounded (0 when that
 // fails); no value beyond a 16-bit number.
+// `texto` with Var1..Var4 written as the study's variable values.
+std::string ComVariaveis(std::string texto, const std::array<double, 4>& fVar);
 std::optional<int> PeriodoChamada(GraficoEstudoPers& g, std::string_view periodo);
 
 // Which built-in a call text names, by the first of "MMS[", "DVS[", "MME[",
