@@ -388,6 +388,19 @@ bool EsperaTermino(ExecucaoCorrida& x) {
   return terminou || !x.EmCurso();
 }
 
+// A stand-in for mpirun that puts `pronto` in place as borvel-grade does
+// (a temporary file renamed), writes down where (to `visto`, once the
+// result is there) and then stays on.
+std::string MpirunQueEntrega(const PastaTemporaria& pasta, const std::string& pronto, const std::string& visto) {
+  const std::string mpirun = pasta.Arquivo("mpirun-demorado");
+  std::ofstream(mpirun) << "#!/bin/sh\nfor a; do case \"$a\" in *.res) r=\"$a\";; esac; done\n"
+                        << "cp \"" << pronto << "\" \"$r.parcial\" && mv \"$r.parcial\" \"$r\"\n"
+                        << "printf '%s' \"$r\" > \"" << visto << ".tmp\" && mv \"" << visto << ".tmp\" \"" << visto
+                        << "\"\nexec sleep 30\n";
+  ::chmod(mpirun.c_str(), 0700);
+  return mpirun;
+}
+
 }  // namespace
 
 TEST(GradeMpi, PedidoDasOpcoesDaJanela) {
@@ -440,10 +453,7 @@ TEST(GradeMpi, ResultadoTomadoAntesDoFimDoMpirun) {
   ASSERT_TRUE(p) << erro;
   const std::string pronto = pasta.Arquivo("pronto.res");
   std::ofstream(pronto, std::ios::binary) << ResultadoEmBlocos(d, 2);
-  p->mpirun = pasta.Arquivo("mpirun-demorado");
-  std::ofstream(p->mpirun) << "#!/bin/sh\nfor a; do case \"$a\" in *.res) r=\"$a\";; esac; done\n"
-                           << "cp \"" << pronto << "\" \"$r.parcial\" && mv \"$r.parcial\" \"$r\"\nexec sleep 30\n";
-  ::chmod(p->mpirun.c_str(), 0700);
+  p->mpirun = MpirunQueEntrega(pasta, pronto, pasta.Arquivo("visto"));
   pid_t pid = 0;
   {
     ExecucaoCorrida x(CorridaDaDescricao(d), RelogioDaMaquina());
@@ -458,6 +468,38 @@ TEST(GradeMpi, ResultadoTomadoAntesDoFimDoMpirun) {
     EXPECT_EQ(x.PidGrade(), 0);
   }
   EXPECT_TRUE(ProcessoExiste(pid));
+  TerminaProcesso(pid);
+}
+
+// The run notices its result as the rename puts it in place, not at its
+// next tick: with the tick put off for an hour, a result already there when
+// the event loop first runs is merged and the run ends, as a local run.
+TEST(GradeMpi, ResultadoNotadoSemEsperarOTique) {
+  PastaTemporaria pasta;
+  const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 100);
+  std::string erro;
+  std::optional<PedidoGrade> p = PedidoDasOpcoes("", "2", QuorvexPastaBuild() + "/bin", erro);
+  ASSERT_TRUE(p) << erro;
+  const std::string pronto = pasta.Arquivo("pronto.res"), visto = pasta.Arquivo("visto");
+  std::ofstream(pronto, std::ios::binary) << ResultadoEmBlocos(d, 2);
+  p->mpirun = MpirunQueEntrega(pasta, pronto, visto);
+  ExecucaoCorrida x(CorridaDaDescricao(d), RelogioDaMaquina());
+  QTimer* tique = x.findChild<QTimer*>();
+  ASSERT_NE(tique, nullptr);
+  tique->setInterval(std::chrono::hours(1));
+  x.UsaGrade(*p);
+  x.Inicia();
+  const pid_t pid = x.PidGrade();
+  ASSERT_GT(pid, 0);
+  // No event is handled until the stand-in has renamed the result.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!std::ifstream(visto) && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(std::ifstream(LeArquivo(visto))) << "o substituto do mpirun não entregou o resultado";
+  EXPECT_EQ(tique->interval(), 3600 * 1000);
+  ASSERT_TRUE(EsperaTermino(x));
+  EXPECT_EQ(x.ErroGrade(), "");
+  EsperaIgual(x.Corrida().Resultado(), CorridaLocal(d, 0));
   TerminaProcesso(pid);
 }
 

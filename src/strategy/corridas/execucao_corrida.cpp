@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -35,8 +36,28 @@ ExecucaoCorrida::~ExecucaoCorrida() {
 
 void ExecucaoCorrida::UsaGrade(PedidoGrade pedido) { grade_ = std::move(pedido); }
 
+void ExecucaoCorrida::VigiaResultado() {
+  pasta_ = new QFileSystemWatcher(this);
+  // The folder, not the file, which is not there yet. Every change in it
+  // (the result's temporary file too) looks for the result once more, as a
+  // tick does; the tick stays for a folder that cannot be watched.
+  connect(pasta_, &QFileSystemWatcher::directoryChanged, this, [this] {
+    if (aguardaGrade_) Tique();
+  });
+  pasta_->addPath(QString::fromStdString(std::filesystem::path(grade_->resultado).parent_path().string()));
+}
+
+void ExecucaoCorrida::DeixaDeVigiar() {
+  if (!pasta_) return;
+  // Its own signal may be what called here.
+  pasta_->disconnect(this);
+  pasta_->deleteLater();
+  pasta_ = nullptr;
+}
+
 void ExecucaoCorrida::FalhaGrade(std::string erro) {
   erroGrade_ = std::move(erro);
+  DeixaDeVigiar();
   aguardaGrade_ = false;
   corrida_->AbortaAntesDeIniciar();
 }
@@ -72,6 +93,10 @@ void ExecucaoCorrida::Inicia() {
     f << *texto;
     f.close();
     if (!f) return FalhaGrade("Não foi possível gravar a descrição da corrida em " + grade_->descricao + ".");
+    // The end of the merge ticks at once too; the watch is in place before
+    // mpirun could put the result there.
+    corrida_->AoTerminarTrabalhos(*this);
+    VigiaResultado();
     if (!lancamento_.Inicia(*grade_))
       return FalhaGrade("Não foi possível iniciar o mpirun (" + grade_->mpirun + ").");
     return;
@@ -89,6 +114,7 @@ void ExecucaoCorrida::Para() {
   if (aguardaGrade_) {
     // Ended by its pid: mpirun takes its ranks with it.
     lancamento_.Para();
+    DeixaDeVigiar();
     aguardaGrade_ = false;
     corrida_->AbortaAntesDeIniciar();
     return;
@@ -110,6 +136,7 @@ bool ExecucaoCorrida::TiqueGrade() {
   std::ifstream f(grade_->resultado, std::ios::binary);
   if (!f && emCurso) return true;
   lancamento_.Solta();
+  DeixaDeVigiar();
   aguardaGrade_ = false;
   if (!f) {
     FalhaGrade("A grade não devolveu o resultado da corrida (veja a saída do mpirun).");

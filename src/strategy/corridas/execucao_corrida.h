@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "platform/relogio.h"
+#include <QFileSystemWatcher>
 #include <QTimer>
 
 #include <memory>
@@ -71,6 +72,10 @@ class ExecucaoCorrida : public QObject, private OuvinteFimTrabalhos {
   // While the run waits for the grid's result: false once the result file
   // is there or mpirun ended, and the merge took over.
   bool TiqueGrade();
+  // The run folder is watched while the run waits for the grid: the rename
+  // that puts the result in place ticks at once, not at the next tick.
+  void VigiaResultado();
+  void DeixaDeVigiar();
   void FalhaGrade(std::string erro);
 
   std::unique_ptr<CorridaEstrategia> corrida_;
@@ -80,7 +85,9 @@ class ExecucaoCorrida : public QObject, private OuvinteFimTrabalhos {
   std::string erroGrade_;
   const Relogio& relogio_;
   CanalCorrida canal_;
-  QTimer timer_;
+  // Children of this object, so a test can find them.
+  QTimer timer_{this};
+  QFileSystemWatcher* pasta_ = nullptr;
 };
 
 }  // namespace qv
