@@ -60,6 +60,22 @@ bool LeArquivo(const std::string& caminho, std::string& t) {
   return !f.bad();
 }
 
+// Whether every rank took the description. A rank reads only its
+// symbols' bars, so a fault in a symbol's bars is seen by its ranks alone:
+// every rank stops when one did, and the rank that saw the first bad spot
+// of the file says where.
+bool AceitaDescricao(const qv::LeituraDescricaoGrade& l, int rank) {
+  const uint64_t meu = l.descricao ? UINT64_MAX : l.erro;
+  uint64_t primeiro = 0;
+  MPI_Allreduce(&meu, &primeiro, 1, MPI_UINT64_T, MPI_MIN, MPI_COMM_WORLD);
+  if (primeiro == UINT64_MAX) return true;
+  const int viu = meu == primeiro ? rank : INT_MAX;
+  int quem = 0;
+  MPI_Allreduce(&viu, &quem, 1, MPI_INT, MPI_MIN, MPI_COMM_WORLD);
+  if (rank == quem) std::fprintf(stderr, "borvel-grade: %s\n", l.mensagem.c_str());
+  return false;
+}
+
 int Termina(int codigo) {
   MPI_Finalize();
   return codigo;
@@ -102,12 +118,12 @@ int main(int argc, char** argv) {
   }
   DifundeTexto(texto);
   if (texto.empty()) return Termina(EXIT_FAILURE);
-  const qv::LeituraDescricaoGrade l = qv::LeDescricaoGrade(texto);
+  // Each rank reads the bars of its own symbols alone.
+  const qv::LeituraDescricaoGrade l = qv::LeDescricaoGrade(texto, [&](const qv::DescricaoGrade& d) {
+    return qv::SimbolosDaFaixa(d, qv::FaixaDoRank(d.TotalTrabalhos(), rank, ranks));
+  });
   texto = {};
-  if (!l.descricao) {
-    if (rank == 0) std::fprintf(stderr, "borvel-grade: %s\n", l.mensagem.c_str());
-    return Termina(EXIT_FAILURE);
-  }
+  if (!AceitaDescricao(l, rank)) return Termina(EXIT_FAILURE);
   const size_t total = l.descricao->TotalTrabalhos();
   const std::string meu = qv::ExecutaTrabalhosGrade(*l.descricao, qv::FaixaDoRank(total, rank, ranks), threads);
   if (rank != 0) {

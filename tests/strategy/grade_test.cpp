@@ -191,19 +191,29 @@ TEST(ArquivoGrade, RecusaNoPrimeiroPontoRuim) {
   const std::string dia2 = std::to_string(d.simbolos[0].serie.Dia(2));
   const size_t p2 = bom.find("\n" + dia2 + " ") + 1;
   desordem.replace(p2, dia2.size(), "20200101");
+  // A letter in the first bar of the last symbol.
+  const size_t c3 = bom.find("5:CCCC3 ");
+  ASSERT_NE(c3, std::string::npos);
+  const size_t p3 = bom.find("\n" + std::to_string(d.simbolos[2].serie.Dia(1)) + " ", c3) + 1;
   struct Caso {
     const char* nome;
     std::string texto;
     size_t erro;
+    int simbolo = -1;  // the fault is in this symbol's bars
   } casos[] = {
       {"vazio", "", 0},
       {"outro arquivo", "QUORVEX-GRADE-RESULTADOS 1\n0\n", 0},
       {"estudo desconhecido", std::string(bom).replace(macd, 6, "4:XXXX"), macd - 2},
       {"texto mais longo que o arquivo", bom.substr(0, macd) + "999:MACD", macd},
-      {"barra fora de ordem", desordem, p2},
+      {"barra fora de ordem", desordem, p2, 0},
+      {"barra fora de ordem e sobra no fim", desordem + "7 ", p2, 0},
+      {"letra numa barra do último símbolo", std::string(bom).replace(p3, 1, "x"), p3, 2},
       {"número com letra", std::string(bom).replace(bom.find("\n") + 1, 1, "x"), bom.find("\n") + 1},
       {"sobra no fim", bom + "7 ", bom.size()},
       {"cortado", bom.substr(0, bom.size() - 3), bom.size() - 3},
+  };
+  const auto so = [](size_t de, size_t ate) {
+    return [=](const DescricaoGrade&) { return SimbolosLidos{de, ate}; };
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -214,6 +224,21 @@ TEST(ArquivoGrade, RecusaNoPrimeiroPontoRuim) {
       EXPECT_EQ(l.erro, c.erro);
     }
     EXPECT_LE(l.erro, c.texto.size());
+    // Reading only some symbols' bars: refused at the same spot with the
+    // same words, unless the fault is in bars left unread.
+    for (size_t de = 0; de <= 3; ++de)
+      for (size_t ate = de; ate <= 3; ++ate) {
+        SCOPED_TRACE(std::to_string(de) + "-" + std::to_string(ate));
+        const LeituraDescricaoGrade parte = LeDescricaoGrade(c.texto, so(de, ate));
+        const bool lidas = c.simbolo < 0 || (static_cast<size_t>(c.simbolo) >= de && static_cast<size_t>(c.simbolo) < ate);
+        if (!lidas && std::string(c.nome).find("sobra") == std::string::npos) {
+          EXPECT_TRUE(parte.descricao) << parte.mensagem;
+          continue;
+        }
+        EXPECT_FALSE(parte.descricao);
+        EXPECT_EQ(parte.erro, l.erro);
+        EXPECT_EQ(parte.mensagem, l.mensagem);
+      }
   }
   // A strategy slot no other process can rebuild is not written.
   DescricaoGrade semNome = d;
@@ -254,6 +279,55 @@ TEST(ArquivoGrade, BlocosMescladosIguaisACorridaLocal) {
     const ResultadoCorrida parada = CorridaLocal(d, 2);
     EXPECT_EQ(parada.simboloFalho, 1);
     EsperaIgual(CorridaDoResultado(d, ResultadoEmBlocos(d, 3)), parada);
+  }
+}
+
+// A rank reads the bars of its own symbols alone and writes the same
+// bytes as when it read every symbol, for 1 to 4 ranks and both kinds of
+// run; the symbols each rank reads are worked by hand for 4 ranks.
+TEST(ArquivoGrade, CadaRankLeSoOsSeusSimbolosEDaOsMesmosBytes) {
+  struct Caso {
+    TipoCorrida tipo;
+    std::vector<SimbolosLidos> quatro;  // each rank's symbols at 4 ranks
+  } casos[] = {
+      // 3 symbols x 300 sets: 225 jobs a rank.
+      {TipoCorrida::Otimizacao, {{0, 1}, {0, 2}, {1, 3}, {2, 3}}},
+      // 3 jobs, one a symbol: the last rank has none.
+      {TipoCorrida::BuscaLista, {{0, 1}, {1, 2}, {2, 3}, {0, 0}}},
+  };
+  for (const Caso& c : casos) {
+    const DescricaoGrade d = DescricaoTeste(c.tipo, 200);
+    const std::string texto = *TextoDescricaoGrade(d);
+    const LeituraDescricaoGrade inteira = LeDescricaoGrade(texto);
+    ASSERT_TRUE(inteira.descricao) << inteira.mensagem;
+    const size_t total = d.TotalTrabalhos();
+    for (int ranks = 1; ranks <= 4; ++ranks) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(c.tipo)) + " " + std::to_string(ranks));
+      std::string antes, depois;
+      for (int r = 0; r < ranks; ++r) {
+        const FaixaTrabalhos f = FaixaDoRank(total, r, ranks);
+        SimbolosLidos pedidos;
+        const LeituraDescricaoGrade l = LeDescricaoGrade(texto, [&](const DescricaoGrade& x) {
+          pedidos = SimbolosDaFaixa(x, FaixaDoRank(x.TotalTrabalhos(), r, ranks));
+          return pedidos;
+        });
+        ASSERT_TRUE(l.descricao) << l.mensagem;
+        if (ranks == 4) {
+          EXPECT_EQ(pedidos.de, c.quatro[r].de) << r;
+          EXPECT_EQ(pedidos.ate, c.quatro[r].ate) << r;
+        }
+        ASSERT_EQ(l.descricao->simbolos.size(), d.simbolos.size());
+        for (size_t s = 0; s < d.simbolos.size(); ++s) {
+          const bool lido = s >= pedidos.de && s < pedidos.ate;
+          EXPECT_EQ(l.descricao->simbolos[s].serie.n(), lido ? d.simbolos[s].serie.n() : 0) << r << " " << s;
+          EXPECT_EQ(l.descricao->simbolos[s].titulo, d.simbolos[s].titulo);
+        }
+        antes += ExecutaTrabalhosGrade(*inteira.descricao, f, 1);
+        depois += ExecutaTrabalhosGrade(*l.descricao, f, 1);
+      }
+      EXPECT_FALSE(depois.empty());
+      EXPECT_TRUE(antes == depois);
+    }
   }
 }
 
@@ -368,6 +442,50 @@ TEST(GradeMpi, TresRanksIguaisAUmDoisETodasAsThreads) {
     SCOPED_TRACE(threads);
     EsperaIgual(mpi, CorridaLocal(d, threads));
   }
+}
+
+// A fault in the bars of the last symbol, which only the last of three
+// ranks reads: every rank stops (no rank waits for another), no result is
+// written, and one rank says where, as a reading of the whole file does.
+TEST(GradeMpi, BarraRuimQueSoUmRankLeParaTodos) {
+  const std::string mpirun = ProcuraNoPath("mpirun");
+  ASSERT_FALSE(mpirun.empty()) << "mpirun (openmpi-bin) não está instalado";
+  PastaTemporaria pasta;
+  const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 100);
+  std::string texto = *TextoDescricaoGrade(d);
+  const size_t c3 = texto.find("5:CCCC3 ");
+  ASSERT_NE(c3, std::string::npos);
+  texto.replace(texto.find("\n" + std::to_string(d.simbolos[2].serie.Dia(5)) + " ", c3) + 1, 1, "x");
+  const LeituraDescricaoGrade inteira = LeDescricaoGrade(texto);
+  ASSERT_FALSE(inteira.descricao);
+  PedidoGrade p;
+  p.mpirun = mpirun;
+  p.grade = QuorvexPastaBuild() + "/bin/borvel-grade";
+  p.ranks = 3;
+  p.descricao = pasta.Arquivo("corrida.desc");
+  p.resultado = pasta.Arquivo("corrida.res");
+  p.comoRoot = geteuid() == 0;
+  std::ofstream(p.descricao, std::ios::binary) << texto;
+  SemLeakCheckNoMpi();
+  // mpirun's error output kept in a file, through a shell that only
+  // redirects it.
+  const std::string saida = pasta.Arquivo("erros");
+  std::vector<std::string> args{"-c", "exec \"$0\" \"$@\" 2>\"" + saida + "\"", mpirun};
+  for (const std::string& a : ArgumentosMpirun(p)) args.push_back(a);
+  const pid_t pid = IniciaPrograma("/bin/sh", args, {}, {}, AmbienteMpirun(p));
+  ASSERT_GT(pid, 0);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (ProcessoExiste(pid) && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const bool acabou = !ProcessoExiste(pid);
+  if (!acabou) TerminaProcesso(pid);
+  ASSERT_TRUE(acabou) << "um rank ficou esperando os outros";
+  EXPECT_FALSE(std::ifstream(p.resultado));
+  const std::string erros = LeArquivo(saida);
+  const std::string linha = "borvel-grade: " + inteira.mensagem + "\n";
+  const size_t onde = erros.find(linha);
+  EXPECT_NE(onde, std::string::npos) << erros;
+  EXPECT_EQ(erros.find("borvel-grade: ", onde + 1), std::string::npos) << erros;
 }
 
 namespace {

@@ -147,6 +147,15 @@ class Leitura {
     Pula();
     return p_;
   }
+  // Steps over `n` tokens that hold no text (no byte count): where the
+  // reading of the same tokens would end, whatever they hold.
+  void PulaTokens(size_t n) {
+    for (size_t k = 0; ok && k < n; ++k) {
+      Pula();
+      if (p_ == t_.size()) return Falha(p_);
+      while (p_ < t_.size() && t_[p_] != ' ' && t_[p_] != '\n') ++p_;
+    }
+  }
   // Takes `s` literally (a file's first line).
   bool Literal(std::string_view s) {
     if (t_.substr(p_, s.size()) != s) {
@@ -275,6 +284,34 @@ void EscreveSerie(Escrita& w, const SerieBarras& s) {
   }
 }
 
+// The tokens of one bar, counted over its field list.
+struct ContaCampos {
+  size_t n = 0;
+  void Linha() {}
+  template <class T>
+  void operator()(const T&) {
+    ++n;
+  }
+};
+
+size_t CamposPorBarra() {
+  ContaCampos c;
+  Barra b;
+  CamposBarra(c, b);
+  return c.n;
+}
+
+// A series' count read as LeSerie reads it, its bars stepped over.
+void PulaSerie(Leitura& r) {
+  static const size_t campos = CamposPorBarra();
+  const size_t inicio = r.Inicio();
+  int n = 0;
+  r(n);
+  if (!r.ok) return;
+  if (n < 0) return r.Falha(inicio);
+  r.PulaTokens(static_cast<size_t>(n) * campos);
+}
+
 void LeSerie(Leitura& r, SerieBarras& s) {
   const size_t inicio = r.Inicio();
   int n = 0;
@@ -303,9 +340,11 @@ DescricaoGrade DescricaoDaCorrida(const CorridaEstrategia& c) {
   return d;
 }
 
-size_t DescricaoGrade::TotalTrabalhos() const {
-  return (tipo == TipoCorrida::BuscaLista ? 1 : conjuntos.size()) * simbolos.size();
+size_t DescricaoGrade::TrabalhosPorSimbolo() const {
+  return tipo == TipoCorrida::BuscaLista ? 1 : conjuntos.size();
 }
+
+size_t DescricaoGrade::TotalTrabalhos() const { return TrabalhosPorSimbolo() * simbolos.size(); }
 
 std::optional<std::string> TextoDescricaoGrade(const DescricaoGrade& d, std::string* erro) {
   Escrita w;
@@ -341,15 +380,24 @@ std::optional<std::string> TextoDescricaoGrade(const DescricaoGrade& d, std::str
   return std::move(w.t);
 }
 
-LeituraDescricaoGrade LeDescricaoGrade(std::string_view texto) {
+namespace {
+
+constexpr const char* kDescricaoCorrompida = "A descrição da corrida está corrompida";
+
+LeituraDescricaoGrade Recusa(const char* msg, size_t erro) {
+  LeituraDescricaoGrade out;
+  out.erro = erro;
+  out.mensagem = std::string(msg) + " (posição " + std::to_string(erro) + ").";
+  return out;
+}
+
+// `lugares` null: every series read; else each series stepped over and its
+// place kept there.
+LeituraDescricaoGrade LeDescricao(std::string_view texto, std::vector<size_t>* lugares) {
   LeituraDescricaoGrade out;
   Leitura r(texto, 0);
   DescricaoGrade d;
-  const auto falha = [&](const char* msg) {
-    out.erro = r.erro;
-    out.mensagem = std::string(msg) + " (posição " + std::to_string(r.erro) + ").";
-    return out;
-  };
+  const auto falha = [&](const char* msg) { return Recusa(msg, r.erro); };
   if (!r.Literal(kCabecalhoDescricao)) return falha("O arquivo não é uma descrição de corrida");
   r(d.tipo, 1), r(d.MeExcel);
   CamposPasse(r, d.estrategia.passe);
@@ -383,14 +431,40 @@ LeituraDescricaoGrade LeDescricaoGrade(std::string_view texto) {
   for (size_t k = 0; r.ok && k < simbolos; ++k) {
     SimboloCorrida s;
     CamposSimbolo(r, s);
-    LeSerie(r, s.serie);
+    if (lugares) {
+      lugares->push_back(r.Inicio());
+      PulaSerie(r);
+    } else {
+      LeSerie(r, s.serie);
+    }
     d.simbolos.push_back(std::move(s));
   }
   r(d.conjuntos);
   if (r.ok && !r.NoFim()) r.Falha(r.Pos());
   if (r.ok && d.tipo == TipoCorrida::Otimizacao && d.conjuntos.empty()) r.Falha(r.Pos());
-  if (!r.ok) return falha("A descrição da corrida está corrompida");
+  if (!r.ok) return falha(kDescricaoCorrompida);
   out.descricao = std::move(d);
+  return out;
+}
+
+}  // namespace
+
+LeituraDescricaoGrade LeDescricaoGrade(std::string_view texto) { return LeDescricao(texto, nullptr); }
+
+LeituraDescricaoGrade LeDescricaoGrade(std::string_view texto,
+                                       const std::function<SimbolosLidos(const DescricaoGrade&)>& quais) {
+  std::vector<size_t> lugares;
+  LeituraDescricaoGrade out = LeDescricao(texto, &lugares);
+  // A fault may sit in bars stepped over before the spot the steps failed
+  // at: the whole reading finds the first.
+  if (!out.descricao) return LeDescricaoGrade(texto);
+  DescricaoGrade& d = *out.descricao;
+  const SimbolosLidos q = quais(d);
+  for (size_t k = q.de; k < q.ate && k < d.simbolos.size(); ++k) {
+    Leitura r(texto, lugares[k]);
+    LeSerie(r, d.simbolos[k].serie);
+    if (!r.ok) return Recusa(kDescricaoCorrompida, r.erro);
+  }
   return out;
 }
 

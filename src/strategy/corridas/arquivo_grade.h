@@ -11,6 +11,7 @@
 // the offset of the first token it could not take, and keeps nothing of a
 // refused file.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ struct DescricaoGrade {
   EstrategiaCorrida estrategia;
   std::vector<SimboloCorrida> simbolos;
   std::vector<ConjuntoParametros> conjuntos;  // an optimisation's grid
+  // A symbol's jobs are neighbours: job j runs symbol j / TrabalhosPorSimbolo().
+  size_t TrabalhosPorSimbolo() const;
   size_t TotalTrabalhos() const;
 };
 
@@ -45,6 +48,17 @@ struct LeituraDescricaoGrade {
 // The slots' sources are rebuilt from their studies' names and settings; a
 // study this program cannot rebuild refuses the file.
 LeituraDescricaoGrade LeDescricaoGrade(std::string_view texto);
+
+// The symbols [de, ate) whose bars a reading takes.
+struct SimbolosLidos {
+  size_t de = 0, ate = 0;
+};
+// The same reading with only the bars of the symbols `quais` names, asked
+// once the rest of the file is read (every symbol is there, the others
+// without bars). Those bars' own faults are left to whoever reads them; any
+// other fault is refused at the same spot as the whole reading's.
+LeituraDescricaoGrade LeDescricaoGrade(std::string_view texto,
+                                       const std::function<SimbolosLidos(const DescricaoGrade&)>& quais);
 
 // One job's back-test (null: a job of a symbol that did not open), as a
 // piece of the result file; the pieces of the jobs in order, after

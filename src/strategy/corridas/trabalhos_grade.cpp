@@ -17,6 +17,12 @@ FaixaTrabalhos FaixaDoRank(size_t total, int rank, int ranks) {
   return {de, de + base + (r < resto ? 1 : 0)};
 }
 
+SimbolosLidos SimbolosDaFaixa(const DescricaoGrade& d, FaixaTrabalhos faixa) {
+  const size_t porSimbolo = d.TrabalhosPorSimbolo();
+  if (faixa.de >= faixa.ate || porSimbolo == 0) return {};
+  return {faixa.de / porSimbolo, (faixa.ate - 1) / porSimbolo + 1};
+}
+
 namespace {
 
 class TarefaGrade : public TarefaTrabalhos {

@@ -18,6 +18,9 @@ struct FaixaTrabalhos {
 };
 FaixaTrabalhos FaixaDoRank(size_t total, int rank, int ranks);
 
+// The symbols the jobs of `faixa` run (none for no jobs).
+SimbolosLidos SimbolosDaFaixa(const DescricaoGrade& d, FaixaTrabalhos faixa);
+
 // `threads` 0 = one per core.
 std::string ExecutaTrabalhosGrade(const DescricaoGrade& d, FaixaTrabalhos faixa, unsigned threads);
 
