@@ -14,9 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
+#include "common/arquivo_texto.h"
 #include "main/raiz_borvel_grade.h"
 #include "strategy/corridas/arquivo_grade.h"
 #include "strategy/corridas/trabalhos_grade.h"
@@ -49,15 +50,6 @@ void DifundeTexto(std::string& t) {
   t.resize(n);
   for (uint64_t p = 0; p < n; p += kPedaco)
     MPI_Bcast(t.data() + p, static_cast<int>(std::min(kPedaco, n - p)), MPI_CHAR, 0, MPI_COMM_WORLD);
-}
-
-bool LeArquivo(const std::string& caminho, std::string& t) {
-  std::ifstream f(caminho, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream s;
-  s << f.rdbuf();
-  t = std::move(s).str();
-  return !f.bad();
 }
 
 // Whether every rank took the description. A rank reads only its
@@ -112,9 +104,11 @@ int main(int argc, char** argv) {
 
   // Rank 0 reads; an empty text handed on means every rank stops.
   std::string texto;
-  if (rank == 0 && !LeArquivo(argv[1], texto)) {
-    std::fprintf(stderr, "borvel-grade: não foi possível ler %s\n", argv[1]);
-    texto.clear();
+  if (rank == 0) {
+    if (std::optional<std::string> lido = qv::LeArquivoBytes(argv[1]))
+      texto = std::move(*lido);
+    else
+      std::fprintf(stderr, "borvel-grade: não foi possível ler %s\n", argv[1]);
   }
   DifundeTexto(texto);
   if (texto.empty()) return Termina(EXIT_FAILURE);

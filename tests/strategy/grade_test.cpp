@@ -15,11 +15,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
 
+#include "common/sha256.h"
 #include "corridas_teste.h"
 #include "platform/execucao.h"
 #include "platform/processos.h"
@@ -179,6 +181,33 @@ TEST(ArquivoGrade, ResultadosIdaEVolta) {
   EXPECT_EQ(x.RegistrosMLP, r.RegistrosMLP);
   // Another count than the description's jobs: refused.
   EXPECT_FALSE(LeResultadosGrade(texto, 4).resultados);
+}
+
+// The bytes both files have always had for one run, integers at their
+// ends included: digests taken from the writer as it was first written.
+TEST(ArquivoGrade, TextosComOsBytesDeSempre) {
+  DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 200);
+  d.simbolos[0].lote = std::numeric_limits<long>::min();
+  d.simbolos[1].lote = std::numeric_limits<long>::max();
+  d.simbolos[2].linha = std::numeric_limits<int>::min();
+  d.simbolos[2].sessao.intervalo = -1;
+  d.estrategia.backtest.lblTit = std::string(1000, 'z') + "\n";
+  const std::string descricao = *TextoDescricaoGrade(d);
+  ResultadoBacktest r;
+  r.NumEntradas = std::numeric_limits<int>::min();
+  r.MaiorPerda = -1e-300;
+  r.operacoes = {{"04/01/21", 2000.5, "08/01/21", 2100.25, false, std::numeric_limits<long>::max()}};
+  r.horasEntrada = {0, -7, 1234567};
+  const std::string avulso = TextoResultadosGrade({r, std::nullopt});
+  const std::string resultado = ResultadoEmBlocos(d, 2);
+  EXPECT_NE(descricao.find(" -9223372036854775808 "), std::string::npos);
+  EXPECT_NE(avulso.find(" 9223372036854775807 \n"), std::string::npos);
+  EXPECT_EQ(descricao.size(), 49742u);
+  EXPECT_EQ(CalculaSHA256(descricao), "702fa195b6c56d771f5c3e7dd13269bf73ac1038e3976c916ce59df9ece5fc63");
+  EXPECT_EQ(avulso.size(), 186u);
+  EXPECT_EQ(CalculaSHA256(avulso), "89f34e28a14fd87a2b4cea363e0cacab9a8955ee119a26feb3d60cda25f9fac7");
+  EXPECT_EQ(resultado.size(), 521707u);
+  EXPECT_EQ(CalculaSHA256(resultado), "f706c01129a2bac203cd92fc740a05d50cebe9966b77f77681192df1e851b5e6");
 }
 
 TEST(ArquivoGrade, RecusaNoPrimeiroPontoRuim) {

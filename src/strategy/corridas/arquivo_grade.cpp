@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "strategy/corridas/fontes_estudos.h"
+#include "strategy/corridas/trabalhos_paralelos.h"
 
 namespace qv {
 
@@ -312,6 +313,29 @@ void PulaSerie(Leitura& r) {
   r.PulaTokens(static_cast<size_t>(n) * campos);
 }
 
+// The symbols' bars are most of a description and each symbol's text
+// stands alone: they are written side by side and joined in order.
+class TextosDosSimbolos : public TarefaTrabalhos {
+ public:
+  explicit TextosDosSimbolos(const std::vector<SimboloCorrida>& s) : simbolos_(s), textos_(s.size()) {}
+  void Executa(size_t k) override {
+    Escrita w;
+    CamposSimbolo(w, simbolos_[k]);
+    EscreveSerie(w, simbolos_[k].serie);
+    textos_[k] = std::move(w.t);
+  }
+  void Junta(std::string& t) const {
+    size_t n = t.size();
+    for (const std::string& x : textos_) n += x.size();
+    t.reserve(n);
+    for (const std::string& x : textos_) t += x;
+  }
+
+ private:
+  const std::vector<SimboloCorrida>& simbolos_;
+  std::vector<std::string> textos_;
+};
+
 void LeSerie(Leitura& r, SerieBarras& s) {
   const size_t inicio = r.Inicio();
   int n = 0;
@@ -367,10 +391,11 @@ std::optional<std::string> TextoDescricaoGrade(const DescricaoGrade& d, std::str
   w.Linha();
   w(d.simbolos.size());
   w.Linha();
-  for (const SimboloCorrida& s : d.simbolos) {
-    CamposSimbolo(w, s);
-    EscreveSerie(w, s.serie);
-  }
+  TextosDosSimbolos simbolos(d.simbolos);
+  TrabalhosParalelos trabalhos;
+  trabalhos.Inicia(simbolos, d.simbolos.size());
+  trabalhos.Espera();
+  simbolos.Junta(w.t);
   w(d.conjuntos.size());
   w.Linha();
   for (const ConjuntoParametros& c : d.conjuntos) {

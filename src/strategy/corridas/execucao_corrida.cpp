@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "common/arquivo_texto.h"
 #include "platform/caminhos.h"
 #include "platform/execucao.h"
 #include "platform/relogio.h"
@@ -133,18 +133,18 @@ bool ExecucaoCorrida::TiqueGrade() {
   // itself. Whether mpirun still runs is asked before the file is looked
   // for, so a result written just before its end is not missed.
   const bool emCurso = lancamento_.EmCurso();
-  std::ifstream f(grade_->resultado, std::ios::binary);
-  if (!f && emCurso) return true;
+  // Read whole in one buffer of the file's size: the result runs to tens
+  // of megabytes, and the user waits for it.
+  const std::optional<std::string> texto = LeArquivoBytes(grade_->resultado);
+  if (!texto && emCurso) return true;
   lancamento_.Solta();
   DeixaDeVigiar();
   aguardaGrade_ = false;
-  if (!f) {
+  if (!texto) {
     FalhaGrade("A grade não devolveu o resultado da corrida (veja a saída do mpirun).");
     return false;
   }
-  std::stringstream s;
-  s << f.rdbuf();
-  LeituraResultadosGrade l = LeResultadosGrade(s.str(), corrida_->TotalTrabalhos());
+  LeituraResultadosGrade l = LeResultadosGrade(*texto, corrida_->TotalTrabalhos());
   if (!l.resultados) {
     FalhaGrade(l.mensagem);
     return false;
