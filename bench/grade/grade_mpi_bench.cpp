@@ -5,15 +5,21 @@
 // until the result file is there (`melhor_s`); `fim_s` goes on to mpirun's
 // end. The counter `aceleracao` is the run on one rank over this one,
 // `razao_da_meta` that speed-up over 0.8 x the ranks (1 or more: the goal
-// met).
+// met). BM_GradeMpi30mil is the same run with ten times the sets (3,000 sets
+// of the signal's period too, 30,000 jobs, the same description size), where
+// the launch weighs a tenth as much.
 //
 // The floor, BM_MpiNua, is mpi_nua started the same way: a bare MPI
 // program whose rank 0 puts an empty result file in place once every rank
 // has started MPI. `sobre_o_piso` is a run's time over the floor's on as
 // many ranks, and `aceleracao_maxima` the speed-up a run would reach if all
 // it does beyond the floor's time on one rank were split evenly over the
-// ranks at no cost. Run it on at least as many cores as the largest count
-// of ranks (taskset), or the speed-up measures the cores, not the program.
+// ranks at no cost. `aceleracao_acima_do_piso` is the speed-up of what the
+// program adds to the floor: (one rank's time - the floor's on one rank) over
+// (this time - the floor's on as many ranks), with `razao_acima_do_piso`
+// that over 0.8 x the ranks. Run it on at least as many cores as the largest
+// count of ranks (taskset), or the speed-up measures the cores, not the
+// program.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -71,7 +77,8 @@ SimboloCorrida Simbolo(int s) {
   return sim;
 }
 
-DescricaoGrade Descricao() {
+// `periodos` values of the signal's period: 300 sets each.
+DescricaoGrade Descricao(int periodos) {
   DescricaoGrade d;
   d.tipo = TipoCorrida::Otimizacao;
   EstrategiaCorrida& e = d.estrategia;
@@ -87,14 +94,16 @@ DescricaoGrade Descricao() {
   FaixasOtimizacao f;
   f[0][0] = {"3", "22", "1"};
   f[0][1] = {"30", "44", "1"};
-  f[0][2] = {"9", "9", "1"};
+  f[0][2] = {"9", std::to_string(9 + periodos - 1), "1"};
   d.conjuntos = LeGrade(f).grade->conjuntos;
   return d;
 }
 
+constexpr int kPeriodos30mil = 10;
+
 struct Ambiente {
   std::filesystem::path pasta;
-  std::string descricao;
+  std::map<int, std::string> descricoes;  // by the signal's periods
   Ambiente() {
     // mpirun binds each rank to a core of its own choosing, outside the
     // cores this benchmark was given on a shared machine: the ranks stay
@@ -102,8 +111,14 @@ struct Ambiente {
     ::setenv("OMPI_MCA_hwloc_base_binding_policy", "none", 0);
     char modelo[] = "/tmp/quorvex-bench-grade-XXXXXX";
     pasta = ::mkdtemp(modelo);
-    descricao = (pasta / "corrida.desc").string();
-    std::ofstream(descricao, std::ios::binary) << *TextoDescricaoGrade(Descricao());
+  }
+  const std::string& Descricao(int periodos) {
+    std::string& caminho = descricoes[periodos];
+    if (caminho.empty()) {
+      caminho = (pasta / ("corrida" + std::to_string(periodos) + ".desc")).string();
+      std::ofstream(caminho, std::ios::binary) << *TextoDescricaoGrade(qv::Descricao(periodos));
+    }
+    return caminho;
   }
   ~Ambiente() {
     std::error_code ec;
@@ -123,12 +138,12 @@ struct TemposCorrida {
 // One run of `programa` on `ranks` ranks; nothing when it wrote no result.
 // After the result, and outside its time, the wait goes on to mpirun's end,
 // so the next run starts on idle cores.
-std::optional<TemposCorrida> UmaCorrida(const std::string& programa, int ranks) {
+std::optional<TemposCorrida> UmaCorrida(const std::string& programa, int ranks, int periodos) {
   PedidoGrade p;
   p.mpirun = ProcuraNoPath("mpirun");
   p.grade = programa;
   p.ranks = ranks;
-  p.descricao = Amb().descricao;
+  p.descricao = Amb().Descricao(periodos);
   p.resultado = (Amb().pasta / ("corrida" + std::to_string(ranks) + ".res")).string();
   p.comoRoot = ::geteuid() == 0;
   std::filesystem::remove(p.resultado);
@@ -154,21 +169,23 @@ std::map<int, TemposCorrida>& Pisos() {
   static std::map<int, TemposCorrida> t;
   return t;
 }
-std::map<int, TemposCorrida>& Corridas() {
-  static std::map<int, TemposCorrida> t;
-  return t;
+// By the signal's periods, then the ranks.
+std::map<int, TemposCorrida>& Corridas(int periodos) {
+  static std::map<int, std::map<int, TemposCorrida>> t;
+  return t[periodos];
 }
 
-void Mede(benchmark::State& state, const std::string& programa, std::map<int, TemposCorrida>& guarda) {
+void Mede(benchmark::State& state, const std::string& programa, std::map<int, TemposCorrida>& guarda,
+          int periodos = 1) {
   const int ranks = static_cast<int>(state.range(0));
-  Amb();
+  Amb().Descricao(periodos);
   if (ProcuraNoPath("mpirun").empty()) {
     state.SkipWithError("mpirun não está instalado");
     return;
   }
   TemposCorrida melhor{1e30, 1e30};
   for (auto _ : state) {
-    const std::optional<TemposCorrida> t = UmaCorrida(programa, ranks);
+    const std::optional<TemposCorrida> t = UmaCorrida(programa, ranks, periodos);
     if (!t) {
       state.SkipWithError("o programa não gravou o resultado");
       return;
@@ -184,22 +201,31 @@ void Mede(benchmark::State& state, const std::string& programa, std::map<int, Te
 
 void BM_MpiNua(benchmark::State& state) { Mede(state, QUORVEX_MPI_NUA, Pisos()); }
 
-void BM_GradeMpi(benchmark::State& state) {
+void MedeGrade(benchmark::State& state, int periodos) {
   const int n = static_cast<int>(state.range(0));
-  Mede(state, std::string(QUORVEX_PASTA_PROGRAMAS) + "/borvel-grade", Corridas());
-  if (!Corridas().count(n)) return;
-  const double melhor = Corridas()[n].resultado;
+  std::map<int, TemposCorrida>& corridas = Corridas(periodos);
+  Mede(state, std::string(QUORVEX_PASTA_PROGRAMAS) + "/borvel-grade", corridas, periodos);
+  if (!corridas.count(n)) return;
+  const double melhor = corridas[n].resultado;
   if (Pisos().count(n)) state.counters["sobre_o_piso"] = melhor / Pisos()[n].resultado;
-  if (!Corridas().count(1) || n == 1) return;
-  const double um = Corridas()[1].resultado;
+  if (!corridas.count(1) || n == 1) return;
+  const double um = corridas[1].resultado;
   state.counters["aceleracao"] = um / melhor;
   state.counters["razao_da_meta"] = um / melhor / (0.8 * n);
-  if (Pisos().count(1) && Pisos().count(n))
+  if (Pisos().count(1) && Pisos().count(n)) {
     state.counters["aceleracao_maxima"] = um / (Pisos()[n].resultado + (um - Pisos()[1].resultado) / n);
+    const double acima = (um - Pisos()[1].resultado) / (melhor - Pisos()[n].resultado);
+    state.counters["aceleracao_acima_do_piso"] = acima;
+    state.counters["razao_acima_do_piso"] = acima / (0.8 * n);
+  }
 }
+
+void BM_GradeMpi(benchmark::State& state) { MedeGrade(state, 1); }
+void BM_GradeMpi30mil(benchmark::State& state) { MedeGrade(state, kPeriodos30mil); }
 
 BENCHMARK(BM_MpiNua)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GradeMpi)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GradeMpi30mil)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv
