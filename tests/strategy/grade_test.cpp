@@ -210,6 +210,66 @@ TEST(ArquivoGrade, TextosComOsBytesDeSempre) {
   EXPECT_EQ(CalculaSHA256(resultado), "f706c01129a2bac203cd92fc740a05d50cebe9966b77f77681192df1e851b5e6");
 }
 
+// A result of many jobs read back whole, in job order, and its bad spots
+// found where a reading in order finds them: the first one, whether the
+// fault is in a number, a flag or a text's byte count, and whichever comes
+// later in the file.
+TEST(ArquivoGrade, ResultadoDeMuitosTrabalhosLidoComoEmOrdem) {
+  std::vector<std::optional<ResultadoBacktest>> v;
+  for (int k = 0; k < 100; ++k) {
+    if (k % 7 == 3) {
+      v.emplace_back();
+      continue;
+    }
+    ResultadoBacktest r;
+    r.Aplic = 1000 + k + 0.25;
+    r.Papel = "P" + std::to_string(k);
+    r.operacoes = {{"04/01/21", 2000.5, "08/01/21", 2100.25, false, k}, {"11/01/21", 1.0 / 3, "", 0, true, 7}};
+    r.resultados = {99.75, -0.1 * k};
+    v.push_back(r);
+  }
+  const std::string texto = TextoResultadosGrade(v);
+  const LeituraResultadosGrade l = LeResultadosGrade(texto, v.size());
+  ASSERT_TRUE(l.resultados) << l.mensagem;
+  EXPECT_EQ(TextoResultadosGrade(*l.resultados), texto);
+  EXPECT_FALSE((*l.resultados)[3]);
+  EXPECT_EQ((*(*l.resultados)[99]).Aplic, 1099.25);
+
+  // Each job's capital and name, as tokens of the text.
+  const auto aplic = [&](int k) { return texto.find(" " + std::to_string(1000 + k) + ".25 ") + 1; };
+  const auto papel = [&](int k) {
+    const std::string t = std::to_string(1 + std::to_string(k).size()) + ":P" + std::to_string(k) + " ";
+    return texto.find(" " + t) + 1;
+  };
+  const auto letra = [](std::string t, size_t p) { return t.replace(t.find('.', p), 1, "x"); };
+  const auto longo = [](std::string t, size_t p) { return t.replace(p, t.find(':', p) - p, "99999999"); };
+  const auto flag = [&](std::string t, int k) {
+    // The second trade's "open" flag of job k: "1 " after its lot.
+    const size_t p = t.find(" 1 7 \n", aplic(k)) + 1;
+    return t.replace(p, 1, "2");
+  };
+  struct Caso {
+    const char* nome;
+    std::string texto;
+    size_t erro;
+  } casos[] = {
+      {"letra no trabalho 40", letra(texto, aplic(40)), aplic(40)},
+      {"letras nos trabalhos 40 e 90", letra(letra(texto, aplic(90)), aplic(40)), aplic(40)},
+      {"marca 2 no trabalho 65", flag(texto, 65), texto.find(" 1 7 \n", aplic(65)) + 1},
+      {"texto longo demais no 90", longo(texto, papel(90)), papel(90)},
+      {"letra no 40 e texto longo demais no 90", letra(longo(texto, papel(90)), aplic(40)), aplic(40)},
+      {"sobra no fim e letra no 5", letra(texto + "7 ", aplic(5)), aplic(5)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_NE(c.texto, texto);
+    const LeituraResultadosGrade ruim = LeResultadosGrade(c.texto, v.size());
+    EXPECT_FALSE(ruim.resultados);
+    EXPECT_EQ(ruim.erro, c.erro);
+    EXPECT_EQ(ruim.mensagem, "O resultado da corrida está corrompido (posição " + std::to_string(c.erro) + ").");
+  }
+}
+
 TEST(ArquivoGrade, RecusaNoPrimeiroPontoRuim) {
   const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 30);
   const std::string bom = *TextoDescricaoGrade(d);

@@ -130,12 +130,10 @@ class Leitura {
   }
   template <class T>
   void operator()(std::vector<T>& v) {
-    const size_t inicio = Inicio();
-    size_t n = 0;
-    (*this)(n);
     // Each item takes at least two bytes: a longer count is a bad file,
     // not a reason to reserve memory.
-    if (ok && n > (t_.size() - p_) / 2 + 1) return Falha(inicio);
+    const size_t n = Contagem();
+    if (!ok) return;
     v.clear();
     for (size_t k = 0; ok && k < n; ++k) {
       v.emplace_back();
@@ -156,6 +154,25 @@ class Leitura {
       if (p_ == t_.size()) return Falha(p_);
       while (p_ < t_.size() && t_[p_] != ' ' && t_[p_] != '\n') ++p_;
     }
+  }
+  // Steps over a text (its byte count, ":" and its bytes) as the reading
+  // of a string takes it.
+  void PulaTexto() {
+    if (!ok) return;
+    Pula();
+    const size_t inicio = p_;
+    size_t n = 0;
+    if (!Numero(n) || p_ >= t_.size() || t_[p_] != ':' || n > t_.size() - p_ - 1) return Falha(inicio);
+    p_ += 1 + n;
+    Separador(inicio);
+  }
+  // A vector's count, refused where the reading of the vector refuses it.
+  size_t Contagem() {
+    const size_t inicio = Inicio();
+    size_t n = 0;
+    (*this)(n);
+    if (ok && n > (t_.size() - p_) / 2 + 1) Falha(inicio);
+    return ok ? n : 0;
   }
   // Takes `s` literally (a file's first line).
   bool Literal(std::string_view s) {
@@ -184,6 +201,35 @@ class Leitura {
   }
   std::string_view t_;
   size_t p_;
+};
+
+// Goes over the same fields as Leitura and keeps nothing: where each job of
+// a result file starts, so the jobs can be read side by side.
+class Passo {
+ public:
+  explicit Passo(Leitura& r) : r_(r) {}
+  void Linha() {}
+  void operator()(std::string&) { r_.PulaTexto(); }
+  template <class T>
+    requires(std::is_arithmetic_v<T> || std::is_enum_v<T>)
+  void operator()(T&) {
+    if (r_.ok) r_.PulaTokens(1);
+  }
+  template <class T, size_t N>
+  void operator()(std::array<T, N>& a) {
+    for (T& x : a) (*this)(x);
+  }
+  template <class T>
+  void operator()(std::vector<T>&) {
+    const size_t n = r_.Contagem();
+    T x{};
+    for (size_t k = 0; r_.ok && k < n; ++k) Item(x);
+  }
+  template <class T>
+  void Item(T& x);
+
+ private:
+  Leitura& r_;
 };
 
 // --- the field lists ------------------------------------------------------
@@ -262,6 +308,14 @@ void CamposResultado(V& v, T& r) {
 
 template <class T>
 void Escrita::Item(const T& x) {
+  if constexpr (std::is_same_v<T, OperacaoBacktest>)
+    CamposOperacao(*this, x);
+  else
+    (*this)(x);
+}
+
+template <class T>
+void Passo::Item(T& x) {
   if constexpr (std::is_same_v<T, OperacaoBacktest>)
     CamposOperacao(*this, x);
   else
@@ -511,7 +565,91 @@ std::string TextoResultadosGrade(const std::vector<std::optional<ResultadoBackte
   return t;
 }
 
+namespace {
+
+constexpr const char* kResultadoCorrompido = "O resultado da corrida está corrompido";
+
+// The jobs at `lugares` (each where the one before ends), read apart in
+// blocks; the first bad spot is in the first block that failed.
+class LeituraDosTrabalhos : public TarefaTrabalhos {
+ public:
+  static constexpr size_t kPorBloco = 32;
+  LeituraDosTrabalhos(std::string_view texto, const std::vector<size_t>& lugares)
+      : texto_(texto), lugares_(lugares), v_(lugares.size()), erros_(Blocos(), SIZE_MAX) {}
+  size_t Blocos() const { return (lugares_.size() + kPorBloco - 1) / kPorBloco; }
+  void Executa(size_t b) override {
+    for (size_t k = b * kPorBloco; k < lugares_.size() && k < (b + 1) * kPorBloco; ++k) {
+      Leitura r(texto_, lugares_[k]);
+      bool tem = false;
+      r(tem);
+      if (tem) {
+        ResultadoBacktest x;
+        CamposResultado(r, x);
+        v_[k] = std::move(x);
+      }
+      if (!r.ok) {
+        erros_[b] = r.erro;
+        return;
+      }
+    }
+  }
+  size_t PrimeiroErro() const {
+    for (size_t e : erros_)
+      if (e != SIZE_MAX) return e;
+    return SIZE_MAX;
+  }
+  std::vector<std::optional<ResultadoBacktest>> Toma() { return std::move(v_); }
+
+ private:
+  std::string_view texto_;
+  const std::vector<size_t>& lugares_;
+  std::vector<std::optional<ResultadoBacktest>> v_;
+  std::vector<size_t> erros_;
+};
+
+LeituraResultadosGrade LeResultadosEmOrdem(std::string_view texto, size_t esperados);
+
+}  // namespace
+
+// The jobs' places are found first (their fields stepped over, nothing
+// kept), then the jobs read side by side: the file runs to tens of
+// megabytes while the user waits for the report.
 LeituraResultadosGrade LeResultadosGrade(std::string_view texto, size_t esperados) {
+  Leitura r(texto, 0);
+  if (!r.Literal(kCabecalhoResultados)) return LeResultadosEmOrdem(texto, esperados);
+  size_t total = 0;
+  r(total);
+  if (!r.ok || total != esperados) return LeResultadosEmOrdem(texto, esperados);
+  std::vector<size_t> lugares;
+  lugares.reserve(total);
+  Passo passo(r);
+  ResultadoBacktest nada;
+  for (size_t k = 0; r.ok && k < total; ++k) {
+    lugares.push_back(r.Inicio());
+    bool tem = false;
+    r(tem);
+    if (tem) CamposResultado(passo, nada);
+  }
+  if (r.ok && !r.NoFim()) r.Falha(r.Pos());
+  // A bad spot is reported as the reading in order finds it.
+  if (!r.ok) return LeResultadosEmOrdem(texto, esperados);
+  LeituraDosTrabalhos leitura(texto, lugares);
+  TrabalhosParalelos trabalhos;
+  trabalhos.Inicia(leitura, leitura.Blocos());
+  trabalhos.Espera();
+  LeituraResultadosGrade out;
+  if (const size_t erro = leitura.PrimeiroErro(); erro != SIZE_MAX) {
+    out.erro = erro;
+    out.mensagem = std::string(kResultadoCorrompido) + " (posição " + std::to_string(erro) + ").";
+    return out;
+  }
+  out.resultados = leitura.Toma();
+  return out;
+}
+
+namespace {
+
+LeituraResultadosGrade LeResultadosEmOrdem(std::string_view texto, size_t esperados) {
   LeituraResultadosGrade out;
   Leitura r(texto, 0);
   const auto falha = [&](const char* msg) {
@@ -540,9 +678,11 @@ LeituraResultadosGrade LeResultadosGrade(std::string_view texto, size_t esperado
     v.emplace_back(std::move(x));
   }
   if (r.ok && !r.NoFim()) r.Falha(r.Pos());
-  if (!r.ok) return falha("O resultado da corrida está corrompido");
+  if (!r.ok) return falha(kResultadoCorrompido);
   out.resultados = std::move(v);
   return out;
 }
+
+}  // namespace
 
 }  // namespace qv
