@@ -498,6 +498,23 @@ TEST(ArquivoGrade, AmbienteDoMpirunSoParaEstaMaquina) {
   }
 }
 
+namespace {
+
+// borvel-grade of this build under `mpirun` on three ranks, its files in
+// `pasta`.
+PedidoGrade PedidoDeTresRanks(const PastaTemporaria& pasta, const std::string& mpirun) {
+  PedidoGrade p;
+  p.mpirun = mpirun;
+  p.grade = QuorvexPastaBuild() + "/bin/borvel-grade";
+  p.ranks = 3;
+  p.descricao = pasta.Arquivo("corrida.desc");
+  p.resultado = pasta.Arquivo("corrida.res");
+  p.comoRoot = geteuid() == 0;
+  return p;
+}
+
+}  // namespace
+
 // 300 sets x 3 symbols under mpirun with three ranks on this machine:
 // the same lines, sums and best line as 1, 2 and all threads here.
 TEST(GradeMpi, TresRanksIguaisAUmDoisETodasAsThreads) {
@@ -506,13 +523,7 @@ TEST(GradeMpi, TresRanksIguaisAUmDoisETodasAsThreads) {
   PastaTemporaria pasta;
   const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 500);
   ASSERT_EQ(d.conjuntos.size(), 300u);
-  PedidoGrade p;
-  p.mpirun = mpirun;
-  p.grade = QuorvexPastaBuild() + "/bin/borvel-grade";
-  p.ranks = 3;
-  p.descricao = pasta.Arquivo("corrida.desc");
-  p.resultado = pasta.Arquivo("corrida.res");
-  p.comoRoot = geteuid() == 0;
+  const PedidoGrade p = PedidoDeTresRanks(pasta, mpirun);
   std::ofstream(p.descricao, std::ios::binary) << *TextoDescricaoGrade(d);
   SemLeakCheckNoMpi();
   LancamentoGrade lancamento;
@@ -547,13 +558,7 @@ TEST(GradeMpi, BarraRuimQueSoUmRankLeParaTodos) {
   texto.replace(texto.find("\n" + std::to_string(d.simbolos[2].serie.Dia(5)) + " ", c3) + 1, 1, "x");
   const LeituraDescricaoGrade inteira = LeDescricaoGrade(texto);
   ASSERT_FALSE(inteira.descricao);
-  PedidoGrade p;
-  p.mpirun = mpirun;
-  p.grade = QuorvexPastaBuild() + "/bin/borvel-grade";
-  p.ranks = 3;
-  p.descricao = pasta.Arquivo("corrida.desc");
-  p.resultado = pasta.Arquivo("corrida.res");
-  p.comoRoot = geteuid() == 0;
+  const PedidoGrade p = PedidoDeTresRanks(pasta, mpirun);
   std::ofstream(p.descricao, std::ios::binary) << texto;
   SemLeakCheckNoMpi();
   // mpirun's error output kept in a file, through a shell that only
