@@ -1,6 +1,7 @@
 // The run description and result files of the grid runner: any text gives
 // the whole file or the first bad spot within it, and what was read,
-// written again, reads back as the same text.
+// written again, reads back as the same text; a description read by
+// stepping over the bars first gives the same.
 #include "strategy/corridas/arquivo_grade.h"
 
 #include <cstdint>
@@ -43,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   const std::string texto(reinterpret_cast<const char*>(dados), tamanho);
   const qv::LeituraDescricaoGrade d = qv::LeDescricaoGrade(texto);
   if (!d.descricao && (d.erro > texto.size() || d.mensagem.empty())) std::abort();
+  // Asked for every symbol's bars, the reading that steps over them first
+  // takes or refuses the text as the whole reading does, at the same spot.
+  const qv::LeituraDescricaoGrade todos =
+      qv::LeDescricaoGrade(texto, [](const qv::DescricaoGrade& x) { return qv::SimbolosLidos{0, x.simbolos.size()}; });
+  if (todos.descricao.has_value() != d.descricao.has_value() || todos.erro != d.erro || todos.mensagem != d.mensagem)
+    std::abort();
+  if (d.descricao && qv::TextoDescricaoGrade(*todos.descricao) != qv::TextoDescricaoGrade(*d.descricao)) std::abort();
   if (d.descricao) {
     const std::optional<std::string> escrito = qv::TextoDescricaoGrade(*d.descricao);
     if (!escrito) std::abort();
