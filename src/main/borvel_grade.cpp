@@ -6,9 +6,12 @@
 // jobs; rank 0 gathers the blocks in rank order, which is job order, and
 // writes the result file whole (a temporary file renamed at the end, so the
 // program never reads half a file).
+#include <fcntl.h>
 #include <mpi.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/arquivo_texto.h"
 #include "main/raiz_borvel_grade.h"
@@ -68,6 +72,54 @@ bool AceitaDescricao(const qv::LeituraDescricaoGrade& l, int rank) {
   return false;
 }
 
+// Whether every rank runs on this machine (one shared-memory node).
+bool TodosNestaMaquina(int ranks) {
+  MPI_Comm no;
+  MPI_Comm_split_type(MPI_COMM_WORLD, MPI_COMM_TYPE_SHARED, 0, MPI_INFO_NULL, &no);
+  int n = 0;
+  MPI_Comm_size(no, &n);
+  MPI_Comm_free(&no);
+  return n == ranks;
+}
+
+bool EscreveEm(int fd, const std::string& t, uint64_t onde) {
+  for (size_t feito = 0; feito < t.size();) {
+    const ssize_t n = ::pwrite(fd, t.data() + feito, t.size() - feito, static_cast<off_t>(onde + feito));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    feito += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// On one machine each rank writes its own block into the temporary file at
+// its place, all of them at once, instead of sending it to rank 0 to write
+// after the block before. Rank 0 creates the file (its size, given to every
+// rank with the others', says whether it could); rank 0 then hears whether
+// every block went in. True at rank 0 when the file is whole.
+bool GravaNestaMaquina(const std::string& temporario, const std::string& cabecalho, const std::string& meu, int rank,
+                       int ranks) {
+  int fd = -1;
+  if (rank == 0) fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const uint64_t tamanho = rank == 0 ? (fd < 0 ? UINT64_MAX : cabecalho.size() + meu.size()) : meu.size();
+  std::vector<uint64_t> tamanhos(static_cast<size_t>(ranks));
+  MPI_Allgather(&tamanho, 1, MPI_UINT64_T, tamanhos.data(), 1, MPI_UINT64_T, MPI_COMM_WORLD);
+  bool ok = tamanhos[0] != UINT64_MAX;
+  if (ok) {
+    uint64_t onde = 0;
+    for (int r = 0; r < rank; ++r) onde += tamanhos[static_cast<size_t>(r)];
+    if (rank == 0)
+      ok = EscreveEm(fd, cabecalho, 0) && EscreveEm(fd, meu, cabecalho.size());
+    else
+      ok = (fd = ::open(temporario.c_str(), O_WRONLY | O_CLOEXEC)) >= 0 && EscreveEm(fd, meu, onde);
+  }
+  if (fd >= 0 && ::close(fd) != 0) ok = false;
+  const int meuOk = ok ? 1 : 0;
+  int todos = 0;
+  MPI_Reduce(&meuOk, &todos, 1, MPI_INT, MPI_MIN, 0, MPI_COMM_WORLD);
+  return todos == 1;
+}
+
 int Termina(int codigo) {
   MPI_Finalize();
   return codigo;
@@ -80,6 +132,7 @@ int main(int argc, char** argv) {
   int rank = 0, ranks = 1;
   MPI_Comm_rank(MPI_COMM_WORLD, &rank);
   MPI_Comm_size(MPI_COMM_WORLD, &ranks);
+  const bool local = TodosNestaMaquina(ranks);
   try {
     qv::MontaRaizBorvelGrade();
   } catch (const qv::ServicoAusente& e) {
@@ -120,13 +173,16 @@ int main(int argc, char** argv) {
   if (!AceitaDescricao(l, rank)) return Termina(EXIT_FAILURE);
   const size_t total = l.descricao->TotalTrabalhos();
   const std::string meu = qv::ExecutaTrabalhosGrade(*l.descricao, qv::FaixaDoRank(total, rank, ranks), threads);
-  if (rank != 0) {
-    EnviaTexto(meu, 0);
-    return Termina(EXIT_SUCCESS);
-  }
   const std::string temporario = resultado + ".parcial";
   bool ok;
-  {
+  if (local) {
+    ok = GravaNestaMaquina(temporario, rank == 0 ? qv::CabecalhoResultadosGrade(total) : std::string(), meu, rank,
+                           ranks);
+    if (rank != 0) return Termina(EXIT_SUCCESS);
+  } else if (rank != 0) {
+    EnviaTexto(meu, 0);
+    return Termina(EXIT_SUCCESS);
+  } else {
     std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
     f << qv::CabecalhoResultadosGrade(total) << meu;
     for (int r = 1; r < ranks; ++r) f << RecebeTexto(r);

@@ -544,42 +544,59 @@ TEST(GradeMpi, TresRanksIguaisAUmDoisETodasAsThreads) {
   }
 }
 
-// A fault in the bars of the last symbol, which only the last of three
-// ranks reads: every rank stops (no rank waits for another), no result is
-// written, and one rank says where, as a reading of the whole file does.
-TEST(GradeMpi, BarraRuimQueSoUmRankLeParaTodos) {
+// Runs that cannot end with a result, on three ranks: a fault in the bars
+// of the last symbol, which only the last rank reads, and a result folder
+// that is not there, which rank 0 finds when it creates the file the ranks
+// write their blocks into. Every rank stops (none waits for another), no
+// result is written, and one rank says why.
+TEST(GradeMpi, FalhaDeUmRankParaTodos) {
   const std::string mpirun = ProcuraNoPath("mpirun");
   ASSERT_FALSE(mpirun.empty()) << "mpirun (openmpi-bin) não está instalado";
   PastaTemporaria pasta;
   const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 100);
-  std::string texto = *TextoDescricaoGrade(d);
-  const size_t c3 = texto.find("5:CCCC3 ");
+  const std::string bom = *TextoDescricaoGrade(d);
+  std::string ruim = bom;
+  const size_t c3 = ruim.find("5:CCCC3 ");
   ASSERT_NE(c3, std::string::npos);
-  texto.replace(texto.find("\n" + std::to_string(d.simbolos[2].serie.Dia(5)) + " ", c3) + 1, 1, "x");
-  const LeituraDescricaoGrade inteira = LeDescricaoGrade(texto);
+  ruim.replace(ruim.find("\n" + std::to_string(d.simbolos[2].serie.Dia(5)) + " ", c3) + 1, 1, "x");
+  const LeituraDescricaoGrade inteira = LeDescricaoGrade(ruim);
   ASSERT_FALSE(inteira.descricao);
-  const PedidoGrade p = PedidoDeTresRanks(pasta, mpirun);
-  std::ofstream(p.descricao, std::ios::binary) << texto;
+  const std::string semPasta = pasta.Arquivo("nao-ha/corrida.res");
+  struct Caso {
+    const char* nome;
+    const std::string& texto;
+    std::string resultado, mensagem;
+  } casos[] = {
+      {"barra ruim do último símbolo", ruim, pasta.Arquivo("corrida.res"), inteira.mensagem},
+      {"pasta do resultado ausente", bom, semPasta, "não foi possível gravar " + semPasta},
+  };
   SemLeakCheckNoMpi();
-  // mpirun's error output kept in a file, through a shell that only
-  // redirects it.
-  const std::string saida = pasta.Arquivo("erros");
-  std::vector<std::string> args{"-c", "exec \"$0\" \"$@\" 2>\"" + saida + "\"", mpirun};
-  for (const std::string& a : ArgumentosMpirun(p)) args.push_back(a);
-  const pid_t pid = IniciaPrograma("/bin/sh", args, {}, {}, AmbienteMpirun(p));
-  ASSERT_GT(pid, 0);
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (ProcessoExiste(pid) && std::chrono::steady_clock::now() < limite)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const bool acabou = !ProcessoExiste(pid);
-  if (!acabou) TerminaProcesso(pid);
-  ASSERT_TRUE(acabou) << "um rank ficou esperando os outros";
-  EXPECT_FALSE(std::ifstream(p.resultado));
-  const std::string erros = LeArquivo(saida);
-  const std::string linha = "borvel-grade: " + inteira.mensagem + "\n";
-  const size_t onde = erros.find(linha);
-  EXPECT_NE(onde, std::string::npos) << erros;
-  EXPECT_EQ(erros.find("borvel-grade: ", onde + 1), std::string::npos) << erros;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    PedidoGrade p = PedidoDeTresRanks(pasta, mpirun);
+    p.resultado = c.resultado;
+    std::ofstream(p.descricao, std::ios::binary | std::ios::trunc) << c.texto;
+    // mpirun's error output kept in a file, through a shell that only
+    // redirects it.
+    const std::string saida = pasta.Arquivo("erros");
+    std::vector<std::string> args{"-c", "exec \"$0\" \"$@\" 2>\"" + saida + "\"", mpirun};
+    for (const std::string& a : ArgumentosMpirun(p)) args.push_back(a);
+    const pid_t pid = IniciaPrograma("/bin/sh", args, {}, {}, AmbienteMpirun(p));
+    ASSERT_GT(pid, 0);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (ProcessoExiste(pid) && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool acabou = !ProcessoExiste(pid);
+    if (!acabou) TerminaProcesso(pid);
+    ASSERT_TRUE(acabou) << "um rank ficou esperando os outros";
+    EXPECT_FALSE(std::ifstream(p.resultado));
+    EXPECT_FALSE(std::ifstream(p.resultado + ".parcial"));
+    const std::string erros = LeArquivo(saida);
+    const std::string linha = "borvel-grade: " + c.mensagem + "\n";
+    const size_t onde = erros.find(linha);
+    EXPECT_NE(onde, std::string::npos) << erros;
+    EXPECT_EQ(erros.find("borvel-grade: ", onde + 1), std::string::npos) << erros;
+  }
 }
 
 namespace {
