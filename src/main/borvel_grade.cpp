@@ -3,9 +3,10 @@
 //   borvel-grade <run description> <result file> [threads per rank]
 // Rank 0 reads the description and hands it to every rank (the other
 // machines need no copy of the file); each rank runs a block of neighbouring
-// jobs; rank 0 gathers the blocks in rank order, which is job order, and
-// writes the result file whole (a temporary file renamed at the end, so the
-// program never reads half a file).
+// jobs; the blocks go into the result file in rank order, which is job
+// order: rank 0 gathers and writes them, or, when every rank runs on this
+// machine, each rank writes its own at its place. The file is a temporary
+// one renamed at the end, so the program never reads half a file.
 #include <fcntl.h>
 #include <mpi.h>
 #include <unistd.h>

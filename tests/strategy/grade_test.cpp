@@ -545,9 +545,9 @@ TEST(GradeMpi, TresRanksIguaisAUmDoisETodasAsThreads) {
 }
 
 // Runs that cannot end with a result, on three ranks: a fault in the bars
-// of the last symbol, which only the last rank reads, and a result folder
-// that is not there, which rank 0 finds when it creates the file the ranks
-// write their blocks into. Every rank stops (none waits for another), no
+// of the last symbol, which only the last rank reads; a result folder that
+// is not there, which rank 0 finds when it creates the file the ranks write
+// their blocks into; a description that is not there. Every rank stops (none waits for another), no
 // result is written, and one rank says why.
 TEST(GradeMpi, FalhaDeUmRankParaTodos) {
   const std::string mpirun = ProcuraNoPath("mpirun");
@@ -566,16 +566,22 @@ TEST(GradeMpi, FalhaDeUmRankParaTodos) {
     const char* nome;
     const std::string& texto;
     std::string resultado, mensagem;
+    bool semDescricao = false;
   } casos[] = {
       {"barra ruim do último símbolo", ruim, pasta.Arquivo("corrida.res"), inteira.mensagem},
       {"pasta do resultado ausente", bom, semPasta, "não foi possível gravar " + semPasta},
+      {"descrição ausente", bom, pasta.Arquivo("corrida.res"),
+       "não foi possível ler " + PedidoDeTresRanks(pasta, mpirun).descricao, true},
   };
   SemLeakCheckNoMpi();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     PedidoGrade p = PedidoDeTresRanks(pasta, mpirun);
     p.resultado = c.resultado;
-    std::ofstream(p.descricao, std::ios::binary | std::ios::trunc) << c.texto;
+    if (c.semDescricao)
+      std::remove(p.descricao.c_str());
+    else
+      std::ofstream(p.descricao, std::ios::binary | std::ios::trunc) << c.texto;
     // mpirun's error output kept in a file, through a shell that only
     // redirects it.
     const std::string saida = pasta.Arquivo("erros");
