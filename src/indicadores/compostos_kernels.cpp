@@ -1,5 +1,6 @@
 #include "indicadores/compostos_kernels.h"
 
+#include "indicadores/divisoes_lado_a_lado.h"
 #include "indicadores/somas_em_ordem.h"
 
 #include <algorithm>
@@ -364,7 +365,10 @@ bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const doubl
     for (auto s : {m1, m2, estado}) SemValor(s, tam);
     return false;
   }
-  Zera({m1, m2, estado}, tam);
+  // Each series is written from its first bar on.
+  ZeraAntesDe(m1, tam, N1);
+  ZeraAntesDe(m2, tam, N2);
+  ZeraAntesDe(estado, tam, std::max(N1, N2));
   const int n = static_cast<int>(tam) - 1;
   MediasAte(fech, N1, n, N1, p1, m1);
   MediasAte(fech, N2, n, N2, p2, m2);
@@ -499,9 +503,9 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
     for (auto s : {amostra, m1, m2, estado}) SemValor(s, tam);
     return false;
   }
-  // The samples stand on a series of +0; the rest is written from its
-  // first bar on.
-  Zera({amostra}, tam);
+  // The samples stand on a series of +0, written bar by bar with them; the
+  // rest is written from its first bar on.
+  ZeraAntesDe(amostra, tam, N3);
   ZeraAntesDe(m1, tam, N1);
   ZeraAntesDe(m2, tam, N1);
   ZeraAntesDe(estado, tam, N1);
@@ -510,7 +514,7 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
   int conta = 0;  // the bar's place in its block; 0 a sampling bar
   for (int i = N3; i <= n; ++i) {
     conta = conta < N3 - 1 ? conta + 1 : 0;
-    if (conta == 0) amostra[i] = fech[i];
+    amostra[i] = conta == 0 ? fech[i] : 0.0;
   }
   MediasDeAmostras(amostra, 2 * N3 - 1, N3, N1, N1, n, d1, m1);
   MediasDeAmostras(amostra, 2 * N3 - 1, N3, N2, N1, n, d2, m2);
@@ -543,25 +547,35 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
   ZeraAntesDe(estadoBarra, tam, N1);
   ZeraAntesDe(mediaEstado, tam, N2);
   ZeraAntesDe(estado, tam, N2);
-  // The first-stage states are whole numbers: their window sum runs exact.
-  double somaEstados = 0;
-  // Each bar's two states ride in registers to the next.
-  double E = 0, ant = 0;
-  MediasAte(fech, N1, static_cast<int>(tam) - 1, N1, p1, m1);
-  for (int i = 1; i < static_cast<int>(tam); ++i) {
-    if (i >= N1) {
-      const double F = fech[i];
-      E = RegraTendenciaMMS(E, 1, F > m1[i] && F > abert[i], F < m1[i] && F < abert[i]);
-      estadoBarra[i] = E;
+  const int n = static_cast<int>(tam) - 1;
+  MediasAte(fech, N1, n, N1, p1, m1);
+  // The first-stage states are whole numbers: their window sum runs exact,
+  // kept as a whole number (a running sum of doubles would make each bar
+  // wait on two additions of the one before).
+  int64_t soma = 0;
+  // Each bar's two states ride in registers to the next, chosen by masks:
+  // the closes cross their opens about every other bar.
+  int64_t E = 0, ant = 0;
+  for (int b0 = 1; b0 <= n; b0 += kBarrasPorBloco) {
+    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
+    for (int i = b0; i <= b1; ++i) {
+      if (i >= N1) {
+        const double F = fech[i];
+        E = TendenciaPorMascara(E, 1, Todos(F > m1[i], F > abert[i]), Todos(F < m1[i], F < abert[i]));
+        estadoBarra[i] = static_cast<double>(E);
+      }
+      soma += E;
+      if (i - N2 >= 1) soma -= static_cast<int64_t>(estadoBarra[i - N2]);
+      if (i < N2) continue;
+      // The averaged state has the sign of its sum (the divisor is at least
+      // 0.5, the sum a whole number): the tests need not wait on the
+      // quotient, which the block takes afterwards.
+      mediaEstado[i] = static_cast<double>(soma);
+      ant = Escolhe(Todos(E == 1, soma > 0), 1, Escolhe(Todos(E == -1, soma < 0), -1, ant));
+      estado[i] = static_cast<double>(ant);
     }
-    somaEstados += E;
-    if (i - N2 >= 1) somaEstados -= estadoBarra[i - N2];
-    if (i < N2) continue;
-    const double media = somaEstados / p2;
-    mediaEstado[i] = media;
-    if (E == 1 && media > 0) ant = 1;
-    else if (E == -1 && media < 0) ant = -1;
-    estado[i] = ant;
+    const int d0 = std::max(b0, N2);
+    if (d0 <= b1) DivideTrecho(mediaEstado.data() + d0, b1 - d0 + 1, p2);
   }
   return true;
 }
@@ -815,33 +829,44 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   const int n = static_cast<int>(tam) - 1;
   MediasAte(C, N1, n, N1, p1, curta);
   MediasAte(C, N2, n, N2, p2, media);
-  // The long window's deviation and mean volume of a block of bars wait in
-  // these for the bars' decisions.
+  // A block of bars' long deviations and mean volumes, and the quotients
+  // of the deviations by the long average that the exits test, wait in
+  // these for the bars' decisions: every division of the block is done a
+  // vector at a time before them.
   double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco];
+  double porLonga[kBarrasPorBloco], porLongaBaixa[kBarrasPorBloco];
   int64_t ant = 0;  // the previous bar's state (0 before bar N3), carried in a register
   for (int b0 = N3; b0 <= n; b0 += kBarrasPorBloco) {
-    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
+    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1), quantas = b1 - b0 + 1;
     SomasEDesviosEmOrdem(C, N3, b0, b1, [&](int i, double s, double d) {
       desvios[i - b0] = d;
-      longa[i] = s / p3;
+      longa[i] = s;
     });
-    SomasEmOrdem(vol, N3, b0, b1, [&](int i, double s) { volumes[i - b0] = s / p3; });
+    DivideTrecho(longa.data() + b0, quantas, p3);
+    SomasEmOrdem(vol, N3, b0, b1, [&](int i, double s) { volumes[i - b0] = s; });
+    DivideTrecho(volumes, quantas, p3);
+    // A long average of 0 breaks nothing; its quotients are then taken
+    // by 1 and left unused.
+    for (int j = 0; j < quantas; ++j) {
+      const double Lg = longa[b0 + j];
+      porLonga[j] = Lg != 0 ? Lg : 1;
+      porLongaBaixa[j] = 0.65 * porLonga[j];
+    }
+    DivideElementos(desvios, porLonga, quantas, porLonga);
+    DivideElementos(desvios, porLongaBaixa, quantas, porLongaBaixa);
     for (int i = b0; i <= b1; ++i) {
-      const double desvio = desvios[i - b0], volMedio = volumes[i - b0];
+      const double volMedio = volumes[i - b0];
       // The needle bar is i - 1: judged once all three averages have a value there.
       // Every test is taken and the state chosen by masks: the needles and
       // breaks follow the prices, which no guess of the processor does.
       const bool agulha = Todos(i - 1 >= todas, furada(curta[i - 1], i - 1), furada(media[i - 1], i - 1),
                                 furada(longa[i - 1], i - 1), vol[i] > volMedio);
       const double Lg = longa[i];
-      // A long average of 0 breaks nothing; its quotients are then taken
-      // by 1 and left unused.
       const bool temLonga = Lg != 0;
-      const double divisor = temLonga ? Lg : 1;
       const bool compra = Todos(agulha, curta[i] > media[i], media[i] > Lg, C[i] > C[i - 1]);
-      const bool saiCompra = Todos(ant == 1000, temLonga, L[i] < L[i - 1] * (1 - desvio / (0.65 * divisor)));
+      const bool saiCompra = Todos(ant == 1000, temLonga, L[i] < L[i - 1] * (1 - porLongaBaixa[i - b0]));
       const bool venda = Todos(agulha, curta[i] < media[i], media[i] < Lg, C[i] < C[i - 1]);
-      const bool saiVenda = Todos(ant == -1000, temLonga, H[i] > H[i - 1] * (1 + desvio / divisor));
+      const bool saiVenda = Todos(ant == -1000, temLonga, H[i] > H[i - 1] * (1 + porLonga[i - b0]));
       ant = Escolhe(compra, 1000, Escolhe(saiCompra, 0, Escolhe(venda, -1000, Escolhe(saiVenda, 0, ant))));
       estado[i] = static_cast<double>(ant);
     }
