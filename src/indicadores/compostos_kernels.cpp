@@ -465,28 +465,29 @@ namespace {
 // passo, ...). A window's sum adds only its samples, in bar order: the very
 // sum of all its bars, since adding +0 to a sum that starts at +0 changes
 // none of its bits. And it is counted again only on the bars where a sample
-// enters or leaves the window; between them the mean stays.
+// enters or leaves the window; the bars between them take the mean in one
+// fill.
 void MediasDeAmostras(std::span<const double> amostra, int primeira, int passo, int N, int de, int ate,
                       double divisor, std::span<double> saida) {
-  int antiga = 0, nova = 0;  // the oldest and the newest sample in the window
-  double media = 0;
-  for (int b = de; b <= ate; ++b) {
-    const int inicio = std::max(1, b - N + 1);
-    bool mudou = b == de;
-    if (mudou) {
-      antiga = inicio <= primeira ? primeira : primeira + (inicio - primeira + passo - 1) / passo * passo;
-      nova = b < primeira ? primeira - passo : primeira + (b - primeira) / passo * passo;
-    } else {
-      // The window moves one bar: at most one sample joins and one leaves.
-      if (b - nova == passo && b >= primeira) nova = b, mudou = true;
-      if (antiga < inicio) antiga += passo, mudou = true;
-    }
-    if (mudou) {
-      double soma = 0;
-      for (int k = antiga; k <= nova; k += passo) soma += amostra[k];
-      media = soma / divisor;
-    }
-    saida[b] = media;
+  if (de > ate) return;
+  // The oldest and the newest sample in the window of bar `de` (samples
+  // from bar 1 on: primeira >= 1), then of each bar where one changes.
+  const int inicio = std::max(1, de - N + 1);
+  int64_t antiga = inicio <= primeira ? primeira : primeira + int64_t{inicio - primeira + passo - 1} / passo * passo;
+  int64_t nova = de < primeira ? int64_t{primeira} - passo : primeira + int64_t{de - primeira} / passo * passo;
+  for (int64_t b = de;;) {
+    double soma = 0;
+    for (int64_t k = antiga; k <= nova; k += passo) soma += amostra[static_cast<size_t>(k)];
+    const double media = soma / divisor;
+    // The next sample joins on its own bar; the oldest leaves N bars after
+    // its own (the window moves one bar at a time, so at most one of each).
+    const int64_t entra = nova + passo, sai = antiga + N;
+    const int64_t proxima = std::min({entra, sai, int64_t{ate} + 1});
+    std::fill(saida.begin() + b, saida.begin() + proxima, media);
+    if (proxima > ate) return;
+    b = proxima;
+    if (b == entra) nova = b;
+    if (b == sai) antiga += passo;
   }
 }
 
@@ -518,16 +519,25 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
   }
   MediasDeAmostras(amostra, 2 * N3 - 1, N3, N1, N1, n, d1, m1);
   MediasDeAmostras(amostra, 2 * N3 - 1, N3, N2, N1, n, d2, m2);
-  // Every state is 0 before bar N1; from there each carries on in a register.
+  // Every state is 0 before bar N1; from there each carries on. Both its
+  // tests want a sample above 0, and every other bar holds +0: the state
+  // moves only on the sampling bars, and the bars between take it in one
+  // fill.
   double ant = 0;
-  for (int i = std::max(N1, 1); i <= n; ++i) {
-    const double A = amostra[i];
+  int64_t i = std::max(N1, 1);
+  const int64_t primeira = 2 * int64_t{N3} - 1;
+  for (int64_t s = i <= primeira ? primeira : primeira + (i - primeira + N3 - 1) / N3 * N3; s <= n; s += N3) {
+    std::fill(estado.begin() + i, estado.begin() + s, ant);
+    const double A = amostra[static_cast<size_t>(s)];
     const bool amostrada = A > 0;
     // The close fVar3 bars back exists only from bar fVar3 + 1.
-    const bool caiu = i - N3 >= 1 && fech[i] < fech[i - N3];
-    ant = RegraTendenciaMMS(ant, 100, amostrada && A > p3 * m1[i] && A > p3 * m2[i], amostrada && A < p3 * m2[i] && caiu);
-    estado[i] = ant;
+    const bool caiu = s - N3 >= 1 && fech[static_cast<size_t>(s)] < fech[static_cast<size_t>(s - N3)];
+    ant = RegraTendenciaMMS(ant, 100, amostrada && A > p3 * m1[static_cast<size_t>(s)] && A > p3 * m2[static_cast<size_t>(s)],
+                            amostrada && A < p3 * m2[static_cast<size_t>(s)] && caiu);
+    estado[static_cast<size_t>(s)] = ant;
+    i = s + 1;
   }
+  if (i <= n) std::fill(estado.begin() + i, estado.begin() + n + 1, ant);
   return true;
 }
 
