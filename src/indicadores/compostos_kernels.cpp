@@ -835,7 +835,6 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   ZeraAntesDe(estado, tam, N3);
   const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
   const int todas = std::max({N1, N2, N3});
-  auto furada = [&](double m, int i) { return Algum(Todos(O[i] < m, m < C[i]), Todos(O[i] > m, m > C[i])); };
   const int n = static_cast<int>(tam) - 1;
   MediasAte(C, N1, n, N1, p1, curta);
   MediasAte(C, N2, n, N2, p2, media);
@@ -845,7 +844,13 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   // vector at a time before them.
   double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco];
   double porLonga[kBarrasPorBloco], porLongaBaixa[kBarrasPorBloco];
-  int64_t ant = 0;  // the previous bar's state (0 before bar N3), carried in a register
+  // The state rides from bar to bar as the place of its field in the bar's
+  // table of moves, 4 bits a field: 0 out, 4 bought, 8 sold (0 before bar
+  // N3). Each bar's moves from the three states are worked without the
+  // state, so a bar waits on the one before only for a shift and a mask.
+  constexpr int64_t kFora = 0, kComprado = 4, kVendido = 8;
+  static constexpr double kValores[] = {0, 1000, -1000};
+  uint64_t ant = kFora;
   for (int b0 = N3; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1), quantas = b1 - b0 + 1;
     SomasEDesviosEmOrdem(C, N3, b0, b1, [&](int i, double s, double d) {
@@ -866,19 +871,30 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
     DivideElementos(desvios, porLongaBaixa, quantas, porLongaBaixa);
     for (int i = b0; i <= b1; ++i) {
       const double volMedio = volumes[i - b0];
-      // The needle bar is i - 1: judged once all three averages have a value there.
-      // Every test is taken and the state chosen by masks: the needles and
-      // breaks follow the prices, which no guess of the processor does.
-      const bool agulha = Todos(i - 1 >= todas, furada(curta[i - 1], i - 1), furada(media[i - 1], i - 1),
-                                furada(longa[i - 1], i - 1), vol[i] > volMedio);
+      // The needle bar is i - 1: judged once all three averages have a
+      // value there; an average pierces its body when it lies strictly
+      // between the open and the close (none does when either is NaN, as
+      // std::min and std::max then both give the open). Every test is taken:
+      // the needles and breaks follow the prices, which no guess of the
+      // processor does.
+      const double piso = std::min(O[i - 1], C[i - 1]), teto = std::max(O[i - 1], C[i - 1]);
+      const auto furada = [&](double m) { return Todos(piso < m, m < teto); };
+      const bool agulha =
+          Todos(i - 1 >= todas, furada(curta[i - 1]), furada(media[i - 1]), furada(longa[i - 1]), vol[i] > volMedio);
       const double Lg = longa[i];
       const bool temLonga = Lg != 0;
       const bool compra = Todos(agulha, curta[i] > media[i], media[i] > Lg, C[i] > C[i - 1]);
-      const bool saiCompra = Todos(ant == 1000, temLonga, L[i] < L[i - 1] * (1 - porLongaBaixa[i - b0]));
+      const bool saiCompra = Todos(temLonga, L[i] < L[i - 1] * (1 - porLongaBaixa[i - b0]));
       const bool venda = Todos(agulha, curta[i] < media[i], media[i] < Lg, C[i] < C[i - 1]);
-      const bool saiVenda = Todos(ant == -1000, temLonga, H[i] > H[i - 1] * (1 + porLonga[i - b0]));
-      ant = Escolhe(compra, 1000, Escolhe(saiCompra, 0, Escolhe(venda, -1000, Escolhe(saiVenda, 0, ant))));
-      estado[i] = static_cast<double>(ant);
+      const bool saiVenda = Todos(temLonga, H[i] > H[i - 1] * (1 + porLonga[i - b0]));
+      // A buy first, then the bought state's exit, then a sale, then the
+      // sold state's exit.
+      const int64_t entrada = Escolhe(compra, kComprado, Escolhe(venda, kVendido, kFora));
+      const int64_t doComprado = Escolhe(compra, kComprado, Escolhe(saiCompra, kFora, Escolhe(venda, kVendido, kComprado)));
+      const int64_t doVendido = Escolhe(Algum(compra, venda), entrada, Escolhe(saiVenda, kFora, kVendido));
+      const uint64_t movimentos = static_cast<uint64_t>(entrada << kFora | doComprado << kComprado | doVendido << kVendido);
+      ant = movimentos >> ant & 15;
+      estado[i] = kValores[ant / 4];
     }
   }
   return true;
