@@ -1,6 +1,7 @@
 #include "indicadores/compostos_kernels.h"
 
 #include "indicadores/divisoes_lado_a_lado.h"
+#include "indicadores/movimentos_agulhadas.h"
 #include "indicadores/somas_em_ordem.h"
 
 #include <algorithm>
@@ -844,13 +845,11 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   // vector at a time before them.
   double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco];
   double porLonga[kBarrasPorBloco], porLongaBaixa[kBarrasPorBloco];
-  // The state rides from bar to bar as the place of its field in the bar's
-  // table of moves, 4 bits a field: 0 out, 4 bought, 8 sold (0 before bar
-  // N3). Each bar's moves from the three states are worked without the
-  // state, so a bar waits on the one before only for a shift and a mask.
-  constexpr int64_t kFora = 0, kComprado = 4, kVendido = 8;
+  // The state rides from bar to bar as its place in the bar's word of
+  // moves (movimentos_agulhadas.h), kAgulhadasFora before bar N3.
   static constexpr double kValores[] = {0, 1000, -1000};
-  uint64_t ant = kFora;
+  uint64_t movimentos[kBarrasPorBloco];
+  uint64_t ant = kAgulhadasFora;
   for (int b0 = N3; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1), quantas = b1 - b0 + 1;
     SomasEDesviosEmOrdem(C, N3, b0, b1, [&](int i, double s, double d) {
@@ -869,32 +868,13 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
     }
     DivideElementos(desvios, porLonga, quantas, porLonga);
     DivideElementos(desvios, porLongaBaixa, quantas, porLongaBaixa);
-    for (int i = b0; i <= b1; ++i) {
-      const double volMedio = volumes[i - b0];
-      // The needle bar is i - 1: judged once all three averages have a
-      // value there; an average pierces its body when it lies strictly
-      // between the open and the close (none does when either is NaN, as
-      // std::min and std::max then both give the open). Every test is taken:
-      // the needles and breaks follow the prices, which no guess of the
-      // processor does.
-      const double piso = std::min(O[i - 1], C[i - 1]), teto = std::max(O[i - 1], C[i - 1]);
-      const auto furada = [&](double m) { return Todos(piso < m, m < teto); };
-      const bool agulha =
-          Todos(i - 1 >= todas, furada(curta[i - 1]), furada(media[i - 1]), furada(longa[i - 1]), vol[i] > volMedio);
-      const double Lg = longa[i];
-      const bool temLonga = Lg != 0;
-      const bool compra = Todos(agulha, curta[i] > media[i], media[i] > Lg, C[i] > C[i - 1]);
-      const bool saiCompra = Todos(temLonga, L[i] < L[i - 1] * (1 - porLongaBaixa[i - b0]));
-      const bool venda = Todos(agulha, curta[i] < media[i], media[i] < Lg, C[i] < C[i - 1]);
-      const bool saiVenda = Todos(temLonga, H[i] > H[i - 1] * (1 + porLonga[i - b0]));
-      // A buy first, then the bought state's exit, then a sale, then the
-      // sold state's exit.
-      const int64_t entrada = Escolhe(compra, kComprado, Escolhe(venda, kVendido, kFora));
-      const int64_t doComprado = Escolhe(compra, kComprado, Escolhe(saiCompra, kFora, Escolhe(venda, kVendido, kComprado)));
-      const int64_t doVendido = Escolhe(Algum(compra, venda), entrada, Escolhe(saiVenda, kFora, kVendido));
-      const uint64_t movimentos = static_cast<uint64_t>(entrada << kFora | doComprado << kComprado | doVendido << kVendido);
-      ant = movimentos >> ant & 15;
-      estado[i] = kValores[ant / 4];
+    MovimentosAgulhadas({O.data() + b0, H.data() + b0, L.data() + b0, C.data() + b0, vol.data() + b0,
+                         curta.data() + b0, media.data() + b0, longa.data() + b0, volumes, porLonga, porLongaBaixa,
+                         std::clamp(todas + 1 - b0, 0, quantas)},
+                        quantas, movimentos);
+    for (int j = 0; j < quantas; ++j) {
+      ant = movimentos[j] >> ant & 15;
+      estado[b0 + j] = kValores[ant / 4];
     }
   }
   return true;

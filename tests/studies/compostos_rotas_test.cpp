@@ -232,17 +232,24 @@ TEST(CompostosRotas, AgulhadasDaoOsBitsDaRotaPlana) {
   const double periodos[][3] = {{3, 8, 20}, {2, 4, 6}, {20, 8, 3}, {1, 1, 1}, {3, 8, 300}, {2.5, 5, 9.6}};
   EmCadaLargura([&](const std::string& largura) {
     for (size_t tam : kTamanhos)
-      for (bool raros : {false, true}) {
-        const Precos p = Caminho(tam, static_cast<unsigned>(tam) + 7, raros);
-        for (const auto& q : periodos) {
-          Linhas ag(4, Vet(tam));
-          ASSERT_TRUE(CalculaSuperAgulhadas({p.O, p.H, p.L, p.C}, p.V, q[0], q[1], q[2], S(ag[0]), S(ag[1]), S(ag[2]),
-                                            S(ag[3])));
-          MesmosBits(AgulhadasPlanas(p, q[0], q[1], q[2]), ag,
-                     largura + ", " + std::to_string(tam) + " bars, " + std::to_string(q[0]) + "/" +
-                         std::to_string(q[1]) + "/" + std::to_string(q[2]) + (raros ? ", rare values" : ""));
+      for (bool raros : {false, true})
+        // Prices moved down to about 0 too: bodies that span 0 there show
+        // whether a needle is judged before the long average has a value (0
+        // until then).
+        for (double desloca : {0.0, -50.3}) {
+          Precos p = Caminho(tam, static_cast<unsigned>(tam) + 7, raros);
+          for (Vet* v : {&p.O, &p.H, &p.L, &p.C})
+            for (size_t i = 1; i < tam; ++i) (*v)[i] += desloca;
+          for (const auto& q : periodos) {
+            Linhas ag(4, Vet(tam));
+            ASSERT_TRUE(CalculaSuperAgulhadas({p.O, p.H, p.L, p.C}, p.V, q[0], q[1], q[2], S(ag[0]), S(ag[1]), S(ag[2]),
+                                              S(ag[3])));
+            MesmosBits(AgulhadasPlanas(p, q[0], q[1], q[2]), ag,
+                       largura + ", " + std::to_string(tam) + " bars, " + std::to_string(q[0]) + "/" +
+                           std::to_string(q[1]) + "/" + std::to_string(q[2]) + (raros ? ", rare values" : "") +
+                           (desloca != 0 ? ", about 0" : ""));
+          }
         }
-      }
   });
 }
 
