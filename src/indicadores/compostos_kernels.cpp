@@ -367,17 +367,48 @@ bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const doubl
     return false;
   }
   // Each series is written from its first bar on.
+  const int inicio = std::max(N1, N2);
   ZeraAntesDe(m1, tam, N1);
   ZeraAntesDe(m2, tam, N2);
-  ZeraAntesDe(estado, tam, std::max(N1, N2));
+  ZeraAntesDe(estado, tam, inicio);
   const int n = static_cast<int>(tam) - 1;
-  MediasAte(fech, N1, n, N1, p1, m1);
-  MediasAte(fech, N2, n, N2, p2, m2);
-  int64_t ant = 0;  // the state before the larger period, then each bar's
-  for (int i = std::max(N1, N2); i <= n; ++i) {
-    const double F = fech[i];
-    ant = TendenciaPorMascara(ant, 1, Todos(F > m1[i], F > m2[i]), Todos(F < m2[i], F < abert[i]));
-    estado[i] = static_cast<double>(ant);
+  // The shorter period's means before the state's first bar.
+  MediasAte(fech, N1, std::min(n, inicio - 1), N1, p1, m1);
+  MediasAte(fech, N2, std::min(n, inicio - 1), N2, p2, m2);
+  // From there a block's means, then its states. The sums go to arrays of
+  // the pass, on whole cache lines: the series' bars start anywhere in a
+  // line, and wide stores across two lines would cost about as much as the
+  // sums themselves. Every window lies past bar 0.
+  alignas(64) double s1[kBarrasPorBloco], s2[kBarrasPorBloco];
+  // The state is 0 up to the first short bar, and -1 or +1 from there: a
+  // long bar takes -1 to +1, a short one +1 to -1 (a bar both long and
+  // short flips it). As a bit, alta = (alta & (longo == curto)) ^ longo:
+  // each bar waits on the one before for an and and an exclusive or, the
+  // tests themselves waiting on nothing.
+  bool comecou = false;
+  uint64_t alta = 0;
+  for (int b0 = inicio; b0 <= n; b0 += kBarrasPorBloco) {
+    const int quantas = std::min(kBarrasPorBloco, n - b0 + 1);
+    SomasDeJanelas(fech.data() + (b0 - N1 + 1), N1, quantas, s1, nullptr);
+    SomasDeJanelas(fech.data() + (b0 - N2 + 1), N2, quantas, s2, nullptr);
+    DivideTrecho(s1, quantas, p1);
+    DivideTrecho(s2, quantas, p2);
+    const double *F = fech.data() + b0, *A = abert.data() + b0;
+    double *M1 = m1.data() + b0, *M2 = m2.data() + b0, *E = estado.data() + b0;
+    int j = 0;
+    for (; !comecou && j < quantas; ++j) {
+      M1[j] = s1[j];
+      M2[j] = s2[j];
+      comecou = Todos(F[j] < s2[j], F[j] < A[j]);
+      E[j] = comecou ? -1.0 : 0.0;
+    }
+    for (; j < quantas; ++j) {
+      const uint64_t longo = Todos(F[j] > s1[j], F[j] > s2[j]), curto = Todos(F[j] < s2[j], F[j] < A[j]);
+      alta = (alta & static_cast<uint64_t>(longo == curto)) ^ longo;
+      M1[j] = s1[j];
+      M2[j] = s2[j];
+      E[j] = static_cast<double>(2 * static_cast<int64_t>(alta) - 1);
+    }
   }
   return true;
 }
