@@ -71,23 +71,28 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
   // running them gives what a fresh sum of each window gives; kept as whole
   // numbers, each step of the running sums costs the processor a cycle.
   int64_t somaContagem = 0, somaEstado = 0;
-  // The previous bar's count and state ride in registers (read back from
-  // the arrays, each bar would wait on the store of the one before), as
-  // whole numbers, and each bar's choices are masks and not jumps the
-  // processor would have to guess on a random walk.
-  int64_t contagemAnt = 0, estadoAnt = 0;
+  // The count, the state and what they hold ride in registers (read back
+  // from the arrays, each bar would wait on the store of the one before),
+  // as whole numbers, and each bar's choices are masks and not jumps the
+  // processor would have to guess on a random walk. The count is the run of
+  // rises since the last fall, or minus the run of falls since the last
+  // rise, flat bars keeping it: two runs, each waiting on the bar before for
+  // an addition and an and. The state is 0 up to the first buy, then +1
+  // (comprado) or -1: a buy sets it, a negative average clears it, so it
+  // waits on the bar before for an and and an or.
+  int64_t altas = 0, baixas = 0;
+  uint64_t comprado = 0, comprou = 0;
   for (int b0 = 0; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
     for (int i = b0; i <= b1; ++i) {
       // Bars 0 and 1 have no previous close: no move, and a count of 0.
       const int k = i >= 2 ? i : 0;
       const double F = fech[k], Fant = fech[k > 0 ? k - 1 : 0];
-      const bool sobe = F > Fant, desce = F < Fant;
-      const int64_t seSobe = Escolhe(contagemAnt >= 0, contagemAnt + 1, 1);
-      const int64_t seDesce = Escolhe(contagemAnt > 0, -1, contagemAnt - 1);
-      const int64_t c = Escolhe(sobe, seSobe, Escolhe(desce, seDesce, contagemAnt));
+      const int64_t sobe = F > Fant, desce = F < Fant;
+      altas = (altas + sobe) & (desce - 1);
+      baixas = (baixas + desce) & (sobe - 1);
+      const int64_t c = altas - baixas;
       contagem[i] = static_cast<double>(c);
-      contagemAnt = c;
       if (i >= 1) somaContagem += c;
       if (i - N >= 1) somaContagem -= static_cast<int64_t>(contagem[i - N]);
       if (i < N || i < 1) {
@@ -98,13 +103,12 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
       // 0.5 and the sum a whole number): its tests need not wait on the
       // quotient, which the block takes afterwards.
       mediaContagem[i] = static_cast<double>(somaContagem);
-      // Bar 1 has no previous close nor state (estadoAnt is still 0 there):
-      // its tests are false.
-      const bool compra = Todos(c > 2, somaContagem > 0, sobe, fech[i] > abert[i]);
-      const bool vende = Todos(somaContagem < 0, estadoAnt == 1);
-      const int64_t e = Escolhe(compra, 1, Escolhe(vende, -1, estadoAnt));
+      // Bar 1 has no previous close (sobe is false there): no buy.
+      const uint64_t compra = Todos(c > 2, somaContagem > 0, sobe, fech[i] > abert[i]);
+      comprado = compra | (comprado & static_cast<uint64_t>(somaContagem >= 0));
+      comprou |= compra;
+      const int64_t e = static_cast<int64_t>(2 * comprado) - static_cast<int64_t>(comprou);
       estado[i] = static_cast<double>(e);
-      estadoAnt = e;
       somaEstado += e;
       if (i - N >= 1) somaEstado -= static_cast<int64_t>(estado[i - N]);
       mediaEstado[i] = static_cast<double>(somaEstado);

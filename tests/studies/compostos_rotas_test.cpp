@@ -1,11 +1,11 @@
-// The intraday, weekly and extended Super MMS and the Super Agulhadas
-// against their plain route written out here: each window summed in bar
-// order by a lone loop, each quotient taken at its bar, each state chosen by
-// jumps. The studies' passes work a block of bars at a time (whole-number
-// sums slid exactly, divisions a vector at a time, states chosen by masks)
-// and must give the same bits, on every vector width the processor has,
-// over prices where the order of additions matters, NaN, infinities, +-0,
-// flat stretches and series shorter than the periods.
+// The Super Contagem, the intraday, weekly and extended Super MMS and the
+// Super Agulhadas against their plain route written out here: each window
+// summed in bar order by a lone loop, each quotient taken at its bar, each
+// state chosen by jumps. The studies' passes work a block of bars at a time
+// (whole-number sums slid exactly, divisions a vector at a time, states
+// chosen by masks) and must give the same bits, on every vector width the
+// processor has, over prices where the order of additions matters, NaN,
+// infinities, +-0, flat stretches and series shorter than the periods.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,6 +131,35 @@ Linhas AgulhadasPlanas(const Precos& p, double p1, double p2, double p3) {
   return s;
 }
 
+// The count, its average, the state and its average by the rules, each
+// choice a jump and each average a fresh sum of its window over the period
+// as given; bars 0 and 1 have no move.
+Linhas ContagemPlana(const Vet& A, const Vet& F, double periodo) {
+  const int n = static_cast<int>(F.size()) - 1, N = PeriodoComposto(periodo);
+  Linhas s(4, Vet(F.size()));
+  Vet &c = s[0], &mc = s[1], &e = s[2], &me = s[3];
+  for (int i = 2; i <= n; ++i) {
+    if (F[i] > F[i - 1])
+      c[i] = c[i - 1] >= 0 ? c[i - 1] + 1 : 1;
+    else if (F[i] < F[i - 1])
+      c[i] = c[i - 1] > 0 ? -1 : c[i - 1] - 1;
+    else
+      c[i] = c[i - 1];
+  }
+  for (int i = std::max(N, 1); i <= n; ++i) {
+    mc[i] = SomaPlana(c, i, N) / periodo;
+    const double ant = i > std::max(N, 1) ? e[i - 1] : 0;
+    if (i >= 2 && c[i] > 2 && mc[i] > 0 && F[i] > F[i - 1] && F[i] > A[i])
+      e[i] = 1;
+    else if (ant == 1 && mc[i] < 0)
+      e[i] = -1;
+    else
+      e[i] = ant;
+  }
+  for (int i = std::max(N, 1); i <= n; ++i) me[i] = SomaPlana(e, i, N) / periodo;
+  return s;
+}
+
 // A random walk in steps of 0.1 (whose sums round by their order), with a
 // flat stretch, a stretch at 0, and NaN, infinities and -0 planted past
 // the middle when `raros`.
@@ -250,6 +279,25 @@ TEST(CompostosRotas, AgulhadasDaoOsBitsDaRotaPlana) {
                            (desloca != 0 ? ", about 0" : ""));
           }
         }
+  });
+}
+
+TEST(CompostosRotas, ContagemDaOsBitsDaRotaPlana) {
+  // 0.5 and 2.6 divide by a period other than the window's length; 4000 is
+  // longer than every series.
+  const double periodos[] = {10, 1, 0.5, 2, 2.6, 37, 4000};
+  EmCadaLargura([&](const std::string& largura) {
+    for (size_t tam : kTamanhos)
+      for (bool raros : {false, true}) {
+        const Precos p = Caminho(tam, static_cast<unsigned>(tam) + 11, raros);
+        for (double periodo : periodos) {
+          Linhas co(4, Vet(tam));
+          ASSERT_TRUE(CalculaSuperContagem(p.O, p.C, periodo, S(co[0]), S(co[1]), S(co[2]), S(co[3])));
+          MesmosBits(ContagemPlana(p.O, p.C, periodo), co,
+                     largura + ", " + std::to_string(tam) + " bars, " + std::to_string(periodo) +
+                         (raros ? ", rare values" : ""));
+        }
+      }
   });
 }
 
