@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 
 namespace qv {
 
@@ -82,37 +83,45 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
   // waits on the bar before for an and and an or.
   int64_t altas = 0, baixas = 0;
   uint64_t comprado = 0, comprou = 0;
+  // One bar; `todas` (a std::true_type) from bar max(N + 1, 2) on, where
+  // every bar has a previous close and a bar leaving each window, so the
+  // loop there holds no test but the bar's own.
+  const auto barra = [&](int i, auto todas) {
+    constexpr bool kTodas = decltype(todas)::value;
+    // Bars 0 and 1 have no previous close: no move, and a count of 0.
+    const int k = kTodas || i >= 2 ? i : 0;
+    const double F = fech[k], Fant = fech[kTodas || k > 0 ? k - 1 : 0];
+    const int64_t sobe = F > Fant, desce = F < Fant;
+    altas = (altas + sobe) & (desce - 1);
+    baixas = (baixas + desce) & (sobe - 1);
+    const int64_t c = altas - baixas;
+    contagem[i] = static_cast<double>(c);
+    if (kTodas || i >= 1) somaContagem += c;
+    if (kTodas || i - N >= 1) somaContagem -= static_cast<int64_t>(contagem[i - N]);
+    if (!kTodas && (i < N || i < 1)) {
+      mediaContagem[i] = estado[i] = mediaEstado[i] = 0;
+      return;
+    }
+    // The averaged count has the sign of its sum (the divisor is at least
+    // 0.5 and the sum a whole number): its tests need not wait on the
+    // quotient, which the block takes afterwards.
+    mediaContagem[i] = static_cast<double>(somaContagem);
+    // Bar 1 has no previous close (sobe is false there): no buy.
+    const uint64_t compra = Todos(c > 2, somaContagem > 0, sobe, fech[i] > abert[i]);
+    comprado = compra | (comprado & static_cast<uint64_t>(somaContagem >= 0));
+    comprou |= compra;
+    const int64_t e = static_cast<int64_t>(2 * comprado) - static_cast<int64_t>(comprou);
+    estado[i] = static_cast<double>(e);
+    somaEstado += e;
+    if (kTodas || i - N >= 1) somaEstado -= static_cast<int64_t>(estado[i - N]);
+    mediaEstado[i] = static_cast<double>(somaEstado);
+  };
+  const int todas = std::max(N + 1, 2);
   for (int b0 = 0; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
-    for (int i = b0; i <= b1; ++i) {
-      // Bars 0 and 1 have no previous close: no move, and a count of 0.
-      const int k = i >= 2 ? i : 0;
-      const double F = fech[k], Fant = fech[k > 0 ? k - 1 : 0];
-      const int64_t sobe = F > Fant, desce = F < Fant;
-      altas = (altas + sobe) & (desce - 1);
-      baixas = (baixas + desce) & (sobe - 1);
-      const int64_t c = altas - baixas;
-      contagem[i] = static_cast<double>(c);
-      if (i >= 1) somaContagem += c;
-      if (i - N >= 1) somaContagem -= static_cast<int64_t>(contagem[i - N]);
-      if (i < N || i < 1) {
-        mediaContagem[i] = estado[i] = mediaEstado[i] = 0;
-        continue;
-      }
-      // The averaged count has the sign of its sum (the divisor is at least
-      // 0.5 and the sum a whole number): its tests need not wait on the
-      // quotient, which the block takes afterwards.
-      mediaContagem[i] = static_cast<double>(somaContagem);
-      // Bar 1 has no previous close (sobe is false there): no buy.
-      const uint64_t compra = Todos(c > 2, somaContagem > 0, sobe, fech[i] > abert[i]);
-      comprado = compra | (comprado & static_cast<uint64_t>(somaContagem >= 0));
-      comprou |= compra;
-      const int64_t e = static_cast<int64_t>(2 * comprado) - static_cast<int64_t>(comprou);
-      estado[i] = static_cast<double>(e);
-      somaEstado += e;
-      if (i - N >= 1) somaEstado -= static_cast<int64_t>(estado[i - N]);
-      mediaEstado[i] = static_cast<double>(somaEstado);
-    }
+    int i = b0;
+    for (; i <= b1 && i < todas; ++i) barra(i, std::false_type{});
+    for (; i <= b1; ++i) barra(i, std::true_type{});
     const int d0 = std::max({b0, N, 1});
     if (d0 > b1) continue;
     DivideTrecho(mediaContagem.data() + d0, b1 - d0 + 1, periodo);
