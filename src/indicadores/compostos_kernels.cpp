@@ -83,14 +83,13 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
   // waits on the bar before for an and and an or.
   int64_t altas = 0, baixas = 0;
   uint64_t comprado = 0, comprou = 0;
-  // One bar; `todas` (a std::true_type) from bar max(N + 1, 2) on, where
-  // every bar has a previous close and a bar leaving each window, so the
-  // loop there holds no test but the bar's own.
-  const auto barra = [&](int i, auto todas) {
+  // One bar, of close F after Fant; `todas` (a std::true_type) from bar
+  // max(N + 1, 2) on, where every bar has a previous close and a bar leaving
+  // each window, so the loop there holds no test but the bar's own, and
+  // carries each close to the next bar in a register (read again after the
+  // stores, it would be loaded again: the outputs could be the closes).
+  const auto barra = [&](int i, double F, double Fant, auto todas) {
     constexpr bool kTodas = decltype(todas)::value;
-    // Bars 0 and 1 have no previous close: no move, and a count of 0.
-    const int k = kTodas || i >= 2 ? i : 0;
-    const double F = fech[k], Fant = fech[kTodas || k > 0 ? k - 1 : 0];
     const int64_t sobe = F > Fant, desce = F < Fant;
     altas = (altas + sobe) & (desce - 1);
     baixas = (baixas + desce) & (sobe - 1);
@@ -106,8 +105,9 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
     // 0.5 and the sum a whole number): its tests need not wait on the
     // quotient, which the block takes afterwards.
     mediaContagem[i] = static_cast<double>(somaContagem);
-    // Bar 1 has no previous close (sobe is false there): no buy.
-    const uint64_t compra = Todos(c > 2, somaContagem > 0, sobe, fech[i] > abert[i]);
+    // Bar 1 has no previous close (sobe is false there, and F is bar 0's
+    // close): no buy.
+    const uint64_t compra = Todos(c > 2, somaContagem > 0, sobe, F > abert[i]);
     comprado = compra | (comprado & static_cast<uint64_t>(somaContagem >= 0));
     comprou |= compra;
     const int64_t e = static_cast<int64_t>(2 * comprado) - static_cast<int64_t>(comprou);
@@ -120,8 +120,16 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
   for (int b0 = 0; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
     int i = b0;
-    for (; i <= b1 && i < todas; ++i) barra(i, std::false_type{});
-    for (; i <= b1; ++i) barra(i, std::true_type{});
+    // Bars 0 and 1 have no previous close: no move, and a count of 0.
+    for (; i <= b1 && i < todas; ++i) {
+      const int k = i >= 2 ? i : 0;
+      barra(i, fech[k], fech[k > 0 ? k - 1 : 0], std::false_type{});
+    }
+    for (double Fant = i <= b1 ? fech[i - 1] : 0; i <= b1; ++i) {
+      const double F = fech[i];
+      barra(i, F, Fant, std::true_type{});
+      Fant = F;
+    }
     const int d0 = std::max({b0, N, 1});
     if (d0 > b1) continue;
     DivideTrecho(mediaContagem.data() + d0, b1 - d0 + 1, periodo);
