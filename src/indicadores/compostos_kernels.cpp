@@ -1,11 +1,14 @@
 #include "indicadores/compostos_kernels.h"
 
+#include "indicadores/divisoes_lado_a_lado.h"
+#include "indicadores/movimentos_agulhadas.h"
 #include "indicadores/somas_em_ordem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 
 namespace qv {
 
@@ -69,43 +72,63 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
   // running them gives what a fresh sum of each window gives; kept as whole
   // numbers, each step of the running sums costs the processor a cycle.
   int64_t somaContagem = 0, somaEstado = 0;
-  // The previous bar's count and state ride in registers (read back from
-  // the arrays, each bar would wait on the store of the one before), as
-  // whole numbers, and each bar's choices are masks and not jumps the
-  // processor would have to guess on a random walk.
-  int64_t contagemAnt = 0, estadoAnt = 0;
+  // The count, the state and what they hold ride in registers (read back
+  // from the arrays, each bar would wait on the store of the one before),
+  // as whole numbers, and each bar's choices are masks and not jumps the
+  // processor would have to guess on a random walk. The count is the run of
+  // rises since the last fall, or minus the run of falls since the last
+  // rise, flat bars keeping it: two runs, each waiting on the bar before for
+  // an addition and an and. The state is 0 up to the first buy, then +1
+  // (comprado) or -1: a buy sets it, a negative average clears it, so it
+  // waits on the bar before for an and and an or.
+  int64_t altas = 0, baixas = 0;
+  uint64_t comprado = 0, comprou = 0;
+  // One bar, of close F after Fant; `todas` (a std::true_type) from bar
+  // max(N + 1, 2) on, where every bar has a previous close and a bar leaving
+  // each window, so the loop there holds no test but the bar's own, and
+  // carries each close to the next bar in a register (read again after the
+  // stores, it would be loaded again: the outputs could be the closes).
+  const auto barra = [&](int i, double F, double Fant, auto todas) {
+    constexpr bool kTodas = decltype(todas)::value;
+    const int64_t sobe = F > Fant, desce = F < Fant;
+    altas = (altas + sobe) & (desce - 1);
+    baixas = (baixas + desce) & (sobe - 1);
+    const int64_t c = altas - baixas;
+    contagem[i] = static_cast<double>(c);
+    if (kTodas || i >= 1) somaContagem += c;
+    if (kTodas || i - N >= 1) somaContagem -= static_cast<int64_t>(contagem[i - N]);
+    if (!kTodas && (i < N || i < 1)) {
+      mediaContagem[i] = estado[i] = mediaEstado[i] = 0;
+      return;
+    }
+    // The averaged count has the sign of its sum (the divisor is at least
+    // 0.5 and the sum a whole number): its tests need not wait on the
+    // quotient, which the block takes afterwards.
+    mediaContagem[i] = static_cast<double>(somaContagem);
+    // Bar 1 has no previous close (sobe is false there, and F is bar 0's
+    // close): no buy.
+    const uint64_t compra = Todos(c > 2, somaContagem > 0, sobe, F > abert[i]);
+    comprado = compra | (comprado & static_cast<uint64_t>(somaContagem >= 0));
+    comprou |= compra;
+    const int64_t e = static_cast<int64_t>(2 * comprado) - static_cast<int64_t>(comprou);
+    estado[i] = static_cast<double>(e);
+    somaEstado += e;
+    if (kTodas || i - N >= 1) somaEstado -= static_cast<int64_t>(estado[i - N]);
+    mediaEstado[i] = static_cast<double>(somaEstado);
+  };
+  const int todas = std::max(N + 1, 2);
   for (int b0 = 0; b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
-    for (int i = b0; i <= b1; ++i) {
-      // Bars 0 and 1 have no previous close: no move, and a count of 0.
+    int i = b0;
+    // Bars 0 and 1 have no previous close: no move, and a count of 0.
+    for (; i <= b1 && i < todas; ++i) {
       const int k = i >= 2 ? i : 0;
-      const double F = fech[k], Fant = fech[k > 0 ? k - 1 : 0];
-      const bool sobe = F > Fant, desce = F < Fant;
-      const int64_t seSobe = Escolhe(contagemAnt >= 0, contagemAnt + 1, 1);
-      const int64_t seDesce = Escolhe(contagemAnt > 0, -1, contagemAnt - 1);
-      const int64_t c = Escolhe(sobe, seSobe, Escolhe(desce, seDesce, contagemAnt));
-      contagem[i] = static_cast<double>(c);
-      contagemAnt = c;
-      if (i >= 1) somaContagem += c;
-      if (i - N >= 1) somaContagem -= static_cast<int64_t>(contagem[i - N]);
-      if (i < N || i < 1) {
-        mediaContagem[i] = estado[i] = mediaEstado[i] = 0;
-        continue;
-      }
-      // The averaged count has the sign of its sum (the divisor is at least
-      // 0.5 and the sum a whole number): its tests need not wait on the
-      // quotient, which the block takes afterwards.
-      mediaContagem[i] = static_cast<double>(somaContagem);
-      // Bar 1 has no previous close nor state (estadoAnt is still 0 there):
-      // its tests are false.
-      const bool compra = Todos(c > 2, somaContagem > 0, sobe, fech[i] > abert[i]);
-      const bool vende = Todos(somaContagem < 0, estadoAnt == 1);
-      const int64_t e = Escolhe(compra, 1, Escolhe(vende, -1, estadoAnt));
-      estado[i] = static_cast<double>(e);
-      estadoAnt = e;
-      somaEstado += e;
-      if (i - N >= 1) somaEstado -= static_cast<int64_t>(estado[i - N]);
-      mediaEstado[i] = static_cast<double>(somaEstado);
+      barra(i, fech[k], fech[k > 0 ? k - 1 : 0], std::false_type{});
+    }
+    for (double Fant = i <= b1 ? fech[i - 1] : 0; i <= b1; ++i) {
+      const double F = fech[i];
+      barra(i, F, Fant, std::true_type{});
+      Fant = F;
     }
     const int d0 = std::max({b0, N, 1});
     if (d0 > b1) continue;
@@ -364,15 +387,49 @@ bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const doubl
     for (auto s : {m1, m2, estado}) SemValor(s, tam);
     return false;
   }
-  Zera({m1, m2, estado}, tam);
+  // Each series is written from its first bar on.
+  const int inicio = std::max(N1, N2);
+  ZeraAntesDe(m1, tam, N1);
+  ZeraAntesDe(m2, tam, N2);
+  ZeraAntesDe(estado, tam, inicio);
   const int n = static_cast<int>(tam) - 1;
-  MediasAte(fech, N1, n, N1, p1, m1);
-  MediasAte(fech, N2, n, N2, p2, m2);
-  int64_t ant = 0;  // the state before the larger period, then each bar's
-  for (int i = std::max(N1, N2); i <= n; ++i) {
-    const double F = fech[i];
-    ant = TendenciaPorMascara(ant, 1, Todos(F > m1[i], F > m2[i]), Todos(F < m2[i], F < abert[i]));
-    estado[i] = static_cast<double>(ant);
+  // The shorter period's means before the state's first bar.
+  MediasAte(fech, N1, std::min(n, inicio - 1), N1, p1, m1);
+  MediasAte(fech, N2, std::min(n, inicio - 1), N2, p2, m2);
+  // From there a block's means, then its states. The sums go to arrays of
+  // the pass, on whole cache lines: the series' bars start anywhere in a
+  // line, and wide stores across two lines would cost about as much as the
+  // sums themselves. Every window lies past bar 0.
+  alignas(64) double s1[kBarrasPorBloco], s2[kBarrasPorBloco];
+  // The state is 0 up to the first short bar, and -1 or +1 from there: a
+  // long bar takes -1 to +1, a short one +1 to -1 (a bar both long and
+  // short flips it). As a bit, alta = (alta & (longo == curto)) ^ longo:
+  // each bar waits on the one before for an and and an exclusive or, the
+  // tests themselves waiting on nothing.
+  bool comecou = false;
+  uint64_t alta = 0;
+  for (int b0 = inicio; b0 <= n; b0 += kBarrasPorBloco) {
+    const int quantas = std::min(kBarrasPorBloco, n - b0 + 1);
+    SomasDeJanelas(fech.data() + (b0 - N1 + 1), N1, quantas, s1, nullptr);
+    SomasDeJanelas(fech.data() + (b0 - N2 + 1), N2, quantas, s2, nullptr);
+    DivideTrecho(s1, quantas, p1);
+    DivideTrecho(s2, quantas, p2);
+    const double *F = fech.data() + b0, *A = abert.data() + b0;
+    double *M1 = m1.data() + b0, *M2 = m2.data() + b0, *E = estado.data() + b0;
+    int j = 0;
+    for (; !comecou && j < quantas; ++j) {
+      M1[j] = s1[j];
+      M2[j] = s2[j];
+      comecou = Todos(F[j] < s2[j], F[j] < A[j]);
+      E[j] = comecou ? -1.0 : 0.0;
+    }
+    for (; j < quantas; ++j) {
+      const uint64_t longo = Todos(F[j] > s1[j], F[j] > s2[j]), curto = Todos(F[j] < s2[j], F[j] < A[j]);
+      alta = (alta & static_cast<uint64_t>(longo == curto)) ^ longo;
+      M1[j] = s1[j];
+      M2[j] = s2[j];
+      E[j] = static_cast<double>(2 * static_cast<int64_t>(alta) - 1);
+    }
   }
   return true;
 }
@@ -461,28 +518,29 @@ namespace {
 // passo, ...). A window's sum adds only its samples, in bar order: the very
 // sum of all its bars, since adding +0 to a sum that starts at +0 changes
 // none of its bits. And it is counted again only on the bars where a sample
-// enters or leaves the window; between them the mean stays.
+// enters or leaves the window; the bars between them take the mean in one
+// fill.
 void MediasDeAmostras(std::span<const double> amostra, int primeira, int passo, int N, int de, int ate,
                       double divisor, std::span<double> saida) {
-  int antiga = 0, nova = 0;  // the oldest and the newest sample in the window
-  double media = 0;
-  for (int b = de; b <= ate; ++b) {
-    const int inicio = std::max(1, b - N + 1);
-    bool mudou = b == de;
-    if (mudou) {
-      antiga = inicio <= primeira ? primeira : primeira + (inicio - primeira + passo - 1) / passo * passo;
-      nova = b < primeira ? primeira - passo : primeira + (b - primeira) / passo * passo;
-    } else {
-      // The window moves one bar: at most one sample joins and one leaves.
-      if (b - nova == passo && b >= primeira) nova = b, mudou = true;
-      if (antiga < inicio) antiga += passo, mudou = true;
-    }
-    if (mudou) {
-      double soma = 0;
-      for (int k = antiga; k <= nova; k += passo) soma += amostra[k];
-      media = soma / divisor;
-    }
-    saida[b] = media;
+  if (de > ate) return;
+  // The oldest and the newest sample in the window of bar `de` (samples
+  // from bar 1 on: primeira >= 1), then of each bar where one changes.
+  const int inicio = std::max(1, de - N + 1);
+  int64_t antiga = inicio <= primeira ? primeira : primeira + int64_t{inicio - primeira + passo - 1} / passo * passo;
+  int64_t nova = de < primeira ? int64_t{primeira} - passo : primeira + int64_t{de - primeira} / passo * passo;
+  for (int64_t b = de;;) {
+    double soma = 0;
+    for (int64_t k = antiga; k <= nova; k += passo) soma += amostra[static_cast<size_t>(k)];
+    const double media = soma / divisor;
+    // The next sample joins on its own bar; the oldest leaves N bars after
+    // its own (the window moves one bar at a time, so at most one of each).
+    const int64_t entra = nova + passo, sai = antiga + N;
+    const int64_t proxima = std::min({entra, sai, int64_t{ate} + 1});
+    std::fill(saida.begin() + b, saida.begin() + proxima, media);
+    if (proxima > ate) return;
+    b = proxima;
+    if (b == entra) nova = b;
+    if (b == sai) antiga += passo;
   }
 }
 
@@ -499,9 +557,9 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
     for (auto s : {amostra, m1, m2, estado}) SemValor(s, tam);
     return false;
   }
-  // The samples stand on a series of +0; the rest is written from its
-  // first bar on.
-  Zera({amostra}, tam);
+  // The samples stand on a series of +0, written bar by bar with them; the
+  // rest is written from its first bar on.
+  ZeraAntesDe(amostra, tam, N3);
   ZeraAntesDe(m1, tam, N1);
   ZeraAntesDe(m2, tam, N1);
   ZeraAntesDe(estado, tam, N1);
@@ -510,20 +568,29 @@ bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2
   int conta = 0;  // the bar's place in its block; 0 a sampling bar
   for (int i = N3; i <= n; ++i) {
     conta = conta < N3 - 1 ? conta + 1 : 0;
-    if (conta == 0) amostra[i] = fech[i];
+    amostra[i] = conta == 0 ? fech[i] : 0.0;
   }
   MediasDeAmostras(amostra, 2 * N3 - 1, N3, N1, N1, n, d1, m1);
   MediasDeAmostras(amostra, 2 * N3 - 1, N3, N2, N1, n, d2, m2);
-  // Every state is 0 before bar N1; from there each carries on in a register.
+  // Every state is 0 before bar N1; from there each carries on. Both its
+  // tests want a sample above 0, and every other bar holds +0: the state
+  // moves only on the sampling bars, and the bars between take it in one
+  // fill.
   double ant = 0;
-  for (int i = std::max(N1, 1); i <= n; ++i) {
-    const double A = amostra[i];
+  int64_t i = std::max(N1, 1);
+  const int64_t primeira = 2 * int64_t{N3} - 1;
+  for (int64_t s = i <= primeira ? primeira : primeira + (i - primeira + N3 - 1) / N3 * N3; s <= n; s += N3) {
+    std::fill(estado.begin() + i, estado.begin() + s, ant);
+    const double A = amostra[static_cast<size_t>(s)];
     const bool amostrada = A > 0;
     // The close fVar3 bars back exists only from bar fVar3 + 1.
-    const bool caiu = i - N3 >= 1 && fech[i] < fech[i - N3];
-    ant = RegraTendenciaMMS(ant, 100, amostrada && A > p3 * m1[i] && A > p3 * m2[i], amostrada && A < p3 * m2[i] && caiu);
-    estado[i] = ant;
+    const bool caiu = s - N3 >= 1 && fech[static_cast<size_t>(s)] < fech[static_cast<size_t>(s - N3)];
+    ant = RegraTendenciaMMS(ant, 100, amostrada && A > p3 * m1[static_cast<size_t>(s)] && A > p3 * m2[static_cast<size_t>(s)],
+                            amostrada && A < p3 * m2[static_cast<size_t>(s)] && caiu);
+    estado[static_cast<size_t>(s)] = ant;
+    i = s + 1;
   }
+  if (i <= n) std::fill(estado.begin() + i, estado.begin() + n + 1, ant);
   return true;
 }
 
@@ -543,25 +610,35 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
   ZeraAntesDe(estadoBarra, tam, N1);
   ZeraAntesDe(mediaEstado, tam, N2);
   ZeraAntesDe(estado, tam, N2);
-  // The first-stage states are whole numbers: their window sum runs exact.
-  double somaEstados = 0;
-  // Each bar's two states ride in registers to the next.
-  double E = 0, ant = 0;
-  MediasAte(fech, N1, static_cast<int>(tam) - 1, N1, p1, m1);
-  for (int i = 1; i < static_cast<int>(tam); ++i) {
-    if (i >= N1) {
-      const double F = fech[i];
-      E = RegraTendenciaMMS(E, 1, F > m1[i] && F > abert[i], F < m1[i] && F < abert[i]);
-      estadoBarra[i] = E;
+  const int n = static_cast<int>(tam) - 1;
+  MediasAte(fech, N1, n, N1, p1, m1);
+  // The first-stage states are whole numbers: their window sum runs exact,
+  // kept as a whole number (a running sum of doubles would make each bar
+  // wait on two additions of the one before).
+  int64_t soma = 0;
+  // Each bar's two states ride in registers to the next, chosen by masks:
+  // the closes cross their opens about every other bar.
+  int64_t E = 0, ant = 0;
+  for (int b0 = 1; b0 <= n; b0 += kBarrasPorBloco) {
+    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
+    for (int i = b0; i <= b1; ++i) {
+      if (i >= N1) {
+        const double F = fech[i];
+        E = TendenciaPorMascara(E, 1, Todos(F > m1[i], F > abert[i]), Todos(F < m1[i], F < abert[i]));
+        estadoBarra[i] = static_cast<double>(E);
+      }
+      soma += E;
+      if (i - N2 >= 1) soma -= static_cast<int64_t>(estadoBarra[i - N2]);
+      if (i < N2) continue;
+      // The averaged state has the sign of its sum (the divisor is at least
+      // 0.5, the sum a whole number): the tests need not wait on the
+      // quotient, which the block takes afterwards.
+      mediaEstado[i] = static_cast<double>(soma);
+      ant = Escolhe(Todos(E == 1, soma > 0), 1, Escolhe(Todos(E == -1, soma < 0), -1, ant));
+      estado[i] = static_cast<double>(ant);
     }
-    somaEstados += E;
-    if (i - N2 >= 1) somaEstados -= estadoBarra[i - N2];
-    if (i < N2) continue;
-    const double media = somaEstados / p2;
-    mediaEstado[i] = media;
-    if (E == 1 && media > 0) ant = 1;
-    else if (E == -1 && media < 0) ant = -1;
-    estado[i] = ant;
+    const int d0 = std::max(b0, N2);
+    if (d0 <= b1) DivideTrecho(mediaEstado.data() + d0, b1 - d0 + 1, p2);
   }
   return true;
 }
@@ -811,39 +888,45 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   ZeraAntesDe(estado, tam, N3);
   const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
   const int todas = std::max({N1, N2, N3});
-  auto furada = [&](double m, int i) { return Algum(Todos(O[i] < m, m < C[i]), Todos(O[i] > m, m > C[i])); };
   const int n = static_cast<int>(tam) - 1;
   MediasAte(C, N1, n, N1, p1, curta);
   MediasAte(C, N2, n, N2, p2, media);
-  // The long window's deviation and mean volume of a block of bars wait in
-  // these for the bars' decisions.
+  // A block of bars' long deviations and mean volumes, and the quotients
+  // of the deviations by the long average that the exits test, wait in
+  // these for the bars' decisions: every division of the block is done a
+  // vector at a time before them.
   double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco];
-  int64_t ant = 0;  // the previous bar's state (0 before bar N3), carried in a register
+  double porLonga[kBarrasPorBloco], porLongaBaixa[kBarrasPorBloco];
+  // The state rides from bar to bar as its place in the bar's word of
+  // moves (movimentos_agulhadas.h), kAgulhadasFora before bar N3.
+  static constexpr double kValores[] = {0, 1000, -1000};
+  uint64_t movimentos[kBarrasPorBloco];
+  uint64_t ant = kAgulhadasFora;
   for (int b0 = N3; b0 <= n; b0 += kBarrasPorBloco) {
-    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
+    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1), quantas = b1 - b0 + 1;
     SomasEDesviosEmOrdem(C, N3, b0, b1, [&](int i, double s, double d) {
       desvios[i - b0] = d;
-      longa[i] = s / p3;
+      longa[i] = s;
     });
-    SomasEmOrdem(vol, N3, b0, b1, [&](int i, double s) { volumes[i - b0] = s / p3; });
-    for (int i = b0; i <= b1; ++i) {
-      const double desvio = desvios[i - b0], volMedio = volumes[i - b0];
-      // The needle bar is i - 1: judged once all three averages have a value there.
-      // Every test is taken and the state chosen by masks: the needles and
-      // breaks follow the prices, which no guess of the processor does.
-      const bool agulha = Todos(i - 1 >= todas, furada(curta[i - 1], i - 1), furada(media[i - 1], i - 1),
-                                furada(longa[i - 1], i - 1), vol[i] > volMedio);
-      const double Lg = longa[i];
-      // A long average of 0 breaks nothing; its quotients are then taken
-      // by 1 and left unused.
-      const bool temLonga = Lg != 0;
-      const double divisor = temLonga ? Lg : 1;
-      const bool compra = Todos(agulha, curta[i] > media[i], media[i] > Lg, C[i] > C[i - 1]);
-      const bool saiCompra = Todos(ant == 1000, temLonga, L[i] < L[i - 1] * (1 - desvio / (0.65 * divisor)));
-      const bool venda = Todos(agulha, curta[i] < media[i], media[i] < Lg, C[i] < C[i - 1]);
-      const bool saiVenda = Todos(ant == -1000, temLonga, H[i] > H[i - 1] * (1 + desvio / divisor));
-      ant = Escolhe(compra, 1000, Escolhe(saiCompra, 0, Escolhe(venda, -1000, Escolhe(saiVenda, 0, ant))));
-      estado[i] = static_cast<double>(ant);
+    DivideTrecho(longa.data() + b0, quantas, p3);
+    SomasEmOrdem(vol, N3, b0, b1, [&](int i, double s) { volumes[i - b0] = s; });
+    DivideTrecho(volumes, quantas, p3);
+    // A long average of 0 breaks nothing; its quotients are then taken
+    // by 1 and left unused.
+    for (int j = 0; j < quantas; ++j) {
+      const double Lg = longa[b0 + j];
+      porLonga[j] = Lg != 0 ? Lg : 1;
+      porLongaBaixa[j] = 0.65 * porLonga[j];
+    }
+    DivideElementos(desvios, porLonga, quantas, porLonga);
+    DivideElementos(desvios, porLongaBaixa, quantas, porLongaBaixa);
+    MovimentosAgulhadas({O.data() + b0, H.data() + b0, L.data() + b0, C.data() + b0, vol.data() + b0,
+                         curta.data() + b0, media.data() + b0, longa.data() + b0, volumes, porLonga, porLongaBaixa,
+                         std::clamp(todas + 1 - b0, 0, quantas)},
+                        quantas, movimentos);
+    for (int j = 0; j < quantas; ++j) {
+      ant = movimentos[j] >> ant & 15;
+      estado[b0 + j] = kValores[ant / 4];
     }
   }
   return true;

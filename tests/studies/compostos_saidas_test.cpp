@@ -68,6 +68,8 @@ TEST(CompostosSaidas, NenhumaBarraGuardaOQueOVetorTinha) {
       EsperaSemResto("ViraMao", tam, 8, [&](Saidas& s) {
         CalculaSuperViraMao(F, L, N, 30, S(s[0]), S(s[1]), S(s[2]), S(s[3]), S(s[4]), S(s[5]), S(s[6]), S(s[7]));
       });
+      EsperaSemResto("MMS semanal", tam, 3, [&](Saidas& s) { CalculaSuperMMSSemanal(A, F, N, 8, S(s[0]), S(s[1]), S(s[2])); });
+      EsperaSemResto("MMS semanal 2", tam, 3, [&](Saidas& s) { CalculaSuperMMSSemanal(A, F, 5, N, S(s[0]), S(s[1]), S(s[2])); });
       EsperaSemResto("MMS estendida", tam, 4, [&](Saidas& s) { CalculaSuperMMSEstendida(F, 3, 7, N / 3, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
       EsperaSemResto("MMS estendida 2", tam, 4, [&](Saidas& s) { CalculaSuperMMSEstendida(F, N / 2, 5, 2, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
       EsperaSemResto("MMS intraday", tam, 4, [&](Saidas& s) { CalculaSuperMMSIntraday(A, F, N, 18, S(s[0]), S(s[1]), S(s[2]), S(s[3])); });
