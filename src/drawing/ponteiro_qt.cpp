@@ -375,10 +375,10 @@ bool PonteiroQt::MostraCaixa(CaixaTextoGuardada* l, const CaixaSobreposta& c, bo
     pal.setColor(QPalette::WindowText, frente);
     l->setPalette(pal);
   }
-  l->AjustaTamanho();
+  // Sized once, to the wider of its text and its least width.
   double px2, py2;
-  if (larguraMinima && c.largura > 0 && j_.PixelDoPonto(c.x + c.largura, c.y, px2, py2) && px2 - px > l->width())
-    l->resize(static_cast<int>(std::ceil(px2 - px)), l->height());
+  const bool minima = larguraMinima && c.largura > 0 && j_.PixelDoPonto(c.x + c.largura, c.y, px2, py2);
+  l->AjustaTamanho(minima ? static_cast<int>(std::ceil(px2 - px)) : 0);
   int x = static_cast<int>(px), y = static_cast<int>(py);
   if (centrada) x -= l->width() / 2;
   x = std::clamp(x, 0, std::max(0, painel_->width() - l->width()));

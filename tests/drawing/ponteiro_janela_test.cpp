@@ -375,6 +375,7 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
   EXPECT_FALSE(caixa->isVisible());
   const int pinturas = j.PinturasP();
   std::set<std::string> vistos;
+  int larguraMinima = 0;
   for (double x : {10.2, 30.2, 50.2, 70.2, 90.2}) {
     Move(j, x, 50);
     ASSERT_TRUE(s.txtVariacao.visivel);
@@ -390,7 +391,29 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
     EXPECT_EQ(caixa->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF,
               ((v.cor & 0xFF) << 16) | (v.cor & 0xFF00) | ((v.cor >> 16) & 0xFF));
     vistos.insert(v.texto);
+    // As wide as its text, as a label lays it out, or as its least width
+    // on the pane, the wider of the two.
+    QLabel rotulo;
+    rotulo.setFont(caixa->font());
+    rotulo.setMargin(caixa->margin());
+    rotulo.setText(caixa->text());
+    rotulo.adjustSize();
+    double px0 = 0, px1 = 0, py = 0;
+    ASSERT_TRUE(j.PixelDoPonto(s.txtVariacao.x, s.txtVariacao.y, px0, py));
+    ASSERT_TRUE(j.PixelDoPonto(s.txtVariacao.x + s.txtVariacao.largura, s.txtVariacao.y, px1, py));
+    const int minima = static_cast<int>(std::ceil(px1 - px0));
+    EXPECT_EQ(caixa->size(), QSize(std::max(rotulo.width(), minima), rotulo.height())) << data;
+    larguraMinima += minima > rotulo.width();
+    // A move over the same bar leaves the box as it is: it is not painted
+    // whole again (only where a line crosses it).
+    AreasPintadas pintadas;
+    caixa->installEventFilter(&pintadas);
+    Move(j, x, 52);
+    caixa->removeEventFilter(&pintadas);
+    EXPECT_EQ(s.txtVariacao.texto, v.texto);
+    EXPECT_LT(pintadas.maior, static_cast<long>(caixa->width()) * caixa->height()) << data;
   }
+  EXPECT_GT(larguraMinima, 0) << "no bar's text was narrower than the box's least width";
   EXPECT_GT(vistos.size(), 1u) << "the display did not follow the pointer";
   EXPECT_EQ(j.PinturasP(), pinturas) << "a pointer move repainted the chart";
   desenhos_.EscondeCursor(j.Pintura().grafico.valores.janela);
