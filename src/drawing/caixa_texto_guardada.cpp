@@ -64,27 +64,29 @@ void CaixaTextoGuardada::DefineTexto(std::string_view utf8, bool quebrasCrLf) {
   setText(convertido_);
 }
 
-void CaixaTextoGuardada::AjustaTamanho() {
+void CaixaTextoGuardada::AjustaTamanho(int larguraMinima) {
   ensurePolished();
   // Only a plain box's size follows from its text, font and margin alone.
   ChaveMedida chave{text(), font(), margin()};
   const bool simples = Simples();
-  if (simples && medida_.isValid() && chave == chaveMedida_) {
-    resize(medida_);
-    return;
+  if (!simples || !medida_.isValid() || !(chave == chaveMedida_)) {
+    // A label lays its text out three times to take its size (its preferred,
+    // one-line and narrowest sizes); a plain box free of size limits is only
+    // its preferred size, one layout. An empty box takes a size of its own.
+    const bool livre = simples && !chave.texto.isEmpty() && !isWindow() && !layout() && !buddy() &&
+                       !sizePolicy().hasHeightForWidth() && minimumSize() == QSize(0, 0) &&
+                       maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (livre) {
+      medida_ = TamanhoDoTexto();
+    } else {
+      adjustSize();
+      medida_ = size();
+    }
+    chaveMedida_ = std::move(chave);
+    ++medidas_;
   }
-  // A label lays its text out three times to take its size (its preferred,
-  // one-line and narrowest sizes); a plain box free of size limits is only
-  // its preferred size, one layout. An empty box takes a size of its own.
-  const bool livre = simples && !chave.texto.isEmpty() && !isWindow() && !layout() && !buddy() && !sizePolicy().hasHeightForWidth() &&
-                     minimumSize() == QSize(0, 0) && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (livre)
-    resize(TamanhoDoTexto());
-  else
-    adjustSize();
-  chaveMedida_ = std::move(chave);
-  medida_ = size();
-  ++medidas_;
+  const QSize alvo(std::max(medida_.width(), larguraMinima), medida_.height());
+  if (size() != alvo) resize(alvo);
 }
 
 QSize CaixaTextoGuardada::TamanhoDoTexto() {

@@ -25,10 +25,13 @@ class CaixaTextoGuardada : public QLabel {
   explicit CaixaTextoGuardada(QWidget* pai);
   // How many times it drew itself into the kept picture.
   int Desenhos() const { return desenhos_; }
-  // The size adjustSize() gives it. The crosshair's boxes take their size
-  // again at every pointer move, mostly with the same text: the size is
-  // laid out anew only when what it follows (text, font, margin) changed.
-  void AjustaTamanho();
+  // The size adjustSize() gives it, at least `larguraMinima` wide. The
+  // crosshair's boxes take their size again at every pointer move, mostly
+  // with the same text: the size is laid out anew only when what it follows
+  // (text, font, margin) changed, and the box is resized only when its size
+  // changes (a box shrunk to its text and widened again at every move would
+  // repaint itself, and what lies under it, at every move).
+  void AjustaTamanho(int larguraMinima = 0);
   // How many times AjustaTamanho() laid the size out anew.
   int Medidas() const { return medidas_; }
   // setText of a UTF-8 text, each "\r\n" a line break when `quebrasCrLf`.

@@ -94,23 +94,38 @@ struct PintaSobreposicao {
     // it is drawn straight. Only a level or upright thin line keeps every
     // pixel so (a slanted one would start again at each rectangle's edge).
     if ((a.x() == b.x() || a.y() == b.y()) && caneta.width() <= 1 && repintada.rectCount() > 1) {
-      // A solid line of one pixel is one run of pixels, filled in each
-      // rectangle without the line drawing's walk or a clip of its own.
+      // A solid line of one pixel is one run of pixels, filled without the
+      // line drawing's walk. The clip's rectangles cut an upright run into
+      // pieces that follow on from each other (each band of the clip is a
+      // rectangle of its own); such pieces are filled as one, clipped to
+      // that piece: a clip costs about as much as the fill of a short piece.
       const bool cheia = caneta.style() == Qt::SolidLine && caneta.color().alpha() == 255 &&
                          !g.testRenderHint(QPainter::Antialiasing) && a != b;
       const QRect pixels = cheia ? PixelsDaLinha(a, b) : QRect();
+      QRect junta;  // the pieces so far that follow on from each other
+      const auto enche = [&](const QRect& t) {
+        g.setClipRect(t);
+        g.fillRect(t, caneta.color());
+      };
       for (const QRect& r : repintada) {
         if (!r.intersects(area)) continue;
         if (cheia) {
-          if (const QRect t = pixels & r; !t.isEmpty()) {
-            g.setClipRect(r);
-            g.fillRect(t, caneta.color());
+          const QRect t = pixels & r;
+          if (t.isEmpty()) continue;
+          const bool segue = !junta.isEmpty() && (a.x() == b.x() ? t.left() == junta.left() && t.top() == junta.bottom() + 1
+                                                                  : t.top() == junta.top() && t.left() == junta.right() + 1);
+          if (segue) {
+            junta = junta.united(t);
+          } else {
+            if (!junta.isEmpty()) enche(junta);
+            junta = t;
           }
         } else {
           g.setClipRect(r);
           g.drawLine(DentroDe(a, b, r));
         }
       }
+      if (!junta.isEmpty()) enche(junta);
       g.setClipping(false);
     } else {
       g.drawLine(a, b);
@@ -375,10 +390,10 @@ bool PonteiroQt::MostraCaixa(CaixaTextoGuardada* l, const CaixaSobreposta& c, bo
     pal.setColor(QPalette::WindowText, frente);
     l->setPalette(pal);
   }
-  l->AjustaTamanho();
+  // Sized once, to the wider of its text and its least width.
   double px2, py2;
-  if (larguraMinima && c.largura > 0 && j_.PixelDoPonto(c.x + c.largura, c.y, px2, py2) && px2 - px > l->width())
-    l->resize(static_cast<int>(std::ceil(px2 - px)), l->height());
+  const bool minima = larguraMinima && c.largura > 0 && j_.PixelDoPonto(c.x + c.largura, c.y, px2, py2);
+  l->AjustaTamanho(minima ? static_cast<int>(std::ceil(px2 - px)) : 0);
   int x = static_cast<int>(px), y = static_cast<int>(py);
   if (centrada) x -= l->width() / 2;
   x = std::clamp(x, 0, std::max(0, painel_->width() - l->width()));

@@ -362,6 +362,47 @@ TEST_F(PonteiroJanela, AfterPointerMovesThePaneShowsWhatOneWholeDrawingShows) {
   }
 }
 
+// The same over an auxiliary pane: what the moves leave there (its overlay
+// repainted piece by piece) is what one whole repaint of the pane shows,
+// with the pointer over it and over the price pane.
+TEST_F(PonteiroJanela, AfterPointerMovesAnAuxiliaryPaneShowsWhatOneWholeRepaintShows) {
+  frmGraphic1& j = Abre(5);
+  j.Estado().cursor = true;
+  // The pane shown at the foot of the window, over the price pane.
+  QWidget* painel = j.findChild<QFrame*>("P2_1");
+  PreparaPainel(j, 1);
+  painel->move(0, painel->parentWidget()->height() - 210);
+  painel->show();
+  painel->raise();
+  Espera(50);
+  ASSERT_TRUE(painel->isVisible());
+  ASSERT_TRUE(j.rect().contains(QRect(painel->mapTo(&j, QPoint()), painel->size())));
+  auto tela = [&] {
+    QApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(j.winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(
+        QRect(painel->mapTo(&j, QPoint()), painel->size()));
+  };
+  struct Passo {
+    bool noPainel;
+    double x, y;
+  };
+  const Passo passos[] = {{true, 20.2, 30}, {true, 21.1, 30}, {true, 21.1, 55.5}, {true, 60.7, 80},
+                          {false, 61.3, 50}, {false, 40.6, 70}, {true, 40.6, 10}, {true, 5.3, 95}};
+  for (const Passo& p : passos) {
+    if (p.noPainel)
+      MovePainel(j, 1, p.x, p.y);
+    else
+      Move(j, p.x, p.y);
+    const QImage depois = tela();
+    // The vertical line is there, in the crosshair's red (192, 0, 0).
+    const double x = desenhos_.Da(j).Ponteiro().Sobreposicao().lineV.x1;
+    const int px = static_cast<int>(std::floor((x + 1) * painel->width() / (j.Pintura().xMax + 101)));
+    EXPECT_EQ(depois.pixel(px, 100) & 0xFFFFFF, 0xC00000u) << "after the move to (" << p.x << ", " << p.y << ")";
+    painel->repaint();
+    EXPECT_EQ(depois, tela()) << "after the move to (" << p.x << ", " << p.y << ")" << (p.noPainel ? " on the pane" : "");
+  }
+}
+
 // The large variation display follows the bar under the crosshair on an
 // overlay box laid over the painted one; switching the crosshair off, or a
 // repaint, shows the painted last bar's again.
@@ -375,6 +416,7 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
   EXPECT_FALSE(caixa->isVisible());
   const int pinturas = j.PinturasP();
   std::set<std::string> vistos;
+  int larguraMinima = 0;
   for (double x : {10.2, 30.2, 50.2, 70.2, 90.2}) {
     Move(j, x, 50);
     ASSERT_TRUE(s.txtVariacao.visivel);
@@ -390,7 +432,29 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
     EXPECT_EQ(caixa->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF,
               ((v.cor & 0xFF) << 16) | (v.cor & 0xFF00) | ((v.cor >> 16) & 0xFF));
     vistos.insert(v.texto);
+    // As wide as its text, as a label lays it out, or as its least width
+    // on the pane, the wider of the two.
+    QLabel rotulo;
+    rotulo.setFont(caixa->font());
+    rotulo.setMargin(caixa->margin());
+    rotulo.setText(caixa->text());
+    rotulo.adjustSize();
+    double px0 = 0, px1 = 0, py = 0;
+    ASSERT_TRUE(j.PixelDoPonto(s.txtVariacao.x, s.txtVariacao.y, px0, py));
+    ASSERT_TRUE(j.PixelDoPonto(s.txtVariacao.x + s.txtVariacao.largura, s.txtVariacao.y, px1, py));
+    const int minima = static_cast<int>(std::ceil(px1 - px0));
+    EXPECT_EQ(caixa->size(), QSize(std::max(rotulo.width(), minima), rotulo.height())) << data;
+    larguraMinima += minima > rotulo.width();
+    // A move over the same bar leaves the box as it is: it is not painted
+    // whole again (only where a line crosses it).
+    AreasPintadas pintadas;
+    caixa->installEventFilter(&pintadas);
+    Move(j, x, 52);
+    caixa->removeEventFilter(&pintadas);
+    EXPECT_EQ(s.txtVariacao.texto, v.texto);
+    EXPECT_LT(pintadas.maior, static_cast<long>(caixa->width()) * caixa->height()) << data;
   }
+  EXPECT_GT(larguraMinima, 0) << "no bar's text was narrower than the box's least width";
   EXPECT_GT(vistos.size(), 1u) << "the display did not follow the pointer";
   EXPECT_EQ(j.PinturasP(), pinturas) << "a pointer move repainted the chart";
   desenhos_.EscondeCursor(j.Pintura().grafico.valores.janela);
