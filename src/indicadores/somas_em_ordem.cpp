@@ -63,6 +63,64 @@ template <bool Quadrados>
 
 #undef QV_SOMAS_LADO_A_LADO
 
+// Two windows from the same first bar, `curto` and `longo` values: the
+// longer one's running sums, after its first `curto` values, are the
+// shorter one's sums, so one chain of additions gives both (the sums and
+// squares of the shorter window are handed out on the way, then the chain
+// goes on). Each lane adds its window's values in order, as above.
+// (A macro too, not a lambda: a lambda carries no target of its own.)
+#define QV_SOMA_DE_ATE(W, R, de, ate)                                                              \
+  for (int k = (de); k < (ate); ++k) {                                                         \
+    _Pragma("GCC unroll 8") for (int r = 0; r < (R); ++r) {                                    \
+      Vetor valor;                                                                             \
+      std::memcpy(&valor, p + k + (W) * r, sizeof valor);                                      \
+      s[r] += valor;                                                                           \
+      q[r] += valor * valor;                                                                   \
+    }                                                                                          \
+  }
+
+#define QV_SOMAS_ENCADEADAS(W, R)                                                              \
+  using Vetor = double __attribute__((vector_size(8 * (W))));                                  \
+  constexpr int kJanelas = (W) * (R);                                                          \
+  int j = 0;                                                                                   \
+  for (; j + kJanelas <= quantas; j += kJanelas) {                                             \
+    Vetor s[R] = {}, q[R] = {};                                                                \
+    const double* p = inicio + j;                                                              \
+    QV_SOMA_DE_ATE(W, R, 0, curto)                                                                \
+    for (int r = 0; r < (R); ++r) {                                                            \
+      std::memcpy(curtas.somas + j + (W) * r, &s[r], sizeof(Vetor));                           \
+      std::memcpy(curtas.quadrados + j + (W) * r, &q[r], sizeof(Vetor));                       \
+    }                                                                                          \
+    QV_SOMA_DE_ATE(W, R, curto, longo)                                                            \
+    for (int r = 0; r < (R); ++r) {                                                            \
+      std::memcpy(longas.somas + j + (W) * r, &s[r], sizeof(Vetor));                           \
+      std::memcpy(longas.quadrados + j + (W) * r, &q[r], sizeof(Vetor));                       \
+    }                                                                                          \
+  }                                                                                            \
+  return j;
+
+int EncadeadasSse2(const double* inicio, int curto, int longo, int quantas, SomasEQuadrados curtas,
+                   SomasEQuadrados longas) {
+  QV_SOMAS_ENCADEADAS(2, 4)
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] int EncadeadasAvx2(const double* inicio, int curto, int longo, int quantas,
+                                           SomasEQuadrados curtas, SomasEQuadrados longas) {
+  QV_SOMAS_ENCADEADAS(4, 4)
+}
+
+[[gnu::target("avx512f")]] int EncadeadasAvx512(const double* inicio, int curto, int longo, int quantas,
+                                                SomasEQuadrados curtas, SomasEQuadrados longas) {
+  QV_SOMAS_ENCADEADAS(8, 4)
+}
+#endif
+
+#undef QV_SOMAS_ENCADEADAS
+#undef QV_SOMA_DE_ATE
+
+SomasEQuadrados Adiante(SomasEQuadrados v, int j) { return {v.somas + j, v.quadrados + j}; }
+
 template <bool Quadrados>
 void Somas(VetoresSomas v, const double* inicio, int periodo, int quantas, double* somas, double* quadrados) {
   int j = 0;
@@ -125,6 +183,38 @@ void SomasDeJanelasCom(VetoresSomas v, const double* inicio, int periodo, int qu
                        double* quadrados) {
   if (quadrados) Somas<true>(v, inicio, periodo, quantas, somas, quadrados);
   else Somas<false>(v, inicio, periodo, quantas, somas, nullptr);
+}
+
+void SomasEncadeadasCom(VetoresSomas v, const double* inicio, int curto, int longo, int quantas,
+                        SomasEQuadrados curtas, SomasEQuadrados longas) {
+  int j = 0;
+#if defined(__x86_64__)
+  if (v == VetoresSomas::Avx512) j = EncadeadasAvx512(inicio, curto, longo, quantas, curtas, longas);
+  else if (v == VetoresSomas::Avx2) j = EncadeadasAvx2(inicio, curto, longo, quantas, curtas, longas);
+#endif
+  j += EncadeadasSse2(inicio + j, curto, longo, quantas - j, Adiante(curtas, j), Adiante(longas, j));
+  for (; j < quantas; ++j) {
+    double s = 0, q = 0;
+    for (int k = 0; k < longo; ++k) {
+      if (k == curto) {
+        curtas.somas[j] = s;
+        curtas.quadrados[j] = q;
+      }
+      s += inicio[j + k];
+      q += inicio[j + k] * inicio[j + k];
+    }
+    if (curto == longo) {
+      curtas.somas[j] = s;
+      curtas.quadrados[j] = q;
+    }
+    longas.somas[j] = s;
+    longas.quadrados[j] = q;
+  }
+}
+
+void SomasEncadeadas(const double* inicio, int curto, int longo, int quantas, SomasEQuadrados curtas,
+                     SomasEQuadrados longas) {
+  SomasEncadeadasCom(VetoresDasSomas(), inicio, curto, longo, quantas, curtas, longas);
 }
 
 void DivideTrechoCom(VetoresSomas vetores, double* v, int quantas, double divisor) {
