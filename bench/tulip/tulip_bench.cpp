@@ -37,6 +37,7 @@
 #include "chart/pintura/media_volume.h"
 #include "indicadores/bollinger.h"
 #include "indicadores/compostos_kernels.h"
+#include "indicadores/somas_em_ordem.h"
 #include "indicadores/sinal_contratos_kernel.h"
 #include "indicadores/estudo_hilo.h"
 #include "indicadores/estudo_medias.h"
@@ -167,25 +168,34 @@ double Mediana(std::vector<double>& v) {
 
 // Both sides of a pair on the same stretch at every iteration, in turns;
 // the counters give each side's median nanoseconds per bar and their ratio
-// (ours / Tulip's: above 1, ours is slower).
-void RodaPar(benchmark::State& st, const Lado& nosso, const Lado& tulip) {
+// (ours / Tulip's: above 1, ours is slower). A composite study may bring a
+// second floor, the bare window sums its values need bit for bit: it runs
+// on the same stretch after the pair, and its time and our ratio to it are
+// printed beside Tulip's.
+void RodaPar(benchmark::State& st, const Lado& nosso, const Lado& tulip, const Lado& somas) {
   const int n = static_cast<int>(st.range(0));
   const Serie& s = SerieDe(n);
   const int trechos = TrechosDe(n);
   const Passo lados[2] = {nosso(n), tulip(n)};
+  const Passo piso = somas ? somas(n) : Passo{};
   for (const auto& p : lados) p(TrechoDe(s, n, trechos - 1));
-  std::vector<double> tempos[2];
+  if (piso) piso(TrechoDe(s, n, trechos - 1));
+  std::vector<double> tempos[2], doPiso;
+  const auto cronometra = [](const Passo& p, const Trecho& t, std::vector<double>& tempo) {
+    const auto antes = std::chrono::steady_clock::now();
+    p(t);
+    benchmark::ClobberMemory();
+    tempo.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - antes).count());
+  };
   int k = 0;
   bool nossoPrimeiro = true;
   for (auto _ : st) {
     const Trecho t = TrechoDe(s, n, k);
     for (int vez = 0; vez < 2; ++vez) {
       const int lado = nossoPrimeiro ? vez : 1 - vez;
-      const auto antes = std::chrono::steady_clock::now();
-      lados[lado](t);
-      benchmark::ClobberMemory();
-      tempos[lado].push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - antes).count());
+      cronometra(lados[lado], t, tempos[lado]);
     }
+    if (piso) cronometra(piso, t, doPiso);
     nossoPrimeiro = !nossoPrimeiro;
     k = (k + 1) % trechos;
   }
@@ -204,14 +214,18 @@ void RodaPar(benchmark::State& st, const Lado& nosso, const Lado& tulip) {
   st.counters["nosso_ns_barra"] = nossoNs;
   st.counters["tulip_ns_barra"] = tulipNs;
   st.counters["razao"] = tulipNs > 0 ? nossoNs / tulipNs : 0;
+  if (!piso) return;
+  const double pisoNs = Mediana(doPiso) / n;
+  st.counters["piso_somas_em_ordem_ns_barra"] = pisoNs;
+  st.counters["razao_piso_somas_em_ordem"] = pisoNs > 0 ? nossoNs / pisoNs : 0;
 }
 
-// Registers each size of a pair, both sides in one benchmark; a kernel with
-// no Tulip counterpart alone.
-void Par(const std::string& nome, Lado nosso, Lado tulip) {
+// Registers each size of a pair, both sides (and the bare sums' floor, if
+// given) in one benchmark; a kernel with no Tulip counterpart alone.
+void Par(const std::string& nome, Lado nosso, Lado tulip, Lado somas = {}) {
   for (int n : {1000, 10000, 100000, 1000000}) {
     if (tulip)
-      benchmark::RegisterBenchmark(("Par_" + nome).c_str(), RodaPar, nosso, tulip)
+      benchmark::RegisterBenchmark(("Par_" + nome).c_str(), RodaPar, nosso, tulip, somas)
           ->Arg(n)
           ->Unit(benchmark::kMicrosecond);
     else
@@ -255,6 +269,46 @@ constexpr auto kMax = &Trecho::max;
 constexpr auto kMin = &Trecho::min;
 constexpr auto kFech = &Trecho::fech;
 constexpr auto kVol = &Trecho::vol;
+
+// The second floor of a composite study: the bare window sums its values
+// need bit for bit and nothing else. Each window added afresh in bar order
+// (and its squares, where the study takes a deviation) on the side-by-side
+// kernel the study uses, from the first bar whose window lies past bar 0;
+// each running sum of whole numbers slid exactly, as a study may slide
+// them, over a whole-number series of the stretch's length. Every sum is
+// written out, as the study writes its lines.
+struct JanelaDoPiso {
+  std::span<const double> Trecho::*serie;
+  int periodo;
+  bool quadrados;
+};
+Lado PisoDeSomas(std::vector<JanelaDoPiso> janelas, std::vector<int> deslizes) {
+  return [=](int n) -> Passo {
+    auto linhas = Linhas(n, static_cast<int>(janelas.size() + deslizes.size()) + 1);
+    auto inteiros = std::make_shared<std::vector<double>>(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) (*inteiros)[static_cast<size_t>(i)] = i % 7 - 3;
+    return [=](const Trecho& t) {
+      size_t linha = 0;
+      double* quadrados = linhas->back().data();
+      for (const JanelaDoPiso& j : janelas) {
+        double* somas = (*linhas)[linha++].data();
+        if (j.periodo <= t.n)
+          SomasDeJanelas((t.*j.serie).data() + 1, j.periodo, t.n - j.periodo + 1, somas + j.periodo,
+                         j.quadrados ? quadrados + j.periodo : nullptr);
+      }
+      for (int periodo : deslizes) {
+        double* somas = (*linhas)[linha++].data();
+        int64_t soma = 0;
+        for (int i = 1; i <= t.n; ++i) {
+          soma += static_cast<int64_t>((*inteiros)[static_cast<size_t>(i)]);
+          if (i > periodo) soma -= static_cast<int64_t>((*inteiros)[static_cast<size_t>(i - periodo)]);
+          somas[i] = static_cast<double>(soma);
+        }
+      }
+      benchmark::DoNotOptimize(linhas->front().data());
+    };
+  };
+}
 
 [[maybe_unused]] const bool kRegistrados = [] {
   Par("MediaSimples20", Nosso(1, [](const Trecho& t, L& o) { MediaSimples(t.fech, 20, 1, t.n, 1, o[0]); }),
@@ -369,6 +423,27 @@ constexpr auto kVol = &Trecho::vol;
           benchmark::DoNotOptimize(linhas->front().data());
         };
       });
+  // The floor of the studies whose two windows of closes share their first
+  // bar: both from one chain of sums (SomasEncadeadas, as the studies take
+  // them), then the other windows the study sums on their own. The windows
+  // of derived lines (the z-scores, the deviations) are taken over the
+  // closes: the same additions, in the same number.
+  const auto encadeadas = [](int curto, int longo, Lado outras) -> Lado {
+    return [=](int n) -> Passo {
+      auto linhas = Linhas(n, 4);
+      const Passo depois = outras(n);
+      return [=](const Trecho& t) {
+        double* l[4];
+        for (size_t k = 0; k < 4; ++k) l[k] = (*linhas)[k].data();
+        const int ambas = std::max(t.n - longo + 1, 0), so = std::max(t.n - curto + 1, 0) - ambas;
+        const double* x = t.fech.data() + 1;
+        SomasEncadeadas(x, curto, longo, ambas, {l[0] + curto, l[1] + curto}, {l[2] + longo, l[3] + longo});
+        SomasDeJanelas(x + ambas, curto, so, l[0] + curto + ambas, l[1] + curto + ambas);
+        benchmark::DoNotOptimize(l[0]);
+        depois(t);
+      };
+    };
+  };
   Par("SuperAE21_56_10",
       Nosso(6,
             [](const Trecho& t, L& o) {
@@ -392,7 +467,8 @@ constexpr auto kVol = &Trecho::vol;
           ti_sma(t.n, e, p3, s4);
           benchmark::DoNotOptimize(s4[0]);
         };
-      });
+      },
+      encadeadas(21, 56, PisoDeSomas({{kFech, 10, false}, {kFech, 21, false}}, {})));
   // The accumulation family: the z-score's deviation and average and the
   // accumulation's average over N (twice for the Vira-Mão's two chains);
   // the Super MMS: the averages of their closes.
@@ -432,15 +508,15 @@ constexpr auto kVol = &Trecho::vol;
   };
   Par("AcumulacaoEstatistica21",
       Nosso(3, [](const Trecho& t, L& o) { CalculaAcumulacaoEstatistica(t.fech, t.min, 21, o[0], o[1], o[2]); }),
-      cadeia({21}));
+      cadeia({21}), PisoDeSomas({{kFech, 21, true}, {kFech, 21, false}}, {}));
   Par("SuperSwingTrade17", Nosso(4, [](const Trecho& t, L& o) {
         CalculaSuperSwingTrade(t.abert, t.max, t.min, t.fech, 17, false, o[0], o[1], o[2], o[3]);
       }),
-      cadeia({17}));
+      cadeia({17}), PisoDeSomas({{kFech, 17, true}, {kFech, 17, false}}, {}));
   Par("SuperViraMao18_30", Nosso(8, [](const Trecho& t, L& o) {
         CalculaSuperViraMao(t.fech, t.min, 18, 30, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]);
       }),
-      cadeia({18, 30}));
+      cadeia({18, 30}), encadeadas(18, 30, PisoDeSomas({{kFech, 18, false}, {kFech, 30, false}}, {})));
   Par("SuperMMSSemanal14_8",
       Nosso(3, [](const Trecho& t, L& o) { CalculaSuperMMSSemanal(t.abert, t.fech, 14, 8, o[0], o[1], o[2]); }),
       medias({14, 8}));
@@ -512,7 +588,8 @@ constexpr auto kVol = &Trecho::vol;
           ti_sma(t.n, d, p3, s2);
           benchmark::DoNotOptimize(s2[0]);
         };
-      });
+      },
+      encadeadas(21, 56, PisoDeSomas({{kFech, 10, false}}, {})));
   Par("SuperAgulhadas3_8_20", Nosso(4, [](const Trecho& t, L& o) {
         CalculaSuperAgulhadas({t.abert, t.max, t.min, t.fech}, t.vol, 3, 8, 20, o[0], o[1], o[2], o[3]);
       }),
