@@ -1,5 +1,6 @@
 #include "indicadores/compostos_kernels.h"
 
+#include "indicadores/estados_em_bloco.h"
 #include "indicadores/somas_em_ordem.h"
 
 #include <algorithm>
@@ -195,14 +196,17 @@ void AcumulacaoERegime(std::span<const double> fech, std::span<const double> min
   const int n = static_cast<int>(tam) - 1;
   MediasAte(z, 2 * N, n, N, divisor, a);
   // The regime before bar 2 N is 0; from there it rides in a register, and
-  // changes only on a bar that sets it: one choice per bar waits on the
-  // bar before.
+  // changes only on a bar that sets it: the bars' tests a vector at a time,
+  // then one choice per bar waits on the bar before.
   int64_t ant = 0;
-  for (int b = 2 * N; b <= n; ++b) {
-    const bool alta = Todos(a[b] > 0, fech[b] >= fech[b - 1], min[b] >= min[b - 1]);
-    const bool baixa = Todos(a[b] < 0, fech[b] <= fech[b - 1], min[b] <= min[b - 1]);
-    ant = Escolhe(Algum(alta, baixa), Escolhe(alta, 1, -1), ant);
-    r[b] = static_cast<double>(ant);
+  for (int b0 = 2 * N; b0 <= n; b0 += kBarrasPorBloco) {
+    const int quantas = std::min(kBarrasPorBloco, n - b0 + 1);
+    int64_t codigos[kBarrasPorBloco];
+    CodigosDeAlta(a.data() + b0, fech.data() + b0, min.data() + b0, quantas, codigos);
+    for (int j = 0; j < quantas; ++j) {
+      ant = Escolhe(codigos[j] != 0, codigos[j], ant);
+      r[b0 + j] = static_cast<double>(ant);
+    }
   }
 }
 
@@ -292,25 +296,25 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
     const int ate = std::min(n, a1 + std::min(N1, N2) - 1);
     MediasAte(volatilidade, std::max(feito + 1, N2 + N3), ate, N3, n3, mediaVol);
     MediasAte(z, std::max(feito + 1, 2 * N1), ate, N1, n1, acumulacao);
-    for (int b = std::max(feito + 1, inicio); b <= ate; ++b) {
-      const double media = regime[b];
-      const double D = volatilidade[b], E = mediaVol[b], F = fech[b];
-      // Each state changes only on a bar that sets it, to a value read off
-      // that bar (and the regime's, for the state): one choice per bar
-      // waits on the bar before.
-      const bool calmo = Todos(D < E, F > media), agitado = Todos(D > E, F < media);
-      const int64_t V = Escolhe(Algum(calmo, agitado), Escolhe(calmo, 1, -1), regimeAnt);
-      regime[b] = static_cast<double>(V);
-      regimeAnt = V;
-      const double A = acumulacao[b];
-      const bool alta = Todos(A > 0, F >= fech[b - 1], min[b] >= min[b - 1]);
-      const bool baixa = Todos(A < 0, F <= fech[b - 1], min[b] <= min[b - 1]);
-      // 0 while the regime is 0; a rise confirmed in a calm regime buys, a
-      // fall confirmed in an agitated one sells; else the state stays.
-      const bool muda = Algum(V == 0, Todos(alta, V == 1), Todos(baixa, V == -1));
-      const int64_t S = Escolhe(muda, V, estadoAnt);
-      estado[b] = static_cast<double>(S);
-      estadoAnt = S;
+    // The bars' tests a vector at a time (estados_em_bloco.h), then the two
+    // states, each changing only on a bar that sets it: one choice per bar
+    // waits on the bar before.
+    for (int c0 = std::max(feito + 1, inicio); c0 <= ate; c0 += kBarrasPorBloco) {
+      const int quantas = std::min(kBarrasPorBloco, ate - c0 + 1);
+      int64_t codigoRegime[kBarrasPorBloco], codigoAlta[kBarrasPorBloco];
+      CodigosDeVolatilidade(volatilidade.data() + c0, mediaVol.data() + c0, fech.data() + c0, regime.data() + c0,
+                            quantas, codigoRegime);
+      CodigosDeAlta(acumulacao.data() + c0, fech.data() + c0, min.data() + c0, quantas, codigoAlta);
+      for (int j = 0; j < quantas; ++j) {
+        const int64_t V = Escolhe(codigoRegime[j] != 0, codigoRegime[j], regimeAnt);
+        regime[c0 + j] = static_cast<double>(V);
+        regimeAnt = V;
+        // 0 while the regime is 0; a rise confirmed in a calm regime buys, a
+        // fall confirmed in an agitated one sells; else the state stays.
+        const int64_t S = Escolhe(Algum(V == 0, codigoAlta[j] == V), V, estadoAnt);
+        estado[c0 + j] = static_cast<double>(S);
+        estadoAnt = S;
+      }
     }
     feito = std::max(feito, ate);
   }

@@ -158,6 +158,33 @@ std::vector<Serie> ViraMaoPelasRegras(const Serie& F, const Serie& L, int N, int
   return r;
 }
 
+// The Swing-Trade's chain and position, on the long or the short side.
+std::vector<Serie> SwingPelasRegras(const Serie& Ab, const Serie& Mx, const Serie& F, const Serie& L, int N,
+                                    bool vendido) {
+  std::vector<Serie> r = CadeiaPelasRegras(F, L, N);
+  const Serie &Z = r[0], &A = r[1], &R = r[2];
+  Serie P(F.size(), 0);
+  const double s = vendido ? -1 : 1;
+  for (int b = std::max(2 * N, 2); b < static_cast<int>(F.size()); ++b) {
+    bool virada = b - 5 >= 1;
+    const Serie& x = vendido ? L : Mx;
+    if (virada && !vendido)
+      virada = x[b] < x[b - 2] && x[b - 1] < x[b - 2] && x[b - 2] > x[b - 3] && x[b - 3] > x[b - 4] &&
+               x[b - 4] > x[b - 5];
+    if (virada && vendido)
+      virada = x[b] > x[b - 2] && x[b - 1] > x[b - 2] && x[b - 2] < x[b - 3] && x[b - 3] < x[b - 4] &&
+               x[b - 4] < x[b - 5];
+    const bool cor = vendido ? F[b] < Ab[b] : F[b] > Ab[b];
+    const bool noLado = vendido ? A[b] < 0 && Z[b] < 0 : A[b] > 0 && Z[b] > 0;
+    if (noLado && R[b] == s && R[b - 1] == -s) P[b] = s;
+    else if (P[b - 1] == 2 * s) P[b] = cor ? 2 * s : 0;
+    else if (virada || R[b] == -s) P[b] = cor && P[b - 1] == s ? 2 * s : 0;
+    else P[b] = P[b - 1];
+  }
+  r.push_back(P);
+  return r;
+}
+
 // Arrays of a value no bar keeps, so a bar left unwritten shows.
 std::vector<Serie> Saidas(size_t quantas, size_t tam) { return std::vector<Serie>(quantas, Serie(tam, -777.25)); }
 
@@ -220,6 +247,25 @@ TEST(CompostosCadeias, ViraMaoEAcumulacaoDaoAsRegrasBitABit) {
       ASSERT_TRUE(CalculaAcumulacaoEstatistica(F, L, c.n, a[0], a[1], a[2]));
       Iguais(a, CadeiaPelasRegras(F, L, c.n), "Acumulacao Estatistica");
     }
+}
+
+TEST(CompostosCadeias, SwingTradeDaAsRegrasBitABitDosDoisLados) {
+  for (int tam : kTamanhos)
+    for (int N : {17, 1, 2, 5, 40})
+      for (bool vendido : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << tam << " bars, " << N << (vendido ? " short" : " long"));
+        Serie F, L;
+        SerieComExtremos(tam, F, L);
+        // Opens and highs about the closes, with the walk's extremes in them.
+        Serie Ab(F.size()), Mx(F.size());
+        for (size_t b = 0; b < F.size(); ++b) {
+          Ab[b] = b % 3 == 0 ? F[b] : F[b] + (b % 5 == 1 ? 0.1 : -0.1);
+          Mx[b] = std::max(Ab[b], F[b]) + (b % 4) * 0.05;
+        }
+        auto o = Saidas(4, F.size());
+        ASSERT_TRUE(CalculaSuperSwingTrade(Ab, Mx, L, F, N, vendido, o[0], o[1], o[2], o[3]));
+        Iguais(o, SwingPelasRegras(Ab, Mx, F, L, N, vendido), "Swing-Trade");
+      }
 }
 
 }  // namespace
