@@ -346,40 +346,34 @@ bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const doubl
     return false;
   }
   Cadeia(fech, min, tam, N, periodo, z, acumulacao, regime);
-  int64_t Pant = 0;  // the previous bar's position, carried in a register
-  for (int b = 0; b < static_cast<int>(tam); ++b) {
-    posicao[b] = 0;
-    if (b < 2 * N || b < 2) {
-      Pant = 0;
-      continue;
+  // The position from bar 2 N (and bar 2). Each bar's table of the position
+  // it gives for each one the bar before may hold (TabelasSwing, a vector
+  // of bars at a time); the bar before's, kept as 4 times its size, picks
+  // its field: one shift and one mask per bar wait on the bar before.
+  const int ultima = static_cast<int>(tam) - 1, inicio = std::max(2 * N, 2);
+  ZeraAntesDe(posicao, tam, inicio);
+  const double lado = vendido ? -1 : 1;
+  const double posicoes[9] = {0, 0, 0, 0, lado, 0, 0, 0, 2 * lado};  // by 4 times the size
+  const auto barras = [&](int b) {
+    return BarrasSwing{acumulacao.data() + b, z.data() + b,     regime.data() + b,
+                       fech.data() + b,       abert.data() + b, (vendido ? min : max).data() + b};
+  };
+  uint64_t quatroVezes = 0;
+  // A swing test with fewer than five bars before it from bar 1 is false.
+  constexpr int kPrimeiraComCinco = 6;
+  int b = inicio;
+  for (; b <= std::min(ultima, kPrimeiraComCinco - 1); ++b) {
+    quatroVezes = (static_cast<uint64_t>(TabelaSwing(barras(b), 0, lado, false)) >> quatroVezes) & 0xC;
+    posicao[b] = posicoes[quatroVezes];
+  }
+  for (; b <= ultima; b += kBarrasPorBloco) {
+    const int quantas = std::min(kBarrasPorBloco, ultima - b + 1);
+    int64_t tabelas[kBarrasPorBloco];
+    TabelasSwing(barras(b), quantas, lado, tabelas);
+    for (int j = 0; j < quantas; ++j) {
+      quatroVezes = (static_cast<uint64_t>(tabelas[j]) >> quatroVezes) & 0xC;
+      posicao[b + j] = posicoes[quatroVezes];
     }
-    const double A = acumulacao[b], Z = z[b], R = regime[b], Rant = regime[b - 1];
-    // The swing two bars back needs five bars before this one; without
-    // them its bars are read at bar 0 and over, and the test is false.
-    const bool cinco = b - 5 >= 1;
-    auto atras = [b](int k) { return std::max(b - k, 0); };
-    int64_t P;
-    if (!vendido) {
-      const bool branca = fech[b] > abert[b];
-      const bool topo = Todos(cinco, max[b] < max[atras(2)], max[atras(1)] < max[atras(2)],
-                              max[atras(2)] > max[atras(3)], max[atras(3)] > max[atras(4)],
-                              max[atras(4)] > max[atras(5)]);
-      const bool entra = Todos(A > 0, Z > 0, R == 1, Rant == -1);
-      P = Escolhe(entra, 1,
-                  Escolhe(Pant == 2, Escolhe(branca, 2, 0),
-                          Escolhe(Algum(topo, R == -1), Escolhe(Todos(branca, Pant == 1), 2, 0), Pant)));
-    } else {
-      const bool preta = fech[b] < abert[b];
-      const bool fundo = Todos(cinco, min[b] > min[atras(2)], min[atras(1)] > min[atras(2)],
-                               min[atras(2)] < min[atras(3)], min[atras(3)] < min[atras(4)],
-                               min[atras(4)] < min[atras(5)]);
-      const bool entra = Todos(A < 0, Z < 0, R == -1, Rant == 1);
-      P = Escolhe(entra, -1,
-                  Escolhe(Pant == -2, Escolhe(preta, -2, 0),
-                          Escolhe(Algum(fundo, R == 1), Escolhe(Todos(preta, Pant == -1), -2, 0), Pant)));
-    }
-    posicao[b] = static_cast<double>(P);
-    Pant = P;
   }
   return true;
 }

@@ -27,4 +27,21 @@ void CodigosDeVolatilidade(const double* volatilidade, const double* mediaVol, c
 void CodigosDeVolatilidadeCom(VetoresSomas v, const double* volatilidade, const double* mediaVol, const double* fech,
                               const double* media, int quantas, int64_t* codigos);
 
+// The Swing-Trade's bars, from the arrays' first entry: `extremos` the
+// highs on the long side, the lows on the short side.
+struct BarrasSwing {
+  const double *acumulacao, *z, *regime, *fech, *abert, *extremos;
+};
+
+// A bar's table of the position it gives for each one the bar before may
+// hold, in size 0, 1 or 2: 4-bit fields, the field at bit 4 k holding 4
+// times the size bar j gives after size k. `lado` is +1 on the long side,
+// -1 on the short one, whose tests are the long side's on the negated
+// values. `cinco` says whether bar j has five bars before it from bar 1, as
+// the swing test needs (without them it is false and reads no extreme).
+int64_t TabelaSwing(const BarrasSwing& b, int j, double lado, bool cinco);
+// The same for `quantas` bars, each with its five bars before it.
+void TabelasSwing(const BarrasSwing& b, int quantas, double lado, int64_t* tabelas);
+void TabelasSwingCom(VetoresSomas v, const BarrasSwing& b, int quantas, double lado, int64_t* tabelas);
+
 }  // namespace qv
