@@ -804,25 +804,32 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
     // Divided by the rounded period, not the parameter as given: the study's
     // own average of the deviation.
     MediasAte(desvio, std::max(feito + 1, N2 + N3), ate, N3, N3, mediaDesvio);
-    for (int i = std::max(feito + 1, N2 + N3); i <= ate; ++i) {
-      const bool calmo = desvio[i] < mediaDesvio[i], agitado = desvio[i] > mediaDesvio[i];
-      // Before its period the price average has no value: neither above nor
-      // below it.
-      const bool temMedia = i >= N1;
-      const bool acima = Todos(temMedia, fech[i] > media[i]), abaixo = Todos(temMedia, fech[i] < media[i]);
-      if (modo == ModoSuperSinal::Sinal) {
-        const bool compra = Todos(calmo, acima), vende = Todos(agitado, abaixo);
-        e = Escolhe(Algum(compra, vende), Escolhe(compra, 1000, -1000), e);
-      } else {
-        const bool sobe1 = Todos(calmo, acima), desce1 = Todos(agitado, abaixo);
-        const bool sobe2 = Todos(calmo, abaixo), desce2 = Todos(agitado, acima);
-        gatilho1 = Escolhe(Algum(sobe1, desce1), Escolhe(sobe1, 1000, -1000), gatilho1);
-        gatilho2 = Escolhe(Algum(sobe2, desce2), Escolhe(sobe2, 1000, -1000), gatilho2);
-        const bool compra = Todos(gatilho1 == 1000, gatilho2 == -1000);
-        const bool vende = Algum(gatilho1 == -1000, Todos(dayTrade, gatilho2 == 1000));
-        e = Escolhe(Algum(compra, vende), Escolhe(compra, 1000, -1000), e);
+    for (int c0 = std::max(feito + 1, N2 + N3); c0 <= ate; c0 += kBarrasPorBloco) {
+      const int quantas = std::min(kBarrasPorBloco, ate - c0 + 1);
+      // The bars' tests a vector at a time: the first trigger's code is +1
+      // on a calm bar above the average, -1 on an agitated one below it;
+      // the second's (the average and the close swapped) +1 on a calm bar
+      // below, -1 on an agitated one above. Before its period the price
+      // average has no value, neither above nor below: no test holds.
+      int64_t codigo1[kBarrasPorBloco], codigo2[kBarrasPorBloco];
+      CodigosDeVolatilidade(desvio.data() + c0, mediaDesvio.data() + c0, fech.data() + c0, media.data() + c0,
+                            quantas, codigo1);
+      if (modo != ModoSuperSinal::Sinal)
+        CodigosDeVolatilidade(desvio.data() + c0, mediaDesvio.data() + c0, media.data() + c0, fech.data() + c0,
+                              quantas, codigo2);
+      for (int j = 0; j < std::min(quantas, N1 - c0); ++j) codigo1[j] = codigo2[j] = 0;
+      for (int j = 0; j < quantas; ++j) {
+        if (modo == ModoSuperSinal::Sinal) {
+          e = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], e);
+        } else {
+          gatilho1 = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], gatilho1);
+          gatilho2 = Escolhe(codigo2[j] != 0, 1000 * codigo2[j], gatilho2);
+          const bool compra = Todos(gatilho1 == 1000, gatilho2 == -1000);
+          const bool vende = Algum(gatilho1 == -1000, Todos(dayTrade, gatilho2 == 1000));
+          e = Escolhe(Algum(compra, vende), Escolhe(compra, 1000, -1000), e);
+        }
+        estado[c0 + j] = static_cast<double>(e);
       }
-      estado[i] = static_cast<double>(e);
     }
     feito = std::max(feito, ate);
   }

@@ -19,9 +19,9 @@ void CodigosDeAlta(const double* acumulacao, const double* fech, const double* m
 void CodigosDeAltaCom(VetoresSomas v, const double* acumulacao, const double* fech, const double* min, int quantas,
                       int64_t* codigos);
 
-// The Super AE's regime codes: +1 where the volatility is under its average
-// and the close above its mean, -1 where the volatility is over its average
-// and the close under its mean.
+// The Super AE's regime codes (and the Super Sinal's triggers'): +1 where
+// the volatility is under its average and the close above its mean, -1
+// where the volatility is over its average and the close under its mean.
 void CodigosDeVolatilidade(const double* volatilidade, const double* mediaVol, const double* fech,
                            const double* media, int quantas, int64_t* codigos);
 void CodigosDeVolatilidadeCom(VetoresSomas v, const double* volatilidade, const double* mediaVol, const double* fech,
