@@ -54,14 +54,81 @@ template <bool Quadrados>
   QV_SOMAS_LADO_A_LADO(4, Quadrados ? 4 : 8)
 }
 
-template <bool Quadrados>
-[[gnu::target("avx512f")]] int LadoALadoAvx512(const double* inicio, int periodo, int quantas, double* somas,
-                                               double* quadrados) {
-  QV_SOMAS_LADO_A_LADO(8, Quadrados ? 4 : 8)
-}
 #endif
 
 #undef QV_SOMAS_LADO_A_LADO
+
+#if defined(__x86_64__)
+// AVX-512 loads each run of 8 values of a group's input once: a window's
+// value at step k is then lane (k mod 8) onwards of one loaded vector and
+// the start of the next, put together in a register (valignq). A load for
+// every step and window vector would mostly straddle two cache lines, and
+// those loads, not the additions, set the pace. The additions are the
+// same: each lane adds its window's values in order, one by one.
+using Zmm = __m512d;
+
+// Step k0 + D of R vectors of windows: a[r] holds the values from
+// p + k0 + 8 r, and the window vector r needs lanes D.. of a[r] then lanes
+// ..D - 1 of a[r + 1].
+template <int D, bool Quadrados, int R>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void PassoAvx512(const Zmm* a, Zmm* s, Zmm* q) {
+  _Pragma("GCC unroll 8") for (int r = 0; r < R; ++r) {
+    Zmm valor = a[r];
+    if constexpr (D > 0)
+      valor = __builtin_shufflevector(a[r], a[r + 1], D, D + 1, D + 2, D + 3, D + 4, D + 5, D + 6, D + 7);
+    s[r] = _mm512_add_pd(s[r], valor);
+    if constexpr (Quadrados) q[r] = _mm512_add_pd(q[r], _mm512_mul_pd(valor, valor));
+  }
+}
+
+// Steps k0 .. k0 + n - 1 (0 < n <= 8). Of a[R] only lanes 0 .. n - 2 are
+// read, and only those are loaded: the lanes past them may lie past the
+// input's last value.
+template <bool Quadrados, int R>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void PassosAvx512(const double* p, int k0, int n, Zmm* s,
+                                                                        Zmm* q) {
+  Zmm a[R + 1];
+  for (int r = 0; r < R; ++r) a[r] = _mm512_loadu_pd(p + k0 + 8 * r);
+  a[R] = _mm512_maskz_loadu_pd(static_cast<__mmask8>((1u << (n - 1)) - 1), p + k0 + 8 * R);
+  PassoAvx512<0, Quadrados, R>(a, s, q);
+  if (n > 1) PassoAvx512<1, Quadrados, R>(a, s, q);
+  if (n > 2) PassoAvx512<2, Quadrados, R>(a, s, q);
+  if (n > 3) PassoAvx512<3, Quadrados, R>(a, s, q);
+  if (n > 4) PassoAvx512<4, Quadrados, R>(a, s, q);
+  if (n > 5) PassoAvx512<5, Quadrados, R>(a, s, q);
+  if (n > 6) PassoAvx512<6, Quadrados, R>(a, s, q);
+  if (n > 7) PassoAvx512<7, Quadrados, R>(a, s, q);
+}
+
+// Steps de .. ate - 1 of R vectors of windows whose input starts at p.
+template <bool Quadrados, int R>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void SomaAvx512(const double* p, int de, int ate, Zmm* s,
+                                                                      Zmm* q) {
+  int k = de;
+  for (; k + 8 <= ate; k += 8) PassosAvx512<Quadrados, R>(p, k, 8, s, q);
+  if (k < ate) PassosAvx512<Quadrados, R>(p, k, ate - k, s, q);
+}
+
+template <int R>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void GuardaAvx512(const Zmm* v, double* destino) {
+  for (int r = 0; r < R; ++r) _mm512_storeu_pd(destino + 8 * r, v[r]);
+}
+
+template <bool Quadrados>
+[[gnu::target("avx512f")]] int LadoALadoAvx512(const double* inicio, int periodo, int quantas, double* somas,
+                                               double* quadrados) {
+  constexpr int R = 4;
+  int j = 0;
+  for (; j + 8 * R <= quantas; j += 8 * R) {
+    Zmm s[R], q[R];
+    for (int r = 0; r < R; ++r) s[r] = q[r] = _mm512_setzero_pd();
+    SomaAvx512<Quadrados, R>(inicio + j, 0, periodo, s, q);
+    GuardaAvx512<R>(s, somas + j);
+    if constexpr (Quadrados) GuardaAvx512<R>(q, quadrados + j);
+  }
+  return j;
+}
+#endif
 
 // Two windows from the same first bar, `curto` and `longo` values: the
 // longer one's running sums, after its first `curto` values, are the
@@ -112,7 +179,19 @@ int EncadeadasSse2(const double* inicio, int curto, int longo, int quantas, Soma
 
 [[gnu::target("avx512f")]] int EncadeadasAvx512(const double* inicio, int curto, int longo, int quantas,
                                                 SomasEQuadrados curtas, SomasEQuadrados longas) {
-  QV_SOMAS_ENCADEADAS(8, 4)
+  constexpr int R = 4;
+  int j = 0;
+  for (; j + 8 * R <= quantas; j += 8 * R) {
+    Zmm s[R], q[R];
+    for (int r = 0; r < R; ++r) s[r] = q[r] = _mm512_setzero_pd();
+    SomaAvx512<true, R>(inicio + j, 0, curto, s, q);
+    GuardaAvx512<R>(s, curtas.somas + j);
+    GuardaAvx512<R>(q, curtas.quadrados + j);
+    SomaAvx512<true, R>(inicio + j, curto, longo, s, q);
+    GuardaAvx512<R>(s, longas.somas + j);
+    GuardaAvx512<R>(q, longas.quadrados + j);
+  }
+  return j;
 }
 #endif
 
