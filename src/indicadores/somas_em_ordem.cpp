@@ -74,8 +74,13 @@ template <int D, bool Quadrados, int R>
 [[gnu::target("avx512f"), gnu::always_inline]] inline void PassoAvx512(const Zmm* a, Zmm* s, Zmm* q) {
   _Pragma("GCC unroll 8") for (int r = 0; r < R; ++r) {
     Zmm valor = a[r];
+    // valignq; GCC lowers the same shuffle written generically to the
+    // two-source permute, which is slower here. The unmasked intrinsic
+    // trips GCC 12's uninitialised warning: every lane is taken anyway.
     if constexpr (D > 0)
-      valor = __builtin_shufflevector(a[r], a[r + 1], D, D + 1, D + 2, D + 3, D + 4, D + 5, D + 6, D + 7);
+      valor = _mm512_castsi512_pd(_mm512_mask_alignr_epi64(_mm512_castpd_si512(a[r]), static_cast<__mmask8>(0xFF),
+                                                           _mm512_castpd_si512(a[r + 1]),
+                                                           _mm512_castpd_si512(a[r]), D));
     s[r] = _mm512_add_pd(s[r], valor);
     if constexpr (Quadrados) q[r] = _mm512_add_pd(q[r], _mm512_mul_pd(valor, valor));
   }
