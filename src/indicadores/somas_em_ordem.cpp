@@ -86,32 +86,41 @@ template <int D, bool Quadrados, int R>
   }
 }
 
-// Steps k0 .. k0 + n - 1 (0 < n <= 8). Of a[R] only lanes 0 .. n - 2 are
+// Steps k0 .. k0 + N - 1 (0 < N <= 8). Of a[R] only lanes 0 .. N - 2 are
 // read, and only those are loaded: the lanes past them may lie past the
 // input's last value.
-template <bool Quadrados, int R>
-[[gnu::target("avx512f"), gnu::always_inline]] inline void PassosAvx512(const double* p, int k0, int n, Zmm* s,
-                                                                        Zmm* q) {
+template <int N, bool Quadrados, int R>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void PassosAvx512(const double* p, int k0, Zmm* s, Zmm* q) {
   Zmm a[R + 1];
   for (int r = 0; r < R; ++r) a[r] = _mm512_loadu_pd(p + k0 + 8 * r);
-  a[R] = _mm512_maskz_loadu_pd(static_cast<__mmask8>((1u << (n - 1)) - 1), p + k0 + 8 * R);
+  a[R] = _mm512_maskz_loadu_pd(static_cast<__mmask8>((1u << (N - 1)) - 1), p + k0 + 8 * R);
   PassoAvx512<0, Quadrados, R>(a, s, q);
-  if (n > 1) PassoAvx512<1, Quadrados, R>(a, s, q);
-  if (n > 2) PassoAvx512<2, Quadrados, R>(a, s, q);
-  if (n > 3) PassoAvx512<3, Quadrados, R>(a, s, q);
-  if (n > 4) PassoAvx512<4, Quadrados, R>(a, s, q);
-  if (n > 5) PassoAvx512<5, Quadrados, R>(a, s, q);
-  if (n > 6) PassoAvx512<6, Quadrados, R>(a, s, q);
-  if (n > 7) PassoAvx512<7, Quadrados, R>(a, s, q);
+  if constexpr (N > 1) PassoAvx512<1, Quadrados, R>(a, s, q);
+  if constexpr (N > 2) PassoAvx512<2, Quadrados, R>(a, s, q);
+  if constexpr (N > 3) PassoAvx512<3, Quadrados, R>(a, s, q);
+  if constexpr (N > 4) PassoAvx512<4, Quadrados, R>(a, s, q);
+  if constexpr (N > 5) PassoAvx512<5, Quadrados, R>(a, s, q);
+  if constexpr (N > 6) PassoAvx512<6, Quadrados, R>(a, s, q);
+  if constexpr (N > 7) PassoAvx512<7, Quadrados, R>(a, s, q);
 }
 
-// Steps de .. ate - 1 of R vectors of windows whose input starts at p.
+// Steps de .. ate - 1 of R vectors of windows whose input starts at p: the
+// runs of 8, then the last run's steps, each count in its own straight code.
 template <bool Quadrados, int R>
 [[gnu::target("avx512f"), gnu::always_inline]] inline void SomaAvx512(const double* p, int de, int ate, Zmm* s,
                                                                       Zmm* q) {
   int k = de;
-  for (; k + 8 <= ate; k += 8) PassosAvx512<Quadrados, R>(p, k, 8, s, q);
-  if (k < ate) PassosAvx512<Quadrados, R>(p, k, ate - k, s, q);
+  for (; k + 8 <= ate; k += 8) PassosAvx512<8, Quadrados, R>(p, k, s, q);
+  switch (ate - k) {
+    case 1: PassosAvx512<1, Quadrados, R>(p, k, s, q); break;
+    case 2: PassosAvx512<2, Quadrados, R>(p, k, s, q); break;
+    case 3: PassosAvx512<3, Quadrados, R>(p, k, s, q); break;
+    case 4: PassosAvx512<4, Quadrados, R>(p, k, s, q); break;
+    case 5: PassosAvx512<5, Quadrados, R>(p, k, s, q); break;
+    case 6: PassosAvx512<6, Quadrados, R>(p, k, s, q); break;
+    case 7: PassosAvx512<7, Quadrados, R>(p, k, s, q); break;
+    default: break;
+  }
 }
 
 template <int R>
