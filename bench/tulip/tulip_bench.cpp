@@ -449,6 +449,27 @@ Lado PisoSomasDeAmostras(int passo, int m1, int m2) {
         };
       },
       PisoDeSomas({}, {10, 10}));
+  // The floor of the studies whose two windows of closes share their first
+  // bar: both from one chain of sums (SomasEncadeadas, as the studies take
+  // them), then the other windows the study sums on their own. The windows
+  // of derived lines (the z-scores, the deviations) are taken over the
+  // closes: the same additions, in the same number.
+  const auto encadeadas = [](int curto, int longo, Lado outras) -> Lado {
+    return [=](int n) -> Passo {
+      auto linhas = Linhas(n, 4);
+      const Passo depois = outras(n);
+      return [=](const Trecho& t) {
+        double* l[4];
+        for (size_t k = 0; k < 4; ++k) l[k] = (*linhas)[k].data();
+        const int ambas = std::max(t.n - longo + 1, 0), so = std::max(t.n - curto + 1, 0) - ambas;
+        const double* x = t.fech.data() + 1;
+        SomasEncadeadas(x, curto, longo, ambas, {l[0] + curto, l[1] + curto}, {l[2] + longo, l[3] + longo});
+        SomasDeJanelas(x + ambas, curto, so, l[0] + curto + ambas, l[1] + curto + ambas);
+        benchmark::DoNotOptimize(l[0]);
+        depois(t);
+      };
+    };
+  };
   Par("SuperAE21_56_10",
       Nosso(6,
             [](const Trecho& t, L& o) {
@@ -472,7 +493,8 @@ Lado PisoSomasDeAmostras(int passo, int m1, int m2) {
           ti_sma(t.n, e, p3, s4);
           benchmark::DoNotOptimize(s4[0]);
         };
-      });
+      },
+      encadeadas(21, 56, PisoDeSomas({{kFech, 10, false}, {kFech, 21, false}}, {})));
   // The accumulation family: the z-score's deviation and average and the
   // accumulation's average over N (twice for the Vira-Mão's two chains);
   // the Super MMS: the averages of their closes.
@@ -512,15 +534,15 @@ Lado PisoSomasDeAmostras(int passo, int m1, int m2) {
   };
   Par("AcumulacaoEstatistica21",
       Nosso(3, [](const Trecho& t, L& o) { CalculaAcumulacaoEstatistica(t.fech, t.min, 21, o[0], o[1], o[2]); }),
-      cadeia({21}));
+      cadeia({21}), PisoDeSomas({{kFech, 21, true}, {kFech, 21, false}}, {}));
   Par("SuperSwingTrade17", Nosso(4, [](const Trecho& t, L& o) {
         CalculaSuperSwingTrade(t.abert, t.max, t.min, t.fech, 17, false, o[0], o[1], o[2], o[3]);
       }),
-      cadeia({17}));
+      cadeia({17}), PisoDeSomas({{kFech, 17, true}, {kFech, 17, false}}, {}));
   Par("SuperViraMao18_30", Nosso(8, [](const Trecho& t, L& o) {
         CalculaSuperViraMao(t.fech, t.min, 18, 30, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]);
       }),
-      cadeia({18, 30}));
+      cadeia({18, 30}), encadeadas(18, 30, PisoDeSomas({{kFech, 18, false}, {kFech, 30, false}}, {})));
   Par("SuperMMSSemanal14_8",
       Nosso(3, [](const Trecho& t, L& o) { CalculaSuperMMSSemanal(t.abert, t.fech, 14, 8, o[0], o[1], o[2]); }),
       medias({14, 8}), PisoDeSomas({{kFech, 14, false}, {kFech, 8, false}}, {}));
@@ -592,7 +614,8 @@ Lado PisoSomasDeAmostras(int passo, int m1, int m2) {
           ti_sma(t.n, d, p3, s2);
           benchmark::DoNotOptimize(s2[0]);
         };
-      });
+      },
+      encadeadas(21, 56, PisoDeSomas({{kFech, 10, false}}, {})));
   Par("SuperAgulhadas3_8_20", Nosso(4, [](const Trecho& t, L& o) {
         CalculaSuperAgulhadas({t.abert, t.max, t.min, t.fech}, t.vol, 3, 8, 20, o[0], o[1], o[2], o[3]);
       }),

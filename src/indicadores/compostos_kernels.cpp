@@ -1,6 +1,7 @@
 #include "indicadores/compostos_kernels.h"
 
 #include "indicadores/divisoes_lado_a_lado.h"
+#include "indicadores/estados_em_bloco.h"
 #include "indicadores/movimentos_agulhadas.h"
 #include "indicadores/somas_em_ordem.h"
 
@@ -187,24 +188,78 @@ void MediasAte(std::span<const double> v, int de, int ate, int N, double divisor
   }
 }
 
-// The chain's z, accumulation and plain regime over the whole series, each
-// one pass (a bar's accumulation reads z of that bar and earlier ones only).
-void Cadeia(std::span<const double> fech, std::span<const double> min, size_t tam, int N, double divisor,
-            std::span<double> z, std::span<double> a, std::span<double> r) {
-  // z from bar N, a and r from bar 2 N.
-  ZeraAntesDe(z, tam, N);
+// The sums and sums of squares of the windows of P and of Q values that
+// start at bars a0 .. a1 (those that end by the last bar), each window
+// added in bar order from its first bar, in one chain of additions for
+// both: deP(b, quantas, somas, quadrados) gets the P windows that end at
+// bars b .. b + quantas - 1, deQ likewise the Q windows (either may write
+// into the squares it gets).
+template <typename DeP, typename DeQ>
+void SomasDuplas(std::span<const double> v, int a0, int a1, int P, int Q, DeP&& deP, DeQ&& deQ) {
+  const int n = static_cast<int>(v.size()) - 1;
+  const int curto = std::min(P, Q), longo = std::max(P, Q);
+  const int quantas = a1 - a0 + 1;
+  const int longas = std::clamp(n - longo + 1 - a0 + 1, 0, quantas);
+  double sc[kBarrasPorBloco], qc[kBarrasPorBloco], sl[kBarrasPorBloco], ql[kBarrasPorBloco];
+  SomasEncadeadas(v.data() + a0, curto, longo, longas, {sc, qc}, {sl, ql});
+  SomasDeJanelas(v.data() + a0 + longas, curto, quantas - longas, sc + longas, qc + longas);
+  const bool pCurto = P == curto;
+  deP(a0 + P - 1, pCurto ? quantas : longas, pCurto ? sc : sl, pCurto ? qc : ql);
+  deQ(a0 + Q - 1, pCurto ? longas : quantas, pCurto ? sl : sc, pCurto ? ql : qc);
+}
+
+// The chain's accumulation (the mean of the last N z-scores) and plain
+// regime over the whole series, from its z (a bar's accumulation reads z of
+// that bar and earlier ones only).
+void AcumulacaoERegime(std::span<const double> fech, std::span<const double> min, size_t tam, int N, double divisor,
+                       std::span<const double> z, std::span<double> a, std::span<double> r) {
+  // a and r from bar 2 N.
   ZeraAntesDe(a, tam, 2 * int64_t{N});
   ZeraAntesDe(r, tam, 2 * int64_t{N});
   const int n = static_cast<int>(tam) - 1;
-  ZsAte(fech, 1, n, N, divisor, z, [](int, double) {});
   MediasAte(z, 2 * N, n, N, divisor, a);
-  // The regime before bar 2 N is 0; from there it rides in a register.
+  // The regime before bar 2 N is 0; from there it rides in a register, and
+  // changes only on a bar that sets it: the bars' tests a vector at a time,
+  // then one choice per bar waits on the bar before.
   int64_t ant = 0;
-  for (int b = 2 * N; b <= n; ++b) {
-    const bool alta = Todos(a[b] > 0, fech[b] >= fech[b - 1], min[b] >= min[b - 1]);
-    const bool baixa = Todos(a[b] < 0, fech[b] <= fech[b - 1], min[b] <= min[b - 1]);
-    ant = Escolhe(alta, 1, Escolhe(baixa, -1, ant));
-    r[b] = static_cast<double>(ant);
+  for (int b0 = 2 * N; b0 <= n; b0 += kBarrasPorBloco) {
+    const int quantas = std::min(kBarrasPorBloco, n - b0 + 1);
+    int64_t codigos[kBarrasPorBloco];
+    CodigosDeAlta(a.data() + b0, fech.data() + b0, min.data() + b0, quantas, codigos);
+    for (int j = 0; j < quantas; ++j) {
+      ant = Escolhe(codigos[j] != 0, codigos[j], ant);
+      r[b0 + j] = static_cast<double>(ant);
+    }
+  }
+}
+
+// The chain's z, accumulation and plain regime over the whole series, each
+// one pass.
+void Cadeia(std::span<const double> fech, std::span<const double> min, size_t tam, int N, double divisor,
+            std::span<double> z, std::span<double> a, std::span<double> r) {
+  // z from bar N.
+  ZeraAntesDe(z, tam, N);
+  ZsAte(fech, 1, static_cast<int>(tam) - 1, N, divisor, z, [](int, double) {});
+  AcumulacaoERegime(fech, min, tam, N, divisor, z, a, r);
+}
+
+// Two chains' z-scores, over N and M bars, from one chain of window sums:
+// z from bar N and z2 from bar M.
+void ZsDuplos(std::span<const double> fech, size_t tam, int N, double n, int M, double m, std::span<double> z,
+              std::span<double> z2) {
+  ZeraAntesDe(z, tam, N);
+  ZeraAntesDe(z2, tam, M);
+  const int ultima = static_cast<int>(tam) - 1, curto = std::min(N, M);
+  double medias[kBarrasPorBloco];  // the windows' means, which no one reads here
+  for (int a0 = 1; a0 + curto - 1 <= ultima; a0 += kBarrasPorBloco) {
+    const int a1 = std::min(a0 + kBarrasPorBloco - 1, ultima - curto + 1);
+    SomasDuplas(fech, a0, a1, N, M, [&](int b, int quantas, const double* s, double* q) {
+      DesviosSeisCasas(N, s, q, quantas, q);
+      ZsTrecho(s, q, fech.data() + b, quantas, n, medias, z.data() + b);
+    }, [&](int b, int quantas, const double* s, double* q) {
+      DesviosSeisCasas(M, s, q, quantas, q);
+      ZsTrecho(s, q, fech.data() + b, quantas, m, medias, z2.data() + b);
+    });
   }
 }
 
@@ -244,37 +299,49 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
   ZeraAntesDe(volatilidade, tam, N2);
   ZeraAntesDe(mediaVol, tam, int64_t{N2} + N3);
   ZeraAntesDe(acumulacao, tam, 2 * int64_t{N1});
-  ZeraAntesDe(regime, tam, inicio);
   ZeraAntesDe(estado, tam, inicio);
-  // A block of bars at a time: each series' windows over the block first
-  // (a bar's values read that bar and earlier ones only), then the bars'
-  // decisions, with the means of the z-score's windows kept for them.
-  double medias[kBarrasPorBloco];
+  // A block of windows' first bars at a time: the z-score's and the
+  // volatility's windows from those bars in one chain of sums (SomasDuplas),
+  // then every bar whose values are all in, its averages and its
+  // decisions (a bar's values read that bar and earlier ones only). The
+  // z-score's window means wait for their bars in `regime`, which each
+  // decided bar then overwrites.
+  int feito = 0;                      // the last bar decided
   int64_t regimeAnt = 0, estadoAnt = 0;  // bar inicio - 1's, then each bar's for the next
-  for (int b0 = 1; b0 <= n; b0 += kBarrasPorBloco) {
-    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
-    std::fill_n(medias, kBarrasPorBloco, 0.0);
-    ZsAte(fech, b0, b1, N1, n1, z, [&](int b, double m) { medias[b - b0] = m; });
-    SomasEDesviosEmOrdem(fech, N2, std::max(b0, N2), b1, [&](int b, double, double d) { volatilidade[b] = d; });
-    MediasAte(volatilidade, std::max(b0, N2 + N3), b1, N3, n3, mediaVol);
-    MediasAte(z, std::max(b0, 2 * N1), b1, N1, n1, acumulacao);
-    for (int b = std::max(b0, inicio); b <= b1; ++b) {
-      const double media = medias[b - b0];
-      const double D = volatilidade[b], E = mediaVol[b], F = fech[b];
-      const int64_t V = Escolhe(Todos(D < E, F > media), 1, Escolhe(Todos(D > E, F < media), -1, regimeAnt));
-      regime[b] = static_cast<double>(V);
-      regimeAnt = V;
-      const double A = acumulacao[b];
-      const bool alta = Todos(A > 0, F >= fech[b - 1], min[b] >= min[b - 1]);
-      const bool baixa = Todos(A < 0, F <= fech[b - 1], min[b] <= min[b - 1]);
-      // 0 while the regime is 0; a rise confirmed in a calm regime buys, a
-      // fall confirmed in an agitated one sells; else the state stays.
-      const int64_t S = Escolhe(V == 0, 0, Escolhe(alta, Escolhe(V == 1, 1, estadoAnt),
-                                                   Escolhe(baixa, Escolhe(V == -1, -1, estadoAnt), estadoAnt)));
-      estado[b] = static_cast<double>(S);
-      estadoAnt = S;
+  for (int a0 = 1; a0 + std::min(N1, N2) - 1 <= n; a0 += kBarrasPorBloco) {
+    const int a1 = std::min(a0 + kBarrasPorBloco - 1, n - std::min(N1, N2) + 1);
+    SomasDuplas(fech, a0, a1, N1, N2, [&](int b, int quantas, const double* s, double* q) {
+      DesviosSeisCasas(N1, s, q, quantas, q);
+      ZsTrecho(s, q, fech.data() + b, quantas, n1, regime.data() + b, z.data() + b);
+    }, [&](int b, int quantas, const double* s, const double* q) {
+      DesviosSeisCasas(N2, s, q, quantas, volatilidade.data() + b);
+    });
+    const int ate = std::min(n, a1 + std::min(N1, N2) - 1);
+    MediasAte(volatilidade, std::max(feito + 1, N2 + N3), ate, N3, n3, mediaVol);
+    MediasAte(z, std::max(feito + 1, 2 * N1), ate, N1, n1, acumulacao);
+    // The bars' tests a vector at a time (estados_em_bloco.h), then the two
+    // states, each changing only on a bar that sets it: one choice per bar
+    // waits on the bar before.
+    for (int c0 = std::max(feito + 1, inicio); c0 <= ate; c0 += kBarrasPorBloco) {
+      const int quantas = std::min(kBarrasPorBloco, ate - c0 + 1);
+      int64_t codigoRegime[kBarrasPorBloco], codigoAlta[kBarrasPorBloco];
+      CodigosDeVolatilidade(volatilidade.data() + c0, mediaVol.data() + c0, fech.data() + c0, regime.data() + c0,
+                            quantas, codigoRegime);
+      CodigosDeAlta(acumulacao.data() + c0, fech.data() + c0, min.data() + c0, quantas, codigoAlta);
+      for (int j = 0; j < quantas; ++j) {
+        const int64_t V = Escolhe(codigoRegime[j] != 0, codigoRegime[j], regimeAnt);
+        regime[c0 + j] = static_cast<double>(V);
+        regimeAnt = V;
+        // 0 while the regime is 0; a rise confirmed in a calm regime buys, a
+        // fall confirmed in an agitated one sells; else the state stays.
+        const int64_t S = Escolhe(Algum(V == 0, codigoAlta[j] == V), V, estadoAnt);
+        estado[c0 + j] = static_cast<double>(S);
+        estadoAnt = S;
+      }
     }
+    feito = std::max(feito, ate);
   }
+  ZeraAntesDe(regime, tam, inicio);
   return true;
 }
 
@@ -302,40 +369,34 @@ bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const doubl
     return false;
   }
   Cadeia(fech, min, tam, N, periodo, z, acumulacao, regime);
-  int64_t Pant = 0;  // the previous bar's position, carried in a register
-  for (int b = 0; b < static_cast<int>(tam); ++b) {
-    posicao[b] = 0;
-    if (b < 2 * N || b < 2) {
-      Pant = 0;
-      continue;
+  // The position from bar 2 N (and bar 2). Each bar's table of the position
+  // it gives for each one the bar before may hold (TabelasSwing, a vector
+  // of bars at a time); the bar before's, kept as 4 times its size, picks
+  // its field: one shift and one mask per bar wait on the bar before.
+  const int ultima = static_cast<int>(tam) - 1, inicio = std::max(2 * N, 2);
+  ZeraAntesDe(posicao, tam, inicio);
+  const double lado = vendido ? -1 : 1;
+  const double posicoes[9] = {0, 0, 0, 0, lado, 0, 0, 0, 2 * lado};  // by 4 times the size
+  const auto barras = [&](int b) {
+    return BarrasSwing{acumulacao.data() + b, z.data() + b,     regime.data() + b,
+                       fech.data() + b,       abert.data() + b, (vendido ? min : max).data() + b};
+  };
+  uint64_t quatroVezes = 0;
+  // A swing test with fewer than five bars before it from bar 1 is false.
+  constexpr int kPrimeiraComCinco = 6;
+  int b = inicio;
+  for (; b <= std::min(ultima, kPrimeiraComCinco - 1); ++b) {
+    quatroVezes = (static_cast<uint64_t>(TabelaSwing(barras(b), 0, lado, false)) >> quatroVezes) & 0xC;
+    posicao[b] = posicoes[quatroVezes];
+  }
+  for (; b <= ultima; b += kBarrasPorBloco) {
+    const int quantas = std::min(kBarrasPorBloco, ultima - b + 1);
+    int64_t tabelas[kBarrasPorBloco];
+    TabelasSwing(barras(b), quantas, lado, tabelas);
+    for (int j = 0; j < quantas; ++j) {
+      quatroVezes = (static_cast<uint64_t>(tabelas[j]) >> quatroVezes) & 0xC;
+      posicao[b + j] = posicoes[quatroVezes];
     }
-    const double A = acumulacao[b], Z = z[b], R = regime[b], Rant = regime[b - 1];
-    // The swing two bars back needs five bars before this one; without
-    // them its bars are read at bar 0 and over, and the test is false.
-    const bool cinco = b - 5 >= 1;
-    auto atras = [b](int k) { return std::max(b - k, 0); };
-    int64_t P;
-    if (!vendido) {
-      const bool branca = fech[b] > abert[b];
-      const bool topo = Todos(cinco, max[b] < max[atras(2)], max[atras(1)] < max[atras(2)],
-                              max[atras(2)] > max[atras(3)], max[atras(3)] > max[atras(4)],
-                              max[atras(4)] > max[atras(5)]);
-      const bool entra = Todos(A > 0, Z > 0, R == 1, Rant == -1);
-      P = Escolhe(entra, 1,
-                  Escolhe(Pant == 2, Escolhe(branca, 2, 0),
-                          Escolhe(Algum(topo, R == -1), Escolhe(Todos(branca, Pant == 1), 2, 0), Pant)));
-    } else {
-      const bool preta = fech[b] < abert[b];
-      const bool fundo = Todos(cinco, min[b] > min[atras(2)], min[atras(1)] > min[atras(2)],
-                               min[atras(2)] < min[atras(3)], min[atras(3)] < min[atras(4)],
-                               min[atras(4)] < min[atras(5)]);
-      const bool entra = Todos(A < 0, Z < 0, R == -1, Rant == 1);
-      P = Escolhe(entra, -1,
-                  Escolhe(Pant == -2, Escolhe(preta, -2, 0),
-                          Escolhe(Algum(fundo, R == 1), Escolhe(Todos(preta, Pant == -1), -2, 0), Pant)));
-    }
-    posicao[b] = static_cast<double>(P);
-    Pant = P;
   }
   return true;
 }
@@ -351,8 +412,9 @@ bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> m
     for (auto s : {z, acumulacao, regime, z2, acumulacao2, regime2, posicao, diferenca}) SemValor(s, tam);
     return false;
   }
-  Cadeia(fech, min, tam, N, n, z, acumulacao, regime);
-  Cadeia(fech, min, tam, M, m, z2, acumulacao2, regime2);
+  ZsDuplos(fech, tam, N, n, M, m, z, z2);
+  AcumulacaoERegime(fech, min, tam, N, n, z, acumulacao, regime);
+  AcumulacaoERegime(fech, min, tam, M, m, z2, acumulacao2, regime2);
   int64_t ant = 0;  // the previous bar's position, carried in a register
   for (int b = 0; b < static_cast<int>(tam); ++b) {
     diferenca[b] = z[b] - z2[b];
@@ -796,31 +858,57 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
   ZeraAntesDe(desvio, tam, N2);
   ZeraAntesDe(mediaDesvio, tam, int64_t{N2} + N3);
   ZeraAntesDe(estado, tam, int64_t{N2} + N3);
-  int64_t gatilho1 = 0, gatilho2 = 0;
   const int n = static_cast<int>(tam) - 1;
-  MediasAte(fech, N1, n, N1, n1, media);
-  SomasEDesviosEmOrdem(fech, N2, N2, n, [&](int i, double, double d) { desvio[i] = d; });
-  // Divided by the rounded period, not the parameter as given: the study's
-  // own average of the deviation.
-  MediasAte(desvio, N2 + N3, n, N3, N3, mediaDesvio);
-  // The state and the triggers ride in registers, chosen by masks.
-  int64_t e = 0;
+  const int curto = std::min(N1, N2);
+  // The state and the triggers ride in registers, chosen by masks; each
+  // changes only on a bar that sets it, to a value read off that bar, so
+  // one choice per bar waits on the bar before.
+  int64_t e = 0, gatilho1 = 0, gatilho2 = 0;
   const bool dayTrade = modo == ModoSuperSinal::DayTrade;
-  for (int i = N2 + N3; i <= n; ++i) {
-    const bool calmo = desvio[i] < mediaDesvio[i], agitado = desvio[i] > mediaDesvio[i];
-    // Before its period the price average has no value: neither above nor
-    // below it.
-    const bool temMedia = i >= N1;
-    const bool acima = Todos(temMedia, fech[i] > media[i]), abaixo = Todos(temMedia, fech[i] < media[i]);
-    if (modo == ModoSuperSinal::Sinal) {
-      e = Escolhe(Todos(calmo, acima), 1000, Escolhe(Todos(agitado, abaixo), -1000, e));
-    } else {
-      gatilho1 = Escolhe(Todos(calmo, acima), 1000, Escolhe(Todos(agitado, abaixo), -1000, gatilho1));
-      gatilho2 = Escolhe(Todos(calmo, abaixo), 1000, Escolhe(Todos(agitado, acima), -1000, gatilho2));
-      e = Escolhe(Todos(gatilho1 == 1000, gatilho2 == -1000), 1000,
-                  Escolhe(Algum(gatilho1 == -1000, Todos(dayTrade, gatilho2 == 1000)), -1000, e));
+  int feito = 0;  // the last bar decided
+  // A block of windows' first bars at a time: the average's and the
+  // deviation's windows from those bars in one chain of sums, then every
+  // bar whose values are all in.
+  for (int a0 = 1; a0 + curto - 1 <= n; a0 += kBarrasPorBloco) {
+    const int a1 = std::min(a0 + kBarrasPorBloco - 1, n - curto + 1);
+    SomasDuplas(fech, a0, a1, N1, N2, [&](int b, int quantas, const double* s, double*) {
+      std::copy_n(s, quantas, media.data() + b);
+      DivideTrecho(media.data() + b, quantas, n1);
+    }, [&](int b, int quantas, const double* s, const double* q) {
+      DesviosSeisCasas(N2, s, q, quantas, desvio.data() + b);
+    });
+    const int ate = std::min(n, a1 + curto - 1);
+    // Divided by the rounded period, not the parameter as given: the study's
+    // own average of the deviation.
+    MediasAte(desvio, std::max(feito + 1, N2 + N3), ate, N3, N3, mediaDesvio);
+    for (int c0 = std::max(feito + 1, N2 + N3); c0 <= ate; c0 += kBarrasPorBloco) {
+      const int quantas = std::min(kBarrasPorBloco, ate - c0 + 1);
+      // The bars' tests a vector at a time: the first trigger's code is +1
+      // on a calm bar above the average, -1 on an agitated one below it;
+      // the second's (the average and the close swapped) +1 on a calm bar
+      // below, -1 on an agitated one above. Before its period the price
+      // average has no value, neither above nor below: no test holds.
+      int64_t codigo1[kBarrasPorBloco], codigo2[kBarrasPorBloco];
+      CodigosDeVolatilidade(desvio.data() + c0, mediaDesvio.data() + c0, fech.data() + c0, media.data() + c0,
+                            quantas, codigo1);
+      if (modo != ModoSuperSinal::Sinal)
+        CodigosDeVolatilidade(desvio.data() + c0, mediaDesvio.data() + c0, media.data() + c0, fech.data() + c0,
+                              quantas, codigo2);
+      for (int j = 0; j < std::min(quantas, N1 - c0); ++j) codigo1[j] = codigo2[j] = 0;
+      for (int j = 0; j < quantas; ++j) {
+        if (modo == ModoSuperSinal::Sinal) {
+          e = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], e);
+        } else {
+          gatilho1 = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], gatilho1);
+          gatilho2 = Escolhe(codigo2[j] != 0, 1000 * codigo2[j], gatilho2);
+          const bool compra = Todos(gatilho1 == 1000, gatilho2 == -1000);
+          const bool vende = Algum(gatilho1 == -1000, Todos(dayTrade, gatilho2 == 1000));
+          e = Escolhe(Algum(compra, vende), Escolhe(compra, 1000, -1000), e);
+        }
+        estado[c0 + j] = static_cast<double>(e);
+      }
     }
-    estado[i] = static_cast<double>(e);
+    feito = std::max(feito, ate);
   }
   return true;
 }

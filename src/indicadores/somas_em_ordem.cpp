@@ -54,14 +54,165 @@ template <bool Quadrados>
   QV_SOMAS_LADO_A_LADO(4, Quadrados ? 4 : 8)
 }
 
-template <bool Quadrados>
-[[gnu::target("avx512f")]] int LadoALadoAvx512(const double* inicio, int periodo, int quantas, double* somas,
-                                               double* quadrados) {
-  QV_SOMAS_LADO_A_LADO(8, Quadrados ? 4 : 8)
-}
 #endif
 
 #undef QV_SOMAS_LADO_A_LADO
+
+#if defined(__x86_64__)
+// AVX-512 loads each run of 8 values of a group's input once: a window's
+// value at step k is then lane (k mod 8) onwards of one loaded vector and
+// the start of the next, put together in a register (valignq). A load for
+// every step and window vector would mostly straddle two cache lines, and
+// those loads, not the additions, set the pace. The additions are the
+// same: each lane adds its window's values in order, one by one.
+using Zmm = __m512d;
+
+// Step k0 + D of R vectors of windows: a[r] holds the values from
+// p + k0 + 8 r, and the window vector r needs lanes D.. of a[r] then lanes
+// ..D - 1 of a[r + 1].
+template <int D, bool Quadrados, int R>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void PassoAvx512(const Zmm* a, Zmm* s, Zmm* q) {
+  _Pragma("GCC unroll 8") for (int r = 0; r < R; ++r) {
+    Zmm valor = a[r];
+    // valignq; GCC lowers the same shuffle written generically to the
+    // two-source permute, which is slower here. The unmasked intrinsic
+    // trips GCC 12's uninitialised warning: every lane is taken anyway.
+    if constexpr (D > 0)
+      valor = _mm512_castsi512_pd(_mm512_mask_alignr_epi64(_mm512_castpd_si512(a[r]), static_cast<__mmask8>(0xFF),
+                                                           _mm512_castpd_si512(a[r + 1]),
+                                                           _mm512_castpd_si512(a[r]), D));
+    s[r] = _mm512_add_pd(s[r], valor);
+    if constexpr (Quadrados) q[r] = _mm512_add_pd(q[r], _mm512_mul_pd(valor, valor));
+  }
+}
+
+// Steps k0 .. k0 + N - 1 (0 < N <= 8). Of a[R] only lanes 0 .. N - 2 are
+// read, and only those are loaded: the lanes past them may lie past the
+// input's last value.
+template <int N, bool Quadrados, int R>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void PassosAvx512(const double* p, int k0, Zmm* s, Zmm* q) {
+  Zmm a[R + 1];
+  for (int r = 0; r < R; ++r) a[r] = _mm512_loadu_pd(p + k0 + 8 * r);
+  a[R] = _mm512_maskz_loadu_pd(static_cast<__mmask8>((1u << (N - 1)) - 1), p + k0 + 8 * R);
+  PassoAvx512<0, Quadrados, R>(a, s, q);
+  if constexpr (N > 1) PassoAvx512<1, Quadrados, R>(a, s, q);
+  if constexpr (N > 2) PassoAvx512<2, Quadrados, R>(a, s, q);
+  if constexpr (N > 3) PassoAvx512<3, Quadrados, R>(a, s, q);
+  if constexpr (N > 4) PassoAvx512<4, Quadrados, R>(a, s, q);
+  if constexpr (N > 5) PassoAvx512<5, Quadrados, R>(a, s, q);
+  if constexpr (N > 6) PassoAvx512<6, Quadrados, R>(a, s, q);
+  if constexpr (N > 7) PassoAvx512<7, Quadrados, R>(a, s, q);
+}
+
+// Steps de .. ate - 1 of R vectors of windows whose input starts at p: the
+// runs of 8, then the last run's steps, each count in its own straight code.
+template <bool Quadrados, int R>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void SomaAvx512(const double* p, int de, int ate, Zmm* s,
+                                                                      Zmm* q) {
+  int k = de;
+  for (; k + 8 <= ate; k += 8) PassosAvx512<8, Quadrados, R>(p, k, s, q);
+  switch (ate - k) {
+    case 1: PassosAvx512<1, Quadrados, R>(p, k, s, q); break;
+    case 2: PassosAvx512<2, Quadrados, R>(p, k, s, q); break;
+    case 3: PassosAvx512<3, Quadrados, R>(p, k, s, q); break;
+    case 4: PassosAvx512<4, Quadrados, R>(p, k, s, q); break;
+    case 5: PassosAvx512<5, Quadrados, R>(p, k, s, q); break;
+    case 6: PassosAvx512<6, Quadrados, R>(p, k, s, q); break;
+    case 7: PassosAvx512<7, Quadrados, R>(p, k, s, q); break;
+    default: break;
+  }
+}
+
+template <int R>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void GuardaAvx512(const Zmm* v, double* destino) {
+  for (int r = 0; r < R; ++r) _mm512_storeu_pd(destino + 8 * r, v[r]);
+}
+
+template <bool Quadrados>
+[[gnu::target("avx512f")]] int LadoALadoAvx512(const double* inicio, int periodo, int quantas, double* somas,
+                                               double* quadrados) {
+  constexpr int R = 4;
+  int j = 0;
+  for (; j + 8 * R <= quantas; j += 8 * R) {
+    Zmm s[R], q[R];
+    for (int r = 0; r < R; ++r) s[r] = q[r] = _mm512_setzero_pd();
+    SomaAvx512<Quadrados, R>(inicio + j, 0, periodo, s, q);
+    GuardaAvx512<R>(s, somas + j);
+    if constexpr (Quadrados) GuardaAvx512<R>(q, quadrados + j);
+  }
+  return j;
+}
+#endif
+
+// Two windows from the same first bar, `curto` and `longo` values: the
+// longer one's running sums, after its first `curto` values, are the
+// shorter one's sums, so one chain of additions gives both (the sums and
+// squares of the shorter window are handed out on the way, then the chain
+// goes on). Each lane adds its window's values in order, as above.
+// (A macro too, not a lambda: a lambda carries no target of its own.)
+#define QV_SOMA_DE_ATE(W, R, de, ate)                                                              \
+  for (int k = (de); k < (ate); ++k) {                                                         \
+    _Pragma("GCC unroll 8") for (int r = 0; r < (R); ++r) {                                    \
+      Vetor valor;                                                                             \
+      std::memcpy(&valor, p + k + (W) * r, sizeof valor);                                      \
+      s[r] += valor;                                                                           \
+      q[r] += valor * valor;                                                                   \
+    }                                                                                          \
+  }
+
+#define QV_SOMAS_ENCADEADAS(W, R)                                                              \
+  using Vetor = double __attribute__((vector_size(8 * (W))));                                  \
+  constexpr int kJanelas = (W) * (R);                                                          \
+  int j = 0;                                                                                   \
+  for (; j + kJanelas <= quantas; j += kJanelas) {                                             \
+    Vetor s[R] = {}, q[R] = {};                                                                \
+    const double* p = inicio + j;                                                              \
+    QV_SOMA_DE_ATE(W, R, 0, curto)                                                                \
+    for (int r = 0; r < (R); ++r) {                                                            \
+      std::memcpy(curtas.somas + j + (W) * r, &s[r], sizeof(Vetor));                           \
+      std::memcpy(curtas.quadrados + j + (W) * r, &q[r], sizeof(Vetor));                       \
+    }                                                                                          \
+    QV_SOMA_DE_ATE(W, R, curto, longo)                                                            \
+    for (int r = 0; r < (R); ++r) {                                                            \
+      std::memcpy(longas.somas + j + (W) * r, &s[r], sizeof(Vetor));                           \
+      std::memcpy(longas.quadrados + j + (W) * r, &q[r], sizeof(Vetor));                       \
+    }                                                                                          \
+  }                                                                                            \
+  return j;
+
+int EncadeadasSse2(const double* inicio, int curto, int longo, int quantas, SomasEQuadrados curtas,
+                   SomasEQuadrados longas) {
+  QV_SOMAS_ENCADEADAS(2, 4)
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] int EncadeadasAvx2(const double* inicio, int curto, int longo, int quantas,
+                                           SomasEQuadrados curtas, SomasEQuadrados longas) {
+  QV_SOMAS_ENCADEADAS(4, 4)
+}
+
+[[gnu::target("avx512f")]] int EncadeadasAvx512(const double* inicio, int curto, int longo, int quantas,
+                                                SomasEQuadrados curtas, SomasEQuadrados longas) {
+  constexpr int R = 4;
+  int j = 0;
+  for (; j + 8 * R <= quantas; j += 8 * R) {
+    Zmm s[R], q[R];
+    for (int r = 0; r < R; ++r) s[r] = q[r] = _mm512_setzero_pd();
+    SomaAvx512<true, R>(inicio + j, 0, curto, s, q);
+    GuardaAvx512<R>(s, curtas.somas + j);
+    GuardaAvx512<R>(q, curtas.quadrados + j);
+    SomaAvx512<true, R>(inicio + j, curto, longo, s, q);
+    GuardaAvx512<R>(s, longas.somas + j);
+    GuardaAvx512<R>(q, longas.quadrados + j);
+  }
+  return j;
+}
+#endif
+
+#undef QV_SOMAS_ENCADEADAS
+#undef QV_SOMA_DE_ATE
+
+SomasEQuadrados Adiante(SomasEQuadrados v, int j) { return {v.somas + j, v.quadrados + j}; }
 
 template <bool Quadrados>
 void Somas(VetoresSomas v, const double* inicio, int periodo, int quantas, double* somas, double* quadrados) {
@@ -125,6 +276,38 @@ void SomasDeJanelasCom(VetoresSomas v, const double* inicio, int periodo, int qu
                        double* quadrados) {
   if (quadrados) Somas<true>(v, inicio, periodo, quantas, somas, quadrados);
   else Somas<false>(v, inicio, periodo, quantas, somas, nullptr);
+}
+
+void SomasEncadeadasCom(VetoresSomas v, const double* inicio, int curto, int longo, int quantas,
+                        SomasEQuadrados curtas, SomasEQuadrados longas) {
+  int j = 0;
+#if defined(__x86_64__)
+  if (v == VetoresSomas::Avx512) j = EncadeadasAvx512(inicio, curto, longo, quantas, curtas, longas);
+  else if (v == VetoresSomas::Avx2) j = EncadeadasAvx2(inicio, curto, longo, quantas, curtas, longas);
+#endif
+  j += EncadeadasSse2(inicio + j, curto, longo, quantas - j, Adiante(curtas, j), Adiante(longas, j));
+  for (; j < quantas; ++j) {
+    double s = 0, q = 0;
+    for (int k = 0; k < longo; ++k) {
+      if (k == curto) {
+        curtas.somas[j] = s;
+        curtas.quadrados[j] = q;
+      }
+      s += inicio[j + k];
+      q += inicio[j + k] * inicio[j + k];
+    }
+    if (curto == longo) {
+      curtas.somas[j] = s;
+      curtas.quadrados[j] = q;
+    }
+    longas.somas[j] = s;
+    longas.quadrados[j] = q;
+  }
+}
+
+void SomasEncadeadas(const double* inicio, int curto, int longo, int quantas, SomasEQuadrados curtas,
+                     SomasEQuadrados longas) {
+  SomasEncadeadasCom(VetoresDasSomas(), inicio, curto, longo, quantas, curtas, longas);
 }
 
 void DivideTrechoCom(VetoresSomas vetores, double* v, int quantas, double divisor) {

@@ -36,6 +36,22 @@ void SomasDeJanelas(const double* inicio, int periodo, int quantas, double* soma
 void SomasDeJanelasCom(VetoresSomas v, const double* inicio, int periodo, int quantas, double* somas,
                        double* quadrados);
 
+// Where a pass of window sums puts the sums and the sums of squares.
+struct SomasEQuadrados {
+  double* somas;
+  double* quadrados;
+};
+
+// For `quantas` windows, window j starting at inicio[j], the sums and the
+// sums of squares of its first `curto` values into curtas and of its first
+// `longo` values (0 < curto <= longo) into longas, each added in order from
+// inicio[j]: the bits SomasDeJanelas gives for either period alone, from one
+// chain of additions.
+void SomasEncadeadas(const double* inicio, int curto, int longo, int quantas, SomasEQuadrados curtas,
+                     SomasEQuadrados longas);
+void SomasEncadeadasCom(VetoresSomas v, const double* inicio, int curto, int longo, int quantas,
+                        SomasEQuadrados curtas, SomasEQuadrados longas);
+
 // v[j] / divisor for every j below `quantas`, in place. A quotient is
 // rounded once, correctly, on every width: the bits of the scalar division.
 void DivideTrecho(double* v, int quantas, double divisor);

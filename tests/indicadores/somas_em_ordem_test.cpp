@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -77,7 +81,7 @@ TEST(SomasDeJanelas, EveryVectorWidthGivesTheLoneLoopsBits) {
   for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
     if (!VetoresDisponiveis(vetores)) continue;
     ++caminhos;
-    for (int periodo : {1, 2, 3, 10, 21, 56, 200})
+    for (int periodo : {1, 2, 3, 4, 7, 8, 10, 14, 15, 21, 56, 200})
       for (int quantas : {0, 1, 7, 31, 33, 64, 97, 256, 300}) {
         std::vector<double> s(static_cast<size_t>(quantas), -1), q(static_cast<size_t>(quantas), -1);
         SomasDeJanelasCom(vetores, v.data(), periodo, quantas, s.data(), q.data());
@@ -98,6 +102,95 @@ TEST(SomasDeJanelas, EveryVectorWidthGivesTheLoneLoopsBits) {
   }
   // The plain pairs are there on every x86-64.
   EXPECT_GE(caminhos, 1);
+}
+
+// One chain for two windows from the same first value gives, on every set
+// of vectors, the bits of each window summed alone on the plain route:
+// over values that round at nearly every addition, with NaN, infinities of
+// both signs, zeros of both signs and subnormals among them, for periods
+// equal, one apart and far apart, and counts that leave every remainder.
+TEST(SomasDeJanelas, OneChainGivesBothWindowsBitsOnEveryWidth) {
+  std::vector<double> v = SerieQueArredonda(900);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double especiais[] = {std::nan(""), inf, -inf, 0.0, -0.0, std::numeric_limits<double>::denorm_min(), -1e-310};
+  for (size_t i = 0; i < std::size(especiais); ++i) v[400 + 37 * i] = especiais[i];
+  const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+  int caminhos = 0;
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    ++caminhos;
+    for (auto [curto, longo] : {std::pair{1, 1}, {3, 3}, {1, 2}, {20, 21}, {21, 56}, {18, 30}, {5, 200}, {8, 16}, {7, 15}, {4, 12}})
+      for (int quantas : {0, 1, 7, 31, 33, 64, 97, 256}) {
+        const auto n = static_cast<size_t>(quantas);
+        std::vector<double> sc(n, -1), qc(n, -1), sl(n, -1), ql(n, -1);
+        // The starts are spread so that the special values fall early, late
+        // and outside the shorter window.
+        for (int inicio : {0, 380, 600}) {
+          SomasEncadeadasCom(vetores, v.data() + inicio, curto, longo, quantas, {sc.data(), qc.data()},
+                             {sl.data(), ql.data()});
+          std::vector<double> sc0(n), qc0(n), sl0(n), ql0(n);
+          SomasDeJanelasCom(VetoresSomas::Sse2, v.data() + inicio, curto, quantas, sc0.data(), qc0.data());
+          SomasDeJanelasCom(VetoresSomas::Sse2, v.data() + inicio, longo, quantas, sl0.data(), ql0.data());
+          for (size_t j = 0; j < n; ++j) {
+            SCOPED_TRACE(::testing::Message() << int(vetores) << " periods " << curto << "/" << longo << " start "
+                                              << inicio << " window " << j << " of " << quantas);
+            ASSERT_EQ(bits(sc[j]), bits(sc0[j]));
+            ASSERT_EQ(bits(qc[j]), bits(qc0[j]));
+            ASSERT_EQ(bits(sl[j]), bits(sl0[j]));
+            ASSERT_EQ(bits(ql[j]), bits(ql0[j]));
+          }
+        }
+      }
+  }
+  EXPECT_GE(caminhos, 1);
+  // By hand, over 1e16, 1, -1e16, 1, 1e16 (a lone 1 beside 1e16 is a tie,
+  // which rounds back to the even 1e16): from 1e16, 1e16 then 0; from 1,
+  // -1e16 then -1e16 (the second 1 is lost too); from -1e16, -1e16 then 0.
+  const double x[] = {1e16, 1, -1e16, 1, 1e16};
+  double sc[3], qc[3], sl[3], ql[3];
+  SomasEncadeadas(x, 2, 3, 3, {sc, qc}, {sl, ql});
+  EXPECT_EQ(sc[0], 1e16);
+  EXPECT_EQ(sl[0], 0);
+  EXPECT_EQ(sc[1], -1e16);
+  EXPECT_EQ(sl[1], -1e16);
+  EXPECT_EQ(sc[2], -1e16);
+  EXPECT_EQ(sl[2], 0);
+}
+
+// The wide routes load a group's values a vector at a time and put each
+// window's next value together in registers; none may read past the last
+// value its windows hold. The input here ends where a page ends and the
+// page after it cannot be read, so a load one value too far stops the test.
+// Periods leave every remainder by 8 and counts take whole groups.
+TEST(SomasDeJanelas, NoWidthReadsPastTheLastValueOfItsWindows) {
+  const auto pagina = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  void* mapa = mmap(nullptr, 2 * pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mapa, MAP_FAILED);
+  ASSERT_EQ(mprotect(static_cast<char*>(mapa) + pagina, pagina, PROT_NONE), 0);
+  double* const fimDaPagina = reinterpret_cast<double*>(static_cast<char*>(mapa) + pagina);
+  const std::vector<double> v = SerieQueArredonda(static_cast<int>(pagina / sizeof(double)));
+  std::copy(v.begin(), v.end(), fimDaPagina - v.size());
+  const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    for (int longo : {8, 9, 13, 16, 21, 56})
+      for (int quantas : {32, 64, 65}) {
+        const double* inicio = fimDaPagina - (quantas + longo - 1);
+        const auto n = static_cast<size_t>(quantas);
+        std::vector<double> s(n), q(n), sc(n), qc(n), sl(n), ql(n);
+        SomasDeJanelasCom(vetores, inicio, longo, quantas, s.data(), q.data());
+        SomasEncadeadasCom(vetores, inicio, longo - 5, longo, quantas, {sc.data(), qc.data()}, {sl.data(), ql.data()});
+        for (size_t j = 0; j < n; ++j) {
+          double soma = 0, quad = 0;
+          for (int k = 0; k < longo; ++k) soma += inicio[j + k], quad += inicio[j + k] * inicio[j + k];
+          ASSERT_EQ(bits(s[j]), bits(soma)) << int(vetores) << " period " << longo << " window " << j;
+          ASSERT_EQ(bits(q[j]), bits(quad)) << int(vetores) << " period " << longo << " window " << j;
+          ASSERT_EQ(bits(sl[j]), bits(soma)) << int(vetores) << " period " << longo << " window " << j;
+          ASSERT_EQ(bits(ql[j]), bits(quad)) << int(vetores) << " period " << longo << " window " << j;
+        }
+      }
+  }
+  munmap(mapa, 2 * pagina);
 }
 
 // Every set of vectors gives the rounded deviation of the scalar route,

@@ -95,11 +95,11 @@ Linhas EstendidaPlana(const Vet& F, double p1, double p2, double p3) {
   return s;
 }
 
-struct Precos {
+struct PrecosDaRota {
   Vet O, H, L, C, V;
 };
 
-Linhas AgulhadasPlanas(const Precos& p, double p1, double p2, double p3) {
+Linhas AgulhadasPlanas(const PrecosDaRota& p, double p1, double p2, double p3) {
   const int n = static_cast<int>(p.C.size()) - 1;
   const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2), N3 = PeriodoComposto(p3);
   Linhas s(4, Vet(p.C.size()));
@@ -163,10 +163,10 @@ Linhas ContagemPlana(const Vet& A, const Vet& F, double periodo) {
 // A random walk in steps of 0.1 (whose sums round by their order), with a
 // flat stretch, a stretch at 0, and NaN, infinities and -0 planted past
 // the middle when `raros`.
-Precos Caminho(size_t tam, unsigned semente, bool raros) {
+PrecosDaRota Caminho(size_t tam, unsigned semente, bool raros) {
   std::mt19937 g(semente);
   std::uniform_int_distribution<int> passo(-4, 4), corpo(-6, 6), sombra(0, 3), volume(100, 400);
-  Precos p{Vet(tam), Vet(tam), Vet(tam), Vet(tam), Vet(tam)};
+  PrecosDaRota p{Vet(tam), Vet(tam), Vet(tam), Vet(tam), Vet(tam)};
   double preco = 50.3;
   for (size_t i = 1; i < tam; ++i) {
     preco = std::max(0.1, preco + passo(g) * 0.1);
@@ -225,7 +225,7 @@ TEST(CompostosRotas, IntradayESemanalDaoOsBitsDaRotaPlana) {
   EmCadaLargura([&](const std::string& largura) {
     for (size_t tam : kTamanhos)
       for (bool raros : {false, true}) {
-        const Precos p = Caminho(tam, static_cast<unsigned>(tam) + 3, raros);
+        const PrecosDaRota p = Caminho(tam, static_cast<unsigned>(tam) + 3, raros);
         for (auto [p1, p2] : periodos) {
           const std::string caso = largura + ", " + std::to_string(tam) + " bars, " + std::to_string(p1) + "/" +
                                    std::to_string(p2) + (raros ? ", rare values" : "");
@@ -245,7 +245,7 @@ TEST(CompostosRotas, EstendidaDaOsBitsDaRotaPlana) {
   EmCadaLargura([&](const std::string& largura) {
     for (size_t tam : kTamanhos)
       for (bool raros : {false, true}) {
-        const Precos p = Caminho(tam, static_cast<unsigned>(tam) + 5, raros);
+        const PrecosDaRota p = Caminho(tam, static_cast<unsigned>(tam) + 5, raros);
         for (const auto& q : periodos) {
           Linhas es(4, Vet(tam));
           ASSERT_TRUE(CalculaSuperMMSEstendida(p.C, q[0], q[1], q[2], S(es[0]), S(es[1]), S(es[2]), S(es[3])));
@@ -266,7 +266,7 @@ TEST(CompostosRotas, AgulhadasDaoOsBitsDaRotaPlana) {
         // whether a needle is judged before the long average has a value (0
         // until then).
         for (double desloca : {0.0, -50.3}) {
-          Precos p = Caminho(tam, static_cast<unsigned>(tam) + 7, raros);
+          PrecosDaRota p = Caminho(tam, static_cast<unsigned>(tam) + 7, raros);
           for (Vet* v : {&p.O, &p.H, &p.L, &p.C})
             for (size_t i = 1; i < tam; ++i) (*v)[i] += desloca;
           for (const auto& q : periodos) {
@@ -289,7 +289,7 @@ TEST(CompostosRotas, ContagemDaOsBitsDaRotaPlana) {
   EmCadaLargura([&](const std::string& largura) {
     for (size_t tam : kTamanhos)
       for (bool raros : {false, true}) {
-        const Precos p = Caminho(tam, static_cast<unsigned>(tam) + 11, raros);
+        const PrecosDaRota p = Caminho(tam, static_cast<unsigned>(tam) + 11, raros);
         for (double periodo : periodos) {
           Linhas co(4, Vet(tam));
           ASSERT_TRUE(CalculaSuperContagem(p.O, p.C, periodo, S(co[0]), S(co[1]), S(co[2]), S(co[3])));
