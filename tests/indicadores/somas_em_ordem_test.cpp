@@ -110,7 +110,7 @@ TEST(SomasDeJanelas, EveryVectorWidthGivesTheLoneLoopsBits) {
 // both signs, zeros of both signs and subnormals among them, for periods
 // equal, one apart and far apart, and counts that leave every remainder.
 TEST(SomasDeJanelas, OneChainGivesBothWindowsBitsOnEveryWidth) {
-  std::vector<double> v = SerieQueArredonda(900);
+  std::vector<double> v = SerieQueArredonda(1100);
   const double inf = std::numeric_limits<double>::infinity();
   const double especiais[] = {std::nan(""), inf, -inf, 0.0, -0.0, std::numeric_limits<double>::denorm_min(), -1e-310};
   for (size_t i = 0; i < std::size(especiais); ++i) v[400 + 37 * i] = especiais[i];
@@ -126,6 +126,8 @@ TEST(SomasDeJanelas, OneChainGivesBothWindowsBitsOnEveryWidth) {
         // The starts are spread so that the special values fall early, late
         // and outside the shorter window.
         for (int inicio : {0, 380, 600}) {
+          // Every window read lies inside the series.
+          ASSERT_LE(static_cast<size_t>(inicio + quantas + longo), v.size());
           SomasEncadeadasCom(vetores, v.data() + inicio, curto, longo, quantas, {sc.data(), qc.data()},
                              {sl.data(), ql.data()});
           std::vector<double> sc0(n), qc0(n), sl0(n), ql0(n);
