@@ -308,6 +308,30 @@ bool PreparaFonteDaPintura(const Fonte& fonte, qsizetype inicio) {
   return inicio + kLetrasPorPasso < letras.size();
 }
 
+// The same part of the letters in the paint's font, drawn from the other
+// quarters of a pixel a letter can start at (the part drawn above started
+// each where its text placed it). False once the last part was drawn.
+bool PreparaQuartosDaFonte(const Fonte& fonte, qsizetype inicio) {
+  static const QString letras = QStringLiteral(" ") + LetrasDosControles();
+  QImage folha(64, 64, QImage::Format_RGB32);
+  CanvasQt tela(&folha);
+  tela.DefineFonte(fonte);
+  tela.PreparaLetras(letras.mid(inicio, kLetrasPorPasso).toStdString());
+  return inicio + kLetrasPorPasso < letras.size();
+}
+
+// The letters of the window's controls in the application's font, plain
+// or bold, drawn from each quarter of a pixel a letter can start at: the
+// font keeps a letter's picture for each quarter.
+void PreparaQuartosDosControles(bool negrito) {
+  QImage folha(1600, 20, QImage::Format_RGB32);
+  QPainter g(&folha);
+  QFont fonte = QApplication::font();
+  fonte.setBold(negrito);
+  g.setFont(fonte);
+  for (const double quarto : {0.25, 0.5, 0.75}) g.drawText(QPointF(quarto, 16), LetrasDosControles());
+}
+
 }  // namespace
 
 // A warm-up cut short by the window's start hands what it touched so far
@@ -439,6 +463,19 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
   // drawing also loads the fonts their captions use).
   if (passo - 2 <= kFigurasBotoes) {
     FiguraBotao(passo - 2).pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao));
+    return true;
+  }
+  // Last, as they save the least: the letters drawn above, from the other
+  // quarters of a pixel, so that a text placed anew by the load finds
+  // them ready wherever its letters start.
+  if (quartosControles_ < 2) {
+    PreparaQuartosDosControles(quartosControles_++ == 1);
+    return true;
+  }
+  if (fontesQuartos_ < FontesDaPinturaDoGrafico().size()) {
+    const bool mais = PreparaQuartosDaFonte(FontesDaPinturaDoGrafico()[fontesQuartos_], letrasQuartos_);
+    letrasQuartos_ = mais ? letrasQuartos_ + kLetrasPorPasso : 0;
+    if (!mais) ++fontesQuartos_;
     return true;
   }
   passoAquecimento_ = kFimAquecimento;

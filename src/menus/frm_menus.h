@@ -109,6 +109,11 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   // of the next one.
   std::size_t fontesPreparadas_ = 0;
   qsizetype letrasPreparadas_ = 0;
+  // The same letters again from the other quarters of a pixel: the
+  // controls' two weights, then the paint's fonts.
+  int quartosControles_ = 0;
+  std::size_t fontesQuartos_ = 0;
+  qsizetype letrasQuartos_ = 0;
 };
 
 }  // namespace qv

@@ -1054,6 +1054,23 @@ void CanvasQt::EscreveTrechos(const Quadro& q, const TextoPronto& t, QPoint orig
     q.Preenche(origem.x() + r.left(), origem.y() + r.top(), origem.x() + r.right(), origem.y() + r.top(), t.cor);
 }
 
+void CanvasQt::PreparaLetras(std::string_view letras) {
+  if (!qGuiApp || letras.empty()) return;
+  const FonteFeita& fonte = FonteQt();
+  const QString texto = Q(letras);
+  const QFontMetrics medidas(fonte.fonte);
+  QImage folha(medidas.horizontalAdvance(texto) + 8, fonte.altura + 4, QImage::Format_ARGB32_Premultiplied);
+  folha.fill(Qt::transparent);
+  QPainter g(&folha);
+  // The painter as ProcuraTexto sets it for a text's picture: the same
+  // kind of letter picture is kept.
+  g.setRenderHint(QPainter::Antialiasing, false);
+  g.setRenderHint(QPainter::TextAntialiasing, false);
+  g.setFont(fonte.fonte);
+  g.setPen(Qt::black);
+  for (const double quarto : {0.0, 0.25, 0.5, 0.75}) g.drawText(QPointF(2 + quarto, fonte.ascendente + 2), texto);
+}
+
 void CanvasQt::ImprimeEmPontos(std::span<const double> x, std::span<const double> y, std::string_view textoUtf8) {
   const size_t pontos = std::min(x.size(), y.size());
   if (pontos == 0) return;

@@ -95,6 +95,12 @@ class CanvasQt : public CanvasEstado {
   // Ends the open painter, if any.
   void Conclui();
 
+  // The letters in the current font, drawn off this canvas's device from
+  // each quarter of a pixel a letter can start at: the font keeps a
+  // letter's picture for each of them, so a later text finds its letters
+  // drawn wherever it places them. Draws nothing on the device.
+  void PreparaLetras(std::string_view letras);
+
   // Called when a drawing call opens the painter, that is on the first
   // drawing after construction or after Conclui(): the owner of a window
   // schedules its repaint there.

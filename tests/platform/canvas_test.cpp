@@ -814,6 +814,56 @@ TEST(CanvasQt, MesmoTextoEmFontesAlternadasTemALarguraDeCadaUma) {
   }
 }
 
+// Letters prepared for the fonts draw nothing on the canvas's picture and
+// change nothing of what the canvas draws after: a text gives the pixels and
+// the advance of a canvas that prepared nothing.
+TEST(CanvasQt, LetrasPreparadasNaoDesenhamNemMudamOTexto) {
+  struct Caso {
+    const char* nome;
+    double tamanho;
+    bool negrito;
+    const char* letras;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"MS Sans Serif", 8.25, false, " 0123456789,.-+%", "Preço 12,50 -3,75%"},
+      {"MS Sans Serif", 8.25, true, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "IBOV (D) ÁÇÃ"},
+      {"Courier New", 14, false, "áàâãéêíóôõúüç", "ação 7/8"},
+      {"Arial", 10, false, "", "vazio"},
+  };
+  const auto cena = [](const Caso& k, bool prepara, QImage& img) {
+    img = QImage(160, 40, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    CanvasQt c(&img);
+    c.DefineEscala(0, 0, 160, 40);
+    c.DefineNomeFonte(k.nome);
+    c.DefineTamanhoFonte(k.tamanho);
+    c.DefineNegrito(k.negrito);
+    c.DefineCorCaneta(kPreto);
+    if (prepara) {
+      c.PreparaLetras(k.letras);
+      c.PreparaLetras(k.texto);
+      c.Conclui();
+      QImage branca(img.size(), img.format());
+      branca.fill(Qt::white);
+      EXPECT_EQ(img, branca) << k.texto << ": the picture stays untouched";
+    }
+    c.DefinePontoAtual(3, 5);
+    c.Imprime(k.texto);
+    const double x = c.PontoAtualX();
+    c.Conclui();
+    return x;
+  };
+  for (const Caso& k : casos) {
+    QImage sem, com;
+    const double xSem = cena(k, false, sem);
+    const double xCom = cena(k, true, com);
+    EXPECT_EQ(com, sem) << k.texto;
+    EXPECT_DOUBLE_EQ(xCom, xSem) << k.texto;
+    EXPECT_GT(xSem, 3) << k.texto << ": the text was printed";
+  }
+}
+
 TEST(CanvasQt, CoordenadasDistantesNaoMudamAParteVisivel) {
   QImage img(50, 50, QImage::Format_RGB32);
   img.fill(Qt::white);
