@@ -718,15 +718,18 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
     // +1 where the first is +1 and its sum above 0, -1 where both are below.
     const int d0 = std::clamp(N2 - b0, 0, quantas);
     for (j = 0; j < d0; ++j) soma += eB[j];
-    for (j = d0; j < quantas; ++j) {
-      const int i = b0 + j;
-      soma += eB[j];
-      if (i > N2) soma -= static_cast<int64_t>(estadoBarra[i - N2]);
-      sB[j] = static_cast<int32_t>(soma);
-      ant = eB[j] * soma > 0 ? eB[j] : ant;
-      aB[j] = static_cast<int32_t>(ant);
-    }
+    const auto segunda = [&](int k, int64_t sai) {
+      soma += eB[k] - sai;
+      sB[k] = static_cast<int32_t>(soma);
+      ant = eB[k] * soma > 0 ? eB[k] : ant;
+      aB[k] = static_cast<int32_t>(ant);
+    };
     if (d0 < quantas) {
+      // Bar N2's window takes nothing away; from bar N2 + 1 on the state
+      // of bar i - N2 leaves it.
+      if (b0 + j == N2) segunda(j++, 0);
+      const double* saem = estadoBarra.data() + (b0 + j - N2);
+      for (int k = 0; j < quantas; ++j, ++k) segunda(j, static_cast<int64_t>(saem[k]));
       InteirosEmDoubles(sB + d0, quantas - d0, mediaEstado.data() + b0 + d0);
       DivideTrecho(mediaEstado.data() + b0 + d0, quantas - d0, p2);
       InteirosEmDoubles(aB + d0, quantas - d0, estado.data() + b0 + d0);
