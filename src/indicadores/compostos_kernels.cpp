@@ -320,13 +320,16 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
   int64_t regimeAnt = 0, estadoAnt = 0;  // bar inicio - 1's, then each bar's for the next
   for (int a0 = 1; a0 + std::min(N1, N2) - 1 <= n; a0 += kBarrasPorBloco) {
     const int a1 = std::min(a0 + kBarrasPorBloco - 1, n - std::min(N1, N2) + 1);
+    const int ate = std::min(n, a1 + std::min(N1, N2) - 1);
+    // The lows are read by no other pass: asked for now, they arrive while
+    // the sums run instead of stalling the bars' tests.
+    for (int b = std::max(feito + 1, inicio); b <= ate; b += 8) __builtin_prefetch(min.data() + b);
     SomasDuplas(fech, a0, a1, N1, N2, [&](int b, int quantas, const double* s, double* q) {
       DesviosSeisCasas(N1, s, q, quantas, q);
       ZsTrecho(s, q, fech.data() + b, quantas, n1, regime.data() + b, z.data() + b);
     }, [&](int b, int quantas, const double* s, const double* q) {
       DesviosSeisCasas(N2, s, q, quantas, volatilidade.data() + b);
     });
-    const int ate = std::min(n, a1 + std::min(N1, N2) - 1);
     MediasAte(volatilidade, std::max(feito + 1, N2 + N3), ate, N3, n3, mediaVol);
     MediasAte(z, std::max(feito + 1, 2 * N1), ate, N1, n1, acumulacao);
     // The bars' tests a vector at a time (estados_em_bloco.h), then the two
