@@ -322,8 +322,11 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
     const int a1 = std::min(a0 + kBarrasPorBloco - 1, n - std::min(N1, N2) + 1);
     const int ate = std::min(n, a1 + std::min(N1, N2) - 1);
     // The lows are read by no other pass: asked for now, they arrive while
-    // the sums run instead of stalling the bars' tests.
+    // the sums run instead of stalling the bars' tests; likewise the lines
+    // of the block's outputs, which would each be read in at a store.
     for (int b = std::max(feito + 1, inicio); b <= ate; b += 8) __builtin_prefetch(min.data() + b);
+    for (int b = feito + 1; b <= ate; b += 8)
+      for (auto s : {z, acumulacao, volatilidade, mediaVol, regime, estado}) __builtin_prefetch(s.data() + b, 1);
     SomasDuplas(fech, a0, a1, N1, N2, [&](int b, int quantas, const double* s, double* q) {
       DesviosSeisCasas(N1, s, q, quantas, q);
       ZsTrecho(s, q, fech.data() + b, quantas, n1, regime.data() + b, z.data() + b);
