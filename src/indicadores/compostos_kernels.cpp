@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <initializer_list>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv {
 
@@ -22,6 +27,16 @@ void SemValor(std::span<double> s, size_t n) { std::fill_n(s.begin(), std::min(n
 // there to the end, so the rest needs no zeroing first.
 void ZeraAntesDe(std::span<double> s, size_t tam, int64_t primeira) {
   std::fill_n(s.begin(), std::min(tam, static_cast<size_t>(std::max<int64_t>(primeira, 0))), 0.0);
+}
+
+// Whole numbers to doubles, two at a time.
+void InteirosEmDoubles(const int32_t* v, int quantas, double* r) {
+  int j = 0;
+#if defined(__SSE2__)
+  for (; j + 2 <= quantas; j += 2)
+    _mm_storeu_pd(r + j, _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(v + j))));
+#endif
+  for (; j < quantas; ++j) r[j] = v[j];
 }
 
 // `sim` where `se` holds, else `nao`, by a mask: the state loops choose by
@@ -41,11 +56,6 @@ bool Todos(Testes... t) {
 template <typename... Testes>
 bool Algum(Testes... t) {
   return (... | static_cast<int>(t));
-}
-
-// RegraTendenciaMMS on whole states of +-L, by masks.
-int64_t TendenciaPorMascara(int64_t anterior, int64_t L, bool longo, bool curto) {
-  return Escolhe(Todos(anterior == -L, longo), L, Escolhe(curto, -L, anterior));
 }
 
 }  // namespace
@@ -310,13 +320,19 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
   int64_t regimeAnt = 0, estadoAnt = 0;  // bar inicio - 1's, then each bar's for the next
   for (int a0 = 1; a0 + std::min(N1, N2) - 1 <= n; a0 += kBarrasPorBloco) {
     const int a1 = std::min(a0 + kBarrasPorBloco - 1, n - std::min(N1, N2) + 1);
+    const int ate = std::min(n, a1 + std::min(N1, N2) - 1);
+    // The lows are read by no other pass: asked for now, they arrive while
+    // the sums run instead of stalling the bars' tests; likewise the lines
+    // of the block's outputs, which would each be read in at a store.
+    for (int b = std::max(feito + 1, inicio); b <= ate; b += 8) __builtin_prefetch(min.data() + b);
+    for (int b = feito + 1; b <= ate; b += 8)
+      for (auto s : {z, acumulacao, volatilidade, mediaVol, regime, estado}) __builtin_prefetch(s.data() + b, 1);
     SomasDuplas(fech, a0, a1, N1, N2, [&](int b, int quantas, const double* s, double* q) {
       DesviosSeisCasas(N1, s, q, quantas, q);
       ZsTrecho(s, q, fech.data() + b, quantas, n1, regime.data() + b, z.data() + b);
     }, [&](int b, int quantas, const double* s, const double* q) {
       DesviosSeisCasas(N2, s, q, quantas, volatilidade.data() + b);
     });
-    const int ate = std::min(n, a1 + std::min(N1, N2) - 1);
     MediasAte(volatilidade, std::max(feito + 1, N2 + N3), ate, N3, n3, mediaVol);
     MediasAte(z, std::max(feito + 1, 2 * N1), ate, N1, n1, acumulacao);
     // The bars' tests a vector at a time (estados_em_bloco.h), then the two
@@ -673,34 +689,57 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
   ZeraAntesDe(mediaEstado, tam, N2);
   ZeraAntesDe(estado, tam, N2);
   const int n = static_cast<int>(tam) - 1;
-  MediasAte(fech, N1, n, N1, p1, m1);
-  // The first-stage states are whole numbers: their window sum runs exact,
-  // kept as a whole number (a running sum of doubles would make each bar
-  // wait on two additions of the one before).
-  int64_t soma = 0;
-  // Each bar's two states ride in registers to the next, chosen by masks:
-  // the closes cross their opens about every other bar.
-  int64_t E = 0, ant = 0;
+  // The states are whole numbers: the window sum of the first stage runs
+  // exact as a whole number, and the states ride in registers from bar to
+  // bar, each chain one choice per bar; the bars' tests are taken a vector
+  // at a time before, the conversions to doubles a vector at a time after.
+  int64_t soma = 0, E = 0, ant = 0;
   for (int b0 = 1; b0 <= n; b0 += kBarrasPorBloco) {
-    const int b1 = std::min(n, b0 + kBarrasPorBloco - 1);
-    for (int i = b0; i <= b1; ++i) {
-      if (i >= N1) {
-        const double F = fech[i];
-        E = TendenciaPorMascara(E, 1, Todos(F > m1[i], F > abert[i]), Todos(F < m1[i], F < abert[i]));
-        estadoBarra[i] = static_cast<double>(E);
-      }
-      soma += E;
-      if (i - N2 >= 1) soma -= static_cast<int64_t>(estadoBarra[i - N2]);
-      if (i < N2) continue;
-      // The averaged state has the sign of its sum (the divisor is at least
-      // 0.5, the sum a whole number): the tests need not wait on the
-      // quotient, which the block takes afterwards.
-      mediaEstado[i] = static_cast<double>(soma);
-      ant = Escolhe(Todos(E == 1, soma > 0), 1, Escolhe(Todos(E == -1, soma < 0), -1, ant));
-      estado[i] = static_cast<double>(ant);
+    const int quantas = std::min(kBarrasPorBloco, n - b0 + 1);
+    // The block's averages while its closes are at hand.
+    if (b0 + quantas - 1 >= N1) MediasAte(fech, std::max(b0, N1), b0 + quantas - 1, N1, p1, m1);
+    // A close above both its average and its open gives +1, below both -1:
+    // the volatility codes' tests with the average in the volatility's place
+    // and the close in its average's. Bars before N1 keep the state.
+    int64_t codigos[kBarrasPorBloco];
+    const int c0 = std::clamp(N1 - b0, 0, quantas);
+    std::fill_n(codigos, c0, int64_t{0});
+    if (c0 < quantas)
+      CodigosDeVolatilidade(m1.data() + b0 + c0, fech.data() + b0 + c0, fech.data() + b0 + c0,
+                            abert.data() + b0 + c0, quantas - c0, codigos + c0);
+    // The first stage stays 0 up to its first fall (a rise from 0 keeps
+    // it); from there each code sets it.
+    int32_t eB[kBarrasPorBloco], sB[kBarrasPorBloco], aB[kBarrasPorBloco];
+    int j = 0;
+    for (; E == 0 && j < quantas; ++j) {
+      if (codigos[j] < 0) E = -1;
+      eB[j] = static_cast<int32_t>(E);
     }
-    const int d0 = std::max(b0, N2);
-    if (d0 <= b1) DivideTrecho(mediaEstado.data() + d0, b1 - d0 + 1, p2);
+    for (; j < quantas; ++j) {
+      E = codigos[j] != 0 ? codigos[j] : E;
+      eB[j] = static_cast<int32_t>(E);
+    }
+    InteirosEmDoubles(eB, quantas, estadoBarra.data() + b0);
+    // The window sum before N2 only gathers; from N2 the second stage takes
+    // +1 where the first is +1 and its sum above 0, -1 where both are below.
+    const int d0 = std::clamp(N2 - b0, 0, quantas);
+    for (j = 0; j < d0; ++j) soma += eB[j];
+    const auto segunda = [&](int k, int64_t sai) {
+      soma += eB[k] - sai;
+      sB[k] = static_cast<int32_t>(soma);
+      ant = eB[k] * soma > 0 ? eB[k] : ant;
+      aB[k] = static_cast<int32_t>(ant);
+    };
+    if (d0 < quantas) {
+      // Bar N2's window takes nothing away; from bar N2 + 1 on the state
+      // of bar i - N2 leaves it.
+      if (b0 + j == N2) segunda(j++, 0);
+      const double* saem = estadoBarra.data() + (b0 + j - N2);
+      for (int k = 0; j < quantas; ++j, ++k) segunda(j, static_cast<int64_t>(saem[k]));
+      InteirosEmDoubles(sB + d0, quantas - d0, mediaEstado.data() + b0 + d0);
+      DivideTrecho(mediaEstado.data() + b0 + d0, quantas - d0, p2);
+      InteirosEmDoubles(aB + d0, quantas - d0, estado.data() + b0 + d0);
+    }
   }
   return true;
 }

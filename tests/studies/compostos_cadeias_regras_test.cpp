@@ -185,6 +185,31 @@ std::vector<Serie> SwingPelasRegras(const Serie& Ab, const Serie& Mx, const Seri
   return r;
 }
 
+// The Super MMS Intraday's two stages: the first turns to -1 at a close
+// under both its average and its open, and from -1 to +1 at a close over
+// both; the second follows the first where the first's average agrees.
+std::vector<Serie> IntradayPelasRegras(const Serie& Ab, const Serie& F, int N1, int N2, double p1, double p2) {
+  const size_t t = F.size();
+  const Serie M = Medias(F, N1, N1, p1);
+  Serie EB(t, 0), ME(t, 0), E(t, 0);
+  for (int b = N1; b < static_cast<int>(t); ++b) {
+    if (b < 1) continue;
+    if (EB[b - 1] == -1 && F[b] > M[b] && F[b] > Ab[b]) EB[b] = 1;
+    else if (F[b] < M[b] && F[b] < Ab[b]) EB[b] = -1;
+    else EB[b] = EB[b - 1];
+  }
+  for (int b = N2; b < static_cast<int>(t); ++b) {
+    if (b < 1) continue;
+    double s = 0;
+    for (int k = b - N2 + 1; k <= b; ++k) s += EB[k];
+    ME[b] = s / p2;
+    if (EB[b] == 1 && s > 0) E[b] = 1;
+    else if (EB[b] == -1 && s < 0) E[b] = -1;
+    else E[b] = E[b - 1];
+  }
+  return {M, EB, ME, E};
+}
+
 // Arrays of a value no bar keeps, so a bar left unwritten shows.
 std::vector<Serie> Saidas(size_t quantas, size_t tam) { return std::vector<Serie>(quantas, Serie(tam, -777.25)); }
 
@@ -266,6 +291,28 @@ TEST(CompostosCadeias, SwingTradeDaAsRegrasBitABitDosDoisLados) {
         ASSERT_TRUE(CalculaSuperSwingTrade(Ab, Mx, L, F, N, vendido, o[0], o[1], o[2], o[3]));
         Iguais(o, SwingPelasRegras(Ab, Mx, F, L, N, vendido), "Swing-Trade");
       }
+}
+
+TEST(CompostosCadeias, SuperMMSIntradayDaAsRegrasBitABit) {
+  // Periods on both sides of the block of bars and of the series' length;
+  // a fractional divisor rounds to its period.
+  struct {
+    double p1, p2;
+  } casos[] = {{56, 18}, {18, 56}, {1, 1}, {2, 1}, {5, 300}, {300, 5}, {7.4, 9.6}};
+  for (int tam : kTamanhos)
+    for (const auto& c : casos) {
+      SCOPED_TRACE(::testing::Message() << tam << " bars, " << c.p1 << "/" << c.p2);
+      Serie F, L;
+      SerieComExtremos(tam, F, L);
+      // Opens about the closes (the walk's extremes in both), so a close
+      // crosses its open about every other bar.
+      Serie Ab(F.size());
+      for (size_t b = 0; b < F.size(); ++b) Ab[b] = b % 7 == 3 ? F[b] : (b % 2 ? L[b] : F[b] + 0.05 * (b % 3));
+      auto o = Saidas(4, F.size());
+      ASSERT_TRUE(CalculaSuperMMSIntraday(Ab, F, c.p1, c.p2, o[0], o[1], o[2], o[3]));
+      const int N1 = static_cast<int>(std::lround(c.p1)), N2 = static_cast<int>(std::lround(c.p2));
+      Iguais(o, IntradayPelasRegras(Ab, F, N1, N2, c.p1, c.p2), "MMS Intraday");
+    }
 }
 
 }  // namespace
