@@ -1040,13 +1040,7 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
     DivideTrecho(volumes, quantas, p3);
     // A long average of 0 breaks nothing; its quotients are then taken
     // by 1 and left unused.
-    for (int j = 0; j < quantas; ++j) {
-      const double Lg = longa[b0 + j];
-      porLonga[j] = Lg != 0 ? Lg : 1;
-      porLongaBaixa[j] = 0.65 * porLonga[j];
-    }
-    DivideElementos(desvios, porLonga, quantas, porLonga);
-    DivideElementos(desvios, porLongaBaixa, quantas, porLongaBaixa);
+    DividePorNaoNulo(desvios, longa.data() + b0, 0.65, quantas, porLonga, porLongaBaixa);
     MovimentosAgulhadas({O.data() + b0, H.data() + b0, L.data() + b0, C.data() + b0, vol.data() + b0,
                          curta.data() + b0, media.data() + b0, longa.data() + b0, volumes, porLonga, porLongaBaixa,
                          std::clamp(todas + 1 - b0, 0, quantas)},

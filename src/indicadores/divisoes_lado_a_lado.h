@@ -13,4 +13,13 @@ namespace qv {
 void DivideElementos(const double* num, const double* den, int quantas, double* q);
 void DivideElementosCom(VetoresSomas v, const double* num, const double* den, int quantas, double* q);
 
+// The quotients of num by den and by fator * den, den taken as 1 where it is
+// 0 (a NaN stays): q[j] = num[j] / d and qFator[j] = num[j] / (fator * d),
+// d = den[j] != 0 ? den[j] : 1, each rounded as the scalar operations are.
+// One pass, with the divisor chosen a vector at a time, in place of a bar
+// loop that chooses it and two passes of DivideElementos.
+void DividePorNaoNulo(const double* num, const double* den, double fator, int quantas, double* q, double* qFator);
+void DividePorNaoNuloCom(VetoresSomas v, const double* num, const double* den, double fator, int quantas, double* q,
+                         double* qFator);
+
 }  // namespace qv
