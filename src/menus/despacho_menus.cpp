@@ -224,7 +224,9 @@ void DefineTextoExibido(std::string_view nome, int indice, std::string_view text
 void DefineLegenda(std::string_view nome, int indice, std::string_view legenda) {
   QAction* a = Acao(nome, indice);
   if (!a) return;
-  a->setProperty("Legenda", Q(legenda));
+  const QString nova = Q(legenda);
+  if (a->property("Legenda").toString() != nova || a->isSeparator() != (legenda == "-")) Menus().ItensMudaram();
+  a->setProperty("Legenda", nova);
   a->setSeparator(legenda == "-");
   DefineTextoExibido(nome, indice, legenda);
 }

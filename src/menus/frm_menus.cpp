@@ -141,6 +141,7 @@ QAction* frmMenus::CriaAcao(QMenu* menu, const DefItem& def, QAction* antes) {
   else
     menu->addAction(a);
   itens_[{def.nome, def.indice}] = a;
+  ++versaoItens_;
   menuDoItem_[a] = menu;
   // A separator gets its command too: a run-time caption may turn it into
   // an item ("Mostrar Estudos Personalizados").

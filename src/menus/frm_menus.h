@@ -47,6 +47,9 @@ class frmMenus : public QWidget {
   // oscillators, super-signals, trend trackers); run again after run-time
   // items are added. DivideMenus runs the four.
   void BitmapMenu();
+  // An item's caption or separator mark changed: the pictures are placed
+  // again at the next BitmapMenu.
+  void ItensMudaram() { ++versaoItens_; }
   void DivideMenusEst();
   void DivideMenusOsc();
   void DivideMenusSS();
@@ -68,6 +71,10 @@ class frmMenus : public QWidget {
   std::map<std::string, QMenu*, std::less<>> menus_;
   std::map<std::pair<std::string, int>, QAction*, std::less<>> itens_;
   std::map<QAction*, QMenu*> menuDoItem_;
+  // The pictures follow only the items and their captions: the version of
+  // those the last placement saw, and the current one.
+  int versaoItens_ = 0;
+  int versaoFiguras_ = -1;
 };
 
 // The container of this process, built hidden on first use.

@@ -79,6 +79,10 @@ void frmMenus::AtualizaFigura(QAction* a) {
 }
 
 void frmMenus::BitmapMenu() {
+  // Nothing the placement reads changed since the last one: every item
+  // already shows the picture it would set.
+  if (versaoFiguras_ == versaoItens_) return;
+  versaoFiguras_ = versaoItens_;
   auto indices = [this](std::string_view nome) {
     if (Item(nome, kSemIndice)) return std::vector<int>{kSemIndice};
     return IndicesDe(nome);

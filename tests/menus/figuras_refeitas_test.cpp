@@ -76,5 +76,22 @@ TEST(FigurasRefeitas, CadaItemComAFiguraDaLegendaEONaoMudadoIntocado) {
   EXPECT_EQ(x->acao->icon().cacheKey(), antes[x->acao]);
 }
 
+// A run-time item takes the picture of its list, and a later rebuild keeps
+// it, as one made with the menus does.
+TEST(FigurasRefeitas, ItemNovoTomaAFiguraDaSuaLista) {
+  frmMenus& menus = Menus();
+  const std::vector<int> ajudas = IndicesDe("mnuAjudaOsc");
+  ASSERT_FALSE(ajudas.empty());
+  const QAction* primeira = menus.Item("mnuAjudaOsc", ajudas.front());
+  ASSERT_FALSE(primeira->icon().isNull());
+  menus.BitmapMenu();
+  const int nova = CriaItem("mnuAjudaOsc", "Ajuda - Outra");
+  const QAction* a = menus.Item("mnuAjudaOsc", nova);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->icon().cacheKey(), primeira->icon().cacheKey());
+  menus.BitmapMenu();
+  EXPECT_EQ(a->icon().cacheKey(), primeira->icon().cacheKey());
+}
+
 }  // namespace
 }  // namespace qv
