@@ -142,6 +142,112 @@ template <bool Quadrados>
   }
   return j;
 }
+
+// Long windows of plain sums, lanes across stretches: lane l sums the
+// windows l*L .. l*L + L - 1 of a slice of 8 L, so each lane walks its own
+// run of the input. The slice's input is first copied into 8 interleaved
+// columns (row t holds value t of every lane's run), after which every
+// step of every lane is one aligned load and no shuffle, and one loaded row
+// feeds 8 neighbouring windows at once. Each window still adds its values
+// one by one, in order, from zero. The copy costs about a row per window
+// and is repaid only when windows are long (SomasSoLongas).
+constexpr int kLinhasPorLado = 32;  // L at most: a slice of 256 windows
+constexpr int kPeriodoTransposto = 256;  // the longest window the columns hold
+// The shortest window the copy into columns pays for.
+constexpr int kPeriodoSoLongas = 16;
+
+// Rows 0..7 of v become its columns (v[i] lane l <- v[l] lane i). Masked
+// forms with every lane set, as above: GCC 12 warns on the unmasked ones.
+[[gnu::target("avx512f"), gnu::always_inline]] inline Zmm Baixos(Zmm a, Zmm b) {
+  return _mm512_mask_unpacklo_pd(a, static_cast<__mmask8>(0xFF), a, b);
+}
+[[gnu::target("avx512f"), gnu::always_inline]] inline Zmm Altos(Zmm a, Zmm b) {
+  return _mm512_mask_unpackhi_pd(a, static_cast<__mmask8>(0xFF), a, b);
+}
+template <int Imm>
+[[gnu::target("avx512f"), gnu::always_inline]] inline Zmm Quartos(Zmm a, Zmm b) {
+  return _mm512_mask_shuffle_f64x2(a, static_cast<__mmask8>(0xFF), a, b, Imm);
+}
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline void Transpoe8x8(Zmm* v) {
+  Zmm t[8], u[8];
+  _Pragma("GCC unroll 8") for (int i = 0; i < 8; i += 2) {
+    t[i] = Baixos(v[i], v[i + 1]);
+    t[i + 1] = Altos(v[i], v[i + 1]);
+  }
+  _Pragma("GCC unroll 8") for (int i = 0; i < 8; i += 4) {
+    u[i] = Quartos<0x88>(t[i], t[i + 2]);
+    u[i + 1] = Quartos<0x88>(t[i + 1], t[i + 3]);
+    u[i + 2] = Quartos<0xDD>(t[i], t[i + 2]);
+    u[i + 3] = Quartos<0xDD>(t[i + 1], t[i + 3]);
+  }
+  _Pragma("GCC unroll 8") for (int i = 0; i < 4; ++i) {
+    v[i] = Quartos<0x88>(u[i], u[i + 4]);
+    v[i + 4] = Quartos<0xDD>(u[i], u[i + 4]);
+  }
+}
+
+// Rows 0 .. linhas - 1 of the columns: lane l of row t is inicio[l L + t].
+// The last block of 8 rows loads only the rows that exist: lane 7's last
+// row is the slice's last input value.
+[[gnu::target("avx512f"), gnu::always_inline]] inline void Colunas(const double* inicio, int L, int linhas,
+                                                                   Zmm* colunas) {
+  int t = 0;
+  for (; t + 8 <= linhas; t += 8) {
+    Zmm v[8];
+    _Pragma("GCC unroll 8") for (int l = 0; l < 8; ++l) v[l] = _mm512_loadu_pd(inicio + l * L + t);
+    Transpoe8x8(v);
+    _Pragma("GCC unroll 8") for (int i = 0; i < 8; ++i) colunas[t + i] = v[i];
+  }
+  if (t < linhas) {
+    const auto mascara = static_cast<__mmask8>((1u << (linhas - t)) - 1);
+    Zmm v[8];
+    _Pragma("GCC unroll 8") for (int l = 0; l < 8; ++l) v[l] = _mm512_maskz_loadu_pd(mascara, inicio + l * L + t);
+    Transpoe8x8(v);
+    _Pragma("GCC unroll 8") for (int i = 0; i < 8; ++i) colunas[t + i] = v[i];
+  }
+}
+
+// Windows i .. i + 7 of every lane: row m feeds window i + r when
+// 0 <= m - i - r < periodo (periodo >= 8), so the first and last 7 rows
+// feed some of them and the rows between feed all 8.
+[[gnu::target("avx512f"), gnu::always_inline]] inline void OitoPorLado(const Zmm* colunas, int i, int periodo,
+                                                                       Zmm* s) {
+  _Pragma("GCC unroll 8") for (int r = 0; r < 8; ++r) s[r] = _mm512_setzero_pd();
+  _Pragma("GCC unroll 8") for (int h = 0; h < 7; ++h) {
+    const Zmm x = colunas[i + h];
+    _Pragma("GCC unroll 8") for (int r = 0; r <= h; ++r) s[r] = _mm512_add_pd(s[r], x);
+  }
+  for (int m = i + 7; m < i + periodo; ++m) {
+    const Zmm x = colunas[m];
+    _Pragma("GCC unroll 8") for (int r = 0; r < 8; ++r) s[r] = _mm512_add_pd(s[r], x);
+  }
+  _Pragma("GCC unroll 8") for (int t = 1; t < 8; ++t) {
+    const Zmm x = colunas[i + periodo - 1 + t];
+    _Pragma("GCC unroll 8") for (int r = t; r < 8; ++r) s[r] = _mm512_add_pd(s[r], x);
+  }
+}
+
+// Plain sums of 8 <= periodo <= kPeriodoTransposto in slices of 64, 128,
+// 192 or 256 windows; gives the windows done.
+[[gnu::target("avx512f")]] int SomasSoLongasAvx512(const double* inicio, int periodo, int quantas, double* somas) {
+  alignas(64) Zmm colunas[kLinhasPorLado + kPeriodoTransposto + 7];
+  int j = 0;
+  while (quantas - j >= 64) {
+    const int L = std::min(kLinhasPorLado, (quantas - j) / 64 * 8);
+    Colunas(inicio + j, L, L + periodo - 1, colunas);
+    for (int i = 0; i < L; i += 8) {
+      Zmm s[8];
+      OitoPorLado(colunas, i, periodo, s);
+      // Lane l of s[r] is window l L + i + r: transposed, s[l] holds lane
+      // l's 8 windows side by side.
+      Transpoe8x8(s);
+      _Pragma("GCC unroll 8") for (int l = 0; l < 8; ++l) _mm512_storeu_pd(somas + j + l * L + i, s[l]);
+    }
+    j += 8 * L;
+  }
+  return j;
+}
 #endif
 
 // Two windows from the same first bar, `curto` and `longo` values: the
@@ -218,7 +324,11 @@ template <bool Quadrados>
 void Somas(VetoresSomas v, const double* inicio, int periodo, int quantas, double* somas, double* quadrados) {
   int j = 0;
 #if defined(__x86_64__)
-  if (v == VetoresSomas::Avx512) j = LadoALadoAvx512<Quadrados>(inicio, periodo, quantas, somas, quadrados);
+  if (v == VetoresSomas::Avx512) {
+    if (!Quadrados && periodo >= kPeriodoSoLongas && periodo <= kPeriodoTransposto)
+      j = SomasSoLongasAvx512(inicio, periodo, quantas, somas);
+    j += LadoALadoAvx512<Quadrados>(inicio + j, periodo, quantas - j, somas + j, Quadrados ? quadrados + j : nullptr);
+  }
   else if (v == VetoresSomas::Avx2) j = LadoALadoAvx2<Quadrados>(inicio, periodo, quantas, somas, quadrados);
 #endif
   // What is left of the wide groups goes by pairs, then one by one.

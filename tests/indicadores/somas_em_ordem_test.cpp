@@ -104,6 +104,41 @@ TEST(SomasDeJanelas, EveryVectorWidthGivesTheLoneLoopsBits) {
   EXPECT_GE(caminhos, 1);
 }
 
+// Long windows of plain sums go by columns on AVX-512: each lane sums a
+// stretch of neighbouring windows out of a copy of the input, in slices of
+// 64 to 256 windows. Every window gives the lone loop's bits: for periods
+// leaving every remainder by 8 (the copy's last rows), the longest the
+// columns hold and one past it, and counts leaving every kind of slice and
+// remainder, over values that round at nearly every addition with NaN,
+// infinities, zeros of both signs and subnormals at several places. Outputs
+// start stale, and the slot past the last window must stay untouched.
+TEST(SomasDeJanelas, LongPlainWindowsGiveTheLoneLoopsBitsOnEveryWidth) {
+  std::vector<double> v = SerieQueArredonda(1500);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double especiais[] = {std::nan(""), inf, -inf, 0.0, -0.0, std::numeric_limits<double>::denorm_min(),
+                              -1e-310, 1e300, -1e300};
+  for (size_t i = 0; i < std::size(especiais); ++i) v[150 + 131 * i] = especiais[i];
+  const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+  for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
+    if (!VetoresDisponiveis(vetores)) continue;
+    for (int periodo : {16, 17, 18, 19, 20, 21, 22, 23, 56, 255, 256, 257})
+      for (int quantas : {63, 64, 65, 127, 128, 191, 192, 255, 256, 257, 320, 900, 1000}) {
+        for (int inicio : {0, 3, 1500 - quantas - periodo + 1}) {
+          if (inicio < 0 || inicio + quantas + periodo - 1 > 1500) continue;
+          std::vector<double> s(static_cast<size_t>(quantas) + 1, -7);
+          SomasDeJanelasCom(vetores, v.data() + inicio, periodo, quantas, s.data(), nullptr);
+          for (int j = 0; j < quantas; ++j) {
+            double soma = 0;
+            for (int k = 0; k < periodo; ++k) soma += v[inicio + j + k];
+            ASSERT_EQ(bits(s[j]), bits(soma)) << int(vetores) << " period " << periodo << " windows " << quantas
+                                              << " from " << inicio << " window " << j;
+          }
+          ASSERT_EQ(s[quantas], -7) << int(vetores) << " period " << periodo << " windows " << quantas;
+        }
+      }
+  }
+}
+
 // One chain for two windows from the same first value gives, on every set
 // of vectors, the bits of each window summed alone on the plain route:
 // over values that round at nearly every addition, with NaN, infinities of
@@ -163,7 +198,8 @@ TEST(SomasDeJanelas, OneChainGivesBothWindowsBitsOnEveryWidth) {
 // window's next value together in registers; none may read past the last
 // value its windows hold. The input here ends where a page ends and the
 // page after it cannot be read, so a load one value too far stops the test.
-// Periods leave every remainder by 8 and counts take whole groups.
+// Periods leave every remainder by 8 and counts take whole groups, and for
+// the long plain sums every size of slice the columns take.
 TEST(SomasDeJanelas, NoWidthReadsPastTheLastValueOfItsWindows) {
   const auto pagina = static_cast<size_t>(sysconf(_SC_PAGESIZE));
   void* mapa = mmap(nullptr, 2 * pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -175,17 +211,19 @@ TEST(SomasDeJanelas, NoWidthReadsPastTheLastValueOfItsWindows) {
   const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
   for (VetoresSomas vetores : {VetoresSomas::Sse2, VetoresSomas::Avx2, VetoresSomas::Avx512}) {
     if (!VetoresDisponiveis(vetores)) continue;
-    for (int longo : {8, 9, 13, 16, 21, 56})
-      for (int quantas : {32, 64, 65}) {
+    for (int longo : {8, 9, 13, 16, 21, 23, 56, 256})
+      for (int quantas : {32, 64, 65, 128, 192, 256}) {
         const double* inicio = fimDaPagina - (quantas + longo - 1);
         const auto n = static_cast<size_t>(quantas);
-        std::vector<double> s(n), q(n), sc(n), qc(n), sl(n), ql(n);
+        std::vector<double> s(n), q(n), soSomas(n), sc(n), qc(n), sl(n), ql(n);
         SomasDeJanelasCom(vetores, inicio, longo, quantas, s.data(), q.data());
+        SomasDeJanelasCom(vetores, inicio, longo, quantas, soSomas.data(), nullptr);
         SomasEncadeadasCom(vetores, inicio, longo - 5, longo, quantas, {sc.data(), qc.data()}, {sl.data(), ql.data()});
         for (size_t j = 0; j < n; ++j) {
           double soma = 0, quad = 0;
           for (int k = 0; k < longo; ++k) soma += inicio[j + k], quad += inicio[j + k] * inicio[j + k];
           ASSERT_EQ(bits(s[j]), bits(soma)) << int(vetores) << " period " << longo << " window " << j;
+          ASSERT_EQ(bits(soSomas[j]), bits(soma)) << int(vetores) << " period " << longo << " window " << j;
           ASSERT_EQ(bits(q[j]), bits(quad)) << int(vetores) << " period " << longo << " window " << j;
           ASSERT_EQ(bits(sl[j]), bits(soma)) << int(vetores) << " period " << longo << " window " << j;
           ASSERT_EQ(bits(ql[j]), bits(quad)) << int(vetores) << " period " << longo << " window " << j;
