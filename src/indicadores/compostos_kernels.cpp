@@ -910,13 +910,17 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
   // bar whose values are all in.
   for (int a0 = 1; a0 + curto - 1 <= n; a0 += kBarrasPorBloco) {
     const int a1 = std::min(a0 + kBarrasPorBloco - 1, n - curto + 1);
+    const int ate = std::min(n, a1 + curto - 1);
+    // The lines of the block's outputs, asked for before the sums run: each
+    // would otherwise be read in at its first store.
+    for (int b = feito + 1; b <= ate; b += 8)
+      for (auto s : {media, desvio, mediaDesvio, estado}) __builtin_prefetch(s.data() + b, 1);
     SomasDuplas(fech, a0, a1, N1, N2, [&](int b, int quantas, const double* s, double*) {
       std::copy_n(s, quantas, media.data() + b);
       DivideTrecho(media.data() + b, quantas, n1);
     }, [&](int b, int quantas, const double* s, const double* q) {
       DesviosSeisCasas(N2, s, q, quantas, desvio.data() + b);
     });
-    const int ate = std::min(n, a1 + curto - 1);
     // Divided by the rounded period, not the parameter as given: the study's
     // own average of the deviation.
     MediasAte(desvio, std::max(feito + 1, N2 + N3), ate, N3, N3, mediaDesvio);
