@@ -938,16 +938,19 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
         CodigosDeVolatilidade(desvio.data() + c0, mediaDesvio.data() + c0, media.data() + c0, fech.data() + c0,
                               quantas, codigo2);
       for (int j = 0; j < std::min(quantas, N1 - c0); ++j) codigo1[j] = codigo2[j] = 0;
-      for (int j = 0; j < quantas; ++j) {
-        if (modo == ModoSuperSinal::Sinal) {
+      if (modo == ModoSuperSinal::Sinal) {
+        for (int j = 0; j < quantas; ++j) {
           e = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], e);
-        } else {
-          gatilho1 = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], gatilho1);
-          gatilho2 = Escolhe(codigo2[j] != 0, 1000 * codigo2[j], gatilho2);
-          const bool compra = Todos(gatilho1 == 1000, gatilho2 == -1000);
-          const bool vende = Algum(gatilho1 == -1000, Todos(dayTrade, gatilho2 == 1000));
-          e = Escolhe(Algum(compra, vende), Escolhe(compra, 1000, -1000), e);
+          estado[c0 + j] = static_cast<double>(e);
         }
+        continue;
+      }
+      for (int j = 0; j < quantas; ++j) {
+        gatilho1 = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], gatilho1);
+        gatilho2 = Escolhe(codigo2[j] != 0, 1000 * codigo2[j], gatilho2);
+        const bool compra = Todos(gatilho1 == 1000, gatilho2 == -1000);
+        const bool vende = Algum(gatilho1 == -1000, Todos(dayTrade, gatilho2 == 1000));
+        e = Escolhe(Algum(compra, vende), Escolhe(compra, 1000, -1000), e);
         estado[c0 + j] = static_cast<double>(e);
       }
     }
