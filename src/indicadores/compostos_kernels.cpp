@@ -882,6 +882,22 @@ bool CalculaAcumulacaoCandles(const BarrasCandle& b, double periodo, bool tresCa
   return true;
 }
 
+namespace {
+
+// `atual` becomes `sim` when `teste` is not 0: one cmov on the state's chain.
+// GCC makes Escolhe's masks two dependent steps there, and a ternary a jump
+// on codes that follow no pattern.
+int64_t TrocaSeNaoZero(int64_t teste, int64_t sim, int64_t atual) {
+#if defined(__x86_64__)
+  asm("test %1, %1\n\tcmovnz %2, %0" : "+r"(atual) : "r"(teste), "r"(sim) : "cc");
+  return atual;
+#else
+  return Escolhe(teste != 0, sim, atual);
+#endif
+}
+
+}  // namespace
+
 bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, double n3, ModoSuperSinal modo,
                        std::span<double> media, std::span<double> desvio, std::span<double> mediaDesvio,
                        std::span<double> estado) {
@@ -940,7 +956,7 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
       for (int j = 0; j < std::min(quantas, N1 - c0); ++j) codigo1[j] = codigo2[j] = 0;
       if (modo == ModoSuperSinal::Sinal) {
         for (int j = 0; j < quantas; ++j) {
-          e = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], e);
+          e = TrocaSeNaoZero(codigo1[j], 1000 * codigo1[j], e);
           estado[c0 + j] = static_cast<double>(e);
         }
         continue;
