@@ -417,6 +417,26 @@ bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const doubl
   return true;
 }
 
+namespace {
+
+// The next position: 1 while the first regime is above 0, else a bought
+// position (1) turns -1 when the second regime is -1; else it stays. The
+// tests are off the chain, which is two cmovs after a compare on x86-64.
+int64_t PosicaoViraMao(int64_t ant, bool compra, bool virada) {
+#if defined(__x86_64__)
+  const int64_t seComprado = virada ? -1 : 1, um = 1, testeCompra = compra;
+  asm("cmp $1, %0\n\tcmove %1, %0\n\ttest %2, %2\n\tcmovnz %3, %0"
+      : "+r"(ant)
+      : "r"(seComprado), "r"(testeCompra), "r"(um)
+      : "cc");
+  return ant;
+#else
+  return Escolhe(compra, 1, Escolhe(Todos(ant == 1, virada), -1, ant));
+#endif
+}
+
+}  // namespace
+
 bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> min, double n, double m,
                          std::span<double> z, std::span<double> acumulacao, std::span<double> regime,
                          std::span<double> z2, std::span<double> acumulacao2, std::span<double> regime2,
@@ -435,7 +455,7 @@ bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> m
   for (int b = 0; b < static_cast<int>(tam); ++b) {
     diferenca[b] = z[b] - z2[b];
     if (b < 2 * M || b < 1) ant = 0;
-    else ant = Escolhe(regime[b] > 0, 1, Escolhe(Todos(ant == 1, regime2[b] == -1), -1, ant));
+    else ant = PosicaoViraMao(ant, regime[b] > 0, regime2[b] == -1);
     posicao[b] = static_cast<double>(ant);
   }
   return true;
