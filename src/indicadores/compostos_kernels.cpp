@@ -417,6 +417,26 @@ bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const doubl
   return true;
 }
 
+namespace {
+
+// The next position: 1 while the first regime is above 0, else a bought
+// position (1) turns -1 when the second regime is -1; else it stays. The
+// tests are off the chain, which is two cmovs after a compare on x86-64.
+int64_t PosicaoViraMao(int64_t ant, bool compra, bool virada) {
+#if defined(__x86_64__)
+  const int64_t seComprado = virada ? -1 : 1, um = 1, testeCompra = compra;
+  asm("cmp $1, %0\n\tcmove %1, %0\n\ttest %2, %2\n\tcmovnz %3, %0"
+      : "+r"(ant)
+      : "r"(seComprado), "r"(testeCompra), "r"(um)
+      : "cc");
+  return ant;
+#else
+  return Escolhe(compra, 1, Escolhe(Todos(ant == 1, virada), -1, ant));
+#endif
+}
+
+}  // namespace
+
 bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> min, double n, double m,
                          std::span<double> z, std::span<double> acumulacao, std::span<double> regime,
                          std::span<double> z2, std::span<double> acumulacao2, std::span<double> regime2,
@@ -435,7 +455,7 @@ bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> m
   for (int b = 0; b < static_cast<int>(tam); ++b) {
     diferenca[b] = z[b] - z2[b];
     if (b < 2 * M || b < 1) ant = 0;
-    else ant = Escolhe(regime[b] > 0, 1, Escolhe(Todos(ant == 1, regime2[b] == -1), -1, ant));
+    else ant = PosicaoViraMao(ant, regime[b] > 0, regime2[b] == -1);
     posicao[b] = static_cast<double>(ant);
   }
   return true;
@@ -882,6 +902,22 @@ bool CalculaAcumulacaoCandles(const BarrasCandle& b, double periodo, bool tresCa
   return true;
 }
 
+namespace {
+
+// `atual` becomes `sim` when `teste` is not 0: one cmov on the state's chain.
+// GCC makes Escolhe's masks two dependent steps there, and a ternary a jump
+// on codes that follow no pattern.
+int64_t TrocaSeNaoZero(int64_t teste, int64_t sim, int64_t atual) {
+#if defined(__x86_64__)
+  asm("test %1, %1\n\tcmovnz %2, %0" : "+r"(atual) : "r"(teste), "r"(sim) : "cc");
+  return atual;
+#else
+  return Escolhe(teste != 0, sim, atual);
+#endif
+}
+
+}  // namespace
+
 bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, double n3, ModoSuperSinal modo,
                        std::span<double> media, std::span<double> desvio, std::span<double> mediaDesvio,
                        std::span<double> estado) {
@@ -910,13 +946,17 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
   // bar whose values are all in.
   for (int a0 = 1; a0 + curto - 1 <= n; a0 += kBarrasPorBloco) {
     const int a1 = std::min(a0 + kBarrasPorBloco - 1, n - curto + 1);
+    const int ate = std::min(n, a1 + curto - 1);
+    // The lines of the block's outputs, asked for before the sums run: each
+    // would otherwise be read in at its first store.
+    for (int b = feito + 1; b <= ate; b += 8)
+      for (auto s : {media, desvio, mediaDesvio, estado}) __builtin_prefetch(s.data() + b, 1);
     SomasDuplas(fech, a0, a1, N1, N2, [&](int b, int quantas, const double* s, double*) {
       std::copy_n(s, quantas, media.data() + b);
       DivideTrecho(media.data() + b, quantas, n1);
     }, [&](int b, int quantas, const double* s, const double* q) {
       DesviosSeisCasas(N2, s, q, quantas, desvio.data() + b);
     });
-    const int ate = std::min(n, a1 + curto - 1);
     // Divided by the rounded period, not the parameter as given: the study's
     // own average of the deviation.
     MediasAte(desvio, std::max(feito + 1, N2 + N3), ate, N3, N3, mediaDesvio);
@@ -934,16 +974,19 @@ bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, doubl
         CodigosDeVolatilidade(desvio.data() + c0, mediaDesvio.data() + c0, media.data() + c0, fech.data() + c0,
                               quantas, codigo2);
       for (int j = 0; j < std::min(quantas, N1 - c0); ++j) codigo1[j] = codigo2[j] = 0;
-      for (int j = 0; j < quantas; ++j) {
-        if (modo == ModoSuperSinal::Sinal) {
-          e = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], e);
-        } else {
-          gatilho1 = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], gatilho1);
-          gatilho2 = Escolhe(codigo2[j] != 0, 1000 * codigo2[j], gatilho2);
-          const bool compra = Todos(gatilho1 == 1000, gatilho2 == -1000);
-          const bool vende = Algum(gatilho1 == -1000, Todos(dayTrade, gatilho2 == 1000));
-          e = Escolhe(Algum(compra, vende), Escolhe(compra, 1000, -1000), e);
+      if (modo == ModoSuperSinal::Sinal) {
+        for (int j = 0; j < quantas; ++j) {
+          e = TrocaSeNaoZero(codigo1[j], 1000 * codigo1[j], e);
+          estado[c0 + j] = static_cast<double>(e);
         }
+        continue;
+      }
+      for (int j = 0; j < quantas; ++j) {
+        gatilho1 = Escolhe(codigo1[j] != 0, 1000 * codigo1[j], gatilho1);
+        gatilho2 = Escolhe(codigo2[j] != 0, 1000 * codigo2[j], gatilho2);
+        const bool compra = Todos(gatilho1 == 1000, gatilho2 == -1000);
+        const bool vende = Algum(gatilho1 == -1000, Todos(dayTrade, gatilho2 == 1000));
+        e = Escolhe(Algum(compra, vende), Escolhe(compra, 1000, -1000), e);
         estado[c0 + j] = static_cast<double>(e);
       }
     }
