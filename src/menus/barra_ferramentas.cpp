@@ -1,5 +1,6 @@
 #include "menus/barra_ferramentas.h"
 
+#include "chart/carga/abre_consulta.h"
 #include "data/con_db.h"
 #include "menus/figuras_botoes.h"
 #include "menus/frm_tbr.h"
@@ -54,18 +55,8 @@ QIcon FiguraDoBotao(const BotaoFerr& b) {
   return QIcon(p);
 }
 
-}  // namespace
-
-bool BarraDoPrograma::CriaTabela() {
-  const bool ok = ConSup(banco_) && qv::CriaTabelaFerr(ConexaoSup());
-  FechaSup();
-  return ok;
-}
-
-std::vector<BotaoBarra> BarraDoPrograma::Botoes() {
-  std::vector<BotaoFerr> linhas;
-  if (ConSup(banco_)) linhas = LeTabelaFerr(ConexaoSup());
-  FechaSup();
+// The bar's buttons made from tblTBR's rows.
+std::vector<BotaoBarra> BotoesDasLinhas(const std::vector<BotaoFerr>& linhas) {
   std::vector<BotaoBarra> botoes;
   botoes.reserve(linhas.size());
   for (const BotaoFerr& l : linhas) {
@@ -81,6 +72,34 @@ std::vector<BotaoBarra> BarraDoPrograma::Botoes() {
     botoes.push_back(std::move(b));
   }
   return botoes;
+}
+
+}  // namespace
+
+bool BarraDoPrograma::CriaTabela() {
+  const bool ok = ConSup(banco_) && qv::CriaTabelaFerr(ConexaoSup());
+  FechaSup();
+  return ok;
+}
+
+std::vector<BotaoBarra> BarraDoPrograma::Botoes() {
+  std::vector<BotaoFerr> linhas;
+  if (ConSup(banco_)) linhas = LeTabelaFerr(ConexaoSup());
+  FechaSup();
+  return BotoesDasLinhas(linhas);
+}
+
+std::vector<BotaoBarra> BarraDoPrograma::BotoesJaGravados() {
+  // Read on a connection of its own, opened only when that writes nothing:
+  // the support database's open through ConSup obtains a missing file and
+  // runs the schema statements, which stay with the start.
+  const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
+  if (!JaEmModoLog(caminho)) return {};
+  BancoDados banco;
+  if (!banco.Abre(caminho, false)) return {};
+  const Resultado r = banco.Consulta("Select name From sqlite_master Where type='table' And name='tblTBR'");
+  if (!r.ok || r.Vazio()) return {};
+  return BotoesDasLinhas(LeTabelaFerr(banco));
 }
 
 void BarraDoPrograma::Personaliza(QWidget* dono, Dialogos& dialogos) {

@@ -17,6 +17,7 @@ class BarraDoPrograma : public ServicoBarraFerramentas {
   BarraDoPrograma(ProgramaDoBanco& banco, const GraficosDoProcesso& graficos) : banco_(banco), graficos_(graficos) {}
   bool CriaTabela() override;
   std::vector<BotaoBarra> Botoes() override;
+  std::vector<BotaoBarra> BotoesJaGravados() override;
   void Personaliza(QWidget* dono, Dialogos& dialogos) override;
   bool Recarrega() override;
 

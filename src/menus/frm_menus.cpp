@@ -410,6 +410,13 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     passoAquecimento_ = 3;
     return true;
   }
+  // The toolbar's buttons, made on the controls as the start makes them.
+  if (!barraFeita_ && controlesJanela1_) {
+    barraFeita_ = true;
+    PreparaBarraAdiantada(*controlesJanela1_);
+    passoAquecimento_ = 3;
+    return true;
+  }
   // The controls drawn once into a picture off the screen, as the window's
   // first paint draws them: the style keeps the pictures of its frames and
   // arrows, the fonts the letters of the captions, and the controls their

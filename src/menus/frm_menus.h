@@ -111,6 +111,7 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   std::unique_ptr<QWidget> controlesJanela1_;
   bool controlesFeitos_ = false;
   bool controlesDesenhados_ = false;
+  bool barraFeita_ = false;
   bool conexoesAbertas_ = false;
   // How many of the chart paint's fonts were prepared, and how many letters
   // of the next one.

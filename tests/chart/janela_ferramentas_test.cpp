@@ -214,5 +214,87 @@ TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
   EXPECT_TRUE(j_->findChild<QToolBar*>("tbrBotoes")->actions()[0]->isVisible());
 }
 
+// What a bar shows of each of its buttons, read from the bar's actions and
+// buttons.
+struct VistaBotao {
+  QString chave, dica, nome, nomeBotao;
+  bool separador, visivel, ativo, marcado;
+  QImage figura;
+  bool operator==(const VistaBotao&) const = default;
+};
+
+std::vector<VistaBotao> VistaDaBarra(QToolBar* barra) {
+  std::vector<VistaBotao> r;
+  for (QAction* a : barra->actions()) {
+    QWidget* w = barra->widgetForAction(a);
+    r.push_back({a->data().toString(), a->toolTip(), a->objectName(), w ? w->objectName() : QString(),
+                 a->isSeparator(), a->isVisible(), a->isEnabled(), a->isChecked(),
+                 a->isSeparator() ? QImage() : Figura(a->icon())});
+  }
+  return r;
+}
+
+// A bar made ahead on controls not yet started is kept by the start's load
+// when the table still holds the same bar, and made again from the table
+// when the table changed in between; either way the bar is the one a window
+// makes from the table at its start.
+TEST_F(JanelaFerramentas, BarraFeitaAntesEIgualAFeitaNaPartida) {
+  struct Caso {
+    const char* nome;
+    const char* mudanca;  // run on the table between the bar made ahead and the load
+    bool mantida;
+  };
+  for (const Caso& c : {Caso{"unchanged", nullptr, true},
+                        Caso{"a row hidden", "Update tblTBR Set tAtivo=0 Where tKey='cart'", false},
+                        Caso{"a tooltip", "Update tblTBR Set tTipText='Outra' Where tKey='mais'", false},
+                        Caso{"a picture missing", "Update tblTBR Set tImage=99 Where tKey='ticker'", false}}) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(ConSup(j_->Servicos().Servico<ProgramaDoBanco>()));
+    ConexaoSup().ExecutaIgnorandoErro("DROP TABLE tblTBR");
+    FechaSup();
+    j_->CriaTabelaFerr();
+    frmGraphic1 adiantada(frmGraphic1::SoControles{}, 5, servicos_.Completo());
+    while (adiantada.PreparaControles()) {
+    }
+    adiantada.PreparaBarraDeBotoes();
+    auto* barra = adiantada.findChild<QToolBar*>("tbrBotoes");
+    const QList<QAction*> feitas = barra->actions();
+    ASSERT_EQ(feitas.size(), 73);
+    if (c.mudanca) {
+      ASSERT_TRUE(ConSup(j_->Servicos().Servico<ProgramaDoBanco>()));
+      ASSERT_TRUE(ConexaoSup().Executa(c.mudanca));
+      FechaSup();
+    }
+    adiantada.CarregaFerr();
+    EXPECT_EQ(barra->actions() == feitas, c.mantida);
+    j_->CarregaFerr();
+    EXPECT_TRUE(VistaDaBarra(barra) == VistaDaBarra(j_->findChild<QToolBar*>("tbrBotoes")));
+    EXPECT_FALSE(Botao("news")->isEnabled());
+  }
+}
+
+// With no bar in the support database yet, nothing is made ahead and the
+// table is not created: its creation stays with the start.
+TEST_F(JanelaFerramentas, SemTabelaNadaEFeitoAntes) {
+  ProgramaDoBanco& programa = j_->Servicos().Servico<ProgramaDoBanco>();
+  auto temTabela = [&programa] {
+    EXPECT_TRUE(ConSup(programa));
+    const Resultado r = ConexaoSup().Consulta("Select name From sqlite_master Where name='tblTBR'");
+    FechaSup();
+    return r.ok && !r.Vazio();
+  };
+  ASSERT_TRUE(ConSup(programa));
+  ConexaoSup().ExecutaIgnorandoErro("DROP TABLE tblTBR");
+  FechaSup();
+  frmGraphic1 adiantada(frmGraphic1::SoControles{}, 5, servicos_.Completo());
+  while (adiantada.PreparaControles()) {
+  }
+  adiantada.PreparaBarraDeBotoes();
+  EXPECT_TRUE(adiantada.findChild<QToolBar*>("tbrBotoes")->actions().isEmpty());
+  EXPECT_FALSE(temTabela());
+  adiantada.CriaTabelaFerr();
+  EXPECT_EQ(adiantada.findChild<QToolBar*>("tbrBotoes")->actions().size(), 73);
+}
+
 }  // namespace
 }  // namespace qv

@@ -118,8 +118,9 @@ void Devolve(std::unique_ptr<BancoDados> banco, const std::string& caminho) {
   g.lista.push_back({caminho, *identidade, std::move(banco)});
 }
 
-// A database already in the write-ahead log mode: opening it writes
-// nothing to it (the header's read and write versions are 2).
+
+}  // namespace
+
 bool JaEmModoLog(const std::string& caminho) {
   unsigned char cabecalho[20] = {};
   std::FILE* f = std::fopen(caminho.c_str(), "rb");
@@ -128,8 +129,6 @@ bool JaEmModoLog(const std::string& caminho) {
   std::fclose(f);
   return lidos == sizeof cabecalho && cabecalho[18] == 2 && cabecalho[19] == 2;
 }
-
-}  // namespace
 
 void AbreConexaoAntecipada(int modo, const std::string& simbolo) {
   const std::string caminho = ArquivoConsulta(modo, simbolo);

@@ -50,6 +50,9 @@ bool PercorreConsultaTexto(ProgramaDoBanco& programa, std::string_view sql, int 
 // is missing (the query obtains it), not in the log mode yet (its switch
 // is a write, left to the query) or a connection to it is kept already.
 void AbreConexaoAntecipada(int modo, const std::string& simbolo);
+// A database already in the write-ahead log mode: opening it writes
+// nothing to it (the header's read and write versions are 2).
+bool JaEmModoLog(const std::string& caminho);
 
 // ---------------------------------------------------------------------------
 // The queries of a load. `simbolo` names the database as above.

@@ -1250,6 +1250,10 @@ bool PreparaControlesAdiantados(QWidget& controles) {
   return j && j->PreparaControles();
 }
 
+void PreparaBarraAdiantada(QWidget& controles) {
+  if (auto* j = qobject_cast<frmGraphic1*>(&controles)) j->PreparaBarraDeBotoes();
+}
+
 TabelaGraficos::~TabelaGraficos() {
   for (const QPointer<frmGraphic1>& j : janelas_)
     if (j) j->tabela_ = nullptr;

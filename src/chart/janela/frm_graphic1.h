@@ -21,6 +21,7 @@
 #include "chart/janela/ferramentas_grafico.h"
 #include "chart/janela/frm_graphic1_servicos.h"
 #include "chart/janela/parte_janela.h"
+#include "chart/janela/servico_barra.h"
 #include "chart/legendas/legendas.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/visao/organiza_paineis.h"
@@ -285,6 +286,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // buttons after the user confirms, and a button's click.
   void CriaTabelaFerr();
   void CarregaFerr() override;
+  void PreparaBarraDeBotoes();
+  void MontaBotoes(const std::vector<BotaoBarra>& botoes);
   void mnuBarra1_Click() override;
   void mnuBarra2_Click() override;
   void MarcarRetas() override;
@@ -527,6 +530,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // The controls and timers: the window's own; others go through
   // ComandosGrafico, tests find them by their object names.
   QToolBar* tbrBotoes = nullptr;
+  std::vector<BotaoBarra> botoesAdiantados_;  // the bar made ahead, until the start's load
   QWidget* picTit = nullptr;    // title strip: lblTit, the menu-bar labels, the frame buttons
   QLabel* imgICO = nullptr;     // the window icon at the strip's left
   QWidget* shpON = nullptr;     // shpON(0), the connection lamp beside it

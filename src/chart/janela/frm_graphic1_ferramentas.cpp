@@ -23,11 +23,43 @@ void frmGraphic1::CriaTabelaFerr() {
   if (registro_.Servico<ServicoBarraFerramentas>().CriaTabela()) CarregaFerr();
 }
 
+bool MesmosBotoes(const std::vector<BotaoBarra>& a, const std::vector<BotaoBarra>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const BotaoBarra& x, const BotaoBarra& y) {
+    return x.separador == y.separador && x.chave == y.chave && x.dica == y.dica &&
+           x.figura.cacheKey() == y.figura.cacheKey() && x.deEstado == y.deEstado && x.ativo == y.ativo;
+  });
+}
+
+// The bar's actions and buttons made ahead, while the launcher waits, from
+// the table as it is then: the start keeps them when its own read of the
+// table finds the same bar.
+void frmGraphic1::PreparaBarraDeBotoes() {
+  std::vector<BotaoBarra> botoes = registro_.Servico<ServicoBarraFerramentas>().BotoesJaGravados();
+  if (botoes.empty()) return;
+  MontaBotoes(botoes);
+  botoesAdiantados_ = std::move(botoes);
+}
+
 void frmGraphic1::CarregaFerr() {
   const std::vector<BotaoBarra> botoes = registro_.Servico<ServicoBarraFerramentas>().Botoes();
   if (botoes.empty()) return;
-  tbrBotoes->clear();
-  bool noticiaDesligada = false;
+  if (botoesAdiantados_.empty() || !MesmosBotoes(botoes, botoesAdiantados_)) {
+    tbrBotoes->clear();
+    MontaBotoes(botoes);
+  }
+  botoesAdiantados_.clear();
+  // Off-line there is no news feed to show.
+  if (SessaoAtual().ModoTeste == "Teste")
+    for (QAction* a : tbrBotoes->actions())
+      if (!a->isSeparator() && a->data().toString() == QLatin1String("news")) {
+        a->setEnabled(false);
+        break;
+      }
+  tbrBotoes->show();
+  MarcarRetas();
+}
+
+void frmGraphic1::MontaBotoes(const std::vector<BotaoBarra>& botoes) {
   for (const BotaoBarra& b : botoes) {
     // A button's action is complete before the bar takes it: the bar makes
     // its button once, instead of updating it at every property set.
@@ -48,11 +80,6 @@ void frmGraphic1::CarregaFerr() {
         tbrFerr_ButtonClick(chave);
         MarcarRetas();
       });
-      // Off-line there is no news feed to show.
-      if (b.chave == "news" && !noticiaDesligada && SessaoAtual().ModoTeste == "Teste") {
-        a->setEnabled(false);
-        noticiaDesligada = true;
-      }
     }
     // A hidden button keeps its place: the ones after it keep their positions.
     a->setVisible(b.ativo);
@@ -60,8 +87,6 @@ void frmGraphic1::CarregaFerr() {
     if (!b.separador)
       if (QWidget* w = tbrBotoes->widgetForAction(a)) w->setObjectName(a->objectName());
   }
-  tbrBotoes->show();
-  MarcarRetas();
 }
 
 void frmGraphic1::MarcarRetas() {

@@ -45,6 +45,10 @@ class GraficosDoProcesso {
 // are made. Controls never adopted go without effect.
 std::unique_ptr<QWidget> ControlesAdiantados(int slot, const Registro& servicos);
 bool PreparaControlesAdiantados(QWidget& controles);
+// The toolbar's buttons of those controls, from the bar the support database
+// holds now (none when it holds no bar yet): the start keeps them when it
+// reads the same bar.
+void PreparaBarraAdiantada(QWidget& controles);
 // Gives chart window 1 of each process its part in the session (support
 // timer, second stage, unload); the program's main calls it, tests that
 // only need the window do not.

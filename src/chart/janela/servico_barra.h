@@ -24,6 +24,10 @@ struct BotaoBarra {
   bool ativo = false;     // shown on the bar; a hidden one keeps its place
 };
 
+// Both lists make the same bar: the same buttons in the same order, with the
+// same pictures.
+bool MesmosBotoes(const std::vector<BotaoBarra>& a, const std::vector<BotaoBarra>& b);
+
 class ServicoBarraFerramentas {
  public:
   static constexpr const char* kNomeServico = "barra de ferramentas";
@@ -33,6 +37,9 @@ class ServicoBarraFerramentas {
   virtual bool CriaTabela() = 0;
   // The buttons in bar order; empty when the table cannot be read.
   virtual std::vector<BotaoBarra> Botoes() = 0;
+  // The same, read only when tblTBR is already there (it is neither created
+  // nor filled): empty otherwise.
+  virtual std::vector<BotaoBarra> BotoesJaGravados() = 0;
   // The customiser, modal over `dono` and showing its boxes in `dialogos`
   // (the window's): every change is written at once and reloads the bar of
   // every chart window of the process.
