@@ -1099,6 +1099,11 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   const GravacaoEmFluxo gravacao(tam);
   for (int b0 = std::min({N1, N2, N3}); b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1), quantas = b1 - b0 + 1;
+    // The next block's five inputs are asked for while this one is worked:
+    // the moves wait on the first reads of the opens, highs and lows, and
+    // the processor's own prefetch follows that many streams late.
+    for (int k = b1 + 1; k <= std::min(n, b1 + kBarrasPorBloco); k += 8)
+      for (const double* s : {O.data(), H.data(), L.data(), C.data(), vol.data()}) __builtin_prefetch(s + k);
     const int c1 = MediasDoBloco(C.data(), N1, p1, b0, b1, curtas + 1, nullptr);
     const int c2 = MediasDoBloco(C.data(), N2, p2, b0, b1, medias + 1, nullptr);
     const int c3 = MediasDoBloco(C.data(), N3, p3, b0, b1, longas + 1, desvios);
