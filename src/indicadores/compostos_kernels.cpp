@@ -1107,8 +1107,12 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
     const int c1 = MediasDoBloco(C.data(), N1, p1, b0, b1, curtas + 1, nullptr);
     const int c2 = MediasDoBloco(C.data(), N2, p2, b0, b1, medias + 1, nullptr);
     const int c3 = MediasDoBloco(C.data(), N3, p3, b0, b1, longas + 1, desvios);
-    gravacao.Grava(curtas + 1 + (c1 - b0), b1 - c1 + 1, curta.data() + c1);
-    gravacao.Grava(medias + 1 + (c2 - b0), b1 - c2 + 1, media.data() + c2);
+    // An output's bars of the block from its first bar c on.
+    const auto grava = [&](const double* doBloco, int c, std::span<double> saida) {
+      if (c <= b1) gravacao.Grava(doBloco + (c - b0), b1 - c + 1, saida.data() + c);
+    };
+    grava(curtas + 1, c1, curta);
+    grava(medias + 1, c2, media);
     if (c3 <= b1) {
       // The states from bar N3 on.
       const int o = c3 - b0, q = b1 - c3 + 1;
@@ -1124,8 +1128,8 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
         ant = movimentos[j] >> ant & 15;
         estados[j] = kValores[ant / 4];
       }
-      gravacao.Grava(longas + 1 + o, q, longa.data() + c3);
-      gravacao.Grava(estados + o, q, estado.data() + c3);
+      grava(longas + 1, c3, longa);
+      grava(estados, c3, estado);
     }
     curtas[0] = curtas[quantas];
     medias[0] = medias[quantas];
