@@ -194,6 +194,24 @@ inline __mmask8 LanesDesde(int i, int de) { return i >= de ? 0xFF : i + 8 <= de 
   Grava(k, s.mediaEstado + i, Media(desde, T, periodo));
 }
 
+// Asks for the line of each series `kAdiante` bars past bar i. The
+// processor's own prefetcher falls behind on the six streams of the passes
+// (each block waits on its lines from memory when the series is larger
+// than the caches: about 3.5 ns a bar against 2.5 with this at 10^6 bars,
+// no change in cache). Marked for AVX-512 like its caller: GCC 12 dropped
+// the prefetches of a plain inline function inlined there.
+constexpr int kAdiante = 2 * kBarrasPorBloco;
+[[gnu::target("avx512f,avx512dq"), gnu::always_inline]] inline void PedeAdiante(const SeriesContagem& s, int i) {
+  if (i + kAdiante >= s.tam) return;
+  const int d = i + kAdiante;
+  __builtin_prefetch(s.fech + d);
+  __builtin_prefetch(s.abert + d);
+  __builtin_prefetch(s.contagem + d);
+  __builtin_prefetch(s.mediaContagem + d);
+  __builtin_prefetch(s.estado + d);
+  __builtin_prefetch(s.mediaEstado + d);
+}
+
 [[gnu::target("avx512f,avx512dq")]] void ContagemAvx512(const SeriesContagem& s, double divisor) {
   const __m512d periodo = _mm512_set1_pd(divisor);
   const __m512i zero = _mm512_setzero_si512();
@@ -207,6 +225,7 @@ inline __mmask8 LanesDesde(int i, int de) { return i >= de ? 0xFF : i + 8 <= de 
     for (int j = 0; j < q; j += 8) {
       const int i = b0 + j;
       const __mmask8 k = LanesAte(i, s.tam);
+      PedeAdiante(s, i);
       if (inteira(i, 2)) Contagem8(s, c, b, i, j, 0xFF, 0xFF);
       else Contagem8(s, c, b, i, j, k, k & LanesDesde(i, 2));
     }
