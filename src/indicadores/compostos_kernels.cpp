@@ -5,6 +5,7 @@
 #include "indicadores/gravacao_em_fluxo.h"
 #include "indicadores/movimentos_agulhadas.h"
 #include "indicadores/somas_em_ordem.h"
+#include "indicadores/varreduras_em_bloco.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,192 @@ int PeriodoComposto(double periodo) {
   return static_cast<int>(std::lround(periodo));
 }
 
+namespace {
+
+#if defined(__x86_64__)
+// The Super Contagem on AVX-512, 8 bars a vector: each per-bar chain is a
+// scan over whole numbers, exact in any order (varreduras_em_bloco.h).
+// With R and D the running counts of rises and of falls, the run of rises
+// is R less R at the last fall (a running max of R taken at the falls), and
+// the same for the falls; the window sums run over (value - value leaving);
+// the state, after the first buy, is the last of a buy (+1) or a negative
+// sum (-1). A block goes through three passes, so that a value leaving a
+// window is read back from its output only after the pass that wrote it
+// (read at once, the load would wait on a store it only partly overlaps).
+struct SeriesContagem {
+  const double* abert;
+  const double* fech;
+  double* contagem;
+  double* mediaContagem;
+  double* estado;
+  double* mediaEstado;
+  int tam, N;
+};
+
+// Each chain's value after the last bar done, in every lane. Kept in a
+// local of each pass: __m512i may alias anything, so in memory they would
+// be stored and loaded again around every store to the series.
+struct CadeiasContagem {
+  __m512i corridas, ultimaQueda, ultimaAlta, somaContagem, estadoCodigo, somaEstado;
+  bool comprou;
+};
+
+// A block's counts, states and rises, for the passes after the first.
+struct BlocoContagem {
+  alignas(64) int64_t contagens[kBarrasPorBloco];
+  alignas(64) int64_t estados[kBarrasPorBloco];
+  __mmask8 sobes[kBarrasPorBloco / 8];
+};
+
+// The lanes of the 8 bars from bar i that are bars of the series / from
+// bar `de` on.
+inline __mmask8 LanesAte(int i, int tam) { return tam - i >= 8 ? 0xFF : __mmask8((1u << (tam - i)) - 1); }
+inline __mmask8 LanesDesde(int i, int de) { return i >= de ? 0xFF : i + 8 <= de ? 0 : __mmask8(0xFFu << (de - i)); }
+
+// Loads, stores and quotients of the lanes k; the passes call them with
+// k = 0xFF on every whole vector, where they are the plain instructions.
+[[gnu::target("avx512f"), gnu::always_inline]] inline __m512d Carrega(__mmask8 k, const double* p) {
+  return k == 0xFF ? _mm512_loadu_pd(p) : _mm512_maskz_loadu_pd(k, p);
+}
+[[gnu::target("avx512f"), gnu::always_inline]] inline void Grava(__mmask8 k, double* p, __m512d v) {
+  if (k == 0xFF) _mm512_storeu_pd(p, v);
+  else _mm512_mask_storeu_pd(p, k, v);
+}
+[[gnu::target("avx512f,avx512dq"), gnu::always_inline]] inline __m512d Media(__mmask8 k, __m512i soma,
+                                                                           __m512d periodo) {
+  const __m512d s = _mm512_cvtepi64_pd(soma);
+  return k == 0xFF ? _mm512_div_pd(s, periodo) : _mm512_maskz_div_pd(k, s, periodo);
+}
+
+// What bars i .. i + 7 (the lanes k from bar N) of a whole-number output
+// held N bars before (0 before bar N).
+[[gnu::target("avx512f,avx512dq"), gnu::always_inline]] inline __m512i Saindo(const double* serie, int i, int N,
+                                                                             __mmask8 k) {
+  if (i >= N) return _mm512_cvttpd_epi64(Carrega(k, serie + (i - N)));
+  alignas(64) int64_t v[8] = {};
+  for (int l = N - i; l < 8; ++l)
+    if (k >> l & 1) v[l] = static_cast<int64_t>(serie[i + l - N]);
+  return _mm512_load_si512(v);
+}
+
+// One vector of each pass: bars i .. i + 7, entry j of the block, k the
+// lanes that are bars of the series, desde those from bar 2 (the first
+// pass: bars 0 and 1 have no move) or from bar N (the others).
+[[gnu::target("avx512f,avx512dq"), gnu::always_inline]] inline void Contagem8(const SeriesContagem& s,
+                                                                             CadeiasContagem& c, BlocoContagem& b,
+                                                                             int i, int j, __mmask8 k,
+                                                                             __mmask8 desde) {
+  const __m512i um = _mm512_set1_epi64(1), umAlto = _mm512_set1_epi64(int64_t{1} << 32);
+  const __m512d F = Carrega(k, s.fech + i), ant = Carrega(desde, s.fech + i - 1);
+  const __mmask8 sobe = _mm512_mask_cmp_pd_mask(desde, F, ant, _CMP_GT_OQ);
+  const __mmask8 desce = _mm512_mask_cmp_pd_mask(desde, F, ant, _CMP_LT_OQ);
+  // Both running counts in one scan: rises in the low half, falls in the
+  // high one (neither reaches 2^32).
+  const __m512i RD = SomasCorridas8(_mm512_mask_mov_epi64(_mm512_maskz_mov_epi64(sobe, um), desce, umAlto), c.corridas);
+  const __m512i R = _mm512_and_si512(RD, _mm512_set1_epi64(0xFFFFFFFF));
+  const __m512i D = _mm512_maskz_srli_epi64(0xFF, RD, 32);
+  const __m512i altas = _mm512_sub_epi64(R, MaximosCorridos8(_mm512_maskz_mov_epi64(desce, R), c.ultimaQueda));
+  const __m512i baixas = _mm512_sub_epi64(D, MaximosCorridos8(_mm512_maskz_mov_epi64(sobe, D), c.ultimaAlta));
+  const __m512i contagem = _mm512_sub_epi64(altas, baixas);
+  _mm512_store_si512(b.contagens + j, contagem);
+  Grava(k, s.contagem + i, _mm512_cvtepi64_pd(contagem));
+  b.sobes[j / 8] = sobe;
+}
+
+[[gnu::target("avx512f,avx512dq"), gnu::always_inline]] inline void Estado8(const SeriesContagem& s,
+                                                                           CadeiasContagem& c, BlocoContagem& b,
+                                                                           __m512d periodo, int i, int j,
+                                                                           __mmask8 k, __mmask8 desde) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i contagem = _mm512_load_si512(b.contagens + j);
+  const __m512i S = SomasCorridas8(_mm512_sub_epi64(contagem, Saindo(s.contagem, i, s.N, desde)), c.somaContagem);
+  Grava(k, s.mediaContagem + i, Media(desde, S, periodo));
+  // The averaged count has the sign of its sum (the divisor is at least
+  // 0.5): the tests read the sum.
+  const __m512d F = Carrega(k, s.fech + i), A = Carrega(k, s.abert + i);
+  const __mmask8 compra = _mm512_mask_cmpgt_epi64_mask(desde & b.sobes[j / 8], contagem, _mm512_set1_epi64(2)) &
+                          _mm512_cmpgt_epi64_mask(S, zero) & _mm512_cmp_pd_mask(F, A, _CMP_GT_OQ);
+  const __mmask8 negativa = _mm512_mask_cmplt_epi64_mask(desde, S, zero);
+  const __m512i codigo = _mm512_mask_mov_epi64(_mm512_maskz_mov_epi64(negativa, _mm512_set1_epi64(-1)), compra,
+                                               _mm512_set1_epi64(1));
+  const __m512i ultimo = UltimosNaoNulos8(codigo, c.estadoCodigo);
+  // Before the first buy the state is 0, whatever the sums.
+  const unsigned compras = compra;
+  const __mmask8 desdeACompra = c.comprou ? 0xFF : __mmask8(~((compras & (0u - compras)) - 1u));
+  c.comprou |= compras != 0;
+  const __m512i estado = _mm512_maskz_mov_epi64(desdeACompra, ultimo);
+  _mm512_store_si512(b.estados + j, estado);
+  Grava(k, s.estado + i, _mm512_cvtepi64_pd(estado));
+}
+
+[[gnu::target("avx512f,avx512dq"), gnu::always_inline]] inline void MediaEstado8(const SeriesContagem& s,
+                                                                                CadeiasContagem& c,
+                                                                                const BlocoContagem& b,
+                                                                                __m512d periodo, int i, int j,
+                                                                                __mmask8 k, __mmask8 desde) {
+  const __m512i estado = _mm512_load_si512(b.estados + j);
+  const __m512i T = SomasCorridas8(_mm512_sub_epi64(estado, Saindo(s.estado, i, s.N, desde)), c.somaEstado);
+  Grava(k, s.mediaEstado + i, Media(desde, T, periodo));
+}
+
+// Asks for the line of each series `kAdiante` bars past bar i. The
+// processor's own prefetcher falls behind on the six streams of the passes
+// (each block waits on its lines from memory when the series is larger
+// than the caches: about 3.5 ns a bar against 2.5 with this at 10^6 bars,
+// no change in cache). Marked for AVX-512 like its caller: GCC 12 dropped
+// the prefetches of a plain inline function inlined there.
+constexpr int kAdiante = 2 * kBarrasPorBloco;
+[[gnu::target("avx512f,avx512dq"), gnu::always_inline]] inline void PedeAdiante(const SeriesContagem& s, int i) {
+  if (i + kAdiante >= s.tam) return;
+  const int d = i + kAdiante;
+  __builtin_prefetch(s.fech + d);
+  __builtin_prefetch(s.abert + d);
+  __builtin_prefetch(s.contagem + d);
+  __builtin_prefetch(s.mediaContagem + d);
+  __builtin_prefetch(s.estado + d);
+  __builtin_prefetch(s.mediaEstado + d);
+}
+
+[[gnu::target("avx512f,avx512dq")]] void ContagemAvx512(const SeriesContagem& s, double divisor) {
+  const __m512d periodo = _mm512_set1_pd(divisor);
+  const __m512i zero = _mm512_setzero_si512();
+  CadeiasContagem c{zero, zero, zero, zero, zero, zero, false};
+  BlocoContagem b;
+  for (int b0 = 0; b0 < s.tam; b0 += kBarrasPorBloco) {
+    const int q = std::min(kBarrasPorBloco, s.tam - b0);
+    // Each pass on the whole vectors past its first bars with every lane
+    // taken; the rest with masks.
+    const auto inteira = [&](int i, int de) { return i >= de && i + 8 <= s.tam; };
+    for (int j = 0; j < q; j += 8) {
+      const int i = b0 + j;
+      const __mmask8 k = LanesAte(i, s.tam);
+      PedeAdiante(s, i);
+      if (inteira(i, 2)) Contagem8(s, c, b, i, j, 0xFF, 0xFF);
+      else Contagem8(s, c, b, i, j, k, k & LanesDesde(i, 2));
+    }
+    for (int j = 0; j < q; j += 8) {
+      const int i = b0 + j;
+      const __mmask8 k = LanesAte(i, s.tam);
+      if (inteira(i, s.N)) Estado8(s, c, b, periodo, i, j, 0xFF, 0xFF);
+      else Estado8(s, c, b, periodo, i, j, k, k & LanesDesde(i, s.N));
+    }
+    for (int j = 0; j < q; j += 8) {
+      const int i = b0 + j;
+      const __mmask8 k = LanesAte(i, s.tam);
+      if (inteira(i, s.N)) MediaEstado8(s, c, b, periodo, i, j, 0xFF, 0xFF);
+      else MediaEstado8(s, c, b, periodo, i, j, k, k & LanesDesde(i, s.N));
+    }
+  }
+}
+
+bool ContagemEmAvx512() {
+  static const bool tem = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+  return tem && VetoresDasSomas() == VetoresSomas::Avx512;
+}
+#endif
+
+}  // namespace
+
 bool CalculaSuperContagem(std::span<const double> abert, std::span<const double> fech, double periodo,
                           std::span<double> contagem, std::span<double> mediaContagem, std::span<double> estado,
                           std::span<double> mediaEstado) {
@@ -79,6 +266,14 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
     return false;
   }
   if (tam == 0) return true;
+#if defined(__x86_64__)
+  if (ContagemEmAvx512()) {
+    ContagemAvx512({abert.data(), fech.data(), contagem.data(), mediaContagem.data(), estado.data(),
+                    mediaEstado.data(), static_cast<int>(tam), N},
+                   periodo);
+    return true;
+  }
+#endif
   const int n = static_cast<int>(tam) - 1;
   // Counts and states are whole numbers: their window sums are exact, so
   // running them gives what a fresh sum of each window gives; kept as whole

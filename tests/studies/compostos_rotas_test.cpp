@@ -331,5 +331,36 @@ TEST(CompostosRotas, ContagemDaOsBitsDaRotaPlana) {
   });
 }
 
+// Runs longer than a vector and than a block of bars (256), so each count
+// and each state is carried across both: closes in stretches of rises,
+// falls and flat bars of lengths 1 to 600, each stretch's opens under or
+// over its closes, with a NaN close and an infinite open now and then.
+TEST(CompostosRotas, ContagemDaOsBitsDaRotaPlanaEmCorridasLongas) {
+  const int trechos[][3] = {{+1, 300, 1}, {0, 9, 1}, {+1, 20, -1}, {-1, 600, 1}, {+1, 5, 1}, {0, 1, 1},
+                            {+1, 270, 1}, {-1, 3, 1}, {+1, 257, 1}, {-1, 1, 1}, {+1, 8, 1}, {-1, 100, -1}};
+  Vet A, F;
+  double preco = 1000;
+  for (int volta = 0; volta < 3; ++volta)
+    for (const auto& t : trechos)
+      for (int k = 0; k < t[1]; ++k) {
+        preco += 0.1 * t[0];
+        F.push_back(preco);
+        A.push_back(preco - 0.05 * t[2]);
+      }
+  F[700] = std::numeric_limits<double>::quiet_NaN();
+  A[1400] = std::numeric_limits<double>::infinity();
+  A[2100] = -std::numeric_limits<double>::infinity();
+  EmCadaLargura([&](const std::string& largura) {
+    for (double periodo : {10.0, 1.0, 255.0, 300.4, 800.0})
+      for (size_t tam : {F.size(), size_t{1031}}) {
+        const Vet a(A.begin(), A.begin() + tam), f(F.begin(), F.begin() + tam);
+        Linhas co(4, Vet(tam));
+        ASSERT_TRUE(CalculaSuperContagem(a, f, periodo, S(co[0]), S(co[1]), S(co[2]), S(co[3])));
+        MesmosBits(ContagemPlana(a, f, periodo), co,
+                   largura + ", " + std::to_string(tam) + " bars, period " + std::to_string(periodo));
+      }
+  });
+}
+
 }  // namespace
 }  // namespace qv
