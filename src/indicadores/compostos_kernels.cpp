@@ -249,6 +249,16 @@ bool ContagemEmAvx512() {
   static const bool tem = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
   return tem && VetoresDasSomas() == VetoresSomas::Avx512;
 }
+
+// Whether two series of `tam` bars share memory. The vector route reads the
+// closes and opens again after it has written counts and states, which the
+// bar-by-bar loop never does: a caller that hands an input back as an output
+// keeps the bar-by-bar loop's answer.
+bool Partilham(const double* a, const double* b, size_t tam) {
+  const auto x = reinterpret_cast<uintptr_t>(a), y = reinterpret_cast<uintptr_t>(b);
+  const uintptr_t bytes = tam * sizeof(double);
+  return x < y + bytes && y < x + bytes;
+}
 #endif
 
 }  // namespace
@@ -267,7 +277,10 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
   }
   if (tam == 0) return true;
 #if defined(__x86_64__)
-  if (ContagemEmAvx512()) {
+  bool separadas = true;
+  for (const std::span<double> s : {contagem, mediaContagem, estado, mediaEstado})
+    separadas = separadas && !Partilham(s.data(), fech.data(), tam) && !Partilham(s.data(), abert.data(), tam);
+  if (separadas && ContagemEmAvx512()) {
     ContagemAvx512({abert.data(), fech.data(), contagem.data(), mediaContagem.data(), estado.data(),
                     mediaEstado.data(), static_cast<int>(tam), N},
                    periodo);

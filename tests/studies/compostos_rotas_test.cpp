@@ -362,5 +362,29 @@ TEST(CompostosRotas, ContagemDaOsBitsDaRotaPlanaEmCorridasLongas) {
   });
 }
 
+// A caller may hand the closes back as the count's series, or the opens as
+// the state's: every width then gives what the bar-by-bar loop gives, which
+// reads each close before it writes that bar's count.
+TEST(CompostosRotas, ContagemSobreAsPropriasEntradasComoOLacoBarraABarra) {
+  const PrecosDaRota p = Caminho(3000, 29, false);
+  const auto calcula = [&](VetoresSomas v, bool sobreFechamentos) {
+    const VetoresSomas antes = VetoresDasSomas();
+    VetoresDasSomas() = v;
+    Vet a = p.O, f = p.C;
+    Linhas co(4, Vet(p.C.size()));
+    S contagem = sobreFechamentos ? S(f) : S(co[0]), estado = sobreFechamentos ? S(co[2]) : S(a);
+    EXPECT_TRUE(CalculaSuperContagem(a, f, 10, contagem, S(co[1]), estado, S(co[3])));
+    VetoresDasSomas() = antes;
+    return Linhas{Vet(contagem.begin(), contagem.end()), co[1], Vet(estado.begin(), estado.end()), co[3]};
+  };
+  for (bool sobreFechamentos : {true, false}) {
+    const Linhas esperadas = calcula(VetoresSomas::Sse2, sobreFechamentos);
+    EmCadaLargura([&](const std::string& largura) {
+      MesmosBits(esperadas, calcula(VetoresDasSomas(), sobreFechamentos),
+                 largura + (sobreFechamentos ? ", counts over the closes" : ", states over the opens"));
+    });
+  }
+}
+
 }  // namespace
 }  // namespace qv
