@@ -2,6 +2,7 @@
 
 #include "indicadores/divisoes_lado_a_lado.h"
 #include "indicadores/estados_em_bloco.h"
+#include "indicadores/gravacao_em_fluxo.h"
 #include "indicadores/movimentos_agulhadas.h"
 #include "indicadores/passada_mms_intraday.h"
 #include "indicadores/somas_em_ordem.h"
@@ -1044,6 +1045,28 @@ bool CalculaSuperDayTradeOpcoes(std::span<const double> abert, std::span<const d
   return true;
 }
 
+namespace {
+
+// The averages of the block of bars b0 .. b1 of the windows of N values
+// of v ending at each, summed in bar order and divided by `divisor`, into
+// medias[0 ..]; bars before N (no whole window yet) get 0. With
+// `desvios`, the windows' deviations too (those bars' left as they are).
+// Gives the first bar with an average.
+int MediasDoBloco(const double* v, int N, double divisor, int b0, int b1, double* medias, double* desvios) {
+  const int c0 = std::max(b0, N);
+  std::fill(medias, medias + std::max(0, std::min(c0, b1 + 1) - b0), 0.0);
+  if (c0 > b1) return c0;
+  const int quantas = b1 - c0 + 1;
+  double* const m = medias + (c0 - b0);
+  double* const d = desvios ? desvios + (c0 - b0) : nullptr;
+  SomasDeJanelas(v + (c0 - N + 1), N, quantas, m, d);
+  if (d) DesviosSeisCasas(N, m, d, quantas, d);
+  DivideTrecho(m, quantas, divisor);
+  return c0;
+}
+
+}  // namespace
+
 bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, double p1, double p2, double p3,
                            std::span<double> curta, std::span<double> media, std::span<double> longa,
                            std::span<double> estado) {
@@ -1063,39 +1086,58 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
   const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
   const int todas = std::max({N1, N2, N3});
   const int n = static_cast<int>(tam) - 1;
-  MediasAte(C, N1, n, N1, p1, curta);
-  MediasAte(C, N2, n, N2, p2, media);
-  // A block of bars' long deviations and mean volumes, and the quotients
-  // of the deviations by the long average that the exits test, wait in
-  // these for the bars' decisions: every division of the block is done a
-  // vector at a time before them.
-  double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco];
+  // One pass over the bars, a block at a time: the block's three averages,
+  // long deviations and mean volumes, the quotients of the deviations by
+  // the long average that the exits test (every division a vector at a
+  // time), the moves and the states all wait in these small arrays, and
+  // each output gets the block once. The averages keep the bar before the
+  // block at entry 0, the needle bar of the block's first.
+  double curtas[kBarrasPorBloco + 1] = {}, medias[kBarrasPorBloco + 1] = {}, longas[kBarrasPorBloco + 1] = {};
+  double desvios[kBarrasPorBloco], volumes[kBarrasPorBloco], estados[kBarrasPorBloco];
   double porLonga[kBarrasPorBloco], porLongaBaixa[kBarrasPorBloco];
   // The state rides from bar to bar as its place in the bar's word of
   // moves (movimentos_agulhadas.h), kAgulhadasFora before bar N3.
   static constexpr double kValores[] = {0, 1000, -1000};
   uint64_t movimentos[kBarrasPorBloco];
   uint64_t ant = kAgulhadasFora;
-  for (int b0 = N3; b0 <= n; b0 += kBarrasPorBloco) {
+  const GravacaoEmFluxo gravacao(tam);
+  for (int b0 = std::min({N1, N2, N3}); b0 <= n; b0 += kBarrasPorBloco) {
     const int b1 = std::min(n, b0 + kBarrasPorBloco - 1), quantas = b1 - b0 + 1;
-    SomasEDesviosEmOrdem(C, N3, b0, b1, [&](int i, double s, double d) {
-      desvios[i - b0] = d;
-      longa[i] = s;
-    });
-    DivideTrecho(longa.data() + b0, quantas, p3);
-    SomasEmOrdem(vol, N3, b0, b1, [&](int i, double s) { volumes[i - b0] = s; });
-    DivideTrecho(volumes, quantas, p3);
-    // A long average of 0 breaks nothing; its quotients are then taken
-    // by 1 and left unused.
-    DividePorNaoNulo(desvios, longa.data() + b0, 0.65, quantas, porLonga, porLongaBaixa);
-    MovimentosAgulhadas({O.data() + b0, H.data() + b0, L.data() + b0, C.data() + b0, vol.data() + b0,
-                         curta.data() + b0, media.data() + b0, longa.data() + b0, volumes, porLonga, porLongaBaixa,
-                         std::clamp(todas + 1 - b0, 0, quantas)},
-                        quantas, movimentos);
-    for (int j = 0; j < quantas; ++j) {
-      ant = movimentos[j] >> ant & 15;
-      estado[b0 + j] = kValores[ant / 4];
+    // The next block's five inputs are asked for while this one is worked:
+    // the moves wait on the first reads of the opens, highs and lows, and
+    // the processor's own prefetch follows that many streams late.
+    for (int k = b1 + 1; k <= std::min(n, b1 + kBarrasPorBloco); k += 8)
+      for (const double* s : {O.data(), H.data(), L.data(), C.data(), vol.data()}) __builtin_prefetch(s + k);
+    const int c1 = MediasDoBloco(C.data(), N1, p1, b0, b1, curtas + 1, nullptr);
+    const int c2 = MediasDoBloco(C.data(), N2, p2, b0, b1, medias + 1, nullptr);
+    const int c3 = MediasDoBloco(C.data(), N3, p3, b0, b1, longas + 1, desvios);
+    // An output's bars of the block from its first bar c on.
+    const auto grava = [&](const double* doBloco, int c, std::span<double> saida) {
+      if (c <= b1) gravacao.Grava(doBloco + (c - b0), b1 - c + 1, saida.data() + c);
+    };
+    grava(curtas + 1, c1, curta);
+    grava(medias + 1, c2, media);
+    if (c3 <= b1) {
+      // The states from bar N3 on.
+      const int o = c3 - b0, q = b1 - c3 + 1;
+      MediasDoBloco(vol.data(), N3, p3, c3, b1, volumes + o, nullptr);
+      // A long average of 0 breaks nothing; its quotients are then taken
+      // by 1 and left unused.
+      DividePorNaoNulo(desvios + o, longas + 1 + o, 0.65, q, porLonga + o, porLongaBaixa + o);
+      MovimentosAgulhadas({O.data() + c3, H.data() + c3, L.data() + c3, C.data() + c3, vol.data() + c3,
+                           curtas + 1 + o, medias + 1 + o, longas + 1 + o, volumes + o, porLonga + o,
+                           porLongaBaixa + o, std::clamp(todas + 1 - c3, 0, q)},
+                          q, movimentos + o);
+      for (int j = o; j < quantas; ++j) {
+        ant = movimentos[j] >> ant & 15;
+        estados[j] = kValores[ant / 4];
+      }
+      grava(longas + 1, c3, longa);
+      grava(estados, c3, estado);
     }
+    curtas[0] = curtas[quantas];
+    medias[0] = medias[quantas];
+    longas[0] = longas[quantas];
   }
   return true;
 }

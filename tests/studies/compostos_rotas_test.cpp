@@ -332,6 +332,36 @@ TEST(CompostosRotas, AgulhadasDaoOsBitsDaRotaPlana) {
   });
 }
 
+// A series long enough for the outputs to be written with streaming stores,
+// each output placed at another offset from a cache line and starting
+// stale: every bar gets its own value and nothing past the series changes.
+TEST(CompostosRotas, AgulhadasLongasDaoOsBitsDaRotaPlana) {
+  constexpr size_t kTam = 140000, kFolga = 8;
+  const double periodos[][3] = {{3, 8, 20}, {20, 8, 3}};
+  EmCadaLargura([&](const std::string& largura) {
+    for (bool raros : {false, true}) {
+      const PrecosDaRota p = Caminho(kTam, 29, raros);
+      for (const auto& q : periodos) {
+        const std::string caso = largura + ", " + std::to_string(q[0]) + "/" + std::to_string(q[1]) + "/" +
+                                 std::to_string(q[2]) + (raros ? ", rare values" : "");
+        Linhas ag(4, Vet(kTam + kFolga, 7.5));
+        std::span<double> s[4];
+        for (size_t k = 0; k < 4; ++k) s[k] = std::span(ag[k]).subspan(k + 1, kTam);
+        ASSERT_TRUE(CalculaSuperAgulhadas({p.O, p.H, p.L, p.C}, p.V, q[0], q[1], q[2], s[0], s[1], s[2], s[3]));
+        Linhas obtidas(4);
+        for (size_t k = 0; k < 4; ++k) {
+          obtidas[k].assign(s[k].begin(), s[k].end());
+          for (size_t j = 0; j < ag[k].size(); ++j)
+            if (j <= k || j > k + kTam) {
+              ASSERT_EQ(ag[k][j], 7.5) << caso << ": series " << k << ", past it at " << j;
+            }
+        }
+        MesmosBits(AgulhadasPlanas(p, q[0], q[1], q[2]), obtidas, caso);
+      }
+    }
+  });
+}
+
 TEST(CompostosRotas, ContagemDaOsBitsDaRotaPlana) {
   // 0.5 and 2.6 divide by a period other than the window's length; 4000 is
   // longer than every series.
