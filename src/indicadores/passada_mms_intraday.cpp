@@ -1,8 +1,10 @@
 #include "indicadores/passada_mms_intraday.h"
 
+#include "indicadores/gravacao_em_fluxo.h"
 #include "indicadores/somas_em_ordem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -107,12 +109,33 @@ struct Bloco {
   // from its first move on.
   uint64_t sobe[kPalavras], desce[kPalavras], altas[kPalavras], validos[kPalavras], desdeN2[kPalavras];
   uint64_t positivas[kPalavras], negativas[kPalavras], ants[kPalavras], antValidos[kPalavras];
+  // A large series' blocks wait in buffers of the pass and are streamed
+  // out whole; the average in place of its sum, the first stage in its own
+  // copy. A small one is written straight.
+  const GravacaoEmFluxo gravacao(static_cast<size_t>(n) + 1);
+  alignas(64) double medias[2][kBarrasPorBloco];
+  double* const series[4] = {m1, estadoBarra, mediaEstado, estado};
+  double* const blocos[4] = {somas, atuais, medias[0], medias[1]};
   const __m512d d1 = _mm512_set1_pd(p1), d2 = _mm512_set1_pd(p2), zero = _mm512_setzero_pd();
   __m512d soma = zero;  // the second window's sum before the vector, in every lane
   uint64_t alta = 0, comecou = 0, ant = 0, antComecou = 0;
-  for (Bloco b{N1, 0}; b.b0 <= n; b.b0 += kBarrasPorBloco) {
-    b.quantas = std::min(kBarrasPorBloco, n - b.b0 + 1);
+  // Streamed, the first block ends where the average's series reaches a
+  // 64-byte line, so each later block fills whole lines of it (and of the
+  // others where they lie alike, as one allocator's series do).
+  const auto linha = static_cast<int>(reinterpret_cast<uintptr_t>(m1 + N1) % 64 / sizeof(double));
+  int primeiro = gravacao.EmFluxo() && linha != 0 ? 8 - linha : kBarrasPorBloco;
+  for (Bloco b{N1, 0}; b.b0 <= n; b.b0 += b.quantas, primeiro = kBarrasPorBloco) {
+    b.quantas = std::min(primeiro, n - b.b0 + 1);
+    // The next block's closes and opens are asked for while this one is
+    // worked (measured faster both from memory and from the second-level
+    // cache).
+    for (int t = b.b0 + b.quantas; t < b.b0 + b.quantas + kBarrasPorBloco && t <= n; t += 8) {
+      __builtin_prefetch(fech + t);
+      __builtin_prefetch(abert + t);
+    }
     SomasDeJanelas(fech + (b.b0 - N1 + 1), N1, b.quantas, somas, nullptr);
+    double* o[4];
+    for (int q = 0; q < 4; ++q) o[q] = gravacao.EmFluxo() ? blocos[q] : series[q] + b.b0;
     for (uint64_t* p : {sobe, desce, positivas, negativas}) std::fill_n(p, kPalavras, 0);
     // The averages; a close above both its average and its open sets the
     // first stage, below both clears it (a NaN on either side does neither).
@@ -121,7 +144,7 @@ struct Bloco {
       const __mmask8 k = b.Lanes(v);
       const __m512d m = _mm512_div_pd(_mm512_maskz_load_pd(k, somas + j), d1);
       const __m512d F = _mm512_maskz_loadu_pd(k, fech + i), O = _mm512_maskz_loadu_pd(k, abert + i);
-      Grava(m1 + i, k, m);
+      Grava(o[0] + j, k, m);
       PoeOito(sobe, v, _mm512_mask_cmp_pd_mask(_mm512_cmp_pd_mask(F, m, _CMP_GT_OQ), F, O, _CMP_GT_OQ));
       PoeOito(desce, v, _mm512_mask_cmp_pd_mask(_mm512_cmp_pd_mask(F, m, _CMP_LT_OQ), F, O, _CMP_LT_OQ));
     }
@@ -134,19 +157,21 @@ struct Bloco {
       desdeN2[w] = antesDeN2 <= 0 ? ~uint64_t{0} : antesDeN2 >= 64 ? 0 : ~uint64_t{0} << antesDeN2;
     }
     // The second window's sum slides by what enters less what leaves
-    // (whole numbers: exact in any order); its mean from bar N2.
+    // (whole numbers: exact in any order); its mean from bar N2. Lanes
+    // past the block add nothing and hold no state: a block may end inside
+    // a vector and hand its carries on to the next.
     for (int v = 0; v < b.Vetores(); ++v) {
-      const int j = 8 * v, i = b.b0 + j;
+      const int j = 8 * v;
       const __mmask8 k = b.Lanes(v);
-      const __m512d eB = Estados(Oito(validos, v), Oito(altas, v));
+      const __m512d eB = Estados(Oito(validos, v) & k, Oito(altas, v));
       _mm512_store_pd(atuais + j, eB);
-      Grava(estadoBarra + i, k, eB);
-      const __m512d corrida = SomaCorrida(_mm512_sub_pd(eB, _mm512_loadu_pd(atuais + j - N2)));
+      Grava(o[1] + j, k, eB);
+      const __m512d corrida = SomaCorrida(_mm512_maskz_sub_pd(k, eB, _mm512_loadu_pd(atuais + j - N2)));
       const __m512d s = _mm512_add_pd(corrida, soma);
       soma = _mm512_add_pd(soma, Ultima(corrida));
-      Grava(mediaEstado + i, k, _mm512_maskz_div_pd(static_cast<__mmask8>(Oito(desdeN2, v)), s, d2));
-      PoeOito(positivas, v, _mm512_cmp_pd_mask(s, zero, _CMP_GT_OQ));
-      PoeOito(negativas, v, _mm512_cmp_pd_mask(s, zero, _CMP_LT_OQ));
+      Grava(o[2] + j, k, _mm512_maskz_div_pd(static_cast<__mmask8>(Oito(desdeN2, v)), s, d2));
+      PoeOito(positivas, v, _mm512_mask_cmp_pd_mask(k, s, zero, _CMP_GT_OQ));
+      PoeOito(negativas, v, _mm512_mask_cmp_pd_mask(k, s, zero, _CMP_LT_OQ));
     }
     // From bar N2 the second stage takes the first where both have the
     // same sign, else keeps its own; it stays 0 up to its first move.
@@ -158,8 +183,11 @@ struct Bloco {
       ant = ants[w] >> 63, antComecou = antValidos[w] >> 63 ? ~uint64_t{0} : 0;
     }
     for (int v = 0; v < b.Vetores(); ++v)
-      Grava(estado + b.b0 + 8 * v, b.Lanes(v), Estados(Oito(antValidos, v), Oito(ants, v)));
-    std::memcpy(estados, atuais, sizeof(double) * kBarrasPorBloco);
+      Grava(o[3] + 8 * v, b.Lanes(v), Estados(Oito(antValidos, v), Oito(ants, v)));
+    if (gravacao.EmFluxo())
+      for (int q = 0; q < 4; ++q) gravacao.Grava(blocos[q], b.quantas, series[q] + b.b0);
+    // The states of the last kBarrasPorBloco bars before the next block.
+    std::memmove(estados, estados + b.quantas, sizeof(double) * kBarrasPorBloco);
   }
 }
 #endif

@@ -246,7 +246,8 @@ TEST(CompostosRotas, IntradayESemanalDaoOsBitsDaRotaPlana) {
 // those edges; second windows as long as the pass remembers and one longer
 // (the bar route then); series that rise from the start (rises before the
 // first fall count for nothing); inputs and outputs that start off a
-// vector's alignment.
+// vector's alignment; and a series long enough that its blocks are
+// streamed out, in lines that start past the first bar.
 TEST(CompostosRotas, IntradayEmBlocosDaOsBitsDaRotaPlana) {
   struct Caso {
     double p1, p2;
@@ -254,7 +255,9 @@ TEST(CompostosRotas, IntradayEmBlocosDaOsBitsDaRotaPlana) {
   };
   const Caso casos[] = {{56, 18, 56 + 3 * 256 + 1}, {56, 18, 56 + 2 * 256}, {56, 18, 56 + 64 + 7},
                         {3, 255, 2000},  {3, 256, 2000},  {3, 257, 2000},  {300, 7, 1300},
-                        {1, 256, 600},   {7.4, 64.6, 1500}, {20, 300, 900}, {2, 1, 130}};
+                        {1, 256, 600},   {7.4, 64.6, 1500}, {20, 300, 900}, {2, 1, 130},
+                        // Long enough to be streamed out.
+                        {56, 18, (size_t{1} << 17) + 77}};
   EmCadaLargura([&](const std::string& largura) {
     for (const Caso& c : casos)
       for (bool sobeAntes : {false, true})
