@@ -65,12 +65,16 @@ inline uint64_t DesdeOPrimeiro(uint64_t eventos) { return -(eventos & -eventos);
 }
 
 // 8 bars of an output from p on; only the lanes in k where the series ends
-// in them.
-[[gnu::target("avx512f"), gnu::always_inline]] inline void Grava(double* p, __mmask8 k, __m512d v) {
-  if (k == kTodas)
-    _mm512_storeu_pd(p, v);
-  else
+// in them. Streamed (p then on a 64-byte line), a whole vector goes
+// straight to memory: the line is not read first to be owned, and it does
+// not push out of the cache the prices the pass still reads.
+[[gnu::target("avx512f"), gnu::always_inline]] inline void Grava(double* p, __mmask8 k, __m512d v, bool fluxo) {
+  if (k != kTodas)
     _mm512_mask_storeu_pd(p, k, v);
+  else if (fluxo)
+    _mm512_stream_pd(p, v);
+  else
+    _mm512_storeu_pd(p, v);
 }
 
 // The 8 bits of vector v in a block's words of one bit a bar.
@@ -109,21 +113,19 @@ struct Bloco {
   // from its first move on.
   uint64_t sobe[kPalavras], desce[kPalavras], altas[kPalavras], validos[kPalavras], desdeN2[kPalavras];
   uint64_t positivas[kPalavras], negativas[kPalavras], ants[kPalavras], antValidos[kPalavras];
-  // A large series' blocks wait in buffers of the pass and are streamed
-  // out whole; the average in place of its sum, the first stage in its own
-  // copy. A small one is written straight.
-  const GravacaoEmFluxo gravacao(static_cast<size_t>(n) + 1);
-  alignas(64) double medias[2][kBarrasPorBloco];
+  // A large series is streamed out, where its four outputs lie alike on
+  // 64-byte lines (as one allocator's series do; else ordinary stores).
+  // The first block then ends where they reach a line, so every later
+  // vector fills one line whole.
   double* const series[4] = {m1, estadoBarra, mediaEstado, estado};
-  double* const blocos[4] = {somas, atuais, medias[0], medias[1]};
+  bool fluxo = GravaEmFluxo(static_cast<size_t>(n) + 1);
+  for (double* s : series)
+    fluxo = fluxo && (reinterpret_cast<uintptr_t>(s) - reinterpret_cast<uintptr_t>(m1)) % 64 == 0;
   const __m512d d1 = _mm512_set1_pd(p1), d2 = _mm512_set1_pd(p2), zero = _mm512_setzero_pd();
   __m512d soma = zero;  // the second window's sum before the vector, in every lane
   uint64_t alta = 0, comecou = 0, ant = 0, antComecou = 0;
-  // Streamed, the first block ends where the average's series reaches a
-  // 64-byte line, so each later block fills whole lines of it (and of the
-  // others where they lie alike, as one allocator's series do).
   const auto linha = static_cast<int>(reinterpret_cast<uintptr_t>(m1 + N1) % 64 / sizeof(double));
-  int primeiro = gravacao.EmFluxo() && linha != 0 ? 8 - linha : kBarrasPorBloco;
+  int primeiro = fluxo && linha != 0 ? 8 - linha : kBarrasPorBloco;
   for (Bloco b{N1, 0}; b.b0 <= n; b.b0 += b.quantas, primeiro = kBarrasPorBloco) {
     b.quantas = std::min(primeiro, n - b.b0 + 1);
     // The next block's closes and opens are asked for while this one is
@@ -134,8 +136,6 @@ struct Bloco {
       __builtin_prefetch(abert + t);
     }
     SomasDeJanelas(fech + (b.b0 - N1 + 1), N1, b.quantas, somas, nullptr);
-    double* o[4];
-    for (int q = 0; q < 4; ++q) o[q] = gravacao.EmFluxo() ? blocos[q] : series[q] + b.b0;
     for (uint64_t* p : {sobe, desce, positivas, negativas}) std::fill_n(p, kPalavras, 0);
     // The averages; a close above both its average and its open sets the
     // first stage, below both clears it (a NaN on either side does neither).
@@ -144,7 +144,7 @@ struct Bloco {
       const __mmask8 k = b.Lanes(v);
       const __m512d m = _mm512_div_pd(_mm512_maskz_load_pd(k, somas + j), d1);
       const __m512d F = _mm512_maskz_loadu_pd(k, fech + i), O = _mm512_maskz_loadu_pd(k, abert + i);
-      Grava(o[0] + j, k, m);
+      Grava(m1 + i, k, m, fluxo);
       PoeOito(sobe, v, _mm512_mask_cmp_pd_mask(_mm512_cmp_pd_mask(F, m, _CMP_GT_OQ), F, O, _CMP_GT_OQ));
       PoeOito(desce, v, _mm512_mask_cmp_pd_mask(_mm512_cmp_pd_mask(F, m, _CMP_LT_OQ), F, O, _CMP_LT_OQ));
     }
@@ -165,11 +165,11 @@ struct Bloco {
       const __mmask8 k = b.Lanes(v);
       const __m512d eB = Estados(Oito(validos, v) & k, Oito(altas, v));
       _mm512_store_pd(atuais + j, eB);
-      Grava(o[1] + j, k, eB);
+      Grava(estadoBarra + b.b0 + j, k, eB, fluxo);
       const __m512d corrida = SomaCorrida(_mm512_maskz_sub_pd(k, eB, _mm512_loadu_pd(atuais + j - N2)));
       const __m512d s = _mm512_add_pd(corrida, soma);
       soma = _mm512_add_pd(soma, Ultima(corrida));
-      Grava(o[2] + j, k, _mm512_maskz_div_pd(static_cast<__mmask8>(Oito(desdeN2, v)), s, d2));
+      Grava(mediaEstado + b.b0 + j, k, _mm512_maskz_div_pd(static_cast<__mmask8>(Oito(desdeN2, v)), s, d2), fluxo);
       PoeOito(positivas, v, _mm512_mask_cmp_pd_mask(k, s, zero, _CMP_GT_OQ));
       PoeOito(negativas, v, _mm512_mask_cmp_pd_mask(k, s, zero, _CMP_LT_OQ));
     }
@@ -183,12 +183,12 @@ struct Bloco {
       ant = ants[w] >> 63, antComecou = antValidos[w] >> 63 ? ~uint64_t{0} : 0;
     }
     for (int v = 0; v < b.Vetores(); ++v)
-      Grava(o[3] + 8 * v, b.Lanes(v), Estados(Oito(antValidos, v), Oito(ants, v)));
-    if (gravacao.EmFluxo())
-      for (int q = 0; q < 4; ++q) gravacao.Grava(blocos[q], b.quantas, series[q] + b.b0);
+      Grava(estado + b.b0 + 8 * v, b.Lanes(v), Estados(Oito(antValidos, v), Oito(ants, v)), fluxo);
     // The states of the last kBarrasPorBloco bars before the next block.
     std::memmove(estados, estados + b.quantas, sizeof(double) * kBarrasPorBloco);
   }
+  // Streamed stores are ordered with the others only by a fence.
+  if (fluxo) _mm_sfence();
 }
 #endif
 
