@@ -77,12 +77,11 @@ inline uint64_t DesdeOPrimeiro(uint64_t eventos) { return -(eventos & -eventos);
     _mm512_storeu_pd(p, v);
 }
 
-// The 8 bits of vector v in a block's words of one bit a bar.
-inline uint32_t Oito(const uint64_t* palavras, int v) {
-  return static_cast<uint32_t>(palavras[v >> 3] >> (8 * (v & 7)) & 0xFF);
-}
+// The 8 bits of vector v in a block's words of one bit a bar: its byte, as
+// the words lie in memory (little-endian, bar 0 in bit 0 of byte 0).
+inline uint32_t Oito(const uint64_t* palavras, int v) { return reinterpret_cast<const uint8_t*>(palavras)[v]; }
 inline void PoeOito(uint64_t* palavras, int v, uint32_t bits) {
-  palavras[v >> 3] |= static_cast<uint64_t>(bits) << (8 * (v & 7));
+  reinterpret_cast<uint8_t*>(palavras)[v] = static_cast<uint8_t>(bits);
 }
 
 // A block's bars, 8 a vector: the lanes of the series (the last vector may
