@@ -123,7 +123,9 @@ struct Bloco {
   const __m512d d1 = _mm512_set1_pd(p1), d2 = _mm512_set1_pd(p2), zero = _mm512_setzero_pd();
   __m512d soma = zero;  // the second window's sum before the vector, in every lane
   uint64_t alta = 0, comecou = 0, ant = 0, antComecou = 0;
-  const auto linha = static_cast<int>(reinterpret_cast<uintptr_t>(m1 + N1) % 64 / sizeof(double));
+  // (By address: with no bars the series may have no array at all.)
+  const uintptr_t inicio = reinterpret_cast<uintptr_t>(m1) + sizeof(double) * static_cast<uintptr_t>(N1);
+  const auto linha = static_cast<int>(inicio % 64 / sizeof(double));
   int primeiro = fluxo && linha != 0 ? 8 - linha : kBarrasPorBloco;
   for (Bloco b{N1, 0}; b.b0 <= n; b.b0 += b.quantas, primeiro = kBarrasPorBloco) {
     b.quantas = std::min(primeiro, n - b.b0 + 1);
