@@ -129,6 +129,7 @@ struct Bloco {
   int primeiro = fluxo && linha != 0 ? 8 - linha : kBarrasPorBloco;
   for (Bloco b{N1, 0}; b.b0 <= n; b.b0 += b.quantas, primeiro = kBarrasPorBloco) {
     b.quantas = std::min(primeiro, n - b.b0 + 1);
+    SomasDeJanelas(fech + (b.b0 - N1 + 1), N1, b.quantas, somas, nullptr);
     // The next block's closes and opens are asked for while this one is
     // worked (measured faster both from memory and from the second-level
     // cache).
@@ -136,7 +137,6 @@ struct Bloco {
       __builtin_prefetch(fech + t);
       __builtin_prefetch(abert + t);
     }
-    SomasDeJanelas(fech + (b.b0 - N1 + 1), N1, b.quantas, somas, nullptr);
     for (uint64_t* p : {sobe, desce, positivas, negativas}) std::fill_n(p, kPalavras, 0);
     // The averages; a close above both its average and its open sets the
     // first stage, below both clears it (a NaN on either side does neither).
