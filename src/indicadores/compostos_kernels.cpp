@@ -4,6 +4,7 @@
 #include "indicadores/estados_em_bloco.h"
 #include "indicadores/gravacao_em_fluxo.h"
 #include "indicadores/movimentos_agulhadas.h"
+#include "indicadores/passada_mms_intraday.h"
 #include "indicadores/somas_em_ordem.h"
 #include "indicadores/varreduras_em_bloco.h"
 
@@ -911,6 +912,9 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
     for (auto s : {m1, estadoBarra, mediaEstado, estado}) SemValor(s, tam);
     return false;
   }
+  if (MMSIntradayNumaPassada(abert.data(), fech.data(), static_cast<int>(tam) - 1, N1, N2, p1, p2, m1.data(),
+                             estadoBarra.data(), mediaEstado.data(), estado.data()))
+    return true;
   // Each series is written from its first bar on (the first-stage states
   // before bar N1 stay 0: the window sum takes them away again).
   ZeraAntesDe(m1, tam, N1);

@@ -240,6 +240,59 @@ TEST(CompostosRotas, IntradayESemanalDaoOsBitsDaRotaPlana) {
   });
 }
 
+// The intraday study works a block of 256 bars in one pass and its state
+// chains 64 bars a word: periods and lengths that put the first bar, the
+// first fall, the second window's start and the series' end on and beside
+// those edges; second windows as long as the pass remembers and one longer
+// (the bar route then); series that rise from the start (rises before the
+// first fall count for nothing); inputs and outputs that start off a
+// vector's alignment; and a series long enough that its blocks are
+// streamed out, in lines that start past the first bar.
+TEST(CompostosRotas, IntradayEmBlocosDaOsBitsDaRotaPlana) {
+  struct Caso {
+    double p1, p2;
+    size_t tam;
+  };
+  const Caso casos[] = {{56, 18, 56 + 3 * 256 + 1}, {56, 18, 56 + 2 * 256}, {56, 18, 56 + 64 + 7},
+                        {3, 255, 2000},  {3, 256, 2000},  {3, 257, 2000},  {300, 7, 1300},
+                        {1, 256, 600},   {7.4, 64.6, 1500}, {20, 300, 900}, {2, 1, 130},
+                        // Long enough to be streamed out.
+                        {56, 18, (size_t{1} << 17) + 77}};
+  EmCadaLargura([&](const std::string& largura) {
+    for (const Caso& c : casos)
+      for (bool sobeAntes : {false, true})
+        for (size_t desvio : {size_t{0}, size_t{1}, size_t{3}}) {
+          const std::string caso = largura + ", " + std::to_string(c.tam) + " bars, " + std::to_string(c.p1) + "/" +
+                                   std::to_string(c.p2) + (sobeAntes ? ", rising start" : "") + ", offset " +
+                                   std::to_string(desvio);
+          PrecosDaRota p = Caminho(c.tam, static_cast<unsigned>(c.tam + desvio), desvio == 1);
+          // A steady rise over the first 400 bars: each close above its
+          // open and its average, so the first fall comes only after it.
+          for (size_t i = 1; sobeAntes && i < std::min<size_t>(c.tam, 400); ++i) {
+            p.O[i] = 10 + 0.1 * static_cast<double>(i);
+            p.C[i] = p.O[i] + 0.05;
+          }
+          Vet O(desvio, 7.0), C(desvio, 7.0);
+          O.insert(O.end(), p.O.begin(), p.O.end());
+          C.insert(C.end(), p.C.begin(), p.C.end());
+          Linhas bruto(4, Vet(c.tam + desvio + 1, 123.0));
+          const auto parte = [&](Vet& v) { return S(v).subspan(desvio, c.tam); };
+          ASSERT_TRUE(CalculaSuperMMSIntraday(std::span<const double>(O).subspan(desvio),
+                                              std::span<const double>(C).subspan(desvio), c.p1, c.p2,
+                                              parte(bruto[0]), parte(bruto[1]), parte(bruto[2]), parte(bruto[3])));
+          Linhas obtidas;
+          for (Vet& v : bruto) {
+            // Nothing written before or past its own bars.
+            ASSERT_EQ(v.back(), 123.0) << caso;
+            ASSERT_EQ(desvio > 0 ? v[desvio - 1] : 123.0, 123.0) << caso;
+            obtidas.emplace_back(v.begin() + static_cast<std::ptrdiff_t>(desvio),
+                                 v.begin() + static_cast<std::ptrdiff_t>(desvio + c.tam));
+          }
+          MesmosBits(IntradayPlano(p.O, p.C, c.p1, c.p2), obtidas, "intraday, " + caso);
+        }
+  });
+}
+
 TEST(CompostosRotas, EstendidaDaOsBitsDaRotaPlana) {
   const double periodos[][3] = {{3, 7, 9}, {1, 2, 1}, {2, 5, 4}, {2.4, 3.4, 3}, {7, 3, 30}};
   EmCadaLargura([&](const std::string& largura) {
