@@ -153,8 +153,7 @@ int32_t GlifosDaFonte::Par(char16_t a, char16_t b) {
 
 bool GlifosDaFonte::Dispoe(const QString& texto, LinhaDeGlifos& linha) {
   const qsizetype n = texto.size();
-  // A space at the end stays out of the line's width, with rules of its own.
-  if (!usavel_ || n == 0 || texto.back() == u' ') return false;
+  if (!usavel_ || n == 0) return false;
   for (const QChar c : texto)
     if (!Aceito(c.unicode())) return false;
   linha.glifos.resize(n);
@@ -170,6 +169,9 @@ bool GlifosDaFonte::Dispoe(const QString& texto, LinhaDeGlifos& linha) {
       if (d == kParRecusado) return false;
       x += d;
     } else {
+      // A space at the end counts in the line as one inside it does, or the
+      // line's measures follow rules of their own.
+      if (texto[i] == u' ' && (g.avanco != g.largura || Par(u' ', u' ') != g.avanco)) return false;
       linha.avanco = x + g.avanco;
       linha.largura = x + g.largura;
     }

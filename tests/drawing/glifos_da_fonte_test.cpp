@@ -29,6 +29,8 @@ const char* const kLeituras[] = {
     "24/12/26",
     "09/09/2026 10:35",
     "16:59:59",
+    " 03/02/11 ",
+    "a  ",
     "1.234.567.890",
     "-0,73 %",
     "+1,4 %",
@@ -84,15 +86,14 @@ TEST(GlifosDaFonte, LaysATextOutWhereQtsOwnLayoutPutsEachGlyph) {
     }
 }
 
-// What the table leaves to Qt: a space at the end (out of the width), a
-// tab, letters past Latin-1, right-to-left letters, a line break, marks,
+// What the table leaves to Qt: a letters past Latin-1, right-to-left letters, a line break, marks,
 // and a font with spacing or capitals of its own.
 TEST(GlifosDaFonte, LeavesToQtWhatItCannotLayOutAsPairs) {
   QWidget janela;
   const QFont f(Fonte(9, false), &janela);
   GlifosDaFonte tabela(f, &janela);
   LinhaDeGlifos linha;
-  for (const char* texto : {"", "1,00 ", "a\tb", "€ 1,00", "שלום 12", "a\nb", "e\xCC\x81", "a\xC2\xA0" "b",
+  for (const char* texto : {"", "a\tb", "€ 1,00", "שלום 12", "a\nb", "e\xCC\x81", "a\xC2\xA0" "b",
                             "\xC2\xAD" "1"})
     EXPECT_FALSE(tabela.Dispoe(QString::fromUtf8(texto), linha)) << texto;
   QFont espacada = f;
