@@ -44,6 +44,17 @@ LinhasEmpilhadas EmpilhaLinhas(QTextLayout& l, qreal entrelinha, qreal limite, b
   return p;
 }
 
+// The one line of glyphs stacked as EmpilhaLinhas stacks a layout's lines.
+LinhasEmpilhadas Empilhada(const LinhaDeGlifos& l, qreal entrelinha) {
+  LinhasEmpilhadas p;
+  p.altura = -entrelinha;
+  p.altura = qCeil(p.altura + entrelinha);
+  p.altura += l.Ascent() + l.Descent();
+  p.largura = std::max(p.largura, l.Largura());
+  p.linhas = 1;
+  return p;
+}
+
 }  // namespace
 
 CaixaTextoGuardada::CaixaTextoGuardada(QWidget* pai) : QLabel(pai) {}
@@ -102,8 +113,16 @@ QSize CaixaTextoGuardada::TamanhoDoTexto() {
   const int larguraMedida = 2000;
   const QRectF area(0, 0, larguraMedida - extra - mx, 2000);
   disposto_.linhas.reset();
+  disposto_.direto = false;
   if (!UmaDisposicao(t, font(), alignment())) {
     const QRect br = fontMetrics().boundingRect(area.toRect(), alinhamento | Qt::TextExpandTabs, t);
+    return {br.width() + extra + mx, br.height() + extra + my};
+  }
+  if (Direto(t)) {
+    const LinhasEmpilhadas p = Empilhada(disposto_.glifos, disposto_.entrelinha);
+    const qreal x = (alinhamento & Qt::AlignRight) ? area.width() - p.largura : 0;
+    const qreal y = (alinhamento & Qt::AlignBottom) ? area.height() - p.altura : 0;
+    const QRect br = QRectF(x, y, p.largura, p.altura).toAlignedRect();
     return {br.width() + extra + mx, br.height() + extra + my};
   }
   // Laid out as Qt's text formatting lays it out: line breaks as line
@@ -128,19 +147,43 @@ QSize CaixaTextoGuardada::TamanhoDoTexto() {
   const qreal x = (alinhamento & Qt::AlignRight) ? area.width() - p.largura : 0;
   const qreal y = (alinhamento & Qt::AlignBottom) ? area.height() - p.altura : 0;
   const QRect br = QRectF(x, y, p.largura, p.altura).toAlignedRect();
-  disposto_ = {t, font(), entrelinha, std::move(l)};
+  disposto_ = {t, font(), entrelinha, std::move(l), false, {}};
   return {br.width() + extra + mx, br.height() + extra + my};
 }
 
+bool CaixaTextoGuardada::Direto(const QString& t) {
+  if (t.contains(u'\n') || t.contains(u'\r')) return false;
+  const QFont f = font();
+  const int dpi = logicalDpiY();
+  if (!tabela_ || dpiTabela_ != dpi || !(fonteTabela_ == f)) {
+    tabela_ = GlifosDaFonte::De(f, this);
+    fonteTabela_ = f;
+    dpiTabela_ = dpi;
+    entrelinhaTabela_ = QFontMetricsF(f, this).leading();
+  }
+  if (!tabela_->Dispoe(t, disposto_.glifos)) return false;
+  disposto_.texto = t;
+  disposto_.fonte = f;
+  disposto_.entrelinha = entrelinhaTabela_;
+  disposto_.direto = true;
+  ++diretos_;
+  return true;
+}
+
 bool CaixaTextoGuardada::DesenhaDisposto(QPainter& g, const QRect& cr, Qt::Alignment alinhamento) {
-  if (!disposto_.linhas || disposto_.texto != text() || disposto_.fonte != font() || !isEnabled()) return false;
+  if ((!disposto_.linhas && !disposto_.direto) || disposto_.texto != text() || disposto_.fonte != font() ||
+      !isEnabled())
+    return false;
   // The layout took the widget's font; the drawing the picture's.
   if (imagem_.logicalDpiX() != logicalDpiX() || imagem_.logicalDpiY() != logicalDpiY()) return false;
-  QTextLayout& l = *disposto_.linhas;
+  // The glyphs' places are the unscaled picture's.
+  if (disposto_.direto && !g.transform().isIdentity()) return false;
   const QRectF r(cr);
   // The lines the drawing would lay out: up to the first that reaches the
   // box's bottom.
-  const LinhasEmpilhadas p = EmpilhaLinhas(l, disposto_.entrelinha, r.height(), false);
+  const LinhasEmpilhadas p = disposto_.direto
+                                 ? Empilhada(disposto_.glifos, disposto_.entrelinha)
+                                 : EmpilhaLinhas(*disposto_.linhas, disposto_.entrelinha, r.height(), false);
   const Qt::Alignment a = QStyle::visualAlignment(Qt::LeftToRight, alinhamento);
   qreal y = 0, x = 0;
   if (a & Qt::AlignBottom)
@@ -157,14 +200,17 @@ bool CaixaTextoGuardada::DesenhaDisposto(QPainter& g, const QRect& cr, Qt::Align
     g.setClipRect(r, Qt::IntersectClip);
   }
   for (int i = 0; i < p.linhas; ++i) {
-    const QTextLine linha = l.lineAt(i);
-    const qreal avanco = linha.horizontalAdvance();
+    const qreal avanco =
+        disposto_.direto ? disposto_.glifos.Avanco() : disposto_.linhas->lineAt(i).horizontalAdvance();
     qreal xl = 0;
     if (a & Qt::AlignRight)
       xl = r.width() - avanco;
     else if (a & Qt::AlignHCenter)
       xl = (r.width() - avanco) / 2;
-    linha.draw(&g, QPointF(r.x() + xl, r.y() + y));
+    if (disposto_.direto)
+      disposto_.glifos.Desenha(g, QPointF(r.x() + xl, r.y() + y));
+    else
+      disposto_.linhas->lineAt(i).draw(&g, QPointF(r.x() + xl, r.y() + y));
   }
   if (recorta) g.restore();
   return true;

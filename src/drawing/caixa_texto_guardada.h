@@ -8,6 +8,8 @@
 // for; a change of its text, size, font, colours or state draws it anew.
 // It is a QLabel in all else (its class name is QLabel's); a box with rich
 // text, a mnemonic, a frame, word wrap or a picture paints as a label.
+#include "drawing/glifos_da_fonte.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QImage>
@@ -34,6 +36,9 @@ class CaixaTextoGuardada : public QLabel {
   void AjustaTamanho(int larguraMinima = 0);
   // How many times AjustaTamanho() laid the size out anew.
   int Medidas() const { return medidas_; }
+  // How many of those layouts were one line of glyphs of the font's table,
+  // with no shaping.
+  int MedidasDiretas() const { return diretos_; }
   // setText of a UTF-8 text, each "\r\n" a line break when `quebrasCrLf`.
   // The crosshair sets every box's text at every pointer move, mostly the
   // same: a text equal to the one last set here, which the box still shows,
@@ -63,6 +68,9 @@ class CaixaTextoGuardada : public QLabel {
   bool Simples() const;
   // The size a label gives a plain box free of size limits.
   QSize TamanhoDoTexto();
+  // Lays a one-line text out from the font's glyph table into disposto_;
+  // false when the table refuses it.
+  bool Direto(const QString& t);
   // Draws the text in `cr` from the layout its size was taken with, as the
   // label's style would draw it; false (nothing drawn) when that layout is
   // not the one the style would make.
@@ -84,13 +92,24 @@ class CaixaTextoGuardada : public QLabel {
   // The text laid out once when its size was taken, and drawn from there
   // when the box is drawn again: one layout of a changed text instead of
   // one for the size and another for the drawing.
+  // A one-line text of characters its font's table knows is laid out by
+  // the table (`glifos`), with no shaping; any other by Qt (`linhas`).
   struct Disposto {
     QString texto;
     QFont fonte;
     qreal entrelinha = 0;
     std::unique_ptr<QTextLayout> linhas;
+    bool direto = false;
+    LinhaDeGlifos glifos;
   };
   Disposto disposto_;
+  // The glyph table of the font the box last laid a text out in, and its
+  // line spacing.
+  std::shared_ptr<GlifosDaFonte> tabela_;
+  QFont fonteTabela_;
+  int dpiTabela_ = 0;
+  qreal entrelinhaTabela_ = 0;
+  int diretos_ = 0;
   QSize medida_;
   int medidas_ = 0;
   // What DefineTexto() last converted, and from what.
