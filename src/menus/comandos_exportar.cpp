@@ -13,6 +13,7 @@
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
 #include "menus/exporta_cotacoes.h"
+#include "menus/impressao.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
 #include "platform/relogio.h"
@@ -26,12 +27,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -142,23 +141,30 @@ bool GravaPdf(const std::string& destino, const std::string& titulo, const QImag
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return false;
     // The page a PDF printer gives: its size, margins and resolution.
-    QPrinter pagina(QPrinter::HighResolution);
-    pagina.setOutputFormat(QPrinter::PdfFormat);
-    pagina.setPageOrientation(QPageLayout::Landscape);
+    std::string falha;
+    const FuncoesImpressao* impressao = Impressao(falha);
+    if (!impressao) return false;
+    int resolucao = 0;
+    QPageLayout layout;
+    impressao->pagina_pdf(&resolucao, &layout);
     QPdfWriter pdf(&buffer);
-    pdf.setResolution(pagina.resolution());
-    pdf.setPageLayout(pagina.pageLayout());
+    pdf.setResolution(resolucao);
+    pdf.setPageLayout(layout);
     pdf.setTitle(QString::fromStdString(titulo));
     if (!DesenhaPagina(pdf, imagem)) return false;
   }
   return !bytes.isEmpty() && GravaArquivoBytes(destino, std::string_view(bytes.constData(), bytes.size()));
 }
 
-enum class ResultadoImpressao { Feito, Cancelado, Falhou };
-
 ResultadoImpressao Imprime(ComandosGrafico& j, const QImage& imagem, std::string& pdf) {
   const std::string titulo = TituloSemSufixo(TituloJanela(j));
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
+  std::string falha;
+  const FuncoesImpressao* impressao = Impressao(falha);
+  if (!impressao) {
+    std::fprintf(stderr, "borvel: %s\n", falha.c_str());
+    return ResultadoImpressao::Falhou;
+  }
+  if (!impressao->ha_impressora()) {
     // No printer on this machine: the print goes to a PDF file.
     pdf = j.Servicos().Servico<Dialogos>().SalvaArquivo(
         "Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf", CaminhoPrograma("Arquivos"),
@@ -166,13 +172,7 @@ ResultadoImpressao Imprime(ComandosGrafico& j, const QImage& imagem, std::string
     if (pdf.empty()) return ResultadoImpressao::Cancelado;
     return GravaPdf(pdf, titulo, imagem) ? ResultadoImpressao::Feito : ResultadoImpressao::Falhou;
   }
-  QPrinter impressora(QPrinter::HighResolution);
-  impressora.setPageOrientation(QPageLayout::Landscape);
-  impressora.setDocName(QString::fromStdString(titulo));
-  QPrintDialog dialogo(&impressora, j.JanelaQt());
-  dialogo.setWindowTitle("Imprimir");
-  if (dialogo.exec() != QDialog::Accepted) return ResultadoImpressao::Cancelado;
-  return DesenhaPagina(impressora, imagem) ? ResultadoImpressao::Feito : ResultadoImpressao::Falhou;
+  return impressao->imprime(j.JanelaQt(), titulo.c_str(), &imagem, DesenhaPagina);
 }
 
 std::string AgoraComoTexto(const Relogio& relogio) {

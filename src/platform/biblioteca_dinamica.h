@@ -27,4 +27,15 @@ bool ResolveFuncao(void* biblioteca, const char* nome, F& destino, std::string& 
 // The failure text of a library that lacks the function `faltando`.
 std::string BibliotecaAntiga(const char* biblioteca, const std::string& faltando);
 
+// The function `entrada` of the library file `caminho`; null, with `falha`
+// saying why, when the file cannot be loaded or lacks it.
+void* EntradaDaBiblioteca(const std::string& caminho, const char* entrada, std::string& falha);
+
+// The function `entrada` of the program's module `modulo` (a library file
+// built beside the programs, loaded on first use): beside the running
+// program, as it is built and shipped; otherwise in the build's own program
+// folder (test programs run from folders of their own). Null, with `falha`
+// saying why the first place failed, when neither gives it.
+void* EntradaDoModulo(const char* modulo, const char* entrada, std::string& falha);
+
 }  // namespace qv

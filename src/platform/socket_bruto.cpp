@@ -3,7 +3,6 @@
 #include "platform/biblioteca_dinamica.h"
 
 #include <mutex>
-#include <unistd.h>
 #include <utility>
 
 namespace qv {
@@ -16,26 +15,11 @@ struct ModuloDoProcesso {
   std::string falha;
 };
 
-// Beside the running program, as it is built and shipped; otherwise in the
-// build's own program folder (test programs run from folders of their own).
-std::string CaminhoModulo(const char* pasta) { return std::string(pasta) + "/" + kModuloRede; }
-
 ModuloDoProcesso& Modulo() {
   static ModuloDoProcesso m;
   static std::once_flag uma;
   std::call_once(uma, [] {
-    char exe[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string pasta = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string();
-    pasta = pasta.substr(0, pasta.rfind('/') == std::string::npos ? 0 : pasta.rfind('/'));
-    if (!pasta.empty()) m.cria = CarregaModuloRede(CaminhoModulo(pasta.c_str()), m.falha);
-#ifdef QUORVEX_PASTA_MODULOS
-    if (!m.cria) {
-      std::string outra;
-      m.cria = CarregaModuloRede(CaminhoModulo(QUORVEX_PASTA_MODULOS), outra);
-      if (m.cria) m.falha.clear();
-    }
-#endif
+    m.cria = reinterpret_cast<CriadorSocketBruto>(EntradaDoModulo(kModuloRede, kCriadorSocketBruto, m.falha));
   });
   return m;
 }
@@ -43,15 +27,7 @@ ModuloDoProcesso& Modulo() {
 }  // namespace
 
 CriadorSocketBruto CarregaModuloRede(const std::string& caminho, std::string& falha) {
-  void* lib = AbreBibliotecaDinamica(caminho.c_str(), falha);
-  if (!lib) return nullptr;
-  CriadorSocketBruto cria = nullptr;
-  std::string faltando;
-  if (!ResolveFuncao(lib, kCriadorSocketBruto, cria, faltando)) {
-    falha = BibliotecaAntiga(caminho.c_str(), faltando);
-    return nullptr;
-  }
-  return cria;
+  return reinterpret_cast<CriadorSocketBruto>(EntradaDaBiblioteca(caminho, kCriadorSocketBruto, falha));
 }
 
 SocketBruto* CriaSocketBruto(QObject* pai, bool tls, SocketBruto::Avisos avisos, std::string& falha) {

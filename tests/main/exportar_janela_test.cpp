@@ -13,6 +13,7 @@
 #include "common/servico_acoes.h"
 #include "menus/comandos_exportar.h"
 #include "menus/imagem_janela.h"
+#include "menus/impressao.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
 #include "menus/exporta_cotacoes.h"
@@ -32,6 +33,8 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSet>
@@ -479,6 +482,25 @@ TEST_F(ExportarJanela, ExemploBaixadoUmaVezEAberto) {
   ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
   EXPECT_EQ(dialogos_.Mostrados()[1].texto, "Exemplo carregado com sucesso.");
   d->close();
+}
+
+// The print module's answers are those of Qt Print Support asked directly:
+// the PDF printer's page (the size, margins and resolution a PDF print is
+// made at) and whether the machine has a printer.
+TEST(ImpressaoNoModulo, PaginaPdfEImpressorasComoAsDoSuporteAImpressao) {
+  std::string falha;
+  const FuncoesImpressao* impressao = Impressao(falha);
+  ASSERT_NE(impressao, nullptr) << falha;
+  QPrinter pagina(QPrinter::HighResolution);
+  pagina.setOutputFormat(QPrinter::PdfFormat);
+  pagina.setPageOrientation(QPageLayout::Landscape);
+  int resolucao = 0;
+  QPageLayout layout;
+  impressao->pagina_pdf(&resolucao, &layout);
+  EXPECT_EQ(resolucao, pagina.resolution());
+  EXPECT_EQ(layout, pagina.pageLayout());
+  EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(impressao->ha_impressora(), !QPrinterInfo::availablePrinters().isEmpty());
 }
 
 }  // namespace
