@@ -15,7 +15,8 @@ times a second, the index panel and the first-start pane; --sem-fita starts
 it as a user who hid the tape, where nothing on the screen changes.
 
 After the window has settled, each round watches the program and then
-bench/partida/janela_nua --fica (a bare window, shown and left alone) for
+bench/partida/janela_nua --fica (a bare window, shown and left alone; with
+the tape shown, --fica --fita: a bare window running a tape of its own) for
 the same span, the first side alternating from round to round:
   - CPU time of every thread (/proc), as a share of one core;
   - wake-ups a second: the voluntary context switches of every thread (each
@@ -187,7 +188,10 @@ def cenario(s):
         s.ambiente_extra["QUORVEX_MAPA_CONTROLES"] = ""
     pid, janela, _ = inicia_grafico(s, botao)
     time.sleep(ASSENTA_S)
-    nua = subprocess.Popen([os.path.join(s.build, "bench", "partida", "janela_nua"), "--fica"], env=s.ambiente(),
+    # With the tape shown the floor is a bare window running a tape of its
+    # own, at the same pace.
+    nua = subprocess.Popen([os.path.join(s.build, "bench", "partida", "janela_nua"), "--fica"]
+                           + ([] if s.fita_oculta else ["--fita"]), env=s.ambiente(),
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(ASSENTA_S)
     medidas = {"borvel": [], "nua": []}
@@ -234,9 +238,10 @@ def cenario(s):
     ma = statistics.median(a for _, a in medidas["borvel"])
     nc = statistics.median(c for c, _ in medidas["nua"])
     na = statistics.median(a for _, a in medidas["nua"])
+    nua_nome = "janela nua" if s.fita_oculta else "janela nua com fita"
     print(f"medianas: borvel {mc:.3f} % de um núcleo (meta 0.05 %), {ma:.2f} despertares/s (meta 1); "
-          f"janela nua {nc:.3f} %, {na:.2f}/s; razão CPU {mc / nc if nc else float('inf'):.1f}, "
-          f"despertares {ma / na if na else float('inf'):.1f}; carga {os.getloadavg()[0]:.2f}", flush=True)
+          f"{nua_nome} {nc:.3f} %, {na:.2f}/s; razão CPU {mc / nc if nc else float('inf'):.2f}, "
+          f"despertares {ma / na if na else float('inf'):.2f}; carga {os.getloadavg()[0]:.2f}", flush=True)
     # Without the map the window's closing question cannot be found: the
     # session's end closes the program.
     if com_mapa:

@@ -92,6 +92,10 @@ FitaNoticiasQt::FitaNoticiasQt(ComandosGrafico& janela) : j_(janela) {
   rtbTi_->setObjectName("rtbTi");
   rtbTi_->setFont(FonteFita());
   rtbTi_->setTextFormat(Qt::RichText);
+  // The text fills its own box with the strip's black: an opaque box is
+  // moved by copying the pixels already on the window, so each step of the
+  // tape paints only the column it uncovers, not the whole visible text.
+  rtbTi_->setAutoFillBackground(true);
   // The strip takes the pointer: clicks and drags act on the text through it.
   rtbTi_->setAttribute(Qt::WA_TransparentForMouseEvents);
   lblTmp_ = new QLabel(ti_);

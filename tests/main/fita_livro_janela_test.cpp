@@ -35,6 +35,10 @@
 #include <QApplication>
 #include <functional>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextDocumentFragment>
@@ -123,6 +127,75 @@ TEST_F(FitaLivroJanela, FitaNaPrimeiraPartidaAndaEObedeceAoMenu) {
   const int x1 = rtb->x();
   j_->TimerTi_Timer();
   EXPECT_EQ(rtb->x(), x1);
+}
+
+// Each step of the tape and each drag of it shows on the window exactly
+// what painting the strip afresh at that place shows, while the text itself
+// paints only the column a step uncovers: the rest is moved on the window.
+TEST_F(FitaLivroJanela, FitaAndaCopiandoOQueJaEstaNaJanela) {
+  QWidget* ti = Controle("Ti");
+  auto* rtb = j_->findChild<QLabel*>("rtbTi");
+  ASSERT_TRUE(ti && rtb);
+  ASSERT_TRUE(AguardaEventos([ti] { return ti->isVisible() && ti->width() > 200; }));
+  struct Pinturas : QObject {
+    std::vector<QRect> areas;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(e)->region().boundingRect());
+      return false;
+    }
+  } pinturas;
+  rtb->installEventFilter(&pinturas);
+  QWidget* janela = ti->window();
+  auto naTela = [&] {
+    const QPoint canto = ti->mapTo(janela, QPoint(0, 0));
+    return janela->screen()->grabWindow(janela->winId(), canto.x(), canto.y(), ti->width(), ti->height()).toImage();
+  };
+  // What the text painted for the step, then the window against the strip
+  // painted afresh (a grab paints the text again, so it comes last).
+  std::vector<QRect> doPasso;
+  auto confere = [&](const char* passo, int i) {
+    QCoreApplication::processEvents();
+    doPasso.insert(doPasso.end(), pinturas.areas.begin(), pinturas.areas.end());
+    const QImage tela = naTela().convertToFormat(QImage::Format_RGB32);
+    const QImage nova = ti->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    pinturas.areas.clear();
+    ASSERT_EQ(tela.size(), nova.size());
+    EXPECT_TRUE(tela == nova) << passo << " " << i << " at x " << rtb->x();
+  };
+  // The strip settles as the start left it; the tape then runs until its
+  // end has left the strip and it came back in from the right.
+  QCoreApplication::processEvents();
+  pinturas.areas.clear();
+  int voltas = 0, depois = 0;
+  for (int i = 0; i < 1000 && depois < 30; ++i) {
+    const int antes = rtb->x();
+    j_->TimerTi_Timer();
+    if (rtb->x() > antes) ++voltas;
+    if (voltas) ++depois;
+    confere("step", i);
+  }
+  EXPECT_EQ(voltas, 1);
+  ASSERT_FALSE(doPasso.empty());
+  for (const QRect& r : doPasso) EXPECT_LE(r.width(), PixelsDeTwips(50) + 1) << r.x() << "+" << r.width();
+  // Dragged to the right and back, the same.
+  auto mouse = [&](QEvent::Type tipo, int x, Qt::MouseButtons botoes) {
+    const QPoint onde(x, ti->height() / 2);
+    QMouseEvent e(tipo, QPointF(onde), QPointF(ti->mapToGlobal(onde)), Qt::LeftButton, botoes, Qt::NoModifier);
+    QApplication::sendEvent(ti, &e);
+  };
+  mouse(QEvent::MouseButtonPress, 100, Qt::LeftButton);
+  for (int i = 1; i <= 6; ++i) {
+    mouse(QEvent::MouseMove, 100 + (i < 4 ? 7 * i : 7 * (6 - i)), Qt::LeftButton);
+    confere("drag", i);
+  }
+  mouse(QEvent::MouseButtonRelease, 100, Qt::NoButton);
+  rtb->removeEventFilter(&pinturas);
+  // The text's own fill is the strip's black: the strip looks as it does
+  // with the text drawn straight over the strip.
+  const QImage preenchida = ti->grab().toImage();
+  rtb->setAutoFillBackground(false);
+  EXPECT_TRUE(ti->grab().toImage() == preenchida);
+  rtb->setAutoFillBackground(true);
 }
 
 TEST_F(FitaLivroJanela, RespostaGuardadaDoDiaValeMaisQueAsBases) {
