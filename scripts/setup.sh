@@ -23,7 +23,7 @@ PACOTES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip xvfb xdg-utils alsa-utils
   fonts-dejavu-core
-  python3 xdotool openbox imagemagick x11-utils x11-xserver-utils faketime
+  python3 xdotool openbox imagemagick x11-utils x11-xserver-utils faketime dbus-daemon
   clang lld
   libopenmpi-dev openmpi-bin
 )

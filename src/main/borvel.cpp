@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/entrada.h"
+#include "main/preparo_barramento.h"
 #include "main/raiz_borvel.h"
 #include "platform/armazem_config.h"
 #include "platform/aplicacao.h"
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
   std::optional<qv::PreparoFontes> fontes(std::in_place);
   QApplication app(argc, argv);
   fontes.reset();
+  // The launcher's first widget would wait for the session bus; it is
+  // asked for beside the rest of the start instead.
+  std::optional<qv::PreparoBarramento> barramento(std::in_place,
+                                                  qv::PlataformaPedeBarramento(
+                                                      QGuiApplication::platformName().toUtf8().constData()));
   QApplication::setApplicationName(QString::fromUtf8(qv::kAplicacao));
   qv::InstalaTraducaoQt();
   qv::LigaMapaControles();
@@ -45,6 +51,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> argumentos(argv, argv + argc);
   const qv::ResultadoEntrada r = qv::ExecutaEntrada(argumentos, raiz->Entrada(), raiz->Janelas());
+  barramento.reset();
   if (r.destino == qv::DestinoEntrada::Encerra) return 0;
   return app.exec();
 }
