@@ -1,6 +1,8 @@
 #include "menus/frm_menus.h"
 
 #include "chart/carga/abre_consulta.h"
+#include "chart/carga/carrega_papel.h"
+#include "data/con_db.h"
 #include "chart/janela/graficos_do_processo.h"
 #include "menus/despacho_menus.h"
 #include "menus/estilo_menus.h"
@@ -388,6 +390,15 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     conexoesAbertas_ = true;
     AbreConexaoAntecipada(1, "");
     AbreConexaoAntecipada(2, "");
+    passoAquecimento_ = 3;
+    return true;
+  }
+  if (!cargaLida_) {
+    if (!carga_) carga_ = std::make_unique<CargaAdiantada>(1);
+    if (!carga_->Passo(servicos_.Servico<ProgramaDoBanco>())) {
+      carga_.reset();
+      cargaLida_ = true;
+    }
     passoAquecimento_ = 3;
     return true;
   }

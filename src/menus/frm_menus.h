@@ -24,6 +24,7 @@ class QMenu;
 
 namespace qv {
 
+class CargaAdiantada;
 
 // The help lists that open the second column of their menu.
 inline constexpr const char* kListasDeAjuda[] = {"mnuAjudaEst", "mnuAjudaOsc", "mnuAjudaSS", "mnuAjudaRT"};
@@ -113,6 +114,9 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   bool controlesDesenhados_ = false;
   bool barraFeita_ = false;
   bool conexoesAbertas_ = false;
+  // The first chart's reads of its symbol, run ahead a query a step.
+  std::unique_ptr<CargaAdiantada> carga_;
+  bool cargaLida_ = false;
   // How many of the chart paint's fonts were prepared, and how many letters
   // of the next one.
   std::size_t fontesPreparadas_ = 0;
