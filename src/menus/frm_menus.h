@@ -99,6 +99,8 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
 
  private:
   void SoltaMemoriaAquecida();
+  void LeCargaAdiantada();
+  void AprendeParesDoCabecalho();
   std::unique_ptr<QWidget> ControlesFeitos();
 
   const Registro& servicos_;
@@ -126,6 +128,10 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   int quartosControles_ = 0;
   std::size_t fontesQuartos_ = 0;
   qsizetype letrasQuartos_ = 0;
+  // The letters of the first chart's header, and how many of them had
+  // their pairs learnt.
+  QString letrasCabecalho_;
+  qsizetype paresCabecalho_ = 0;
 };
 
 }  // namespace qv

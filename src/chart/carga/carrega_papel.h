@@ -52,6 +52,8 @@ class CargaAdiantada {
   explicit CargaAdiantada(int janela);
   // The next read; false once all have run.
   bool Passo(ProgramaDoBanco& programa);
+  // The symbol the load will show.
+  const std::string& Ticker() const { return ticker_; }
 
  private:
   std::string ticker_;
