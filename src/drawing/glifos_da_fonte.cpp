@@ -151,6 +151,12 @@ int32_t GlifosDaFonte::Par(char16_t a, char16_t b) {
   return d;
 }
 
+void GlifosDaFonte::AprendePares(const QString& letras, qsizetype i) {
+  if (!usavel_ || i < 0 || i >= letras.size() || !Aceito(letras[i].unicode())) return;
+  for (const QChar b : letras)
+    if (Aceito(b.unicode())) Par(letras[i].unicode(), b.unicode());
+}
+
 bool GlifosDaFonte::Dispoe(const QString& texto, LinhaDeGlifos& linha) {
   const qsizetype n = texto.size();
   if (!usavel_ || n == 0) return false;

@@ -52,6 +52,10 @@ class GlifosDaFonte {
 
   // Lays `texto` out into `linha`; false when it must be laid out by Qt.
   bool Dispoe(const QString& texto, LinhaDeGlifos& linha);
+  // Learns ahead the glyph of `letras[i]` and its distance to each
+  // character of `letras` after it, as laying those pairs out would: a text
+  // of such pairs is then laid out without asking Qt.
+  void AprendePares(const QString& letras, qsizetype i);
   // How many layouts of a character or a pair the table asked Qt for.
   int Consultas() const { return consultas_; }
 

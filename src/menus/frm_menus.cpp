@@ -1,6 +1,8 @@
 #include "menus/frm_menus.h"
 
 #include "chart/carga/abre_consulta.h"
+#include "chart/carga/carrega_papel.h"
+#include "data/con_db.h"
 #include "chart/janela/graficos_do_processo.h"
 #include "menus/despacho_menus.h"
 #include "menus/estilo_menus.h"
@@ -10,6 +12,7 @@
 #include "strategy/robo/painel_robo.h"
 #include "common/sessao.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "drawing/glifos_da_fonte.h"
 #include "platform/canvas_qt.h"
 #include "platform/memoria_aquecida.h"
 #include "platform/script/maquina_script.h"
@@ -278,6 +281,15 @@ QString LetrasDosControles() {
   return letras;
 }
 
+// The characters of the chart's header line: the symbol and its period,
+// the bar's date and variation, the prices and counts and their captions.
+QString LetrasDoCabecalho(const std::string& simbolo) {
+  QString letras = QStringLiteral(" 0123456789()/,.+-%:$ADMSUVNRabeglinortx");
+  for (const QChar c : QString::fromStdString(simbolo).toUpper())
+    if (!letras.contains(c)) letras += c;
+  return letras;
+}
+
 // The fonts the chart's every paint prints in: the grid's and the header's,
 // and the robot panel's (its watermark titles show on every chart).
 const std::vector<Fonte>& FontesDaPinturaDoGrafico() {
@@ -351,6 +363,24 @@ void JanelasDoProgramaQt::EncerraAquecimento() {
   ControlesFeitos().reset();
 }
 
+// The first chart's reads of its symbol, a query a step; the letters of its
+// header line once they are done.
+void JanelasDoProgramaQt::LeCargaAdiantada() {
+  if (!carga_) carga_ = std::make_unique<CargaAdiantada>(1);
+  if (carga_->Passo(servicos_.Servico<ProgramaDoBanco>())) return;
+  letrasCabecalho_ = LetrasDoCabecalho(carga_->Ticker());
+  carga_.reset();
+  cargaLida_ = true;
+}
+
+// The header box lays its line out from the pairs of letters its font's
+// table learnt from Qt: a letter's pairs a step.
+void JanelasDoProgramaQt::AprendeParesDoCabecalho() {
+  if (QWidget* painel = PainelPrecoAdiantado(*controlesJanela1_))
+    GlifosDaFonte::De(painel->font(), painel)->AprendePares(letrasCabecalho_, paresCabecalho_);
+  ++paresCabecalho_;
+}
+
 bool JanelasDoProgramaQt::AqueceJanela1() {
   if (passoAquecimento_ == kFimAquecimento) return false;
   const int passo = passoAquecimento_++;
@@ -388,6 +418,11 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     conexoesAbertas_ = true;
     AbreConexaoAntecipada(1, "");
     AbreConexaoAntecipada(2, "");
+    passoAquecimento_ = 3;
+    return true;
+  }
+  if (!cargaLida_) {
+    LeCargaAdiantada();
     passoAquecimento_ = 3;
     return true;
   }
@@ -484,6 +519,10 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     const bool mais = PreparaQuartosDaFonte(FontesDaPinturaDoGrafico()[fontesQuartos_], letrasQuartos_);
     letrasQuartos_ = mais ? letrasQuartos_ + kLetrasPorPasso : 0;
     if (!mais) ++fontesQuartos_;
+    return true;
+  }
+  if (paresCabecalho_ < letrasCabecalho_.size() && controlesJanela1_) {
+    AprendeParesDoCabecalho();
     return true;
   }
   passoAquecimento_ = kFimAquecimento;

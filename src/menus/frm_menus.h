@@ -24,6 +24,7 @@ class QMenu;
 
 namespace qv {
 
+class CargaAdiantada;
 
 // The help lists that open the second column of their menu.
 inline constexpr const char* kListasDeAjuda[] = {"mnuAjudaEst", "mnuAjudaOsc", "mnuAjudaSS", "mnuAjudaRT"};
@@ -98,6 +99,8 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
 
  private:
   void SoltaMemoriaAquecida();
+  void LeCargaAdiantada();
+  void AprendeParesDoCabecalho();
   std::unique_ptr<QWidget> ControlesFeitos();
 
   const Registro& servicos_;
@@ -113,6 +116,9 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   bool controlesDesenhados_ = false;
   bool barraFeita_ = false;
   bool conexoesAbertas_ = false;
+  // The first chart's reads of its symbol, run ahead a query a step.
+  std::unique_ptr<CargaAdiantada> carga_;
+  bool cargaLida_ = false;
   // How many of the chart paint's fonts were prepared, and how many letters
   // of the next one.
   std::size_t fontesPreparadas_ = 0;
@@ -122,6 +128,10 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   int quartosControles_ = 0;
   std::size_t fontesQuartos_ = 0;
   qsizetype letrasQuartos_ = 0;
+  // The letters of the first chart's header, and how many of them had
+  // their pairs learnt.
+  QString letrasCabecalho_;
+  qsizetype paresCabecalho_ = 0;
 };
 
 }  // namespace qv

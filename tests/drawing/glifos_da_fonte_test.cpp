@@ -112,6 +112,39 @@ TEST(GlifosDaFonte, LeavesToQtWhatItCannotLayOutAsPairs) {
   EXPECT_EQ(tabela.Consultas() - consultas, 6 + 1);  // "21"
 }
 
+// Pairs learnt ahead lay a text of them out as the pairs learnt on the way
+// do, and the layout then asks Qt for nothing; a letter left out of them is
+// still asked for when met.
+TEST(GlifosDaFonte, PairsLearntAheadLayOutAsLearntOnTheWay) {
+  QWidget janela;
+  const QString letras = QStringLiteral(" 0123456789()/,.+-%:$ABCDEFGHIJKLMNOPQRSTUVWXYZabeglinortx");
+  for (const bool negrito : {false, true}) {
+    const QFont f(Fonte(9, negrito), &janela);
+    GlifosDaFonte aoMeio(f, &janela);
+    GlifosDaFonte antes(f, &janela);
+    for (qsizetype i = 0; i < letras.size(); ++i) antes.AprendePares(letras, i);
+    const int aprendidas = antes.Consultas();
+    EXPECT_EQ(aprendidas, letras.size() * (letras.size() + 1));
+    for (const char* texto : {"IBOV (D) - 24/12/26 (-1,5%) - Ult: 88.811,34 - Abert: 90.157,71 - Max: 90.463,11",
+                              "PETR4 (S) - Min: 1,00 - Neg: 4.567 - Vol: 12.345.678 - R$: 9.876,54", "AV To Wa Yo"}) {
+      SCOPED_TRACE(::testing::Message() << texto << (negrito ? " bold" : ""));
+      const QString t = QString::fromUtf8(texto);
+      LinhaDeGlifos esperada, linha;
+      ASSERT_TRUE(aoMeio.Dispoe(t, esperada));
+      ASSERT_TRUE(antes.Dispoe(t, linha));
+      EXPECT_EQ(linha.glifos, esperada.glifos);
+      EXPECT_EQ(linha.x, esperada.x);
+      EXPECT_EQ(linha.avanco, esperada.avanco);
+      EXPECT_EQ(linha.largura, esperada.largura);
+      EXPECT_EQ(linha.fonte, esperada.fonte);
+    }
+    EXPECT_EQ(antes.Consultas(), aprendidas);
+    LinhaDeGlifos linha;
+    ASSERT_TRUE(antes.Dispoe(QStringLiteral("Ok"), linha));  // 'k' and "Ok" were not learnt
+    EXPECT_EQ(antes.Consultas(), aprendidas + 2);
+  }
+}
+
 void Arruma(QLabel& l, const QString& texto, const QFont& f, QRgb fundo, QRgb frente, Qt::Alignment a, QSize extra) {
   l.setAutoFillBackground(true);
   l.setMargin(1);

@@ -6,6 +6,7 @@
 #include "platform/numeros.h"
 #include "data/con_db.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -51,11 +52,33 @@ std::optional<Identidade> IdentidadeDe(const std::string& caminho) {
   return Identidade{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
+// A query run ahead (LeituraAdiantada) on a kept connection: its rows, and
+// the database's data version on that connection just before it ran. SQLite
+// moves that version whenever any other connection commits, so an equal
+// version later means the same query would read the same rows again.
+struct Adiantada {
+  std::string sql;
+  Parametros params;
+  bool texto = false;  // run row by row as texts (PercorreConsultaTexto)
+  int64_t versao = 0;
+  Resultado resultado;
+  std::vector<std::vector<std::string>> linhas;
+};
+
 struct Guardada {
   std::string caminho;
   Identidade identidade;
   std::unique_ptr<BancoDados> banco;
+  std::vector<Adiantada> adiantadas;
 };
+
+// A connection taken for one query, with what was run ahead on it.
+struct Tomada {
+  std::unique_ptr<BancoDados> banco;
+  std::vector<Adiantada> adiantadas;
+};
+
+thread_local bool adiantando = false;
 
 constexpr size_t kGuardadasPorThread = 4;
 
@@ -87,37 +110,74 @@ Guardadas& GuardadasDaThread() {
   return g;
 }
 
-// The connection for a query, or null when the file cannot be obtained or
-// opened. Give it back with Devolve after the query.
-std::unique_ptr<BancoDados> TomaBanco(ProgramaDoBanco& programa, int modo, const std::string& simbolo, std::string& caminho) {
+// The connection for a query, or none when the file cannot be obtained or
+// opened. Give it back with Devolve after the query. A query run ahead
+// obtains nothing: it uses a file already there, in the log mode (opening
+// one writes nothing), or none.
+Tomada TomaBanco(ProgramaDoBanco& programa, int modo, const std::string& simbolo, std::string& caminho) {
   caminho = ArquivoConsulta(modo, simbolo);
-  if (caminho.empty()) return nullptr;
-  if (modo == 1) VerificaBanco(programa, simbolo);
+  if (caminho.empty()) return {};
+  if (modo == 1 && !adiantando) VerificaBanco(programa, simbolo);
   Guardadas& g = GuardadasDaThread();
   const auto identidade = IdentidadeDe(caminho);
   for (auto it = g.lista.begin(); it != g.lista.end(); ++it) {
     if (it->caminho != caminho) continue;
-    std::unique_ptr<BancoDados> banco = std::move(it->banco);
+    Tomada t{std::move(it->banco), std::move(it->adiantadas)};
     const bool igual = identidade && it->identidade == *identidade;
     g.lista.erase(it);
-    if (igual) return banco;
+    if (igual) return t;
     break;  // closed here: the file changed
   }
+  if (adiantando && !JaEmModoLog(caminho)) return {};
   auto banco = std::make_unique<BancoDados>();
-  if (!banco->Abre(caminho, false)) return nullptr;
-  return banco;
+  if (!banco->Abre(caminho, false)) return {};
+  return {std::move(banco), {}};
 }
 
-void Devolve(std::unique_ptr<BancoDados> banco, const std::string& caminho) {
+void Devolve(Tomada t, const std::string& caminho) {
   // A connection left inside a transaction is not kept.
-  if (!banco || !banco->Aberto() || banco->EmTransacao()) return;
+  if (!t.banco || !t.banco->Aberto() || t.banco->EmTransacao()) return;
   const auto identidade = IdentidadeDe(caminho);
   if (!identidade) return;
   Guardadas& g = GuardadasDaThread();
   if (g.lista.size() >= kGuardadasPorThread) g.lista.erase(g.lista.begin());
-  g.lista.push_back({caminho, *identidade, std::move(banco)});
+  g.lista.push_back({caminho, *identidade, std::move(t.banco), std::move(t.adiantadas)});
 }
 
+int64_t VersaoDosDados(BancoDados& banco) {
+  const Valor v = banco.ConsultaValor("PRAGMA data_version");
+  return v.EhNulo() ? -1 : v.Inteiro();
+}
+
+// The rows run ahead for this very query, when nothing was committed to the
+// database since. Any other statement on the connection may have written
+// through it, which its data version does not show: everything run ahead on
+// it is dropped then.
+std::optional<Adiantada> TomaAdiantada(Tomada& t, std::string_view sql, const Parametros& params, bool texto) {
+  if (adiantando || t.adiantadas.empty()) return std::nullopt;
+  auto it = std::find_if(t.adiantadas.begin(), t.adiantadas.end(), [&](const Adiantada& a) {
+    return a.texto == texto && a.sql == sql && a.params == params;
+  });
+  if (it == t.adiantadas.end()) {
+    t.adiantadas.clear();
+    return std::nullopt;
+  }
+  Adiantada a = std::move(*it);
+  t.adiantadas.erase(it);
+  if (a.versao < 0 || VersaoDosDados(*t.banco) != a.versao) {
+    t.adiantadas.clear();
+    return std::nullopt;
+  }
+  return a;
+}
+
+// Keeps a query run ahead with its connection, in place of an older run of it.
+void GuardaAdiantada(Tomada& t, Adiantada a) {
+  std::erase_if(t.adiantadas, [&](const Adiantada& x) {
+    return x.texto == a.texto && x.sql == a.sql && x.params == a.params;
+  });
+  t.adiantadas.push_back(std::move(a));
+}
 
 }  // namespace
 
@@ -137,7 +197,7 @@ void AbreConexaoAntecipada(int modo, const std::string& simbolo) {
   for (const Guardada& x : GuardadasDaThread().lista)
     if (x.caminho == caminho) return;
   auto banco = std::make_unique<BancoDados>();
-  if (banco->Abre(caminho, false)) Devolve(std::move(banco), caminho);
+  if (banco->Abre(caminho, false)) Devolve({std::move(banco), {}}, caminho);
 }
 
 namespace {
@@ -166,22 +226,60 @@ std::string ArquivoConsulta(int modo, const std::string& simbolo) {
   return CaminhoBanco(PapelBanco::BancoPapel, simbolo);
 }
 
+LeituraAdiantada::LeituraAdiantada() { adiantando = true; }
+LeituraAdiantada::~LeituraAdiantada() { adiantando = false; }
+
 Resultado AbreConsulta(ProgramaDoBanco& programa, std::string_view sql, int modo, const std::string& simbolo, const Parametros& params) {
   std::string caminho;
-  auto banco = TomaBanco(programa, modo, simbolo, caminho);
-  if (!banco) return {};
-  Resultado r = banco->Consulta(sql, params);
-  Devolve(std::move(banco), caminho);
+  Tomada t = TomaBanco(programa, modo, simbolo, caminho);
+  if (!t.banco) return {};
+  Resultado r;
+  if (auto a = TomaAdiantada(t, sql, params, false)) {
+    r = std::move(a->resultado);
+  } else if (adiantando) {
+    const int64_t versao = VersaoDosDados(*t.banco);
+    r = t.banco->Consulta(sql, params);
+    if (r.ok && versao >= 0) GuardaAdiantada(t, {std::string(sql), params, false, versao, r, {}});
+  } else {
+    r = t.banco->Consulta(sql, params);
+  }
+  Devolve(std::move(t), caminho);
   return r;
 }
 
 bool PercorreConsultaTexto(ProgramaDoBanco& programa, std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
                            const std::function<bool(std::span<const std::string_view>)>& fn) {
   std::string caminho;
-  auto banco = TomaBanco(programa, modo, simbolo, caminho);
-  if (!banco) return false;
-  const bool ok = banco->ParaCadaLinhaTexto(sql, params, fn);
-  Devolve(std::move(banco), caminho);
+  Tomada t = TomaBanco(programa, modo, simbolo, caminho);
+  if (!t.banco) return false;
+  bool ok = false;
+  if (auto a = TomaAdiantada(t, sql, params, true)) {
+    // The rows as the statement would give them, to the same callback.
+    ok = true;
+    std::vector<std::string_view> colunas;
+    try {
+      for (const std::vector<std::string>& linha : a->linhas) {
+        colunas.assign(linha.begin(), linha.end());
+        if (!fn(colunas)) break;
+      }
+    } catch (...) {
+      ok = false;
+    }
+  } else if (adiantando) {
+    // Kept only whole: a reader that stopped early saw part of the rows.
+    const int64_t versao = VersaoDosDados(*t.banco);
+    Adiantada nova{std::string(sql), params, true, versao, {}, {}};
+    bool inteira = true;
+    ok = t.banco->ParaCadaLinhaTexto(sql, params, [&](std::span<const std::string_view> l) {
+      nova.linhas.emplace_back(l.begin(), l.end());
+      inteira = fn(l);
+      return inteira;
+    });
+    if (ok && inteira && versao >= 0) GuardaAdiantada(t, std::move(nova));
+  } else {
+    ok = t.banco->ParaCadaLinhaTexto(sql, params, fn);
+  }
+  Devolve(std::move(t), caminho);
   return ok;
 }
 

@@ -50,6 +50,21 @@ bool PercorreConsultaTexto(ProgramaDoBanco& programa, std::string_view sql, int 
 // is missing (the query obtains it), not in the log mode yet (its switch
 // is a write, left to the query) or a connection to it is kept already.
 void AbreConexaoAntecipada(int modo, const std::string& simbolo);
+// While one lives, the calling thread's queries run ahead of the load that
+// will make them: each obtains no file and opens only one already in the log
+// mode (as AbreConexaoAntecipada), and its rows are kept with the connection.
+// The same query (text, parameters and way of reading) run later on that
+// connection takes them instead of reading, once, when no other connection
+// has committed to the database since (SQLite's data version) and no other
+// statement has run on the connection meanwhile; otherwise it reads as ever.
+class LeituraAdiantada {
+ public:
+  LeituraAdiantada();
+  ~LeituraAdiantada();
+  LeituraAdiantada(const LeituraAdiantada&) = delete;
+  LeituraAdiantada& operator=(const LeituraAdiantada&) = delete;
+};
+
 // A database already in the write-ahead log mode: opening it writes
 // nothing to it (the header's read and write versions are 2).
 bool JaEmModoLog(const std::string& caminho);

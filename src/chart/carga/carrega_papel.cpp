@@ -15,6 +15,7 @@
 #include "chart/carga/marcas_carga.h"
 #include "chart/carga/objetos_papel.h"
 #include "chart/carga/titulo_grafico.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
@@ -436,6 +437,43 @@ bool ConverteParaDolar(SerieBarras& serie, double base) {
     min[k] /= taxa;
   }
   return true;
+}
+
+CargaAdiantada::CargaAdiantada(int janela) {
+  const std::string papel = LeConfig(kAplicacao, kSecaoPref, "PAPEL-" + std::to_string(janela) + "-1");
+  ticker_ = papel.empty() ? "IBOV" : papel;
+  // The window's menus as its start reads them: corrections on unless
+  // "Cotad" says otherwise, the maximum history off unless "MegaHist" is 1.
+  limitada_ = LeConfig(kAplicacao, kSecaoPref, "Cotad").empty() &&
+              LeConfig(kAplicacao, kSecaoPref, kChaveMegaHist) != "1";
+}
+
+// The load's own queries, in its order, with the names it derives (Nomes)
+// and the date bound of a chart with corrections and without the maximum
+// history (ConsultasIniciais): a load that goes another way just reads.
+bool CargaAdiantada::Passo(ProgramaDoBanco& programa) {
+  LeituraAdiantada adiantada;
+  Nomes nm;
+  nm.De(ticker_);
+  switch (passo_++) {
+    case 0:
+      descrito_ = ConsultaDescricao(programa, nm.D).has_value();
+      return true;
+    case 1:
+      if (descrito_ && limitada_) limite_ = ConsultaJanela753(programa, nm.K).value_or("");
+      return true;
+    case 2:
+      if (nm.K == "IBOV") ConsultaUltimaDataIBOV(programa);
+      ConsultaUltimoEvento(programa, nm.Tl);
+      return true;
+    case 3: {
+      const bool emDolar = GraficoEmDolar(nm.P);
+      ConsultaPrincipal(programa, emDolar ? nm.P.substr(0, nm.P.size() - 1) : nm.P, nm.T, emDolar, limite_);
+      return false;
+    }
+    default:
+      return false;
+  }
 }
 
 FimCarga CarregaPapel(EstadoJanelaGrafico& e, const ServicosCarga& g) {

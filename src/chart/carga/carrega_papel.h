@@ -26,6 +26,8 @@
 
 namespace qv {
 
+class ProgramaDoBanco;
+
 enum class FimCarga {
   NaoPronta,   // the window's initialisation has not finished: only the zoom box was set
   Carregada,   // bars loaded and the closing steps run
@@ -40,5 +42,25 @@ FimCarga CarregaPapel(EstadoJanelaGrafico& estado, const ServicosCarga& servicos
 // divided by it. Bars without a factor stay as they are. False (nothing
 // changed) for a base that is not a positive number.
 bool ConverteParaDolar(SerieBarras& serie, double base);
+
+// The database reads a daily load of chart window `janela`'s last symbol
+// begins with, run ahead one a step in the launcher's idle time (see
+// LeituraAdiantada): the load takes their rows only where they are what it
+// would read now. Nothing is obtained or written.
+class CargaAdiantada {
+ public:
+  explicit CargaAdiantada(int janela);
+  // The next read; false once all have run.
+  bool Passo(ProgramaDoBanco& programa);
+  // The symbol the load will show.
+  const std::string& Ticker() const { return ticker_; }
+
+ private:
+  std::string ticker_;
+  bool limitada_ = false;  // the load reads the newest 753 days only
+  int passo_ = 0;
+  bool descrito_ = false;
+  std::string limite_;
+};
 
 }  // namespace qv

@@ -1254,6 +1254,11 @@ void PreparaBarraAdiantada(QWidget& controles) {
   if (auto* j = qobject_cast<frmGraphic1*>(&controles)) j->PreparaBarraDeBotoes();
 }
 
+QWidget* PainelPrecoAdiantado(QWidget& controles) {
+  auto* j = qobject_cast<frmGraphic1*>(&controles);
+  return j ? j->PainelPreco() : nullptr;
+}
+
 TabelaGraficos::~TabelaGraficos() {
   for (const QPointer<frmGraphic1>& j : janelas_)
     if (j) j->tabela_ = nullptr;
