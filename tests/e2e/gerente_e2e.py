@@ -47,9 +47,11 @@ def agora_programa():
 
 class Substituto:
     """A stand-in copied into the program folder, run from there with a
-    script file beside it that the scenario appends lines to."""
+    script file beside it that the scenario appends lines to. One that only
+    the program starts (roda=False) is only put in place: run by the
+    scenario, it would read an empty request and record it."""
 
-    def __init__(self, s, construido, nome, roteiro):
+    def __init__(self, s, construido, nome, roteiro, roda=True):
         self.s = s
         self.exe = os.path.join(s.home, nome)
         shutil.copy(os.path.join(s.build, "tools", construido), self.exe)
@@ -57,16 +59,18 @@ class Substituto:
         self.roteiro = os.path.join(s.home, roteiro)
         open(self.roteiro, "a").close()
         self.log = open(os.path.join(s.artefatos, nome + ".log"), "ab")
-        self.p = subprocess.Popen([self.exe], env=s.ambiente(), cwd=s.home, start_new_session=True,
-                                  stdout=self.log, stderr=self.log)
-        s._filhos.append(self.p)
+        self.p = None
+        if roda:
+            self.p = subprocess.Popen([self.exe], env=s.ambiente(), cwd=s.home, start_new_session=True,
+                                      stdout=self.log, stderr=self.log)
+            s._filhos.append(self.p)
 
     def escreve(self, linha):
         with open(self.roteiro, "a") as f:
             f.write(linha + "\n")
 
     def para(self):
-        if self.p.poll() is None:
+        if self.p is not None and self.p.poll() is None:
             self.p.terminate()
             self.p.wait(10)
 

@@ -25,8 +25,8 @@ def cenario(s):
         with open(roteiro, "w") as f:
             f.write("silencio\nok lixo\nok 4 dup\n")
         rzq.inicia("--roteiro", roteiro)
-        aviso = Substituto(s, "zqaviso/zqaviso.exe", "zqaviso.exe", "zqaviso.roteiro")
-        aviso.para()  # started by the manager only, once per e-mail
+        # started by the manager only, once per e-mail
+        aviso = Substituto(s, "zqaviso/zqaviso.exe", "zqaviso.exe", "zqaviso.roteiro", roda=False)
         agora = agora_programa()
         alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
         alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, 12543500, agora))

@@ -38,8 +38,8 @@ def cenario(s):
         with open(roteiro, "w") as f:
             f.write("ok 4\n")
         rzq.inicia("--roteiro", roteiro)
-        aviso = Substituto(s, "zqaviso/zqaviso.exe", "zqaviso.exe", "zqaviso.roteiro")
-        aviso.para()  # started by the manager only, once per e-mail
+        # started by the manager only, once per e-mail
+        aviso = Substituto(s, "zqaviso/zqaviso.exe", "zqaviso.exe", "zqaviso.roteiro", roda=False)
         alimentador = Substituto(s, "zqfeeder/zqfeeder", "zqfeeder", "zqfeeder.roteiro")
         alimentador.escreve(f"{CONTRATO} " + registro_cotacao(CONTRATO, 12543500, agora_programa()))
         sinais = Substituto(s, "zqsinais/zqsinais", "zqsinais", "zqsinais.roteiro")
