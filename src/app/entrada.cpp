@@ -5,6 +5,7 @@
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
+#include "app/passos_apos_pintura.h"
 #include "app/texto_sessao.h"
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
@@ -270,13 +271,13 @@ int NumeroPeloNome(const std::string& nome, int numJanela, AmbienteEntrada& ambi
 
 // What the previous process of this window number left behind; window 1
 // also empties the per-symbol databases, caches that the history download
-// fills.
-void LimpaRestosDaJanela(int numJanela) {
+// fills (a file chore, added to `adiados`).
+void LimpaRestosDaJanela(int numJanela, std::vector<std::function<void()>>& adiados) {
   const std::string n = std::to_string(numJanela);
   ApagaConfig("ApoioZQ-" + n);
   ApagaConfig(kAplicacao, "G" + n);
   if (numJanela == 1) {
-    ApagaDados(QualquerArquivo);
+    adiados.push_back([] { ApagaDados(QualquerArquivo); });
     ApagaConfig("ApoioZQ-0");
   }
 }
@@ -390,6 +391,7 @@ void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(ServicosLancad
 void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) {
   CadastroOcupado(ServicosLancador::Do(registro_), ocupado);
 }
+void AmbienteEntradaDoProcesso::AposPintura(std::function<void()> passo) { AdiaParaAposPintura(std::move(passo)); }
 Dialogos& AmbienteEntradaDoProcesso::Caixas() { return registro_.Servico<Dialogos>(); }
 ProgramaDoBanco& AmbienteEntradaDoProcesso::BancoDoProcesso() { return registro_.Servico<ProgramaDoBanco>(); }
 
@@ -398,7 +400,12 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, Ambi
   // Everything the program writes from here on is the user's alone.
   AplicaModoPrivado();
   if (!ConfigSegura(ambiente.Caixas())) return {DestinoEntrada::Encerra, 0};
-  RemoveTemporariosAnteriores();
+  // File chores no later step reads: when the launcher leads on they wait
+  // for its first paint, otherwise they run before the routine's end.
+  std::vector<std::function<void()>> adiados{RemoveTemporariosAnteriores};
+  const auto fazAdiados = [&adiados] {
+    for (const auto& passo : std::exchange(adiados, {})) passo();
+  };
 
   Sessao& s = SessaoAtual();
   const std::string nome = NomeArquivoPrograma(argumentos.empty() ? std::string() : argumentos[0]);
@@ -423,20 +430,25 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, Ambi
   // The program file itself never runs a window above 1: it starts that
   // window's process and ends.
   if (nome == "borvel" && numJanela > 1) {
+    fazAdiados();
     ambiente.AbreInstancia(" ", numJanela);
     return {DestinoEntrada::Encerra, numJanela};
   }
 
   if (numJanela == 0) numJanela = 1;
   s.NumJanela = numJanela;
-  LimpaRestosDaJanela(numJanela);
+  LimpaRestosDaJanela(numJanela, adiados);
   GravaCoresPadraoMedias();
   GravaBatimento(ambiente.RelogioDoProcesso(), numJanela);
   LeRetanguloGuardado(s, numJanela);
   LimpaDisparosERestos(numJanela);
   VersaoNovaPedeLancador(s);
 
-  if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) return AbreLancador(s, ambiente, numJanela);
+  if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) {
+    for (auto& passo : std::exchange(adiados, {})) ambiente.AposPintura(std::move(passo));
+    return AbreLancador(s, ambiente, numJanela);
+  }
+  fazAdiados();
   return AbreGrafico(s, ambiente, janelas, numJanela);
 }
 

@@ -13,6 +13,7 @@
 // under it.
 #include "platform/processos.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ class AmbienteEntrada {
   virtual const Relogio& RelogioDoProcesso() const = 0;
   // What the databases the start opens ask of the program.
   virtual ProgramaDoBanco& BancoDoProcesso() = 0;
+  // A file chore of the start that nothing needs before the launcher is
+  // used (app/passos_apos_pintura.h); the routine hands it over only when
+  // the launcher leads on. Here it runs at once.
+  virtual void AposPintura(std::function<void()> passo) { passo(); }
 };
 
 // The process list (this process left out), LeMaiorInstancia,
@@ -72,6 +77,7 @@ class AmbienteEntradaDoProcesso : public AmbienteEntrada {
   Dialogos& Caixas() override;
   const Relogio& RelogioDoProcesso() const override { return relogio_; }
   ProgramaDoBanco& BancoDoProcesso() override;
+  void AposPintura(std::function<void()> passo) override;
 
  private:
   const Relogio& relogio_;

@@ -2,6 +2,7 @@
 
 #include "app/atualiza_estrutura_banco.h"
 #include "app/clique_retido.h"
+#include "app/passos_apos_pintura.h"
 #include "app/controle_inet.h"
 #include "app/frm_conecta.h"
 #include "app/frm_login.h"
@@ -305,7 +306,9 @@ bool frmCadastro::AdiaDuranteBanco(std::function<void()> acao) {
 
 bool frmCadastro::event(QEvent* evento) {
   const bool r = QWidget::event(evento);
-  // After the paint's flush, once the event loop is back.
+  // After the paint's flush, once the event loop is back; the start's
+  // chores first, as they ran before the launcher showed.
+  if (evento->type() == QEvent::Paint && !aquecimentoIniciado_) QTimer::singleShot(0, this, [] { FazPassosAdiados(); });
   if (evento->type() == QEvent::Paint && bancoPendente_)
     QTimer::singleShot(0, this, [this] { AbreBancoAposPintura(); });
   if (evento->type() == QEvent::Paint && !aquecimentoIniciado_) {
@@ -412,12 +415,14 @@ void frmCadastro::TimerB_Timer() {
 }
 
 void frmCadastro::cmdOnline_Click() {
+  FazPassosAdiados();
   if (AdiaDuranteBanco([this] { cmdOnline_Click(); })) return;
   SessaoAtual().ModoBroker[0] = false;
   OnlineClick(false);
 }
 
 void frmCadastro::cmdZQBroker_Click() {
+  FazPassosAdiados();
   if (AdiaDuranteBanco([this] { cmdZQBroker_Click(); })) return;
   SessaoAtual().ModoBroker[0] = true;
   OnlineClick(false);
@@ -482,6 +487,7 @@ void frmCadastro::PreparaAmbiente() {
 }
 
 void frmCadastro::cmdTestar_Click() {
+  FazPassosAdiados();
   if (AdiaDuranteBanco([this] { cmdTestar_Click(); })) return;
   AbreBancoPendente();
   lblTexto->setText("Abrindo off-line...");
@@ -490,6 +496,7 @@ void frmCadastro::cmdTestar_Click() {
 }
 
 void frmCadastro::cmdSair_Click() {
+  FazPassosAdiados();
   if (AdiaDuranteBanco([this] { cmdSair_Click(); })) return;
   FechaDB();
   Descarrega();
@@ -530,6 +537,7 @@ void frmCadastro::AbreCotacoes() {
 }
 
 void frmCadastro::lblGraf_Click(int i) {
+  FazPassosAdiados();
   if (AdiaDuranteBanco([this, i] { lblGraf_Click(i); })) return;
   AbreBancoPendente();
   switch (i) {
@@ -583,7 +591,10 @@ frmCadastro* CadastroAtual() { return CadastroAberto().data(); }
 void MostraCadastro(const ServicosLancador& servicos) {
   frmCadastro* lancador = CadastroAtual();
   if (!lancador) lancador = new frmCadastro(servicos, nullptr, true);
-  if (lancador->Descarregado()) return;
+  if (lancador->Descarregado()) {
+    FazPassosAdiados();
+    return;
+  }
   lancador->show();
   lancador->raise();
   lancador->activateWindow();

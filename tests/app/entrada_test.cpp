@@ -65,6 +65,13 @@ class AmbienteRegistrado : public AmbienteEntrada {
   void MostraLancador() override { passos_.push_back("lancador"); }
   void LancadorOcupado(bool ocupado) override { passos_.push_back(ocupado ? "lancador ocupado" : "lancador livre"); }
   Dialogos& Caixas() override { return dialogos_; }
+  // With a list given, the chores handed over wait there, as the program's
+  // launcher keeps them until its first paint.
+  void AposPintura(std::function<void()> passo) override {
+    if (!adiados) return AmbienteEntrada::AposPintura(std::move(passo));
+    adiados->push_back(std::move(passo));
+  }
+  std::vector<std::function<void()>>* adiados = nullptr;
 
  private:
   std::vector<std::string>& passos_;
@@ -371,6 +378,54 @@ TEST_F(Entrada, PartidaRemoveTemporariosDeProcessosTerminados) {
   EXPECT_FALSE(Existe("Ordens/.robo.log.tmp-" + m + "-2"));
   EXPECT_FALSE(fs::exists(pasta.Caminho() + "/.settings.sqlite.tmp-" + m + "-3"));
   EXPECT_TRUE(Existe(".borvel.mdb.tmp-" + vivo + "-1"));
+}
+
+// With the launcher leading on, the per-symbol caches and the temporaries
+// of ended processes wait for its first paint; a start that opens the chart
+// or hands over to another process clears them before it ends.
+TEST_F(Entrada, ArquivosDaExecucaoAnteriorEsperamAPinturaSoComOLancador) {
+  const pid_t morto = ::fork();
+  if (morto == 0) ::_exit(0);
+  ASSERT_GT(morto, 0);
+  ::waitpid(morto, nullptr, 0);
+  const std::string orfao = ".borvel.mdb.tmp-" + std::to_string(morto) + "-1";
+  GravaConfig("Quorvex", "Pref", "Versao", VersaoTexto());
+  GravaConfig("Quorvex", "NV", "SB", "1");  // past the one-time reset of the quotes
+  enum class Caso { Lancador, Grafico, Encerra };
+  for (const Caso caso : {Caso::Lancador, Caso::Grafico, Caso::Encerra}) {
+    SCOPED_TRACE(static_cast<int>(caso));
+    Cria(orfao);
+    Cria("dados/PETR4.dat");
+    std::vector<std::function<void()>> adiados;
+    ambiente.adiados = &adiados;
+    std::vector<std::string> args = {"/opt/quorvex/borvel"};
+    anterior = caso == Caso::Encerra;
+    if (caso == Caso::Grafico) {
+      Sessao entregue;
+      entregue.ModoTeste = "Teste";
+      args = {"/run/programas/borvel_1", ArgumentoJanela(1, GravaEntrega(MontaTextoSessao(entregue)))};
+    }
+    if (caso == Caso::Encerra) GravaBatimento(teste::RelogioDaMaquina(), 1);
+    const ResultadoEntrada r = Executa(args);
+    ambiente.adiados = nullptr;
+    EXPECT_EQ(r.destino, caso == Caso::Lancador   ? DestinoEntrada::Lancador
+                         : caso == Caso::Grafico ? DestinoEntrada::Grafico
+                                                 : DestinoEntrada::Encerra);
+    EXPECT_EQ(adiados.empty(), caso != Caso::Lancador);
+    EXPECT_EQ(Existe(orfao), caso == Caso::Lancador);
+    EXPECT_EQ(Existe("dados/PETR4.dat"), caso != Caso::Grafico) << "window 1 empties the caches, at once or later";
+    for (const auto& passo : adiados) passo();
+    EXPECT_FALSE(Existe(orfao));
+    if (caso == Caso::Lancador) {
+      EXPECT_FALSE(Existe("dados/PETR4.dat"));
+    }
+    FechaDB();
+    JanGrafCarregada().fill(false);
+    SessaoAtual() = Sessao{};
+    ApagaConfig("Quorvex", "GrafAbert");
+    ApagaConfig("Quorvex", "JanelaReserva");
+    fs::remove(CaminhoPrograma("dados/PETR4.dat"));
+  }
 }
 
 // A settings file in a folder other users may write in is refused with a

@@ -11,6 +11,7 @@
 #include "app/frm_login.h"
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
+#include "app/passos_apos_pintura.h"
 #include "app/programas_auxiliares.h"
 #include "app/servico_login.h"
 #include "chart/janela/frm_graphic1.h"
@@ -234,6 +235,64 @@ TEST_F(Lancador, AquecimentoDaJanela1CorreAposAPinturaEParaComAJanela) {
     EXPECT_EQ(notadas.encerramentosAquecimento, 1) << "what a step holds goes with the launcher";
   }
   JanGrafCarregada()[1] = false;
+}
+
+// The start's file chores run once, after the launcher's first paint and
+// before what that paint lets run, or before the action of a control used
+// first, or at once when the launcher unloads itself unseen.
+TEST_F(Lancador, PassosDaPartidaCorremUmaVezAposAPinturaOuAntesDoComando) {
+  enum class Caso { Pintura, Menu, OffLine, Sair, Descarregado };
+  for (const Caso caso : {Caso::Pintura, Caso::Menu, Caso::OffLine, Caso::Sair, Caso::Descarregado}) {
+    SCOPED_TRACE(static_cast<int>(caso));
+    ASSERT_TRUE(ConDB(banco_, ""));
+    FechaDB();
+    notadas.aquecimentos = 0;
+    notadas.pedidos.clear();
+    // What had run when the chore ran: the database's opening, a warm-up step.
+    std::vector<std::string> vistos;
+    AdiaParaAposPintura([&] {
+      vistos.push_back(std::string(ConexaoDB().Aberto() ? "banco" : "-") + (notadas.aquecimentos ? " aquecida" : ""));
+    });
+    JanGrafCarregada()[1] = caso == Caso::Descarregado;
+    if (caso == Caso::Descarregado) {
+      MostraCadastro(Servicos());
+      EXPECT_EQ(vistos, std::vector<std::string>{"-"});
+      RodaEventos();
+      JanGrafCarregada()[1] = false;
+      continue;
+    }
+    QPointer<frmCadastro> l = new frmCadastro(Servicos(), nullptr, true);
+    EXPECT_TRUE(vistos.empty()) << "nothing before the paint or a command";
+    switch (caso) {
+      case Caso::Pintura:
+        l->show();
+        for (int i = 0; i < 200 && !ConexaoDB().Aberto(); ++i) {
+          RodaEventos();
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(ConexaoDB().Aberto());
+        l->lblGraf_Click(-1);
+        break;
+      case Caso::Menu:
+        l->lblGraf_Click(-1);
+        break;
+      case Caso::OffLine:
+        l->cmdTestar_Click();
+        break;
+      default:
+        l->cmdSair_Click();
+        break;
+    }
+    EXPECT_EQ(vistos, std::vector<std::string>{"-"}) << "once, ahead of the database and the warm-up";
+    EXPECT_EQ(encerrou, caso == Caso::Sair ? 1 : 0);
+    EXPECT_EQ(notadas.pedidos.empty(), caso != Caso::OffLine) << "the action itself still ran";
+    if (l) {
+      l->LiberaFechamento = true;
+      l->close();
+    }
+    RodaEventos();
+    FechaDB();
+  }
 }
 
 TEST_F(Lancador, ComAJanela1JaCriadaDescarregaSemAbrirOBanco) {
