@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
@@ -73,6 +74,18 @@ std::vector<std::string> OrdemDoFoco(QWidget& j) {
   return ordem;
 }
 
+// The widgets the Tab key can go through, in its order.
+std::vector<std::string> OrdemDoTab(QWidget& j) {
+  std::vector<std::string> ordem;
+  QWidget* w = &j;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus)
+      ordem.push_back(std::string(w->metaObject()->className()) + " " + w->objectName().toStdString());
+    w = w->nextInFocusChain();
+  } while (w && w != &j && ordem.size() < 1000);
+  return ordem;
+}
+
 // The first line where two descriptions differ, or nothing.
 std::string Diferenca(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
@@ -93,15 +106,18 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
   // Groups made before the start: none, some, all; the event loop runs
   // after each group. Then every window starts, one after the other, so
   // that each goes through the same events after its start.
-  const std::vector<int> casos{0, 1, 2, 3, 99};
+  // The last also has its pane strips made ahead.
+  const std::vector<int> casos{0, 1, 2, 3, 99, 99};
   std::vector<std::unique_ptr<frmGraphic1>> preparadas;
   for (size_t k = 0; k < casos.size(); ++k)
-    preparadas.push_back(std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, 6 + static_cast<int>(k), registro));
+    preparadas.push_back(std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, 5 + static_cast<int>(k), registro));
   for (int g = 0; g < 5; ++g) {
     for (size_t k = 0; k < casos.size(); ++k)
       if (g < casos[k]) preparadas[k]->PreparaControles();
     RodaEventos();
   }
+  preparadas.back()->PreparaBotoesPaineisAdiantados();
+  RodaEventos();
   for (size_t k = 0; k < casos.size(); ++k) {
     const frmGraphic1& p = *preparadas[k];
     EXPECT_FALSE(p.testAttribute(Qt::WA_WState_Created)) << "no native window before the start";
@@ -112,15 +128,19 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
   std::vector<QPointer<frmGraphic1>> janelas(1);
   GraficosDoProcesso& graficos = registro.Servico<GraficosDoProcesso>();
   for (size_t k = 0; k < casos.size(); ++k) {
-    const int slot = 6 + static_cast<int>(k);
+    const int slot = 5 + static_cast<int>(k);
     graficos.Cria(slot, std::move(preparadas[k]));
     janelas.push_back(teste::JanelaDoRegistro(registro, slot));
   }
-  graficos.Cria(5);
-  janelas[0] = teste::JanelaDoRegistro(registro, 5);
+  graficos.Cria(4);
+  janelas[0] = teste::JanelaDoRegistro(registro, 4);
   const QRect area = QApplication::primaryScreen()->availableGeometry();
   for (frmGraphic1* j : janelas) {
     ASSERT_NE(j, nullptr);
+    // A box the start makes (as the news bar's), then the second stage's
+    // strips, which these windows have no coordination to make.
+    new QCheckBox("caixa da partida", j);
+    j->PreparaBotoesPaineis();
     j->setGeometry(area.left(), area.top(), std::min(area.width(), 1000), std::min(area.height(), 600));
   }
   // The second stages, the placement and the deferred zoom.
@@ -132,14 +152,14 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
 
   // Each is looked at while it is the active window, as the user sees it.
   struct Retrato {
-    std::vector<std::string> arvore, foco;
+    std::vector<std::string> arvore, foco, tab;
     QImage imagem;
   };
   auto retrata = [](frmGraphic1& j) {
     j.activateWindow();
     QApplication::setActiveWindow(&j);
     RodaEventos();
-    return Retrato{Arvore(j), OrdemDoFoco(j), j.grab().toImage()};
+    return Retrato{Arvore(j), OrdemDoFoco(j), OrdemDoTab(j), j.grab().toImage()};
   };
   frmGraphic1& direta = *janelas[0];
   ASSERT_TRUE(direta.isVisible());
@@ -158,7 +178,12 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
     EXPECT_GE(j.PinturasP(), 1);
     const Retrato r = retrata(j);
     EXPECT_EQ(Diferenca(r.arvore, esperado.arvore), "");
-    EXPECT_EQ(Diferenca(r.foco, esperado.foco), "");
+    // Strips made ahead sit elsewhere in the chain of every widget, but
+    // the Tab key meets them where it meets those made at the start.
+    if (k + 1 < casos.size()) {
+      EXPECT_EQ(Diferenca(r.foco, esperado.foco), "");
+    }
+    EXPECT_EQ(Diferenca(r.tab, esperado.tab), "");
     EXPECT_EQ(r.imagem, esperado.imagem);
   }
   for (QPointer<frmGraphic1>& j : janelas) delete j.data();
