@@ -446,7 +446,8 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     return true;
   }
   // The toolbar's buttons, made on the controls as the start makes them,
-  // and the pane strips' (each polishes itself through its style sheet).
+  // and the pane strips' and book panel's (each polishes itself through its
+  // style sheet).
   if (!barraFeita_ && controlesJanela1_) {
     barraFeita_ = true;
     PreparaBarraAdiantada(*controlesJanela1_);

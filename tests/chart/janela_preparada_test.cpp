@@ -8,6 +8,9 @@
 
 #include "app/janelas_grafico.h"
 #include "carga_teste.h"
+#include "chart/janela/livro_janela.h"
+#include "common/servico_acoes.h"
+#include "feeds/livro_qt.h"
 #include "servicos_falsos.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/janela_do_registro.h"
@@ -102,11 +105,13 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
   amb.GravaDias("IBOV", GeraHistorico(7, 300));
   teste::ServicosMinimos servicos{dialogos};
   const Registro& registro = servicos.Completo();
+  // The program's book panel, which the strips made ahead bring with them.
+  servicos.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0, servicos.Servico<ServicoAcoes>());
 
   // Groups made before the start: none, some, all; the event loop runs
   // after each group. Then every window starts, one after the other, so
   // that each goes through the same events after its start.
-  // The last also has its pane strips made ahead.
+  // The last also has its pane strips and book panel made ahead.
   const std::vector<int> casos{0, 1, 2, 3, 99, 99};
   std::vector<std::unique_ptr<frmGraphic1>> preparadas;
   for (size_t k = 0; k < casos.size(); ++k)

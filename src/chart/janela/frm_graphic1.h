@@ -309,8 +309,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // stage's pane buttons and interval box (frm_graphic1_inicio.cpp).
   void AplicaPreferenciasInicio();
   void PreparaBotoesPaineis();
-  // The chart area's pane strips and reload buttons made, hidden, on
-  // controls not yet started: the start then keeps them.
+  // The chart area's pane strips and reload buttons, and the book panel,
+  // made, hidden, on controls not yet started: the start then keeps them.
   void PreparaBotoesPaineisAdiantados();
   void AjustaIntra();
   // The File menu's tiling commands: Index 0 two charts (stacked, or side

@@ -200,6 +200,10 @@ void frmGraphic1::PreparaBotoesPaineisAdiantados() {
   if (iniciada_ || !areaPaineis_ || picFech[0]) return;
   FazBotoesPaineis(3);
   botoesPaineisAdiantados_ = true;
+  // The book panel's pictures and frames (its marker lines polish through
+  // their style sheets): none of them takes the focus, and the panel reads
+  // nothing until its timers run.
+  CriaLivro();
 }
 
 void frmGraphic1::ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload) {
