@@ -198,10 +198,13 @@ TEST(JanelaPreparada, ControlesNuncaAdotadosSaemSemRastro) {
   DialogosRoteiro dialogos;
   teste::ServicosMinimos servicos{dialogos};
   const Registro& registro = servicos.Completo();
+  servicos.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0, servicos.Servico<ServicoAcoes>());
   const QWidgetList antes = QApplication::topLevelWidgets();
   for (int grupos : {0, 2, 99}) {
     auto preparada = std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, 1, registro);
     for (int g = 0; g < grupos && preparada->PreparaControles(); ++g) RodaEventos();
+    // With all groups made, the pane strips and the book panel too.
+    if (grupos == 99) preparada->PreparaBotoesPaineisAdiantados();
     // The windows Qt makes for the controls (the drop-down lists' frames)
     // and the window itself: hidden, unnamed and without a native window,
     // none that the program's look-ups by name or by sight would find.
