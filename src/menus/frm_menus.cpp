@@ -445,10 +445,13 @@ bool JanelasDoProgramaQt::AqueceJanela1() {
     passoAquecimento_ = 3;
     return true;
   }
-  // The toolbar's buttons, made on the controls as the start makes them.
+  // The toolbar's buttons, made on the controls as the start makes them,
+  // and the pane strips' and book panel's (each polishes itself through its
+  // style sheet).
   if (!barraFeita_ && controlesJanela1_) {
     barraFeita_ = true;
     PreparaBarraAdiantada(*controlesJanela1_);
+    PreparaBotoesPaineisAdiantados(*controlesJanela1_);
     passoAquecimento_ = 3;
     return true;
   }

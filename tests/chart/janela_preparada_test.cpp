@@ -8,12 +8,16 @@
 
 #include "app/janelas_grafico.h"
 #include "carga_teste.h"
+#include "chart/janela/livro_janela.h"
+#include "common/servico_acoes.h"
+#include "feeds/livro_qt.h"
 #include "servicos_falsos.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/janela_do_registro.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
@@ -73,6 +77,18 @@ std::vector<std::string> OrdemDoFoco(QWidget& j) {
   return ordem;
 }
 
+// The widgets the Tab key can go through, in its order.
+std::vector<std::string> OrdemDoTab(QWidget& j) {
+  std::vector<std::string> ordem;
+  QWidget* w = &j;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus)
+      ordem.push_back(std::string(w->metaObject()->className()) + " " + w->objectName().toStdString());
+    w = w->nextInFocusChain();
+  } while (w && w != &j && ordem.size() < 1000);
+  return ordem;
+}
+
 // The first line where two descriptions differ, or nothing.
 std::string Diferenca(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
@@ -89,19 +105,24 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
   amb.GravaDias("IBOV", GeraHistorico(7, 300));
   teste::ServicosMinimos servicos{dialogos};
   const Registro& registro = servicos.Completo();
+  // The program's book panel, which the strips made ahead bring with them.
+  servicos.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0, servicos.Servico<ServicoAcoes>());
 
   // Groups made before the start: none, some, all; the event loop runs
   // after each group. Then every window starts, one after the other, so
   // that each goes through the same events after its start.
-  const std::vector<int> casos{0, 1, 2, 3, 99};
+  // The last also has its pane strips and book panel made ahead.
+  const std::vector<int> casos{0, 1, 2, 3, 99, 99};
   std::vector<std::unique_ptr<frmGraphic1>> preparadas;
   for (size_t k = 0; k < casos.size(); ++k)
-    preparadas.push_back(std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, 6 + static_cast<int>(k), registro));
+    preparadas.push_back(std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, 5 + static_cast<int>(k), registro));
   for (int g = 0; g < 5; ++g) {
     for (size_t k = 0; k < casos.size(); ++k)
       if (g < casos[k]) preparadas[k]->PreparaControles();
     RodaEventos();
   }
+  preparadas.back()->PreparaBotoesPaineisAdiantados();
+  RodaEventos();
   for (size_t k = 0; k < casos.size(); ++k) {
     const frmGraphic1& p = *preparadas[k];
     EXPECT_FALSE(p.testAttribute(Qt::WA_WState_Created)) << "no native window before the start";
@@ -112,15 +133,19 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
   std::vector<QPointer<frmGraphic1>> janelas(1);
   GraficosDoProcesso& graficos = registro.Servico<GraficosDoProcesso>();
   for (size_t k = 0; k < casos.size(); ++k) {
-    const int slot = 6 + static_cast<int>(k);
+    const int slot = 5 + static_cast<int>(k);
     graficos.Cria(slot, std::move(preparadas[k]));
     janelas.push_back(teste::JanelaDoRegistro(registro, slot));
   }
-  graficos.Cria(5);
-  janelas[0] = teste::JanelaDoRegistro(registro, 5);
+  graficos.Cria(4);
+  janelas[0] = teste::JanelaDoRegistro(registro, 4);
   const QRect area = QApplication::primaryScreen()->availableGeometry();
   for (frmGraphic1* j : janelas) {
     ASSERT_NE(j, nullptr);
+    // A box the start makes (as the news bar's), then the second stage's
+    // strips, which these windows have no coordination to make.
+    new QCheckBox("caixa da partida", j);
+    j->PreparaBotoesPaineis();
     j->setGeometry(area.left(), area.top(), std::min(area.width(), 1000), std::min(area.height(), 600));
   }
   // The second stages, the placement and the deferred zoom.
@@ -132,14 +157,14 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
 
   // Each is looked at while it is the active window, as the user sees it.
   struct Retrato {
-    std::vector<std::string> arvore, foco;
+    std::vector<std::string> arvore, foco, tab;
     QImage imagem;
   };
   auto retrata = [](frmGraphic1& j) {
     j.activateWindow();
     QApplication::setActiveWindow(&j);
     RodaEventos();
-    return Retrato{Arvore(j), OrdemDoFoco(j), j.grab().toImage()};
+    return Retrato{Arvore(j), OrdemDoFoco(j), OrdemDoTab(j), j.grab().toImage()};
   };
   frmGraphic1& direta = *janelas[0];
   ASSERT_TRUE(direta.isVisible());
@@ -158,7 +183,12 @@ TEST(JanelaPreparada, ControlesFeitosAntesDaoAMesmaJanela) {
     EXPECT_GE(j.PinturasP(), 1);
     const Retrato r = retrata(j);
     EXPECT_EQ(Diferenca(r.arvore, esperado.arvore), "");
-    EXPECT_EQ(Diferenca(r.foco, esperado.foco), "");
+    // Strips made ahead sit elsewhere in the chain of every widget, but
+    // the Tab key meets them where it meets those made at the start.
+    if (k + 1 < casos.size()) {
+      EXPECT_EQ(Diferenca(r.foco, esperado.foco), "");
+    }
+    EXPECT_EQ(Diferenca(r.tab, esperado.tab), "");
     EXPECT_EQ(r.imagem, esperado.imagem);
   }
   for (QPointer<frmGraphic1>& j : janelas) delete j.data();
@@ -168,10 +198,13 @@ TEST(JanelaPreparada, ControlesNuncaAdotadosSaemSemRastro) {
   DialogosRoteiro dialogos;
   teste::ServicosMinimos servicos{dialogos};
   const Registro& registro = servicos.Completo();
+  servicos.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0, servicos.Servico<ServicoAcoes>());
   const QWidgetList antes = QApplication::topLevelWidgets();
   for (int grupos : {0, 2, 99}) {
     auto preparada = std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, 1, registro);
     for (int g = 0; g < grupos && preparada->PreparaControles(); ++g) RodaEventos();
+    // With all groups made, the pane strips and the book panel too.
+    if (grupos == 99) preparada->PreparaBotoesPaineisAdiantados();
     // The windows Qt makes for the controls (the drop-down lists' frames)
     // and the window itself: hidden, unnamed and without a native window,
     // none that the program's look-ups by name or by sight would find.

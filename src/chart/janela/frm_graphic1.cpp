@@ -1254,6 +1254,10 @@ void PreparaBarraAdiantada(QWidget& controles) {
   if (auto* j = qobject_cast<frmGraphic1*>(&controles)) j->PreparaBarraDeBotoes();
 }
 
+void PreparaBotoesPaineisAdiantados(QWidget& controles) {
+  if (auto* j = qobject_cast<frmGraphic1*>(&controles)) j->PreparaBotoesPaineisAdiantados();
+}
+
 QWidget* PainelPrecoAdiantado(QWidget& controles) {
   auto* j = qobject_cast<frmGraphic1*>(&controles);
   return j ? j->PainelPreco() : nullptr;

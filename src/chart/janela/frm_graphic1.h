@@ -309,6 +309,9 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   // stage's pane buttons and interval box (frm_graphic1_inicio.cpp).
   void AplicaPreferenciasInicio();
   void PreparaBotoesPaineis();
+  // The chart area's pane strips and reload buttons, and the book panel,
+  // made, hidden, on controls not yet started: the start then keeps them.
+  void PreparaBotoesPaineisAdiantados();
   void AjustaIntra();
   // The File menu's tiling commands: Index 0 two charts (stacked, or side
   // by side when Vertical), 1 four, 2 six; on every monitor (MeuMonitor 0)
@@ -575,6 +578,9 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QTimer* TimerPeriodo = nullptr;  // header idle timer, 1000 ms one-shot
   QTimer* TimerAT = nullptr;     // analysis badge blink, 1 s
   QTimer* TimerQM = nullptr;     // live quotes: 10 s after the load, 1 s / 400 ms once on-line
+  void FazBotoesPaineis(int reloads);
+  void PoeNoFimDoTab(QWidget* w);
+  bool botoesPaineisAdiantados_ = false;  // the chart area's strips were made before the start
   std::array<QFrame*, 3> picFech{};       // button strips of the auxiliary panes
   std::array<QToolButton*, 4> picReload{};  // reload buttons; 3 serves the price pane's study
   QToolButton* cmdAuto = nullptr;  // the automatic analysis switch at the price area's lower left

@@ -22,6 +22,7 @@ void frmGraphic1::CriaFitaNoticias() {
 }
 
 void frmGraphic1::CriaLivro() {
+  if (livro_) return;  // made ahead on the controls
   if (auto* fabrica = registro_.Extensao<FabricaLivroJanela>(kLivroJanela))
     livro_ = fabrica->Cria(*this, fraBook, lblLivroIndisponivel);
 }

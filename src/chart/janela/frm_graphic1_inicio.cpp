@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 namespace qv {
 
 // The chart window as its coordination with the session sees it.
@@ -134,6 +136,26 @@ void frmGraphic1::AplicaPreferenciasInicio() {
 }
 
 void frmGraphic1::PreparaBotoesPaineis() {
+  // Buttons made ahead come last in the Tab order, as if made now: what the
+  // start made since (the news bar's boxes) keeps coming before them.
+  if (std::exchange(botoesPaineisAdiantados_, false)) {
+    for (QFrame* faixa : picFech)
+      for (QToolButton* b : faixa->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) PoeNoFimDoTab(b);
+    for (int k = 0; k < 3; ++k) PoeNoFimDoTab(picReload[k]);
+  }
+  FazBotoesPaineis(4);
+  OrganizaPaineis();
+}
+
+void frmGraphic1::PoeNoFimDoTab(QWidget* w) {
+  QWidget* ultimo = previousInFocusChain();
+  while (ultimo != this && !(ultimo->focusPolicy() & Qt::TabFocus)) ultimo = ultimo->previousInFocusChain();
+  if (ultimo != w) setTabOrder(ultimo, w);
+}
+
+// The strips first, then the reload buttons up to `reloads`, in the order
+// that stacks them as the start does; what exists already is kept.
+void frmGraphic1::FazBotoesPaineis(int reloads) {
   for (int k = 0; k < 3; ++k) {
     if (!picFech[k]) {
       auto* faixa = new QFrame(areaPaineis_);
@@ -161,7 +183,7 @@ void frmGraphic1::PreparaBotoesPaineis() {
       picFech[k] = faixa;
     }
   }
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < reloads; ++k) {
     if (picReload[k]) continue;
     picReload[k] = new QToolButton(k == 3 ? static_cast<QWidget*>(P) : areaPaineis_);
     picReload[k]->setObjectName(QString("picReload%1").arg(k));
@@ -169,7 +191,19 @@ void frmGraphic1::PreparaBotoesPaineis() {
     picReload[k]->hide();  // shown once a study sits in the pane
     connect(picReload[k], &QToolButton::clicked, this, [this, k] { picReload_Click(k); });
   }
-  OrganizaPaineis();
+}
+
+// Only the chart area's own: the price pane's reload button stays with the
+// start, under the price pane's children made by then, as always. Nothing
+// here is placed or shown; the start's PreparaBotoesPaineis does that.
+void frmGraphic1::PreparaBotoesPaineisAdiantados() {
+  if (iniciada_ || !areaPaineis_ || picFech[0]) return;
+  FazBotoesPaineis(3);
+  botoesPaineisAdiantados_ = true;
+  // The book panel's pictures and frames (its marker lines polish through
+  // their style sheets): none of them takes the focus, and the panel reads
+  // nothing until its timers run.
+  CriaLivro();
 }
 
 void frmGraphic1::ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload) {

@@ -49,6 +49,9 @@ bool PreparaControlesAdiantados(QWidget& controles);
 // holds now (none when it holds no bar yet): the start keeps them when it
 // reads the same bar.
 void PreparaBarraAdiantada(QWidget& controles);
+// The chart area's pane strips and the book panel of those controls,
+// hidden and not yet placed: the start places them.
+void PreparaBotoesPaineisAdiantados(QWidget& controles);
 // The price pane of those controls, where the chart's header box sits.
 QWidget* PainelPrecoAdiantado(QWidget& controles);
 // Gives chart window 1 of each process its part in the session (support
