@@ -22,6 +22,13 @@ ROTEIRO = """/cotacoes/hora2.asp 200 20240628
 VALIDADE_GUARDA = 5.0
 
 
+def pega_minuto_zero(inicio, fim):
+    """Whether the wall-clock span [inicio, fim] (epoch seconds) touches
+    minute 0 of an hour, where the panel empties its sequence guard on
+    purpose (the zones the program runs in are whole hours off UTC)."""
+    return int(inicio // 3600) != int(fim // 3600) or inicio % 3600 < 60 or fim % 3600 < 60
+
+
 def cenario(s):
     modo = os.path.join(s.tmp, "modo_livro.txt")
 
@@ -85,6 +92,7 @@ def cenario(s):
             # The guard's 5 s run from the last good book the panel took,
             # which answered a request received after this moment.
             guarda_desde = antes_de_um_pedido_novo()
+            relogio_desde = time.time()
             poe_modo(falha)
             # A request received from here on is answered the failing way;
             # the answer of the one before has been painted by then (the
@@ -95,7 +103,9 @@ def cenario(s):
             marca = len(pedidos_livro())
             espera(lambda: len(pedidos_livro()) >= marca + 2, 30, "mais pedidos do livro no modo " + falha)
             depois = assinatura()
-            if falha != "antiga" or time.monotonic() - guarda_desde < VALIDADE_GUARDA - 0.5:
+            guarda_valeu = (time.monotonic() - guarda_desde < VALIDADE_GUARDA - 0.5
+                            and not pega_minuto_zero(relogio_desde, time.time()))
+            if falha != "antiga" or guarda_valeu:
                 assert depois == antes, (falha, antes, depois)
             tela, ok = livro_na_tela("livro_" + falha)
             assert ok, "the last good book is no longer shown: " + tela
