@@ -137,6 +137,9 @@ TEST_F(FitaLivroJanela, FitaAndaCopiandoOQueJaEstaNaJanela) {
   auto* rtb = j_->findChild<QLabel*>("rtbTi");
   ASSERT_TRUE(ti && rtb);
   ASSERT_TRUE(AguardaEventos([ti] { return ti->isVisible() && ti->width() > 200; }));
+  // Only the test's ticks move the tape: one of the window's own between a
+  // step and its check would show the step after it.
+  j_->ParaTimer(TimerGrafico::Fita);
   struct Pinturas : QObject {
     std::vector<QRect> areas;
     bool eventFilter(QObject*, QEvent* e) override {
@@ -189,6 +192,7 @@ TEST_F(FitaLivroJanela, FitaAndaCopiandoOQueJaEstaNaJanela) {
     confere("drag", i);
   }
   mouse(QEvent::MouseButtonRelease, 100, Qt::NoButton);
+  j_->ParaTimer(TimerGrafico::Fita);
   rtb->removeEventFilter(&pinturas);
   // The text's own fill is the strip's black: the strip looks as it does
   // with the text drawn straight over the strip.
