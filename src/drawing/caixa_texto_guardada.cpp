@@ -44,12 +44,11 @@ LinhasEmpilhadas EmpilhaLinhas(QTextLayout& l, qreal entrelinha, qreal limite, b
   return p;
 }
 
-// The one line of glyphs stacked as EmpilhaLinhas stacks a layout's lines.
-LinhasEmpilhadas Empilhada(const LinhaDeGlifos& l, qreal entrelinha) {
+// The one line of glyphs stacked as EmpilhaLinhas stacks a layout's lines:
+// a first line's top is at 0, so the leading takes no part.
+LinhasEmpilhadas Empilhada(const LinhaDeGlifos& l) {
   LinhasEmpilhadas p;
-  p.altura = -entrelinha;
-  p.altura = qCeil(p.altura + entrelinha);
-  p.altura += l.Ascent() + l.Descent();
+  p.altura = l.Ascent() + l.Descent();
   p.largura = std::max(p.largura, l.Largura());
   p.linhas = 1;
   return p;
@@ -118,13 +117,14 @@ QSize CaixaTextoGuardada::TamanhoDoTexto() {
     const QRect br = fontMetrics().boundingRect(area.toRect(), alinhamento | Qt::TextExpandTabs, t);
     return {br.width() + extra + mx, br.height() + extra + my};
   }
-  if (Direto(t)) {
-    const LinhasEmpilhadas p = Empilhada(disposto_.glifos, disposto_.entrelinha);
+  // The box's size around the stacked lines, placed in the measuring area.
+  const auto medida = [&](const LinhasEmpilhadas& p) {
     const qreal x = (alinhamento & Qt::AlignRight) ? area.width() - p.largura : 0;
     const qreal y = (alinhamento & Qt::AlignBottom) ? area.height() - p.altura : 0;
     const QRect br = QRectF(x, y, p.largura, p.altura).toAlignedRect();
-    return {br.width() + extra + mx, br.height() + extra + my};
-  }
+    return QSize(br.width() + extra + mx, br.height() + extra + my);
+  };
+  if (Direto(t)) return medida(Empilhada(disposto_.glifos));
   // Laid out as Qt's text formatting lays it out: line breaks as line
   // separators, a carriage return as a space, one unbounded line each.
   QString linhas = t;
@@ -144,11 +144,8 @@ QSize CaixaTextoGuardada::TamanhoDoTexto() {
   l->endLayout();
   const qreal entrelinha = QFontMetricsF(font(), this).leading();
   const LinhasEmpilhadas p = EmpilhaLinhas(*l, entrelinha, std::numeric_limits<qreal>::infinity(), true);
-  const qreal x = (alinhamento & Qt::AlignRight) ? area.width() - p.largura : 0;
-  const qreal y = (alinhamento & Qt::AlignBottom) ? area.height() - p.altura : 0;
-  const QRect br = QRectF(x, y, p.largura, p.altura).toAlignedRect();
   disposto_ = {t, font(), entrelinha, std::move(l), false, {}};
-  return {br.width() + extra + mx, br.height() + extra + my};
+  return medida(p);
 }
 
 bool CaixaTextoGuardada::Direto(const QString& t) {
@@ -182,7 +179,7 @@ bool CaixaTextoGuardada::DesenhaDisposto(QPainter& g, const QRect& cr, Qt::Align
   // The lines the drawing would lay out: up to the first that reaches the
   // box's bottom.
   const LinhasEmpilhadas p = disposto_.direto
-                                 ? Empilhada(disposto_.glifos, disposto_.entrelinha)
+                                 ? Empilhada(disposto_.glifos)
                                  : EmpilhaLinhas(*disposto_.linhas, disposto_.entrelinha, r.height(), false);
   const Qt::Alignment a = QStyle::visualAlignment(Qt::LeftToRight, alinhamento);
   qreal y = 0, x = 0;
