@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,9 +19,10 @@ namespace qv {
 namespace {
 
 constexpr const char* kNomePendente = "qv_moldura_pendente";
-// A window manager that has not framed a shown window by then never will
-// (no window manager, or a frameless window): the placement already made
-// with no frame is the final one.
+// A window manager that has not framed a shown window by then may never
+// (no window manager, or a frameless window): the placement made with no
+// frame stands and nobody waits for the window any longer. A frame that
+// still comes later (a window manager slowed down) gets the rectangle then.
 constexpr int kPrazoMolduraMs = 3000;
 
 QMargins Margens(const QWidget* j) {
@@ -61,7 +63,7 @@ class MolduraPendente : public QObject {
     setObjectName(kNomePendente);
     prazo_.setSingleShot(true);
     prazo_.setInterval(kPrazoMolduraMs);
-    connect(&prazo_, &QTimer::timeout, this, [this] { Conclui(); });
+    connect(&prazo_, &QTimer::timeout, this, [this] { Vence(); });
     janela->installEventFilter(this);
     janela->setProperty(kColocacaoPendente, true);
     if (janela->isVisible()) prazo_.start();
@@ -78,7 +80,14 @@ class MolduraPendente : public QObject {
       // its move of the client into the frame.
       case QEvent::Move:
       case QEvent::Resize:
-        if (MolduraConhecida(janela_)) Conclui();
+        if (tardia_) ConcluiTardia();
+        else if (MolduraConhecida(janela_)) Conclui();
+        break;
+      // A late frame can leave the client where it was on the screen (no
+      // move): its first paint or activation once framed tells.
+      case QEvent::Paint:
+      case QEvent::WindowActivate:
+        if (tardia_) ConcluiTardia();
         break;
       default:
         break;
@@ -87,6 +96,10 @@ class MolduraPendente : public QObject {
   }
 
  public:
+  // Past the deadline, only watching for a late frame: the window counts as
+  // placed.
+  bool Tardia() const { return tardia_; }
+
   // A newer placement replaces this one.
   void Cancela() {
     if (feito_) return;
@@ -101,6 +114,36 @@ class MolduraPendente : public QObject {
   }
 
  private:
+  // The window manager framed nothing in time: the window is released to
+  // whoever waits for it, its unframed placement standing. The frame the
+  // window manager then adds still lands the window where it was asked
+  // for; framed as is, its title bar could be off the screen. Only the
+  // window manager can move a window before framing it, so the first frame
+  // is not a move of the user's.
+  void Vence() {
+    if (feito_ || !janela_ || MolduraConhecida(janela_) || !janela_->isVisible()) return Conclui();
+    tardia_ = true;
+    janela_->setProperty(kColocacaoPendente, QVariant());
+  }
+
+  // The widget learns a late frame's corner only at the window's next move,
+  // which may not come: the frame is taken from the window system, and the
+  // client's own rectangle inside it is asked for.
+  void ConcluiTardia() {
+    const QWindow* w = janela_ ? janela_->windowHandle() : nullptr;
+    if (feito_ || !w || w->frameMargins().isNull()) return;
+    feito_ = true;
+    if (EstadoNormal(janela_)) {
+      const QRect alvo = NaAreaDeTrabalho(moldura_);
+      const QMargins m = w->frameMargins();
+      janela_->setGeometry(alvo.left() + m.left(), alvo.top() + m.top(),
+                           std::max(1, alvo.width() - m.left() - m.right()),
+                           std::max(1, alvo.height() - m.top() - m.bottom()));
+    }
+    feito_ = false;
+    Cancela();
+  }
+
   void Conclui() {
     if (feito_) return;
     // Without a frame by now the first placement stands; a window the
@@ -117,6 +160,7 @@ class MolduraPendente : public QObject {
   QRect moldura_;
   QTimer prazo_;
   bool feito_ = false;
+  bool tardia_ = false;
 };
 
 MolduraPendente* Pendente(const QWidget* janela) {
@@ -136,6 +180,9 @@ void ColocaMoldura(QWidget* janela, const QRect& moldura) {
     new MolduraPendente(janela, moldura);
 }
 
-bool ColocacaoPendente(const QWidget* janela) { return janela && Pendente(janela); }
+bool ColocacaoPendente(const QWidget* janela) {
+  const MolduraPendente* p = janela ? Pendente(janela) : nullptr;
+  return p && !p->Tardia();
+}
 
 }  // namespace qv

@@ -688,7 +688,11 @@ TEST_F(PartidaOffline, AquecimentoNaoDeixaRastroEAJanela1AbreIgual) {
     std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> r;
     for (const std::string& raiz : {CaminhoPrograma(""), fs::path(ArquivoConfig()).parent_path().string()})
       for (const auto& e : fs::recursive_directory_iterator(raiz))
-        if (e.is_regular_file()) r[e.path().string()] = {e.file_size(), e.last_write_time()};
+        // A WAL database's -shm index is shared memory that readers write
+        // their read marks into: a read alone can touch its time. A write
+        // shows in the database or its -wal.
+        if (e.is_regular_file() && !e.path().string().ends_with("-shm"))
+          r[e.path().string()] = {e.file_size(), e.last_write_time()};
     return r;
   };
   const auto antes = retrato();

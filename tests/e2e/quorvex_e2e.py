@@ -482,8 +482,20 @@ class Sessao:
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.ambiente_x(), stdout=self.log,
                               stderr=self.log, start_new_session=True)
         self._filhos.append(wm)
+        self._gerenciador = wm
         espera(lambda: "window id #" in self._x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
                20, "o gerenciador de janelas")
+
+    @contextlib.contextmanager
+    def gerenciador_lento(self, segundos):
+        """The window manager stalls (a loaded machine): it frames and maps
+        nothing while the block runs and for `segundos` after it."""
+        os.kill(self._gerenciador.pid, signal.SIGSTOP)
+        try:
+            yield
+            time.sleep(segundos)
+        finally:
+            os.kill(self._gerenciador.pid, signal.SIGCONT)
 
     # Keys of the display's map that no scenario presses, for the accented
     # letters a Portuguese text holds.
@@ -680,6 +692,13 @@ class Sessao:
         saida = self._x(["xprop", "-id", str(janela), "_NET_FRAME_EXTENTS"])
         numeros = [int(n) for n in re.findall(r"\d+", saida.split("=", 1)[-1])]
         return numeros if len(numeros) == 4 else [0, 0, 20, 0]
+
+    def moldura(self, janela):
+        """The window's outer rectangle, the window manager's frame included:
+        x, y, width, height."""
+        x, y, w, h = self.geometria(janela)
+        esquerda, direita, topo, base = self._bordas(janela)
+        return x - esquerda, y - topo, w + esquerda + direita, h + topo + base
 
     def fecha_pelo_x(self, janela):
         """A click on the close button of the window's title bar."""
