@@ -1142,10 +1142,11 @@ def espera_lampada(s, nome, cor, descricao):
     espera(acesa, 30, descricao, intervalo=0.5)
 
 
-def digita_login(s, cpf, senha, login="^Login - Quorvex$", espera_fechar=True):
+def digita_login(s, cpf, senha, login="^Login - Quorvex$", espera_fechar=True, no_enter=None):
     """In the open login window: the CPF, Enter, the password the service
-    then asks for, Enter; waits for the login window to close unless what
-    follows the access is looked at by the caller."""
+    then asks for, Enter (inside the context `no_enter`, if given); waits
+    for the login window to close unless what follows the access is looked
+    at by the caller."""
     s.clica(nome="txtLogin", titulo=login)
     s.espera_foco(nome="txtLogin")
     s.digita(cpf)
@@ -1154,7 +1155,8 @@ def digita_login(s, cpf, senha, login="^Login - Quorvex$", espera_fechar=True):
     s.clica(nome="txtSenha", titulo=login)
     s.espera_foco(nome="txtSenha")
     s.digita(senha)
-    s.tecla("Return")
+    with no_enter or contextlib.nullcontext():
+        s.tecla("Return")
     if espera_fechar:
         s.espera_sem_janela(login, 20)
 

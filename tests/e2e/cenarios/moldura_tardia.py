@@ -3,7 +3,7 @@ it half off the screen: when chart window 1 opens on-line while the window
 manager stalls for longer than the program waits for a frame, the frame
 that comes later still puts the whole window, title bar and status line, on
 the screen, and its X closes the program."""
-from quorvex_e2e import ALTURA_TELA, LARGURA_TELA, espera, fecha_programa
+from quorvex_e2e import ALTURA_TELA, LARGURA_TELA, digita_login, espera, fecha_programa
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -25,16 +25,7 @@ def cenario(s):
         s.espera_janela("^Quorvex$", 60)
         s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
         s.espera_janela(LOGIN, 20)
-        s.clica(nome="txtLogin", titulo=LOGIN)
-        s.espera_foco(nome="txtLogin")
-        s.digita(CPF)
-        s.tecla("Return")
-        s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
-        s.clica(nome="txtSenha", titulo=LOGIN)
-        s.espera_foco(nome="txtSenha")
-        s.digita("abc123")
-        with s.gerenciador_lento(8):
-            s.tecla("Return")
+        digita_login(s, CPF, "abc123", LOGIN, espera_fechar=False, no_enter=s.gerenciador_lento(8))
         janela = s.espera_janela(r"^IBOV \(D\) - ", 60)
         s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
     with s.passo("a janela inteira na tela, com a barra de título e a linha de estado"):
