@@ -27,7 +27,17 @@ constexpr int kPrazoMolduraMs = 3000;
 
 QMargins Margens(const QWidget* j) {
   const QRect f = j->frameGeometry(), c = j->geometry();
-  return {c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom()};
+  const QMargins m{c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom()};
+  // Before the window manager has published the frame's extents, Qt takes
+  // the frame from the window tree: for a window not framed yet that is
+  // the window itself, no offset, and the difference between the size it
+  // has on the server and the size last asked for on the right and at the
+  // bottom, which can be anything, negative too. Taken for a frame, that
+  // grew the window past the screen. A frame lies around its client and
+  // holds it at an offset.
+  if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+  if (m.left() == 0 && m.top() == 0) return {};
+  return m;
 }
 
 bool MolduraConhecida(const QWidget* j) { return j->isVisible() && !Margens(j).isNull(); }
