@@ -122,6 +122,17 @@ SuporteGuardado& SupGuardado() {
   return g;
 }
 
+// borsup.mdb opened ahead (AbreSupAdiantado), and the file as it was then.
+struct SuporteAdiantado {
+  BancoDados banco;
+  std::string caminho;
+  struct stat st {};
+};
+SuporteAdiantado& SupAdiantado() {
+  static SuporteAdiantado a;
+  return a;
+}
+
 // ---------------------------------------------------------------------------
 // Files.
 
@@ -319,6 +330,21 @@ std::string CaminhoDoSimbolo(const std::string& simbolo) {
 
 // Opens a connection with its lock. formato tells a file that is not a
 // database from other failures.
+// The connection opened ahead, taken for `caminho` when it opened that very
+// file and nothing has moved it since; one that did not is closed.
+bool TomaSupAdiantado(BancoDados& banco, const std::string& caminho) {
+  SuporteAdiantado& a = SupAdiantado();
+  if (!a.banco.Aberto()) return false;
+  struct stat st {};
+  const bool mesmo = a.caminho == caminho && !a.banco.EmTransacao() && ::stat(caminho.c_str(), &st) == 0 &&
+                     st.st_dev == a.st.st_dev && st.st_ino == a.st.st_ino && st.st_size == a.st.st_size &&
+                     st.st_mtim.tv_sec == a.st.st_mtim.tv_sec && st.st_mtim.tv_nsec == a.st.st_mtim.tv_nsec;
+  if (mesmo) banco = std::move(a.banco);
+  a.banco.Fecha();
+  a.caminho.clear();
+  return mesmo;
+}
+
 bool AbreComTrava(Conexao& c, const std::string& caminho, std::string& erro, bool& formato) {
   c.Fecha();
   formato = false;
@@ -334,6 +360,7 @@ bool AbreComTrava(Conexao& c, const std::string& caminho, std::string& erro, boo
     c.Fecha();
     return false;
   }
+  if (TomaSupAdiantado(c.banco, caminho)) return true;
   if (!c.banco.Abre(caminho, false)) {
     formato = ErroDeFormato(c.banco.UltimoErro());
     const int sistema = c.banco.ErroSistema();
@@ -702,6 +729,25 @@ void FechaSup() {
   }
   g.solto = false;
   c.Fecha();
+}
+
+BancoDados* AbreSupAdiantado() {
+  SuporteAdiantado& a = SupAdiantado();
+  FechaSupAdiantado();
+  const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
+  // The file as it was before the open: a change made while it opens shows.
+  if (::stat(caminho.c_str(), &a.st) != 0 || !a.banco.Abre(caminho, false)) {
+    a.banco.Fecha();
+    return nullptr;
+  }
+  a.caminho = caminho;
+  return &a.banco;
+}
+
+void FechaSupAdiantado() {
+  SuporteAdiantado& a = SupAdiantado();
+  a.banco.Fecha();
+  a.caminho.clear();
 }
 
 SuporteDoPasso::SuporteDoPasso() { ++SupGuardado().passos; }

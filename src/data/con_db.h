@@ -119,6 +119,17 @@ bool FechaDB();
 bool ConSup(ProgramaDoBanco& programa);
 void FechaSup();
 
+// borsup.mdb opened ahead of the next ConSup, without the lock (for a read
+// while the launcher waits): nullptr when the file is missing or will not
+// open. The caller checks first that an open writes nothing (the file is in
+// the log mode). The next ConSup, once it holds the lock as any open does,
+// takes this connection in place of an open of its own while the file is
+// still the very one opened here, unchanged (device, inode, size,
+// modification time); otherwise it closes it and opens the file.
+// FechaSupAdiantado closes one never taken.
+BancoDados* AbreSupAdiantado();
+void FechaSupAdiantado();
+
 // One step that uses borsup.mdb many times (a chart window's start): while
 // one of these lives, FechaSup leaves the connection open, and the next
 // ConSup takes it again when the file is still the one it opened (same

@@ -92,14 +92,14 @@ std::vector<BotaoBarra> BarraDoPrograma::Botoes() {
 std::vector<BotaoBarra> BarraDoPrograma::BotoesJaGravados() {
   // Read on a connection of its own, opened only when that writes nothing:
   // the support database's open through ConSup obtains a missing file and
-  // runs the schema statements, which stay with the start.
-  const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
-  if (!JaEmModoLog(caminho)) return {};
-  BancoDados banco;
-  if (!banco.Abre(caminho, false)) return {};
-  const Resultado r = banco.Consulta("Select name From sqlite_master Where type='table' And name='tblTBR'");
+  // runs the schema statements, which stay with the start. The start's
+  // first ConSup takes the connection over.
+  if (!JaEmModoLog(CaminhoBanco(PapelBanco::BancoSuporte))) return {};
+  BancoDados* banco = AbreSupAdiantado();
+  if (!banco) return {};
+  const Resultado r = banco->Consulta("Select name From sqlite_master Where type='table' And name='tblTBR'");
   if (!r.ok || r.Vazio()) return {};
-  return BotoesDasLinhas(LeTabelaFerr(banco));
+  return BotoesDasLinhas(LeTabelaFerr(*banco));
 }
 
 void BarraDoPrograma::Personaliza(QWidget* dono, Dialogos& dialogos) {

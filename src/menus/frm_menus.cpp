@@ -355,12 +355,14 @@ void JanelasDoProgramaQt::SoltaMemoriaAquecida() {
   memoriaFeita_ = true;
 }
 
-// The launcher is gone without starting chart window 1: the controls made
-// for it go too (they never had a name, a slot or a native window of their
-// own).
+// The launcher is gone: when it did not start chart window 1, the controls
+// made for it go too (they never had a name, a slot or a native window of
+// their own), and so does the support database's connection its toolbar's
+// read opened, when no ConSup took it.
 void JanelasDoProgramaQt::EncerraAquecimento() {
   SoltaMemoriaAquecida();
   ControlesFeitos().reset();
+  FechaSupAdiantado();
 }
 
 // The first chart's reads of its symbol, a query a step; the letters of its

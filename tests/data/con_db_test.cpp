@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <csignal>
@@ -497,6 +498,65 @@ TEST_F(ConDBTeste, UmPassoAbreOSuporteUmaVezEFechaAoFim) {
   EXPECT_TRUE(ConexaoSup().Aberto()) << "in use when the step ended";
   FechaSup();
   EXPECT_FALSE(ConexaoSup().Aberto());
+}
+
+// borsup.mdb opened ahead, with no lock held, is the next ConSup's
+// connection only while the file is the very one it opened: a commit of
+// another connection meanwhile is seen through it; a file closed ahead,
+// replaced, touched or deleted (nothing stops the deletion) is opened anew.
+TEST_F(ConDBTeste, SuporteAbertoAntesServeOProximoConSupSoNoMesmoArquivo) {
+  ASSERT_TRUE(ConSup(*this));
+  FechaSup();
+  const std::string sup = Home("borsup.mdb");
+  const auto poe = [&](const char* papel) {
+    BancoDados b;
+    ASSERT_TRUE(b.Abre(sup, false));
+    EXPECT_TRUE(b.Executa("INSERT INTO tblSugest (Papel, Acessos) VALUES (?, 1)", {Valor(papel)}));
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> antes;
+    bool tomada;
+  };
+  const std::vector<Caso> casos = {
+      {"another connection commits", [&] { poe("PETR4"); }, true},
+      {"closed ahead", [] { FechaSupAdiantado(); }, false},
+      {"replaced",
+       [&] {
+         const std::string novo = Home("novo-borsup.mdb");
+         BancoDados b;
+         ASSERT_TRUE(b.Abre(novo, true));
+         EXPECT_TRUE(b.Executa("CREATE TABLE tblSugest (Papel TEXT, Descr TEXT, Tempo TEXT, Graf INTEGER, "
+                               "Acessos INTEGER, Data TEXT)"));
+         b.Fecha();
+         fs::rename(novo, sup);
+       },
+       false},
+      {"touched", [&] { fs::last_write_time(sup, fs::last_write_time(sup) + std::chrono::seconds(5)); }, false},
+      {"deleted", [&] { EXPECT_TRUE(ApagaBanco(sup)); }, false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    BancoDados* adiantado = AbreSupAdiantado();
+    ASSERT_NE(adiantado, nullptr);
+    ASSERT_TRUE(adiantado->Executa("CREATE TEMP TABLE marca_adiantada (x INTEGER)"));
+    caso.antes();
+    ASSERT_TRUE(ConSup(*this));
+    EXPECT_EQ(ConexaoSup().ConsultaValor("SELECT count(*) FROM sqlite_temp_master WHERE name = 'marca_adiantada'").Inteiro(),
+              caso.tomada ? 1 : 0);
+    if (caso.tomada) {
+      EXPECT_EQ(ConexaoSup().ConsultaValor("SELECT count(*) FROM tblSugest WHERE Papel = 'PETR4'").Inteiro(), 1);
+    }
+    FechaSup();
+    EXPECT_FALSE(ConexaoSup().Aberto());
+  }
+  // Taken once: the next open is the file's own.
+  ASSERT_NE(AbreSupAdiantado(), nullptr);
+  ASSERT_TRUE(ConSup(*this));
+  FechaSup();
+  ASSERT_TRUE(ConSup(*this));
+  EXPECT_EQ(ConexaoSup().ConsultaValor("SELECT count(*) FROM sqlite_temp_master").Inteiro(), 0);
+  FechaSup();
 }
 
 TEST_F(ConDBTeste, SuporteECarteira) {

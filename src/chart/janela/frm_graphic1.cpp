@@ -1241,6 +1241,13 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   }
 }
 
+void frmGraphic1::GuardaSuporteAtePintura(std::unique_ptr<SuporteDoPasso> suporte) {
+  if (!pinturaRetida_) return;
+  suporteDaPartida_ = std::move(suporte);
+  // The hold is the window's child: it calls back only while the window lives.
+  pinturaRetida_->QuandoSoltar([this] { suporteDaPartida_.reset(); });
+}
+
 std::unique_ptr<QWidget> ControlesAdiantados(int slot, const Registro& servicos) {
   return std::make_unique<frmGraphic1>(frmGraphic1::SoControles{}, slot, servicos);
 }
@@ -1283,8 +1290,8 @@ ComandosGrafico* TabelaGraficos::Cria(int i, std::unique_ptr<QWidget> adiantados
   if (!janelas_[i]) {
     JanGrafCarregada()[i] = true;
     // The start reads and writes the support database at many of its steps:
-    // one connection serves them all.
-    SuporteDoPasso suporte;
+    // one connection serves them all, and the start's paint after them.
+    auto suporte = std::make_unique<SuporteDoPasso>();
     frmGraphic1* j = nullptr;
     if (preparada && preparada->slot_ == i && !preparada->iniciada_) {
       while (preparada->PreparaControles()) {
@@ -1298,6 +1305,7 @@ ComandosGrafico* TabelaGraficos::Cria(int i, std::unique_ptr<QWidget> adiantados
     // the second stage expect.
     janelas_[i] = j;
     j->tabela_ = this;
+    j->GuardaSuporteAtePintura(std::move(suporte));
   }
   return janelas_[i].data();
 }

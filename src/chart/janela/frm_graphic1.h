@@ -490,6 +490,10 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QLineEdit* caixaDigitada_ = nullptr;  // the text box being typed into, if any
   // The start's paints, held until the window is first on the screen.
   PinturaRetida* pinturaRetida_ = nullptr;
+  // The support database's connection of the start, kept for the held
+  // paint's bars (which read it too) and closed once that paint is made.
+  std::unique_ptr<SuporteDoPasso> suporteDaPartida_;
+  void GuardaSuporteAtePintura(std::unique_ptr<SuporteDoPasso> suporte);
   // The start's load count for the recent-symbols table: its write syncs the
   // disk, so it waits for the window's first frame (or its close, or a later
   // load, which write it first).

@@ -27,9 +27,15 @@ void PinturaRetida::Solta() {
   retida_ = false;
   janela_->removeEventFilter(this);
   if (QWindow* nativa = janela_->windowHandle()) nativa->removeEventFilter(this);
-  if (!devida_) return;
-  devida_ = false;
-  if (pinta_) pinta_();
+  if (std::exchange(devida_, false) && pinta_) pinta_();
+  if (auto fim = std::exchange(fim_, nullptr)) fim();
+}
+
+void PinturaRetida::QuandoSoltar(std::function<void()> fim) {
+  if (retida_)
+    fim_ = std::move(fim);
+  else if (fim)
+    fim();
 }
 
 void PinturaRetida::FimDaPartida() {

@@ -38,6 +38,9 @@ class PinturaRetida : public QObject {
   // The start is over: a hidden window paints now; a shown one waits for
   // its first expose, for at most kEsperaExposicaoMs.
   void FimDaPartida();
+  // `fim` runs once the hold has ended, after the owed paint (at once when
+  // the hold is already over).
+  void QuandoSoltar(std::function<void()> fim);
 
   // How long a shown window may wait for its first expose before its owed
   // paint is made anyway.
@@ -49,6 +52,7 @@ class PinturaRetida : public QObject {
  private:
   QWidget* janela_;
   std::function<void()> pinta_;
+  std::function<void()> fim_;
   bool retida_ = true;
   bool devida_ = false;
 };
