@@ -328,8 +328,6 @@ std::string CaminhoDoSimbolo(const std::string& simbolo) {
                               : CaminhoBanco(PapelBanco::BancoPapel, simbolo);
 }
 
-// Opens a connection with its lock. formato tells a file that is not a
-// database from other failures.
 // The connection opened ahead, taken for `caminho` when it opened that very
 // file and nothing has moved it since; one that did not is closed.
 bool TomaSupAdiantado(BancoDados& banco, const std::string& caminho) {
@@ -345,6 +343,8 @@ bool TomaSupAdiantado(BancoDados& banco, const std::string& caminho) {
   return mesmo;
 }
 
+// Opens a connection with its lock. formato tells a file that is not a
+// database from other failures.
 bool AbreComTrava(Conexao& c, const std::string& caminho, std::string& erro, bool& formato) {
   c.Fecha();
   formato = false;
