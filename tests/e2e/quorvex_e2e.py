@@ -244,6 +244,7 @@ class Sessao:
         os.makedirs(self.home)
         os.makedirs(os.path.dirname(self.settings))
         self.display = None
+        self.barramento = None  # the session bus's address, once it runs
         # Variables a scenario adds to the programs' environment (a stand-in
         # sound player, say).
         self.ambiente_extra = {}
@@ -348,6 +349,9 @@ class Sessao:
             # outside the cores the run was given.
             "OMPI_MCA_hwloc_base_binding_policy": "none",
         })
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if self.barramento:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.barramento
         env.update(self.ambiente_extra)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         os.makedirs(env["HOME"], exist_ok=True)
@@ -485,6 +489,33 @@ class Sessao:
         self._gerenciador = wm
         espera(lambda: "window id #" in self._x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
                20, "o gerenciador de janelas")
+        self._inicia_barramento()
+
+    _CONFIG_BARRAMENTO = (
+        '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+        ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+        '<busconfig><type>session</type><listen>unix:path={socket}</listen><auth>EXTERNAL</auth>'
+        '<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>'
+        '<allow own="*"/></policy></busconfig>\n')
+
+    def _inicia_barramento(self):
+        """The session's own bus, as a desktop session has one. With none,
+        the bus library starts one by forking the program from Qt's bus
+        thread, and a sanitizer's allocator is not safe across a fork while
+        other threads allocate: the child could hang the start. The bus
+        starts no service, so nothing but this scenario's programs talks on
+        it."""
+        pasta = os.path.join(self.tmp, "barramento")
+        os.makedirs(pasta, mode=0o700, exist_ok=True)
+        socket_ = os.path.join(pasta, "bus")
+        config = os.path.join(pasta, "sessao.conf")
+        with open(config, "w") as f:
+            f.write(self._CONFIG_BARRAMENTO.format(socket=socket_))
+        bus = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork"], env=self.ambiente_x(),
+                               stdout=self.log, stderr=self.log, start_new_session=True)
+        self._filhos.append(bus)
+        espera(lambda: os.path.exists(socket_), 20, "o barramento de sessão")
+        self.barramento = f"unix:path={socket_}"
 
     @contextlib.contextmanager
     def gerenciador_lento(self, segundos):
