@@ -1242,10 +1242,10 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
 }
 
 void frmGraphic1::GuardaSuporteAtePintura(std::unique_ptr<SuporteDoPasso> suporte) {
-  if (!pinturaRetida_) return;
+  // Past the hold the bars have been painted: the step ends here.
+  if (!pinturaRetida_ || !pinturaRetida_->Retida()) return;
   suporteDaPartida_ = std::move(suporte);
-  // The hold is the window's child: it calls back only while the window lives.
-  pinturaRetida_->QuandoSoltar([this] { suporteDaPartida_.reset(); });
+  connect(pinturaRetida_, &PinturaRetida::Soltou, this, [this] { suporteDaPartida_.reset(); });
 }
 
 std::unique_ptr<QWidget> ControlesAdiantados(int slot, const Registro& servicos) {

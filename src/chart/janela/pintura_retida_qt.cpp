@@ -28,14 +28,7 @@ void PinturaRetida::Solta() {
   janela_->removeEventFilter(this);
   if (QWindow* nativa = janela_->windowHandle()) nativa->removeEventFilter(this);
   if (std::exchange(devida_, false) && pinta_) pinta_();
-  if (auto fim = std::exchange(fim_, nullptr)) fim();
-}
-
-void PinturaRetida::QuandoSoltar(std::function<void()> fim) {
-  if (retida_)
-    fim_ = std::move(fim);
-  else if (fim)
-    fim();
+  emit Soltou();
 }
 
 void PinturaRetida::FimDaPartida() {

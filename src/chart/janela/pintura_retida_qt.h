@@ -38,13 +38,14 @@ class PinturaRetida : public QObject {
   // The start is over: a hidden window paints now; a shown one waits for
   // its first expose, for at most kEsperaExposicaoMs.
   void FimDaPartida();
-  // `fim` runs once the hold has ended, after the owed paint (at once when
-  // the hold is already over).
-  void QuandoSoltar(std::function<void()> fim);
 
   // How long a shown window may wait for its first expose before its owed
   // paint is made anyway.
   static constexpr int kEsperaExposicaoMs = 500;
+
+ signals:
+  // The hold has ended, after the owed paint.
+  void Soltou();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -52,7 +53,6 @@ class PinturaRetida : public QObject {
  private:
   QWidget* janela_;
   std::function<void()> pinta_;
-  std::function<void()> fim_;
   bool retida_ = true;
   bool devida_ = false;
 };
