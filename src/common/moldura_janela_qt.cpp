@@ -58,13 +58,19 @@ QRect NaAreaDeTrabalho(const QRect& moldura) {
   return {r.Left, r.Top, r.Largura(), r.Altura()};
 }
 
+// The client's rectangle inside a frame `moldura` with margins `m`.
+QRect ClienteNaMoldura(const QRect& moldura, const QMargins& m) {
+  return {moldura.left() + m.left(), moldura.top() + m.top(),
+          std::max(1, moldura.width() - m.left() - m.right()), std::max(1, moldura.height() - m.top() - m.bottom())};
+}
+
 void Aplica(QWidget* j, const QRect& moldura) {
   const QRect alvo = NaAreaDeTrabalho(moldura);
   if (j->frameGeometry() == alvo) return;
   const QMargins m = Margens(j);
   // move() places the frame's corner; the size is the client's.
   j->move(alvo.topLeft());
-  j->resize(std::max(1, alvo.width() - m.left() - m.right()), std::max(1, alvo.height() - m.top() - m.bottom()));
+  j->resize(ClienteNaMoldura(alvo, m).size());
 }
 
 class MolduraPendente : public QObject {
@@ -143,13 +149,7 @@ class MolduraPendente : public QObject {
     const QWindow* w = janela_ ? janela_->windowHandle() : nullptr;
     if (feito_ || !w || w->frameMargins().isNull()) return;
     feito_ = true;
-    if (EstadoNormal(janela_)) {
-      const QRect alvo = NaAreaDeTrabalho(moldura_);
-      const QMargins m = w->frameMargins();
-      janela_->setGeometry(alvo.left() + m.left(), alvo.top() + m.top(),
-                           std::max(1, alvo.width() - m.left() - m.right()),
-                           std::max(1, alvo.height() - m.top() - m.bottom()));
-    }
+    if (EstadoNormal(janela_)) janela_->setGeometry(ClienteNaMoldura(NaAreaDeTrabalho(moldura_), w->frameMargins()));
     feito_ = false;
     Cancela();
   }
