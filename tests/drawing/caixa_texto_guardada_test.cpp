@@ -63,6 +63,18 @@ QImage TelaDaJanela(QWidget& w) {
   return QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The label at the top of the window, the kept box below it at `y`, both
+// as the case asks, and the window shown.
+void MostraPar(QWidget& janela, QLabel& a, QLabel& b, const CasoCaixa& c, int y) {
+  ArrumaCaixa(a, c, 3);
+  ArrumaCaixa(b, c, y);
+  janela.show();
+  QElapsedTimer t;
+  t.start();
+  while (!(janela.windowHandle() && janela.windowHandle()->isExposed()) && t.elapsed() < 5000)
+    QApplication::processEvents();
+}
+
 void ComparaCaixas(QWidget& janela, const QLabel& a, const QLabel& b, const char* quando) {
   const QImage tela = TelaDaJanela(janela);
   ASSERT_EQ(a.size(), b.size()) << quando;
@@ -90,13 +102,7 @@ TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
     janela.resize(900, 140);
     QLabel a(&janela);
     CaixaTextoGuardada b(&janela);
-    ArrumaCaixa(a, c, 3);
-    ArrumaCaixa(b, c, 70);
-    janela.show();
-    QElapsedTimer t;
-    t.start();
-    while (!(janela.windowHandle() && janela.windowHandle()->isExposed()) && t.elapsed() < 5000)
-      QApplication::processEvents();
+    MostraPar(janela, a, b, c, 70);
     EXPECT_EQ(b.sizeHint(), a.sizeHint()) << c.texto;
     ComparaCaixas(janela, a, b, "shown");
 
@@ -273,13 +279,7 @@ TEST(CaixaTextoGuardada, WhatShowsUnderABoxNoLongerKeptIsWhatShowsUnderALabel) {
     janela.resize(300, 120);
     QLabel a(&janela);
     CaixaTextoGuardada b(&janela);
-    ArrumaCaixa(a, caixa, 3);
-    ArrumaCaixa(b, caixa, 60);
-    janela.show();
-    QElapsedTimer t;
-    t.start();
-    while (!(janela.windowHandle() && janela.windowHandle()->isExposed()) && t.elapsed() < 5000)
-      QApplication::processEvents();
+    MostraPar(janela, a, b, caixa, 60);
     ComparaCaixas(janela, a, b, "kept");
     for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
       m.aplica(*l);
