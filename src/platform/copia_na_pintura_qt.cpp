@@ -10,6 +10,15 @@
 
 namespace qv {
 
+namespace {
+
+// An RGB32 pixel is an opaque premultiplied one: Qt copies it as it is.
+bool MesmosPixels(QImage::Format origem, QImage::Format destino) {
+  return origem == destino || (origem == QImage::Format_RGB32 && destino == QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
 bool CopiaNaPintura(QPainter& g, const QImage& origem, const QRegion& regiao) {
   QPaintEngine* motor = g.paintEngine();
   if (!motor || motor->type() != QPaintEngine::Raster || !motor->paintDevice() ||
@@ -22,7 +31,7 @@ bool CopiaNaPintura(QPainter& g, const QImage& origem, const QRegion& regiao) {
   const QPainter::CompositionMode modo = g.compositionMode();
   const bool copia = modo == QPainter::CompositionMode_Source ||
                      (modo == QPainter::CompositionMode_SourceOver && !origem.hasAlphaChannel());
-  if (!copia || g.opacity() != 1.0 || origem.isNull() || origem.depth() != 32 || destino->format() != origem.format() ||
+  if (!copia || g.opacity() != 1.0 || origem.isNull() || origem.depth() != 32 || !MesmosPixels(origem.format(), destino->format()) ||
       origem.devicePixelRatio() != 1.0 || destino->devicePixelRatio() != 1.0 || !destino->isDetached())
     return false;
   const QTransform t = g.deviceTransform();

@@ -14,7 +14,8 @@ namespace qv {
 
 // Copies each rectangle of `regiao` (the paint's own region, in painter
 // coordinates) from the same place of `origem`: a 32-bit picture of the
-// format of the raster image the painter paints on, opaque or copied as
+// format of the raster image the painter paints on (or an RGB32 one onto
+// a premultiplied image, as the window system's is), opaque or copied as
 // its source, the painter moved by whole pixels only, at full opacity.
 // False, with nothing copied, otherwise or when a rectangle lies outside
 // either picture: the caller then draws as before.
