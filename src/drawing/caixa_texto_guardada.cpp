@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 
 #include <algorithm>
@@ -250,21 +251,52 @@ void CaixaTextoGuardada::Desenha(const Chave& chave) {
   ++desenhos_;
 }
 
+void CaixaTextoGuardada::DeixaFundoAQt(const QRegion& repintada) {
+  if (!testAttribute(Qt::WA_NoSystemBackground)) return;
+  setAttribute(Qt::WA_NoSystemBackground, false);
+  // What Qt paints under a child with no fill of its own left out: its
+  // brush over what is repainted (one solid colour, set while kept; a new
+  // palette or style gives the fill back to Qt before the paint), and the
+  // style's background of a styled widget.
+  QPainter g(this);
+  if (autoFillBackground())
+    for (const QRect& r : repintada) g.fillRect(r, palette().brush(backgroundRole()));
+  if (testAttribute(Qt::WA_StyledBackground)) {
+    g.setClipRegion(repintada);
+    QStyleOption opcao;
+    opcao.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &opcao, &g, this);
+  }
+}
+
+void CaixaTextoGuardada::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange)
+    setAttribute(Qt::WA_NoSystemBackground, false);
+  QLabel::changeEvent(e);
+}
+
 void CaixaTextoGuardada::paintEvent(QPaintEvent* e) {
   // Only an opaque box can be kept: a see-through one shows what lies
   // under it, which changes without it.
-  if (!Simples() || !autoFillBackground() || !palette().brush(backgroundRole()).isOpaque()) {
+  const QBrush& fundo = palette().brush(backgroundRole());
+  if (!Simples() || !autoFillBackground() || !fundo.isOpaque()) {
     imagem_ = QImage();
+    DeixaFundoAQt(e->region());
     QLabel::paintEvent(e);
     return;
   }
+  if (fundo.style() == Qt::SolidPattern && !testAttribute(Qt::WA_StyledBackground))
+    setAttribute(Qt::WA_NoSystemBackground);
   const Chave chave = ChaveAtual();
   if (!(chave == chave_) || imagem_.isNull()) Desenha(chave);
   QPainter g(this);
   g.setCompositionMode(QPainter::CompositionMode_Source);
   const qreal k = chave.escala;
+  // The paint's own clip is the region: one rectangle needs no clip of
+  // its own.
+  const bool recorta = e->region().rectCount() > 1;
   for (const QRect& r : e->region()) {
-    g.setClipRect(r);
+    if (recorta) g.setClipRect(r);
     g.drawImage(QRectF(r), imagem_, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
   }
 }

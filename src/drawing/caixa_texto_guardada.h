@@ -47,6 +47,7 @@ class CaixaTextoGuardada : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   // What the kept picture was drawn with.
@@ -77,6 +78,12 @@ class CaixaTextoGuardada : public QLabel {
   bool DesenhaDisposto(QPainter& g, const QRect& cr, Qt::Alignment alinhamento);
   // Paints the box into the kept picture as the label paints itself.
   void Desenha(const Chave& chave);
+  // A kept box's paint sets every pixel of it, so Qt is told not to fill
+  // its background first (a painter and a fill per paint, painted over at
+  // once). Only while its background is one solid opaque colour: the one
+  // paint after it stops being kept, Qt's fill is then made here as Qt
+  // makes it.
+  void DeixaFundoAQt(const QRegion& repintada);
 
   QImage imagem_;
   Chave chave_;

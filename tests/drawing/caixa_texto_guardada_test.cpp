@@ -63,6 +63,18 @@ QImage TelaDaJanela(QWidget& w) {
   return QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The label at the top of the window, the kept box below it at `y`, both
+// as the case asks, and the window shown.
+void MostraPar(QWidget& janela, QLabel& a, QLabel& b, const CasoCaixa& c, int y) {
+  ArrumaCaixa(a, c, 3);
+  ArrumaCaixa(b, c, y);
+  janela.show();
+  QElapsedTimer t;
+  t.start();
+  while (!(janela.windowHandle() && janela.windowHandle()->isExposed()) && t.elapsed() < 5000)
+    QApplication::processEvents();
+}
+
 void ComparaCaixas(QWidget& janela, const QLabel& a, const QLabel& b, const char* quando) {
   const QImage tela = TelaDaJanela(janela);
   ASSERT_EQ(a.size(), b.size()) << quando;
@@ -90,13 +102,7 @@ TEST(CaixaTextoGuardada, ShowsWhatALabelShowsAndARepaintDrawsNothingAgain) {
     janela.resize(900, 140);
     QLabel a(&janela);
     CaixaTextoGuardada b(&janela);
-    ArrumaCaixa(a, c, 3);
-    ArrumaCaixa(b, c, 70);
-    janela.show();
-    QElapsedTimer t;
-    t.start();
-    while (!(janela.windowHandle() && janela.windowHandle()->isExposed()) && t.elapsed() < 5000)
-      QApplication::processEvents();
+    MostraPar(janela, a, b, c, 70);
     EXPECT_EQ(b.sizeHint(), a.sizeHint()) << c.texto;
     ComparaCaixas(janela, a, b, "shown");
 
@@ -236,6 +242,62 @@ TEST(CaixaTextoGuardada, TakesAUtf8TextAsTheLabelShowsIt) {
     b.setText(QStringLiteral("outro"));
     b.DefineTexto(c.texto, c.crlf);
     EXPECT_EQ(b.text(), QString::fromUtf8(c.mostrado));
+  }
+}
+
+
+void PintaFundo(QLabel& l, const QBrush& b) {
+  QPalette p = l.palette();
+  p.setBrush(QPalette::Window, b);
+  l.setPalette(p);
+}
+
+// A kept box fills its own background; once it is no longer kept (seen
+// through, a translucent or patterned brush, rich text, a frame, a style
+// sheet) the window and Qt's fill show under it again as under a label, at
+// the first paint after the change and back as a plain box after it.
+TEST(CaixaTextoGuardada, WhatShowsUnderABoxNoLongerKeptIsWhatShowsUnderALabel) {
+  struct Mudanca {
+    const char* nome;
+    void (*aplica)(QLabel&);
+  };
+  const Mudanca mudancas[] = {
+      {"seen through", [](QLabel& l) { l.setAutoFillBackground(false); }},
+      {"translucent brush", [](QLabel& l) { PintaFundo(l, QColor(0xFF, 0xFF, 0xFF, 0x80)); }},
+      {"patterned brush", [](QLabel& l) { PintaFundo(l, QBrush(QColor(0x00, 0x80, 0x00), Qt::DiagCrossPattern)); }},
+      {"rich text", [](QLabel& l) { l.setText(QStringLiteral("<i>95</i>.356,34")); }},
+      {"a frame", [](QLabel& l) { l.setFrameStyle(QFrame::Box | QFrame::Plain); }},
+      {"a style sheet", [](QLabel& l) { l.setStyleSheet(QStringLiteral("background: #FF00FF; color: #000000")); }},
+  };
+  const CasoCaixa caixa{"95.356,34", true, 9, 0xCCFFFF, 0x000080, 1, 0};
+  for (const Mudanca& m : mudancas) {
+    QWidget janela;
+    janela.setAutoFillBackground(true);
+    QPalette p = janela.palette();
+    p.setColor(QPalette::Window, QColor(0x40, 0x20, 0x10));
+    janela.setPalette(p);
+    janela.resize(300, 120);
+    QLabel a(&janela);
+    CaixaTextoGuardada b(&janela);
+    MostraPar(janela, a, b, caixa, 60);
+    ComparaCaixas(janela, a, b, "kept");
+    for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+      m.aplica(*l);
+      l->resize(l->size() + QSize(4, 2));
+    }
+    ComparaCaixas(janela, a, b, m.nome);
+    // A strip repainted, as a crosshair line crossing it.
+    a.update(QRect(5, 0, 3, a.height()));
+    b.update(QRect(5, 0, 3, b.height()));
+    ComparaCaixas(janela, a, b, m.nome);
+    for (QLabel* l : std::array<QLabel*, 2>{&a, &b}) {
+      l->setStyleSheet(QString());
+      l->setFrameStyle(QFrame::NoFrame);
+      ArrumaCaixa(*l, caixa, l->y());
+      l->setText(l->text() + QStringLiteral(" 7"));
+      Ajusta(*l);
+    }
+    ComparaCaixas(janela, a, b, "plain again");
   }
 }
 

@@ -18,6 +18,7 @@
 #include "chart/pintura/passos_pintura.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "chart/janela/parte_janela.h"
+#include "platform/copia_na_pintura_qt.h"
 #include "platform/textos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
@@ -180,9 +181,12 @@ class PainelGrafico : public QWidget {
   // that rectangle: Qt then copies its rows straight across, where the
   // whole region as one clip goes row by row through its span fillers and
   // hands tall regions to its thread pool, which costs more than the copy.
+  // Where the screen's picture is an image of the picture's format, its
+  // rows are copied into it straight (CopiaNaPintura), with no drawing.
   void paintEvent(QPaintEvent* e) override {
     QPainter g(this);
     const QImage& imagem = j_.ImagemP();
+    if (CopiaNaPintura(g, imagem, e->region())) return;
     const QColor fundo = palette().color(QPalette::Window);
     for (const QRect& r : e->region()) {
       g.setClipRect(r);
