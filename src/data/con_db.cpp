@@ -10,6 +10,7 @@
 #include "platform/cliente_http.h"
 #include "platform/dialogos.h"
 #include "platform/erro_sistema.h"
+#include "platform/identidade_arquivo.h"
 #include "platform/relogio.h"
 #include "platform/temporarios.h"
 
@@ -126,7 +127,7 @@ SuporteGuardado& SupGuardado() {
 struct SuporteAdiantado {
   BancoDados banco;
   std::string caminho;
-  struct stat st {};
+  IdentidadeArquivo identidade;
 };
 SuporteAdiantado& SupAdiantado() {
   static SuporteAdiantado a;
@@ -333,13 +334,9 @@ std::string CaminhoDoSimbolo(const std::string& simbolo) {
 bool TomaSupAdiantado(BancoDados& banco, const std::string& caminho) {
   SuporteAdiantado& a = SupAdiantado();
   if (!a.banco.Aberto()) return false;
-  struct stat st {};
-  const bool mesmo = a.caminho == caminho && !a.banco.EmTransacao() && ::stat(caminho.c_str(), &st) == 0 &&
-                     st.st_dev == a.st.st_dev && st.st_ino == a.st.st_ino && st.st_size == a.st.st_size &&
-                     st.st_mtim.tv_sec == a.st.st_mtim.tv_sec && st.st_mtim.tv_nsec == a.st.st_mtim.tv_nsec;
+  const bool mesmo = a.caminho == caminho && !a.banco.EmTransacao() && IdentidadeDe(caminho) == a.identidade;
   if (mesmo) banco = std::move(a.banco);
-  a.banco.Fecha();
-  a.caminho.clear();
+  FechaSupAdiantado();
   return mesmo;
 }
 
@@ -736,11 +733,13 @@ BancoDados* AbreSupAdiantado() {
   FechaSupAdiantado();
   const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
   // The file as it was before the open: a change made while it opens shows.
-  if (::stat(caminho.c_str(), &a.st) != 0 || !a.banco.Abre(caminho, false)) {
+  const auto identidade = IdentidadeDe(caminho);
+  if (!identidade || !a.banco.Abre(caminho, false)) {
     a.banco.Fecha();
     return nullptr;
   }
   a.caminho = caminho;
+  a.identidade = *identidade;
   return &a.banco;
 }
 

@@ -3,6 +3,7 @@
 #include "chart/carga/campos_cotacao.h"
 #include "chart/carga/serie_barras.h"
 #include "common/embaralha.h"
+#include "platform/identidade_arquivo.h"
 #include "platform/numeros.h"
 #include "data/con_db.h"
 
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <memory>
 #include <pthread.h>
-#include <sys/stat.h>
 
 namespace qv {
 
@@ -28,30 +28,6 @@ void Atribui(std::string& destino, const Valor& v) {
     destino = v.Texto();
 }
 
-// Connections are kept between queries, a few per thread: opening a file
-// (its WAL and shared-memory files made and removed again each time) cost
-// more than a load's whole reading. A kept connection serves again only
-// while its path still names the very file it opened, unchanged since the
-// last query (device, inode, size, modification time); a file moved aside,
-// replaced or written over is opened afresh, as a fresh connection would see
-// it. Writes of other connections reach a kept one through the WAL.
-struct Identidade {
-  dev_t dispositivo = 0;
-  ino_t inode = 0;
-  off_t tamanho = 0;
-  timespec modificado{};
-  bool operator==(const Identidade& o) const {
-    return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho &&
-           modificado.tv_sec == o.modificado.tv_sec && modificado.tv_nsec == o.modificado.tv_nsec;
-  }
-};
-
-std::optional<Identidade> IdentidadeDe(const std::string& caminho) {
-  struct stat st {};
-  if (::stat(caminho.c_str(), &st) != 0) return std::nullopt;
-  return Identidade{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-}
-
 // A query run ahead (LeituraAdiantada) on a kept connection: its rows, and
 // the database's data version on that connection just before it ran. SQLite
 // moves that version whenever any other connection commits, so an equal
@@ -65,9 +41,16 @@ struct Adiantada {
   std::vector<std::vector<std::string>> linhas;
 };
 
+// Connections are kept between queries, a few per thread: opening a file
+// (its WAL and shared-memory files made and removed again each time) cost
+// more than a load's whole reading. A kept connection serves again only
+// while its path still names the very file it opened, unchanged since the
+// last query (device, inode, size, modification time); a file moved aside,
+// replaced or written over is opened afresh, as a fresh connection would see
+// it. Writes of other connections reach a kept one through the WAL.
 struct Guardada {
   std::string caminho;
-  Identidade identidade;
+  IdentidadeArquivo identidade;
   std::unique_ptr<BancoDados> banco;
   std::vector<Adiantada> adiantadas;
 };
